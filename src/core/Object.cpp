@@ -1,0 +1,44 @@
+#include "core/Object.h"
+
+#include <vector>
+
+namespace rpg {
+
+namespace {
+struct GoneListener {
+    int id;
+    std::function<void(Object*)> fn;
+};
+std::vector<GoneListener>& goneListeners() {
+    static auto* list = new std::vector<GoneListener>();
+    return *list;
+}
+int g_nextListenerId = 1;
+}  // namespace
+
+Object::Object() : life_(std::make_shared<ObjectLife>()) { life_->object = this; }
+
+Object::~Object() {
+    life_->object = nullptr;
+    // Walk a copy: a listener may remove itself.
+    auto listeners = goneListeners();
+    for (auto& l : listeners) l.fn(this);
+}
+
+int addObjectGoneListener(std::function<void(Object*)> listener) {
+    int id = g_nextListenerId++;
+    goneListeners().push_back({id, std::move(listener)});
+    return id;
+}
+
+void removeObjectGoneListener(int id) {
+    auto& list = goneListeners();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->id == id) {
+            list.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace rpg

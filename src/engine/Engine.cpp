@@ -1,0 +1,138 @@
+#include "engine/Engine.h"
+
+#include <poll.h>
+
+#include <algorithm>
+
+#include "core/Retire.h"
+#include "engine/Boundary.h"
+#include "engine/ConfigStore.h"
+#include "engine/ErrorReporter.h"
+#include "engine/FileSystem.h"
+#include "engine/ModuleTable.h"
+
+namespace rpg::engine {
+
+namespace {
+Engine*& current() {
+    static Engine* e = nullptr;
+    return e;
+}
+int64_t g_uniqueId = 0;
+}  // namespace
+
+const char* platformName(Platform p) {
+    switch (p) {
+        case Platform::Windows: return "Windows";
+        case Platform::Android: return "Android";
+        case Platform::IPhone: return "iPhone";
+        case Platform::IPad: return "iPad";
+        case Platform::WindowsPhone: return "WindowsPhone";
+    }
+    return "";
+}
+
+int64_t uniqueId() { return ++g_uniqueId; }
+
+Engine& Engine::get() {
+    if (!current()) current() = new Engine(Options{});
+    return *current();
+}
+
+Engine& Engine::reset(const Options& options) {
+    // Storage retired under the old engine is freed while it still exists.
+    flushRetired();
+    Engine* old = current();
+    current() = new Engine(options);
+    delete old;
+    return *current();
+}
+
+Engine::Engine(const Options& options)
+    : platform_(options.platform), frameWidth_(options.frameWidth), frameHeight_(options.frameHeight) {
+    if (options.manualClock) {
+        auto m = std::make_unique<ManualClock>();
+        manual_ = m.get();
+        clock_ = std::move(m);
+    } else {
+        clock_ = std::make_unique<SteadyClock>();
+    }
+    lastFrame_ = clock_->nowMicros();
+    scheduler_.setNow(lastFrame_);
+    files_ = std::make_unique<FileSystem>(options.appDir, options.writableDir);
+    config_ = std::make_unique<ConfigStore>(*files_);
+    modules_ = std::make_unique<ModuleTable>();
+    reporter_ = std::make_unique<ErrorReporter>();
+    if (options.withProfiler) profiler_ = std::make_unique<Profiler>();
+}
+
+Engine::~Engine() = default;
+
+void Engine::frame() {
+    int64_t now = clock_->nowMicros();
+    int64_t elapsed = now > lastFrame_ ? now - lastFrame_ : 0;
+    lastFrame_ = std::max(lastFrame_, now);
+    ++frames_;
+    // Walk copies: a stage may add or remove stages.
+    auto stages = stages_;
+    for (auto& s : stages)
+        if (s.poll) callbackBoundary("Engine.poll", s.poll);
+    scheduler_.update(now);
+    for (auto& s : stages)
+        if (s.animate) callbackBoundary("Engine.animate", [&] { s.animate(elapsed); });
+    flushRetired();
+}
+
+void Engine::advance(double ms, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (manual_) manual_->advance(static_cast<int64_t>(ms * 1000.0));
+        frame();
+    }
+}
+
+int Engine::addPoller(std::function<void()> poll) {
+    int id = nextStage_++;
+    stages_.push_back({id, std::move(poll), nullptr, nullptr});
+    return id;
+}
+
+int Engine::addAnimator(std::function<void(int64_t)> animate) {
+    int id = nextStage_++;
+    stages_.push_back({id, nullptr, std::move(animate), nullptr});
+    return id;
+}
+
+int Engine::addWaitSource(std::function<void(std::vector<pollfd>&, int&)> source) {
+    int id = nextStage_++;
+    stages_.push_back({id, nullptr, nullptr, std::move(source)});
+    return id;
+}
+
+void Engine::removeStage(int id) {
+    stages_.erase(std::remove_if(stages_.begin(), stages_.end(), [id](const Stage& s) { return s.id == id; }),
+                  stages_.end());
+}
+
+bool Engine::pumpUntil(const std::function<bool()>& done, int wallMs) {
+    int64_t deadline = wallMicros() + static_cast<int64_t>(wallMs) * 1000;
+    int64_t last = wallMicros();
+    while (!done()) {
+        int64_t now = wallMicros();
+        if (now >= deadline) return done();
+        std::vector<pollfd> fds;
+        int timeout = 20;
+        for (auto& s : stages_)
+            if (s.wait) s.wait(fds, timeout);
+        int remaining = static_cast<int>((deadline - now) / 1000) + 1;
+        timeout = std::max(0, std::min(timeout, remaining));
+        if (!fds.empty()) ::poll(fds.data(), fds.size(), timeout);
+        else if (timeout > 0) ::poll(nullptr, 0, std::min(timeout, 5));
+        int64_t after = wallMicros();
+        if (manual_) manual_->advance(after - last);
+        last = after;
+        frame();
+    }
+    return true;
+}
+
+}  // namespace rpg::engine

@@ -1,0 +1,57 @@
+#pragma once
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace rpg::engine {
+
+// The engine's file system. A relative name is looked for in the search paths, from the last added
+// to the first, and then in the application's own folder; an absolute name is used as it is.
+// Resource packages hook in here later (searched before or after the loose files).
+class FileSystem {
+public:
+    FileSystem(std::string appDir, std::string writableDir);
+
+    // The writable folder, ending with "/".
+    const std::string& getWritablePath() const { return writable_; }
+    // The application's own folder, ending with "/".
+    const std::string& getAppPath() const { return app_; }
+
+    // Adds a folder to the search path (a "/" is added when missing); a folder that is already
+    // there is not added twice.
+    void addSearchPath(const std::string& folder);
+    void removeSearchPath(const std::string& folder);
+    const std::vector<std::string>& searchPaths() const { return search_; }
+
+    // The full path a name resolves to, or the empty text when no folder has it.
+    std::string resolve(const std::string& name) const;
+    bool isFileExist(const std::string& name) const { return !resolve(name).empty(); }
+    // A readable stream of the file, or null when it is missing or cannot be opened.
+    std::unique_ptr<std::istream> open(const std::string& name) const;
+    // The whole file, or false when it cannot be read.
+    bool readAll(const std::string& name, std::string& out) const;
+
+    // Copies a file of the application's own folder to `target` (absolute, or relative to the
+    // writable folder) unless the target exists already; folders are made as needed.
+    bool copyAppFileToWritable(const std::string& appName, const std::string& target);
+    // Removes a folder with everything in it; a missing folder is no error.
+    bool removeFolder(const std::string& folder);
+    // Writes a whole file (absolute, or relative to the writable folder), making folders as needed.
+    bool saveFile(const std::string& target, const std::string& bytes);
+    bool makeFolders(const std::string& folder);
+
+    // A name relative to the writable folder made absolute; absolute names stay as they are.
+    std::string inWritable(const std::string& name) const;
+
+private:
+    std::string app_;
+    std::string writable_;
+    std::vector<std::string> search_;
+};
+
+// The per-user writable folder used when none is given: $XDG_DATA_HOME/rpg-client, or
+// ~/.local/share/rpg-client.
+std::string defaultWritablePath();
+
+}  // namespace rpg::engine

@@ -1,0 +1,114 @@
+#include "launch/framework/Class.h"
+
+#include "core/Hooks.h"
+#include "core/Retire.h"
+#include "core/ScriptError.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+namespace {
+struct Registry {
+    std::map<std::string, ClassRecord*> byName;
+    // Records stay alive after they are replaced or forgotten: objects and derived classes made
+    // before keep pointing at them.
+    std::vector<std::unique_ptr<ClassRecord>> all;
+    std::map<const Object*, std::string> weakObjects;
+    int goneListener = 0;
+};
+Registry& registry() {
+    static auto* r = new Registry();
+    return *r;
+}
+
+// The destory that a lookup on this level finds: its own, or the nearest base's.
+ClassRecord::DestoryHook effectiveDestory(const ClassRecord* r) {
+    for (; r; r = r->super)
+        if (r->destory) return r->destory;
+    return nullptr;
+}
+}  // namespace
+
+ClassRecord* inherit(const ClassRecord* super, const std::string& classname, ClassRecord::Factory factory,
+                     ClassRecord::InitHook init, ClassRecord::DestoryHook destory) {
+    if (super && super->classname.empty()) {
+        Log::Error("inherit class:%s must derive from define super", classname);
+        return nullptr;
+    }
+    Registry& reg = registry();
+    if (reg.byName.count(classname)) Log::Error("inherit class:%s already define", classname);
+    auto record = std::make_unique<ClassRecord>();
+    record->classname = classname;
+    record->super = super;
+    record->factory = std::move(factory);
+    record->init = init;
+    record->destory = destory;
+    ClassRecord* raw = record.get();
+    reg.all.push_back(std::move(record));
+    reg.byName[classname] = raw;
+    return raw;
+}
+
+ClassRecord* findClass(const std::string& classname) {
+    auto& names = registry().byName;
+    auto it = names.find(classname);
+    return it == names.end() ? nullptr : it->second;
+}
+
+void resetClass(const std::string& classname) { registry().byName.erase(classname); }
+
+Object* ClassRecord::create(Args args, std::source_location where) const {
+    if (!factory) throw ScriptError("new of class " + classname + " that cannot be made");
+    Object* object = factory();
+    object->bindClass(this, classname);
+    std::vector<const ClassRecord*> chain;
+    for (const ClassRecord* r = this; r; r = r->super) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if ((*it)->init) (*it)->init(object, args);
+    if (GAME_DEBUG) {
+        Registry& reg = registry();
+        if (!reg.goneListener)
+            reg.goneListener = addObjectGoneListener([](Object* o) { registry().weakObjects.erase(o); });
+        reg.weakObjects[object] = std::string(where.file_name()) + ":" + std::to_string(where.line()) + " in " +
+                                  where.function_name();
+    }
+    return object;
+}
+
+Object* ClassRecord::getInstance() {
+    if (!instance) instance = create();
+    return instance;
+}
+
+void ClassRecord::releaseInstance() {
+    if (!instance) return;
+    Object* old = instance;
+    instance = nullptr;
+    Delete(old);
+}
+
+bool ClassRecord::isA(const ClassRecord* other) const {
+    for (const ClassRecord* r = this; r; r = r->super)
+        if (r == other) return true;
+    return false;
+}
+
+void Delete(Object* object) {
+    if (!object) return;
+    for (const ClassRecord* r = object->classRecord(); r; r = r->super) {
+        if (!r->destory) continue;
+        if (r->super && r->destory == effectiveDestory(r->super)) continue;
+        r->destory(object);
+    }
+    retireObject(object);
+}
+
+const std::map<const Object*, std::string>& g_weakObjectList() { return registry().weakObjects; }
+
+namespace detail {
+void missingClass(const char* name) {
+    throw ScriptError(std::string("class ") + name + " is not defined (its module was not imported)");
+}
+}  // namespace detail
+
+}  // namespace rpg

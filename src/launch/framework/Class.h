@@ -1,0 +1,119 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <source_location>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/Object.h"
+#include "core/Value.h"
+
+namespace rpg {
+
+// The one argument list of `new`, shared by every level's init: a change one level makes is seen by
+// the levels after it.
+using Args = std::vector<Value>;
+
+// A class of the class model: its name, its base, how to make its storage, its own init and
+// destory hooks (null where the class defines none) and its singleton.
+struct ClassRecord {
+    using Factory = std::function<Object*()>;
+    using InitHook = void (*)(Object*, Args&);
+    using DestoryHook = void (*)(Object*);
+
+    std::string classname;
+    const ClassRecord* super = nullptr;
+    Factory factory;
+    InitHook init = nullptr;
+    DestoryHook destory = nullptr;
+    Object* instance = nullptr;
+
+    // new(...): makes the storage, binds it to this record, then runs every level's own init from
+    // the root down with the one argument list.
+    Object* create(Args args = {}, std::source_location where = std::source_location::current()) const;
+    Object* getInstance();
+    void releaseInstance();
+    bool isA(const ClassRecord* other) const;
+};
+
+// Defines a class: `super` null for a root class. A base with no class name is refused with an error
+// line and nothing is registered; a name already registered is replaced after an error line.
+ClassRecord* inherit(const ClassRecord* super, const std::string& classname, ClassRecord::Factory factory,
+                     ClassRecord::InitHook init = nullptr, ClassRecord::DestoryHook destory = nullptr);
+// The record registered under a name now, or null.
+ClassRecord* findClass(const std::string& classname);
+// Forgets a name; objects and derived classes made before keep what they have.
+void resetClass(const std::string& classname);
+
+// delete(): runs each level's own destory from the most derived up, each once (a level whose destory
+// is the very same function as its base's is skipped), then hands the storage to the retire list.
+// A second delete runs the chain again; the storage is still handed over once.
+void Delete(Object* object);
+
+// Debug object list: each object made while GAME_DEBUG is on, with where it was made, until its
+// storage is freed.
+const std::map<const Object*, std::string>& g_weakObjectList();
+
+namespace detail {
+template <class M>
+struct MemberClass;
+template <class C, class R, class... A>
+struct MemberClass<R (C::*)(A...)> {
+    using type = C;
+};
+template <class T>
+constexpr bool ownsInit() {
+    if constexpr (requires { &T::init; })
+        return std::is_same_v<typename MemberClass<decltype(&T::init)>::type, T>;
+    return false;
+}
+template <class T>
+constexpr bool ownsDestory() {
+    if constexpr (requires { &T::destory; })
+        return std::is_same_v<typename MemberClass<decltype(&T::destory)>::type, T>;
+    return false;
+}
+[[noreturn]] void missingClass(const char* name);
+}  // namespace detail
+
+// Defines the C++ class T under `classname`, with the hooks T itself declares: an `init` or
+// `destory` that T only inherits is not T's own and is skipped at T's level.
+template <class T>
+ClassRecord* inherit(const ClassRecord* super, const std::string& classname) {
+    ClassRecord::InitHook init = nullptr;
+    ClassRecord::DestoryHook destory = nullptr;
+    if constexpr (detail::ownsInit<T>()) init = [](Object* o, Args& a) { static_cast<T*>(o)->T::init(a); };
+    if constexpr (detail::ownsDestory<T>()) destory = [](Object* o) { static_cast<T*>(o)->T::destory(); };
+    return inherit(super, classname, [] { return static_cast<Object*>(new T()); }, init, destory);
+}
+
+}  // namespace rpg
+
+// Inside a class body: the class's current record (what the Parts hold in a global named like the
+// class) and typed forms of new, getInstance and releaseInstance.
+#define RPG_CLASS(T)                                                                              \
+public:                                                                                           \
+    static ::rpg::ClassRecord*& Class() {                                                         \
+        static ::rpg::ClassRecord* record = nullptr;                                              \
+        return record;                                                                            \
+    }                                                                                             \
+    static ::rpg::ClassRecord* requireClass() {                                                   \
+        if (!Class()) ::rpg::detail::missingClass(#T);                                            \
+        return Class();                                                                           \
+    }                                                                                             \
+    template <class... A>                                                                         \
+    static T* New(A&&... args) {                                                                  \
+        return static_cast<T*>(requireClass()->create(::rpg::Args{::rpg::Value(std::forward<A>(args))...})); \
+    }                                                                                             \
+    static T* NewWith(::rpg::Args args) { return static_cast<T*>(requireClass()->create(std::move(args))); } \
+    static T* getInstance() { return static_cast<T*>(requireClass()->getInstance()); }            \
+    static void releaseInstance() {                                                               \
+        if (Class()) Class()->releaseInstance();                                                  \
+    }                                                                                             \
+    static ::rpg::ClassRecord* define(const ::rpg::ClassRecord* super) {                          \
+        return Class() = ::rpg::inherit<T>(super, #T);                                            \
+    }                                                                                             \
+                                                                                                  \
+private:

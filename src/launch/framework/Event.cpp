@@ -1,0 +1,173 @@
+#include "launch/framework/Event.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+EventHandler makeEventHandler(std::function<void(Object*, const Value&)> fn) {
+    return EventHandler::closure(std::move(fn), engine::uniqueId());
+}
+
+namespace {
+std::string ownerName(Object* obj) {
+    if (!obj || obj->classname().empty()) return "null";
+    return obj->classname();
+}
+template <class L>
+bool holds(const L& list, const Event& e) {
+    return std::find(list.begin(), list.end(), e) != list.end();
+}
+}  // namespace
+
+void EventGroup::registerEvent(const EventHandler& funcRef, Object* obj) {
+    Event e{funcRef, obj};
+    if (!mbLock) {
+        if (!Log::Assert(!holds(mEventSlotList, e), "EventGroup.registerEvent %s exsit ", mName)) return;
+        mEventSlotList.push_back(e);
+        return;
+    }
+    if (holds(mRemoveSlotList, e)) {
+        mRemoveSlotList.erase(std::remove(mRemoveSlotList.begin(), mRemoveSlotList.end(), e), mRemoveSlotList.end());
+        if (holds(mEventSlotList, e)) return;
+    }
+    if (!Log::Assert(!holds(mEventSlotList, e) && !holds(mAddSlotList, e), "EventGroup.registerEvent %s exsit ", mName))
+        return;
+    mAddSlotList.push_back(e);
+}
+
+void EventGroup::removeFirst(const Event& e) {
+    auto it = std::find(mEventSlotList.begin(), mEventSlotList.end(), e);
+    if (it != mEventSlotList.end()) mEventSlotList.erase(it);
+}
+
+void EventGroup::unRegisterEvent(const EventHandler& funcRef, Object* obj) {
+    Event e{funcRef, obj};
+    if (!mbLock) {
+        removeFirst(e);
+        return;
+    }
+    auto it = std::find(mAddSlotList.begin(), mAddSlotList.end(), e);
+    if (it != mAddSlotList.end()) mAddSlotList.erase(it);
+    mRemoveSlotList.push_back(e);
+}
+
+void EventGroup::applyWaiting() {
+    for (auto& e : mAddSlotList) mEventSlotList.push_back(e);
+    mAddSlotList.clear();
+    for (auto& e : mRemoveSlotList) removeFirst(e);
+    mRemoveSlotList.clear();
+}
+
+void EventGroup::fireEvent(const Value& args) {
+    // A fire from inside one of this group's own handlers calls the whole list; the outer fire
+    // applies the waiting changes when it ends.
+    bool outer = !mbLock;
+    mbLock = true;
+    struct Unlock {
+        EventGroup& g;
+        bool outer;
+        ~Unlock() {
+            if (!outer) return;
+            g.applyWaiting();
+            g.mbLock = false;
+        }
+    } unlock{*this, outer};
+    // Handlers only append to the waiting lists while the lock is held, so indexes stay valid.
+    for (size_t i = 0; i < mEventSlotList.size(); ++i) {
+        Event e = mEventSlotList[i];
+        if (!e.functionRef) continue;
+        e.functionRef(e.objRef, args);
+    }
+}
+
+void EventGroup::dropOwner(Object* owner) {
+    auto owned = [owner](const Event& e) { return e.objRef == owner; };
+    mAddSlotList.erase(std::remove_if(mAddSlotList.begin(), mAddSlotList.end(), owned), mAddSlotList.end());
+    mRemoveSlotList.erase(std::remove_if(mRemoveSlotList.begin(), mRemoveSlotList.end(), owned),
+                          mRemoveSlotList.end());
+    if (!mbLock) {
+        mEventSlotList.erase(std::remove_if(mEventSlotList.begin(), mEventSlotList.end(), owned),
+                             mEventSlotList.end());
+        return;
+    }
+    // During a fire the list keeps its length; the entry is silenced and removed at the end.
+    for (auto& e : mEventSlotList) {
+        if (!owned(e)) continue;
+        mRemoveSlotList.push_back(e);
+        e.functionRef = EventHandler();
+    }
+}
+
+void EventManager::init(Args&) {
+    goneListener_ = addObjectGoneListener([this](Object* gone) {
+        for (auto& g : mEventGroupList) {
+            bool had = std::any_of(g->mEventSlotList.begin(), g->mEventSlotList.end(),
+                                   [gone](const Event& e) { return e.objRef == gone; }) ||
+                       std::any_of(g->mAddSlotList.begin(), g->mAddSlotList.end(),
+                                   [gone](const Event& e) { return e.objRef == gone; });
+            if (!had) continue;
+            Log::Error("EventManager dropped the %s registration of %s freed while registered", g->mName,
+                       ownerName(gone));
+            g->dropOwner(gone);
+        }
+    });
+}
+
+void EventManager::destory() {
+    if (goneListener_) removeObjectGoneListener(goneListener_);
+    goneListener_ = 0;
+}
+
+EventGroup& EventManager::group(const std::string& eventname) {
+    auto it = byName_.find(eventname);
+    if (it != byName_.end()) return *it->second;
+    mEventGroupList.push_back(std::make_unique<EventGroup>(eventname));
+    EventGroup* g = mEventGroupList.back().get();
+    byName_.emplace(eventname, g);
+    return *g;
+}
+
+void EventManager::registerEvent(const std::string& eventname, const EventHandler& funcRef, Object* obj) {
+    if (!funcRef) {
+        Log::Error("EventManager.registerEvent event:%s function is null classname is %s", eventname, ownerName(obj));
+        return;
+    }
+    group(eventname).registerEvent(funcRef, obj);
+}
+
+void EventManager::unRegisterEvent(const std::string& eventname, const EventHandler& funcRef, Object* obj) {
+    group(eventname).unRegisterEvent(funcRef, obj);
+}
+
+void EventManager::fireEvent(const std::string& eventname, const Value& args) { group(eventname).fireEvent(args); }
+
+size_t EventManager::handlerCount(const std::string& eventname) {
+    size_t n = 0;
+    for (auto& e : group(eventname).mEventSlotList)
+        if (e.functionRef) ++n;
+    return n;
+}
+
+void RegisterEvent(const std::string& eventname, const EventHandler& funcRef, Object* obj) {
+    EventManager::getInstance()->registerEvent(eventname, funcRef, obj);
+}
+
+void UnRegisterEvent(const std::string& eventname, const EventHandler& funcRef, Object* obj) {
+    EventManager::getInstance()->unRegisterEvent(eventname, funcRef, obj);
+}
+
+void FireEvent(const std::string& eventname, const Value& args) {
+    EventManager::getInstance()->fireEvent(eventname, args);
+}
+
+void loadEventModule() {
+    EventManager::releaseInstance();
+    EventArgs::define(nullptr);
+    EventManager::define(nullptr);
+    EventManager::getInstance();
+}
+
+}  // namespace rpg

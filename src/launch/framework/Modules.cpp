@@ -1,0 +1,35 @@
+#include "launch/framework/Modules.h"
+
+#include "engine/ModuleTable.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Timer.h"
+
+namespace rpg {
+
+namespace {
+struct Module {
+    const char* path;
+    void (*load)();
+};
+// In the launcher's load order.
+const Module kModules[] = {
+    {"launch/framework/event", &loadEventModule},
+    {"launch/framework/timer", &loadTimerModule},
+};
+}  // namespace
+
+void registerFrameworkModules(engine::ModuleTable& table) {
+    for (const auto& m : kModules) table.add(m.path, m.load);
+}
+
+void loadFrameworkCore() {
+    for (const auto& m : kModules) m.load();
+}
+
+void unloadFrameworkCore() {
+    Timer::releaseInstance();
+    Clock::releaseInstance();
+    EventManager::releaseInstance();
+}
+
+}  // namespace rpg

@@ -1,0 +1,90 @@
+#include "launch/framework/Timer.h"
+
+#include <ctime>
+
+#include "engine/Engine.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+TimerHandler makeTimerHandler(std::function<void(Object*, double)> fn) {
+    return TimerHandler::closure(std::move(fn), engine::uniqueId());
+}
+
+void Timer::init(Args&) {
+    goneListener_ = addObjectGoneListener([this](Object* gone) {
+        for (auto it = timerList.begin(); it != timerList.end();) {
+            if (it->second.obj != gone) {
+                ++it;
+                continue;
+            }
+            Log::Error("Timer killed timer %s of %s freed while running", it->first, gone->classname());
+            engine::engine().scheduler().unschedule(it->first);
+            it = timerList.erase(it);
+        }
+    });
+}
+
+void Timer::destory() {
+    if (goneListener_) removeObjectGoneListener(goneListener_);
+    goneListener_ = 0;
+    for (auto& [id, slot] : timerList) engine::engine().scheduler().unschedule(id);
+    timerList.clear();
+}
+
+bool Timer::hasTimer(const TimerHandler& functionRef, Object* obj) const {
+    for (const auto& [id, slot] : timerList)
+        if (slot.functionRef == functionRef && slot.obj == obj) return true;
+    return false;
+}
+
+int Timer::setTimer(const TimerHandler& functionRef, Object* obj, double delay, bool isRunFirst) {
+    if (hasTimer(functionRef, obj)) {
+        Log::Error("Timer.setTimer already exsit");
+        Log::raise("Timer.setTimer already exsit");
+    }
+    if (!functionRef) {
+        Log::Error("Timer.setTimer function is null");
+        return 0;
+    }
+    if (isRunFirst) functionRef(obj, 0.0);
+    TimerHandler handler = functionRef;
+    int id = engine::engine().scheduler().schedule(
+        [handler, obj](double elapsedSeconds) { handler(obj, elapsedSeconds * 1000.0); }, delay / 1000.0);
+    timerList[id] = Slot{functionRef, obj};
+    return id;
+}
+
+void Timer::killTimer(int id) {
+    auto it = timerList.find(id);
+    if (it == timerList.end()) {
+        std::string text = id ? std::to_string(id) : "nil";
+        Log::Error("Timer.setTimer %s not exsit", text);
+        Log::raise("Timer.setTimer " + text + " not exsit");
+    }
+    engine::engine().scheduler().unschedule(id);
+    timerList.erase(it);
+}
+
+void Clock::init(Args&) {
+    startTime = 0;
+    stopTime = 0;
+}
+
+void Clock::begin() { startTime = getCurCpuTimeByMilliSeconds(); }
+void Clock::stop() { stopTime = getCurCpuTimeByMilliSeconds(); }
+
+int64_t Clock::getCurCpuTimeByMilliSeconds() const { return engine::engine().nowMicros() / 1000; }
+
+int64_t Clock::getDataTimeBySeconds() const { return static_cast<int64_t>(std::time(nullptr)); }
+
+int64_t GetCurMillSec() { return Clock::getInstance()->getCurCpuTimeByMilliSeconds(); }
+
+void loadTimerModule() {
+    Timer::releaseInstance();
+    Clock::releaseInstance();
+    Timer::define(nullptr);
+    Clock::define(nullptr);
+}
+
+}  // namespace rpg

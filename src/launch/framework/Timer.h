@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <map>
+
+#include "launch/framework/Callback.h"
+#include "launch/framework/Class.h"
+
+namespace rpg {
+
+// A timer handler: called with its owner and the milliseconds since its previous call.
+using TimerHandler = Callback<double>;
+
+TimerHandler makeTimerHandler(std::function<void(Object*, double)> fn);
+
+// Owned millisecond timers over the engine scheduler. An id is the scheduler entry id; 0 is no id.
+class Timer : public Object {
+    RPG_CLASS(Timer)
+public:
+    struct Slot {
+        TimerHandler functionRef;
+        Object* obj = nullptr;
+    };
+
+    void init(Args&);
+    void destory();
+
+    // `delay` is the period in milliseconds (0: every frame); `isRunFirst` calls the handler once at
+    // once with 0. The same handler and owner twice is a programming error and raises.
+    int setTimer(const TimerHandler& functionRef, Object* obj, double delay, bool isRunFirst = false);
+    // Stops a running timer; an id that is not running raises.
+    void killTimer(int id);
+    bool isRunning(int id) const { return timerList.count(id) != 0; }
+    // Whether the handler and owner have a running timer (a second tap can be ignored with it).
+    bool hasTimer(const TimerHandler& functionRef, Object* obj) const;
+
+    std::map<int, Slot> timerList;
+
+private:
+    int goneListener_ = 0;
+};
+
+// A stopwatch over the platform's time counter.
+class Clock : public Object {
+    RPG_CLASS(Clock)
+public:
+    void init(Args&);
+    void begin();
+    void stop();
+    int64_t getInterval() const { return stopTime - startTime; }
+    int64_t getCurCpuTimeByMilliSeconds() const;
+    int64_t getCurCpuTimeBySeconds() const { return getCurCpuTimeByMilliSeconds() / 1000; }
+    // The device's calendar time in seconds since the epoch.
+    int64_t getDataTimeBySeconds() const;
+
+    int64_t startTime = 0;
+    int64_t stopTime = 0;
+};
+
+int64_t GetCurMillSec();
+
+// Defines Timer and Clock (the module "framework/timer").
+void loadTimerModule();
+
+}  // namespace rpg
