@@ -2,6 +2,8 @@
 
 #include "engine/ModuleTable.h"
 #include "launch/framework/Event.h"
+#include "launch/framework/LaunchDefine.h"
+#include "launch/framework/Profile.h"
 #include "launch/framework/Timer.h"
 
 namespace rpg {
@@ -13,8 +15,10 @@ struct Module {
 };
 // In the launcher's load order.
 const Module kModules[] = {
+    {"launch/framework/launch_define", &loadLaunchDefineModule},
     {"launch/framework/event", &loadEventModule},
     {"launch/framework/timer", &loadTimerModule},
+    {"launch/framework/profile", &loadProfileModule},
 };
 }  // namespace
 
@@ -27,6 +31,7 @@ void loadFrameworkCore() {
 }
 
 void unloadFrameworkCore() {
+    ReportBug::releaseInstance();
     Timer::releaseInstance();
     Clock::releaseInstance();
     EventManager::releaseInstance();

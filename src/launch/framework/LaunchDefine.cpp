@@ -1,0 +1,41 @@
+#include "launch/framework/LaunchDefine.h"
+
+#include "engine/ConfigStore.h"
+#include "engine/ErrorReporter.h"
+#include "engine/FileSystem.h"
+
+namespace rpg {
+
+EngineHandles gb;
+int SCREEN_WIDTH = 640;
+int SCREEN_HEIGHT = 960;
+int GAME_MODE = GAME_NORMAL;
+bool GAME_GUIDE = true;
+bool NET_STAT = false;
+int TOOL_MODE = 1;
+bool GAME_FRESH = false;
+
+void loadLaunchDefineModule() {
+    engine::Engine& e = engine::engine();
+    EngineHandles h;
+    h.config = &e.config();
+    h.app = &e;
+    h.log = &e.log();
+    h.error_log = &e.log();
+    h.report = &e.reporter();
+    h.profiler = e.profiler();
+    h.target_platform = e.targetPlatform();
+    h.files = &e.files();
+    // Handles of services added by later layers (widget system, root window) keep what they set.
+    h.ui_sys = gb.ui_sys;
+    h.image_set = gb.image_set;
+    h.font_set = gb.font_set;
+    h.anim_set = gb.anim_set;
+    h.render_factory = gb.render_factory;
+    h.main = gb.main;
+    gb = h;
+    SCREEN_WIDTH = e.frameWidth();
+    SCREEN_HEIGHT = e.frameHeight();
+}
+
+}  // namespace rpg
