@@ -26,6 +26,12 @@ void registerFrameworkModules(engine::ModuleTable& table) {
     for (const auto& m : kModules) table.add(m.path, m.load);
 }
 
+std::vector<std::string> frameworkModulePaths() {
+    std::vector<std::string> paths;
+    for (const auto& m : kModules) paths.emplace_back(m.path);
+    return paths;
+}
+
 void loadFrameworkCore() {
     for (const auto& m : kModules) m.load();
 }

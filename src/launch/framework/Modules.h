@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace rpg {
 
@@ -8,6 +10,8 @@ class ModuleTable;
 
 // Puts every framework module into the compiled-in module table, under "launch/framework/...".
 void registerFrameworkModules(engine::ModuleTable& table);
+// The framework modules' combined paths, in their load order.
+std::vector<std::string> frameworkModulePaths();
 
 // Runs the framework's modules directly, in their load order (for tests and tools that do not boot).
 void loadFrameworkCore();
