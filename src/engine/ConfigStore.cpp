@@ -26,8 +26,11 @@ ConfigStore::IniFile& ConfigStore::load(const std::string& file) {
     auto it = files_cache_.find(file);
     if (it != files_cache_.end()) return it->second;
     IniFile& ini = files_cache_[file];
+    // The copy that flush writes comes first, whatever the search path holds, so a file reads back
+    // what was flushed even before the writable folder is searched and a downloaded file of the same
+    // name cannot shadow it.
     std::string text;
-    if (!files_.readAll(file, text)) return ini;
+    if (!files_.readAll(files_.inWritable(file), text) && !files_.readAll(file, text)) return ini;
     std::istringstream in(text);
     std::string line, section;
     bool first = true;

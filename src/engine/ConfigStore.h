@@ -6,10 +6,10 @@ namespace rpg::engine {
 
 class FileSystem;
 
-// INI files: sections of key=value lines. A file is read once, on first use, through the file
-// system (so a copy in the writable folder wins over the shipped one); the setter changes the copy
-// in memory and flush writes the whole file to the writable folder. Lines starting with ";" or "#"
-// are comments; blanks around names and values are dropped.
+// INI files: sections of key=value lines. A file is read once, on first use: the copy in the
+// writable folder when there is one, else through the file system's search (so the shipped one);
+// the setter changes the copy in memory and flush writes the whole file to the writable folder.
+// Lines starting with ";" or "#" are comments; blanks around names and values are dropped.
 class ConfigStore {
 public:
     explicit ConfigStore(FileSystem& files) : files_(files) {}

@@ -87,8 +87,9 @@ std::string FileSystem::inWritable(const std::string& name) const {
 }
 
 bool FileSystem::makeFolders(const std::string& folder) {
+    if (folder.empty()) return false;
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::create_directories(inWritable(folder), ec);
     return !ec;
 }
 
@@ -103,8 +104,11 @@ bool FileSystem::copyAppFileToWritable(const std::string& appName, const std::st
 }
 
 bool FileSystem::removeFolder(const std::string& folder) {
+    // A relative name must not reach the process's working folder, and an empty one must not
+    // stand for the whole writable folder.
+    if (folder.empty()) return false;
     std::error_code ec;
-    fs::remove_all(folder, ec);
+    fs::remove_all(inWritable(folder), ec);
     return !ec;
 }
 

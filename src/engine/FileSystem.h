@@ -35,10 +35,12 @@ public:
     // Copies a file of the application's own folder to `target` (absolute, or relative to the
     // writable folder) unless the target exists already; folders are made as needed.
     bool copyAppFileToWritable(const std::string& appName, const std::string& target);
-    // Removes a folder with everything in it; a missing folder is no error.
+    // Removes a folder (absolute, or relative to the writable folder) with everything in it; a
+    // missing folder is no error, an empty name is refused.
     bool removeFolder(const std::string& folder);
     // Writes a whole file (absolute, or relative to the writable folder), making folders as needed.
     bool saveFile(const std::string& target, const std::string& bytes);
+    // Makes a folder (absolute, or relative to the writable folder) with its parents.
     bool makeFolders(const std::string& folder);
 
     // A name relative to the writable folder made absolute; absolute names stay as they are.
