@@ -3,8 +3,11 @@
 #include "engine/ModuleTable.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
+#include "launch/framework/Precedure.h"
 #include "launch/framework/Profile.h"
+#include "launch/framework/Queue.h"
 #include "launch/framework/Timer.h"
+#include "launch/framework/WorkQueue.h"
 
 namespace rpg {
 
@@ -16,8 +19,11 @@ struct Module {
 // In the launcher's load order.
 const Module kModules[] = {
     {"launch/framework/launch_define", &loadLaunchDefineModule},
+    {"launch/framework/iterator", &loadIteratorModule},
     {"launch/framework/event", &loadEventModule},
     {"launch/framework/timer", &loadTimerModule},
+    {"launch/framework/queue", &loadQueueModule},
+    {"launch/framework/precedure", &loadPrecedureModule},
     {"launch/framework/profile", &loadProfileModule},
 };
 }  // namespace
@@ -38,6 +44,7 @@ void loadFrameworkCore() {
 
 void unloadFrameworkCore() {
     ReportBug::releaseInstance();
+    PrecedureManager::releaseInstance();
     Timer::releaseInstance();
     Clock::releaseInstance();
     EventManager::releaseInstance();
