@@ -9,6 +9,7 @@
 #include "engine/FileSystem.h"
 #include "engine/ModuleTable.h"
 #include "launch/Modules.h"
+#include "launch/framework/Modules.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 
@@ -83,9 +84,8 @@ TEST_F(BootTest, BootRunsTheLauncherInitialisationWhichLoadsTheFrameworkOnce) {
     engine::ModuleTable& modules = eng().modules();
     EXPECT_EQ(modules.runCount("launch/main"), 1);
     EXPECT_EQ(modules.runCount("launch/init"), 1);
-    for (const char* m : {"launch/framework/launch_define", "launch/framework/event", "launch/framework/timer",
-                          "launch/framework/profile"})
-        EXPECT_EQ(modules.runCount(m), 1) << m;
+    ASSERT_FALSE(frameworkModulePaths().empty());
+    for (const std::string& m : frameworkModulePaths()) EXPECT_EQ(modules.runCount(m), 1) << m;
     // The initialisation leaves the launcher's work path behind.
     import("framework/event");
     EXPECT_EQ(modules.runCount("launch/framework/event"), 1);
