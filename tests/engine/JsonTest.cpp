@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Json.h"
+
+using rpg::Value;
+using rpg::engine::decodeJson;
+
+TEST(JsonTest, ObjectsKeepMemberOrderAndTypes) {
+    auto v = decodeJson(R"({"clientVer":"1.2.3","z":1,"a":[1,2.5,"x",true],"n":null})");
+    ASSERT_TRUE(v);
+    ASSERT_TRUE(v->isTable());
+    EXPECT_EQ(v->get("clientVer").text(), "1.2.3");
+    EXPECT_TRUE(v->get("z").isInteger());
+    Value a = v->get("a");
+    EXPECT_EQ(a.len(), 4u);
+    EXPECT_TRUE(a[2].isReal());
+    EXPECT_EQ(a[3].text(), "x");
+    EXPECT_TRUE(a[4].asBool());
+    EXPECT_TRUE(v->get("n").isNil());
+    std::string order;
+    for (const auto& [k, val] : *v->tablePtr()) order += k.text() + ",";
+    EXPECT_EQ(order, "clientVer,z,a,");
+}
+
+TEST(JsonTest, NullInAnArrayKeepsLaterPositions) {
+    auto v = decodeJson("[1,null,3]");
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->get(2).isNil());
+    EXPECT_EQ(v->get(3).toInteger(), 3);
+}
+
+TEST(JsonTest, MalformedOrTooDeepGivesNothing) {
+    for (const char* bad : {"", "{", "[1,]", "{\"a\":}", "not json", "{} trailing", "\"unterminated"})
+        EXPECT_FALSE(decodeJson(bad)) << bad;
+    std::string deep(200, '[');
+    deep += std::string(200, ']');
+    EXPECT_FALSE(decodeJson(deep));
+    EXPECT_TRUE(decodeJson(deep, 256));
+}
+
+TEST(JsonTest, ScalarsAndHugeNumbers) {
+    EXPECT_EQ(decodeJson("\"x\"")->text(), "x");
+    EXPECT_TRUE(decodeJson("18446744073709551615")->isReal());
+    EXPECT_EQ(decodeJson("[]")->len(), 0u);
+}
