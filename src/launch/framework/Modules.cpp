@@ -1,6 +1,7 @@
 #include "launch/framework/Modules.h"
 
 #include "engine/ModuleTable.h"
+#include "launch/framework/Csv.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Precedure.h"
@@ -25,6 +26,7 @@ const Module kModules[] = {
     {"launch/framework/queue", &loadQueueModule},
     {"launch/framework/precedure", &loadPrecedureModule},
     {"launch/framework/profile", &loadProfileModule},
+    {"launch/framework/csv", &loadCsvModule},
 };
 }  // namespace
 

@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Value.h"
+
+namespace rpg {
+
+// The names a data-table expression may use. Data files come from the resource server, so an
+// expression reaches only what is registered here on purpose: constants and pure functions. Nothing
+// registered may touch files, the network or program state.
+namespace CsvGlobals {
+
+// Registers (or replaces) a name; nil removes it.
+void set(const std::string& name, Value value);
+// The value under a name, or nil.
+Value get(const std::string& name);
+bool has(const std::string& name);
+// Forgets every registration and puts back the built-in ones (the `math` table).
+void reset();
+
+}  // namespace CsvGlobals
+
+// Every "@@" of a text becomes one double quote character.
+std::string csvQuoteRule(std::string_view text);
+
+// A compiled cell expression (the grammar is in docs/csv-expressions.md).
+class CsvExpr {
+public:
+    // Deeper expression trees and deeper nested calls of expression functions are refused.
+    static constexpr int kMaxDepth = 64;
+
+    enum class Form {
+        Expression,  // one whole expression; a blank text has no value (nil)
+        TableBody,   // the fields of a table literal without its braces; the value is that table
+    };
+
+    struct Node;
+
+    // Compiles `text`. `arity` (0 to 3) makes the names a, b and c the arguments; every other name must
+    // be registered in CsvGlobals. With `quoteRule`, the quote rule is applied to every text literal
+    // that stands as a value (keys are left as written). Null and a message in `error` on failure.
+    static std::shared_ptr<const CsvExpr> compile(std::string_view text, Form form, int arity, bool quoteRule,
+                                                  std::string& error);
+
+    // Evaluates with the arguments given (missing ones are nil, extra ones ignored). False and a message
+    // in `error` when the evaluation fails; it never throws.
+    bool evaluate(std::span<const Value> args, Value& out, std::string& error) const;
+
+    // A function value that evaluates the expression with its arguments each time it is called. A failed
+    // evaluation writes an error line naming `source` and `line` and gives nil.
+    static Value makeFunction(std::shared_ptr<const CsvExpr> expr, std::string source, int line);
+
+    ~CsvExpr();
+    CsvExpr();
+
+private:
+    friend class CsvExprParser;
+    friend class CsvExprEvaluator;
+    std::vector<Node> nodes_;
+    int root_ = -1;
+    int arity_ = 0;
+};
+
+}  // namespace rpg
