@@ -51,6 +51,22 @@ std::string printfOne(const std::string& spec, auto arg) {
     return big;
 }
 
+// The flags printf defines for a conversion; any other flag (a "#" on %d, a "0" on %s) would be
+// undefined behaviour there, so it is dropped.
+std::string flagsFor(const std::string& flags, char conv) {
+    std::string_view allowed;
+    switch (conv) {
+        case 'd': allowed = "-+ 0"; break;
+        case 'x': case 'X': case 'o': allowed = "-#0"; break;
+        case 's': allowed = "-"; break;
+        default: allowed = "-+ #0"; break;
+    }
+    std::string kept;
+    for (char f : flags)
+        if (allowed.find(f) != std::string_view::npos) kept += f;
+    return kept;
+}
+
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -113,7 +129,9 @@ std::string formatValues(std::string_view fmt, std::span<const Value> args) {
             continue;
         }
         const Value& arg = args[next++];
-        std::string head = "%" + flags + width + (hasPrecision ? "." + precision : "");
+        std::string sizes = width + (hasPrecision ? "." + precision : "");
+        auto head = [&](char as) { return "%" + flagsFor(flags, as) + sizes; };
+        auto asText = [&] { return printfOne("%" + flagsFor(flags, 's') + width + "s", arg.toString().c_str()); };
         double number = 0;
         bool integral = false;
         int64_t asInt = 0;
@@ -125,25 +143,27 @@ std::string formatValues(std::string_view fmt, std::span<const Value> args) {
                                                   ? static_cast<long long>(number) : 0LL);
                     if (conv == 'c') {
                         out += static_cast<char>(v & 0xff);
+                    } else if (conv == 'x' || conv == 'X' || conv == 'o') {
+                        // These read an unsigned argument: a negative number shows its two's complement.
+                        out += printfOne(head(conv) + "ll" + conv, static_cast<unsigned long long>(v));
                     } else {
-                        char cc = conv == 'i' || conv == 'u' ? 'd' : conv;
-                        out += printfOne(head + "ll" + cc, v);
+                        out += printfOne(head('d') + "lld", v);
                     }
                 } else {
-                    out += printfOne("%" + flags + width + "s", arg.toString().c_str());
+                    out += asText();
                 }
                 break;
             case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
                 if (numeric(arg, number, integral, asInt))
-                    out += printfOne(head + conv, number);
+                    out += printfOne(head(conv) + conv, number);
                 else
-                    out += printfOne("%" + flags + width + "s", arg.toString().c_str());
+                    out += asText();
                 break;
             case 'q':
                 out += quoted(arg.toString());
                 break;
             default:  // 's'
-                out += printfOne(head + "s", arg.toString().c_str());
+                out += printfOne(head('s') + "s", arg.toString().c_str());
                 break;
         }
     }

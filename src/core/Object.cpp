@@ -14,15 +14,22 @@ std::vector<GoneListener>& goneListeners() {
     return *list;
 }
 int g_nextListenerId = 1;
+bool hasListener(int id) {
+    for (const auto& l : goneListeners())
+        if (l.id == id) return true;
+    return false;
+}
 }  // namespace
 
 Object::Object() : life_(std::make_shared<ObjectLife>()) { life_->object = this; }
 
 Object::~Object() {
     life_->object = nullptr;
-    // Walk a copy: a listener may remove itself.
+    // Walk a copy: a listener may remove itself. One removed by an earlier listener of this walk
+    // is not called, since what it refers to may be gone.
     auto listeners = goneListeners();
-    for (auto& l : listeners) l.fn(this);
+    for (auto& l : listeners)
+        if (hasListener(l.id)) l.fn(this);
 }
 
 int addObjectGoneListener(std::function<void(Object*)> listener) {

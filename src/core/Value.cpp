@@ -196,7 +196,8 @@ Value Table::get(const Value& key) const {
 }
 
 void Table::set(const Value& rawKey, Value value) {
-    if (rawKey.isNil()) return;
+    // A NaN equals nothing, itself included: as a key it could never be found again.
+    if (rawKey.isNil() || (rawKey.isReal() && std::isnan(rawKey.toNumber()))) return;
     Value key = normalise(rawKey);
     auto it = index_.find(key);
     if (value.isNil()) {

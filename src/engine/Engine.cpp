@@ -73,6 +73,7 @@ void Engine::frame() {
     int64_t elapsed = now > lastFrame_ ? now - lastFrame_ : 0;
     lastFrame_ = std::max(lastFrame_, now);
     ++frames_;
+    scheduler_.beginFrame(now);
     // Walk copies: a stage may add or remove stages.
     auto stages = stages_;
     for (auto& s : stages)

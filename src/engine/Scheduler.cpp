@@ -19,12 +19,12 @@ int64_t wallMicros() {
 int Scheduler::schedule(Callback callback, double intervalSeconds, bool paused) {
     int id = nextId_++;
     Entry e;
-    e.callback = std::move(callback);
+    e.callback = std::make_shared<const Callback>(std::move(callback));
     double micros = intervalSeconds > 0 && std::isfinite(intervalSeconds) ? intervalSeconds * 1e6 : 0;
     e.intervalMicros = micros > 9e18 ? INT64_MAX : static_cast<int64_t>(std::llround(micros));
     e.lastCall = now_;
-    // An entry made inside a frame's update waits for the next frame.
-    e.waitFrame = updating_ ? frame_ + 1 : 0;
+    // An entry made inside a frame (a poll handler's as well as a tick's) waits for the next frame.
+    e.waitFrame = inFrame_ ? frame_ + 1 : 0;
     e.paused = paused;
     entries_.emplace(id, std::move(e));
     return id;
@@ -37,10 +37,15 @@ void Scheduler::setPaused(int id, bool paused) {
     if (it != entries_.end()) it->second.paused = paused;
 }
 
-void Scheduler::update(int64_t nowMicros) {
+void Scheduler::beginFrame(int64_t nowMicros) {
     if (nowMicros > now_) now_ = nowMicros;
     ++frame_;
-    updating_ = true;
+    inFrame_ = true;
+}
+
+void Scheduler::update(int64_t nowMicros) {
+    if (!inFrame_) beginFrame(nowMicros);
+    else if (nowMicros > now_) now_ = nowMicros;
     // Walk the ids as they stand now; each is looked up again before its call, so an entry
     // unscheduled by an earlier call does not run.
     std::vector<int> ids;
@@ -54,10 +59,10 @@ void Scheduler::update(int64_t nowMicros) {
         int64_t elapsed = now_ - e.lastCall;
         if (elapsed < e.intervalMicros) continue;
         e.lastCall = now_;
-        Callback callback = e.callback;  // the entry may be unscheduled by its own call
-        callbackBoundary("Scheduler.update", [&] { callback(static_cast<double>(elapsed) / 1e6); });
+        std::shared_ptr<const Callback> callback = e.callback;  // the entry may be unscheduled by its own call
+        callbackBoundary("Scheduler.update", [&] { (*callback)(static_cast<double>(elapsed) / 1e6); });
     }
-    updating_ = false;
+    inFrame_ = false;
 }
 
 }  // namespace rpg::engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace rpg::engine {
@@ -20,6 +21,10 @@ public:
     bool isScheduled(int id) const { return entries_.count(id) != 0; }
     size_t size() const { return entries_.size(); }
 
+    // Opens a frame at `nowMicros`: from here until update() ends, a new entry waits for the next
+    // frame and counts its time from this frame's time. update() opens the frame itself when the
+    // frame loop did not.
+    void beginFrame(int64_t nowMicros);
     // Runs every due entry at the time `nowMicros`; each call is a callback boundary.
     void update(int64_t nowMicros);
     // The time the scheduler last ran at (the time new entries count from).
@@ -28,7 +33,8 @@ public:
 
 private:
     struct Entry {
-        Callback callback;
+        // Shared, so a call keeps its callback alive even when it unschedules its own entry.
+        std::shared_ptr<const Callback> callback;
         int64_t intervalMicros = 0;
         int64_t lastCall = 0;
         uint64_t waitFrame = 0;  // the first frame the entry may run in
@@ -38,7 +44,7 @@ private:
     int nextId_ = 1;
     int64_t now_ = 0;
     uint64_t frame_ = 0;
-    bool updating_ = false;
+    bool inFrame_ = false;
 };
 
 }  // namespace rpg::engine

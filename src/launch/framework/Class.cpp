@@ -16,9 +16,23 @@ struct Registry {
     std::map<const Object*, std::string> weakObjects;
     int goneListener = 0;
 };
+void forgetFreed(Object* gone);
 Registry& registry() {
-    static auto* r = new Registry();
+    static auto* r = [] {
+        auto* made = new Registry();
+        made->goneListener = addObjectGoneListener(&forgetFreed);
+        return made;
+    }();
     return *r;
+}
+
+// Whatever the registry holds of an object whose storage is being freed: its debug entry, and the
+// singleton slot of its class when it was deleted directly instead of through releaseInstance.
+void forgetFreed(Object* gone) {
+    Registry& reg = registry();
+    reg.weakObjects.erase(gone);
+    if (auto* record = const_cast<ClassRecord*>(gone->classRecord()); record && record->instance == gone)
+        record->instance = nullptr;
 }
 
 // The destory that a lookup on this level finds: its own, or the nearest base's.
@@ -63,15 +77,18 @@ Object* ClassRecord::create(Args args, std::source_location where) const {
     object->bindClass(this, classname);
     std::vector<const ClassRecord*> chain;
     for (const ClassRecord* r = this; r; r = r->super) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if ((*it)->init) (*it)->init(object, args);
-    if (GAME_DEBUG) {
-        Registry& reg = registry();
-        if (!reg.goneListener)
-            reg.goneListener = addObjectGoneListener([](Object* o) { registry().weakObjects.erase(o); });
-        reg.weakObjects[object] = std::string(where.file_name()) + ":" + std::to_string(where.line()) + " in " +
-                                  where.function_name();
+    try {
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            if ((*it)->init) (*it)->init(object, args);
+    } catch (...) {
+        // The error goes on to the caller of new, which never gets the object: its storage would
+        // otherwise be lost.
+        retireObject(object);
+        throw;
     }
+    if (GAME_DEBUG)
+        registry().weakObjects[object] = std::string(where.file_name()) + ":" + std::to_string(where.line()) +
+                                         " in " + where.function_name();
     return object;
 }
 
@@ -95,12 +112,17 @@ bool ClassRecord::isA(const ClassRecord* other) const {
 
 void Delete(Object* object) {
     if (!object) return;
+    // A destory that raises ends the chain, and the error goes on to the caller; the storage is
+    // handed over all the same, or nothing would ever free it.
+    struct Retire {
+        Object* object;
+        ~Retire() { retireObject(object); }
+    } retire{object};
     for (const ClassRecord* r = object->classRecord(); r; r = r->super) {
         if (!r->destory) continue;
         if (r->super && r->destory == effectiveDestory(r->super)) continue;
         r->destory(object);
     }
-    retireObject(object);
 }
 
 const std::map<const Object*, std::string>& g_weakObjectList() { return registry().weakObjects; }

@@ -63,18 +63,30 @@ template <class C, class R, class... A>
 struct MemberClass<R (C::*)(A...)> {
     using type = C;
 };
-template <class T>
-constexpr bool ownsInit() {
-    if constexpr (requires { &T::init; })
-        return std::is_same_v<typename MemberClass<decltype(&T::init)>::type, T>;
-    return false;
-}
-template <class T>
-constexpr bool ownsDestory() {
-    if constexpr (requires { &T::destory; })
-        return std::is_same_v<typename MemberClass<decltype(&T::destory)>::type, T>;
-    return false;
-}
+// RPG_CLASS makes this a friend, so hooks declared in a private part of the class are found too
+// instead of being skipped without a word.
+struct HookAccess {
+    template <class T>
+    static constexpr bool ownsInit() {
+        if constexpr (requires { &T::init; })
+            return std::is_same_v<typename MemberClass<decltype(&T::init)>::type, T>;
+        return false;
+    }
+    template <class T>
+    static constexpr bool ownsDestory() {
+        if constexpr (requires { &T::destory; })
+            return std::is_same_v<typename MemberClass<decltype(&T::destory)>::type, T>;
+        return false;
+    }
+    template <class T>
+    static void init(Object* o, Args& a) {
+        static_cast<T*>(o)->T::init(a);
+    }
+    template <class T>
+    static void destory(Object* o) {
+        static_cast<T*>(o)->T::destory();
+    }
+};
 [[noreturn]] void missingClass(const char* name);
 }  // namespace detail
 
@@ -84,8 +96,8 @@ template <class T>
 ClassRecord* inherit(const ClassRecord* super, const std::string& classname) {
     ClassRecord::InitHook init = nullptr;
     ClassRecord::DestoryHook destory = nullptr;
-    if constexpr (detail::ownsInit<T>()) init = [](Object* o, Args& a) { static_cast<T*>(o)->T::init(a); };
-    if constexpr (detail::ownsDestory<T>()) destory = [](Object* o) { static_cast<T*>(o)->T::destory(); };
+    if constexpr (detail::HookAccess::ownsInit<T>()) init = &detail::HookAccess::init<T>;
+    if constexpr (detail::HookAccess::ownsDestory<T>()) destory = &detail::HookAccess::destory<T>;
     return inherit(super, classname, [] { return static_cast<Object*>(new T()); }, init, destory);
 }
 
@@ -94,6 +106,8 @@ ClassRecord* inherit(const ClassRecord* super, const std::string& classname) {
 // Inside a class body: the class's current record (what the Parts hold in a global named like the
 // class) and typed forms of new, getInstance and releaseInstance.
 #define RPG_CLASS(T)                                                                              \
+    friend struct ::rpg::detail::HookAccess;                                                      \
+                                                                                                  \
 public:                                                                                           \
     static ::rpg::ClassRecord*& Class() {                                                         \
         static ::rpg::ClassRecord* record = nullptr;                                              \
@@ -103,9 +117,10 @@ public:                                                                         
         if (!Class()) ::rpg::detail::missingClass(#T);                                            \
         return Class();                                                                           \
     }                                                                                             \
-    template <class... A>                                                                         \
-    static T* New(A&&... args) {                                                                  \
-        return static_cast<T*>(requireClass()->create(::rpg::Args{::rpg::Value(std::forward<A>(args))...})); \
+    template <class... RpgNewArgs>                                                                \
+    static T* New(RpgNewArgs&&... args) {                                                         \
+        return static_cast<T*>(                                                                   \
+            requireClass()->create(::rpg::Args{::rpg::Value(std::forward<RpgNewArgs>(args))...})); \
     }                                                                                             \
     static T* NewWith(::rpg::Args args) { return static_cast<T*>(requireClass()->create(std::move(args))); } \
     static T* getInstance() { return static_cast<T*>(requireClass()->getInstance()); }            \

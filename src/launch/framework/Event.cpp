@@ -59,6 +59,10 @@ void EventGroup::applyWaiting() {
     mAddSlotList.clear();
     for (auto& e : mRemoveSlotList) removeFirst(e);
     mRemoveSlotList.clear();
+    // Entries silenced because their owner was freed during the fire.
+    mEventSlotList.erase(std::remove_if(mEventSlotList.begin(), mEventSlotList.end(),
+                                        [](const Event& e) { return !e.functionRef; }),
+                         mEventSlotList.end());
 }
 
 void EventGroup::fireEvent(const Value& args) {
@@ -96,8 +100,8 @@ void EventGroup::dropOwner(Object* owner) {
     // During a fire the list keeps its length; the entry is silenced and removed at the end.
     for (auto& e : mEventSlotList) {
         if (!owned(e)) continue;
-        mRemoveSlotList.push_back(e);
         e.functionRef = EventHandler();
+        e.objRef = nullptr;
     }
 }
 

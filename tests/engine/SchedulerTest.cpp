@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Object.h"
+#include "core/Retire.h"
+#include "core/ScriptError.h"
+#include "engine/Scheduler.h"
+#include "support/EngineTest.h"
+
+namespace rpg::engine {
+namespace {
+
+class SchedulerTest : public rpg::test::EngineTest {
+protected:
+    Scheduler& sched() { return eng().scheduler(); }
+    // Schedules an entry that records each elapsed time it is handed, in milliseconds.
+    int record(std::vector<double>& calls, double intervalSeconds) {
+        return sched().schedule([&calls](double s) { calls.push_back(s * 1000.0); }, intervalSeconds);
+    }
+};
+
+TEST_F(SchedulerTest, EntryScheduledDuringATickRunsFromTheNextFrame) {
+    std::vector<double> inner;
+    bool made = false;
+    sched().schedule(
+        [&](double) {
+            if (made) return;
+            made = true;
+            record(inner, 0);
+        },
+        0);
+    frames(1, 16);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(inner.empty());
+    frames(2, 16);
+    ASSERT_EQ(inner.size(), 2u);
+    EXPECT_DOUBLE_EQ(inner[0], 16.0);  // counted from the frame it was made in
+}
+
+TEST_F(SchedulerTest, EntryScheduledByAPollHandlerWaitsForTheNextFrameToo) {
+    // A socket or HTTP answer handled in the first stage of a frame sets a timer.
+    std::vector<double> calls;
+    bool made = false;
+    int poller = eng().addPoller([&] {
+        if (made) return;
+        made = true;
+        record(calls, 0);
+    });
+    frames(1, 16);
+    EXPECT_TRUE(calls.empty());
+    frames(1, 20);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_DOUBLE_EQ(calls[0], 20.0);  // not the 36 ms since the frame before it was made
+    eng().removeStage(poller);
+}
+
+TEST_F(SchedulerTest, EntryUnscheduledByAnEarlierOneNeverRunsAgain) {
+    std::vector<std::string> ran;
+    int victim = 0;
+    sched().schedule(
+        [&](double) {
+            ran.push_back("killer");
+            sched().unschedule(victim);
+        },
+        0);
+    victim = sched().schedule([&](double) { ran.push_back("victim"); }, 0);
+    int self = 0;
+    self = sched().schedule(
+        [&](double) {
+            ran.push_back("self");
+            sched().unschedule(self);  // its own call finishes safely
+        },
+        0);
+    frames(3, 16);
+    EXPECT_EQ(ran, (std::vector<std::string>{"killer", "self", "killer", "killer"}));
+    EXPECT_FALSE(sched().isScheduled(victim));
+    EXPECT_FALSE(sched().isScheduled(self));
+}
+
+TEST_F(SchedulerTest, ElapsedIsTheTimeSinceThePreviousCallWithoutCatchUp) {
+    std::vector<double> second, everyFrame;
+    record(second, 1.0);
+    record(everyFrame, 0);
+    frames(4, 300);  // 1200 ms: the 1 s entry runs once, late
+    frames(1, 5000);  // one long frame: one call, not five
+    frames(1, 16);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_DOUBLE_EQ(second[0], 1200.0);
+    EXPECT_DOUBLE_EQ(second[1], 5000.0);
+    EXPECT_EQ(everyFrame, (std::vector<double>{300, 300, 300, 300, 5000, 16}));
+}
+
+TEST_F(SchedulerTest, PausedEntryWaitsAndThenCountsFromItsLastCall) {
+    std::vector<double> calls;
+    int id = record(calls, 0);
+    sched().setPaused(id, true);
+    frames(3, 10);
+    EXPECT_TRUE(calls.empty());
+    sched().setPaused(id, false);
+    frames(1, 10);
+    EXPECT_EQ(calls, std::vector<double>{40});
+}
+
+TEST_F(SchedulerTest, IdsAreNeverReused) {
+    std::set<int> seen;
+    for (int i = 0; i < 50; ++i) {
+        int id = sched().schedule([](double) {}, 0);
+        EXPECT_TRUE(seen.insert(id).second) << id;
+        sched().unschedule(id);
+    }
+    sched().unschedule(999999);  // an unknown id is ignored
+    EXPECT_EQ(sched().size(), 0u);
+}
+
+TEST_F(SchedulerTest, ThrowingEntryIsLoggedAndLaterEntriesStillRun) {
+    int later = 0;
+    sched().schedule([](double) { throw ScriptError("Timer.setTimer 7 not exsit"); }, 0);
+    sched().schedule([](double) { throw std::runtime_error("100% broken"); }, 0);
+    sched().schedule([&](double) { ++later; }, 0);
+    frames(2, 16);
+    EXPECT_EQ(later, 2);
+    EXPECT_TRUE(log().contains(LogLevel::Error, "Scheduler.update: Timer.setTimer 7 not exsit"));
+    EXPECT_TRUE(log().contains(LogLevel::Error, "Scheduler.update: 100% broken"));
+    EXPECT_EQ(log().count("Scheduler.update: Timer.setTimer 7 not exsit"), 2u);
+}
+
+struct Noted : Object {
+    explicit Noted(bool& freed) : freed(freed) {}
+    ~Noted() override { freed = true; }
+    bool& freed;
+};
+
+TEST_F(SchedulerTest, RetiredStorageOutlivesTheFrameStagesAndIsFreedAtItsEnd) {
+    bool freed = false;
+    bool aliveInAnimator = false;
+    bool retired = false;
+    sched().schedule(
+        [&](double) {
+            if (retired) return;
+            retired = true;
+            retireObject(new Noted(freed));
+        },
+        0);
+    int animator = eng().addAnimator([&](int64_t) {
+        if (retired && !freed) aliveInAnimator = true;
+    });
+    frames(1, 16);
+    EXPECT_TRUE(aliveInAnimator);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(retiredCount(), 0u);
+    eng().removeStage(animator);
+}
+
+TEST_F(SchedulerTest, AnimatorsGetTheFrameDurationAndPollersRunFirst) {
+    std::vector<std::string> order;
+    std::vector<int64_t> elapsed;
+    int a = eng().addAnimator([&](int64_t us) {
+        order.push_back("animate");
+        elapsed.push_back(us);
+    });
+    sched().schedule([&](double) { order.push_back("tick"); }, 0);
+    int p = eng().addPoller([&] { order.push_back("poll"); });
+    frames(1, 25);
+    EXPECT_EQ(order, (std::vector<std::string>{"poll", "tick", "animate"}));
+    EXPECT_EQ(elapsed, std::vector<int64_t>{25000});
+    eng().removeStage(a);
+    eng().removeStage(p);
+}
+
+}  // namespace
+}  // namespace rpg::engine
