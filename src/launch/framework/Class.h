@@ -88,6 +88,15 @@ struct HookAccess {
     }
 };
 [[noreturn]] void missingClass(const char* name);
+// The first argument of New, which also takes the place of the call, so the debug object list
+// names the line that made the object rather than this header.
+struct FirstArg {
+    template <class U>
+    FirstArg(U&& u, std::source_location where = std::source_location::current())
+        : value(std::forward<U>(u)), where(where) {}
+    Value value;
+    std::source_location where;
+};
 }  // namespace detail
 
 // Defines the C++ class T under `classname`, with the hooks T itself declares: an `init` or
@@ -117,12 +126,17 @@ public:                                                                         
         if (!Class()) ::rpg::detail::missingClass(#T);                                            \
         return Class();                                                                           \
     }                                                                                             \
-    template <class... RpgNewArgs>                                                                \
-    static T* New(RpgNewArgs&&... args) {                                                         \
-        return static_cast<T*>(                                                                   \
-            requireClass()->create(::rpg::Args{::rpg::Value(std::forward<RpgNewArgs>(args))...})); \
+    static T* New(std::source_location where = std::source_location::current()) {                 \
+        return static_cast<T*>(requireClass()->create({}, where));                                \
     }                                                                                             \
-    static T* NewWith(::rpg::Args args) { return static_cast<T*>(requireClass()->create(std::move(args))); } \
+    template <class... RpgNewArgs>                                                                \
+    static T* New(::rpg::detail::FirstArg first, RpgNewArgs&&... args) {                          \
+        return static_cast<T*>(requireClass()->create(                                            \
+            ::rpg::Args{std::move(first.value), ::rpg::Value(std::forward<RpgNewArgs>(args))...}, first.where)); \
+    }                                                                                             \
+    static T* NewWith(::rpg::Args args, std::source_location where = std::source_location::current()) { \
+        return static_cast<T*>(requireClass()->create(std::move(args), where));                   \
+    }                                                                                             \
     static T* getInstance() { return static_cast<T*>(requireClass()->getInstance()); }            \
     static void releaseInstance() {                                                               \
         if (Class()) Class()->releaseInstance();                                                  \

@@ -262,11 +262,15 @@ TEST_F(ClassTest, DebugObjectListHoldsObjectsMadeWhileDebuggingUntilFreed) {
     C* quiet = C::New();
     EXPECT_TRUE(g_weakObjectList().empty());
     GAME_DEBUG = true;
+    const int line = __LINE__ + 1;
     C* tracked = C::New();
-    A* other = A::New();
+    A* other = A::New("with", "arguments");
     EXPECT_EQ(g_weakObjectList().size(), 2u);
     ASSERT_TRUE(g_weakObjectList().count(tracked));
-    EXPECT_FALSE(g_weakObjectList().at(tracked).empty());
+    // Where each was made: this file and line, not the class model's own code.
+    EXPECT_NE(g_weakObjectList().at(tracked).find("ClassTest.cpp:" + std::to_string(line)), std::string::npos)
+        << g_weakObjectList().at(tracked);
+    EXPECT_NE(g_weakObjectList().at(other).find("ClassTest.cpp:" + std::to_string(line + 1)), std::string::npos);
     EXPECT_FALSE(g_weakObjectList().count(quiet));
     Delete(tracked);
     EXPECT_EQ(g_weakObjectList().size(), 2u);  // deleted, not yet freed
