@@ -1,0 +1,388 @@
+#include "engine/ui/Control.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "core/Retire.h"
+#include "engine/Boundary.h"
+#include "engine/LogDevice.h"
+#include "engine/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace rpg::ui {
+
+namespace {
+void writeLine(engine::LogLevel level, const std::string& line) {
+    std::string doubled;
+    doubled.reserve(line.size());
+    for (char c : line) {
+        doubled += c;
+        if (c == '%') doubled += '%';
+    }
+    engine::engine().log().write(level, doubled);
+}
+}  // namespace
+
+void logError(const std::string& line) { writeLine(engine::LogLevel::Error, line); }
+void logDebug(const std::string& line) { writeLine(engine::LogLevel::Debug, line); }
+
+const char* drawKindName(DrawKind kind) {
+    switch (kind) {
+        case DrawKind::NormalImage: return "image";
+        case DrawKind::WidgetImage: return "widget_image";
+        case DrawKind::ScaledWidgetImage: return "scaled_widget_image";
+        case DrawKind::CrossScaleImage: return "cross_scale_image";
+        case DrawKind::TiledImage: return "tiled_image";
+        case DrawKind::Title: return "title";
+        case DrawKind::FillRect: return "rect";
+        case DrawKind::Line: return "line";
+        case DrawKind::EditText: return "edit_text";
+        case DrawKind::Animation: return "animation";
+    }
+    return "";
+}
+
+// ---- events
+
+namespace {
+class FnHandler final : public UiHandler {
+public:
+    explicit FnHandler(EventSource::Fn fn) : fn_(std::move(fn)) {}
+    void call(const Value& args) override { fn_(args); }
+
+private:
+    EventSource::Fn fn_;
+};
+}  // namespace
+
+int EventSource::subscribeEvent(UiEvent event, std::shared_ptr<UiHandler> handler) {
+    if (!handler || event == UiEvent::None) return 0;
+    for (auto& s : subs_) {
+        if (s.event == event && s.handler->sameAs(*handler)) {
+            s.handler = std::move(handler);
+            return s.id;
+        }
+    }
+    int id = nextId_++;
+    subs_.push_back({id, event, std::move(handler)});
+    return id;
+}
+
+int EventSource::subscribeEvent(UiEvent event, Fn fn) {
+    if (!fn) return 0;
+    return subscribeEvent(event, std::make_shared<FnHandler>(std::move(fn)));
+}
+
+void EventSource::unsubscribeEvent(int id) {
+    subs_.erase(std::remove_if(subs_.begin(), subs_.end(), [id](const Sub& s) { return s.id == id; }), subs_.end());
+}
+
+void EventSource::unsubscribeAll(UiEvent event) {
+    subs_.erase(std::remove_if(subs_.begin(), subs_.end(), [event](const Sub& s) { return s.event == event; }),
+                subs_.end());
+}
+
+size_t EventSource::subscriberCount(UiEvent event) const {
+    return static_cast<size_t>(
+        std::count_if(subs_.begin(), subs_.end(), [event](const Sub& s) { return s.event == event; }));
+}
+
+void EventSource::fireEvent(UiEvent event, const Value& args) {
+    std::vector<std::pair<int, std::shared_ptr<UiHandler>>> now;
+    for (auto& s : subs_)
+        if (s.event == event) now.emplace_back(s.id, s.handler);
+    for (auto& [id, handler] : now) {
+        // A handler removed by an earlier one is not called.
+        bool still = std::any_of(subs_.begin(), subs_.end(), [id = id](const Sub& s) { return s.id == id; });
+        if (!still) continue;
+        engine::callbackBoundary("ui.event", [&] { handler->call(args); });
+    }
+}
+
+// ---- control
+
+Control::Control(UiSystem& system, ControlType type, std::string name)
+    : system_(&system), type_(type), name_(std::move(name)) {
+    order_ = system.nextOrder();
+    system.countControl(1);
+}
+
+Control::~Control() {
+    for (Control* c : children_) {
+        c->parent_ = nullptr;
+        delete c;
+    }
+    system_->countControl(-1);
+}
+
+const std::vector<Control*>& Control::childrenInDrawOrder() const {
+    if (orderDirty_) sortChildren();
+    return drawOrder_;
+}
+
+void Control::sortChildren() const {
+    drawOrder_ = children_;
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Control* a, const Control* b) {
+        if (a->layer_ != b->layer_) return a->layer_ < b->layer_;
+        return a->order_ < b->order_;
+    });
+    orderDirty_ = false;
+}
+
+bool Control::addChild(Control* child) {
+    if (!child || child == this || child->released_ || released_ || child->isAncestorOf(this)) return false;
+    if (child->parent_ == this) return true;
+    if (child->parent_) child->parent_->removeChild(child);
+    child->parent_ = this;
+    children_.push_back(child);
+    orderDirty_ = true;
+    onChildAdded(child);
+    changed();
+    return true;
+}
+
+void Control::removeChild(Control* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    children_.erase(it);
+    child->parent_ = nullptr;
+    orderDirty_ = true;
+    onChildRemoved(child);
+    changed();
+}
+
+void Control::detach() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Control* Control::findChild(const std::string& name) const {
+    for (Control* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+Control* Control::findDescendant(const std::string& name) const {
+    std::deque<const Control*> queue{this};
+    while (!queue.empty()) {
+        const Control* at = queue.front();
+        queue.pop_front();
+        for (Control* c : at->children_) {
+            if (c->name_ == name) return c;
+            queue.push_back(c);
+        }
+    }
+    return nullptr;
+}
+
+Control* Control::findByPath(const std::string& path) const {
+    const Control* at = this;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!step.empty()) {
+            Control* next = at->findChild(step);
+            if (!next) next = at->findDescendant(step);
+            if (!next) return nullptr;
+            at = next;
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at == this ? nullptr : const_cast<Control*>(at);
+}
+
+bool Control::isAncestorOf(const Control* other) const {
+    for (const Control* p = other ? other->parent_ : nullptr; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+Control* Control::topFrame() {
+    Control* c = this;
+    while (c->parent_ && c->parent_->type_ != ControlType::Root) c = c->parent_;
+    return c->parent_ ? c : nullptr;
+}
+
+std::string Control::path() const {
+    std::string p = name_;
+    for (const Control* c = parent_; c && c->type_ != ControlType::Root; c = c->parent_) p = c->name_ + "/" + p;
+    return p;
+}
+
+void Control::setPos(float x, float y) {
+    pos_ = {x, y};
+    align_ = Align::None;
+    changed();
+}
+
+Point Control::pos() const {
+    if (align_ == Align::None || !parent_) return pos_;
+    Size ps = parent_->size_;
+    return {alignFractionX(align_) * (ps.w - size_.w) + alignOffset_.x,
+            alignFractionY(align_) * (ps.h - size_.h) + alignOffset_.y};
+}
+
+void Control::setSize(float w, float h) {
+    if (size_.w == w && size_.h == h) return;
+    size_ = {w, h};
+    changed();
+    onSizeChanged();
+}
+
+void Control::setAlign(Align align, float offsetX, float offsetY) {
+    align_ = align;
+    alignOffset_ = {offsetX, offsetY};
+    changed();
+}
+
+void Control::setAlignPos(Align align, float x, float y) {
+    Size ps = parent_ ? parent_->size_ : Size{};
+    setAlign(align, x - alignFractionX(align) * ps.w, y - alignFractionY(align) * ps.h);
+}
+
+Point Control::pivot() const {
+    if (!aboutAnchor_) return {0, 0};
+    return {anchor_.x * size_.w, anchor_.y * size_.h};
+}
+
+Point Control::localToScreen(Point p) const {
+    for (const Control* c = this; c && c->type_ != ControlType::Root; c = c->parent_) {
+        Point at = c->pos();
+        Point pv = c->pivot();
+        p = {at.x + pv.x + (p.x - pv.x) * c->scale_, at.y + pv.y + (p.y - pv.y) * c->scale_};
+        if (c->parent_) {
+            Point off = c->parent_->childOffset();
+            p = {p.x - off.x, p.y - off.y};
+        }
+    }
+    return p;
+}
+
+Point Control::screenToLocal(Point screen) const {
+    Point o = localToScreen({0, 0});
+    Point one = localToScreen({1, 0});
+    float s = one.x - o.x;
+    if (s == 0) return {0, 0};
+    return {(screen.x - o.x) / s, (screen.y - o.y) / s};
+}
+
+Rect Control::screenRect() const {
+    Point a = localToScreen({0, 0});
+    Point b = localToScreen({size_.w, size_.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Rect Control::visibleRect() const {
+    Rect r = screenRect();
+    for (const Control* p = parent_; p && p->type_ != ControlType::Root; p = p->parent_)
+        if (p->clip_) r = r.intersect(p->screenRect());
+    return r;
+}
+
+void Control::setVisible(bool visible) {
+    if (visible_ == visible) return;
+    visible_ = visible;
+    // A frame that comes into view comes to the front of its layer, above frames shown before it.
+    if (visible && parent_ && parent_->type_ == ControlType::Root) moveToFront();
+    if (modal_) system_->modalChanged(this);
+    changed();
+}
+
+bool Control::isShown() const {
+    const Control* c = this;
+    for (; c; c = c->parent_) {
+        if (!c->visible_ || c->released_) return false;
+        if (c->type_ == ControlType::Root) return true;
+    }
+    return false;
+}
+
+bool Control::isEffectivelyEnabled() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return true;
+}
+
+void Control::setAlpha(float alpha) {
+    alpha_ = std::clamp(alpha, 0.0f, 255.0f);
+    changed();
+}
+
+void Control::setLayer(Layer layer) {
+    layer_ = layer;
+    if (parent_) parent_->orderDirty_ = true;
+    changed();
+}
+
+void Control::moveToFront() {
+    Control* c = this;
+    while (c->moveFrontPassThrough_ && c->parent_ && c->parent_->type_ != ControlType::Root) c = c->parent_;
+    c->order_ = system_->nextOrder();
+    if (c->parent_) c->parent_->orderDirty_ = true;
+    changed();
+}
+
+void Control::setModal(bool modal, int group) {
+    modal_ = modal;
+    modalGroup_ = modal ? group : 0;
+    system_->modalChanged(this);
+}
+
+DrawOp* Control::addDraw(DrawOp op) {
+    draws_.push_back(std::make_unique<DrawOp>(std::move(op)));
+    changed();
+    return draws_.back().get();
+}
+
+bool Control::removeDraw(const DrawOp* op) {
+    auto it = std::find_if(draws_.begin(), draws_.end(), [op](const auto& d) { return d.get() == op; });
+    if (it == draws_.end()) return false;
+    draws_.erase(it);
+    changed();
+    return true;
+}
+
+size_t Control::drawCount(DrawKind kind) const {
+    return static_cast<size_t>(
+        std::count_if(draws_.begin(), draws_.end(), [kind](const auto& d) { return d->kind == kind; }));
+}
+
+void Control::setPressed(bool on) {
+    if (pressed_ == on) return;
+    pressed_ = on;
+    changed();
+    onPressChanged();
+}
+
+Value Control::eventRecord(UiEvent event) const {
+    return Value::record({{"window", Value(const_cast<Control*>(this))},
+                          {"name", Value(name_)},
+                          {"event", Value(uiEventName(event))}});
+}
+
+void Control::releaseSubtree() {
+    released_ = true;
+    auto hooks = std::move(releaseHooks_);
+    for (auto& h : hooks) engine::callbackBoundary("ui.release", h);
+    clearSubscriptions();
+    system_->onControlReleased(this);
+    auto children = children_;
+    for (Control* c : children)
+        if (!c->released_) c->releaseSubtree();
+}
+
+void Control::release() {
+    if (released_ || type_ == ControlType::Root) return;
+    pressed_ = false;
+    releaseSubtree();
+    detach();
+    retireObject(this);
+}
+
+Control* controlOf(const Value& ref) {
+    auto* c = dynamic_cast<Control*>(ref.object());
+    return c && !c->isReleased() ? c : nullptr;
+}
+
+}  // namespace rpg::ui

@@ -1,0 +1,309 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Object.h"
+#include "core/Value.h"
+#include "engine/ui/Types.h"
+
+namespace rpg::ui {
+
+class UiSystem;
+
+// One subscriber of a toolkit event. Two handlers that are the same (sameAs) never stand twice on
+// one event: subscribing the same handler again replaces the first subscription, so code that binds
+// a tap at every layout binds it once.
+class UiHandler {
+public:
+    virtual ~UiHandler() = default;
+    virtual void call(const Value& args) = 0;
+    virtual bool sameAs(const UiHandler& other) const { return false; }
+};
+
+// What fires toolkit events: controls and controllers. Each handler runs inside a callback
+// boundary, so an error in one ends that handler only.
+class EventSource {
+public:
+    using Fn = std::function<void(const Value& args)>;
+
+    // Returns the subscription's id (never 0).
+    int subscribeEvent(UiEvent event, std::shared_ptr<UiHandler> handler);
+    int subscribeEvent(UiEvent event, Fn fn);
+    void unsubscribeEvent(int id);
+    void unsubscribeAll(UiEvent event);
+    void clearSubscriptions() { subs_.clear(); }
+    size_t subscriberCount(UiEvent event) const;
+    bool hasSubscriber(UiEvent event) const { return subscriberCount(event) != 0; }
+    // Calls every handler of the event in subscription order; a handler added meanwhile waits for
+    // the next fire, one removed meanwhile is not called.
+    void fireEvent(UiEvent event, const Value& args);
+
+private:
+    struct Sub {
+        int id;
+        UiEvent event;
+        std::shared_ptr<UiHandler> handler;
+    };
+    std::vector<Sub> subs_;
+    int nextId_ = 1;
+};
+
+// The kinds of draw operations.
+enum class DrawKind {
+    NormalImage,        // a named image stretched over the area (or drawn at its own size, see align)
+    WidgetImage,        // the control's own image stretched over the area
+    ScaledWidgetImage,  // the control's own image as a nine-slice over the area
+    CrossScaleImage,    // a named image as a nine-slice over the area
+    TiledImage,         // a named image repeated at its own size over the area
+    Title,              // the control's title in its font and title colour
+    FillRect,           // a filled rectangle
+    Line,               // a line between two points
+    EditText,           // an edit's text (or its placeholder, or its masked characters)
+    Animation,          // the current frame of an animation box
+};
+const char* drawKindName(DrawKind kind);
+
+// One drawing step of a control. The toolkit draws a control by running its draw operations in the
+// order they were added. Areas are in the control's own coordinates; no area means the whole control.
+struct DrawOp {
+    DrawKind kind = DrawKind::WidgetImage;
+    std::string image{};        // the named-image kinds
+    std::optional<Rect> rect{}; // absent: the whole control
+    bool adaptWindow = false;   // fit-to-window: follow the control's size as it changes
+    bool replace = true;        // replaces what lies below inside its area instead of blending on it
+    Color color{255, 255, 255, 255};
+    Point from{}, to{};         // Line
+    unsigned align = 0;         // Title: text alignment (0: the font's); images: 0 stretches, else the
+                                // image keeps its own size and sits at that point of the area
+    std::string font{};         // Title: a font of its own (empty: the control's font)
+    bool mirrored = false;      // drawn flipped left to right
+    bool greyed = false;        // drawn without colour
+    bool visible = true;
+    bool pressedOnly = false;   // drawn only while the control is held down (a button's overlay)
+    AnimDrawType drawType = AnimDrawType::Normal;
+
+    // The area in control coordinates for a control of the given size.
+    Rect area(float w, float h) const { return rect ? *rect : Rect{0, 0, w, h}; }
+};
+
+class CheckBox;
+
+// A control of the toolkit (the Parts call every control a window). Controls form a tree under the
+// root window; a control owns its children. Positions are in the parent's coordinates, in design
+// points. A released control is detached at once and its storage freed after the frame.
+class Control : public Object, public EventSource {
+public:
+    Control(UiSystem& system, ControlType type, std::string name);
+    ~Control() override;
+
+    UiSystem& system() const { return *system_; }
+    ControlType type() const { return type_; }
+    const char* typeName() const { return controlTypeName(type_); }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    // Tree.
+    Control* parent() const { return parent_; }
+    // In the order they were added.
+    const std::vector<Control*>& children() const { return children_; }
+    // In draw order: by layer, then by the order they were added or moved to the front.
+    const std::vector<Control*>& childrenInDrawOrder() const;
+    // Moves `child` here (out of its old parent). Refuses a null, released or ancestor control.
+    bool addChild(Control* child);
+    // Detaches a child without releasing it; the caller owns it afterwards.
+    void removeChild(Control* child);
+    void detach();
+    Control* findChild(const std::string& name) const;
+    // The first descendant of that name, nearest first.
+    Control* findDescendant(const std::string& name) const;
+    // A path of names joined by "/": each step is a child of that name, or else the nearest
+    // descendant of that name.
+    Control* findByPath(const std::string& path) const;
+    bool isAncestorOf(const Control* other) const;
+    // The child of the root window that holds this control (itself when it is one).
+    Control* topFrame();
+    // Names from the top frame down, joined by "/".
+    std::string path() const;
+
+    // Geometry. With an alignment the position follows the parent: the control's alignment point
+    // sits on the same point of the parent, moved by the offsets.
+    void setPos(float x, float y);
+    Point pos() const;
+    float x() const { return pos().x; }
+    float y() const { return pos().y; }
+    void setSize(float w, float h);
+    Size size() const { return size_; }
+    float width() const { return size_.w; }
+    float height() const { return size_.h; }
+    void setAlign(Align align, float offsetX = 0, float offsetY = 0);
+    Align align() const { return align_; }
+    void setAlignOffset(float x, float y) { alignOffset_ = {x, y}, changed(); }
+    Point alignOffset() const { return alignOffset_; }
+    // Places the alignment point of the control at (x, y) of the parent; the alignment stays.
+    void setAlignPos(Align align, float x, float y);
+    // The point scale and rotation turn about, as fractions of the size (0.5, 0.5 by default).
+    void setAnchor(float fx, float fy) { anchor_ = {fx, fy}, changed(); }
+    Point anchor() const { return anchor_; }
+    // Whether scale and rotation turn about the anchor or about the top-left corner.
+    void setTransformAboutAnchor(bool on) { aboutAnchor_ = on, changed(); }
+    bool transformAboutAnchor() const { return aboutAnchor_; }
+    // The anchor in the control's own coordinates (0, 0 when turning about the corner).
+    Point pivot() const;
+
+    Point localToScreen(Point local) const;
+    Point screenToLocal(Point screen) const;
+    // The control's area on the screen (scale counted, rotation not).
+    Rect screenRect() const;
+    // The area a touch can reach: the screen area cut by every clipping ancestor.
+    Rect visibleRect() const;
+
+    // Look.
+    void setVisible(bool visible);
+    bool isVisible() const { return visible_; }
+    // Visible itself, every ancestor visible, and attached to the root window.
+    bool isShown() const;
+    void setEnabled(bool enabled) { enabled_ = enabled, changed(); }
+    bool isEnabled() const { return enabled_; }
+    // Enabled itself and every ancestor enabled.
+    bool isEffectivelyEnabled() const;
+    void setAlpha(float alpha);
+    float alpha() const { return alpha_; }
+    void setScale(float scale) { scale_ = scale, changed(); }
+    float scale() const { return scale_; }
+    void setRotation(float degrees) { rotation_ = degrees, changed(); }
+    float rotation() const { return rotation_; }
+
+    void setTitle(std::string title) { title_ = std::move(title), changed(); }
+    const std::string& title() const { return title_; }
+    void setTitleColor(Color c) { titleColor_ = c, changed(); }
+    std::optional<Color> titleColor() const { return titleColor_; }
+    void setFont(std::string font) { font_ = std::move(font), changed(); }
+    const std::string& font() const { return font_; }
+    void setImage(std::string image) { image_ = std::move(image), changed(); }
+    const std::string& image() const { return image_; }
+    void setHint(std::string hint) { hint_ = std::move(hint); }
+    const std::string& hint() const { return hint_; }
+
+    // Input.
+    void setMessageFlag(unsigned flags) { messageFlag_ = flags; }
+    unsigned messageFlag() const { return messageFlag_; }
+    bool takes(unsigned message) const { return (messageFlag_ & message) != 0; }
+    // A pass-through control is never the target of a touch: the touch reaches what lies beneath
+    // (its children are still tested on their own).
+    void setTouchPassThrough(bool on) { passThrough_ = on; }
+    bool touchPassThrough() const { return passThrough_; }
+    // moveToFront on such a control moves its parent instead.
+    void setMoveFrontPassThrough(bool on) { moveFrontPassThrough_ = on; }
+    bool moveFrontPassThrough() const { return moveFrontPassThrough_; }
+
+    // Order.
+    void setLayer(Layer layer);
+    Layer layer() const { return layer_; }
+    // Raises the control above its siblings of the same layer.
+    void moveToFront();
+    uint64_t order() const { return order_; }
+
+    // Modal: while a modal control is shown, a touch outside it (and outside the other modal frames
+    // of its group, when the group is not 0) is turned away and fires its ModalScreen event.
+    void setModal(bool modal, int group = 0);
+    bool isModal() const { return modal_; }
+    int modalGroup() const { return modalGroup_; }
+    void setClip(bool clip) { clip_ = clip, changed(); }
+    bool clips() const { return clip_; }
+
+    // Draw operations, drawn in order.
+    DrawOp* addDraw(DrawOp op);
+    // Removes one draw operation; false when the control does not hold it.
+    bool removeDraw(const DrawOp* op);
+    void clearDraws() { draws_.clear(), changed(); }
+    const std::vector<std::unique_ptr<DrawOp>>& draws() const { return draws_; }
+    size_t drawCount(DrawKind kind) const;
+
+    // Marks the control changed so that it is drawn again; the count lets a renderer notice.
+    void changed() { ++changeCount_; }
+    uint64_t changeCount() const { return changeCount_; }
+
+    // Whether a touch holds this control down now.
+    bool isPressed() const { return pressed_; }
+
+    // Releases the control: its subtree's release hooks run, its subscriptions and controllers go,
+    // it leaves its parent, and its storage waits on the retire list until the frame ends.
+    void release();
+    bool isReleased() const { return released_; }
+    void addReleaseHook(std::function<void()> hook) { releaseHooks_.push_back(std::move(hook)); }
+
+    // The record handed to this control's event handlers: `window` (the control), `name`, `event`.
+    Value eventRecord(UiEvent event) const;
+
+    // Offset of the children's coordinates (a scrolled content area moves its children up or left).
+    virtual Point childOffset() const { return {}; }
+
+    // Hooks of the types with behaviour of their own.
+    virtual void onSizeChanged() {}
+    virtual void onPressChanged() {}
+    // A tap (release on the control that took the press). Returning false keeps the plain
+    // MouseUp and Click from firing (a rich-text link answers on its own).
+    virtual bool onTap(Point local, const Value& record) { return true; }
+    virtual void onChildAdded(Control* child) {}
+    virtual void onChildRemoved(Control* child) {}
+    // Advanced by the frame loop while registered with the system's tickers.
+    virtual void tick(int64_t micros) {}
+
+    // Used by the system.
+    void setPressed(bool on);
+    int controllerCount = 0;
+
+private:
+    void sortChildren() const;
+    void releaseSubtree();
+
+    UiSystem* system_;
+    ControlType type_;
+    std::string name_;
+    Control* parent_ = nullptr;
+    std::vector<Control*> children_;
+    mutable std::vector<Control*> drawOrder_;
+    mutable bool orderDirty_ = true;
+
+    Point pos_;
+    Size size_;
+    Align align_ = Align::None;
+    Point alignOffset_;
+    Point anchor_{0.5f, 0.5f};
+    bool aboutAnchor_ = true;
+
+    bool visible_ = true;
+    bool enabled_ = true;
+    float alpha_ = 255;
+    float scale_ = 1;
+    float rotation_ = 0;
+    std::string title_;
+    std::optional<Color> titleColor_;
+    std::string font_;
+    std::string image_;
+    std::string hint_;
+
+    unsigned messageFlag_ = MSG_ALL_MOUSE;
+    bool passThrough_ = false;
+    bool moveFrontPassThrough_ = false;
+    Layer layer_ = Layer::Normal;
+    uint64_t order_ = 0;
+    bool modal_ = false;
+    int modalGroup_ = 0;
+    bool clip_ = false;
+    bool pressed_ = false;
+    bool released_ = false;
+
+    std::vector<std::unique_ptr<DrawOp>> draws_;
+    std::vector<std::function<void()>> releaseHooks_;
+    uint64_t changeCount_ = 0;
+};
+
+// The control of an object reference, or null when it is gone or released.
+Control* controlOf(const Value& ref);
+
+}  // namespace rpg::ui

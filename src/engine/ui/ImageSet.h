@@ -1,0 +1,63 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Types.h"
+
+namespace rpg::ui {
+
+// A named image: an area of a picture file. The insets, when given, are the fixed borders of a
+// nine-slice (cross-scaled) draw.
+struct ImageInfo {
+    std::string name;
+    std::string file;
+    float x = 0, y = 0, w = 0, h = 0;
+    float insetLeft = 0, insetTop = 0, insetRight = 0, insetBottom = 0;
+};
+
+// The image set: image areas by name. A name registered twice keeps its first registration.
+class ImageSet {
+public:
+    // Registers an area of a file; false (and nothing changed) when the name is already there.
+    bool registerImage(const std::string& name, const std::string& file, float x, float y, float w, float h);
+    bool registerImage(const ImageInfo& info);
+    // Reads an image-set file through the engine's file system (format in docs/toolkit.md). Returns
+    // how many images it registered, or -1 (with an error line) when the file is missing or malformed.
+    int loadFile(const std::string& path);
+    // Reads image-set XML from memory; `source` names it in error lines.
+    int loadXml(const std::string& xml, const std::string& source);
+
+    const ImageInfo* find(const std::string& name) const;
+    bool has(const std::string& name) const { return find(name) != nullptr; }
+    size_t size() const { return images_.size(); }
+    // The files that image-set files named, in the order they were read.
+    const std::vector<std::string>& loadedFiles() const { return loaded_; }
+
+private:
+    std::map<std::string, ImageInfo, std::less<>> images_;
+    std::vector<std::string> loaded_;
+};
+
+// An animation of the animation set: frames (image names) shown for a fixed time each.
+struct AnimInfo {
+    std::string name;
+    std::vector<std::string> frames;
+    int frameMs = 100;
+    bool loop = true;
+};
+
+class AnimSet {
+public:
+    void add(const AnimInfo& anim) { anims_[anim.name] = anim; }
+    const AnimInfo* find(const std::string& name) const;
+    bool has(const std::string& name) const { return find(name) != nullptr; }
+    // Reads an animation-set file through the engine's file system; -1 when missing or malformed.
+    int loadFile(const std::string& path);
+    int loadXml(const std::string& xml, const std::string& source);
+
+private:
+    std::map<std::string, AnimInfo, std::less<>> anims_;
+};
+
+}  // namespace rpg::ui

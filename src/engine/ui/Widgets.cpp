@@ -1,0 +1,332 @@
+#include "engine/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/FontSet.h"
+#include "engine/ui/ImageSet.h"
+#include "engine/ui/UiLog.h"
+#include "engine/ui/UiSystem.h"
+
+namespace rpg::ui {
+
+// ---- check box and tab
+
+void CheckBox::setChecked(bool on) {
+    if (checked_ == on) return;
+    checked_ = on;
+    if (on && group_ != 0 && parent()) {
+        for (Control* sibling : parent()->children()) {
+            auto* box = dynamic_cast<CheckBox*>(sibling);
+            if (box && box != this && box->group_ == group_) box->setChecked(false);
+        }
+    }
+    changed();
+}
+
+bool CheckBox::onTap(Point, const Value&) {
+    if (tab_) {
+        auto it = std::find(tab_->items_.begin(), tab_->items_.end(), this);
+        if (it != tab_->items_.end()) tab_->select(static_cast<int>(it - tab_->items_.begin()));
+    } else if (checkMode_) {
+        setChecked(group_ != 0 ? true : !checked_);
+    }
+    return true;
+}
+
+Tab::~Tab() {
+    for (CheckBox* item : items_) item->tab_ = nullptr;
+}
+
+void Tab::addItem(CheckBox* item) {
+    if (!item || std::find(items_.begin(), items_.end(), item) != items_.end()) return;
+    if (!item->parent()) addChild(item);
+    item->tab_ = this;
+    items_.push_back(item);
+}
+
+void Tab::select(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        items_[i]->checked_ = static_cast<int>(i) == index;
+        items_[i]->changed();
+    }
+    if (selected_ == index) return;
+    selected_ = index;
+    Value record = eventRecord(UiEvent::SelectChange);
+    record.set("index", index);
+    fireEvent(UiEvent::SelectChange, record);
+}
+
+void Tab::onChildRemoved(Control* child) {
+    auto it = std::find(items_.begin(), items_.end(), child);
+    if (it == items_.end()) return;
+    int index = static_cast<int>(it - items_.begin());
+    (*it)->tab_ = nullptr;
+    items_.erase(it);
+    if (selected_ == index) selected_ = -1;
+    else if (selected_ > index) --selected_;
+}
+
+// ---- edit
+
+void Edit::setText(const std::string& text) {
+    if (maxLength_ == 0 || metrics::utf8Length(text) <= maxLength_) {
+        text_ = text;
+    } else {
+        size_t pos = 0;
+        for (size_t n = 0; n < maxLength_ && pos < text.size(); ++n) metrics::decode(text, pos);
+        text_ = text.substr(0, pos);
+    }
+    changed();
+}
+
+std::string Edit::displayText() const {
+    if (text_.empty()) return placeholder_;
+    if (mask_.empty()) return text_;
+    std::string out;
+    for (size_t n = metrics::utf8Length(text_); n > 0; --n) out += mask_;
+    return out;
+}
+
+// ---- scroll areas
+
+ScrollArea::ScrollArea(UiSystem& system, ControlType type, std::string name)
+    : Control(system, type, std::move(name)) {
+    setClip(true);
+}
+
+ScrollArea::~ScrollArea() {
+    if (animating_) system().removeTicker(this);
+}
+
+void ScrollArea::setContentSize(float w, float h) {
+    content_ = {w, h};
+    scroll_ = clampScroll(scroll_);
+    changed();
+}
+
+Point ScrollArea::clampScroll(Point p) const {
+    float maxX = std::max(0.0f, content_.w - width());
+    float maxY = std::max(0.0f, content_.h - height());
+    return {std::clamp(p.x, 0.0f, maxX), std::clamp(p.y, 0.0f, maxY)};
+}
+
+void ScrollArea::scrollTo(float x, float y, double ms) {
+    Point target = clampScroll({x, y});
+    if (ms <= 0) {
+        if (animating_) system().removeTicker(this);
+        animating_ = false;
+        scroll_ = target;
+        changed();
+        onScrollEnded();
+        return;
+    }
+    from_ = scroll_;
+    to_ = target;
+    elapsed_ = 0;
+    duration_ = static_cast<int64_t>(ms * 1000);
+    if (!animating_) system().addTicker(this);
+    animating_ = true;
+}
+
+void ScrollArea::tick(int64_t micros) {
+    if (!animating_) return;
+    elapsed_ += micros;
+    double p = std::min(1.0, double(elapsed_) / double(duration_));
+    double e = moveCurve(MoveType::Inertial, p);
+    scroll_ = {static_cast<float>(from_.x + (to_.x - from_.x) * e), static_cast<float>(from_.y + (to_.y - from_.y) * e)};
+    changed();
+    if (p >= 1.0) {
+        scroll_ = to_;
+        animating_ = false;
+        system().removeTicker(this);
+        onScrollEnded();
+    }
+}
+
+void ListBox::addItem(Control* row) {
+    if (!row) return;
+    addChild(row);
+    if (std::find(items_.begin(), items_.end(), row) == items_.end()) items_.push_back(row);
+    layoutItems();
+}
+
+void ListBox::removeAllItems() {
+    auto items = items_;
+    items_.clear();
+    for (Control* row : items) row->release();
+    layoutItems();
+}
+
+void ListBox::setRowSpacing(float spacing) {
+    spacing_ = spacing;
+    layoutItems();
+}
+
+void ListBox::layoutItems() {
+    float y = 0, w = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Control* row = items_[i];
+        if (i > 0) y += spacing_;
+        row->setPos(row->align() == Align::None ? row->pos().x : 0, y);
+        y += row->height();
+        w = std::max(w, row->width());
+    }
+    setContentSize(std::max(w, width()), y);
+}
+
+void ListBox::onChildRemoved(Control* child) {
+    auto it = std::find(items_.begin(), items_.end(), child);
+    if (it == items_.end()) return;
+    items_.erase(it);
+    layoutItems();
+}
+
+void PageWidget::setPageCount(int count) {
+    pageCount_ = std::max(1, count);
+    setContentSize(width() * static_cast<float>(pageCount_), height());
+    if (current_ >= pageCount_) setCurrentPage(pageCount_ - 1);
+}
+
+void PageWidget::setCurrentPage(int page, bool animated) {
+    page = std::clamp(page, 0, pageCount_ - 1);
+    setContentSize(width() * static_cast<float>(pageCount_), height());
+    scrollTo(width() * static_cast<float>(page), 0, animated ? 200 : 0);
+    if (page == current_) return;
+    current_ = page;
+    Value record = eventRecord(UiEvent::PageChange);
+    record.set("page", page);
+    fireEvent(UiEvent::PageChange, record);
+}
+
+// ---- image table
+
+void ImageTable::createBoxes(float startX, float startY, int rows, int cols, float boxW, float boxH) {
+    auto old = boxes_;
+    boxes_.clear();
+    for (Control* b : old) b->release();
+    rows_ = std::max(0, rows);
+    cols_ = std::max(0, cols);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) {
+            Control* box = system().createControl(ControlType::ImageBox, std::to_string(boxes_.size()));
+            box->setPos(startX + static_cast<float>(c) * (boxW + spaceX_), startY + static_cast<float>(r) * (boxH + spaceY_));
+            box->setSize(boxW, boxH);
+            addChild(box);
+            boxes_.push_back(box);
+        }
+    }
+}
+
+void ImageTable::onChildRemoved(Control* child) {
+    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), child), boxes_.end());
+}
+
+// ---- the rest
+
+void DropMenu::setItemButton(std::string image, float offsetX, float offsetY, float w, float h) {
+    itemImage_ = std::move(image);
+    itemRect_ = Rect::xywh(offsetX, offsetY, w, h);
+    changed();
+}
+
+void Slider::setRange(float min, float max) {
+    min_ = std::min(min, max);
+    max_ = std::max(min, max);
+    setValue(value_);
+}
+
+void Slider::setValue(float v) {
+    value_ = std::clamp(v, min_, max_);
+    changed();
+}
+
+void ScrollBar::setImages(std::string thumb, std::string upLeft, std::string bottomRight) {
+    thumbImage = std::move(thumb);
+    upLeftImage = std::move(upLeft);
+    bottomRightImage = std::move(bottomRight);
+    changed();
+}
+
+void Tree::create(float x, float y, float w, float h, float itemW, float itemH) {
+    setPos(x, y);
+    setSize(w, h);
+    itemSize_ = {itemW, itemH};
+}
+
+int Tree::addItem(std::string text, int parent) {
+    if (parent >= static_cast<int>(items_.size())) parent = -1;
+    items_.push_back({std::move(text), parent});
+    changed();
+    return static_cast<int>(items_.size()) - 1;
+}
+
+void Tree::setScrollBarImages(std::string up, std::string mid, std::string down) {
+    scrollUpImage = std::move(up);
+    scrollMidImage = std::move(mid);
+    scrollDownImage = std::move(down);
+}
+
+void Tree::setMouseOverImages(std::string normal, std::string checked) {
+    mouseOverImage = std::move(normal);
+    mouseOverCheckedImage = std::move(checked);
+}
+
+AnimBox::~AnimBox() {
+    if (playing_) system().removeTicker(this);
+}
+
+bool AnimBox::setAnimation(const std::string& name) {
+    if (!system().anims().has(name)) {
+        logError("AnimBox.setAnimation " + this->name() + " has no animation:" + name);
+        return false;
+    }
+    anim_ = name;
+    frame_ = 0;
+    elapsed_ = 0;
+    changed();
+    return true;
+}
+
+void AnimBox::play(bool loop) {
+    if (anim_.empty()) return;
+    loop_ = loop;
+    frame_ = 0;
+    elapsed_ = 0;
+    if (!playing_) system().addTicker(this);
+    playing_ = true;
+    changed();
+}
+
+void AnimBox::stop() {
+    if (playing_) system().removeTicker(this);
+    playing_ = false;
+}
+
+std::string AnimBox::currentImage() const {
+    const AnimInfo* a = system().anims().find(anim_);
+    if (!a || a->frames.empty()) return "";
+    return a->frames[static_cast<size_t>(frame_) % a->frames.size()];
+}
+
+void AnimBox::tick(int64_t micros) {
+    const AnimInfo* a = system().anims().find(anim_);
+    if (!a || a->frames.empty()) return stop();
+    elapsed_ += micros;
+    int64_t frameMicros = static_cast<int64_t>(a->frameMs) * 1000;
+    int64_t steps = elapsed_ / frameMicros;
+    elapsed_ %= frameMicros;
+    if (steps == 0) return;
+    int64_t next = frame_ + steps;
+    int64_t count = static_cast<int64_t>(a->frames.size());
+    if (next >= count && !(loop_ && a->loop)) {
+        frame_ = static_cast<int>(count - 1);
+        stop();
+    } else {
+        frame_ = static_cast<int>(next % count);
+    }
+    changed();
+}
+
+}  // namespace rpg::ui
