@@ -1,7 +1,6 @@
 #include "launch/framework/Csv.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string_view>
 

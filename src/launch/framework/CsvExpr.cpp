@@ -457,7 +457,7 @@ private:
     }
 
     int primary() {
-        Token t = tok_;
+        Token t = std::move(tok_);
         switch (t.kind) {
             case Tok::Number: advance(); return constant(t.number);
             case Tok::Text: advance(); return constant(Value(quoteRule_ ? csvQuoteRule(t.text) : t.text));
@@ -560,12 +560,18 @@ struct EvalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Expression functions may be handed to one another as arguments; this bounds how deep such calls go.
+// Expression functions may be handed to one another (or to themselves) as arguments. That bounds how
+// deep such calls go and how many evaluations one outermost call may set off, so that "a(a) + a(a)"
+// handed itself ends instead of doubling its work at every level.
+constexpr int kMaxEvaluations = 10000;
 int g_activeCalls = 0;
+int g_evaluations = 0;
 
 struct ActiveCall {
     ActiveCall() {
+        if (g_activeCalls == 0) g_evaluations = 0;
         if (g_activeCalls >= CsvExpr::kMaxDepth) throw EvalError("expression calls nested too deeply");
+        if (++g_evaluations > kMaxEvaluations) throw EvalError("expression calls too many functions");
         ++g_activeCalls;
     }
     ~ActiveCall() { --g_activeCalls; }

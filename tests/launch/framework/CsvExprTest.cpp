@@ -201,6 +201,13 @@ TEST_F(CsvExprTest, FunctionsHandedToThemselvesStopAtTheCallLimit) {
     EXPECT_TRUE(result.isNil());
     EXPECT_TRUE(logged("CsvExpr.call loop.csv line 7: expression calls nested too deeply"));
 
+    // Each call calling itself twice would take 2^64 calls; the work of one outermost call is bounded.
+    Value twice = CsvExpr::makeFunction(compile("a(a) or a(a)", 1), "fan.csv", 1);
+    EXPECT_NO_THROW(result = twice({twice}));
+    EXPECT_TRUE(logged("CsvExpr.call fan.csv line 1: expression calls too many functions"));
+    log().clearLines();
+    EXPECT_EQ(CsvExpr::makeFunction(compile("a + 1", 1), "ok.csv", 1)({1}), Value(2));
+
     // A caller's function that raises is an evaluation error of the cell, not an escape.
     Value raising = Value::function([](std::span<const Value>) -> Value { throw ScriptError("boom"); });
     Value call = CsvExpr::makeFunction(compile("a()", 1), "r.csv", 2);
