@@ -346,8 +346,22 @@ void RichDisplayer::layout() {
         row = RichRow{};
         x = 0;
     };
+    // A row ended by wrapping drops the spaces it ends with.
+    auto wrapRow = [&] {
+        if (!row.runs.empty() && row.runs.back().kind == RichItem::Text) {
+            RichRun& last = row.runs.back();
+            while (!last.text.empty() && last.text.back() == ' ') {
+                last.text.pop_back();
+                float w = metrics::advance(U' ', fonts.find(last.font).size);
+                last.w -= w;
+                x -= w;
+            }
+            if (last.text.empty()) row.runs.pop_back();
+        }
+        finishRow();
+    };
     auto place = [&](RichRun run) {
-        if (maxW > 0 && x > 0 && x + run.w > maxW) finishRow();
+        if (maxW > 0 && x > 0 && x + run.w > maxW) wrapRow();
         run.x = x;
         x += run.w;
         if (!row.runs.empty()) {
@@ -407,7 +421,7 @@ void RichDisplayer::layout() {
                     }
                     // A space that would start a wrapped row is dropped.
                     if (c == ' ' && maxW > 0 && x > 0 && x + w > maxW) {
-                        finishRow();
+                        wrapRow();
                         continue;
                     }
                     RichRun run = proto;
