@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/ui/UiFixture.h"
+
+namespace rpg::test {
+namespace {
+
+using ui::UiEvent;
+
+class ControllerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        w = frame("W", 0, 0, 100, 100);
+    }
+    // Starts a controller under a new id and counts its finishes.
+    int64_t run(std::shared_ptr<ui::Controller> c, int* finishes = nullptr) {
+        if (finishes) c->subscribeEvent(UiEvent::ControllerFinish, [finishes](const Value&) { ++*finishes; });
+        int64_t id = engine::uniqueId();
+        EXPECT_TRUE(ui().controllers().add(c, id));
+        return id;
+    }
+    ui::Control* w = nullptr;
+};
+
+TEST_F(ControllerTest, AlphaFadesLinearlyAndFinishesOnce) {
+    int finishes = 0;
+    run(std::make_shared<ui::AlphaController>(w, 0.0f, 400), &finishes);
+    EXPECT_FLOAT_EQ(w->alpha(), 255);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->alpha(), 255 * 0.75f);
+    frames(3, 100);
+    EXPECT_FLOAT_EQ(w->alpha(), 0);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+    frames(2, 100);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(ControllerTest, PositionsFollowTheirCurveInEitherCoordinateMode) {
+    struct Case {
+        ui::MoveType type;
+        float atHalf;  // x after 100 of 200 ms, from 0 to 100
+    };
+    for (const Case& k : {Case{ui::MoveType::Linear, 50}, Case{ui::MoveType::Inertial, 75},
+                          Case{ui::MoveType::Accelerate, 25}, Case{ui::MoveType::Smooth, 50}}) {
+        run(std::make_shared<ui::PositionController>(w, k.type, 200, ui::Point{0, 10}, ui::Point{100, 10},
+                                                     ui::MoveXYType::Frame));
+        EXPECT_FLOAT_EQ(w->x(), 0);  // the start position is taken at once
+        frames(1, 100);
+        EXPECT_FLOAT_EQ(w->x(), k.atHalf) << int(k.type);
+        frames(1, 100);
+        EXPECT_FLOAT_EQ(w->x(), 100);
+    }
+    EXPECT_EQ(ui::moveTypeByName("inertional"), ui::MoveType::Inertial);
+
+    // Aligned: the offsets move and the alignment stays (a centred slide-in from the left).
+    w->setAlign(ui::Align::Center, -640, 0);
+    run(std::make_shared<ui::PositionController>(w, ui::MoveType::Linear, 200, ui::Point{-640, 0}, ui::Point{0, 0},
+                                                 ui::MoveXYType::Aligned));
+    frames(1, 100);
+    EXPECT_EQ(w->align(), ui::Align::Center);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, -320);
+    EXPECT_FLOAT_EQ(w->x(), 270 - 320);
+}
+
+TEST_F(ControllerTest, RotationScaleAndSizeMoveLinearly) {
+    w->setRotation(10);
+    run(std::make_shared<ui::RotationController>(w, 90.0f, 300, true));
+    w->setScale(0.1f);
+    run(std::make_shared<ui::ScaleController>(w, 1.0f, 200, false));
+    run(std::make_shared<ui::SizeController>(w, 300.0f, 200.0f, 400));
+    EXPECT_EQ(ui().controllers().countOn(w), 3u);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->rotation(), 40);
+    EXPECT_FLOAT_EQ(w->scale(), 0.55f);
+    EXPECT_FALSE(w->transformAboutAnchor());
+    EXPECT_FLOAT_EQ(w->width(), 150);
+    frames(3, 100);
+    EXPECT_FLOAT_EQ(w->rotation(), 100);
+    EXPECT_FLOAT_EQ(w->scale(), 1);
+    EXPECT_FLOAT_EQ(w->height(), 200);
+}
+
+TEST_F(ControllerTest, SequencesRunTheirStepsInTurnAndCarryTheTimeOver) {
+    std::vector<std::string> order;
+    auto fade = std::make_shared<ui::AlphaController>(w, 0.0f, 100);
+    auto wait = std::make_shared<ui::TimeController>(w, 100);
+    fade->subscribeEvent(UiEvent::ControllerFinish, [&](const Value&) { order.push_back("fade"); });
+    wait->subscribeEvent(UiEvent::ControllerFinish, [&](const Value&) { order.push_back("wait"); });
+    auto seq = std::make_shared<ui::SequenceController>(w);
+    seq->add(fade);
+    seq->add(nullptr);
+    seq->add(wait);
+    seq->subscribeEvent(UiEvent::ControllerFinish, [&](const Value& a) {
+        order.push_back("sequence " + std::to_string(a["id"].toInteger() > 0));
+    });
+    run(seq);
+    frames(1, 150);
+    EXPECT_EQ(order, (std::vector<std::string>{"fade"}));
+    EXPECT_EQ(wait->elapsedMicros(), 50'000);
+    frames(1, 50);
+    EXPECT_EQ(order, (std::vector<std::string>{"fade", "wait", "sequence 1"}));
+}
+
+TEST_F(ControllerTest, ARemovedControllerStopsWithoutItsFinish) {
+    int finishes = 0;
+    int64_t id = run(std::make_shared<ui::AlphaController>(w, 0.0f, 400), &finishes);
+    frames(2, 100);
+    EXPECT_FALSE(ui().controllers().remove(frame("other", 0, 0, 1, 1), id));
+    EXPECT_TRUE(ui().controllers().remove(w, id));
+    frames(5, 100);
+    EXPECT_FLOAT_EQ(w->alpha(), 127.5f);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_FALSE(ui().controllers().remove(w, id));
+}
+
+TEST_F(ControllerTest, AControllerStartedInsideAFrameCountsFromTheNextOne) {
+    std::shared_ptr<ui::AlphaController> fade;
+    int entry = eng().scheduler().schedule(
+        [&](double) {
+            if (fade) return;
+            fade = std::make_shared<ui::AlphaController>(w, 0.0f, 200);
+            ui().controllers().add(fade, engine::uniqueId());
+        },
+        0);
+    for (int i = 0; i < 3 && !fade; ++i) frames(1, 100);
+    ASSERT_TRUE(fade);
+    EXPECT_FLOAT_EQ(w->alpha(), 255);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->alpha(), 127.5f);
+    eng().scheduler().unschedule(entry);
+}
+
+TEST_F(ControllerTest, ReleasingAWindowRemovesItsControllers) {
+    int finishes = 0;
+    ui::Control* inner = child(w, ui::ControlType::Label, "inner", 0, 0, 10, 10);
+    run(std::make_shared<ui::AlphaController>(w, 0.0f, 400), &finishes);
+    run(std::make_shared<ui::ScaleController>(inner, 2.0f, 400, true), &finishes);
+    w->release();
+    EXPECT_EQ(ui().controllers().size(), 0u);
+    frames(5, 100);
+    EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(ControllerTest, ReleasingTheWindowFromAFinishWhileAnotherControllerRunsIsSafe) {
+    int moved = 0;
+    auto fade = std::make_shared<ui::AlphaController>(w, 0.0f, 100);
+    fade->subscribeEvent(UiEvent::ControllerFinish, [](const Value& a) { ui::controlOf(a["window"])->release(); });
+    run(fade);
+    run(std::make_shared<ui::PositionController>(w, ui::MoveType::Linear, 300, ui::Point{}, ui::Point{100, 0},
+                                                 ui::MoveXYType::Frame),
+        &moved);
+    // A sequence whose first step releases its window ends there.
+    ui::Control* other = frame("other", 0, 0, 10, 10);
+    auto step = std::make_shared<ui::TimeController>(other, 100);
+    step->subscribeEvent(UiEvent::ControllerFinish, [](const Value& a) { ui::controlOf(a["window"])->release(); });
+    auto seq = std::make_shared<ui::SequenceController>(other);
+    seq->add(step);
+    seq->add(std::make_shared<ui::AlphaController>(other, 0.0f, 100));
+    int seqFinished = 0;
+    run(seq, &seqFinished);
+    frames(5, 100);
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(seqFinished, 0);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+    EXPECT_EQ(ui().liveControls(), 1u);
+}
+
+TEST_F(ControllerTest, AnimationBoxesPlayTheirFramesOnTheFrameLoop) {
+    ASSERT_EQ(ui().anims().loadFile("ui/anims.xml"), 1);
+    auto* box = dynamic_cast<ui::AnimBox*>(child(w, ui::ControlType::AnimBox, "anim", 0, 0, 100, 100));
+    EXPECT_FALSE(box->setAnimation("missing"));
+    ASSERT_TRUE(box->setAnimation("guideFang"));
+    box->play();
+    EXPECT_EQ(box->currentImage(), "guideFang01");
+    frames(1, 100);
+    EXPECT_EQ(box->currentImage(), "guideFang02");
+    frames(1, 100);
+    EXPECT_EQ(box->currentImage(), "guideFang01");
+    box->play(false);
+    frames(5, 100);
+    EXPECT_FALSE(box->isPlaying());
+    EXPECT_EQ(box->currentImage(), "guideFang02");
+}
+
+}  // namespace
+}  // namespace rpg::test
