@@ -3,6 +3,7 @@
 #include "engine/ConfigStore.h"
 #include "engine/ErrorReporter.h"
 #include "engine/FileSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace rpg {
 
@@ -26,13 +27,16 @@ void loadLaunchDefineModule() {
     h.profiler = e.profiler();
     h.target_platform = e.targetPlatform();
     h.files = &e.files();
-    // Handles of services added by later layers (widget system, root window) keep what they set.
-    h.ui_sys = gb.ui_sys;
-    h.image_set = gb.image_set;
-    h.font_set = gb.font_set;
-    h.anim_set = gb.anim_set;
+    // Handles of services added by later layers (render factory, viewport, root scene) keep what they set.
     h.render_factory = gb.render_factory;
     h.main = gb.main;
+    // The widget system belongs to the engine, so a new engine brings a new one.
+    ui::UiSystem& ui = ui::UiSystem::get();
+    h.ui_sys = &ui;
+    h.image_set = &ui.images();
+    h.font_set = &ui.fonts();
+    h.anim_set = &ui.anims();
+    h.main.root_window = ui.rootWindow();
     gb = h;
     SCREEN_WIDTH = e.frameWidth();
     SCREEN_HEIGHT = e.frameHeight();

@@ -13,6 +13,14 @@ class LogDevice;
 class Profiler;
 }  // namespace engine
 
+namespace ui {
+class AnimSet;
+class FontSet;
+class ImageSet;
+class RootWindow;
+class UiSystem;
+}  // namespace ui
+
 // The engine's service objects, fetched once when the constants module loads. Services the headless
 // engine does not have yet stay null until the layer that brings them fills them in.
 struct EngineHandles {
@@ -29,14 +37,14 @@ struct EngineHandles {
     void* map = nullptr;
     void* actor_mrg = nullptr;
     void* render_factory = nullptr;
-    void* image_set = nullptr;
-    void* font_set = nullptr;
-    void* ui_sys = nullptr;
-    void* anim_set = nullptr;
+    ui::ImageSet* image_set = nullptr;
+    ui::FontSet* font_set = nullptr;
+    ui::UiSystem* ui_sys = nullptr;
+    ui::AnimSet* anim_set = nullptr;
     struct Main {
         void* viewport = nullptr;
         void* root_scene = nullptr;
-        void* root_window = nullptr;
+        ui::RootWindow* root_window = nullptr;
     } main;
     engine::Platform target_platform = engine::Platform::Android;
     engine::FileSystem* files = nullptr;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "engine/ui/UiSystem.h"
 #include "launch/framework/LaunchDefine.h"
 #include "support/EngineTest.h"
 
@@ -33,15 +34,18 @@ TEST_F(LaunchDefineTest, HandlesAreTheEnginesServices) {
 }
 
 TEST_F(LaunchDefineTest, ReloadFetchesTheServicesAgainAndKeepsWhatLaterLayersSet) {
-    int rootWindow = 0;
-    gb.main.root_window = &rootWindow;
+    int viewport = 0;
+    gb.main.viewport = &viewport;
     eng().setFrameSize(480, 800);
     loadLaunchDefineModule();
-    EXPECT_EQ(gb.main.root_window, &rootWindow);
+    EXPECT_EQ(gb.main.viewport, &viewport);
+    // The widget system and its root window come from the engine's toolkit.
+    EXPECT_EQ(gb.ui_sys, &ui::UiSystem::get());
+    EXPECT_EQ(gb.main.root_window, ui::UiSystem::get().rootWindow());
     EXPECT_EQ(gb.log, &eng().log());
     EXPECT_EQ(SCREEN_WIDTH, 480);
     EXPECT_EQ(SCREEN_HEIGHT, 800);
-    gb.main.root_window = nullptr;
+    gb.main.viewport = nullptr;
 }
 
 class NoProfilerDefineTest : public test::EngineTest {
