@@ -10,6 +10,7 @@
 
 #include "core/Hooks.h"
 #include "core/Retire.h"
+#include "core/ScriptError.h"
 #include "engine/Engine.h"
 #include "launch/framework/Csv.h"
 #include "launch/framework/Modules.h"
@@ -26,7 +27,14 @@ void callFunctions(const rpg::Value& v, int depth, int& budget) {
         const std::vector<std::vector<rpg::Value>> argLists = {
             {}, {2, 3, 4}, {"x", 1.5, table}, {0, -1, rpg::Value()}, {v, v, v},
         };
-        for (const auto& args : argLists) callFunctions(v.call(args), depth + 1, budget);
+        for (const auto& args : argLists) {
+            // A cell may hand back a built-in, which raises on wrong arguments as a programming
+            // error does; a callback boundary catches that, so this does too.
+            try {
+                callFunctions(v.call(args), depth + 1, budget);
+            } catch (const rpg::ScriptError&) {
+            }
+        }
         return;
     }
     rpg::Table* t = v.tablePtr();

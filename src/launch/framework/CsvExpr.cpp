@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/NumberText.h"
+#include "core/ScriptError.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -23,8 +24,11 @@ std::unordered_map<std::string, Value>& registry() {
     return names;
 }
 
-struct BadArgument : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// A built-in called with a wrong argument. Inside an expression it is an evaluation error of the
+// cell; a built-in that a cell hands back to the program and that the program calls wrongly raises
+// like any programming error, ending the current callback.
+struct BadArgument : ScriptError {
+    using ScriptError::ScriptError;
 };
 
 const Value& numberArg(std::span<const Value> args, size_t i, const char* fn) {

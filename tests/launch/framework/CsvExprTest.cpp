@@ -189,6 +189,9 @@ TEST_F(CsvExprTest, ArgumentsAndRegisteredNames) {
     EXPECT_TRUE(fn({1}).isNil());
     EXPECT_TRUE(logged("CsvExpr.call x.csv line 3: arithmetic on a nil value"));
 
+    // A built-in handed back to the program raises on a wrong argument, as a programming error does.
+    EXPECT_THROW(eval("math.floor")({"x"}), ScriptError);
+
     CsvGlobals::set("math", Value());
     CsvGlobals::reset();
     EXPECT_TRUE(CsvGlobals::get("math")["floor"].isFunction());
