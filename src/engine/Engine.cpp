@@ -74,13 +74,17 @@ void Engine::frame() {
     lastFrame_ = std::max(lastFrame_, now);
     ++frames_;
     scheduler_.beginFrame(now);
-    // Walk copies: a stage may add or remove stages.
+    // Walk copies: a stage may add or remove stages. One removed earlier in the frame does not run
+    // again, since what it serves may be gone.
     auto stages = stages_;
+    auto present = [this](int id) {
+        return std::any_of(stages_.begin(), stages_.end(), [id](const Stage& s) { return s.id == id; });
+    };
     for (auto& s : stages)
-        if (s.poll) callbackBoundary("Engine.poll", s.poll);
+        if (s.poll && present(s.id)) callbackBoundary("Engine.poll", s.poll);
     scheduler_.update(now);
     for (auto& s : stages)
-        if (s.animate) callbackBoundary("Engine.animate", [&] { s.animate(elapsed); });
+        if (s.animate && present(s.id)) callbackBoundary("Engine.animate", [&] { s.animate(elapsed); });
     flushRetired();
 }
 

@@ -171,5 +171,21 @@ TEST_F(SchedulerTest, AnimatorsGetTheFrameDurationAndPollersRunFirst) {
     eng().removeStage(p);
 }
 
+TEST_F(SchedulerTest, StageRemovedEarlierInTheFrameDoesNotRunAgain) {
+    // A connection closed by a tick stops polling and animating at once.
+    std::vector<std::string> ran;
+    int poller = 0, animator = 0;
+    int remover = eng().addPoller([&] {
+        ran.push_back("remover");
+        eng().removeStage(poller);
+    });
+    poller = eng().addPoller([&] { ran.push_back("poller"); });
+    sched().schedule([&](double) { eng().removeStage(animator); }, 0);
+    animator = eng().addAnimator([&](int64_t) { ran.push_back("animator"); });
+    frames(2, 16);
+    EXPECT_EQ(ran, (std::vector<std::string>{"remover", "remover"}));
+    eng().removeStage(remover);
+}
+
 }  // namespace
 }  // namespace rpg::engine
