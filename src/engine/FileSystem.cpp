@@ -6,6 +6,9 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/Package.h"
+#include "engine/ResourceFile.h"
+
 namespace rpg::engine {
 
 namespace fs = std::filesystem;
@@ -34,7 +37,10 @@ FileSystem::FileSystem(std::string appDir, std::string writableDir) {
     if (writableDir.empty()) writableDir = defaultWritablePath();
     writable_ = withSlash(fs::absolute(writableDir, ec).lexically_normal().string());
     fs::create_directories(writable_, ec);
+    packages_ = std::make_unique<PackageSet>(*this);
 }
+
+FileSystem::~FileSystem() = default;
 
 void FileSystem::addSearchPath(const std::string& folder) {
     std::string f = withSlash(folder);
@@ -65,9 +71,16 @@ std::string FileSystem::resolve(const std::string& name) const {
     return isRegularFile(p) ? p : "";
 }
 
+bool FileSystem::isFileExist(const std::string& name) const {
+    return !resolve(name).empty() || packages_->contains(name);
+}
+
 std::unique_ptr<std::istream> FileSystem::open(const std::string& name) const {
+    if (openHook_) openHook_(name);
+    if (packages_->searchFirst())
+        if (auto in = packages_->open(name)) return in;
     std::string path = resolve(name);
-    if (path.empty()) return nullptr;
+    if (path.empty()) return packages_->searchFirst() ? nullptr : packages_->open(name);
     auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!*in) return nullptr;
     return in;
@@ -121,10 +134,16 @@ bool FileSystem::saveFile(const std::string& target, const std::string& bytes) {
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
+        if (fileFaults().hit(FileOp::Write)) {
+            out.close();
+            fs::remove(tmp, ec);
+            return false;
+        }
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) return false;
     }
-    fs::rename(tmp, dst, ec);
+    if (fileFaults().hit(FileOp::Rename)) ec = std::make_error_code(std::errc::io_error);
+    else fs::rename(tmp, dst, ec);
     if (ec) {
         fs::remove(tmp, ec);
         return false;

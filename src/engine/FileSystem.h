@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <istream>
 #include <memory>
 #include <string>
@@ -6,12 +7,21 @@
 
 namespace rpg::engine {
 
+class PackageSet;
+
 // The engine's file system. A relative name is looked for in the search paths, from the last added
 // to the first, and then in the application's own folder; an absolute name is used as it is.
-// Resource packages hook in here later (searched before or after the loose files).
+// Resource packages (engine/Package.h) are searched before or after the loose files; `resolve`
+// knows loose files only, `open`, `readAll` and `isFileExist` know both.
 class FileSystem {
 public:
     FileSystem(std::string appDir, std::string writableDir);
+    ~FileSystem();
+
+    PackageSet& packages() const { return *packages_; }
+    // Runs before each open with the name asked for; the on-demand downloader uses it to fetch a
+    // registered file that is not on the device yet.
+    void setOpenHook(std::function<void(const std::string&)> hook) { openHook_ = std::move(hook); }
 
     // The writable folder, ending with "/".
     const std::string& getWritablePath() const { return writable_; }
@@ -26,7 +36,7 @@ public:
 
     // The full path a name resolves to, or the empty text when no folder has it.
     std::string resolve(const std::string& name) const;
-    bool isFileExist(const std::string& name) const { return !resolve(name).empty(); }
+    bool isFileExist(const std::string& name) const;
     // A readable stream of the file, or null when it is missing or cannot be opened.
     std::unique_ptr<std::istream> open(const std::string& name) const;
     // The whole file, or false when it cannot be read.
@@ -50,6 +60,8 @@ private:
     std::string app_;
     std::string writable_;
     std::vector<std::string> search_;
+    std::unique_ptr<PackageSet> packages_;
+    std::function<void(const std::string&)> openHook_;
 };
 
 // The per-user writable folder used when none is given: $XDG_DATA_HOME/rpg-client, or

@@ -1,0 +1,506 @@
+#include "UpdateServer.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/ResourceFile.h"
+
+namespace rpg::tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kIndexName = "pkginfo.pkg";
+// A fixed time for every zip entry, so the same folder always gives the same bytes and CRC32.
+constexpr time_t kZipTime = 1577836800;
+
+bool readFile(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+std::string makeZip(const std::vector<std::pair<std::string, std::string>>& files) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_t* za = src ? zip_open_from_source(src, ZIP_TRUNCATE, &err) : nullptr;
+    zip_error_fini(&err);
+    if (!za) {
+        if (src) zip_source_free(src);
+        return "";
+    }
+    for (const auto& [name, data] : files) {
+        zip_source_t* fsrc = zip_source_buffer(za, data.data(), data.size(), 0);
+        zip_int64_t idx = zip_file_add(za, name.c_str(), fsrc, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (idx < 0) {
+            zip_source_free(fsrc);
+            continue;
+        }
+        zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), kZipTime, 0);
+    }
+    zip_source_keep(src);
+    std::string out;
+    if (zip_close(za) == 0 && zip_source_open(src) == 0) {
+        zip_source_seek(src, 0, SEEK_END);
+        zip_int64_t len = zip_source_tell(src);
+        zip_source_seek(src, 0, SEEK_SET);
+        if (len > 0) {
+            out.resize(static_cast<size_t>(len));
+            zip_source_read(src, out.data(), static_cast<zip_uint64_t>(len));
+        }
+        zip_source_close(src);
+    } else {
+        zip_discard(za);
+    }
+    zip_source_free(src);
+    return out;
+}
+
+// A cell of the lists, quoted when it holds a separator or a quote.
+std::string csvCell(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string q = "\"";
+    for (char c : s) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + "\"";
+}
+
+bool hasPrefix(const std::string& s, const std::vector<std::string>& prefixes) {
+    for (const auto& p : prefixes)
+        if (s.rfind(p, 0) == 0) return true;
+    return false;
+}
+
+// The accepted socket that carries a request, found by its two ports; cpp-httplib gives handlers
+// no handle on the connection, and "close without an answer" needs one.
+int findSocket(int localPort, int remotePort) {
+    for (int fd = 3; fd < 4096; ++fd) {
+        sockaddr_in a{}, b{};
+        socklen_t la = sizeof a, lb = sizeof b;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &la) != 0 || a.sin_family != AF_INET) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&b), &lb) != 0) continue;
+        if (ntohs(a.sin_port) == localPort && ntohs(b.sin_port) == remotePort) return fd;
+    }
+    return -1;
+}
+
+const char* faultName(UpdateServer::FaultKind k) {
+    using K = UpdateServer::FaultKind;
+    switch (k) {
+        case K::Cut: return "cut";
+        case K::Close: return "close";
+        case K::WrongBody: return "wrong-body";
+        case K::TooManyBytes: return "too-many-bytes";
+        case K::IgnoreRange: return "ignore-range";
+        case K::WrongRange: return "wrong-range";
+        case K::Stall: return "stall";
+        case K::Status: return "status";
+        case K::IndexNotZip: return "index-not-zip";
+        case K::IndexWithoutList: return "index-without-list";
+    }
+    return "";
+}
+
+// "bytes=START-" or "bytes=START-END"; false for anything else (served as a whole file).
+bool parseRange(const std::string& h, uint64_t& start, int64_t& end) {
+    if (h.rfind("bytes=", 0) != 0) return false;
+    std::string r = h.substr(6);
+    size_t dash = r.find('-');
+    if (dash == std::string::npos || dash == 0 || r.find(',') != std::string::npos) return false;
+    try {
+        start = std::stoull(r.substr(0, dash));
+        end = dash + 1 < r.size() ? static_cast<int64_t>(std::stoull(r.substr(dash + 1))) : -1;
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const UpdateServer::Entry* UpdateServer::Tree::find(const std::string& path) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), path,
+                               [](const Entry& e, const std::string& p) { return e.path < p; });
+    return it != entries.end() && it->path == path ? &*it : nullptr;
+}
+
+std::string UpdateServer::resListText(const Tree& tree) {
+    std::string s = "path,crc32,size,weight\nstring,uint32,uint64,int\n";
+    for (const auto& e : tree.entries)
+        s += csvCell(e.path) + "," + std::to_string(e.crc32) + "," + std::to_string(e.size) + "," +
+             std::to_string(e.weight) + "\n";
+    return s;
+}
+
+std::string UpdateServer::pkgFileListText(const Tree& tree) {
+    std::string s = "package,file\nstring,string\n";
+    for (const auto& p : tree.packed) s += csvCell(p.package) + "," + csvCell(p.file) + "\n";
+    return s;
+}
+
+bool UpdateServer::buildTree(const std::string& folder, const std::vector<std::string>& patchPrefixes,
+                             const std::map<std::string, int>& weights, Tree& out, std::string& error) {
+    std::error_code ec;
+    fs::path root(folder);
+    if (!fs::is_directory(root, ec)) {
+        error = "not a folder: " + folder;
+        return false;
+    }
+    out = Tree{};
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_directory(ec) && it->path().extension() == ".zip") {
+            files.push_back(it->path());
+            it.disable_recursion_pending();
+        } else if (it->is_regular_file(ec)) {
+            files.push_back(it->path());
+        }
+    }
+    if (ec) {
+        error = "cannot read " + folder + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& f : files) {
+        Entry e;
+        e.path = fs::relative(f, root, ec).generic_string();
+        auto bytes = std::make_shared<std::string>();
+        if (fs::is_directory(f, ec)) {
+            std::vector<std::pair<std::string, std::string>> members;
+            std::vector<fs::path> inner;
+            for (auto it = fs::recursive_directory_iterator(f, ec); !ec && it != fs::recursive_directory_iterator();
+                 it.increment(ec))
+                if (it->is_regular_file(ec)) inner.push_back(it->path());
+            std::sort(inner.begin(), inner.end());
+            for (const auto& m : inner) {
+                std::string data;
+                if (!readFile(m, data)) {
+                    error = "cannot read " + m.string();
+                    return false;
+                }
+                std::string name = fs::relative(m, f, ec).generic_string();
+                members.emplace_back(name, std::move(data));
+                out.packed.push_back({e.path, name});
+            }
+            *bytes = makeZip(members);
+        } else if (!readFile(f, *bytes)) {
+            error = "cannot read " + f.string();
+            return false;
+        }
+        e.size = bytes->size();
+        e.crc32 = engine::crc32Update(0, bytes->data(), bytes->size());
+        if (auto w = weights.find(e.path); w != weights.end()) e.weight = w->second;
+        else e.weight = hasPrefix(e.path, patchPrefixes) ? 5 : 10;
+        e.bytes = std::move(bytes);
+        out.entries.push_back(std::move(e));
+    }
+    out.index = std::make_shared<const std::string>(
+        makeZip({{"reslist.csv", resListText(out)}, {"pkgfilelist.csv", pkgFileListText(out)}}));
+    return true;
+}
+
+UpdateServer::UpdateServer(Options options) : options_(std::move(options)) {
+    fields_ = {{"clientVer", "1.0.0"},
+               {"clientUpdateUrl", "@base/app"},
+               {"resourceVer", "1.0.1"},
+               {"resourceUpdateUrl", "@base/res/"},
+               {"resReviewUpdateUrl", ""}};
+}
+
+UpdateServer::~UpdateServer() { stop(); }
+
+std::string UpdateServer::error() const {
+    std::lock_guard lock(mutex_);
+    return error_;
+}
+
+std::string UpdateServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+bool UpdateServer::loadTree(const std::string& folder) { return load(folder, false); }
+
+bool UpdateServer::loadReviewTree(const std::string& folder) { return load(folder, true); }
+
+bool UpdateServer::load(const std::string& folder, bool review) {
+    auto t = std::make_shared<Tree>();
+    std::map<std::string, int> weights;
+    {
+        std::lock_guard lock(mutex_);
+        weights = weights_;
+    }
+    std::string error;
+    if (!buildTree(folder, options_.patchPrefixes, weights, *t, error)) {
+        std::lock_guard lock(mutex_);
+        error_ = error;
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    (review ? reviewDir_ : treeDir_) = folder;
+    (review ? review_ : tree_) = std::move(t);
+    return true;
+}
+
+void UpdateServer::setWeight(const std::string& path, int weight) {
+    std::string main, review;
+    {
+        std::lock_guard lock(mutex_);
+        weights_[path] = weight;
+        main = treeDir_;
+        review = reviewDir_;
+    }
+    if (!main.empty()) loadTree(main);
+    if (!review.empty()) loadReviewTree(review);
+}
+
+std::shared_ptr<const UpdateServer::Tree> UpdateServer::tree() const {
+    std::lock_guard lock(mutex_);
+    return tree_;
+}
+
+std::shared_ptr<const UpdateServer::Tree> UpdateServer::reviewTree() const {
+    std::lock_guard lock(mutex_);
+    return review_;
+}
+
+void UpdateServer::setVersionField(const std::string& name, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    for (auto& f : fields_) {
+        if (f.first == name) {
+            f.second = value;
+            return;
+        }
+    }
+    fields_.emplace_back(name, value);
+}
+
+void UpdateServer::removeVersionField(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(fields_, [&](const auto& f) { return f.first == name; });
+}
+
+void UpdateServer::setVersionBody(const std::string& body) {
+    std::lock_guard lock(mutex_);
+    rawVersion_ = body;
+}
+
+std::string UpdateServer::versionBody() const {
+    std::lock_guard lock(mutex_);
+    if (!rawVersion_.empty()) return rawVersion_;
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : fields_) {
+        std::string v = value;
+        if (v.rfind("@base", 0) == 0) v = baseUrl() + v.substr(5);
+        j[name] = v;
+    }
+    return j.dump();
+}
+
+void UpdateServer::addFault(const Fault& fault) {
+    std::lock_guard lock(mutex_);
+    faults_.emplace_back(fault, fault.count);
+}
+
+void UpdateServer::clearFaults() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+}
+
+bool UpdateServer::takeFault(const std::string& path, Fault& out) {
+    std::lock_guard lock(mutex_);
+    for (auto& [f, left] : faults_) {
+        bool match = !f.path.empty() && f.path.back() == '*' ? path.rfind(f.path.substr(0, f.path.size() - 1), 0) == 0
+                                                              : path == f.path;
+        if (!match) continue;
+        if (f.count > 0) {
+            if (left <= 0) continue;
+            --left;
+        }
+        out = f;
+        return true;
+    }
+    return false;
+}
+
+std::vector<UpdateServer::Request> UpdateServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+size_t UpdateServer::requestCount(const std::string& prefix) const {
+    std::lock_guard lock(mutex_);
+    return static_cast<size_t>(std::count_if(requests_.begin(), requests_.end(),
+                                             [&](const Request& r) { return r.path.rfind(prefix, 0) == 0; }));
+}
+
+void UpdateServer::clearRequests() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+}
+
+void UpdateServer::log(Request r) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back(std::move(r));
+}
+
+bool UpdateServer::start() {
+    if (server_) return true;
+    if (!options_.resourceDir.empty() && !loadTree(options_.resourceDir)) return false;
+    if (!options_.reviewDir.empty() && !loadReviewTree(options_.reviewDir)) return false;
+    server_ = std::make_unique<httplib::Server>();
+    auto& s = *server_;
+    // Stalled answers hold a worker each, and the downloaders keep connections open.
+    s.new_task_queue = [] { return new httplib::ThreadPool(48); };
+    s.set_keep_alive_max_count(10000);
+    // An idle kept-alive connection holds a worker until this passes, and stop() waits for it.
+    s.set_keep_alive_timeout(1);
+
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        // cpp-httplib would cut the body to the Range itself whatever the status; this server
+        // answers ranges on its own so that it can also ignore them or answer them wrongly.
+        const_cast<httplib::Request&>(req).ranges.clear();
+        Request entry{req.path, req.get_header_value("Range"), 0, ""};
+        Fault fault;
+        bool faulted = takeFault(req.path, fault);
+        if (faulted) entry.fault = faultName(fault.kind);
+        auto done = [&](int status) {
+            entry.status = status;
+            log(entry);
+        };
+        if (faulted && fault.kind == FaultKind::Close) {
+            int fd = findSocket(port_, req.remote_port);
+            if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+            return done(0);
+        }
+        if (faulted && fault.kind == FaultKind::Status) {
+            res.status = fault.status;
+            res.set_content("fault\n", "text/plain");
+            return done(fault.status);
+        }
+
+        std::shared_ptr<const std::string> body;
+        std::string type = "application/octet-stream";
+        if (req.path == "/version") {
+            body = std::make_shared<const std::string>(versionBody());
+            type = "application/json";
+        } else {
+            bool review = req.path.rfind("/review/", 0) == 0;
+            std::shared_ptr<const Tree> t = review ? reviewTree() : tree();
+            std::string rel = req.path.substr(review ? 8 : 5);
+            if (t && rel == kIndexName) {
+                body = t->index;
+                if (faulted && fault.kind == FaultKind::IndexNotZip) {
+                    body = std::make_shared<const std::string>("this is not a package\n");
+                } else if (faulted && fault.kind == FaultKind::IndexWithoutList) {
+                    std::vector<std::pair<std::string, std::string>> lists;
+                    if (fault.missingList != "reslist.csv") lists.emplace_back("reslist.csv", resListText(*t));
+                    if (fault.missingList != "pkgfilelist.csv") lists.emplace_back("pkgfilelist.csv", pkgFileListText(*t));
+                    body = std::make_shared<const std::string>(makeZip(lists));
+                }
+            } else if (const Entry* e = t ? t->find(rel) : nullptr) {
+                body = e->bytes;
+            }
+        }
+        if (!body) {
+            res.status = 404;
+            res.set_content("not found\n", "text/plain");
+            return done(404);
+        }
+
+        uint64_t size = body->size(), start = 0, length = size;
+        int status = 200;
+        uint64_t rs = 0;
+        int64_t re = -1;
+        if (!entry.range.empty() && !(faulted && fault.kind == FaultKind::IgnoreRange) &&
+            parseRange(entry.range, rs, re)) {
+            if (rs >= size) {
+                res.status = 416;
+                res.set_header("Content-Range", "bytes */" + std::to_string(size));
+                return done(416);
+            }
+            uint64_t last = re < 0 || static_cast<uint64_t>(re) >= size ? size - 1 : static_cast<uint64_t>(re);
+            if (faulted && fault.kind == FaultKind::WrongRange) rs = rs / 2;
+            start = rs;
+            length = last - rs + 1;
+            status = 206;
+            res.set_header("Content-Range",
+                           "bytes " + std::to_string(start) + "-" + std::to_string(last) + "/" + std::to_string(size));
+        }
+        if (faulted && fault.kind == FaultKind::WrongBody) {
+            auto wrong = std::make_shared<std::string>(*body);
+            for (char& c : *wrong) c = static_cast<char>(c ^ 0x5A);
+            body = std::move(wrong);
+        } else if (faulted && fault.kind == FaultKind::TooManyBytes) {
+            auto more = std::make_shared<std::string>(body->substr(start, length));
+            more->append(std::max<uint64_t>(1024, length / 2), 'x');
+            body = std::move(more);
+            start = 0;
+            length = body->size();
+        }
+        uint64_t sendUntil = length;
+        bool cut = faulted && (fault.kind == FaultKind::Cut || fault.kind == FaultKind::Stall);
+        if (cut) sendUntil = static_cast<uint64_t>(static_cast<double>(length) * fault.cutFraction);
+        int stallMs = faulted && fault.kind == FaultKind::Stall ? fault.stallMs : 0;
+        res.status = status;
+        res.set_content_provider(
+            static_cast<size_t>(length), type,
+            [this, body, start, sendUntil, cut, stallMs](size_t offset, size_t len, httplib::DataSink& sink) {
+                if (offset >= sendUntil) {
+                    if (!cut) return true;
+                    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+                    while (!stopping_ && std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    return false;
+                }
+                size_t n = std::min<size_t>({len, static_cast<size_t>(sendUntil - offset), 256u << 10});
+                return sink.write(body->data() + start + offset, n);
+            });
+        done(status);
+    };
+    s.Get("/version", handler);
+    s.Get(R"(/res/.*)", handler);
+    s.Get(R"(/review/.*)", handler);
+    s.Get(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("not found\n", "text/plain");
+        log({req.path, req.get_header_value("Range"), 404, ""});
+    });
+
+    port_ = options_.port > 0 ? (s.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
+                              : s.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        std::lock_guard lock(mutex_);
+        error_ = "cannot listen on 127.0.0.1:" + std::to_string(options_.port);
+        server_.reset();
+        port_ = 0;
+        return false;
+    }
+    stopping_ = false;
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    return true;
+}
+
+void UpdateServer::stop() {
+    if (!server_) return;
+    stopping_ = true;
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+}
+
+}  // namespace rpg::tools
