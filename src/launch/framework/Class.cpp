@@ -71,7 +71,7 @@ ClassRecord* findClass(const std::string& classname) {
 
 void resetClass(const std::string& classname) { registry().byName.erase(classname); }
 
-Object* ClassRecord::create(Args args, std::source_location where) const {
+Object* ClassRecord::create(Args args, SourceLocation where) const {
     if (!factory) throw ScriptError("new of class " + classname + " that cannot be made");
     Object* object = factory();
     object->bindClass(this, classname);

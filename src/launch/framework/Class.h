@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <source_location>
+#include "core/SourceLocation.h"
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -32,7 +32,7 @@ struct ClassRecord {
 
     // new(...): makes the storage, binds it to this record, then runs every level's own init from
     // the root down with the one argument list.
-    Object* create(Args args = {}, std::source_location where = std::source_location::current()) const;
+    Object* create(Args args = {}, ::rpg::SourceLocation where = ::rpg::SourceLocation::current()) const;
     Object* getInstance();
     void releaseInstance();
     bool isA(const ClassRecord* other) const;
@@ -92,10 +92,10 @@ struct HookAccess {
 // names the line that made the object rather than this header.
 struct FirstArg {
     template <class U>
-    FirstArg(U&& u, std::source_location where = std::source_location::current())
+    FirstArg(U&& u, ::rpg::SourceLocation where = ::rpg::SourceLocation::current())
         : value(std::forward<U>(u)), where(where) {}
     Value value;
-    std::source_location where;
+    ::rpg::SourceLocation where;
 };
 }  // namespace detail
 
@@ -126,7 +126,7 @@ public:                                                                         
         if (!Class()) ::rpg::detail::missingClass(#T);                                            \
         return Class();                                                                           \
     }                                                                                             \
-    static T* New(std::source_location where = std::source_location::current()) {                 \
+    static T* New(::rpg::SourceLocation where = ::rpg::SourceLocation::current()) {                 \
         return static_cast<T*>(requireClass()->create({}, where));                                \
     }                                                                                             \
     template <class... RpgNewArgs>                                                                \
@@ -134,7 +134,7 @@ public:                                                                         
         return static_cast<T*>(requireClass()->create(                                            \
             ::rpg::Args{std::move(first.value), ::rpg::Value(std::forward<RpgNewArgs>(args))...}, first.where)); \
     }                                                                                             \
-    static T* NewWith(::rpg::Args args, std::source_location where = std::source_location::current()) { \
+    static T* NewWith(::rpg::Args args, ::rpg::SourceLocation where = ::rpg::SourceLocation::current()) { \
         return static_cast<T*>(requireClass()->create(std::move(args), where));                   \
     }                                                                                             \
     static T* getInstance() { return static_cast<T*>(requireClass()->getInstance()); }            \
