@@ -95,7 +95,7 @@ void EventSource::fireEvent(UiEvent event, const Value& args) {
         // A handler removed by an earlier one is not called.
         bool still = std::any_of(subs_.begin(), subs_.end(), [id = id](const Sub& s) { return s.id == id; });
         if (!still) continue;
-        engine::callbackBoundary("ui.event", [&] { handler->call(args); });
+        engine::callbackBoundary("ui.event", [&, h = handler] { h->call(args); });
     }
 }
 
