@@ -16,6 +16,11 @@ struct WindowHooks {
     std::function<bool(const std::string& name)> openLoadedWindow;
 };
 
+// The window manager's module, relative to the game's work path ("script/"). The layer's start
+// imports it, when the module table has it, before calling `startWindowManager`; the module is
+// where the window layer fills this table in.
+inline constexpr const char* kWindowManagerModule = "game/logic/ui/WngMrg";
+
 // The one table, filled with the logging defaults until the window layer sets its members.
 WindowHooks& windowHooks();
 // Puts the logging defaults back (a test's teardown, a launcher restart).
