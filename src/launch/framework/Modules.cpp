@@ -9,6 +9,10 @@
 #include "launch/framework/Queue.h"
 #include "launch/framework/Timer.h"
 #include "launch/framework/WorkQueue.h"
+#include "launch/framework/net/HttpHelper.h"
+#include "launch/framework/net/MessageBase.h"
+#include "launch/framework/net/NetDispatcher.h"
+#include "launch/framework/net/NetWork.h"
 
 namespace rpg {
 
@@ -27,6 +31,10 @@ const Module kModules[] = {
     {"launch/framework/precedure", &loadPrecedureModule},
     {"launch/framework/profile", &loadProfileModule},
     {"launch/framework/csv", &loadCsvModule},
+    {"launch/framework/net/http_helper", &loadHttpHelperModule},
+    {"launch/framework/net/message", &loadMessageModule},
+    {"launch/framework/net/network", &loadNetWorkModule},
+    {"launch/framework/net/dispatcher", &loadNetDispatcherModule},
 };
 }  // namespace
 
@@ -45,6 +53,9 @@ void loadFrameworkCore() {
 }
 
 void unloadFrameworkCore() {
+    NetSystem::releaseInstance();
+    MessageFactory::releaseInstance();
+    HttpHelper_destory();
     ReportBug::releaseInstance();
     PrecedureManager::releaseInstance();
     Timer::releaseInstance();

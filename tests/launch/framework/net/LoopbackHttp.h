@@ -1,0 +1,64 @@
+#pragma once
+// A loopback HTTP server for the tests, on its own thread:
+//   /ok          200 "hello"
+//   /missing     404
+//   /slow        200 "late", after `slowMs`
+//   /big         200 with `bigBytes` bytes
+//   /hop/N       302 to /hop/N-1; /hop/0 answers 200 "landed"
+//   /to-file     302 to a file: address
+//   /echo?x=..   200 with the query value x
+#include <httplib.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace rpg::test {
+
+class LoopbackHttp {
+public:
+    explicit LoopbackHttp(int slowMs = 300, size_t bigBytes = 4096) : slowMs_(slowMs), bigBytes_(bigBytes) {
+        server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(slowMs_));
+            res.set_content("late", "text/plain");
+        });
+        server_.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(bigBytes_, 'b'), "application/octet-stream");
+        });
+        server_.Get(R"(/hop/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            int n = std::stoi(req.matches[1]);
+            if (n == 0) return res.set_content("landed", "text/plain");
+            res.set_redirect("/hop/" + std::to_string(n - 1));
+        });
+        server_.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
+        });
+        server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_param_value("x"), "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // Connections queue on the bound socket already; this only makes a later stop() sure to land.
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~LoopbackHttp() {
+        server_.stop();
+        thread_.join();
+    }
+    LoopbackHttp(const LoopbackHttp&) = delete;
+    LoopbackHttp& operator=(const LoopbackHttp&) = delete;
+
+    int port() const { return port_; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    httplib::Server server_;
+    int slowMs_;
+    size_t bigBytes_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace rpg::test
