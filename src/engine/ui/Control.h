@@ -54,7 +54,7 @@ private:
 
 // The kinds of draw operations.
 enum class DrawKind {
-    NormalImage,        // a named image stretched over the area (or drawn at its own size, see align)
+    NormalImage,        // a named image (empty: the control's own) over the area (see align)
     WidgetImage,        // the control's own image stretched over the area
     ScaledWidgetImage,  // the control's own image as a nine-slice over the area
     CrossScaleImage,    // a named image as a nine-slice over the area
@@ -80,6 +80,7 @@ struct DrawOp {
     unsigned align = 0;         // Title: text alignment (0: the font's); images: 0 stretches, else the
                                 // image keeps its own size and sits at that point of the area
     std::string font{};         // Title: a font of its own (empty: the control's font)
+    Point offset{};             // shifts what the operation draws (a button's title offset)
     bool mirrored = false;      // drawn flipped left to right
     bool greyed = false;        // drawn without colour
     bool visible = true;
