@@ -369,6 +369,9 @@ bool UpdateServer::start() {
     s.set_keep_alive_max_count(10000);
     // An idle kept-alive connection holds a worker until this passes, and stop() waits for it.
     s.set_keep_alive_timeout(1);
+    // Headers and body go out in separate writes; without this each small answer waits for the
+    // client's delayed acknowledgement.
+    s.set_tcp_nodelay(true);
 
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         // cpp-httplib would cut the body to the Range itself whatever the status; this server

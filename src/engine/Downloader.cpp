@@ -313,21 +313,17 @@ bool Downloader::startTransfer(Task& t) {
     x->partial = partialPath(t);
     std::string target = targetPath(t);
     std::error_code ec;
-    fs::path parent = fs::path(target).parent_path();
-    fs::create_directories(parent, ec);
-    // Partial files of another listing of this path can never be resumed.
-    std::string stem = fs::path(target).filename().string() + ".dl-";
-    std::string mine = fs::path(x->partial).filename().string();
-    for (auto it = fs::directory_iterator(parent, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (name.rfind(stem, 0) == 0 && name != mine) removeFile(it->path().string());
+    std::string parent = fs::path(target).parent_path().string();
+    if (!scanned_.count(parent)) {
+        fs::create_directories(parent, ec);
+        dropStalePartials(parent);
     }
     if (t.restartFromZero) {
         removeFile(x->partial);
         t.restartFromZero = false;
     }
     uint64_t have = 0;
-    if (fs::is_regular_file(x->partial, ec)) {
+    if (partials_.count(x->partial) && fs::is_regular_file(x->partial, ec)) {
         uint32_t crc = 0;
         if (!crc32OfFile(x->partial, crc, have) || have > t.size) {
             removeFile(x->partial);
@@ -348,9 +344,10 @@ bool Downloader::startTransfer(Task& t) {
         x->offset = 0;
         x->crc = 0;
     }
-    x->fd = ::open(x->partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (x->fd < 0 || ::ftruncate(x->fd, static_cast<off_t>(x->offset)) != 0 ||
-        ::lseek(x->fd, static_cast<off_t>(x->offset), SEEK_SET) < 0) {
+    x->fd = ::open(x->partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (x->offset == 0 ? O_TRUNC : 0), 0644);
+    partials_.insert(x->partial);
+    if (x->fd < 0 || (x->offset > 0 && (::ftruncate(x->fd, static_cast<off_t>(x->offset)) != 0 ||
+                                        ::lseek(x->fd, static_cast<off_t>(x->offset), SEEK_SET) < 0))) {
         if (x->fd >= 0) ::close(x->fd);
         failAttempt(t, 0, "cannot write " + x->partial, false);
         return false;
@@ -392,6 +389,22 @@ bool Downloader::startTransfer(Task& t) {
     curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
     active_.push_back(std::move(x));
     return true;
+}
+
+void Downloader::dropStalePartials(const std::string& folder) {
+    // Once per folder: scanning it for every task would make a large folder quadratic.
+    if (!scanned_.insert(folder).second) return;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::string file = it->path().string();
+        size_t mark = file.rfind(".dl-");
+        if (mark == std::string::npos || mark < writePath_.size()) continue;
+        // A partial file of another listing of its path, or of a path with no task, can never be
+        // resumed.
+        auto t = tasks_.find(file.substr(writePath_.size(), mark - writePath_.size()));
+        if (t == tasks_.end() || partialPath(*t->second) != file) removeFile(file);
+        else partials_.insert(file);
+    }
 }
 
 void Downloader::finishAttempt(Transfer& x, int curlCode) {

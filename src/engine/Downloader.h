@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct pollfd;
@@ -99,6 +100,7 @@ private:
     void credit(Task& t, uint64_t received);
     void waitSource(std::vector<pollfd>& fds, int& timeoutMs);
     void releaseTransfer(Transfer* x);
+    void dropStalePartials(const std::string& folder);
     std::string partialPath(const Task& t) const;
     std::string targetPath(const Task& t) const;
 
@@ -108,6 +110,8 @@ private:
     bool enabled_ = false;
     void* multi_ = nullptr;
     std::vector<void*> spareEasy_;
+    // Folders made and scanned for stale partial files, and the partial files known to exist.
+    std::unordered_set<std::string> scanned_, partials_;
     std::unordered_map<std::string, std::unique_ptr<Task>> tasks_;
     std::vector<Task*> order_;
     std::deque<Task*> queue_;
