@@ -21,7 +21,9 @@ struct Module {
     const char* path;
     void (*load)();
 };
-// In the launcher's load order.
+// In the launcher's load order: constants, iterator, events, timers, queues and the work queue,
+// states, the CSV reader, the profiler and error reporter, the network system and packets, message
+// records and their dispatch, then HTTP requests. Each may use the ones before it when it loads.
 const Module kModules[] = {
     {"launch/framework/launch_define", &loadLaunchDefineModule},
     {"launch/framework/iterator", &loadIteratorModule},
@@ -29,12 +31,12 @@ const Module kModules[] = {
     {"launch/framework/timer", &loadTimerModule},
     {"launch/framework/queue", &loadQueueModule},
     {"launch/framework/precedure", &loadPrecedureModule},
-    {"launch/framework/profile", &loadProfileModule},
     {"launch/framework/csv", &loadCsvModule},
-    {"launch/framework/net/http_helper", &loadHttpHelperModule},
-    {"launch/framework/net/message", &loadMessageModule},
+    {"launch/framework/profile", &loadProfileModule},
     {"launch/framework/net/network", &loadNetWorkModule},
+    {"launch/framework/net/message", &loadMessageModule},
     {"launch/framework/net/dispatcher", &loadNetDispatcherModule},
+    {"launch/framework/net/http_helper", &loadHttpHelperModule},
 };
 }  // namespace
 
