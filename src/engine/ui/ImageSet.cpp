@@ -41,6 +41,13 @@ const ImageInfo* ImageSet::find(const std::string& name) const {
     return it == images_.end() ? nullptr : &it->second;
 }
 
+const ImageInfo* ImageSet::findFor(const std::string& name, ControlType type) const {
+    if (const ImageInfo* info = find(name)) return info;
+    if (type == ControlType::CheckBox) return find(name + "_c_default");
+    if (type == ControlType::Button) return find(name + "_default");
+    return nullptr;
+}
+
 int ImageSet::loadFile(const std::string& path) {
     std::string xml;
     if (!readFile(path, xml, "ImageSet.loadFile")) return -1;

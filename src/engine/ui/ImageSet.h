@@ -29,6 +29,9 @@ public:
     int loadXml(const std::string& xml, const std::string& source);
 
     const ImageInfo* find(const std::string& name) const;
+    // The area a control of a type shows for an image name: the name itself, or else, for a check
+    // box, the name followed by "_c_default", for a button the name followed by "_default".
+    const ImageInfo* findFor(const std::string& name, ControlType type) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
     size_t size() const { return images_.size(); }
     // The files that image-set files named, in the order they were read.

@@ -43,6 +43,10 @@ void Tab::addItem(CheckBox* item) {
     if (!item->parent()) addChild(item);
     item->tab_ = this;
     items_.push_back(item);
+    // An item kept elsewhere in the tree may go before the tab does.
+    item->addReleaseHook([tab = ObjectRef(this), item] {
+        if (auto* t = dynamic_cast<Tab*>(tab.get())) t->onChildRemoved(item);
+    });
 }
 
 void Tab::select(int index) {

@@ -369,10 +369,7 @@ void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, Elem
         } else if (v.x) {
             float w = v.w, h = v.h;
             if (w == 0 && h == 0 && !v.image.empty()) {
-                const ui::ImageInfo* area = sys.images().find(v.image);
-                if (!area && type == ui::ControlType::CheckBox) area = sys.images().find(v.image + "_c_default");
-                if (!area && type == ui::ControlType::Button) area = sys.images().find(v.image + "_default");
-                if (area) w = area->w, h = area->h;
+                if (const ui::ImageInfo* area = sys.images().findFor(v.image, type)) w = area->w, h = area->h;
             }
             c->setPos(*v.x, v.y.value_or(0));
             c->setSize(w, h);
