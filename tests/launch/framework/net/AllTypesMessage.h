@@ -1,5 +1,6 @@
 #pragma once
-// A message of twenty fields with every wire type, for the tests, the fuzz target and the benches.
+// Messages for the tests, the fuzz target and the benches: one of twenty fields with every wire
+// type, and a small one (a number and a short text).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,6 +68,18 @@ public:
     uint8_t vip = 0;
     bool online = false;
     std::string title;
+};
+
+class SmallMessage : public Message<SmallMessage> {
+    RPG_CLASS(SmallMessage)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("n", n);
+        v("name", name);
+    }
+    int32_t n = 0;
+    std::string name;
 };
 
 // Defines the class again under the message module just loaded (each test loads the modules anew).

@@ -16,18 +16,7 @@ namespace {
 using test::Bytes;
 using test::bodyOf;
 using test::frameOf;
-
-class SmallMessage : public Message<SmallMessage> {
-    RPG_CLASS(SmallMessage)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("n", n);
-        v("name", name);
-    }
-    int32_t n = 0;
-    std::string name;
-};
+using test::SmallMessage;
 
 Bytes smallBody(int32_t n, const std::string& name) {
     return bodyOf(1025, [&](engine::PacketWriter& w) {

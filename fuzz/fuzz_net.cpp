@@ -1,0 +1,68 @@
+// The frame decoder and the unpacking of a message with every field type, fed one byte stream.
+// Input: a flags byte (bit 0: the receive transform is on, bit 1: debug dumps), a byte that sets
+// the size of the pieces the stream arrives in, a 32-bit seed, then the received bytes.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+#include "../tests/launch/framework/net/AllTypesMessage.h"
+#include "core/Hooks.h"
+#include "core/Retire.h"
+#include "engine/Engine.h"
+#include "engine/Tcp.h"
+#include "launch/framework/LaunchDefine.h"
+#include "launch/framework/Modules.h"
+#include "launch/framework/net/NetWork.h"
+
+namespace {
+rpg::NetWork* g_net = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    rpg::engine::Engine::Options options;
+    std::error_code ec;
+    auto dir = std::filesystem::temp_directory_path(ec) / "rpg-fuzz-net";
+    std::filesystem::create_directories(dir, ec);
+    options.writableDir = dir.string() + "/";
+    rpg::engine::Engine::reset(options);
+    rpg::loadFrameworkCore();
+    rpg::engine::engine().log().setEcho(false);
+    rpg::test::defineAgain<rpg::test::AllTypesMessage>("AllTypesMessage", rpg::MessageBase::Class());
+    rpg::MessageFactory::getInstance()->addMessage(rpg::test::AllTypesMessage::New(1));
+    rpg::NET_STAT = true;
+    g_net = rpg::NetSystem::getInstance()->createNetWork();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 6) return 0;
+    uint8_t flags = data[0];
+    size_t piece = 1 + data[1] % 64;
+    uint32_t seed = data[2] | data[3] << 8 | data[4] << 16 | static_cast<uint32_t>(data[5]) << 24;
+    data += 6;
+    size -= 6;
+    rpg::GAME_DEBUG = (flags & 2) != 0;
+
+    rpg::engine::FrameDecoder decoder(1u << 20);
+    if (flags & 1) decoder.setTransform(rpg::engine::StreamCipher(seed));
+    bool open = true;
+    for (size_t at = 0; at < size && open; at += piece) {
+        decoder.append(data + at, std::min(piece, size - at));
+        for (;;) {
+            const uint8_t* body = nullptr;
+            size_t length = 0;
+            auto r = decoder.next(body, length);
+            if (r == rpg::engine::FrameDecoder::Result::NeedMore) break;
+            if (r == rpg::engine::FrameDecoder::Result::Oversize) {
+                open = false;
+                break;
+            }
+            rpg::engine::PacketReader reader(body, length);
+            g_net->_onRecv(reader, length);
+        }
+    }
+    rpg::GAME_DEBUG = false;
+    rpg::engine::engine().log().clearLines();
+    rpg::flushRetired();
+    return 0;
+}
