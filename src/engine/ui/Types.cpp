@@ -94,6 +94,7 @@ const char* uiEventName(UiEvent e) {
         case UiEvent::RootMouseDown: return "root_mouse_down";
         case UiEvent::RootMouseUp: return "root_mouse_up";
         case UiEvent::RootMouseMove: return "root_mouse_move";
+        case UiEvent::RootKeyDown: return "root_key_down";
     }
     return "";
 }

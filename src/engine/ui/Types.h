@@ -135,6 +135,7 @@ enum class UiEvent {
     RootMouseDown,
     RootMouseUp,
     RootMouseMove,
+    RootKeyDown,  // a key of the keypad (the record's `key`)
 };
 const char* uiEventName(UiEvent e);
 

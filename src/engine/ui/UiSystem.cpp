@@ -287,6 +287,13 @@ void UiSystem::tap(float x, float y) {
     touchUp(x, y);
 }
 
+void UiSystem::keyDown(int key) {
+    if (!inputEnabled_) return;
+    Value record = root_->eventRecord(UiEvent::RootKeyDown);
+    record.set("key", key);
+    root_->fireEvent(UiEvent::RootKeyDown, record);
+}
+
 void UiSystem::advance(int64_t micros) {
     controllers_.advance(micros, engine::engine().frameCount());
     if (touch_.active && !touch_.ignored && !touch_.longFired && inputEnabled_) {

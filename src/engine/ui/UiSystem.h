@@ -46,7 +46,7 @@ public:
     void setCheckDuplicateNames(bool on) { checkNames_ = on; }
     bool checkDuplicateNames() const { return checkNames_; }
 
-    // The input switch: while off, every touch and key is ignored.
+    // The input switch: while off, every touch and keypad key is ignored.
     void setInputEnabled(bool on);
     bool inputEnabled() const { return inputEnabled_; }
 
@@ -56,6 +56,8 @@ public:
     void touchUp(float x, float y);
     // A press and a release at one point.
     void tap(float x, float y);
+    // A keypad key (the back key, a key of a hardware keyboard): the root window's RootKeyDown.
+    void keyDown(int key);
     // The control a press at the point would reach, before the modal rule: visible, not passing
     // touches through, inside every clipping ancestor, topmost in hit order. Null for none.
     Control* hitTest(float x, float y) const;

@@ -183,10 +183,16 @@ TEST_F(InputTest, ModalFramesOfOneGroupLetEachOtherThrough) {
 TEST_F(InputTest, TheInputSwitchIgnoresEveryTouch) {
     ui::Control* b = frame("B", 0, 0, 100, 100);
     record(b, {UiEvent::MouseDown, UiEvent::MouseUp});
-    record(root(), {UiEvent::RootMouseDown});
+    record(root(), {UiEvent::RootMouseDown, UiEvent::RootKeyDown});
     ui().setInputEnabled(false);
     ui().tap(50, 50);
+    ui().keyDown(4);
     EXPECT_TRUE(seen.empty());
+    ui().setInputEnabled(true);
+    ui().keyDown(4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"rootWindow:root_key_down"}));
+    seen.clear();
+    ui().setInputEnabled(false);
     EXPECT_FALSE(ui::testing::tap(b));
     ui().setInputEnabled(true);
     // A press under way when input goes off ends without a release.

@@ -297,6 +297,8 @@ TEST_F(UiUtilTest, ControllersStartAsTheirAutoRunSays) {
     ControllerRef started = ui_util::CreateGuiControllerTime(frame, 500, true);
     EXPECT_TRUE(gb.ui_sys->controllers().has(started.id));
     EXPECT_NE(fade.id, kept.id);
+    EXPECT_EQ(ui_util::CreateControllerRotate(frame, 90, 100, true, false)->kind(), ui::Controller::Kind::Rotation);
+    EXPECT_EQ(ui_util::CreateControllerSize(frame, 10, 20, 100, false)->kind(), ui::Controller::Kind::Size);
     ui_util::RemoveController(frame, fade.id);
     ui_util::RemoveController(frame, started.id);
     EXPECT_EQ(gb.ui_sys->controllers().size(), 0u);
