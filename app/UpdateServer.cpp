@@ -495,6 +495,8 @@ bool UpdateServer::start() {
     }
     stopping_ = false;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() does nothing until the accept loop runs, so a quick stop could otherwise hang the join.
+    for (int i = 0; i < 5000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
