@@ -48,6 +48,8 @@ const NamedColor kColors[] = {
     {"moccasin", {255, 228, 181, 255}},     {"bisque", {255, 228, 196, 255}},
     {"cornsilk", {255, 248, 220, 255}},     {"seashell", {255, 245, 238, 255}},
     {"snow", {255, 250, 250, 255}},         {"transparent", {0, 0, 0, 0}},
+    {"lightslategray", {119, 136, 153, 255}}, {"darkorchid", {153, 50, 204, 255}},
+    {"springgreen", {0, 255, 127, 255}},
 };
 
 int hexDigit(char c) {

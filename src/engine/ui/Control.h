@@ -180,9 +180,9 @@ public:
 
     void setTitle(std::string title) { title_ = std::move(title), changed(); }
     const std::string& title() const { return title_; }
-    void setTitleColor(Color c) { titleColor_ = c, changed(); }
+    void setTitleColor(Color c) { titleColor_ = c, changed(), onLookChanged(); }
     std::optional<Color> titleColor() const { return titleColor_; }
-    void setFont(std::string font) { font_ = std::move(font), changed(); }
+    void setFont(std::string font) { font_ = std::move(font), changed(), onLookChanged(); }
     const std::string& font() const { return font_; }
     void setImage(std::string image) { image_ = std::move(image), changed(); }
     const std::string& image() const { return image_; }
@@ -245,6 +245,8 @@ public:
 
     // Hooks of the types with behaviour of their own.
     virtual void onSizeChanged() {}
+    // The font or the title colour changed.
+    virtual void onLookChanged() {}
     virtual void onPressChanged() {}
     // A tap (release on the control that took the press). Returning false keeps the plain
     // MouseUp and Click from firing (a rich-text link answers on its own).

@@ -100,6 +100,9 @@ public:
     const std::string* linkAt(Point local) const;
 
     void onSizeChanged() override { layout(); }
+    void onLookChanged() override {
+        if (!items_.empty()) layout();
+    }
     bool onTap(Point local, const Value& record) override;
 
 private:

@@ -139,6 +139,7 @@ TEST_F(TextTest, RowsWrapAtTheWidthAndMeasureWithTheRowDistance) {
     EXPECT_EQ(d->plainText(), "hello\nworld\nagain");
     d->clear();
     d->addText("<text name=ht_24_lc>big</text><br/>small<br/><br/>");
+    d->setFont("ht_20_lc");  // a change of font lays the rows out again
     EXPECT_EQ(d->rowCount(), 3u);
     EXPECT_FLOAT_EQ(d->rows()[0].height, 24);
     EXPECT_FLOAT_EQ(d->allRowsHeight(), 24 + 6 + 20 + 6 + 20);
@@ -208,6 +209,32 @@ TEST_F(TextTest, MalformedMarkupShowsAsText) {
     std::string deep;
     for (int i = 0; i < 100; ++i) deep += "<text>";
     EXPECT_FALSE(ui::parseRichMarkup(deep + "x").items.empty());
+}
+
+TEST_F(TextTest, RandomMarkupNeverBreaksTheLayout) {
+    ui::RichDisplayer* d = displayer(120, 60);
+    d->setWrapWord(true);
+    const std::string pieces[] = {"<", ">", "/", "=", "\"", "&", ";", "#", " ", "\n", "a", "确", "\xe7", "text",
+                                  "link", "br", "image", "word", "space", "name", "color", "cmd", "w", "key",
+                                  "&lt;", "&#", "x4e00", "ht_20_cc", "red", "99999"};
+    uint32_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        std::string markup;
+        for (int n = 0; n < 24; ++n) {
+            seed = seed * 1664525u + 1013904223u;
+            markup += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        d->clear();
+        d->addText(markup);
+        // Text always wraps inside the row; only an image or a space wider than a row may stick out.
+        for (const auto& row : d->rows()) {
+            for (const auto& run : row.runs) {
+                if (run.kind == ui::RichItem::Text) {
+                    EXPECT_LE(run.x + run.w, 120) << markup;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, EscapedTextCannotOpenTags) {
