@@ -287,6 +287,26 @@ TEST_F(UiUtilTest, ReleaseWindowHidesDetachesAndFrees) {
     EXPECT_EQ(ref.object(), nullptr);
 }
 
+TEST_F(UiUtilTest, AWindowReleasedByItsOwnCloseButtonIsSafe) {
+    struct Closer : Object {
+        ui::Control* root = nullptr;
+        void onClose(const Value&) { ui_util::ReleaseWindow(root); }
+    } closer;
+    closer.root = gb.ui_sys->createFrame("Dialog");
+    ElemList dialog;
+    ui_util::CreateElem({{.index_type = ControlType::Button, .name = "close", .x = 10, .y = 10, .w = 60, .h = 60,
+                          .event_name = UiEvent::MouseUp, .fun_index = &Closer::onClose},
+                         {.index_type = ControlType::Label, .name = "over", .parent = "close", .x = 0, .y = 0,
+                          .w = 60, .h = 60, .title = "X", .font = "ht_24_cc"}},
+                        closer.root, dialog, &closer);
+    dialog["over"]->setTouchPassThrough(true);
+    closer.root->setSize(100, 100);
+    ASSERT_TRUE(ui::testing::tap(dialog["close"]));
+    EXPECT_FALSE(dialog.contains("close"));
+    frames(1, 16);
+    EXPECT_EQ(ui::testing::find("Dialog"), nullptr);
+}
+
 TEST_F(UiUtilTest, ControllersStartAsTheirAutoRunSays) {
     ControllerRef fade = ui_util::CreateControllerAlpha(frame, 0, 400);
     EXPECT_TRUE(gb.ui_sys->controllers().has(fade.id));
