@@ -1,0 +1,366 @@
+#include "game/logic/kit/XmlConverter.h"
+
+#include <cctype>
+#include <vector>
+
+#include "engine/ui/Colors.h"
+#include "engine/ui/FontSet.h"
+#include "engine/ui/RichText.h"
+#include "game/logic/kit/KeyWords.h"
+
+namespace rpg {
+
+namespace {
+
+// Token names are read as the longest prefix that names a token; nothing longer is tried.
+constexpr size_t kMaxTokenLength = 48;
+
+// Widths of the spacers, in points.
+constexpr float kSpaceWidth = 10;
+constexpr float kLittleSpaceWidth = 5;
+constexpr float kOnePxSpaceWidth = 1;
+
+// The base font when a style names none and a token asks for a size: the toolkit's default font.
+constexpr const char* kFallbackFont = "ht_20_cc";
+
+bool isNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool isColorWord(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < 'a' || c > 'z') return false;
+    ui::Color unused;
+    return ui::parseColor(s, unused);
+}
+
+std::vector<std::string_view> split(std::string_view s, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        size_t at = s.find(sep, start);
+        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) return parts;
+        start = at + 1;
+    }
+}
+
+// A style token read by the grammar: what it changes of the default run.
+struct TokenStyle {
+    std::string color;
+    int size = 0;
+    bool stroke = false;
+    int strokeWidth = 0;
+    std::string strokeColor;
+    bool bold = false;
+};
+
+bool readSize(std::string_view p, int& size) {
+    if (!allDigits(p) || p.size() > 3) return false;
+    int v = std::stoi(std::string(p));
+    if (v < 8 || v > 120) return false;
+    size = v;
+    return true;
+}
+
+// The underscore grammar of style names ("red", "yellow_33", "stroke_24_lime", "red_stroke_ublack",
+// "lightslategray_b", "limestroke").
+bool readStyle(std::string_view name, TokenStyle& out) {
+    TokenStyle st;
+    bool any = false;
+    for (std::string_view p : split(name, '_')) {
+        if (p.empty()) return false;
+        if (allDigits(p)) {
+            if (st.size || !readSize(p, st.size)) return false;
+        } else if (p == "stroke" || (p.size() > 6 && p.size() <= 8 && p.substr(0, 6) == "stroke" &&
+                                     allDigits(p.substr(6)))) {
+            if (st.stroke) return false;
+            st.stroke = true;
+            if (p.size() > 6) st.strokeWidth = std::stoi(std::string(p.substr(6)));
+        } else if (p == "b" || p == "bold") {
+            st.bold = true;
+        } else if (p == "underline" || p == "name") {
+            // Accepted for the spellings in use; the toolkit draws no underline.
+            continue;
+        } else if (isColorWord(p)) {
+            if (st.color.empty()) st.color = std::string(p);
+            else if (st.stroke && st.strokeColor.empty()) st.strokeColor = std::string(p);
+            else return false;
+        } else if (p.size() > 6 && p.substr(p.size() - 6) == "stroke" && isColorWord(p.substr(0, p.size() - 6))) {
+            if (!st.color.empty() || st.stroke) return false;
+            st.color = std::string(p.substr(0, p.size() - 6));
+            st.stroke = true;
+        } else {
+            return false;
+        }
+        any = true;
+    }
+    // A style names a colour, so that a word after "#" ("#bold", "#stroke") stays a word.
+    if (!any || st.color.empty()) return false;
+    out = st;
+    return true;
+}
+
+// The default font with a token's size, stroke and boldness; the default itself when the token
+// changes none of them or the result is no font name.
+std::string fontFor(const std::string& base, const TokenStyle& t) {
+    if (!t.size && !t.stroke && !t.bold) return base;
+    std::string from = base.empty() ? kFallbackFont : base;
+    std::vector<std::string_view> parts = split(from, '_');
+    if (parts.size() < 3 || !allDigits(parts[1])) return base;
+    std::string name = std::string(parts[0]) + "_" + (t.size ? std::to_string(t.size) : std::string(parts[1])) +
+                       "_" + std::string(parts[2]);
+    bool bold = false;
+    if (t.stroke) {
+        name += "_stroke";
+        if (t.strokeWidth) name += "_" + std::to_string(t.strokeWidth);
+        if (!t.strokeColor.empty()) name += "_" + t.strokeColor;
+        for (size_t i = 3; i < parts.size(); ++i) bold = bold || parts[i] == "bold";
+    } else {
+        for (size_t i = 3; i < parts.size(); ++i) {
+            name += "_" + std::string(parts[i]);
+            bold = bold || parts[i] == "bold";
+        }
+    }
+    if (t.bold && !bold) name += "_bold";
+    ui::FontInfo unused;
+    return ui::FontSet::parseName(name, unused) ? name : base;
+}
+
+struct Token {
+    enum Kind { Break, Reset, Space, Face, Icon, Style } kind = Reset;
+    float w = 0, h = 0;
+    std::string picture;  // Face: the animation; Icon: the image
+    TokenStyle style;
+};
+
+bool classify(std::string_view name, Token& out) {
+    static const std::pair<std::string_view, float> kSpaces[] = {
+        {"space", kSpaceWidth}, {"little_space", kLittleSpaceWidth}, {"one_px_space", kOnePxSpaceWidth}};
+    if (name == "br") return out.kind = Token::Break, true;
+    if (name == "rf" || name == "nor") return out.kind = Token::Reset, true;
+    for (auto& [word, width] : kSpaces)
+        if (name == word) return out.kind = Token::Space, out.w = width, true;
+    if (const XmlKeyWord* k = findXmlKeyWord(name)) {
+        switch (k->value.type) {
+            case FIELD_CHANNEL_KEYWORD::FACE:
+                out.kind = Token::Face, out.picture = k->value.anim_name;
+                break;
+            case FIELD_CHANNEL_KEYWORD::ICON:
+                out.kind = Token::Icon, out.picture = k->value.image;
+                break;
+            case FIELD_CHANNEL_KEYWORD::STYLE:
+                out.kind = Token::Style;
+                if (!readStyle(k->value.style, out.style)) return false;
+                return true;
+            default: return false;
+        }
+        out.w = k->value.w, out.h = k->value.h;
+        return !out.picture.empty();
+    }
+    if (std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    out.kind = Token::Style;
+    return readStyle(name, out.style);
+}
+
+std::string sizeAttrs(float w, float h) {
+    std::string s;
+    auto num = [](float v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (!t.empty() && t.back() == '.') t.pop_back();
+        return t;
+    };
+    if (w > 0) s += " w=\"" + num(w) + "\"";
+    if (h > 0) s += " h=\"" + num(h) + "\"";
+    return s;
+}
+
+struct Run {
+    std::string font;
+    std::string color;
+};
+
+class Converter {
+public:
+    Converter(std::string_view text, const XmlStyle& style)
+        : text_(text), style_(style), default_{style.defalut_font, style.default_color}, cur_(default_) {}
+
+    std::string convert() {
+        size_t i = 0;
+        while (i < text_.size()) {
+            char c = text_[i];
+            if (c == '#') {
+                i = token(i);
+            } else if (c == LinkSign) {
+                i = markedLink(i);
+            } else {
+                size_t next = text_.find_first_of(kSpecial, i);
+                if (next == std::string_view::npos) next = text_.size();
+                pending_.append(text_.substr(i, next - i));
+                i = next;
+            }
+        }
+        flush();
+        return std::move(out_);
+    }
+
+private:
+    static constexpr char kSpecial[] = {'#', LinkSign, '\0'};
+
+    static std::string open(const Run& r) {
+        if (r.font.empty() && r.color.empty()) return {};
+        std::string s = "<text";
+        if (!r.font.empty()) s += " name=\"" + ui::escapeRichText(r.font) + "\"";
+        if (!r.color.empty()) s += " color=\"" + ui::escapeRichText(r.color) + "\"";
+        return s + ">";
+    }
+    static std::string close(const Run& r) { return r.font.empty() && r.color.empty() ? "" : "</text>"; }
+
+    static std::string styled(const Run& r, std::string_view text) {
+        if (text.empty()) return {};
+        return open(r) + ui::escapeRichText(text) + close(r);
+    }
+
+    void flush() {
+        out_ += styled(cur_, pending_);
+        pending_.clear();
+    }
+
+    Run runOf(const TokenStyle& t) const {
+        Run r = default_;
+        if (!style_.no_change_color && !t.color.empty()) r.color = t.color;
+        if (!style_.no_change_font) r.font = fontFor(default_.font, t);
+        return r;
+    }
+
+    std::string picture(const Token& t) const {
+        const char* tag = t.kind == Token::Face ? "anim" : "image";
+        return std::string("<") + tag + " name=\"" + ui::escapeRichText(t.picture) + "\"" + sizeAttrs(t.w, t.h) +
+               "/>";
+    }
+
+    // At a "#": a token, or a plain "#" when what follows names none. Returns where to go on.
+    size_t token(size_t at) {
+        size_t n = 0;
+        Token t;
+        size_t len = 0;
+        if (at + 1 < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at + 1]))) {
+            // A face is its whole number: "#12" is face 12 or no face, never face 1 and a 2.
+            while (at + 1 + n < text_.size() && n < kMaxTokenLength &&
+                   std::isdigit(static_cast<unsigned char>(text_[at + 1 + n])))
+                ++n;
+            if (classify(text_.substr(at + 1, n), t)) len = n;
+        } else {
+            while (at + 1 + n < text_.size() && n < kMaxTokenLength && isNameChar(text_[at + 1 + n])) ++n;
+            for (len = n; len > 0; --len) {
+                t = Token{};
+                if (classify(text_.substr(at + 1, len), t)) break;
+            }
+        }
+        if (len == 0) {
+            pending_ += '#';
+            return at + 1;
+        }
+        size_t next = at + 1 + len;
+        if ((t.kind == Token::Style || t.kind == Token::Icon || t.kind == Token::Face) && next < text_.size() &&
+            text_[next] == '|') {
+            size_t end = text_.find('|', next + 1);
+            if (end != std::string_view::npos) return tokenLink(t, next + 1, end);
+        }
+        switch (t.kind) {
+            case Token::Break:
+                flush();
+                out_ += "<br/>";
+                break;
+            case Token::Reset:
+                flush();
+                cur_ = default_;
+                break;
+            case Token::Space:
+                flush();
+                out_ += "<space" + sizeAttrs(t.w, 0) + "/>";
+                break;
+            case Token::Face:
+            case Token::Icon:
+                flush();
+                out_ += picture(t);
+                break;
+            case Token::Style:
+                flush();
+                cur_ = runOf(t.style);
+                break;
+        }
+        return next;
+    }
+
+    // "#style|payload|label" or "#ICON|payload|label": the label runs to the next token, link marker
+    // or line break.
+    size_t tokenLink(const Token& t, size_t payloadAt, size_t payloadEnd) {
+        std::string_view payload = text_.substr(payloadAt, payloadEnd - payloadAt);
+        size_t labelAt = payloadEnd + 1;
+        size_t labelEnd = text_.find_first_of("#\x03\n", labelAt);
+        if (labelEnd == std::string_view::npos) labelEnd = text_.size();
+        std::string_view label = text_.substr(labelAt, labelEnd - labelAt);
+        flush();
+        std::string inner;
+        if (t.kind == Token::Style) {
+            Run r = runOf(t.style);
+            if (!style_.showColor.empty()) r.color = style_.showColor;
+            inner = styled(r, label);
+        } else {
+            Run r = cur_;
+            if (!style_.showColor.empty()) r.color = style_.showColor;
+            inner = picture(t) + styled(r, label);
+        }
+        out_ += "<link cmd=\"" + ui::escapeRichText(payload) + "\">" + inner + "</link>";
+        return labelEnd;
+    }
+
+    // A payload between two markers, made a link by the style's parser or shown as it stands. A
+    // marker with no partner is dropped.
+    size_t markedLink(size_t at) {
+        size_t end = text_.find(LinkSign, at + 1);
+        if (end == std::string_view::npos) return at + 1;
+        std::string payload(text_.substr(at + 1, end - at - 1));
+        std::optional<XmlLink> link;
+        if (style_.link_parser) link = style_.link_parser(payload);
+        if (!link) {
+            pending_ += payload;
+            return end + 1;
+        }
+        flush();
+        Run r = cur_;
+        if (!link->color.empty()) r.color = link->color;
+        if (!style_.showColor.empty()) r.color = style_.showColor;
+        out_ += "<link cmd=\"" + ui::escapeRichText(link->link) + "\">" + styled(r, link->name) + "</link>";
+        return end + 1;
+    }
+
+    std::string_view text_;
+    const XmlStyle& style_;
+    const Run default_;
+    Run cur_;
+    std::string pending_;
+    std::string out_;
+};
+
+}  // namespace
+
+namespace XmlConverter {
+
+std::string parseText(std::string_view text, const XmlStyle& style) { return Converter(text, style).convert(); }
+
+std::string escapeText(std::string_view text) { return ui::escapeRichText(text); }
+
+}  // namespace XmlConverter
+
+}  // namespace rpg

@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rpg {
+
+// The character that opens and closes a link payload inside a chat or broadcast text.
+inline constexpr char LinkSign = '\x03';
+
+// What a link parser makes of a payload: the text shown, the command a tap reports, its colour.
+struct XmlLink {
+    std::string name{};
+    std::string link{};
+    std::string color{};
+};
+// Given the payload between two link markers: the link, or nothing when the payload is no link.
+using LinkParser = std::function<std::optional<XmlLink>(const std::string& payload)>;
+
+// The style record of a conversion. Empty fields leave the rich-text control's own font and colour.
+struct XmlStyle {
+    std::string default_color{};
+    std::string defalut_font{};
+    bool no_change_font = false;   // tokens may not change the font (size, stroke, bold)
+    bool no_change_color = false;  // tokens may not change the colour
+    LinkParser link_parser{};
+    std::string showColor{};       // when set, every link label shows in this colour
+};
+
+// The rich-text converter: game texts with "#" tokens (docs/markup-tokens.md) to the markup of a
+// rich-text control. Everything in the text that is not a token is shown as it stands, so a player's
+// or a server's text cannot open markup tags.
+namespace XmlConverter {
+
+std::string parseText(std::string_view text, const XmlStyle& style = {});
+
+// A text made safe for writing into markup by hand: "<", ">", "&" and '"' are escaped; "#" tokens
+// stay, since they are not markup (they only mean something to parseText).
+std::string escapeText(std::string_view text);
+
+}  // namespace XmlConverter
+
+}  // namespace rpg
