@@ -1,0 +1,38 @@
+#pragma once
+
+// The game's constant tables beside the event and message catalogues. Each table is a namespace
+// of constants; a subsystem adds its names to the table they belong to, or a new table here.
+namespace rpg {
+
+// Activity ids for GetActivity; each value is its own name, so logs read well.
+namespace ActivityDefine {
+#define RPG_ACTIVITY(n) inline constexpr const char* n = #n;
+RPG_ACTIVITY(BrokenHistory)
+RPG_ACTIVITY(FinalBoss)
+RPG_ACTIVITY(GlobalLegion)
+RPG_ACTIVITY(LegionWarfare)
+RPG_ACTIVITY(Relic)
+RPG_ACTIVITY(SkyTower)
+RPG_ACTIVITY(TestBrokenHistory)
+#undef RPG_ACTIVITY
+}  // namespace ActivityDefine
+
+// The kinds of the game-state machine (StateManager) inside the game state: living on a map or
+// fighting, each plain or in a story or an activity.
+namespace state_type {
+inline constexpr int NONE = 0;
+inline constexpr int LIVE_BASE_STATE = 1;
+inline constexpr int LIVE_STORY_STATE = 2;
+inline constexpr int LIVE_ACTIVITY_BROKENHISTORY = 3;
+inline constexpr int COMBAT_BASE_STATE = 11;
+inline constexpr int COMBAT_STORY_STATE = 12;
+inline constexpr int COMBAT_ACTION_STATE = 13;
+}  // namespace state_type
+
+// Keys of the records the server keeps for the hero (the hero record's `saveRecord`).
+namespace opSaveRecordKey {
+inline constexpr int IsFirstRecharge = 1;
+inline constexpr int dailyRecharge = 2;
+}  // namespace opSaveRecordKey
+
+}  // namespace rpg

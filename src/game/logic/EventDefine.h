@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace rpg {
+
+// Every event name of the game, sorted, each with the subsystem that fires or first uses it. An
+// event's value is its own name, so logs and dumps read well. A subsystem adds its events here, one
+// line each, in sorted place (a test keeps the list sorted and free of doubles).
+#define RPG_EVENT_DEFINE_LIST(X)                 \
+    X(ACTIVITY_RECHARGE_LIMIT, 27)               \
+    X(ACTIVITY_STATE_LIST, 26)                   \
+    X(CALL_PET_DISCOUNT, 10)                     \
+    X(COMBAT_BEGIN, 6)                           \
+    X(COMBAT_END, 6)                             \
+    X(COMBAT_GUIDE_FREEZE, 12)                   \
+    X(GAME_DISCONNECT, 1)                        \
+    X(GAME_SERVER_EVENT_BROADCAST, 4)            \
+    X(GAME_SERVER_START_TIME, 27)                \
+    X(GET_MESSAGE, 1)                            \
+    X(GUIDE_FUNC_LIST_UPDATE, 12)                \
+    X(HERO_ENTER_GAME, 3)                        \
+    X(HERO_ENTER_MAP, 4)                         \
+    X(HERO_ENTER_SERVERMAP, 4)                   \
+    X(HERO_INFO_UPDATE, 1)                       \
+    X(HERO_LEVELUP, 4)                           \
+    X(ITEM_GAIN, 5)                              \
+    X(ITEM_UPDATE, 5)                            \
+    X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
+    X(LOADING_GAME_RESOURCE_BEGIN, 3)            \
+    X(LOADING_GAME_RESOURCE_FINISH, 3)           \
+    X(LOADING_GAME_RESOURCE_UPDATE, 3)           \
+    X(LOGIN_ACCOUNT_AUTH_SUCC, 3)                \
+    X(LOGIN_LOGO_HIDE_BEGIN, 3)                  \
+    X(LOGIN_LOGO_HIDE_FINISH, 3)                 \
+    X(LOGIN_SERVERLIST_UPDATE, 3)                \
+    X(MOVIE_BEGIN, 4)                            \
+    X(MSG_WAIT_BEGIN, 2)                         \
+    X(MSG_WAIT_END, 2)                           \
+    X(NOTICE_FRAME_HIDE, 2)                      \
+    X(NOTICE_FRAME_SHOW, 2)                      \
+    X(PET_BREAK_OUT_EVENT, 9)                    \
+    X(PET_BREAK_OUT_EVENT_FINISH, 9)             \
+    X(PET_ENTER_HOOP, 10)                        \
+    X(PET_EVENT_DELETE_SUCCESS, 9)               \
+    X(PET_PUSH_EVENT, 9)                         \
+    X(PET_PUSH_EVENT_PROGRESS_UPDATE, 9)         \
+    X(PLAYER_CREAT_TIME, 28)                     \
+    X(PRECEDURE_ACTIVE, 1)                       \
+    X(PRECEDURE_DEACTIVE, 1)                     \
+    X(PUSH_ACTIVITY_REFRESH, 27)                 \
+    X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
+    X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
+    X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
+    X(ROOTWINDOW_MOUSE_UP, 2)                    \
+    X(SERVER_APPLY_STATUS, 19)                   \
+    X(STATE_ACTIVE, 1)                           \
+    X(STATE_DEACTIVE, 1)                         \
+    X(SYSTEM_IME_HIDE, 2)                        \
+    X(SYSTEM_IME_SHOW, 2)                        \
+    X(TASK_UPDATELIST, 12)                       \
+    X(UI_HIDE, 2)                                \
+    X(UI_SHOW, 2)                                \
+    X(UI_SHOW_START, 2)                          \
+    X(VISITOR_BIND_UPDATE, 3)                    \
+    X(WING_UPDATE, 17)
+
+namespace EventDefine {
+#define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;
+RPG_EVENT_DEFINE_LIST(RPG_EVENT_NAME)
+#undef RPG_EVENT_NAME
+}  // namespace EventDefine
+
+struct EventDefineEntry {
+    const char* name;
+    int subsystem;
+};
+// The catalogue in its written order.
+const std::vector<EventDefineEntry>& eventDefineList();
+// Whether a name is in the catalogue; answers that fire an event by the name they carry use it.
+bool isEventDefined(const std::string& name);
+
+}  // namespace rpg

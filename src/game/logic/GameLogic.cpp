@@ -1,0 +1,53 @@
+#include "game/logic/GameLogic.h"
+
+#include "core/Hooks.h"
+#include "engine/Engine.h"
+#include "engine/ModuleTable.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/GamePrecedures.h"
+#include "game/logic/GameSystem.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/WindowHooks.h"
+#include "launch/Boot.h"
+#include "launch/framework/LaunchDefine.h"
+#include "launch/framework/net/MessageBase.h"
+
+namespace rpg {
+
+void registerGameLogicModules(engine::ModuleTable& table) {
+    table.add(std::string(kGameLogicWorkPath) + kGameLogicInitModule, &loadGameLogicInit);
+}
+
+void loadGameLogicInit() {
+    for (const auto& system : gameSystems()) system.release();
+    resetDataTables();
+
+    defineGamePrecedures();
+    redefine<GameSystem>(nullptr);
+    defineGameClasses();
+    loadGameNet();
+    for (auto group : gameMessageGroups()) group();
+    for (const auto& system : gameSystems()) system.define();
+    for (const auto& system : gameSystems()) system.instance()->registerAnswers();
+
+    hooks::localize = [](const std::string& key) { return Localize_cns(key); };
+    hooks::table_print = [](const Value& table, int indent) { table_print(table, indent); };
+
+    registerGamePrecedures();
+    if (engine::engine().modules().has(std::string(kGameLogicWorkPath) + kWindowManagerModule))
+        import(kWindowManagerModule);
+    windowHooks().startWindowManager();
+    enterPrecedure(PRECEDURE_LOADING);
+}
+
+void unloadGameLogic() {
+    for (const auto& system : gameSystems()) system.release();
+    releaseGameNet();
+    resetDataTables();
+    hooks::localize = [](const std::string& key) { return key; };
+}
+
+bool Icon_OpenLoadedWindows(const std::string& name) { return windowHooks().openLoadedWindow(name); }
+
+}  // namespace rpg

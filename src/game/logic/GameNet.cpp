@@ -1,0 +1,82 @@
+#include "game/logic/GameNet.h"
+
+#include <map>
+#include <set>
+
+#include "game/logic/EventDefine.h"
+#include "launch/framework/Event.h"
+
+namespace rpg {
+
+namespace {
+std::map<int, SendObserver>& observers() {
+    static std::map<int, SendObserver> list;
+    return list;
+}
+int g_nextObserver = 0;
+
+std::set<const void*>& definedThisStart() {
+    static std::set<const void*> keys;
+    return keys;
+}
+
+void send(NetChannel channel, NetDispatcher* dispatcher, MessageBase* message, const char* what) {
+    if (!message) {
+        Log::Error("%s message == nil", what);
+        return;
+    }
+    // A copy, so an observer that removes itself does not break the walk.
+    auto list = observers();
+    for (auto& [id, observer] : list) observer(channel, *message);
+    if (dispatcher) dispatcher->sendPacket(message);
+}
+}  // namespace
+
+namespace detail {
+bool firstDefinitionThisStart(const void* key) { return definedThisStart().insert(key).second; }
+}  // namespace detail
+
+void GameNetDispatcher::init(Args&) { setId(kGameDispatcherId); }
+void LoginNetDispatcher::init(Args&) { setId(kLoginDispatcherId); }
+
+void GameMessageHandler::onTcpClose(NetDispatcher*, MessageBase* message) {
+    auto* close = dynamic_cast<TcpCloseMessage*>(message);
+    FireEvent(EventDefine::GAME_DISCONNECT, Value::record({{"code", close ? close->code : 0}}));
+}
+
+void SendGameMessage(MessageBase* message) {
+    send(NetChannel::Game, GameNetDispatcher::Class() ? GameNetDispatcher::getInstance() : nullptr, message,
+         "SendGameMessage");
+}
+
+void SendLoginMessage(MessageBase* message) {
+    send(NetChannel::Login, LoginNetDispatcher::Class() ? LoginNetDispatcher::getInstance() : nullptr, message,
+         "SendLoginMessage");
+}
+
+int addSendObserver(SendObserver observer) {
+    observers()[++g_nextObserver] = std::move(observer);
+    return g_nextObserver;
+}
+
+void removeSendObserver(int id) { observers().erase(id); }
+
+void releaseGameNet() {
+    GameNetDispatcher::releaseInstance();
+    LoginNetDispatcher::releaseInstance();
+    GameMessageHandler::releaseInstance();
+    LoginMessageHandler::releaseInstance();
+}
+
+void loadGameNet() {
+    releaseGameNet();
+    definedThisStart().clear();
+    redefine<GameNetDispatcher>(NetDispatcher::Class());
+    redefine<LoginNetDispatcher>(NetDispatcher::Class());
+    redefine<GameMessageHandler>(MessageHandler::Class());
+    redefine<LoginMessageHandler>(MessageHandler::Class());
+    GameNetDispatcher::getInstance()->addMessageHandle(GameMessageHandler::getInstance());
+    LoginNetDispatcher::getInstance()->addMessageHandle(LoginMessageHandler::getInstance());
+}
+
+}  // namespace rpg

@@ -1,0 +1,58 @@
+#include "game/logic/GamePrecedures.h"
+
+#include "game/logic/EventDefine.h"
+#include "game/logic/LayerClass.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/LaunchDefine.h"
+#include "launch/framework/Timer.h"
+
+namespace rpg {
+
+void GameLogicPrecedure::onActive(int lastId) {
+    FireEvent(EventDefine::PRECEDURE_ACTIVE, Value::record({{"state", id}, {"lastState", lastId}}));
+}
+
+void GameLogicPrecedure::onDeactive(int currentId) {
+    FireEvent(EventDefine::PRECEDURE_DEACTIVE, Value::record({{"state", id}, {"nextState", currentId}}));
+}
+
+void LoadingPrecedure::destory() { stopTimer(); }
+
+void LoadingPrecedure::onActive(int lastId) {
+    GameLogicPrecedure::onActive(lastId);
+    stopTimer();
+    timerId_ = Timer::getInstance()->setTimer(&LoadingPrecedure::onLoadingDone, this, 0);
+}
+
+void LoadingPrecedure::onDeactive(int currentId) {
+    stopTimer();
+    GameLogicPrecedure::onDeactive(currentId);
+}
+
+void LoadingPrecedure::onLoadingDone(double) {
+    stopTimer();
+    enterPrecedure(PRECEDURE_LOGIN);
+}
+
+void LoadingPrecedure::stopTimer() {
+    if (timerId_ && Timer::Class() && Timer::getInstance()->isRunning(timerId_)) Timer::getInstance()->killTimer(timerId_);
+    timerId_ = 0;
+}
+
+void defineGamePrecedures() {
+    redefine<GameLogicPrecedure>(BasePrecedure::Class());
+    redefine<LoadingPrecedure>(GameLogicPrecedure::Class());
+    redefine<LoginPrecedure>(GameLogicPrecedure::Class());
+    redefine<GamePrecedure>(GameLogicPrecedure::Class());
+}
+
+void registerGamePrecedures() {
+    PrecedureManager* manager = PrecedureManager::getInstance();
+    manager->registerPrecedure(PRECEDURE_LOADING, LoadingPrecedure::New());
+    manager->registerPrecedure(PRECEDURE_LOGIN, LoginPrecedure::New());
+    manager->registerPrecedure(PRECEDURE_GAME, GamePrecedure::New());
+}
+
+void enterPrecedure(int precedureId) { PrecedureManager::getInstance()->changePrecedure(precedureId); }
+
+}  // namespace rpg

@@ -1,0 +1,72 @@
+// The one place where the layer's parts are listed. A subsystem adds its system, its message
+// group, its data tables and its text table here, one line each.
+#include "game/logic/DataTables.h"
+#include "game/logic/GameLogic.h"
+#include "game/logic/GameSystem.h"
+#include "game/logic/messages/ServerEvent.h"
+#include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/Config.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/LoginSystem.h"
+#include "game/logic/systems/MovieSystem.h"
+#include "game/logic/systems/PetSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
+#include "game/logic/systems/StateManager.h"
+#include "game/logic/systems/TaskSystem.h"
+#include "game/logic/systems/TeamSystem.h"
+
+namespace rpg {
+
+const std::vector<GameSystemEntry>& gameSystems() {
+    static const std::vector<GameSystemEntry> list{
+        systemEntry<Config>(),
+        systemEntry<ServerClock>(),
+        systemEntry<ServerEventRelay>(),
+        systemEntry<RoleSystem>(),
+        systemEntry<StateManager>(),
+        systemEntry<LoginSystem>(),
+        systemEntry<ItemSystem>(),
+        systemEntry<PetSystem>(),
+        systemEntry<TeamSystem>(),
+        systemEntry<FightSystem>(),
+        systemEntry<CampaignSystem>(),
+        systemEntry<ActivitySystem>(),
+        systemEntry<GuideSystem>(),
+        systemEntry<TaskSystem>(),
+        systemEntry<MovieSystem>(),
+    };
+    return list;
+}
+
+const std::vector<void (*)()>& gameMessageGroups() {
+    static const std::vector<void (*)()> list{
+        &registerServerEventMessages,
+        &registerRoleMessages,
+        &registerServerClockMessages,
+        &registerServiceRequests,
+    };
+    return list;
+}
+
+void defineGameClasses() { redefine<ActivityBase>(nullptr); }
+
+const std::vector<DataTableEntry>& dataTableList() {
+    static const std::vector<DataTableEntry> list{
+        {"CampaignConfig", "data/config/Campaign/CampaignConfig.csv"},
+    };
+    return list;
+}
+
+const std::vector<const char*>& textTableList() {
+    static const std::vector<const char*> list{
+        "data/config/Localize/common_cns.csv",
+    };
+    return list;
+}
+
+}  // namespace rpg

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace rpg {
+
+// Message ids, 16-bit on the wire. Each subsystem owns a block of 100 ids: in `opCodes` (the game
+// server) subsystem n uses n * 100 to n * 100 + 99; in `LoginOpcodes` (the login server) it uses
+// 30000 + n * 100 onward. Both servers' ids share the one message factory, so the two ranges never
+// meet. A message is one line: its name, its subsystem and its place in the block; a test checks
+// that no id stands twice.
+namespace opcode_block {
+inline constexpr int kBlockSize = 100;
+inline constexpr int kLastSubsystem = 34;
+inline constexpr int kLoginBase = 30000;
+consteval uint16_t id(int base, int subsystem, int offset) {
+    if (subsystem < 1 || subsystem > kLastSubsystem) throw "subsystem number out of range";
+    if (offset < 0 || offset >= kBlockSize) throw "message offset outside the subsystem's block";
+    return static_cast<uint16_t>(base + subsystem * kBlockSize + offset);
+}
+}  // namespace opcode_block
+
+#define RPG_GAME_OPCODE_LIST(X)              \
+    X(G2C_FIRE_EVENT, 1, 0)                  \
+    X(G2C_HERO_INFO_UPDATE, 1, 1)            \
+    X(G2C_SERVER_TIME, 1, 2)                 \
+    X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
+    X(C2G_FACTIONMAP_QUERY, 22, 0)           \
+    X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
+    X(C2G_PLAYER_GET_CARD, 25, 0)
+
+#define RPG_LOGIN_OPCODE_LIST(X)             \
+    X(L2C_FIRE_EVENT, 1, 0)                  \
+    X(C2L_ROLE_CREATE, 3, 0)
+
+namespace opCodes {
+#define RPG_OPCODE(name, subsystem, offset) \
+    inline constexpr uint16_t name = opcode_block::id(0, subsystem, offset);
+RPG_GAME_OPCODE_LIST(RPG_OPCODE)
+#undef RPG_OPCODE
+}  // namespace opCodes
+
+namespace LoginOpcodes {
+#define RPG_OPCODE(name, subsystem, offset) \
+    inline constexpr uint16_t name = opcode_block::id(opcode_block::kLoginBase, subsystem, offset);
+RPG_LOGIN_OPCODE_LIST(RPG_OPCODE)
+#undef RPG_OPCODE
+}  // namespace LoginOpcodes
+
+struct OpcodeEntry {
+    const char* name;
+    uint16_t id;
+    int subsystem;
+    bool login;
+};
+// Both catalogues, game ids first, in their written order.
+const std::vector<OpcodeEntry>& opcodeList();
+
+}  // namespace rpg

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/logic/GameNet.h"
+
+namespace rpg {
+
+// Requests that the windows of this layer's neighbours send (the services their Parts describe).
+// Each subsystem's issue moves its requests to its own file when it builds them out.
+
+// The pet recruit circle's entry; the reply arrives as PET_ENTER_HOOP.
+class C2G_ENTER_PET_RECRUIT_HOOP : public Message<C2G_ENTER_PET_RECRUIT_HOOP> {
+    RPG_CLASS(C2G_ENTER_PET_RECRUIT_HOOP)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
+// The legion dungeon map's state.
+class C2G_FACTIONMAP_QUERY : public Message<C2G_FACTIONMAP_QUERY> {
+    RPG_CLASS(C2G_FACTIONMAP_QUERY)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
+// The day's remaining diamond exchanges: `index` 1 for coins, 3 for stamina.
+class C2G_ACTIVE_DUIHUAN_SELECT : public Message<C2G_ACTIVE_DUIHUAN_SELECT> {
+    RPG_CLASS(C2G_ACTIVE_DUIHUAN_SELECT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("index", index);
+    }
+    int32_t index = 0;
+};
+
+// A player's card; the hero card asks for the hero's own with its id as text.
+class C2G_PLAYER_GET_CARD : public Message<C2G_PLAYER_GET_CARD> {
+    RPG_CLASS(C2G_PLAYER_GET_CARD)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("playerName", playerName);
+    }
+    std::string playerName;
+};
+
+// A new role with its name (UTF-8), on the login connection.
+class C2L_ROLE_CREATE : public Message<C2L_ROLE_CREATE> {
+    RPG_CLASS(C2L_ROLE_CREATE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+    }
+    std::string name;
+};
+
+void registerServiceRequests();
+
+}  // namespace rpg

@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "core/Value.h"
+#include "game/logic/GameSystem.h"
+
+namespace rpg {
+
+// The base of the activity objects GetActivity hands out; each activity's issue derives its own
+// with the operations its Parts name. `info` holds what the server told of the activity.
+class ActivityBase : public Object {
+    RPG_CLASS(ActivityBase)
+public:
+    void init(Args& args);
+    void destory() {}
+
+    std::string activityId;
+    Value info;
+};
+
+// The activities known to the client, by their ActivityDefine id. It owns them.
+class ActivitySystem : public GameSystem {
+    RPG_CLASS(ActivitySystem)
+public:
+    void destory();
+    void clearState() override;
+
+    ActivityBase* getActivity(const std::string& id) const;
+    // Takes the activity over under its id, deleting one it replaces.
+    void addActivity(ActivityBase* activity);
+    void removeActivity(const std::string& id);
+
+private:
+    std::map<std::string, ActivityBase*> activities_;
+};
+
+// The activity object of an ActivityDefine id, or null.
+ActivityBase* GetActivity(const std::string& id);
+
+}  // namespace rpg

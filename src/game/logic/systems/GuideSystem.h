@@ -1,0 +1,24 @@
+#pragma once
+#include <set>
+
+#include "game/logic/GameSystem.h"
+
+namespace rpg {
+
+// The tutorial and the functions it opens. The quests issue fills in the rest.
+class GuideSystem : public GameSystem {
+    RPG_CLASS(GuideSystem)
+public:
+    void clearState() override { open_.clear(); }
+
+    // Whether the function is open for the hero; `showTip` asks for the closed-function tip, which
+    // the tutorial's windows bring.
+    bool isFuncOpen(int funcId, bool showTip = false) const { return open_.count(funcId) != 0; }
+    // Opens or closes a function (the server's function list; tests set it directly).
+    void setFuncOpen(int funcId, bool open);
+
+private:
+    std::set<int> open_;
+};
+
+}  // namespace rpg

@@ -1,0 +1,94 @@
+#include "game/logic/systems/RoleSystem.h"
+
+#include <cmath>
+
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "launch/framework/Event.h"
+
+namespace rpg {
+
+namespace {
+constexpr const char* kSaveRecord = "saveRecord";
+
+Value shallowCopy(const Value& table) {
+    Value copy = Value::table();
+    if (const Table* t = table.tablePtr())
+        for (const auto& [k, v] : *t) copy.set(k, v);
+    return copy;
+}
+
+// A whole number within the exact range of a real stays an integer.
+Value numberValue(double d) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53
+    if (std::floor(d) == d && std::fabs(d) <= kExact) return Value(static_cast<int64_t>(d));
+    return Value(d);
+}
+}  // namespace
+
+void registerRoleMessages() { registerMessage<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE); }
+
+void RoleSystem::registerAnswers() { onGameAnswer(opCodes::G2C_HERO_INFO_UPDATE, &RoleSystem::onHeroInfoUpdate, this); }
+
+void RoleSystem::clearState() {
+    heroInfo_ = Value();
+    roleCreateTime_ = 0;
+}
+
+void RoleSystem::setHeroInfo(const Value& record) { heroInfo_ = record.isTable() ? shallowCopy(record) : Value(); }
+
+void RoleSystem::updateHeroProperties(const Value& changes) {
+    const Table* t = changes.tablePtr();
+    if (!t) return;
+    Value oldProperty = heroInfo_.isTable() ? heroInfo_ : Value::table();
+    Value newProperty = shallowCopy(oldProperty);
+    for (const auto& [key, value] : *t) {
+        if (key == Value(kSaveRecord) && value.isTable()) {
+            Value records = shallowCopy(oldProperty.get(kSaveRecord));
+            for (const auto& [recordKey, entry] : *value.tablePtr()) records.set(recordKey, entry);
+            newProperty.set(kSaveRecord, records);
+        } else {
+            newProperty.set(key, value);
+        }
+    }
+    heroInfo_ = newProperty;
+    FireEvent(EventDefine::HERO_INFO_UPDATE, Value::record({{"oldProperty", oldProperty}, {"newProperty", newProperty}}));
+}
+
+void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_HERO_INFO_UPDATE>(message);
+    if (!m) return;
+    Value changes = Value::table();
+    for (const auto& f : m->numbers) {
+        if (f.name.empty() || f.name == kSaveRecord || !std::isfinite(f.value)) {
+            Log::Error("G2C_HERO_INFO_UPDATE property \"%s\" is malformed, answer dropped", f.name);
+            return;
+        }
+        changes.set(f.name, numberValue(f.value));
+    }
+    for (const auto& f : m->texts) {
+        if (f.name.empty() || f.name == kSaveRecord) {
+            Log::Error("G2C_HERO_INFO_UPDATE property \"%s\" is malformed, answer dropped", f.name);
+            return;
+        }
+        changes.set(f.name, f.text);
+    }
+    if (!m->saveRecords.empty()) {
+        Value records = Value::table();
+        for (const auto& r : m->saveRecords) {
+            Value list = Value::table();
+            for (int32_t v : r.values) list.push(v);
+            records.set(r.key, list);
+        }
+        changes.set(kSaveRecord, records);
+    }
+    updateHeroProperties(changes);
+}
+
+Value GetHeroPropertyInfo() { return RoleSystem::getInstance()->getHeroInfo(); }
+
+Value GetHeroProperty(const std::string& name) { return RoleSystem::getInstance()->getHeroInfo().get(name); }
+
+Value getSaveRecord(int key) { return GetHeroProperty(kSaveRecord).get(key).get(1); }
+
+}  // namespace rpg

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+#include "game/logic/GameSystem.h"
+
+namespace rpg {
+
+// The game server's time, in seconds since the epoch.
+class G2C_SERVER_TIME : public Message<G2C_SERVER_TIME> {
+    RPG_CLASS(G2C_SERVER_TIME)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("serverTime", serverTime);
+    }
+    uint32_t serverTime = 0;
+};
+
+// Keeps the server's time as the last time it told plus the engine time passed since, so the
+// time runs on between answers without asking the server.
+class ServerClock : public GameSystem {
+    RPG_CLASS(ServerClock)
+public:
+    void registerAnswers() override;
+    void clearState() override { synced_ = false; }
+
+    // Seconds since the epoch: the server's time once it has told it, the device's before.
+    int64_t now() const;
+    void setServerTime(int64_t seconds);
+
+    void onServerTime(NetDispatcher* dispatch, MessageBase* message);
+
+private:
+    bool synced_ = false;
+    int64_t serverSeconds_ = 0;
+    int64_t syncedAtMicros_ = 0;
+};
+
+void registerServerClockMessages();
+
+// The server time in whole seconds.
+int64_t GetServerTime();
+
+}  // namespace rpg

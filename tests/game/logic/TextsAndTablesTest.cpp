@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "core/Hooks.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/systems/CampaignSystem.h"
+#include "launch/framework/Csv.h"
+#include "support/GameTest.h"
+
+namespace rpg {
+namespace {
+
+class TextsAndTablesTest : public test::GameTest {};
+
+TEST_F(TextsAndTablesTest, TextKeysGiveTheirTextAndAMissingKeyGivesItself) {
+    EXPECT_EQ(Localize_cns("DUNHAO"), "、");
+    EXPECT_EQ(Localize_cns("SAMPLE_TEXT_WITH_COMMA"), "one, two");
+    EXPECT_EQ(Localize_cns("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_EQ(hooks::localize("TEAM_ZHENYING_1"), Localize_cns("TEAM_ZHENYING_1")) << "lower layers look texts up here";
+    GAME_DEBUG = true;
+    Localize_cns("NO_SUCH_KEY");
+    EXPECT_TRUE(logged("Localize_cns missing key NO_SUCH_KEY"));
+}
+
+TEST_F(TextsAndTablesTest, DataTablesAreRowsByEntryIdReadOnce) {
+    EXPECT_EQ(GetDataRow("CampaignConfig", 1002)["name"], Value("Old Bridge"));
+    EXPECT_EQ(CampaignSystem::getInstance()->getCampaignName(1003), "Arena Steps");
+    EXPECT_EQ(CampaignSystem::getInstance()->getCampaignName(42), "");
+    EXPECT_EQ(GetDataTable("CampaignConfig").tablePtr(), GetDataTable("CampaignConfig").tablePtr());
+    // The start forgets the layer's copies, and the tables read again without the reader refusing.
+    resetDataTables();
+    EXPECT_EQ(GetDataRow("CampaignConfig", 1001)["indexName"], Value("1-1"));
+    EXPECT_EQ(Localize_cns("DUNHAO"), "、");
+}
+
+TEST_F(TextsAndTablesTest, AnUnknownTableIsOneErrorLineAndNil) {
+    EXPECT_TRUE(GetDataTable("NoSuchConfig").isNil());
+    EXPECT_TRUE(GetDataRow("NoSuchConfig", 1).isNil());
+    EXPECT_EQ(log().count("data table NoSuchConfig is not registered"), 1u);
+    expectErrorLine("data table NoSuchConfig is not registered");
+}
+
+}  // namespace
+}  // namespace rpg

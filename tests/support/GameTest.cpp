@@ -1,0 +1,154 @@
+#include "support/GameTest.h"
+
+#include "game/logic/GameLogic.h"
+#include "game/logic/GamePrecedures.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/WindowHooks.h"
+#include "game/logic/messages/ServerEvent.h"
+#include "game/logic/systems/Config.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
+#include "game/logic/systems/StateManager.h"
+#include "launch/Boot.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Precedure.h"
+
+namespace rpg::test {
+
+namespace {
+constexpr int64_t kSampleServerTime = 1700000000;  // 2023-11-14 22:13:20 UTC
+}
+
+void GameTest::SetUp() {
+    EngineTest::SetUp();
+    resetProcessCounters();
+    registerModules();
+    installWindowHooks();
+    observer_ = addSendObserver([this](NetChannel channel, MessageBase& message) {
+        sent_.push_back({channel, message.messageId, message.classname(), message.fieldRecord()});
+    });
+    import_setWorkPath(kGameLogicWorkPath);
+    import(kGameLogicInitModule);
+    GameNetDispatcher::getInstance()->setEnable(false);
+    LoginNetDispatcher::getInstance()->setEnable(false);
+    if (withSampleState) {
+        setHero(sampleHero());
+        setServerTime(kSampleServerTime);
+        Config::getInstance()->setUser("tester");
+        Config::getInstance()->setRole("10001");
+    }
+    if (startState != PRECEDURE_LOADING) enterState(startState);
+    if (withSampleState && startState == PRECEDURE_GAME) setGameStateType(state_type::LIVE_BASE_STATE);
+}
+
+void GameTest::TearDown() {
+    checkErrorLines();
+    for (const auto& text : expectedErrors_) {
+        bool seen = false;
+        for (const auto& line : log().lines())
+            if ((line.level == engine::LogLevel::Error || line.level == engine::LogLevel::Assert) &&
+                line.text.find(text) != std::string::npos)
+                seen = true;
+        if (!seen) ADD_FAILURE() << "expected an error line holding: " << text;
+    }
+    removeSendObserver(observer_);
+    unloadGameLogic();
+    resetProcessCounters();
+    import_reset();
+    EngineTest::TearDown();
+}
+
+void GameTest::registerModules() { registerGameLogicModules(eng().modules()); }
+
+void GameTest::installWindowHooks() {
+    windowHooks().startWindowManager = [this] { ++windowManagerStarts; };
+    windowHooks().openLoadedWindow = [this](const std::string& name) {
+        openedWindows.push_back(name);
+        return true;
+    };
+}
+
+void GameTest::resetProcessCounters() { resetWindowHooks(); }
+
+void GameTest::enterState(int precedureId) { enterPrecedure(precedureId); }
+
+int GameTest::currentState() const { return PrecedureManager::getInstance()->getCurrentPrecedureId(); }
+
+Value GameTest::sampleHero() {
+    return Value::record({{"id", 10001},
+                          {"name", "Hero"},
+                          {"level", 30},
+                          {"experience", 1200},
+                          {"store_cash", 500},
+                          {"gold", 10000},
+                          {"power", 80},
+                          {"status", 0},
+                          {"faction", 0},
+                          {"vip", 0},
+                          {"saveRecord", Value::table()}});
+}
+
+void GameTest::setHero(const Value& record) { RoleSystem::getInstance()->setHeroInfo(record); }
+void GameTest::updateHero(const Value& changes) { RoleSystem::getInstance()->updateHeroProperties(changes); }
+void GameTest::setServerTime(int64_t seconds) { ServerClock::getInstance()->setServerTime(seconds); }
+void GameTest::setFight(bool fighting) { FightSystem::getInstance()->setFight(fighting); }
+void GameTest::setFuncOpen(int funcId, bool open) { GuideSystem::getInstance()->setFuncOpen(funcId, open); }
+void GameTest::setGameStateType(int type) { StateManager::getInstance()->changeState(type); }
+
+int GameTest::sentCount(int id) const {
+    int n = 0;
+    for (const auto& r : sent_) n += r.id == id;
+    return n;
+}
+
+Value GameTest::lastSent(int id) const {
+    for (auto it = sent_.rbegin(); it != sent_.rend(); ++it)
+        if (it->id == id) return it->fields;
+    return Value();
+}
+
+void GameTest::deliver(const std::string& event, const Value& record) {
+    engine::callbackBoundary("GameTest.deliver", [&] { FireEvent(event, record); });
+}
+
+void GameTest::deliverBytes(const std::vector<uint8_t>& body, NetChannel channel) {
+    NetDispatcher* dispatcher = channel == NetChannel::Game ? static_cast<NetDispatcher*>(GameNetDispatcher::getInstance())
+                                                            : LoginNetDispatcher::getInstance();
+    NetWork* network = dispatcher->getNetWork();
+    ASSERT_NE(network, nullptr);
+    engine::PacketReader reader(body.data(), body.size());
+    engine::callbackBoundary("NetWork.onTcpRecv", [&] { network->_onRecv(reader, body.size()); });
+}
+
+void GameTest::deliverServerEvent(const std::string& event, const Value& record, NetChannel channel) {
+    int id = channel == NetChannel::Game ? opCodes::G2C_FIRE_EVENT : LoginOpcodes::L2C_FIRE_EVENT;
+    std::string text = table_util::save(record);
+    deliverAnswer<ServerEventMessage>(
+        id,
+        [&](ServerEventMessage& m) {
+            m.eventName = event;
+            m.record = text;
+        },
+        channel);
+}
+
+void GameTest::expectErrorLine(const std::string& text) { expectedErrors_.push_back(text); }
+
+void GameTest::checkErrorLines() {
+    const auto& lines = log().lines();
+    if (checkedLines_ > lines.size()) checkedLines_ = 0;  // the test cleared the log
+    for (size_t i = checkedLines_; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        if (line.level != engine::LogLevel::Error && line.level != engine::LogLevel::Assert) continue;
+        bool expected = false;
+        for (const auto& text : expectedErrors_)
+            if (line.text.find(text) != std::string::npos) expected = true;
+        if (!expected) ADD_FAILURE() << "unexpected " << engine::LogDevice::levelName(line.level) << " line: " << line.text;
+    }
+    checkedLines_ = lines.size();
+}
+
+}  // namespace rpg::test
