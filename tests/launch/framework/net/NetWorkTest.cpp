@@ -114,6 +114,7 @@ TEST_F(NetWorkTest, ASendIsTheIdThenTheFieldsAndABadOneSendsNothing) {
 
 TEST_F(NetWorkTest, ArrivalsAreReadIntoTheRegisteredInstanceAndBadOnesDropped) {
     connectToPeer();
+    GAME_DEBUG = true;
     small->name = "before";
     Bytes bigList = bodyOf(2000, [](engine::PacketWriter& w) {
         auto* m = test::AllTypesMessage::New();
@@ -138,6 +139,8 @@ TEST_F(NetWorkTest, ArrivalsAreReadIntoTheRegisteredInstanceAndBadOnesDropped) {
     EXPECT_TRUE(logged("NetWork._onRecv packet of 1 bytes has no message id, dropped"));
     EXPECT_TRUE(logged("NetWork._onRecv message SmallMessage code:1025 msglen:6 malformed, dropped"));
     EXPECT_TRUE(logged("NetWork._onRecv msg_len:" + std::to_string(bigList.size()) + "  more than 64k"));
+    EXPECT_TRUE(logged("[recv<==]: SmallMessage code:1025   msglen:10"));
+    EXPECT_TRUE(logged("name = ok"));
     const auto* section = eng().profiler()->section("rpg_NetWork_SmallMessage");
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->calls, 1);
