@@ -1,0 +1,21 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the activity host window: it records the calls it gets until the window itself is built.
+class ActivityFrame : public StandInWnd {
+    RPG_CLASS(ActivityFrame)
+public:
+    // The class name of the activity page to show and the banner title; shows the window unless
+    // `notAutoShow`.
+    void showFrameWithTitle(const std::string& wndIndex, const std::string& title, bool notAutoShow = false);
+
+    std::string wndIndex;
+    std::string title;
+};
+
+// The module "Activity/ActivityFrame": defines ActivityFrame.
+void loadActivityFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the chaos-world map of field areas: it records the calls it gets until the window itself is
+// built.
+class BrokenHistroyFrame : public StandInWnd {
+    RPG_CLASS(BrokenHistroyFrame)
+public:
+    // The next close pops the window show stack, bringing back the windows PushUIShow saved.
+    void SetNeedPopShow();
+    void onClickClose(const Value& args) override;
+
+    bool needPopShow = false;
+};
+
+// The module "Activity/BrokenHistory/BrokenHistroyFrame": defines BrokenHistroyFrame.
+void loadBrokenHistroyFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the arena's main window: it records the calls it gets until the window itself is built.
+class ChampionFrame : public StandInWnd {
+    RPG_CLASS(ChampionFrame)
+};
+
+// The module "Activity/Champion/ChampionFrame": defines ChampionFrame.
+void loadChampionFrameModule();
+
+}  // namespace rpg

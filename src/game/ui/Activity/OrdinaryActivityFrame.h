@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the daily activity list: it records the calls it gets until the window itself is built.
+class OrdinaryActivityFrame : public StandInWnd {
+    RPG_CLASS(OrdinaryActivityFrame)
+};
+
+// The module "Activity/OrdinaryActivityFrame": defines OrdinaryActivityFrame.
+void loadOrdinaryActivityFrameModule();
+
+}  // namespace rpg

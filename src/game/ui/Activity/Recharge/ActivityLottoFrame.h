@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the lottery wheel: it records the calls it gets until the window itself is built.
+class ActivityLottoFrame : public StandInWnd {
+    RPG_CLASS(ActivityLottoFrame)
+};
+
+// The module "Activity/Recharge/ActivityLottoFrame": defines ActivityLottoFrame.
+void loadActivityLottoFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,19 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the promotion hub: it records the calls it gets until the window itself is built.
+class AllActivityFrame : public StandInWnd {
+    RPG_CLASS(AllActivityFrame)
+public:
+    // Selects the tab of that activity key.
+    void setCurShowWnd(const std::string& activityName);
+
+    std::string curShowWnd;
+};
+
+// The module "Activity/Recharge/AllActivityFrame": defines AllActivityFrame.
+void loadAllActivityFrameModule();
+
+}  // namespace rpg

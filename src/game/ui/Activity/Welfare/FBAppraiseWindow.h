@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of a page of the welfare hub: it records the calls it gets until the window itself is built.
+class FBAppraiseWindow : public StandInWnd {
+    RPG_CLASS(FBAppraiseWindow)
+};
+
+// The module "Activity/Welfare/FBAppraiseWindow": defines FBAppraiseWindow.
+void loadFBAppraiseWindowModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of a page of the welfare hub: it records the calls it gets until the window itself is built.
+class WarHornWindow : public StandInWnd {
+    RPG_CLASS(WarHornWindow)
+};
+
+// The module "Activity/Welfare/WarHornWindow": defines WarHornWindow.
+void loadWarHornWindowModule();
+
+}  // namespace rpg

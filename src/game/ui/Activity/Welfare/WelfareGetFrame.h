@@ -1,0 +1,18 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the welfare hub. Its 13 page modules load before its own: it records the calls it gets until
+// the window itself is built.
+class WelfareGetFrame : public StandInWnd {
+    RPG_CLASS(WelfareGetFrame)
+public:
+    // Opens the tab of that class name after the window is shown; it builds no tab yet.
+    void PushOpenFrame(const std::string& name);
+};
+
+// The module "Activity/Welfare/WelfareGetFrame": defines WelfareGetFrame.
+void loadWelfareGetFrameModule();
+
+}  // namespace rpg

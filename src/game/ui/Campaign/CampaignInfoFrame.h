@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the stage sheet opened from the chapter map: it records the calls it gets until the window
+// itself is built.
+class CampaignInfoFrame : public StandInWnd {
+    RPG_CLASS(CampaignInfoFrame)
+};
+
+// The module "Campaign/CampaignInfoFrame": defines CampaignInfoFrame.
+void loadCampaignInfoFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,18 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the chapter map of the story campaign: it records the calls it gets until the window itself is
+// built.
+class CopyCardFrame : public StandInWnd {
+    RPG_CLASS(CopyCardFrame)
+public:
+    // Each argument may be left out; `animCam` is a stage id.
+    void showCopyCard(const Value& mapId = Value(), const Value& chapterId = Value(), const Value& animCam = Value());
+};
+
+// The module "Campaign/CopyCardFrame": defines CopyCardFrame.
+void loadCopyCardFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,17 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the chat window: it records the calls it gets until the window itself is built.
+class ChatInChannelFrame : public StandInWnd {
+    RPG_CLASS(ChatInChannelFrame)
+public:
+    // The caller loads the window first.
+    void SHOW_Action();
+};
+
+// The module "Chat/ChatInChannelFrame": defines ChatInChannelFrame.
+void loadChatInChannelFrameModule();
+
+}  // namespace rpg

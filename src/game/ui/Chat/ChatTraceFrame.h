@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the chat strip under the top bar: it records the calls it gets until the window itself is
+// built.
+class ChatTraceFrame : public StandInWnd {
+    RPG_CLASS(ChatTraceFrame)
+};
+
+// The module "Chat/ChatTraceFrame": defines ChatTraceFrame.
+void loadChatTraceFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,7 @@
+#include "game/ui/Common/ScreenTipsFrame.h"
+
+namespace rpg {
+
+void loadScreenTipsFrameModule() { defineStandIn<ScreenTipsFrame>("Common/ScreenTipsFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,65 @@
+#include "game/ui/Common/StandInWnd.h"
+
+#include "engine/ui/Control.h"
+
+namespace rpg {
+
+void StandInRecord::recordCall(const std::string& name, Value args) { calls_.push_back({name, std::move(args)}); }
+
+int StandInRecord::callCount(const std::string& name) const {
+    int n = 0;
+    for (const auto& c : calls_) n += c.name == name;
+    return n;
+}
+
+const StandInCall* StandInRecord::lastCall(const std::string& name) const {
+    for (auto it = calls_.rbegin(); it != calls_.rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+std::vector<std::string> StandInRecord::callNames() const {
+    std::vector<std::string> out;
+    for (const auto& c : calls_) out.push_back(c.name);
+    return out;
+}
+
+void StandInWnd::onLoad() {
+    recordCall("onLoad");
+    using T = ui::ControlType;
+    ui_util::SetFrameSize(mRootFrame, 240, 120, 200, 420);
+    // The frame only names the window: taps beside the close button reach what lies beneath.
+    mRootFrame->setTouchPassThrough(true);
+    const ElemInfo controls[] = {
+        {.index_type = T::Label, .name = "stand_in", .x = 0, .y = 0, .w = 180, .h = 120,
+         .title = classname() + " (stand-in)", .font = "ht_20_cc", .color = "white"},
+        {.index_type = T::Button, .name = "close_btn", .x = 180, .y = 0, .w = 60, .h = 60,
+         .event_name = ui::UiEvent::MouseUp, .fun_index = &StandInWnd::onClickClose},
+    };
+    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    if (ui::Control* label = mElemList["stand_in"]) label->setTouchPassThrough(true);
+}
+
+void StandInWnd::onUnLoad() {
+    recordCall("onUnLoad");
+    mElemList.clear();
+}
+
+void StandInWnd::onShow() {
+    recordCall("onShow");
+    BaseWnd::onShow();
+}
+
+void StandInWnd::onHide() {
+    recordCall("onHide");
+    BaseWnd::onHide();
+}
+
+void StandInWnd::onClickClose(const Value&) { hideWnd(); }
+
+std::vector<std::string>& standInModuleRuns() {
+    static std::vector<std::string> runs;
+    return runs;
+}
+
+}  // namespace rpg

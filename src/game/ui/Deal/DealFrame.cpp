@@ -1,0 +1,7 @@
+#include "game/ui/Deal/DealFrame.h"
+
+namespace rpg {
+
+void loadDealFrameModule() { defineStandIn<DealFrame>("Deal/DealFrame"); }
+
+}  // namespace rpg

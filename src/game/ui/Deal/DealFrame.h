@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the trading post: it records the calls it gets until the window itself is built.
+class DealFrame : public StandInWnd {
+    RPG_CLASS(DealFrame)
+};
+
+// The module "Deal/DealFrame": defines DealFrame.
+void loadDealFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the trading post's purchase dialog: it records the calls it gets until the window itself is
+// built.
+class DealItemFrame : public StandInWnd {
+    RPG_CLASS(DealItemFrame)
+};
+
+// The module "Deal/DealItemFrame": defines DealItemFrame.
+void loadDealItemFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,26 @@
+#include "game/ui/Fight/FightFrame.h"
+
+#include "game/logic/EventDefine.h"
+#include "launch/framework/Event.h"
+
+namespace rpg {
+
+void FightFrame::onLoad() {
+    StandInWnd::onLoad();
+    RegisterEvent(EventDefine::COMBAT_GUIDE_FREEZE, &FightFrame::onCombatGuideFreeze, this);
+}
+
+void FightFrame::onUnLoad() {
+    UnRegisterEvent(EventDefine::COMBAT_GUIDE_FREEZE, &FightFrame::onCombatGuideFreeze, this);
+    StandInWnd::onUnLoad();
+}
+
+void FightFrame::onCombatGuideFreeze(const Value& args) {
+    recordCall("onCombatGuideFreeze", Value::list({args}));
+    isFreeze = args["isFreeze"].truthy();
+    windowIndex = args["windowIndex"];
+}
+
+void loadFightFrameModule() { defineStandIn<FightFrame>("Fight/FightFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,22 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the fighter panel of a battle. From its load to its unload it follows COMBAT_GUIDE_FREEZE and
+// keeps the record's isFreeze and windowIndex: it records the calls it gets until the window itself is built.
+class FightFrame : public StandInWnd {
+    RPG_CLASS(FightFrame)
+public:
+    void onLoad() override;
+    void onUnLoad() override;
+    void onCombatGuideFreeze(const Value& args);
+
+    bool isFreeze = false;
+    Value windowIndex;
+};
+
+// The module "Fight/FightFrame": defines FightFrame.
+void loadFightFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the panel shown and hidden together with the fighter panel: it records the calls it gets until
+// the window itself is built.
+class FightFunnalFrame : public StandInWnd {
+    RPG_CLASS(FightFunnalFrame)
+};
+
+// The module "Fight/FightFunnalFrame": defines FightFunnalFrame.
+void loadFightFunnalFrameModule();
+
+}  // namespace rpg

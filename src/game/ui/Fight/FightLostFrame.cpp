@@ -1,0 +1,7 @@
+#include "game/ui/Fight/FightLostFrame.h"
+
+namespace rpg {
+
+void loadFightLostFrameModule() { defineStandIn<FightLostFrame>("Fight/FightLostFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the defeat screen: it records the calls it gets until the window itself is built.
+class FightLostFrame : public StandInWnd {
+    RPG_CLASS(FightLostFrame)
+};
+
+// The module "Fight/FightLostFrame": defines FightLostFrame.
+void loadFightLostFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,7 @@
+#include "game/ui/Fight/FightPrizeFrame.h"
+
+namespace rpg {
+
+void loadFightPrizeFrameModule() { defineStandIn<FightPrizeFrame>("Fight/FightPrizeFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the victory screen; its hiding is the moment the rewards are in the bag: it records the calls
+// it gets until the window itself is built.
+class FightPrizeFrame : public StandInWnd {
+    RPG_CLASS(FightPrizeFrame)
+};
+
+// The module "Fight/FightPrizeFrame": defines FightPrizeFrame.
+void loadFightPrizeFrameModule();
+
+}  // namespace rpg

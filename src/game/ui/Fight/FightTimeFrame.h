@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the battle timer: it records the calls it gets until the window itself is built.
+class FightTimeFrame : public StandInWnd {
+    RPG_CLASS(FightTimeFrame)
+};
+
+// The module "Fight/FightTimeFrame": defines FightTimeFrame.
+void loadFightTimeFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the social hub: it records the calls it gets until the window itself is built.
+class FriendsFrame : public StandInWnd {
+    RPG_CLASS(FriendsFrame)
+};
+
+// The module "Friend/FriendsFrame": defines FriendsFrame.
+void loadFriendsFrameModule();
+
+}  // namespace rpg

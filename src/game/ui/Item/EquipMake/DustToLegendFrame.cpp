@@ -1,0 +1,14 @@
+#include "game/ui/Item/EquipMake/DustToLegendFrame.h"
+
+namespace rpg {
+
+void DustToLegendFrame::setPos(const std::string& parent, const std::string& child) {
+    recordCall("setPos", Value::list({parent, child}));
+    group = parent.empty() ? "qualityRare" : parent;
+    bool known = child == "wuQi" || child == "touKui" || child == "yiFu" || child == "xieZi";
+    tab = known ? child : "wuQi";
+}
+
+void loadDustToLegendFrameModule() { defineStandIn<DustToLegendFrame>("Item/EquipMake/DustToLegendFrame"); }
+
+}  // namespace rpg

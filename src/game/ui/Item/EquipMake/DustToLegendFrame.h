@@ -1,0 +1,21 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the powder-for-legend exchange: it records the calls it gets until the window itself is built.
+class DustToLegendFrame : public StandInWnd {
+    RPG_CLASS(DustToLegendFrame)
+public:
+    // Selects the group (default "qualityRare") and the slot tab; a slot name other than "wuQi",
+    // "touKui", "yiFu" and "xieZi" selects the weapon tab.
+    void setPos(const std::string& parent = "", const std::string& child = "");
+
+    std::string group = "qualityRare";
+    std::string tab = "wuQi";
+};
+
+// The module "Item/EquipMake/DustToLegendFrame": defines DustToLegendFrame.
+void loadDustToLegendFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the recipe sheet: it records the calls it gets until the window itself is built.
+class EquipmakehintFrame : public StandInWnd {
+    RPG_CLASS(EquipmakehintFrame)
+};
+
+// The module "Item/EquipMake/EquipmakehintFrame": defines EquipmakehintFrame.
+void loadEquipmakehintFrameModule();
+
+}  // namespace rpg

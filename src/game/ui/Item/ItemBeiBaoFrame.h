@@ -1,0 +1,18 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the bag: it records the calls it gets until the window itself is built.
+class ItemBeiBaoFrame : public StandInWnd {
+    RPG_CLASS(ItemBeiBaoFrame)
+public:
+    // Index 1 when opened from the heads-up display, 2 from the field-area menu. The caller loads
+    // the window first.
+    void SHOW_Action(int index);
+};
+
+// The module "Item/ItemBeiBaoFrame": defines ItemBeiBaoFrame.
+void loadItemBeiBaoFrameModule();
+
+}  // namespace rpg

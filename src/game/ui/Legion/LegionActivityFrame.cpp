@@ -1,0 +1,7 @@
+#include "game/ui/Legion/LegionActivityFrame.h"
+
+namespace rpg {
+
+void loadLegionActivityFrameModule() { defineStandIn<LegionActivityFrame>("Legion/LegionActivityFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the legion dungeon map: it records the calls it gets until the window itself is built.
+class LegionActivityFrame : public StandInWnd {
+    RPG_CLASS(LegionActivityFrame)
+};
+
+// The module "Legion/LegionActivityFrame": defines LegionActivityFrame.
+void loadLegionActivityFrameModule();
+
+}  // namespace rpg

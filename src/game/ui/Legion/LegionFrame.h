@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the legion hub: it records the calls it gets until the window itself is built.
+class LegionFrame : public StandInWnd {
+    RPG_CLASS(LegionFrame)
+};
+
+// The module "Legion/LegionFrame": defines LegionFrame.
+void loadLegionFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the account login: it records the calls it gets until the window itself is built.
+class LoginAuthFrame : public StandInWnd {
+    RPG_CLASS(LoginAuthFrame)
+};
+
+// The module "Login/LoginAuthFrame": defines LoginAuthFrame.
+void loadLoginAuthFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the logo screen before login: it records the calls it gets until the window itself is built.
+class LoginLogoFrame : public StandInWnd {
+    RPG_CLASS(LoginLogoFrame)
+};
+
+// The module "Login/LoginLogoFrame": defines LoginLogoFrame.
+void loadLoginLogoFrameModule();
+
+}  // namespace rpg

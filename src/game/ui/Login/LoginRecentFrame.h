@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the recent-server panel: it records the calls it gets until the window itself is built.
+class LoginRecentFrame : public StandInWnd {
+    RPG_CLASS(LoginRecentFrame)
+};
+
+// The module "Login/LoginRecentFrame": defines LoginRecentFrame.
+void loadLoginRecentFrameModule();
+
+}  // namespace rpg

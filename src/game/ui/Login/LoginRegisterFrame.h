@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the account registration: it records the calls it gets until the window itself is built.
+class LoginRegisterFrame : public StandInWnd {
+    RPG_CLASS(LoginRegisterFrame)
+};
+
+// The module "Login/LoginRegisterFrame": defines LoginRegisterFrame.
+void loadLoginRegisterFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the role list: it records the calls it gets until the window itself is built.
+class LoginRoleListFrame : public StandInWnd {
+    RPG_CLASS(LoginRoleListFrame)
+};
+
+// The module "Login/LoginRoleListFrame": defines LoginRoleListFrame.
+void loadLoginRoleListFrameModule();
+
+}  // namespace rpg

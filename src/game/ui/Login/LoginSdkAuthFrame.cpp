@@ -1,0 +1,7 @@
+#include "game/ui/Login/LoginSdkAuthFrame.h"
+
+namespace rpg {
+
+void loadLoginSdkAuthFrameModule() { defineStandIn<LoginSdkAuthFrame>("Login/LoginSdkAuthFrame"); }
+
+}  // namespace rpg

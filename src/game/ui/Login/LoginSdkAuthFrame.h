@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the store-SDK login choice: it records the calls it gets until the window itself is built.
+class LoginSdkAuthFrame : public StandInWnd {
+    RPG_CLASS(LoginSdkAuthFrame)
+};
+
+// The module "Login/LoginSdkAuthFrame": defines LoginSdkAuthFrame.
+void loadLoginSdkAuthFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the hero card: it records the calls it gets until the window itself is built.
+class ChangeCharacterFrame : public StandInWnd {
+    RPG_CLASS(ChangeCharacterFrame)
+};
+
+// The module "MainMenu/ChangeCharacterFrame": defines ChangeCharacterFrame.
+void loadChangeCharacterFrameModule();
+
+}  // namespace rpg

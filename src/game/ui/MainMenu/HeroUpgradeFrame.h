@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of hero levelling with soul cards: it records the calls it gets until the window itself is built.
+class HeroUpgradeFrame : public StandInWnd {
+    RPG_CLASS(HeroUpgradeFrame)
+};
+
+// The module "MainMenu/HeroUpgradeFrame": defines HeroUpgradeFrame.
+void loadHeroUpgradeFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the main menu bar: it records the calls it gets until the window itself is built.
+class MainMenuFrame : public StandInWnd {
+    RPG_CLASS(MainMenuFrame)
+};
+
+// The module "MainMenu/MainMenuFrame": defines MainMenuFrame.
+void loadMainMenuFrameModule();
+
+}  // namespace rpg

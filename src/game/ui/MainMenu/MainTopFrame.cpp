@@ -1,0 +1,7 @@
+#include "game/ui/MainMenu/MainTopFrame.h"
+
+namespace rpg {
+
+void loadMainTopFrameModule() { defineStandIn<MainTopFrame>("MainMenu/MainTopFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the top resource bar: it records the calls it gets until the window itself is built.
+class MainTopFrame : public StandInWnd {
+    RPG_CLASS(MainTopFrame)
+};
+
+// The module "MainMenu/MainTopFrame": defines MainTopFrame.
+void loadMainTopFrameModule();
+
+}  // namespace rpg

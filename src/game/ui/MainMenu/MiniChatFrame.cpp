@@ -1,0 +1,7 @@
+#include "game/ui/MainMenu/MiniChatFrame.h"
+
+namespace rpg {
+
+void loadMiniChatFrameModule() { defineStandIn<MiniChatFrame>("MainMenu/MiniChatFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the mini chat button: it records the calls it gets until the window itself is built.
+class MiniChatFrame : public StandInWnd {
+    RPG_CLASS(MiniChatFrame)
+};
+
+// The module "MainMenu/MiniChatFrame": defines MiniChatFrame.
+void loadMiniChatFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,7 @@
+#include "game/ui/MainMenu/SecondMenuButton.h"
+
+namespace rpg {
+
+void loadSecondMenuButtonModule() { defineStandIn<SecondMenuButton>("MainMenu/SecondMenuButton"); }
+
+}  // namespace rpg

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the round button that opens the second menu: it records the calls it gets until the window
+// itself is built.
+class SecondMenuButton : public StandInWnd {
+    RPG_CLASS(SecondMenuButton)
+};
+
+// The module "MainMenu/SecondMenuButton": defines SecondMenuButton.
+void loadSecondMenuButtonModule();
+
+}  // namespace rpg

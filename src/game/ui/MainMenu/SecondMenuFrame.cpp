@@ -1,0 +1,7 @@
+#include "game/ui/MainMenu/SecondMenuFrame.h"
+
+namespace rpg {
+
+void loadSecondMenuFrameModule() { defineStandIn<SecondMenuFrame>("MainMenu/SecondMenuFrame"); }
+
+}  // namespace rpg

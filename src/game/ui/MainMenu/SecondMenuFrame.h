@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the second menu panel: it records the calls it gets until the window itself is built.
+class SecondMenuFrame : public StandInWnd {
+    RPG_CLASS(SecondMenuFrame)
+};
+
+// The module "MainMenu/SecondMenuFrame": defines SecondMenuFrame.
+void loadSecondMenuFrameModule();
+
+}  // namespace rpg

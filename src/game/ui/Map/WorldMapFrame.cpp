@@ -1,0 +1,7 @@
+#include "game/ui/Map/WorldMapFrame.h"
+
+namespace rpg {
+
+void loadWorldMapFrameModule() { defineStandIn<WorldMapFrame>("Map/WorldMapFrame"); }
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the world map: it records the calls it gets until the window itself is built.
+class WorldMapFrame : public StandInWnd {
+    RPG_CLASS(WorldMapFrame)
+};
+
+// The module "Map/WorldMapFrame": defines WorldMapFrame.
+void loadWorldMapFrameModule();
+
+}  // namespace rpg

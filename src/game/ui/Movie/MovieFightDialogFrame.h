@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the fight dialogue of a cut-scene: it records the calls it gets until the window itself is
+// built.
+class MovieFightDialogFrame : public StandInWnd {
+    RPG_CLASS(MovieFightDialogFrame)
+};
+
+// The module "Movie/MovieFightDialogFrame": defines MovieFightDialogFrame.
+void loadMovieFightDialogFrameModule();
+
+}  // namespace rpg

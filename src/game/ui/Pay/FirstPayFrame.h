@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/ui/Control.h"
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the first top-up rewards window: it records the calls it gets until the window itself is built.
+class FirstPayFrame : public StandInWnd {
+    RPG_CLASS(FirstPayFrame)
+public:
+    // The control the opening animation grows from, taken at the next show.
+    void setFrameAction(ui::Control* window);
+
+    ObjectRef actionWindow;
+};
+
+// The module "Pay/FirstPayFrame": defines FirstPayFrame.
+void loadFirstPayFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/ui/Control.h"
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the hub of top-up activity buttons: it records the calls it gets until the window itself is
+// built.
+class RechargeActivityFrame : public StandInWnd {
+    RPG_CLASS(RechargeActivityFrame)
+public:
+    // The control the opening animation grows from and whose `activityRecharge_bg` button carries
+    // the badge.
+    void setFrameAction(ui::Control* window);
+
+    ObjectRef actionWindow;
+};
+
+// The module "Pay/RechargeActivityFrame": defines RechargeActivityFrame.
+void loadRechargeActivityFrameModule();
+
+}  // namespace rpg

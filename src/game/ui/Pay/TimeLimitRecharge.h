@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the time-limited top-up offer: it records the calls it gets until the window itself is built.
+class TimeLimitRecharge : public StandInWnd {
+    RPG_CLASS(TimeLimitRecharge)
+};
+
+// The module "Pay/TimeLimitRecharge": defines TimeLimitRecharge.
+void loadTimeLimitRechargeModule();
+
+}  // namespace rpg

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the pet break-out event window: it records the calls it gets until the window itself is built.
+class BreakOutEventSelectorFrame : public StandInWnd {
+    RPG_CLASS(BreakOutEventSelectorFrame)
+public:
+    // Keeps the pet entry, the event id and the item entry; the caller then shows the window.
+    void setPetEvent(const Value& petEntry, const Value& eventId, const Value& itemEntryId);
+
+    Value petEntry;
+    Value eventId;
+    Value itemEntryId;
+};
+
+// The module "Pet/BreakOutEventSelectorFrame": defines BreakOutEventSelectorFrame.
+void loadBreakOutEventSelectorFrameModule();
+
+}  // namespace rpg

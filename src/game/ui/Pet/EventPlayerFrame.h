@@ -1,0 +1,22 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the pet goal-event window: it records the calls it gets until the window itself is built.
+class EventPlayerFrame : public StandInWnd {
+    RPG_CLASS(EventPlayerFrame)
+public:
+    // Keeps the pet entry and the goal-event id; shows nothing.
+    void setPetEvent(const Value& petEntry, const Value& eventId);
+    // Keeps them and shows the window.
+    void showEventPlayerFrame(const Value& petEntry, const Value& eventId);
+
+    Value petEntry;
+    Value eventId;
+};
+
+// The module "Pet/EventPlayerFrame": defines EventPlayerFrame.
+void loadEventPlayerFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the pet levelling window: it records the calls it gets until the window itself is built.
+class ImmolationFrame : public StandInWnd {
+    RPG_CLASS(ImmolationFrame)
+public:
+    // The pet (by uid), the level to reach and what its return button runs; the last two are
+    // forgotten when the window hides.
+    void setSubordinateId(const Value& subordinateId, const Value& petTargetLevel,
+                          std::function<void()> returnCallBack = {});
+    void onHide() override;
+
+    Value subordinateId;
+    Value petTargetLevel;
+    std::function<void()> returnCallBack;
+};
+
+// The module "Pet/ImmolationFrame": defines ImmolationFrame.
+void loadImmolationFrameModule();
+
+}  // namespace rpg

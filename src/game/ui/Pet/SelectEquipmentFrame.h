@@ -1,0 +1,19 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the pet equipment selector: it records the calls it gets until the window itself is built.
+class SelectEquipmentFrame : public StandInWnd {
+    RPG_CLASS(SelectEquipmentFrame)
+public:
+    // False cancels the selector's own return.
+    void setNeedReshow(bool flag);
+
+    bool needReshow = true;
+};
+
+// The module "Pet/SelectEquipmentFrame": defines SelectEquipmentFrame.
+void loadSelectEquipmentFrameModule();
+
+}  // namespace rpg

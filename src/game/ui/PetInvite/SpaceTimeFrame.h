@@ -1,0 +1,15 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the space-time hub of recruiting: it records the calls it gets until the window itself is
+// built.
+class SpaceTimeFrame : public StandInWnd {
+    RPG_CLASS(SpaceTimeFrame)
+};
+
+// The module "PetInvite/SpaceTimeFrame": defines SpaceTimeFrame.
+void loadSpaceTimeFrameModule();
+
+}  // namespace rpg

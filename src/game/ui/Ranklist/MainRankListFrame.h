@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the leaderboard hub: it records the calls it gets until the window itself is built.
+class MainRankListFrame : public StandInWnd {
+    RPG_CLASS(MainRankListFrame)
+};
+
+// The module "Ranklist/MainRankListFrame": defines MainRankListFrame.
+void loadMainRankListFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the task journal: it records the calls it gets until the window itself is built.
+class TaskFrame : public StandInWnd {
+    RPG_CLASS(TaskFrame)
+};
+
+// The module "Task/TaskFrame": defines TaskFrame.
+void loadTaskFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,18 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the task tracker. It tracks no task yet: it records the calls it gets until the window itself
+// is built.
+class TaskTraceFrame : public StandInWnd {
+    RPG_CLASS(TaskTraceFrame)
+public:
+    // Runs the tracked task's last link; without a tracked task it only warns.
+    void onClickButton();
+};
+
+// The module "Task/TaskTraceFrame": defines TaskTraceFrame.
+void loadTaskTraceFrameModule();
+
+}  // namespace rpg

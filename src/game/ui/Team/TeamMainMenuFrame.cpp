@@ -1,0 +1,7 @@
+#include "game/ui/Team/TeamMainMenuFrame.h"
+
+namespace rpg {
+
+void loadTeamMainMenuFrameModule() { defineStandIn<TeamMainMenuFrame>("Team/TeamMainMenuFrame"); }
+
+}  // namespace rpg

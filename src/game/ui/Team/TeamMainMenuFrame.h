@@ -1,0 +1,18 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the hero's team widget on the main screen. It stays unfolded: it records the calls it gets
+// until the window itself is built.
+class TeamMainMenuFrame : public StandInWnd {
+    RPG_CLASS(TeamMainMenuFrame)
+public:
+    // 1 while the widget is unfolded, 2 while it is folded away.
+    int getMoveType() const { return 1; }
+};
+
+// The module "Team/TeamMainMenuFrame": defines TeamMainMenuFrame.
+void loadTeamMainMenuFrameModule();
+
+}  // namespace rpg

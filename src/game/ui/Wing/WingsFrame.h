@@ -1,0 +1,17 @@
+#pragma once
+#include "game/ui/Common/StandInWnd.h"
+
+namespace rpg {
+
+// Stand-in of the wings screen: it records the calls it gets until the window itself is built.
+class WingsFrame : public StandInWnd {
+    RPG_CLASS(WingsFrame)
+public:
+    // The caller loads the window first.
+    void SHOW_Action();
+};
+
+// The module "Wing/WingsFrame": defines WingsFrame.
+void loadWingsFrameModule();
+
+}  // namespace rpg

@@ -1,0 +1,106 @@
+#include "support/WindowTest.h"
+
+#include <functional>
+
+#include "engine/ui/UiSystem.h"
+#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/HeroActor.h"
+#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/WindowModules.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Timer.h"
+
+namespace rpg::test {
+
+namespace {
+size_t controllersInTree(const ui::Control* c, const ui::ControllerManager& controllers) {
+    size_t n = controllers.countOn(c);
+    for (const ui::Control* child : c->children()) n += controllersInTree(child, controllers);
+    return n;
+}
+}  // namespace
+
+void WindowTest::SetUp() {
+    GameTest::SetUp();
+    // The hero stands on a cell of its own, so a stop reads differently from a walk to (0, 0).
+    if (HeroActor* hero = GetHero()) hero->setCell(12, 34);
+}
+
+void WindowTest::TearDown() {
+    std::vector<ObjectRef> gone;
+    if (WngMrg::Class())
+        for (BaseWnd* w : WngMrg::getInstance()->windowList()) gone.emplace_back(w);
+    for (const auto& ref : extraWindows_) gone.push_back(ref);
+    WngMrg::releaseInstance();
+    for (const auto& ref : extraWindows_)
+        if (Object* o = ref.get(); o && !o->isRetired()) Delete(o);
+    // The windows are deleted; their storage waits for the frame's end, so what they still hold
+    // can be read here.
+    for (const auto& ref : gone) {
+        Object* w = ref.get();
+        if (!w) continue;
+        for (const auto& name : registrationsOf(w))
+            ADD_FAILURE() << w->classname() << " is gone but still registered for " << name;
+        if (int n = timersOf(w)) ADD_FAILURE() << w->classname() << " is gone but runs " << n << " timer(s)";
+    }
+    if (size_t n = strayControllers()) ADD_FAILURE() << n << " controller(s) run on controls of windows that are gone";
+    HeroActor::releaseInstance();
+    ChannelMrg::releaseInstance();
+    extraWindows_.clear();
+    GameTest::TearDown();
+}
+
+void WindowTest::registerModules() {
+    GameTest::registerModules();
+    registerWindowModules(eng().modules());
+}
+
+// The window layer's own module fills the hooks when the layer's start imports it.
+void WindowTest::installWindowHooks() {}
+
+void WindowTest::resetProcessCounters() {
+    GameTest::resetProcessCounters();
+    ORDER_SEED = 100;
+    standInModuleRuns().clear();
+}
+
+ui::RootWindow* WindowTest::root() const { return ui::UiSystem::get().rootWindow(); }
+
+std::multiset<std::string> WindowTest::registrationsOf(const Object* owner) {
+    std::multiset<std::string> names;
+    if (!EventManager::Class()) return names;
+    for (const auto& g : EventManager::getInstance()->mEventGroupList) {
+        for (const auto& e : g->mEventSlotList)
+            if (e.functionRef && e.objRef == owner) names.insert(g->mName);
+        for (const auto& e : g->mAddSlotList)
+            if (e.objRef == owner) names.insert(g->mName);
+    }
+    return names;
+}
+
+int WindowTest::timersOf(const Object* owner) {
+    if (!Timer::Class()) return 0;
+    int n = 0;
+    for (const auto& [id, slot] : Timer::getInstance()->timerList) n += slot.obj == owner;
+    return n;
+}
+
+size_t WindowTest::strayControllers() {
+    ui::UiSystem& sys = ui::UiSystem::get();
+    size_t inTree = controllersInTree(sys.rootWindow(), sys.controllers());
+    return sys.controllers().size() - inTree;
+}
+
+std::vector<std::string> WindowTest::heroCalls() const {
+    std::vector<std::string> names;
+    HeroActor* hero = GetHero();
+    if (!hero) return names;
+    for (const auto& c : hero->calls()) {
+        std::string line = c.name;
+        for (size_t i = 1; i <= c.args.len(); ++i) line += " " + c.args[static_cast<int64_t>(i)].toString();
+        names.push_back(line);
+    }
+    return names;
+}
+
+}  // namespace rpg::test

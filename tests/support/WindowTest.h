@@ -1,0 +1,59 @@
+#pragma once
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiTest.h"
+#include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/WngMrg.h"
+#include "support/GameTest.h"
+
+namespace rpg::ui {
+class RootWindow;
+}
+
+namespace rpg::test {
+
+// The game-logic layer with the real window layer: the windows' modules in the module table, the
+// window manager started by the layer's start and following the chosen state (`startState`, the
+// game state by default), the toolkit's root window, taps by control path and a hero that records
+// how its walk was stopped. At teardown the manager is destroyed and the test fails when an event
+// registration, a timer or a controller is left for a window that is gone.
+class WindowTest : public GameTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void registerModules() override;
+    void installWindowHooks() override;
+    void resetProcessCounters() override;
+
+    WngMrg& wm() { return *WngMrg::getInstance(); }
+    ui::RootWindow* root() const;
+    // The window of a name through the manager, made on first use; T checked.
+    template <class T = BaseWnd>
+    T* window(const std::string& name) {
+        return WngMrg::getInstance()->getWindow<T>(name);
+    }
+    // Taps a control by its path under the root window ("Window/control").
+    ui::testing::TapResult tap(const std::string& path) { return ui::testing::tapPath(path); }
+    ui::Control* control(const std::string& path) const { return ui::testing::find(path); }
+
+    // Windows a test made itself (outside the manager), checked at teardown like the manager's.
+    void track(Object* window) { extraWindows_.push_back(ObjectRef(window)); }
+
+    // What an object still holds: the event names it is registered for (one per registration) and
+    // its running timers.
+    static std::multiset<std::string> registrationsOf(const Object* owner);
+    static int timersOf(const Object* owner);
+    // Controllers running on controls that are no longer in the root window's tree.
+    static size_t strayControllers();
+
+    // The calls the hero actor got, in order ("moveStop", "Command_Move x y").
+    std::vector<std::string> heroCalls() const;
+
+private:
+    std::vector<ObjectRef> extraWindows_;
+};
+
+}  // namespace rpg::test
