@@ -71,6 +71,11 @@ ClassRecord* findClass(const std::string& classname) {
 
 void resetClass(const std::string& classname) { registry().byName.erase(classname); }
 
+std::map<std::string, const ClassRecord*> registeredClasses() {
+    const auto& names = registry().byName;
+    return {names.begin(), names.end()};
+}
+
 Object* ClassRecord::create(Args args, SourceLocation where) const {
     if (!factory) throw ScriptError("new of class " + classname + " that cannot be made");
     Object* object = factory();

@@ -46,6 +46,8 @@ ClassRecord* inherit(const ClassRecord* super, const std::string& classname, Cla
 ClassRecord* findClass(const std::string& classname);
 // Forgets a name; objects and derived classes made before keep what they have.
 void resetClass(const std::string& classname);
+// The records registered now, by name.
+std::map<std::string, const ClassRecord*> registeredClasses();
 
 // delete(): runs each level's own destory from the most derived up, each once (a level whose destory
 // is the very same function as its base's is skipped), then hands the storage to the retire list.
