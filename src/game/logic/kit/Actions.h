@@ -1,0 +1,221 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/SourceLocation.h"
+#include "core/Value.h"
+#include "engine/ui/Controller.h"
+#include "launch/framework/Callback.h"
+#include "launch/framework/Class.h"
+#include "launch/ui/UiUtil.h"
+
+namespace rpg {
+
+// A finish handler of an action, called with the owner and the action: a member function of the
+// owner's class taking the action, one taking nothing (a window's `hideWnd`), or a closure.
+class ActionHandler {
+public:
+    ActionHandler() = default;
+    ActionHandler(std::nullptr_t) {}
+    template <class T>
+    ActionHandler(void (T::*member)(Object*)) : withAction_(member) {}
+    template <class T>
+    ActionHandler(void (T::*member)()) : plain_(member) {}
+    ActionHandler(std::function<void(Object*, Object*)> fn)
+        : withAction_(Callback<Object*>::closure(std::move(fn), 0)) {}
+
+    explicit operator bool() const { return static_cast<bool>(withAction_) || static_cast<bool>(plain_); }
+    void operator()(Object* owner, Object* action) const {
+        if (withAction_) withAction_(owner, action);
+        else if (plain_) plain_(owner);
+    }
+
+private:
+    Callback<Object*> withAction_;
+    Callback<> plain_;
+};
+
+// The base of the timed actions on a window: each run drives one toolkit controller. A handler is
+// called once per run that reaches its end (or is put there by finish()), with the owner and the
+// action; a handler may run the action again, which loops it, or delete it. An owner that is gone by
+// then is not called. Actions are made with New and dropped with Delete.
+class UIAction : public Object {
+    RPG_CLASS(UIAction)
+public:
+    // Args: window, time in milliseconds, data record.
+    void init(Args& args);
+    void destory();
+
+    // Starts from the window's present state (a running action starts over).
+    void run();
+    // Halts where the window is; no handler call.
+    void stop();
+    // Puts a running action at its end and calls the handler; does nothing when it is not running.
+    void finish();
+    bool isRunning() const;
+
+    ui::Control* window() const;
+    double time() const { return time_; }
+    const Value& data() const { return data_; }
+    void setHandler(ActionHandler handler, Object* owner);
+
+protected:
+    // The controller of one run, made and started on the window (the kinds below).
+    virtual ControllerRef start(ui::Control* window) { return {}; }
+    // Puts the window in the state the run ends in.
+    virtual void applyEnd(ui::Control* window) {}
+    // Which action a log line names.
+    std::string name() const { return classname().empty() ? "UIAction" : classname(); }
+
+    Value data_;
+
+private:
+    void onControllerFinish(int64_t id);
+    void callHandler();
+
+    ObjectRef window_;
+    double time_ = 0;
+    ActionHandler handler_;
+    Object* owner_ = nullptr;
+    ObjectRef ownerRef_;
+    int64_t id_ = 0;
+    bool deleted_ = false;
+};
+
+// The class record of a kit class whose New takes typed arguments (handlers do not fit in a Value).
+#define RPG_KIT_CLASS(T)                                                                          \
+    friend struct ::rpg::detail::HookAccess;                                                      \
+                                                                                                  \
+public:                                                                                           \
+    static ::rpg::ClassRecord*& Class() {                                                         \
+        static ::rpg::ClassRecord* record = nullptr;                                              \
+        return record;                                                                            \
+    }                                                                                             \
+    static ::rpg::ClassRecord* requireClass() {                                                   \
+        if (!Class()) ::rpg::detail::missingClass(#T);                                            \
+        return Class();                                                                           \
+    }                                                                                             \
+    static ::rpg::ClassRecord* define(const ::rpg::ClassRecord* super) {                          \
+        return Class() = ::rpg::inherit<T>(super, #T);                                            \
+    }                                                                                             \
+                                                                                                  \
+private:
+
+// An action class: T::New(window, ms, data, handler, owner).
+#define RPG_ACTION(T)                                                                                        \
+    RPG_KIT_CLASS(T)                                                                                         \
+public:                                                                                                      \
+    static T* New(ui::Control* window, double ms, const Value& data = Value(), ActionHandler handler = {},  \
+                  Object* owner = nullptr, ::rpg::SourceLocation where = ::rpg::SourceLocation::current()) { \
+        T* a = static_cast<T*>(requireClass()->create(                                                       \
+            ::rpg::Args{Value(static_cast<Object*>(window)), Value(ms), data}, where));                       \
+        a->setHandler(std::move(handler), owner);                                                            \
+        return a;                                                                                            \
+    }                                                                                                        \
+                                                                                                             \
+private:
+
+// Moves the window's aligned position: data `startX`, `startY`, `endX`, `endY` (the alignment
+// offsets; an absent start is the present offset), `align` (a ui::Align value; absent: the window's
+// own alignment, or the centre) and `moveType` ("inertional", ...; absent: linear).
+class MoveAlignAction : public UIAction {
+    RPG_ACTION(MoveAlignAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+    void applyEnd(ui::Control* window) override;
+};
+
+// Moves the window's plain position: data `startX`, `startY`, `endX`, `endY` (an absent start is the
+// present position) and `moveType`.
+class MoveAction : public UIAction {
+    RPG_ACTION(MoveAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+    void applyEnd(ui::Control* window) override;
+};
+
+// Fades from the present alpha to data `alpha` (0 to 255).
+class AlphaAction : public UIAction {
+    RPG_ACTION(AlphaAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+    void applyEnd(ui::Control* window) override;
+};
+
+// Scales from the present scale to data `scale`, about the window's anchor unless data `anchor` is
+// false.
+class ZoomAction : public UIAction {
+    RPG_ACTION(ZoomAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+    void applyEnd(ui::Control* window) override;
+};
+
+// A delay bound to the window: it ends with the window.
+class TimerAction : public UIAction {
+    RPG_ACTION(TimerAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+};
+
+// Grows a frame out of an origin control and shrinks it back into it. The origin is a control or a
+// path "Window/control" from the root window, looked up at each show and hide; no origin (a path that
+// finds nothing) grows the frame out of its own centre.
+class FrameExplodeAction : public Object {
+    RPG_KIT_CLASS(FrameExplodeAction)
+public:
+    static constexpr double kShowMs = 200;
+    static constexpr double kHideMs = 200;
+
+    // Args: frame, origin (a control or a path), nothing.
+    void init(Args& args);
+    void destory();
+
+    static FrameExplodeAction* New(ui::Control* frame, ui::Control* origin, const Value& unused = Value(),
+                                   ActionHandler shown = {}, ActionHandler hidden = {}, Object* owner = nullptr,
+                                   ::rpg::SourceLocation where = ::rpg::SourceLocation::current());
+    static FrameExplodeAction* New(ui::Control* frame, const std::string& originPath, const Value& unused = Value(),
+                                   ActionHandler shown = {}, ActionHandler hidden = {}, Object* owner = nullptr,
+                                   ::rpg::SourceLocation where = ::rpg::SourceLocation::current());
+
+    // Grows the frame from the origin to its place; then the shown handler.
+    void showAction();
+    // Shrinks the frame into the origin, puts it back at its place at full size, then calls the hidden
+    // handler. A shrink already under way is not started again; `fromOutside` (a press outside the
+    // frame) shrinks the same way.
+    void hideAction(bool fromOutside = false);
+    bool isRunning() const;
+    ui::Control* origin() const;
+
+private:
+    struct Place {
+        bool aligned = false;
+        float x = 0, y = 0;  // the position, or the alignment offsets
+        float scale = 1;
+    };
+    void play(bool showing);
+    void stopControllers();
+    void restorePlace();
+    void onFinish(int64_t id);
+    // Where the frame's centre would have to move by to sit on the origin's centre.
+    ui::Point originShift(ui::Control* frame) const;
+
+    ObjectRef frame_;
+    ObjectRef origin_;
+    std::string originPath_;
+    ActionHandler shown_, hidden_;
+    Object* owner_ = nullptr;
+    ObjectRef ownerRef_;
+    Place place_;
+    bool placeKnown_ = false;
+    bool showing_ = false;
+    bool hiding_ = false;
+    int64_t moveId_ = 0, scaleId_ = 0;
+    bool deleted_ = false;
+};
+
+// The kit's classes (the module function defines them).
+void defineActionClasses();
+
+}  // namespace rpg

@@ -1,0 +1,21 @@
+#include "game/logic/kit/Kit.h"
+
+#include "engine/ui/UiSystem.h"
+#include "game/logic/LayerClass.h"
+#include "game/logic/kit/Actions.h"
+#include "game/logic/kit/LookAndFeel.h"
+#include "game/logic/kit/UICloudSkyFrame.h"
+#include "launch/ui/UiUtil.h"
+
+namespace rpg {
+
+void loadInterfaceKitModule() {
+    defineActionClasses();
+    redefine<UICloudSkyFrame>(nullptr);
+    ui_util::SetDecorator(&ui_lookandfeel_set::decorate);
+    ui::UiSystem& ui = ui::UiSystem::get();
+    ui.images().loadFile("ui/kit.xml");
+    ui.anims().loadFile("ui/kit_anims.xml");
+}
+
+}  // namespace rpg

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/logic/kit/Actions.h"
+#include "game/logic/kit/KitFixture.h"
+#include "game/logic/kit/UICloudSkyFrame.h"
+
+namespace rpg::test {
+namespace {
+
+using ui::Align;
+
+Value slideIn() {
+    return Value::record({{"startX", -640}, {"startY", 0}, {"endX", 0}, {"endY", 0},
+                          {"align", static_cast<int>(Align::Center)}, {"moveType", "inertional"}});
+}
+
+class ActionsTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        w = frame("W", 0, 0, 100, 100);
+    }
+    ui::Control* w = nullptr;
+    Recorder rec;
+};
+
+TEST_F(ActionsTest, MoveAlignSlidesTheAlignedFrameAndCallsItsHandlerOnce) {
+    auto* a = MoveAlignAction::New(w, 200, slideIn(), &Recorder::onEnd, &rec);
+    EXPECT_FALSE(a->isRunning());
+    a->run();
+    EXPECT_TRUE(a->isRunning());
+    EXPECT_EQ(w->align(), Align::Center);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, -640);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, -160);  // inertial: three quarters of the way at half time
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, 0);
+    EXPECT_FLOAT_EQ(w->x(), 270);
+    ASSERT_EQ(rec.ended.size(), 1u);
+    EXPECT_EQ(rec.ended[0], a);
+    EXPECT_FALSE(a->isRunning());
+    frames(2, 100);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    Delete(a);
+}
+
+TEST_F(ActionsTest, EachKindReachesItsEndOverExplicitFrames) {
+    w->setAlpha(100);
+    w->setScale(0.1f);
+    auto* move = MoveAction::New(w, 100, Value::record({{"startX", 0}, {"startY", 0}, {"endX", 100}, {"endY", 50}}),
+                                 &Recorder::onEnd, &rec);
+    auto* fade = AlphaAction::New(w, 400, Value::record({{"alpha", 0}}), &Recorder::onEnd, &rec);
+    auto* zoom = ZoomAction::New(w, 200, Value::record({{"scale", 1}}), &Recorder::onEnd, &rec);
+    auto* wait = TimerAction::New(w, 500, Value(), &Recorder::onEnd, &rec);
+    for (UIAction* a : {static_cast<UIAction*>(move), static_cast<UIAction*>(fade), static_cast<UIAction*>(zoom),
+                        static_cast<UIAction*>(wait)})
+        a->run();
+    frames(1, 50);
+    EXPECT_FLOAT_EQ(w->x(), 50);  // linear when no move type is given
+    EXPECT_FLOAT_EQ(w->y(), 25);
+    EXPECT_FLOAT_EQ(w->alpha(), 100 - 100 * 0.125f);  // from the present alpha
+    EXPECT_FLOAT_EQ(w->scale(), 0.1f + 0.9f * 0.25f);  // from the present scale
+    EXPECT_TRUE(w->transformAboutAnchor());
+    frames(1, 50);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{move}));
+    frames(2, 50);
+    EXPECT_FLOAT_EQ(w->scale(), 1);
+    frames(4, 50);
+    EXPECT_FLOAT_EQ(w->alpha(), 0);
+    frames(1, 100);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{move, zoom, fade, wait}));
+
+    // The zoom turns about the corner when its anchor flag is off.
+    auto* corner = ZoomAction::New(w, 100, Value::record({{"scale", 2}, {"anchor", false}}));
+    corner->run();
+    EXPECT_FALSE(w->transformAboutAnchor());
+    for (Object* a : {static_cast<Object*>(move), static_cast<Object*>(fade), static_cast<Object*>(zoom),
+                      static_cast<Object*>(wait), static_cast<Object*>(corner)})
+        Delete(a);
+}
+
+TEST_F(ActionsTest, StopHaltsFinishJumpsToTheEnd) {
+    auto* a = MoveAlignAction::New(w, 200, slideIn(), &Recorder::onEnd, &rec);
+    a->run();
+    frames(1, 100);
+    a->stop();
+    EXPECT_FALSE(a->isRunning());
+    frames(2, 100);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, -160);
+    EXPECT_TRUE(rec.ended.empty());
+    a->finish();  // not running: nothing
+    EXPECT_TRUE(rec.ended.empty());
+
+    a->run();  // starts over from the start of the data
+    EXPECT_FLOAT_EQ(w->alignOffset().x, -640);
+    frames(1, 50);
+    a->finish();
+    EXPECT_FLOAT_EQ(w->alignOffset().x, 0);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    EXPECT_FALSE(a->isRunning());
+    frames(3, 100);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+    Delete(a);
+}
+
+TEST_F(ActionsTest, RunningAgainFromTheHandlerLoopsOncePerPeriod) {
+    int loops = 0;
+    auto* a = AlphaAction::New(w, 100, Value::record({{"alpha", 0}}),
+                               ActionHandler([&loops](Object*, Object* action) {
+                                   ++loops;
+                                   auto* self = static_cast<UIAction*>(action);
+                                   self->window()->setAlpha(255);
+                                   if (loops < 3) self->run();
+                               }));
+    a->run();
+    frames(1, 100);
+    EXPECT_EQ(loops, 1);
+    EXPECT_TRUE(a->isRunning());
+    frames(1, 50);
+    EXPECT_FLOAT_EQ(w->alpha(), 127.5f);
+    frames(3, 100);
+    EXPECT_EQ(loops, 3);
+    EXPECT_FALSE(a->isRunning());
+    Delete(a);
+}
+
+TEST_F(ActionsTest, DeletingEndsAnActionSafelyFromAnywhere) {
+    // From its own handler.
+    TimerAction::New(w, 100, Value(), ActionHandler([](Object*, Object* action) { Delete(action); }))->run();
+    frames(2, 100);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+
+    // While running: the handler never comes.
+    auto* a = MoveAction::New(w, 200, Value::record({{"endX", 100}}), &Recorder::onPlain, &rec);
+    a->run();
+    frames(1, 100);
+    Delete(a);
+    frames(3, 100);
+    EXPECT_EQ(rec.plain, 0);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+}
+
+TEST_F(ActionsTest, AGoneWindowOrOwnerEndsTheRunQuietly) {
+    auto owner = std::make_unique<Recorder>();
+    auto* a = TimerAction::New(w, 100, Value(), &Recorder::onEnd, owner.get());
+    a->run();
+    owner.reset();
+    frames(2, 100);  // the owner's storage is gone: no call
+
+    auto* b = MoveAction::New(w, 200, Value::record({{"endX", 100}}), &Recorder::onEnd, &rec);
+    b->run();
+    ui().releaseFrame(w);
+    EXPECT_FALSE(b->isRunning());
+    frames(3, 100);
+    EXPECT_TRUE(rec.ended.empty());
+    b->run();
+    EXPECT_TRUE(logged("MoveAction.run window is nil"));
+    Delete(a);
+    Delete(b);
+}
+
+class FrameExplodeTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        ui::Control* menu = frame("Menu", 0, 800, 100, 100);
+        child(menu, ui::ControlType::Button, "btn", 10, 10, 80, 80);  // centre (50, 850) on the screen
+        panel = frame("Panel", 100, 200, 400, 400);                    // centre (300, 400)
+    }
+    ui::Control* panel = nullptr;
+    Recorder rec;
+};
+
+TEST_F(FrameExplodeTest, GrowsOutOfTheOriginAndShrinksBackIntoIt) {
+    auto* a = FrameExplodeAction::New(panel, "Menu/btn", Value(), &Recorder::onEnd, &Recorder::onPlain, &rec);
+    a->showAction();
+    EXPECT_FLOAT_EQ(panel->x(), -150);
+    EXPECT_FLOAT_EQ(panel->y(), 650);
+    EXPECT_FLOAT_EQ(panel->scale(), 0.1f);
+    frames(1, 100);
+    EXPECT_TRUE(a->isRunning());
+    EXPECT_TRUE(rec.ended.empty());
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(panel->x(), 100);
+    EXPECT_FLOAT_EQ(panel->y(), 200);
+    EXPECT_FLOAT_EQ(panel->scale(), 1);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{a}));
+
+    a->hideAction();
+    frames(1, 100);
+    a->hideAction(true);  // a second close while shrinking does not start it again
+    EXPECT_LT(panel->scale(), 1);
+    frames(1, 100);
+    EXPECT_EQ(rec.plain, 1);
+    // Back at its place at full size, for the next show.
+    EXPECT_FLOAT_EQ(panel->x(), 100);
+    EXPECT_FLOAT_EQ(panel->scale(), 1);
+    frames(3, 100);
+    EXPECT_EQ(rec.plain, 1);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    Delete(a);
+}
+
+TEST_F(FrameExplodeTest, AHideDuringTheGrowStartsFromWhereTheFrameIs) {
+    panel->setAlign(Align::Center);  // offsets animate for an aligned frame
+    auto* a = FrameExplodeAction::New(panel, ui().rootWindow()->findByPath("Menu/btn"), Value(), &Recorder::onEnd,
+                                      &Recorder::onPlain, &rec);
+    a->showAction();
+    EXPECT_EQ(panel->align(), Align::Center);
+    EXPECT_FLOAT_EQ(panel->alignOffset().x, 50 - 320);
+    frames(1, 100);
+    float halfway = panel->alignOffset().x;
+    a->hideAction();
+    EXPECT_FLOAT_EQ(panel->alignOffset().x, halfway);
+    frames(2, 100);
+    EXPECT_TRUE(rec.ended.empty());
+    EXPECT_EQ(rec.plain, 1);
+    EXPECT_FLOAT_EQ(panel->alignOffset().x, 0);
+    Delete(a);
+}
+
+TEST_F(FrameExplodeTest, APathThatFindsNothingGrowsFromTheFramesOwnCentre) {
+    auto* a = FrameExplodeAction::New(panel, "NoSuchFrame/btn", Value(), &Recorder::onEnd, nullptr, &rec);
+    EXPECT_EQ(a->origin(), nullptr);
+    a->showAction();
+    EXPECT_FLOAT_EQ(panel->x(), 100);
+    EXPECT_FLOAT_EQ(panel->scale(), 0.1f);
+    frames(2, 100);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    a->hideAction();
+    Delete(a);  // a deleted action neither finishes nor calls back
+    frames(3, 100);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+    EXPECT_EQ(rec.ended.size(), 1u);
+}
+
+TEST_F(ActionsTest, TheCloudLayerDriftsOverTheFrameAndLetsTouchesThrough) {
+    ui::Control* map = frame("WorldMapFrame", 0, 0, 640, 960);
+    child(map, ui::ControlType::Button, "place", 0, 100, 200, 200);
+    auto* sky = UICloudSkyFrame::New(map);
+    sky->createFrame();
+    sky->createFrame();
+    ASSERT_NE(sky->layer(), nullptr);
+    EXPECT_EQ(sky->layer()->parent(), map);
+    EXPECT_EQ(sky->layer()->children().size(), 3u);
+    ui::Control* cloud = sky->layer()->children()[0];
+    EXPECT_EQ(ui::testing::tapProblem(ui::testing::find("WorldMapFrame/place")), "");
+
+    sky->beginAction();
+    EXPECT_TRUE(sky->isRunning());
+    float x0 = cloud->x();
+    frames(10, 100);
+    EXPECT_NEAR(cloud->x(), x0 + (640 - x0) * 1000 / UICloudSkyFrame::kCrossMs, 0.01);
+    sky->stopAction();
+    float stopped = cloud->x();
+    frames(5, 100);
+    EXPECT_FLOAT_EQ(cloud->x(), stopped);
+    EXPECT_FALSE(sky->isRunning());
+
+    // After crossing the frame a cloud comes back from the left edge.
+    sky->beginAction();
+    frames(static_cast<int>(UICloudSkyFrame::kCrossMs / 100), 100);
+    frames(1, 100);
+    EXPECT_LT(cloud->x(), 0);
+    EXPECT_TRUE(sky->isRunning());
+
+    Delete(sky);
+    frames(1, 100);
+    EXPECT_EQ(map->findChild(UICloudSkyFrame::kLayerName), nullptr);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+}
+
+}  // namespace
+}  // namespace rpg::test
