@@ -15,6 +15,7 @@
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/StateManager.h"
 #include "launch/Boot.h"
+#include "launch/LaunchInit.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Precedure.h"
 #include "support/GameTest.h"
@@ -105,6 +106,23 @@ TEST_F(GameStartTest, StartImportsTheWindowManagerModuleBeforeStartingIt) {
     import_reset_path(kGameLogicInitModule);
     import(kGameLogicInitModule);
     EXPECT_EQ(calls, (std::vector<std::string>{"module", "start"}));
+}
+
+TEST_F(GameStartTest, LaunchersStartGameHandsOverFromTheVersionUpdateState) {
+    // As the launcher leaves it: only its version-update state, current.
+    PrecedureManager* manager = PrecedureManager::getInstance();
+    manager->clear();
+    manager->registerPrecedure(PRECEDURE_VERSION_UPDATE, BasePrecedure::New());
+    manager->changePrecedure(PRECEDURE_VERSION_UPDATE);
+    import_reset_path(kGameLogicInitModule);
+    StartGame();
+    std::vector<int> ids;
+    for (auto* p : manager->precedureList()) ids.push_back(p->getPrecedureId());
+    EXPECT_EQ(ids, (std::vector<int>{PRECEDURE_LOADING, PRECEDURE_LOGIN, PRECEDURE_GAME}));
+    EXPECT_EQ(currentState(), PRECEDURE_LOADING);
+    EXPECT_EQ(windowManagerStarts, 2) << "once per start";
+    frames(1, 16);
+    EXPECT_EQ(currentState(), PRECEDURE_LOGIN);
 }
 
 TEST_F(GameStartTest, IconOpenLoadedWindowsGoesThroughTheWindowHook) {
