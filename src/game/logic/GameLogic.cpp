@@ -9,6 +9,7 @@
 #include "game/logic/GameSystem.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/WindowHooks.h"
+#include "game/logic/kit/Kit.h"
 #include "launch/Boot.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/net/MessageBase.h"
@@ -35,6 +36,7 @@ void loadGameLogicInit() {
     hooks::table_print = [](const Value& table, int indent) { table_print(table, indent); };
 
     registerGamePrecedures();
+    loadInterfaceKitModule();
     if (engine::engine().modules().has(std::string(kGameLogicWorkPath) + kWindowManagerModule))
         import(kWindowManagerModule);
     windowHooks().startWindowManager();
