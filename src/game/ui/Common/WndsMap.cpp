@@ -77,10 +77,10 @@ WndGroup& WndsRegistry::groupFor(std::optional<int> state) {
         if (g.state == state) return g;
     WndGroup g;
     g.state = state;
-    // The Common group always leads.
-    if (!state) return *groups_.insert(groups_.begin(), std::move(g));
-    groups_.push_back(std::move(g));
-    return groups_.back();
+    // The Common group leads, then the states by id.
+    auto at = std::find_if(groups_.begin(), groups_.end(),
+                           [&state](const WndGroup& other) { return !state || (other.state && *other.state > *state); });
+    return *groups_.insert(at, std::move(g));
 }
 
 bool WndsRegistry::add(std::optional<int> state, WndEntry entry) {

@@ -52,8 +52,8 @@ struct WndGroup {
     std::string key() const { return state ? std::to_string(*state) : "Common"; }
 };
 
-// The window registry: the Common group first, then one group per state in the order the states
-// were first named. A window name stands in one group only.
+// The window registry: the Common group first, then one group per state by state id. A window name
+// stands in one group only.
 class WndsRegistry {
 public:
     const std::vector<WndGroup>& groups() const { return groups_; }
