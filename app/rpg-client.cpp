@@ -1,45 +1,158 @@
-// The client, run headless: boots the launcher over an application folder and a writable folder.
+// The client, run headless: boots the launcher over an application folder and a writable folder and
+// drives its frames on the real clock through the version check, the registration and the download
+// to the start of the game logic, printing each step and the launch scene's progress. Options answer
+// the launcher's dialogs, so a run ends by itself with an exit status that says how (docs/launcher.md).
+
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/Boundary.h"
+#include "engine/Clock.h"
 #include "engine/ConfigStore.h"
+#include "engine/Device.h"
+#include "engine/Downloader.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/ModuleTable.h"
+#include "engine/StoreSdk.h"
+#include "engine/Viewport.h"
+#include "engine/ui/UiTest.h"
+#include "engine/ui/Widgets.h"
+#include "game/logic/GameLogic.h"
+#include "game/ui/WindowModules.h"
 #include "launch/Boot.h"
 #include "launch/Modules.h"
+#include "launch/framework/Precedure.h"
+#include "launch/precedure/LaunchDialogs.h"
+#include "launch/precedure/VersionUpdatePrecedure.h"
+#include "launch/ui/LaunchCns.h"
+#include "launch/ui/LaunchConfirmUI.h"
+#include "launch/ui/LaunchSceneUI.h"
 
 namespace {
+
+// How a run ended; docs/launcher.md lists them for scripts.
+enum ExitStatus {
+    kGameStarted = 0,
+    kInternalFailure = 1,
+    kUsage = 2,
+    kLeftApplication = 3,
+    kDeadEndDialog = 4,
+    kNoAnswer = 5,
+    kTimeLimit = 6,
+};
 
 struct CommandLine {
     std::string appDir = RPG_DATA_DIR;
     std::string writableDir;  // empty: the engine's per-user folder
+    std::string sdkSettings;  // empty: sdk.ini, the writable folder's copy first
     bool help = false;
+    bool bootOnly = false;
+    std::optional<bool> answerAll;
+    std::map<std::string, bool> answers;  // by dialog text key
+    int retries = 3;
+    int retryWaitMs = 1000;
+    int timeLimitMs = 120000;
+    int runForMs = 0;
+    int resumeAfterMs = -1;
+    int closeAfterMs = -1;
 };
 
 void printUsage(std::FILE* to) {
     std::fputs(
-        "Usage: rpg-client [--app-dir DIR] [--writable DIR] [--help]\n"
-        "  --app-dir DIR   the application's shipped files (default: " RPG_DATA_DIR ")\n"
-        "  --writable DIR  the writable folder (default: $XDG_DATA_HOME/rpg-client or\n"
-        "                  ~/.local/share/rpg-client)\n"
-        "  --help          this text\n",
+        "Usage: rpg-client [options]\n"
+        "  --app-dir DIR          the application's shipped files (default: " RPG_DATA_DIR ")\n"
+        "  --writable DIR         the writable folder (default: $XDG_DATA_HOME/rpg-client or\n"
+        "                         ~/.local/share/rpg-client)\n"
+        "  --sdk-settings FILE    the store SDK's settings file, which names the update server\n"
+        "                         (UpdateUrl) (default: sdk.ini, the writable folder's copy first)\n"
+        "  --answer yes|no        answer every launcher question yes, or every one no\n"
+        "  --answer KEY=yes|no    answer the dialogs whose text key is KEY (wins over the above)\n"
+        "  --retries N            the most retries answered yes before the run gives up (default 3)\n"
+        "  --retry-wait MS        wait before answering a retry (default 1000)\n"
+        "  --time-limit MS        end the run after MS milliseconds (default 120000)\n"
+        "  --run-for MS           keep the game logic running MS milliseconds after it started\n"
+        "                         (default 0: stop as soon as it started)\n"
+        "  --resume-after MS      raise the viewport's resume event MS milliseconds after the\n"
+        "                         launcher opened the browser (default: never)\n"
+        "  --close-after MS       raise the viewport's close event MS milliseconds after the start\n"
+        "  --boot-only            run the boot step alone, print the folders and versions and stop\n"
+        "  --help                 this text\n"
+        "Exit status: 0 the game logic started, 1 internal failure, 2 bad command line,\n"
+        "3 the launcher left the application, 4 stopped at a dialog that has no answer,\n"
+        "5 a question without an answer option or retries used up, 6 time limit.\n",
         to);
+}
+
+bool readCount(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    out = std::atoi(text.c_str());
+    return true;
+}
+
+bool readAnswer(const std::string& text, bool& out) {
+    if (text == "yes") return out = true, true;
+    if (text == "no") return out = false, true;
+    return false;
 }
 
 // False with `error` set when the arguments cannot be used.
 bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--help") {
-            out.help = true;
-        } else if (arg == "--app-dir" || arg == "--writable") {
+        auto value = [&](const char* what, std::string& v) {
             if (i + 1 >= argc || std::string(argv[i + 1]).empty() || std::string(argv[i + 1]).rfind("--", 0) == 0) {
-                error = "option " + arg + " needs a folder";
+                error = "option " + arg + " needs " + what;
                 return false;
             }
-            (arg == "--app-dir" ? out.appDir : out.writableDir) = argv[++i];
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help") {
+            out.help = true;
+        } else if (arg == "--boot-only") {
+            out.bootOnly = true;
+        } else if (arg == "--app-dir" || arg == "--writable") {
+            if (!value("a folder", v)) return false;
+            (arg == "--app-dir" ? out.appDir : out.writableDir) = v;
+        } else if (arg == "--sdk-settings") {
+            if (!value("a file", v)) return false;
+            out.sdkSettings = v;
+        } else if (arg == "--answer") {
+            if (!value("yes, no or KEY=yes|no", v)) return false;
+            size_t eq = v.find('=');
+            bool yes = false;
+            if (eq == std::string::npos ? !readAnswer(v, yes) : (eq == 0 || !readAnswer(v.substr(eq + 1), yes))) {
+                error = "option --answer wants yes, no or KEY=yes|no, not '" + v + "'";
+                return false;
+            }
+            if (eq == std::string::npos) out.answerAll = yes;
+            else out.answers[v.substr(0, eq)] = yes;
+        } else if (arg == "--retries" || arg == "--retry-wait" || arg == "--time-limit" || arg == "--run-for" ||
+                   arg == "--resume-after" || arg == "--close-after") {
+            int n = 0;
+            if (!value("a number", v)) return false;
+            if (!readCount(v, n)) {
+                error = "option " + arg + " wants a number, not '" + v + "'";
+                return false;
+            }
+            if (arg == "--retries") out.retries = n;
+            else if (arg == "--retry-wait") out.retryWaitMs = n;
+            else if (arg == "--time-limit") out.timeLimitMs = n;
+            else if (arg == "--run-for") out.runForMs = n;
+            else if (arg == "--resume-after") out.resumeAfterMs = n;
+            else out.closeAfterMs = n;
         } else {
             error = "unknown option '" + arg + "'";
             return false;
@@ -50,12 +163,16 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         error = "no application folder " + out.appDir;
         return false;
     }
+    if (!out.help && !out.sdkSettings.empty() && !std::filesystem::is_regular_file(out.sdkSettings, ec)) {
+        error = "no SDK settings file " + out.sdkSettings;
+        return false;
+    }
     return true;
 }
 
 int usageError(const std::string& error) {
     std::fprintf(stderr, "rpg-client: %s\nTry 'rpg-client --help'.\n", error.c_str());
-    return 2;
+    return kUsage;
 }
 
 void printBootReport() {
@@ -71,6 +188,264 @@ void printBootReport() {
     std::fflush(stdout);
 }
 
+// What each analytics event of the launcher says about the step it has come to.
+const char* stepText(const std::string& event) {
+    static const std::map<std::string, const char*> steps = {
+        {"ACTIVE_APP", "launcher started"},
+        {"CHECK_VERSION_BEGIN", "version check: asking the update server"},
+        {"CHECK_VERSION_FINISH", "version check: answer received"},
+        {"DEFINE_RES_BEGIN", "registration: resources and packages"},
+        {"DEFINE_RES_FINISH", "registration: done"},
+        {"DOWNLOAD_RES_BEGIN", "download: resources changed"},
+        {"DOWNLOAD_RES_REJECT", "download: refused"},
+        {"DOWNLOAD_RES_FINISH", "download: every file in place"},
+    };
+    auto it = steps.find(event);
+    return it == steps.end() ? nullptr : it->second;
+}
+
+bool isRetryDialog(const std::string& key) {
+    return key == "LAUNCH_GET_VERSION_FAIL_INFO" || key == rpg::kDownloadFailKey;
+}
+
+// Watches the launcher between frames: prints its steps, progress and dialogs, answers the dialogs
+// as the options say, raises the viewport events asked for, and tells when the run is over.
+class HeadlessRun {
+public:
+    explicit HeadlessRun(const CommandLine& cl) : cl_(cl), start_(rpg::engine::wallMicros()) {}
+
+    // The boot step runs now (the first start or a restart of the launcher).
+    void noteBoot() { bootMarks_.push_back(rpg::engine::storeSdk().calls().size()); }
+
+    // The exit status once the run is over.
+    std::optional<int> watch() {
+        rpg::engine::Engine& e = rpg::engine::engine();
+        printSteps();
+        printProgress();
+        noteDownload();
+        if (started_) {
+            if (elapsedMs(gameStartedAt_) >= cl_.runForMs) return finish(kGameStarted, "");
+            return std::nullopt;
+        }
+        if (e.exitRequested()) return finish(kLeftApplication, "the launcher left the application");
+        if (auto status = answerDialogs()) return status;
+        raiseViewportEvents();
+        if (elapsedMs(start_) >= cl_.timeLimitMs)
+            return finish(kTimeLimit, "time limit of " + std::to_string(cl_.timeLimitMs) + " ms passed" + openDialogNote());
+        return std::nullopt;
+    }
+
+private:
+    struct Pending {
+        rpg::ObjectRef dialog;
+        bool yes = false;
+        int64_t dueWall = 0;
+    };
+
+    static int64_t elapsedMs(int64_t sinceWall) { return (rpg::engine::wallMicros() - sinceWall) / 1000; }
+
+    int finish(int status, const std::string& why) {
+        if (downloadTasks_ == 0) std::printf("download: nothing to download\n");
+        else std::printf("download: %d files, %llu KiB\n", downloadTasks_, static_cast<unsigned long long>(downloadBytes_ / 1024));
+        if (!why.empty()) std::printf("rpg-client: %s\n", why.c_str());
+        std::printf("exit status %d\n", status);
+        std::fflush(stdout);
+        return status;
+    }
+
+    void printSteps() {
+        rpg::engine::Engine& e = rpg::engine::engine();
+        const auto& calls = rpg::engine::storeSdk().calls();
+        auto printBoots = [this] {
+            while (!bootMarks_.empty() && bootMarks_.front() <= seenCalls_) {
+                bootMarks_.erase(bootMarks_.begin());
+                if (boots_++ > 0) line("step: launcher restarted (its own resources changed)");
+            }
+        };
+        for (; seenCalls_ < calls.size(); ++seenCalls_) {
+            printBoots();
+            const auto& c = calls[seenCalls_];
+            if (c.func != "analytics" || c.args.rfind("name=", 0) != 0) continue;
+            std::string event = c.args.substr(5, c.args.find('&') == std::string::npos ? std::string::npos : c.args.find('&') - 5);
+            if (const char* text = stepText(event)) line(std::string("step: ") + text);
+        }
+        printBoots();
+        const auto& browser = rpg::engine::device().browserCalls();
+        for (; seenBrowser_ < browser.size(); ++seenBrowser_) {
+            line("step: browser opened at " + browser[seenBrowser_]);
+            if (cl_.resumeAfterMs >= 0) resumeAt_ = rpg::engine::wallMicros() + int64_t(cl_.resumeAfterMs) * 1000;
+        }
+        if (!started_ && e.modules().runCount(std::string(rpg::kGameLogicWorkPath) + rpg::kGameLogicInitModule) > 0) {
+            started_ = true;
+            gameStartedAt_ = rpg::engine::wallMicros();
+            line("step: game logic started");
+        }
+    }
+
+    void printProgress() {
+        rpg::ClassRecord* scene = rpg::LaunchSceneUI::Class();
+        if (!scene || !scene->instance) return;
+        auto* ui = static_cast<rpg::LaunchSceneUI*>(scene->instance);
+        std::string progress = ui->progressText(), info = ui->infoText();
+        if (progress == progress_ && info == info_) return;
+        progress_ = progress;
+        info_ = info;
+        int percent = 0;
+        for (size_t i = 0; i < progress.size(); ++i) {
+            if (progress[i] < '0' || progress[i] > '9') continue;
+            percent = std::atoi(progress.c_str() + i);
+            break;
+        }
+        percent = std::max(0, std::min(100, percent));
+        std::string bar(static_cast<size_t>(percent / 5), '#');
+        bar.resize(20, '.');
+        line("progress: [" + bar + "] " + progress + (info.empty() ? "" : "  " + info));
+    }
+
+    void noteDownload() {
+        auto* mgr = rpg::PrecedureManager::Class() ? rpg::PrecedureManager::Class()->instance : nullptr;
+        auto* state = mgr ? dynamic_cast<rpg::VersionUpdatePrecedure*>(
+                                static_cast<rpg::PrecedureManager*>(mgr)->currentPrecedure())
+                          : nullptr;
+        if (!state || !state->mDownloader) return;
+        downloadTasks_ = std::max(downloadTasks_, state->mDownloader->getTaskCount());
+        downloadBytes_ = std::max(downloadBytes_, state->mDownloader->getTotalSize());
+    }
+
+    // The text key of a dialog: the one the version-update state recorded, or the key whose text
+    // the message is.
+    static std::string keyOf(const rpg::LaucnConfirmUI* d) {
+        std::string key = rpg::launchDialogInfo(d).textKey;
+        if (!key.empty()) return key;
+        for (const char* k : {"LAUNCH_EXIT_GAME_CONFIRM"})
+            if (d->msgText() == rpg::Launch_cns(k)) return k;
+        return "(unknown)";
+    }
+
+    std::string openDialogNote() const {
+        if (!rpg::LaucnConfirmUI::Class()) return "";
+        auto shown = rpg::LaucnConfirmUI::shownDialogs();
+        return shown.empty() ? "" : " with the dialog " + keyOf(shown.back()) + " open";
+    }
+
+    std::optional<int> answerDialogs() {
+        if (!rpg::LaucnConfirmUI::Class()) return std::nullopt;
+        for (rpg::LaucnConfirmUI* d : rpg::LaucnConfirmUI::shownDialogs()) {
+            bool known = false;
+            for (const auto& p : pending_) known |= p.dialog.get() == d;
+            if (known) continue;
+            std::string key = keyOf(d);
+            line("dialog " + key + ": " + d->msgText());
+            if (!rpg::launchDialogInfo(d).hasAnswer || d->type() == rpg::LAUNCH_DIALOG_MSG)
+                return finish(kDeadEndDialog, "stopped at the dialog " + key + ", which has no answer");
+            std::optional<bool> answer = cl_.answerAll;
+            if (auto it = cl_.answers.find(key); it != cl_.answers.end()) answer = it->second;
+            if (!answer) return finish(kNoAnswer, "no answer given for the dialog " + key);
+            // A dialog with one button cannot be told no: for a retry that means giving up.
+            if (!*answer && d->type() == rpg::LAUNCH_DIALOG_YES)
+                return finish(kNoAnswer, "answered no to the dialog " + key + ", which only offers its one button");
+            int64_t wait = 0;
+            if (*answer && isRetryDialog(key)) {
+                if (retriesUsed_ >= cl_.retries)
+                    return finish(kNoAnswer, "gave up after " + std::to_string(retriesUsed_) + " retries at the dialog " + key);
+                ++retriesUsed_;
+                wait = int64_t(cl_.retryWaitMs) * 1000;
+            }
+            pending_.push_back({rpg::ObjectRef(d), *answer, rpg::engine::wallMicros() + wait});
+        }
+        for (auto it = pending_.begin(); it != pending_.end();) {
+            auto* d = static_cast<rpg::LaucnConfirmUI*>(it->dialog.get());
+            if (!d) {
+                it = pending_.erase(it);
+                continue;
+            }
+            if (rpg::engine::wallMicros() < it->dueWall) {
+                ++it;
+                continue;
+            }
+            bool yes = it->yes;
+            it = pending_.erase(it);
+            line(std::string("answer: ") + (yes ? "yes" : "no"));
+            auto tapped = rpg::ui::testing::tap(yes ? static_cast<rpg::ui::Control*>(d->okButton())
+                                                    : static_cast<rpg::ui::Control*>(d->cancelButton()));
+            if (!tapped) return finish(kInternalFailure, "cannot press the dialog's button: " + tapped.reason);
+            // The answer may have shown other dialogs or freed the ones still pending.
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    void raiseViewportEvents() {
+        int64_t now = rpg::engine::wallMicros();
+        if (resumeAt_ && now >= resumeAt_) {
+            resumeAt_ = 0;
+            line("step: back from the browser (viewport resume)");
+            rpg::engine::viewport().raiseResume();
+        }
+        if (cl_.closeAfterMs >= 0 && !closed_ && elapsedMs(start_) >= cl_.closeAfterMs) {
+            closed_ = true;
+            line("step: viewport closed");
+            rpg::engine::viewport().raiseClose();
+        }
+    }
+
+    static void line(const std::string& text) {
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+    }
+
+    const CommandLine& cl_;
+    int64_t start_;
+    size_t seenCalls_ = 0, seenBrowser_ = 0;
+    int boots_ = 0;
+    std::vector<size_t> bootMarks_;
+    bool started_ = false, closed_ = false;
+    int64_t gameStartedAt_ = 0, resumeAt_ = 0;
+    std::string progress_, info_;
+    int downloadTasks_ = 0;
+    uint64_t downloadBytes_ = 0;
+    int retriesUsed_ = 0;
+    std::vector<Pending> pending_;
+};
+
+int run(const CommandLine& cl) {
+    rpg::engine::Engine::Options options;
+    options.appDir = cl.appDir;
+    options.writableDir = cl.writableDir;
+    options.manualClock = false;
+    rpg::engine::Engine& engine = rpg::engine::Engine::reset(options);
+    engine.log().setEcho(true);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(engine.files().getWritablePath(), ec))
+        return usageError("cannot make the writable folder " + engine.files().getWritablePath());
+    if (!cl.sdkSettings.empty())
+        rpg::engine::storeSdk().setSettingsFile(std::filesystem::absolute(cl.sdkSettings, ec).string());
+
+    rpg::registerLaunchModules(engine.modules());
+    rpg::registerGameLogicModules(engine.modules());
+    rpg::registerWindowModules(engine.modules());
+    // The boot step alone: the launcher's initialisation is left out.
+    if (cl.bootOnly) engine.modules().add("launch/init", [] {});
+    HeadlessRun watcher(cl);
+    // Each run of the boot step is noted where it falls among the launcher's analytics events, so
+    // a restart prints between the steps of the two starts.
+    engine.modules().add("launch/main", [&watcher] {
+        watcher.noteBoot();
+        rpg::main();
+    });
+    bool booted = rpg::engine::callbackBoundary("rpg-client.boot", [] { rpg::import("launch/main"); });
+    printBootReport();
+    if (!booted) {
+        std::printf("rpg-client: the boot step failed\nexit status %d\n", kInternalFailure);
+        return kInternalFailure;
+    }
+    if (cl.bootOnly) return kGameStarted;
+
+    std::optional<int> status;
+    engine.pumpUntil([&] { return (status = watcher.watch()).has_value(); }, cl.timeLimitMs + 60000);
+    return status.value_or(kTimeLimit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,21 +456,10 @@ int main(int argc, char** argv) {
         printUsage(stdout);
         return 0;
     }
-
-    rpg::engine::Engine::Options options;
-    options.appDir = cl.appDir;
-    options.writableDir = cl.writableDir;
-    options.manualClock = false;
-    rpg::engine::Engine& engine = rpg::engine::Engine::reset(options);
-    engine.log().setEcho(true);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(engine.files().getWritablePath(), ec))
-        return usageError("cannot make the writable folder " + engine.files().getWritablePath());
-
-    rpg::registerLaunchModules(engine.modules());
-    rpg::import("launch/main");
-    printBootReport();
-
-    // The frame loop comes here once the launcher has states to drive.
-    return engine.exitRequested() ? engine.exitCode() : 0;
+    try {
+        return run(cl);
+    } catch (const std::exception& e) {
+        std::printf("rpg-client: internal failure: %s\nexit status %d\n", e.what(), kInternalFailure);
+        return kInternalFailure;
+    }
 }

@@ -80,7 +80,7 @@ bool says(const ClientRun& run, const std::string& text) { return run.output.fin
 
 TEST_F(RpgClientTest, FirstRunOnAFolderChangesTheVersionTheSecondDoesNot) {
     std::string writable = dir + "w/";
-    ClientRun first = runClient({"--writable", writable});
+    ClientRun first = runClient({"--boot-only", "--writable", writable});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_TRUE(says(first, "writable folder: " + writable)) << first.output;
     EXPECT_TRUE(says(first, "res folder: " + writable + "res/"));
@@ -91,7 +91,7 @@ TEST_F(RpgClientTest, FirstRunOnAFolderChangesTheVersionTheSecondDoesNot) {
     EXPECT_FALSE(says(first, "[Error]")) << first.output;
     EXPECT_NE(readFile(writable + "cache.ini").find("appVer=1.0.0"), std::string::npos);
 
-    ClientRun second = runClient({"--writable", writable});
+    ClientRun second = runClient({"--boot-only", "--writable", writable});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_TRUE(says(second, "version changed: no")) << second.output;
     EXPECT_FALSE(says(second, "[Error]")) << second.output;
@@ -100,14 +100,14 @@ TEST_F(RpgClientTest, FirstRunOnAFolderChangesTheVersionTheSecondDoesNot) {
 TEST_F(RpgClientTest, HigherShippedApplicationVersionRemovesTheUpdateFolder) {
     std::string app = dir + "app/", writable = dir + "w/";
     writeFile(app + "version.ini", "[version]\nappVer=1.0.0\nresVer=1.0.0\n");
-    ASSERT_EQ(runClient({"--app-dir", app, "--writable", writable}).exitCode, 0);
+    ASSERT_EQ(runClient({"--boot-only", "--app-dir", app, "--writable", writable}).exitCode, 0);
     writeFile(writable + "update/downloaded.png", "old");
-    ClientRun same = runClient({"--app-dir", app, "--writable", writable});
+    ClientRun same = runClient({"--boot-only", "--app-dir", app, "--writable", writable});
     EXPECT_TRUE(says(same, "version changed: no")) << same.output;
     ASSERT_TRUE(fs::exists(writable + "update/downloaded.png"));
 
     writeFile(app + "version.ini", "[version]\nappVer=1.1.0\nresVer=1.1.2\n");
-    ClientRun newer = runClient({"--app-dir", app, "--writable", writable});
+    ClientRun newer = runClient({"--boot-only", "--app-dir", app, "--writable", writable});
     ASSERT_EQ(newer.exitCode, 0) << newer.output;
     EXPECT_TRUE(says(newer, "version changed: yes")) << newer.output;
     EXPECT_TRUE(says(newer, "application version: cached 1.1.0, shipped 1.1.0"));
@@ -116,7 +116,7 @@ TEST_F(RpgClientTest, HigherShippedApplicationVersionRemovesTheUpdateFolder) {
 }
 
 TEST_F(RpgClientTest, WithoutAWritableOptionThePerUserFolderIsUsed) {
-    ClientRun run = runClient({}, {"XDG_DATA_HOME=" + dir + "xdg"});
+    ClientRun run = runClient({"--boot-only"}, {"XDG_DATA_HOME=" + dir + "xdg"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(says(run, "writable folder: " + dir + "xdg/rpg-client/")) << run.output;
     EXPECT_TRUE(fs::exists(dir + "xdg/rpg-client/cache.ini"));

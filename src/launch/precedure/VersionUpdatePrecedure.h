@@ -5,20 +5,27 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "engine/Downloader.h"
 #include "launch/framework/Precedure.h"
 #include "launch/framework/net/HttpHelper.h"
 #include "launch/precedure/VersionUpdateWorkUnit.h"
 
 namespace rpg {
 
-namespace engine {
-class Downloader;
-}
 class WorkQueue;
 
 // Tags of the state's two HTTP requests, handed back with their answers.
 inline constexpr int VERSION_URL = 100;
 inline constexpr int PKG_INFO_TAG = 200;
+// The code of the retry dialog when the request has no address at all (the HTTP client's own code
+// for an address it cannot use).
+inline constexpr int kNoAddressCode = 3;
+// The text key of the dialog shown when download tasks failed for good; it is formatted with the
+// number of failed tasks. Yes tries them again, no leaves the application.
+inline constexpr const char* kDownloadFailKey = "LAUNCH_DOWNLOAD_FAIL_INFO";
+
+// The settings of the downloaders the state makes (tests and headless runs shorten the waits).
+engine::Downloader::Options& launchDownloaderOptions();
 
 // The version-update state (19, the launcher's only state): shows the logo and the launch scene,
 // asks the update server for the versions, sends the player to the store when the application is
@@ -66,17 +73,21 @@ private:
     void firstStep();
     void sendVersionRequest();
     void sendRequest(const std::string& url, int tag);
-    void onVersionResponse(const std::string& url, std::istream& stream);
-    void onPkgInfoResponse(const std::string& url, std::istream& stream);
+    void onVersionResponse(std::istream& stream);
+    void onPkgInfoResponse(std::istream& stream);
     bool checkAppVersion();
     void checkPkgInfo();
     void startRegistration();
     void onDefineResourceEnd();
+    void onDownloadRejected();
     void onDownloadTick(double elapsedMs);
+    void stopProgressTimer();
     void onDownloadFailed();
     void showVersionLabel();
 
     int mProgressTimer = 0;
+    int mRestartTimer = 0;
+    int mRejectTimer = 0;
     // The request a retry sends again.
     std::string mRequestUrl;
     int mRequestTag = 0;
