@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "launch/framework/Csv.h"
 #include "launch/framework/Modules.h"
+#include "FuzzEngine.h"
 
 namespace {
 
@@ -48,14 +49,7 @@ void callFunctions(const rpg::Value& v, int depth, int& budget) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/fuzz_csv-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    rpg::engine::Engine::Options opts;
-    opts.writableDir = std::string(dir) + "/";
-    opts.appDir = opts.writableDir;
-    rpg::engine::Engine::reset(opts);
-    rpg::loadFrameworkCore();
-    rpg::engine::engine().log().setEcho(false);
+    rpg::fuzz::startFuzzEngine("fuzz_csv");
     rpg::hooks::isChinese = [] { return g_chinese; };
     return 0;
 }

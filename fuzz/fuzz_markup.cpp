@@ -12,14 +12,10 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "launch/framework/Modules.h"
+#include "FuzzEngine.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    rpg::engine::Engine::Options options;
-    const char* tmp = std::getenv("TMPDIR");
-    options.writableDir = std::string(tmp && *tmp ? tmp : "/tmp") + "/rpg-fuzz-markup/";
-    rpg::engine::Engine::reset(options);
-    rpg::engine::engine().log().setEcho(false);
-    rpg::loadFrameworkCore();
+    rpg::fuzz::startFuzzEngine("fuzz_markup");
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Tcp.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Modules.h"
+#include "FuzzEngine.h"
 #include "launch/framework/net/NetWork.h"
 
 namespace {
@@ -19,14 +20,7 @@ rpg::NetWork* g_net = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    rpg::engine::Engine::Options options;
-    std::error_code ec;
-    auto dir = std::filesystem::temp_directory_path(ec) / "rpg-fuzz-net";
-    std::filesystem::create_directories(dir, ec);
-    options.writableDir = dir.string() + "/";
-    rpg::engine::Engine::reset(options);
-    rpg::loadFrameworkCore();
-    rpg::engine::engine().log().setEcho(false);
+    rpg::fuzz::startFuzzEngine("fuzz_net");
     rpg::test::defineAgain<rpg::test::AllTypesMessage>("AllTypesMessage", rpg::MessageBase::Class());
     rpg::MessageFactory::getInstance()->addMessage(rpg::test::AllTypesMessage::New(1));
     rpg::NET_STAT = true;

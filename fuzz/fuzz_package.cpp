@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzEngine.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/Package.h"
@@ -16,12 +17,7 @@ std::string g_dir;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    g_dir = (std::filesystem::temp_directory_path() / "rpg-fuzz-package").string() + "/";
-    rpg::engine::Engine::Options opts;
-    opts.writableDir = g_dir;
-    opts.appDir = g_dir;
-    rpg::engine::Engine::reset(opts);
-    rpg::engine::engine().log().setEcho(false);
+    g_dir = rpg::fuzz::startFuzzEngine("fuzz_package", false);
     return 0;
 }
 

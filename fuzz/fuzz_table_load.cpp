@@ -10,16 +10,10 @@
 #include "engine/Engine.h"
 #include "game/logic/TableUtil.h"
 #include "launch/framework/Modules.h"
+#include "FuzzEngine.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char dir[] = "/tmp/fuzz_table_load-XXXXXX";
-    if (!mkdtemp(dir)) std::abort();
-    rpg::engine::Engine::Options opts;
-    opts.writableDir = std::string(dir) + "/";
-    opts.appDir = opts.writableDir;
-    rpg::engine::Engine::reset(opts);
-    rpg::loadFrameworkCore();
-    rpg::engine::engine().log().setEcho(false);
+    rpg::fuzz::startFuzzEngine("fuzz_table_load");
     return 0;
 }
 

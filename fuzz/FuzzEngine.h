@@ -1,0 +1,24 @@
+#pragma once
+// The engine every fuzz target starts from: a fresh engine whose application and writable folders
+// are one new temporary folder, the framework's modules loaded, and the log kept quiet.
+#include <cstdlib>
+#include <string>
+
+#include "engine/Engine.h"
+#include "launch/framework/Modules.h"
+
+namespace rpg::fuzz {
+
+inline std::string startFuzzEngine(const char* tag, bool loadFramework = true) {
+    std::string pattern = std::string("/tmp/") + tag + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    engine::Engine::Options opts;
+    opts.writableDir = pattern + "/";
+    opts.appDir = opts.writableDir;
+    engine::Engine::reset(opts);
+    if (loadFramework) loadFrameworkCore();
+    engine::engine().log().setEcho(false);
+    return opts.writableDir;
+}
+
+}  // namespace rpg::fuzz
