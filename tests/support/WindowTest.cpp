@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/Retire.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Common/HeroActor.h"
@@ -44,6 +45,9 @@ void WindowTest::TearDown() {
         if (int n = timersOf(w)) ADD_FAILURE() << w->classname() << " is gone but runs " << n << " timer(s)";
     }
     if (size_t n = strayControllers()) ADD_FAILURE() << n << " controller(s) run on controls of windows that are gone";
+    // Windows deleted earlier in the test are freed here: one still registered or timed writes an
+    // Error line as it goes, which the log check below reports.
+    flushRetired();
     HeroActor::releaseInstance();
     ChannelMrg::releaseInstance();
     extraWindows_.clear();

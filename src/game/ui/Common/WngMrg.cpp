@@ -82,16 +82,25 @@ void WngMrg::stop() {
 
 const WndEntry* WngMrg::findWndMapInfo(const std::string& name) const { return WndsMap.find(name); }
 
+namespace {
+// A window deleted behind the manager's back counts as gone from its delete on, not only once its
+// storage is freed after the frame.
+BaseWnd* live(const ObjectRef& ref) {
+    auto* w = dynamic_cast<BaseWnd*>(ref.get());
+    return w && !w->isRetired() ? w : nullptr;
+}
+}  // namespace
+
 BaseWnd* WngMrg::findMadeWindow(const std::string& name) const {
     for (const auto& [n, ref] : windows)
-        if (n == name) return dynamic_cast<BaseWnd*>(ref.get());
+        if (n == name) return live(ref);
     return nullptr;
 }
 
 std::vector<BaseWnd*> WngMrg::windowList() const {
     std::vector<BaseWnd*> out;
     for (const auto& [n, ref] : windows)
-        if (auto* w = dynamic_cast<BaseWnd*>(ref.get())) out.push_back(w);
+        if (BaseWnd* w = live(ref)) out.push_back(w);
     return out;
 }
 
@@ -130,7 +139,9 @@ BaseWnd* WngMrg::createWindow(const std::string& name) {
 BaseWnd* WngMrg::getWindow(const std::string& name) {
     if (BaseWnd* w = findMadeWindow(name)) return w;
     BaseWnd* w = createWindow(name);
-    if (w) windows.emplace_back(name, ObjectRef(w));
+    if (!w) return nullptr;
+    forget(name);
+    windows.emplace_back(name, ObjectRef(w));
     return w;
 }
 
@@ -317,7 +328,9 @@ void loadWngMrgModule() {
     loadWndsMapModule();
     checkRegistryModules(WndsMap, FrameDelayLoadMap, engine::engine().modules());
     redefine<WngMrg>(nullptr);
+    // Services the windows reach directly rather than through the registry.
     loadHeroActorModule();
+    import(std::string(kWindowModuleRoot) + "Chat/ChannelMrg");
 
     WindowHooks& hooks = windowHooks();
     hooks.startWindowManager = [] { WngMrg::getInstance()->start(); };
