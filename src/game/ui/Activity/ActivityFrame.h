@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the activity host window: it records the calls it gets until the window itself is built.
+// Stand-in of the activity host window, recording the calls it gets until the window itself is built.
 class ActivityFrame : public StandInWnd {
     RPG_CLASS(ActivityFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the daily activity list: it records the calls it gets until the window itself is built.
+// Stand-in of the daily activity list, recording the calls it gets until the window itself is built.
 class OrdinaryActivityFrame : public StandInWnd {
     RPG_CLASS(OrdinaryActivityFrame)
 };

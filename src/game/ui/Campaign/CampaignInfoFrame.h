@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the stage sheet opened from the chapter map: it records the calls it gets until the window
+// Stand-in of the stage sheet opened from the chapter map, recording the calls it gets until the window
 // itself is built.
 class CampaignInfoFrame : public StandInWnd {
     RPG_CLASS(CampaignInfoFrame)

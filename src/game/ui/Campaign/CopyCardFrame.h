@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the chapter map of the story campaign: it records the calls it gets until the window itself is
+// Stand-in of the chapter map of the story campaign, recording the calls it gets until the window itself is
 // built.
 class CopyCardFrame : public StandInWnd {
     RPG_CLASS(CopyCardFrame)

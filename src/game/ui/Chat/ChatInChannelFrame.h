@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the chat window: it records the calls it gets until the window itself is built.
+// Stand-in of the chat window, recording the calls it gets until the window itself is built.
 class ChatInChannelFrame : public StandInWnd {
     RPG_CLASS(ChatInChannelFrame)
 public:

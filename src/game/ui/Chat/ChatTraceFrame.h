@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the chat strip under the top bar: it records the calls it gets until the window itself is
+// Stand-in of the chat strip under the top bar, recording the calls it gets until the window itself is
 // built.
 class ChatTraceFrame : public StandInWnd {
     RPG_CLASS(ChatTraceFrame)

@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the small tooltip window over a control: it records the calls it gets until the window itself
+// Stand-in of the small tooltip window over a control, recording the calls it gets until the window itself
 // is built.
 class CommonTipsFrame : public StandInWnd {
     RPG_CLASS(CommonTipsFrame)

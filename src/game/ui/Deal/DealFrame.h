@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the trading post: it records the calls it gets until the window itself is built.
+// Stand-in of the trading post, recording the calls it gets until the window itself is built.
 class DealFrame : public StandInWnd {
     RPG_CLASS(DealFrame)
 };

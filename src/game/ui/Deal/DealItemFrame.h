@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the trading post's purchase dialog: it records the calls it gets until the window itself is
+// Stand-in of the trading post's purchase dialog, recording the calls it gets until the window itself is
 // built.
 class DealItemFrame : public StandInWnd {
     RPG_CLASS(DealItemFrame)

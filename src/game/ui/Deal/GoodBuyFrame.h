@@ -3,8 +3,8 @@
 
 namespace rpg {
 
-// Stand-in of the trading-post buy page. It knows no item type yet, so every item hides it: it records the
-// calls it gets until the window itself is built.
+// Stand-in of the trading-post buy page, recording the calls it gets until the window itself is built. It
+// knows no item type yet, so every item hides it.
 class GoodBuyFrame : public StandInWnd {
     RPG_CLASS(GoodBuyFrame)
 public:

@@ -3,8 +3,9 @@
 
 namespace rpg {
 
-// Stand-in of the fighter panel of a battle. From its load to its unload it follows COMBAT_GUIDE_FREEZE and
-// keeps the record's isFreeze and windowIndex: it records the calls it gets until the window itself is built.
+// Stand-in of the fighter panel of a battle, recording the calls it gets until the window itself is built.
+// From its load to its unload it follows COMBAT_GUIDE_FREEZE and keeps the record's isFreeze and
+// windowIndex.
 class FightFrame : public StandInWnd {
     RPG_CLASS(FightFrame)
 public:

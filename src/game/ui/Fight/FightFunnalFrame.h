@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the panel shown and hidden together with the fighter panel: it records the calls it gets until
+// Stand-in of the panel shown and hidden together with the fighter panel, recording the calls it gets until
 // the window itself is built.
 class FightFunnalFrame : public StandInWnd {
     RPG_CLASS(FightFunnalFrame)

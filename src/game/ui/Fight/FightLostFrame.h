@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the defeat screen: it records the calls it gets until the window itself is built.
+// Stand-in of the defeat screen, recording the calls it gets until the window itself is built.
 class FightLostFrame : public StandInWnd {
     RPG_CLASS(FightLostFrame)
 };

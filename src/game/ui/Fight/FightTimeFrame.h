@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the battle timer: it records the calls it gets until the window itself is built.
+// Stand-in of the battle timer, recording the calls it gets until the window itself is built.
 class FightTimeFrame : public StandInWnd {
     RPG_CLASS(FightTimeFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the social hub: it records the calls it gets until the window itself is built.
+// Stand-in of the social hub, recording the calls it gets until the window itself is built.
 class FriendsFrame : public StandInWnd {
     RPG_CLASS(FriendsFrame)
 };

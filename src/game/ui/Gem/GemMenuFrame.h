@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the magic-stone menu: it records the calls it gets until the window itself is built.
+// Stand-in of the magic-stone menu, recording the calls it gets until the window itself is built.
 class GemMenuFrame : public StandInWnd {
     RPG_CLASS(GemMenuFrame)
 };

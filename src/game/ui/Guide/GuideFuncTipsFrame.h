@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the preview of a function that opens later: it records the calls it gets until the window
+// Stand-in of the preview of a function that opens later, recording the calls it gets until the window
 // itself is built.
 class GuideFuncTipsFrame : public StandInWnd {
     RPG_CLASS(GuideFuncTipsFrame)

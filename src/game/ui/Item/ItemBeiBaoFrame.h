@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the bag: it records the calls it gets until the window itself is built.
+// Stand-in of the bag, recording the calls it gets until the window itself is built.
 class ItemBeiBaoFrame : public StandInWnd {
     RPG_CLASS(ItemBeiBaoFrame)
 public:

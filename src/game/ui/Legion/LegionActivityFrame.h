@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the legion dungeon map: it records the calls it gets until the window itself is built.
+// Stand-in of the legion dungeon map, recording the calls it gets until the window itself is built.
 class LegionActivityFrame : public StandInWnd {
     RPG_CLASS(LegionActivityFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the legion hub: it records the calls it gets until the window itself is built.
+// Stand-in of the legion hub, recording the calls it gets until the window itself is built.
 class LegionFrame : public StandInWnd {
     RPG_CLASS(LegionFrame)
 };

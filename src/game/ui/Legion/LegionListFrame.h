@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the legion list: it records the calls it gets until the window itself is built.
+// Stand-in of the legion list, recording the calls it gets until the window itself is built.
 class LegionListFrame : public StandInWnd {
     RPG_CLASS(LegionListFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the account login: it records the calls it gets until the window itself is built.
+// Stand-in of the account login, recording the calls it gets until the window itself is built.
 class LoginAuthFrame : public StandInWnd {
     RPG_CLASS(LoginAuthFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the logo screen before login: it records the calls it gets until the window itself is built.
+// Stand-in of the logo screen before login, recording the calls it gets until the window itself is built.
 class LoginLogoFrame : public StandInWnd {
     RPG_CLASS(LoginLogoFrame)
 };

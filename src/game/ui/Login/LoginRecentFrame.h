@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the recent-server panel: it records the calls it gets until the window itself is built.
+// Stand-in of the recent-server panel, recording the calls it gets until the window itself is built.
 class LoginRecentFrame : public StandInWnd {
     RPG_CLASS(LoginRecentFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the account registration: it records the calls it gets until the window itself is built.
+// Stand-in of the account registration, recording the calls it gets until the window itself is built.
 class LoginRegisterFrame : public StandInWnd {
     RPG_CLASS(LoginRegisterFrame)
 };

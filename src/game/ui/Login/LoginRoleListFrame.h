@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the role list: it records the calls it gets until the window itself is built.
+// Stand-in of the role list, recording the calls it gets until the window itself is built.
 class LoginRoleListFrame : public StandInWnd {
     RPG_CLASS(LoginRoleListFrame)
 };

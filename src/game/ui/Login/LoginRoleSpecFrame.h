@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the role creation screen: it records the calls it gets until the window itself is built.
+// Stand-in of the role creation screen, recording the calls it gets until the window itself is built.
 class LoginRoleSpecFrame : public StandInWnd {
     RPG_CLASS(LoginRoleSpecFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the store-SDK login choice: it records the calls it gets until the window itself is built.
+// Stand-in of the store-SDK login choice, recording the calls it gets until the window itself is built.
 class LoginSdkAuthFrame : public StandInWnd {
     RPG_CLASS(LoginSdkAuthFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the server list: it records the calls it gets until the window itself is built.
+// Stand-in of the server list, recording the calls it gets until the window itself is built.
 class LoginServerSpecFrame : public StandInWnd {
     RPG_CLASS(LoginServerSpecFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the hero card: it records the calls it gets until the window itself is built.
+// Stand-in of the hero card, recording the calls it gets until the window itself is built.
 class ChangeCharacterFrame : public StandInWnd {
     RPG_CLASS(ChangeCharacterFrame)
 };

@@ -5,7 +5,7 @@
 
 namespace rpg {
 
-// Stand-in of the diamond exchange for coins (type 1) or stamina (type 2): it records the calls it gets until
+// Stand-in of the diamond exchange for coins (type 1) or stamina (type 2), recording the calls it gets until
 // the window itself is built.
 class GlodAndPowerBuyFrame : public StandInWnd {
     RPG_CLASS(GlodAndPowerBuyFrame)

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of hero levelling with soul cards: it records the calls it gets until the window itself is built.
+// Stand-in of hero levelling with soul cards, recording the calls it gets until the window itself is built.
 class HeroUpgradeFrame : public StandInWnd {
     RPG_CLASS(HeroUpgradeFrame)
 };

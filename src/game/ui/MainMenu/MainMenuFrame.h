@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the main menu bar: it records the calls it gets until the window itself is built.
+// Stand-in of the main menu bar, recording the calls it gets until the window itself is built.
 class MainMenuFrame : public StandInWnd {
     RPG_CLASS(MainMenuFrame)
 };

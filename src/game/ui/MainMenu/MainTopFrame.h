@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the top resource bar: it records the calls it gets until the window itself is built.
+// Stand-in of the top resource bar, recording the calls it gets until the window itself is built.
 class MainTopFrame : public StandInWnd {
     RPG_CLASS(MainTopFrame)
 };

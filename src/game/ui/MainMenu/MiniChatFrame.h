@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the mini chat button: it records the calls it gets until the window itself is built.
+// Stand-in of the mini chat button, recording the calls it gets until the window itself is built.
 class MiniChatFrame : public StandInWnd {
     RPG_CLASS(MiniChatFrame)
 };

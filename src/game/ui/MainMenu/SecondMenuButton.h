@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the round button that opens the second menu: it records the calls it gets until the window
+// Stand-in of the round button that opens the second menu, recording the calls it gets until the window
 // itself is built.
 class SecondMenuButton : public StandInWnd {
     RPG_CLASS(SecondMenuButton)

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the second menu panel: it records the calls it gets until the window itself is built.
+// Stand-in of the second menu panel, recording the calls it gets until the window itself is built.
 class SecondMenuFrame : public StandInWnd {
     RPG_CLASS(SecondMenuFrame)
 };

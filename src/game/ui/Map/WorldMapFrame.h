@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the world map: it records the calls it gets until the window itself is built.
+// Stand-in of the world map, recording the calls it gets until the window itself is built.
 class WorldMapFrame : public StandInWnd {
     RPG_CLASS(WorldMapFrame)
 };

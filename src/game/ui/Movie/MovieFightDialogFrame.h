@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the fight dialogue of a cut-scene: it records the calls it gets until the window itself is
+// Stand-in of the fight dialogue of a cut-scene, recording the calls it gets until the window itself is
 // built.
 class MovieFightDialogFrame : public StandInWnd {
     RPG_CLASS(MovieFightDialogFrame)

@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the first top-up rewards window: it records the calls it gets until the window itself is built.
+// Stand-in of the first top-up rewards window, recording the calls it gets until the window itself is built.
 class FirstPayFrame : public StandInWnd {
     RPG_CLASS(FirstPayFrame)
 public:

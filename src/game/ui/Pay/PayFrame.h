@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the top-up screen: it records the calls it gets until the window itself is built.
+// Stand-in of the top-up screen, recording the calls it gets until the window itself is built.
 class PayFrame : public StandInWnd {
     RPG_CLASS(PayFrame)
 public:

@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the hub of top-up activity buttons: it records the calls it gets until the window itself is
+// Stand-in of the hub of top-up activity buttons, recording the calls it gets until the window itself is
 // built.
 class RechargeActivityFrame : public StandInWnd {
     RPG_CLASS(RechargeActivityFrame)

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the time-limited top-up offer: it records the calls it gets until the window itself is built.
+// Stand-in of the time-limited top-up offer, recording the calls it gets until the window itself is built.
 class TimeLimitRecharge : public StandInWnd {
     RPG_CLASS(TimeLimitRecharge)
 };

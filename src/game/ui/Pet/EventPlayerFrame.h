@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the pet goal-event window: it records the calls it gets until the window itself is built.
+// Stand-in of the pet goal-event window, recording the calls it gets until the window itself is built.
 class EventPlayerFrame : public StandInWnd {
     RPG_CLASS(EventPlayerFrame)
 public:

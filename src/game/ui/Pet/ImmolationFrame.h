@@ -5,7 +5,7 @@
 
 namespace rpg {
 
-// Stand-in of the pet levelling window: it records the calls it gets until the window itself is built.
+// Stand-in of the pet levelling window, recording the calls it gets until the window itself is built.
 class ImmolationFrame : public StandInWnd {
     RPG_CLASS(ImmolationFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the pet equipment selector: it records the calls it gets until the window itself is built.
+// Stand-in of the pet equipment selector, recording the calls it gets until the window itself is built.
 class SelectEquipmentFrame : public StandInWnd {
     RPG_CLASS(SelectEquipmentFrame)
 public:

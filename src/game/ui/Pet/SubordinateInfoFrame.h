@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the pet main screen: it records the calls it gets until the window itself is built.
+// Stand-in of the pet main screen, recording the calls it gets until the window itself is built.
 class SubordinateInfoFrame : public StandInWnd {
     RPG_CLASS(SubordinateInfoFrame)
 public:

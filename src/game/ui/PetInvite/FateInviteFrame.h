@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the fate invite window: it records the calls it gets until the window itself is built.
+// Stand-in of the fate invite window, recording the calls it gets until the window itself is built.
 class FateInviteFrame : public StandInWnd {
     RPG_CLASS(FateInviteFrame)
 public:

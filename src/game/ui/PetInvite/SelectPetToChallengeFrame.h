@@ -7,7 +7,7 @@
 
 namespace rpg {
 
-// Stand-in of the quick recruit window: it records the calls it gets until the window itself is built.
+// Stand-in of the quick recruit window, recording the calls it gets until the window itself is built.
 class SelectPetToChallengeFrame : public StandInWnd {
     RPG_CLASS(SelectPetToChallengeFrame)
 public:

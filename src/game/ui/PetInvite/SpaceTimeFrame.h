@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the space-time hub of recruiting: it records the calls it gets until the window itself is
+// Stand-in of the space-time hub of recruiting, recording the calls it gets until the window itself is
 // built.
 class SpaceTimeFrame : public StandInWnd {
     RPG_CLASS(SpaceTimeFrame)

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the leaderboard hub: it records the calls it gets until the window itself is built.
+// Stand-in of the leaderboard hub, recording the calls it gets until the window itself is built.
 class MainRankListFrame : public StandInWnd {
     RPG_CLASS(MainRankListFrame)
 };

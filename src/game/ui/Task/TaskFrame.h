@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the task journal: it records the calls it gets until the window itself is built.
+// Stand-in of the task journal, recording the calls it gets until the window itself is built.
 class TaskFrame : public StandInWnd {
     RPG_CLASS(TaskFrame)
 };

@@ -3,8 +3,8 @@
 
 namespace rpg {
 
-// Stand-in of the task tracker. It tracks no task yet: it records the calls it gets until the window itself
-// is built.
+// Stand-in of the task tracker, recording the calls it gets until the window itself is built. It tracks no
+// task yet.
 class TaskTraceFrame : public StandInWnd {
     RPG_CLASS(TaskTraceFrame)
 public:

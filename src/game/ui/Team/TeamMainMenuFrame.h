@@ -3,8 +3,8 @@
 
 namespace rpg {
 
-// Stand-in of the hero's team widget on the main screen. It stays unfolded: it records the calls it gets
-// until the window itself is built.
+// Stand-in of the hero's team widget on the main screen, recording the calls it gets until the window itself
+// is built. It stays unfolded.
 class TeamMainMenuFrame : public StandInWnd {
     RPG_CLASS(TeamMainMenuFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the pop-up of team-member options: it records the calls it gets until the window itself is
+// Stand-in of the pop-up of team-member options, recording the calls it gets until the window itself is
 // built.
 class TeamPopOptionFrame : public StandInWnd {
     RPG_CLASS(TeamPopOptionFrame)

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the wing activation screen: it records the calls it gets until the window itself is built.
+// Stand-in of the wing activation screen, recording the calls it gets until the window itself is built.
 class UnLockWingFrame : public StandInWnd {
     RPG_CLASS(UnLockWingFrame)
 };

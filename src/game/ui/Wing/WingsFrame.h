@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the wings screen: it records the calls it gets until the window itself is built.
+// Stand-in of the wings screen, recording the calls it gets until the window itself is built.
 class WingsFrame : public StandInWnd {
     RPG_CLASS(WingsFrame)
 public:

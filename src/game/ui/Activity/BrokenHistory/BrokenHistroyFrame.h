@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the chaos-world map of field areas: it records the calls it gets until the window itself is
+// Stand-in of the chaos-world map of field areas, recording the calls it gets until the window itself is
 // built.
 class BrokenHistroyFrame : public StandInWnd {
     RPG_CLASS(BrokenHistroyFrame)

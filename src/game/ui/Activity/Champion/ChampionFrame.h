@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the arena's main window: it records the calls it gets until the window itself is built.
+// Stand-in of the arena's main window, recording the calls it gets until the window itself is built.
 class ChampionFrame : public StandInWnd {
     RPG_CLASS(ChampionFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the arena point store: it records the calls it gets until the window itself is built.
+// Stand-in of the arena point store, recording the calls it gets until the window itself is built.
 class ChampionStoreFrame : public StandInWnd {
     RPG_CLASS(ChampionStoreFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the lottery wheel: it records the calls it gets until the window itself is built.
+// Stand-in of the lottery wheel, recording the calls it gets until the window itself is built.
 class ActivityLottoFrame : public StandInWnd {
     RPG_CLASS(ActivityLottoFrame)
 };

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the promotion hub: it records the calls it gets until the window itself is built.
+// Stand-in of the promotion hub, recording the calls it gets until the window itself is built.
 class AllActivityFrame : public StandInWnd {
     RPG_CLASS(AllActivityFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of a page of the welfare hub: it records the calls it gets until the window itself is built.
+// Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class InvestmentWindow : public StandInWnd {
     RPG_CLASS(InvestmentWindow)
 };

@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the seven-day goals of a new role: it records the calls it gets until the window itself is
+// Stand-in of the seven-day goals of a new role, recording the calls it gets until the window itself is
 // built.
 class SevenDayAimFrame : public StandInWnd {
     RPG_CLASS(SevenDayAimFrame)

@@ -3,8 +3,8 @@
 
 namespace rpg {
 
-// Stand-in of the welfare hub. Its 13 page modules load before its own: it records the calls it gets until
-// the window itself is built.
+// Stand-in of the welfare hub, recording the calls it gets until the window itself is built. Its 13 page
+// modules load before its own.
 class WelfareGetFrame : public StandInWnd {
     RPG_CLASS(WelfareGetFrame)
 public:

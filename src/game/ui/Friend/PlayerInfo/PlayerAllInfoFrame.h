@@ -4,7 +4,7 @@
 
 namespace rpg {
 
-// Stand-in of the player information card: it records the calls it gets until the window itself is built.
+// Stand-in of the player information card, recording the calls it gets until the window itself is built.
 class PlayerAllInfoFrame : public StandInWnd {
     RPG_CLASS(PlayerAllInfoFrame)
 public:

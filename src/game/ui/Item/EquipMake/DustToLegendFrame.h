@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the powder-for-legend exchange: it records the calls it gets until the window itself is built.
+// Stand-in of the powder-for-legend exchange, recording the calls it gets until the window itself is built.
 class DustToLegendFrame : public StandInWnd {
     RPG_CLASS(DustToLegendFrame)
 public:

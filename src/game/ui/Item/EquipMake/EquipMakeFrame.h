@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the workshop hub: it records the calls it gets until the window itself is built.
+// Stand-in of the workshop hub, recording the calls it gets until the window itself is built.
 class EquipMakeFrame : public StandInWnd {
     RPG_CLASS(EquipMakeFrame)
 public:

@@ -3,7 +3,7 @@
 
 namespace rpg {
 
-// Stand-in of the recipe sheet: it records the calls it gets until the window itself is built.
+// Stand-in of the recipe sheet, recording the calls it gets until the window itself is built.
 class EquipmakehintFrame : public StandInWnd {
     RPG_CLASS(EquipmakehintFrame)
 };

@@ -3,8 +3,8 @@
 
 namespace rpg {
 
-// Stand-in of the forge of every recipe. It knows no recipe yet, so a jump to one leaves it shown: it records
-// the calls it gets until the window itself is built.
+// Stand-in of the forge of every recipe, recording the calls it gets until the window itself is built. It
+// knows no recipe yet, so a jump to one leaves it shown.
 class JipinMakeFrame : public StandInWnd {
     RPG_CLASS(JipinMakeFrame)
 public:

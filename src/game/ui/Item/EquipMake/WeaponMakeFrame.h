@@ -3,8 +3,8 @@
 
 namespace rpg {
 
-// Stand-in of the weapon forge. It knows no recipe yet, so a jump to one leaves it shown: it records the
-// calls it gets until the window itself is built.
+// Stand-in of the weapon forge, recording the calls it gets until the window itself is built. It knows no
+// recipe yet, so a jump to one leaves it shown.
 class WeaponMakeFrame : public StandInWnd {
     RPG_CLASS(WeaponMakeFrame)
 public:
