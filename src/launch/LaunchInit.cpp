@@ -24,7 +24,6 @@
 #include "launch/framework/Precedure.h"
 #include "launch/framework/Timer.h"
 #include "launch/framework/net/HttpHelper.h"
-#include "launch/precedure/VersionUpdatePrecedure.h"
 #include "launch/ui/LaunchCns.h"
 #include "launch/ui/LaunchConfirmUI.h"
 #include "launch/ui/LaunchLogoUI.h"
@@ -171,7 +170,19 @@ void StartLaunch() {
 
     import("ui/ui_launch_init");
 
-    VersionUpdatePrecedure* precedure = VersionUpdatePrecedure::New();
+    // Made by its class name, as the version-update module defined it.
+    ClassRecord* record = findClass("VersionUpdatePrecedure");
+    if (!record) {
+        Log::Error("StartLaunch class:%s not define", "VersionUpdatePrecedure");
+        return;
+    }
+    Object* made = record->create();
+    auto* precedure = dynamic_cast<BasePrecedure*>(made);
+    if (!precedure) {
+        Delete(made);
+        Log::Error("StartLaunch class:%s is no state", "VersionUpdatePrecedure");
+        return;
+    }
     PrecedureManager* manager = PrecedureManager::getInstance();
     manager->registerPrecedure(PRECEDURE_VERSION_UPDATE, precedure);
     manager->changePrecedure(PRECEDURE_VERSION_UPDATE);
@@ -189,9 +200,7 @@ void RestartLaunch() {
     engine::AsyncFileSystem& async = engine::asyncFileSystem();
     async.clear();
     async.clearDownloadErrors();
-    engine::PackageSet& packages = engine::engine().files().packages();
-    packages.removePackage(g_PkgInfoName);
-    packages.removePackage(g_UpdatePath + g_PkgInfoName);
+    engine::engine().files().packages().removePackage(g_PkgInfoName);
     LaunchLogoUI::releaseInstance();
     LaunchSceneUI::releaseInstance();
     PrecedureManager::getInstance()->clear();

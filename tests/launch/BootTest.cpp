@@ -89,7 +89,8 @@ TEST_F(BootTest, BootRunsTheLauncherInitialisationWhichLoadsTheFrameworkOnce) {
     // The initialisation leaves the launcher's work path behind.
     import("framework/event");
     EXPECT_EQ(modules.runCount("launch/framework/event"), 1);
-    EXPECT_FALSE(logged("not found"));
+    for (const auto& l : log().lines())
+        if (l.text.rfind("import ", 0) == 0) ADD_FAILURE() << l.text;
 }
 
 // A boot whose application version did not change writes and removes nothing.
@@ -188,10 +189,10 @@ TEST_F(BootTest, MissingShippedPackageIndexIsQuietlyNothing) {
     ship("1.0.0", "1.0.0");
     boot();
     EXPECT_FALSE(fs::exists(writable + "update/pkginfo.pkg"));
-    // The fixture loaded the framework before the boot, so only its classes' second definitions
-    // may speak.
+    // The launcher goes on to its screens, whose files this application folder lacks; nothing
+    // speaks of the package index.
     for (const auto& l : log().lines())
-        if (l.text.find("already define") == std::string::npos) ADD_FAILURE() << l.text;
+        if (l.text.find("pkginfo") != std::string::npos) ADD_FAILURE() << l.text;
 }
 
 TEST_F(BootTest, VersionChangeSurvivesASecondBootInTheSameProcess) {

@@ -29,6 +29,7 @@ public:
     ui::Control* frame() const;
 
 private:
+    void onLogoEnd(const Value& args);
     void finish();
 
     ObjectRef mFrame;

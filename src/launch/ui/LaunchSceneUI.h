@@ -33,6 +33,9 @@ public:
     // The ring's turn in degrees.
     float ringAngle() const;
 
+    // The ring's turn after so many milliseconds of the scene: 50 degrees a second, modulo 360.
+    static float ringAngleAt(double elapsedMs);
+
 private:
     void onRingTick(double elapsed);
     void makeFrame();
