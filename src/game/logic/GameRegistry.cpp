@@ -58,6 +58,8 @@ void defineGameClasses() { redefine<ActivityBase>(nullptr); }
 const std::vector<DataTableEntry>& dataTableList() {
     static const std::vector<DataTableEntry> list{
         {"CampaignConfig", "data/config/Campaign/CampaignConfig.csv"},
+        {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
+        {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
     };
     return list;
 }

@@ -1,7 +1,9 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Common/BossExplainFrame.h"
 #include "game/ui/Common/CharacterTipsFrame.h"
 #include "game/ui/Common/CommonTipsFrame.h"
+#include "game/ui/Common/ConfirmAwardFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/ui/Common/ScreenTipsFrame.h"
@@ -15,6 +17,8 @@ void addCommonWindows(WindowFragment& f) {
     f.module("Common/ScreenTipsFrame", &loadScreenTipsFrameModule);
     f.module("Common/CommonTipsFrame", &loadCommonTipsFrameModule);
     f.module("Common/ConfirmFrame", &loadConfirmFrameModule);
+    f.module("Common/ConfirmAwardFrame", &loadConfirmAwardFrameModule);
+    f.module("Common/BossExplainFrame", &loadBossExplainFrameModule);
 
     f.common({.name = "MsgWaitingFrame",
               .mode = LOAD_ALWAYS,
@@ -27,6 +31,8 @@ void addCommonWindows(WindowFragment& f) {
               .common = true});
     f.state(PRECEDURE_GAME, {.name = "ScreenTipsFrame", .mode = LOAD_ALWAYS, .path = "Common/ScreenTipsFrame"});
     f.state(PRECEDURE_GAME, {.name = "CommonTipsFrame", .mode = LOAD_RECYCLE, .path = "Common/CommonTipsFrame"});
+    f.state(PRECEDURE_GAME, {.name = "ConfirmAwardFrame", .mode = LOAD_ALWAYS, .path = "Common/ConfirmAwardFrame"});
+    f.state(PRECEDURE_GAME, {.name = "BossExplainFrame", .mode = LOAD_ALWAYS, .path = "Common/BossExplainFrame"});
 }
 
 }  // namespace rpg

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "core/Value.h"
+#include "game/ui/Common/BaseWnd.h"
+#include "launch/ui/UiUtil.h"
+
+namespace rpg {
+
+class MoveAlignAction;
+
+// The shared rules popup of the activities and features: the rules of a fixed key as a scrolling
+// list of lines, always opened at the first line.
+class BossExplainFrame : public BaseWnd {
+    RPG_CLASS(BossExplainFrame)
+public:
+    static constexpr double kSlideMs = 200;
+
+    void init(Args& args);
+
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+
+    // Shows the popup with the rules of `activity`; `content` is read for "warfare" only.
+    void showWithActivity(const std::string& activity, const Value& content = Value());
+    void onCloseExplain(const Value& args);
+
+    ElemList mElemList;
+
+private:
+    void addLine(const std::string& text);
+    void addKeyLines(const std::string& prefix, int from, int to, bool withBreak);
+    void addRuleTable(const std::string& table);
+
+    MoveAlignAction* slideIn_ = nullptr;
+    MoveAlignAction* slideOut_ = nullptr;
+};
+
+// The module "Common/BossExplainFrame": defines BossExplainFrame.
+void loadBossExplainFrameModule();
+
+}  // namespace rpg
