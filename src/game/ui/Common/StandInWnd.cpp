@@ -27,7 +27,9 @@ std::vector<std::string> StandInRecord::callNames() const {
 void StandInWnd::onLoad() {
     recordCall("onLoad");
     using T = ui::ControlType;
-    ui_util::SetFrameSize(mRootFrame, 240, 120, 200, 420);
+    // Stand-ins shown one after another sit side by side, so each close button can be tapped.
+    int place = getShowOrder() % 16;
+    ui_util::SetFrameSize(mRootFrame, 240, 120, 40.0f + 320 * (place % 2), 120.0f * (place / 2));
     // The frame only names the window: taps beside the close button reach what lies beneath.
     mRootFrame->setTouchPassThrough(true);
     const ElemInfo controls[] = {
