@@ -6,6 +6,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Common/HeroActor.h"
+#include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/TagTips.h"
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/WindowModules.h"
 #include "launch/framework/Event.h"
@@ -32,7 +34,13 @@ void WindowTest::TearDown() {
     if (WngMrg::Class())
         for (BaseWnd* w : WngMrg::getInstance()->windowList()) gone.emplace_back(w);
     for (const auto& ref : extraWindows_) gone.push_back(ref);
+    // The windows the tip system made itself go with it and are checked like the manager's.
+    if (MsgSystem::Class())
+        for (Object* o : MsgSystem::getInstance()->ownWindows()) gone.emplace_back(o);
+    if (TagTips::Class()) gone.emplace_back(TagTips::getInstance());
     WngMrg::releaseInstance();
+    MsgSystem::releaseInstance();
+    TagTips::releaseInstance();
     for (const auto& ref : extraWindows_)
         if (Object* o = ref.get(); o && !o->isRetired()) Delete(o);
     // The windows are deleted; their storage waits for the frame's end, so what they still hold

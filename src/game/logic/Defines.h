@@ -35,4 +35,23 @@ inline constexpr int IsFirstRecharge = 1;
 inline constexpr int dailyRecharge = 2;
 }  // namespace opSaveRecordKey
 
+// Keys of the confirm dialogs the player may silence for the rest of the day ("not today"); each
+// value is its own name, so the stored record reads well.
+namespace ConfirmFrom {
+#define RPG_CONFIRM_FROM(n) inline constexpr const char* n = #n;
+RPG_CONFIRM_FROM(SEND_MOONCAKE)
+RPG_CONFIRM_FROM(BUY_GOLD)
+RPG_CONFIRM_FROM(BUY_POWER)
+RPG_CONFIRM_FROM(ONE_KEY_TURN)
+RPG_CONFIRM_FROM(CALL_PET_IN_ONE)
+RPG_CONFIRM_FROM(CALL_PET_IN_TEN)
+RPG_CONFIRM_FROM(TURN_HOOP)
+#undef RPG_CONFIRM_FROM
+inline constexpr const char* const all[] = {SEND_MOONCAKE, BUY_GOLD, BUY_POWER, ONE_KEY_TURN,
+                                            CALL_PET_IN_ONE, CALL_PET_IN_TEN, TURN_HOOP};
+}  // namespace ConfirmFrom
+
+// The longest the wait spinner waits for an answer, in milliseconds, unless the wait is unbounded.
+inline constexpr int MAX_MSG_WAIT_TIME = 15000;
+
 }  // namespace rpg

@@ -1,11 +1,27 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include <string>
+
+#include "game/ui/Common/BaseWnd.h"
+#include "launch/ui/UiUtil.h"
 
 namespace rpg {
 
-// Stand-in of the character tips strip: it records the calls it gets until the window itself is built.
-class CharacterTipsFrame : public StandInWnd {
+// A modal box in the middle of the screen with a title and a longer text, closed by its own button.
+class CharacterTipsFrame : public BaseWnd {
     RPG_CLASS(CharacterTipsFrame)
+public:
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+
+    // Stores the texts and shows the box; whether it shows.
+    bool showTips(const std::string& title, const std::string& content);
+    void onReturn(const Value& args);
+
+    std::string title;
+    std::string content;
+    ElemList mElemList;
 };
 
 // The module "Common/CharacterTipsFrame": defines CharacterTipsFrame.

@@ -5,6 +5,7 @@
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/ConfirmAwardFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
+#include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/ui/Common/ScreenTipsFrame.h"
 #include "launch/framework/LaunchDefine.h"
@@ -17,6 +18,7 @@ void addCommonWindows(WindowFragment& f) {
     f.module("Common/ScreenTipsFrame", &loadScreenTipsFrameModule);
     f.module("Common/CommonTipsFrame", &loadCommonTipsFrameModule);
     f.module("Common/ConfirmFrame", &loadConfirmFrameModule);
+    f.module("Common/MsgSystem", &loadMsgSystemModule);
     f.module("Common/ConfirmAwardFrame", &loadConfirmAwardFrameModule);
     f.module("Common/BossExplainFrame", &loadBossExplainFrameModule);
 

@@ -1,19 +1,42 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include <string>
+
+#include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/MsgSystem.h"
+#include "launch/ui/UiUtil.h"
 
 namespace rpg {
 
-// Stand-in of the confirm dialog of the tip system, made by the tip system itself rather than through the
-// registry: it records the calls it gets until the window itself is built.
-class ConfirmFrame : public StandInWnd {
+// The window of the tip system's dialog queue: one request at a time, laid out for its type
+// (question, OK-only message, recharge offer), with the "not today" box for listed keys. Made by the
+// tip system directly, without a registry entry; loaded at its first show and never unloaded.
+class ConfirmFrame : public BaseWnd {
     RPG_CLASS(ConfirmFrame)
 public:
-    // Recaption the dialog's two buttons.
-    void setOkText(const std::string& text);
-    void setCancelText(const std::string& text);
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
 
-    std::string okText;
-    std::string cancelText;
+    void setMsgData(const DialogRequest& data) { msgData = data; }
+    void setMsgText(const std::string& text);
+    void setOkText(const std::string& text);
+    void setOkImage(const std::string& name);
+    void setOkWH(float width, float height);
+    void setOkXY(float x, float y);
+    void setCancelText(const std::string& text);
+    void setCancelImage(const std::string& name);
+    void setCancelWH(float width, float height);
+    void setCancelXY(float x, float y);
+
+    void OnClickOK(const Value& args);
+    void OnClickCancel(const Value& args);
+
+    DialogRequest msgData;
+    ElemList mElemList;
+
+private:
+    void answer(bool result);
 };
 
 // The module "Common/ConfirmFrame": defines ConfirmFrame.

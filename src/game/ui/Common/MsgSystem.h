@@ -8,6 +8,10 @@
 
 namespace rpg {
 
+namespace ui {
+class RichDisplayer;
+}
+
 class BaseWnd;
 class ConfirmFrame;
 class IconMsgFrame;
@@ -150,6 +154,10 @@ private:
 
 // Whether `userData` is one of the dialog keys of the catalogue ConfirmFrom.
 bool isConfirmFromKey(const Value& userData);
+
+// Fills a tip's displayer with a game text (white unless its tokens say otherwise, in `font`) and
+// shows its last row; gives the height of all rows, at least `minHeight`.
+float fillTipText(ui::RichDisplayer* displayer, const std::string& text, const std::string& font, float minHeight);
 
 // The role setting that records, per dialog key, the server time at which "not today" was ticked.
 inline constexpr const char* kTodayNoNotifySetting = "todayNoNotify";

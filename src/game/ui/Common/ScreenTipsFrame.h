@@ -1,11 +1,37 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include <cstdint>
+#include <string>
+
+#include "game/ui/Common/BaseWnd.h"
+#include "launch/ui/UiUtil.h"
 
 namespace rpg {
 
-// Stand-in of the centred screen tip: it records the calls it gets until the window itself is built.
-class ScreenTipsFrame : public StandInWnd {
+// The screen tip: one strip near the top of the screen whose text stays for a given time and then
+// fades out over 500 ms, hiding the window. Touches on it stop there.
+class ScreenTipsFrame : public BaseWnd {
     RPG_CLASS(ScreenTipsFrame)
+public:
+    static constexpr int kFadeMs = 500;
+
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+
+    void updateMsg(const std::string& msg);
+    // Restarts the countdown: after `time` ms the fade starts.
+    void updateTimer(int time);
+    // Stops the countdown and a fade under way.
+    void resetTimer();
+
+    int TimeId = 0;
+    int64_t frameAction = 0;
+    ElemList mElemList;
+
+private:
+    void onCountdown(double dt);
+    void onFadeEnd(const Value& args);
 };
 
 // The module "Common/ScreenTipsFrame": defines ScreenTipsFrame.

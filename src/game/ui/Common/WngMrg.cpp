@@ -331,6 +331,7 @@ void loadWngMrgModule() {
     // Services the windows reach directly rather than through the registry.
     loadHeroActorModule();
     import(std::string(kWindowModuleRoot) + "Chat/ChannelMrg");
+    import(std::string(kWindowModuleRoot) + "Common/MsgSystem");
 
     WindowHooks& hooks = windowHooks();
     hooks.startWindowManager = [] { WngMrg::getInstance()->start(); };
