@@ -113,7 +113,6 @@ void loadLaunchInitModule() {
 
     g_language.reset();
     hooks::isChinese = [] { return isChinese(); };
-    hooks::localize = [](const std::string& key) { return Launch_cns(key); };
 
     setPrintEnabled(GAME_DEBUG);
 
