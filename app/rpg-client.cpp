@@ -24,6 +24,7 @@
 #include "engine/ModuleTable.h"
 #include "engine/StoreSdk.h"
 #include "engine/Viewport.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/GameLogic.h"
@@ -54,6 +55,7 @@ struct CommandLine {
     std::string appDir = RPG_DATA_DIR;
     std::string writableDir;  // empty: the engine's per-user folder
     std::string sdkSettings;  // empty: sdk.ini, the writable folder's copy first
+    std::string snapshot;     // empty: no picture of the screen
     bool help = false;
     bool bootOnly = false;
     std::optional<bool> answerAll;
@@ -85,6 +87,7 @@ void printUsage(std::FILE* to) {
         "                         launcher opened the browser (default: never)\n"
         "  --close-after MS       raise the viewport's close event MS milliseconds after the start\n"
         "  --boot-only            run the boot step alone, print the folders and versions and stop\n"
+        "  --snapshot FILE        write the screen as a PNG file when the run ends (docs/snapshots.md)\n"
         "  --help                 this text\n"
         "Exit status: 0 the game logic started, 1 internal failure, 2 bad command line,\n"
         "3 the launcher left the application, 4 stopped at a dialog that has no answer,\n"
@@ -126,9 +129,9 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (arg == "--app-dir" || arg == "--writable") {
             if (!value("a folder", v)) return false;
             (arg == "--app-dir" ? out.appDir : out.writableDir) = v;
-        } else if (arg == "--sdk-settings") {
+        } else if (arg == "--sdk-settings" || arg == "--snapshot") {
             if (!value("a file", v)) return false;
-            out.sdkSettings = v;
+            (arg == "--snapshot" ? out.snapshot : out.sdkSettings) = v;
         } else if (arg == "--answer") {
             if (!value("yes, no or KEY=yes|no", v)) return false;
             size_t eq = v.find('=');
@@ -165,6 +168,11 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
     }
     if (!out.help && !out.sdkSettings.empty() && !std::filesystem::is_regular_file(out.sdkSettings, ec)) {
         error = "no SDK settings file " + out.sdkSettings;
+        return false;
+    }
+    std::filesystem::path shotFolder = std::filesystem::path(out.snapshot).parent_path();
+    if (!out.help && !shotFolder.empty() && !std::filesystem::is_directory(shotFolder, ec)) {
+        error = "no folder " + shotFolder.string() + " for the snapshot";
         return false;
     }
     return true;
@@ -457,7 +465,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return run(cl);
+        int status = run(cl);
+        // The screen the run ended on; a picture asked for and not written fails the run.
+        if (!cl.snapshot.empty()) {
+            if (!rpg::render::writeSnapshot(cl.snapshot)) {
+                std::fprintf(stderr, "rpg-client: cannot write the snapshot %s\n", cl.snapshot.c_str());
+                return kInternalFailure;
+            }
+            std::printf("snapshot: %s\n", cl.snapshot.c_str());
+        }
+        return status;
     } catch (const std::exception& e) {
         std::printf("rpg-client: internal failure: %s\nexit status %d\n", e.what(), kInternalFailure);
         return kInternalFailure;
