@@ -516,17 +516,16 @@ void Renderer::drawNameTile(const std::string& name, const Rect& area, const Aff
         fillRect(m, {area.left, area.top + 1, area.left + 1, area.bottom - 1}, edge, alpha, toGrey, clip);
         fillRect(m, {area.right - 1, area.top + 1, area.right, area.bottom - 1}, edge, alpha, toGrey, clip);
     }
-    // The name, as large as fits (14 points at most), cut at the tile's edges.
-    int size = static_cast<int>(std::min(14.0f, area.height() - 2));
-    while (size >= 6 && ui::metrics::textWidth(name, size) > area.width() - 4) --size;
-    if (size < 6) size = 6;
+    // The name in its top-left corner, where centred titles seldom reach, as large as fits (12
+    // points at most), cut at the tile's edges.
     if (area.height() < 8) return;
+    int size = static_cast<int>(std::min(12.0f, area.height() - 4));
+    while (size > 6 && ui::metrics::textWidth(name, size) > area.width() - 4) --size;
     ui::FontInfo font;
     font.size = size;
-    float w = ui::metrics::textWidth(name, size);
-    Point at{area.left + std::max(2.0f, (area.width() - w) / 2), area.top + (area.height() - size) / 2};
     Color ink{255, 255, 255, 230};
-    drawTextLine(name, at, font, ink, ink, m, alpha, toGrey, clip.intersect(screenBox(m, area)));
+    drawTextLine(name, {area.left + 2, area.top + 2}, font, ink, ink, m, alpha, toGrey,
+                 clip.intersect(screenBox(m, area)));
 }
 
 void Renderer::drawTitle(const ui::Control* c, const std::string& text, const ui::DrawOp& op, const Rect& area,
