@@ -460,6 +460,11 @@ bool UpdateServer::start() {
         if (cut) sendUntil = static_cast<uint64_t>(static_cast<double>(length) * fault.cutFraction);
         int stallMs = faulted && fault.kind == FaultKind::Stall ? fault.stallMs : 0;
         res.status = status;
+        if (length == 0 && !cut) {
+            // The provider form sends an empty body without a length, so a client would wait for a close.
+            res.set_content(std::string(), type);
+            return done(status);
+        }
         res.set_content_provider(
             static_cast<size_t>(length), type,
             [this, body, start, sendUntil, cut, stallMs](size_t offset, size_t len, httplib::DataSink& sink) {
