@@ -140,7 +140,8 @@ bool isChinese() {
 }
 
 int64_t launchRandomSeed(int64_t timeSeconds) {
-    std::string digits = std::to_string(timeSeconds < 0 ? -timeSeconds : timeSeconds);
+    uint64_t magnitude = timeSeconds < 0 ? 0 - static_cast<uint64_t>(timeSeconds) : static_cast<uint64_t>(timeSeconds);
+    std::string digits = std::to_string(magnitude);
     std::string reversed(digits.rbegin(), digits.rend());
     return std::stoll(reversed.substr(0, 6));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/Hooks.h"
 #include "core/ScriptError.h"
 #include "engine/AsyncFileSystem.h"
@@ -200,6 +202,7 @@ TEST_F(LaunchStartTest, TheSeedReadsTheLowestSixDigitsBackwards) {
     EXPECT_EQ(launchRandomSeed(1234567890), 98765);
     EXPECT_EQ(launchRandomSeed(1700000123), 321000);
     EXPECT_EQ(launchRandomSeed(42), 24);
+    EXPECT_EQ(launchRandomSeed(std::numeric_limits<int64_t>::min()), 808577);
 }
 
 struct LanguageQueryCase {
