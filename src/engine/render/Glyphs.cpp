@@ -25,6 +25,8 @@ FT_MemoryRec_ g_memory{nullptr, ftAlloc, ftFree, ftRealloc};
 
 FT_Library lib(void* p) { return static_cast<FT_Library>(p); }
 
+constexpr size_t kMaxCached = 8192;
+
 }  // namespace
 
 struct Glyphs::Face {
@@ -89,6 +91,8 @@ const Glyph* Glyphs::glyph(char32_t c, int pixelSize, float cellPixels, bool bol
     if (!face) return nullptr;
     Key key{face->id, index, pixelSize, static_cast<int>(std::lround(cellPixels * 64)), bold, strokePixels};
     auto it = cache_.find(key);
+    // A renderer kept for a long run with text at ever new scales starts its cache again.
+    if (it == cache_.end() && cache_.size() >= kMaxCached) cache_.clear();
     if (it == cache_.end())
         it = cache_.emplace(key, render(*face, index, pixelSize, cellPixels, bold, strokePixels)).first;
     const Glyph* g = it->second.get();

@@ -58,6 +58,13 @@ using ui::Color;
 using ui::Point;
 using ui::Rect;
 
+// No picture or glyph is larger than this on a side, which keeps sample positions in int range.
+constexpr double kSide = kMaxSide + 1.0;
+constexpr int kMaxGlyphPixels = 512;
+
+// A sample position brought into range (a degenerate map may give an infinity or NaN).
+inline double samplePos(double v) { return v == v ? std::clamp(v, -1.0, kSide) : 0.0; }
+
 // A control's own map into its parent: scale and rotation about the pivot, then its position.
 Affine localOf(const ui::Control* c) {
     Point at = c->pos();
@@ -105,7 +112,7 @@ template <class Shade>
 void scan(Bitmap& canvas, const Affine& m, const Rect& r, const PixelRect& box, Shade&& shade) {
     if (r.width() <= 0 || r.height() <= 0 || box.empty()) return;
     Affine inv;
-    if (!m.invert(inv)) return;
+    if (!m.invert(inv) || !std::isfinite(inv.a + inv.b + inv.c + inv.d + inv.e + inv.f)) return;
     for (int py = box.top; py < box.bottom; ++py) {
         double sx = box.left + 0.5, sy = py + 0.5;
         double lx = inv.a * sx + inv.c * sy + inv.e;
@@ -120,7 +127,7 @@ void scan(Bitmap& canvas, const Affine& m, const Rect& r, const PixelRect& box, 
 // image's area of its file, so a neighbour in the file never bleeds in): straight colour and alpha,
 // 0 to 255. A point on a pixel's centre reads that pixel; any other blends the four around it.
 inline void sample(const Bitmap& bm, double u, double v, int x0, int y0, int x1, int y1, float out[4]) {
-    double fu = u - 0.5, fv = v - 0.5;
+    double fu = samplePos(u - 0.5), fv = samplePos(v - 0.5);
     double flu = std::floor(fu), flv = std::floor(fv);
     int ix = static_cast<int>(flu), iy = static_cast<int>(flv);
     float tx = static_cast<float>(fu - flu), ty = static_cast<float>(fv - flv);
@@ -143,7 +150,7 @@ inline void sample(const Bitmap& bm, double u, double v, int x0, int y0, int x1,
 }
 
 float coverageAt(const Glyph& g, double u, double v) {
-    double fu = u - 0.5, fv = v - 0.5;
+    double fu = samplePos(u - 0.5), fv = samplePos(v - 0.5);
     double flu = std::floor(fu), flv = std::floor(fv);
     int ix = static_cast<int>(flu), iy = static_cast<int>(flv);
     float tx = static_cast<float>(fu - flu), ty = static_cast<float>(fv - flv);
@@ -272,6 +279,7 @@ PixelRect Renderer::screenBox(const Affine& m, const Rect& r) const {
     }
     // A pixel belongs to a shape when its centre does: the pixels from ceil(edge - 0.5).
     auto edge = [](float v) {
+        if (std::isnan(v)) return 0;
         double e = std::ceil(static_cast<double>(v) - 0.5);
         return static_cast<int>(std::clamp(e, -1e6, 1e6));
     };
@@ -553,10 +561,14 @@ void Renderer::drawTextLine(const std::string& text, Point at, const ui::FontInf
                             const Affine& m, float alpha, bool toGrey, const PixelRect& clip) {
     if (text.empty() || alpha <= 0 || clip.empty()) return;
     const double k = m.unit();
+    if (!std::isfinite(k) || k <= 0) return;
     const float size = static_cast<float>(font.size);
-    const int pixels = std::max(1, static_cast<int>(std::lround(size * k)));
-    const int stroke = font.stroke ? std::max(1, static_cast<int>(std::lround(font.strokeWidth * k))) : 0;
-    const bool snap = m.axisAligned();
+    // Glyphs of a control scaled far up are rendered at a bounded size and scaled like a picture.
+    const double wanted = std::round(size * k);
+    const int pixels = static_cast<int>(std::clamp(wanted, 1.0, double(kMaxGlyphPixels)));
+    const double kg = pixels / static_cast<double>(size);  // glyph pixels to a local unit
+    const int stroke = font.stroke ? static_cast<int>(std::clamp(std::round(font.strokeWidth * kg), 1.0, 64.0)) : 0;
+    const bool snap = m.axisAligned() && wanted <= kMaxGlyphPixels;
     // Outlines first, all of them, so that no outline covers a neighbouring glyph's fill.
     for (int pass = stroke > 0 ? 0 : 1; pass < 2; ++pass) {
         const bool outline = pass == 0;
@@ -570,7 +582,7 @@ void Renderer::drawTextLine(const std::string& text, Point at, const ui::FontInf
             float cellX = pen;
             pen += adv;
             if (ch == U' ' || ch == U'\t' || ch == 0x3000) continue;
-            const Glyph* g = glyphs_->glyph(ch, pixels, static_cast<float>(adv * k), font.bold, outline ? stroke : 0);
+            const Glyph* g = glyphs_->glyph(ch, pixels, static_cast<float>(adv * kg), font.bold, outline ? stroke : 0);
             if (!g) {
                 if (!glyphs_->hasFaces() && !outline) {
                     // No face at all: a box per character keeps the text's shape readable.
@@ -585,12 +597,12 @@ void Renderer::drawTextLine(const std::string& text, Point at, const ui::FontInf
             // Glyph space: screen pixels, origin at the pen on the baseline.
             Point base = m.apply({cellX, at.y + size * kBaseline});
             Affine gm = snap ? Affine::translate(std::round(base.x + g->penOffset), std::round(base.y))
-                             : m * Affine::translate(cellX, at.y + size * kBaseline) * Affine::scale(1 / k, 1 / k) *
+                             : m * Affine::translate(cellX, at.y + size * kBaseline) * Affine::scale(1 / kg, 1 / kg) *
                                    Affine::translate(g->penOffset, 0);
             Rect r = Rect::xywh(static_cast<float>(g->left), static_cast<float>(-g->top), static_cast<float>(g->width),
                                 static_cast<float>(g->height));
-            const double rowTop = -size * kBaseline * k;
-            const double rowH = size * k;
+            const double rowTop = -size * kBaseline * kg;
+            const double rowH = size * kg;
             const bool gradient = !(c1 == c2);
             const float ca1 = c1.a / 255.0f * alpha;
             scan(canvas_, gm, r, screenBox(gm, r).intersect(clip), [&](uint8_t* p, double gx, double gy) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -377,6 +378,21 @@ TEST_F(RendererTest, MissingFontFilesFallBackWithAnErrorLine) {
     EXPECT_TRUE(logged("Glyphs.open no font file could be opened, text is drawn as boxes"));
     // Each character is still drawn, as a box in its cell.
     for (int cell : {0, 10, 20}) EXPECT_GT(count(pic, cell, 0, cell + 10, 20, notBlack), 0) << cell;
+}
+
+TEST_F(RendererTest, DegenerateAndExtremeTransformsDrawSafely) {
+    filled("Flat", 0, 0, 50, 50, kRed)->setScale(0);
+    filled("Lost", std::nanf(""), 0, 50, 50, kRed);
+    // Text on a control scaled fifty times (1,000 px glyphs): rendered at a bounded size, then scaled.
+    ui::Control* huge = titled("Huge", 300, 300, 10, 10, "W田", "ht_20_cc");
+    huge->setScale(50);
+    Bitmap tiny(2, 2, kBlue);
+    picture("tiny", tiny);
+    ui::Control* sliver = frame("Sliver", 600, 900, 1e-30f, 20);
+    add(sliver, DrawKind::NormalImage, "tiny");
+    draw();
+    EXPECT_EQ(at(25, 25), kBlack);
+    EXPECT_GT(count(renderer.picture(), 0, 0, 640, 960, whitish), 1000);
 }
 
 TEST_F(RendererTest, PressedOnlyDrawsShowWhileTheControlIsHeld) {
