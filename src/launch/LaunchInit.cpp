@@ -84,6 +84,10 @@ std::vector<std::string> launchInitModulePaths() {
 }
 
 void loadLaunchInitModule() {
+    // The language is read anew at every start, the components' own CSV reads included.
+    g_language.reset();
+    hooks::isChinese = [] { return isChinese(); };
+
     import_setWorkPath(kLaunchWorkPath);
     std::map<std::string, const ClassRecord*> before = registeredClasses();
     for (const std::string& path : launchInitModulePaths()) import(path);
@@ -111,9 +115,6 @@ void loadLaunchInitModule() {
     TOOL_MODE = static_cast<int>(config.getInt(kLaunchIni, kLaunchSection, "tool", 1));
     GAME_FRESH = false;
 
-    g_language.reset();
-    hooks::isChinese = [] { return isChinese(); };
-
     setPrintEnabled(GAME_DEBUG);
 
     StartLaunch();
@@ -128,7 +129,8 @@ void SDKAnalyzer(const Value& eventId, const Value& eventStr) {
 }
 
 std::string getLanguage() {
-    if (!g_language) g_language = SdkHelper::getInstance()->getStringConfigDef("language", "zh-cn");
+    // Straight from the SDK: the CSV reader asks while the launcher's components are still loading.
+    if (!g_language) g_language = engine::storeSdk().getStringConfig("language", "zh-cn");
     return *g_language;
 }
 
