@@ -54,4 +54,25 @@ inline constexpr const char* const all[] = {SEND_MOONCAKE, BUY_GOLD, BUY_POWER, 
 // The longest the wait spinner waits for an answer, in milliseconds, unless the wait is unbounded.
 inline constexpr int MAX_MSG_WAIT_TIME = 15000;
 
+// Window indexes that the links of server announcements name.
+namespace wndToJump {
+inline constexpr int FINAL_DRAGON = 1;
+inline constexpr int MESS_WORLD = 2;
+inline constexpr int QRENA = 3;
+inline constexpr int SKY_TOWER = 4;
+inline constexpr int PET_RECRUIT = 5;
+inline constexpr int ACT_WARFARE = 6;
+inline constexpr int NOBLE_EXAMINE = 7;
+inline constexpr int CAMPWAR = 8;
+inline constexpr int MONAGGRESS = 9;
+}  // namespace wndToJump
+
+// Ids of the functions the tutorial opens (GuideSystem::isFuncOpen).
+namespace GuideFuncDefine {
+inline constexpr int FIELD_FUNC_HUODONG = 101;
+inline constexpr int FIELD_FUNC_HUNDUN = 102;
+inline constexpr int FIELD_FUNC_JINGJICHANG = 103;
+inline constexpr int FIELD_FUNC_TIANKONGZHITA = 104;
+}  // namespace GuideFuncDefine
+
 }  // namespace rpg

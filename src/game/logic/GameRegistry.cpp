@@ -60,6 +60,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"CampaignConfig", "data/config/Campaign/CampaignConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
+        {"PetPushEventConfig", "data/config/Pet/PetPushEventConfig.csv"},
+        {"PetInteractEventLibConfig", "data/config/Pet/PetInteractEventLibConfig.csv"},
     };
     return list;
 }

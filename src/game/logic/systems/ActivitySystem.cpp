@@ -10,6 +10,7 @@ void ActivityBase::init(Args& args) {
 void ActivitySystem::destory() { clearState(); }
 
 void ActivitySystem::clearState() {
+    rechargeActivities_ = Value::table();
     auto owned = std::move(activities_);
     activities_.clear();
     for (auto& [id, activity] : owned) Delete(activity);

@@ -30,9 +30,13 @@ public:
     // Takes the activity over under its id, deleting one it replaces.
     void addActivity(ActivityBase* activity);
     void removeActivity(const std::string& id);
+    // The top-up activities running now (a list; empty when none).
+    Value getAllRechergeActivity() const { return rechargeActivities_; }
+    void setAllRechergeActivity(const Value& list) { rechargeActivities_ = list; }
 
 private:
     std::map<std::string, ActivityBase*> activities_;
+    Value rechargeActivities_ = Value::table();
 };
 
 // The activity object of an ActivityDefine id, or null.

@@ -1,0 +1,270 @@
+#include "game/ui/Common/PublicNoticeFrame.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/kit/Actions.h"
+#include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/StateManager.h"
+#include "game/ui/Activity/ActivityFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/IconMsgFrame.h"
+#include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/WngMrg.h"
+#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+#include "launch/framework/net/MessageBase.h"
+
+namespace rpg {
+
+namespace {
+
+Value slide(float fromY, float toY) {
+    return Value::record({{"startX", 0},
+                          {"startY", fromY},
+                          {"endX", 0},
+                          {"endY", toY},
+                          {"align", static_cast<int>(ui::Align::LeftTop)},
+                          {"moveType", "inertional"}});
+}
+
+}  // namespace
+
+std::optional<NoticeLink> readNoticeLink(const std::string& content) {
+    static const std::regex form("([0-9]+);([0-9]+);(.+)");
+    std::smatch m;
+    if (!std::regex_search(content, m, form)) return std::nullopt;
+    NoticeLink link;
+    // Runs of digits too long for a number name no window.
+    try {
+        link.type = std::stoi(m[1].str());
+        link.windowIndex = std::stoi(m[2].str());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    link.label = m[3].str();
+    return link;
+}
+
+void PublicNoticeFrame::init(Args&) {
+    messageList.clear();
+    curMsgData.reset();
+    showAction_ = nullptr;
+    slideIn_ = nullptr;
+    slideOut_ = nullptr;
+}
+
+void PublicNoticeFrame::destory() {
+    hideWnd();
+    unLoadWnd();
+}
+
+void PublicNoticeFrame::onLoad() {
+    using T = ui::ControlType;
+    ui_util::SetFrameSize(mRootFrame, 640, 63, 0, 0);
+    ui_util::CreateCrossScaleImagePtr(mRootFrame, "gongGaoDi");
+    mRootFrame->setLayer(ui::Layer::Effect);
+    mRootFrame->setAlign(ui::Align::LeftTop, 0, -63);
+    const ElemInfo controls[] = {
+        {.index_type = T::Label, .name = "gongGao", .x = 10, .y = 0, .w = 110, .h = 63,
+         .title = Localize_cns("GONGGAO"), .font = "ht_22_cc"},
+        {.index_type = T::Window, .name = "clip", .x = 128, .y = 14, .w = kClipWidth, .h = 30},
+        {.index_type = T::RichDisplayer, .name = "content", .parent = "clip", .x = kClipWidth, .y = -16.5f,
+         .w = kClipWidth, .h = 63, .font = "ht_20_cc", .event_name = ui::UiEvent::Link,
+         .fun_index = &PublicNoticeFrame::onClickHyperLink},
+    };
+    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    if (ui::Control* clip = mElemList["clip"]) {
+        clip->setLayer(ui::Layer::Top);
+        clip->setClip(true);
+    }
+    if (auto* rich = mElemList.get<ui::RichDisplayer>("content")) rich->setDisplayFlags(ui::TEXT_LEFT | ui::TEXT_VCENTER);
+    slideIn_ = MoveAlignAction::New(mRootFrame, kSlideMs, slide(-63, 0));
+    slideOut_ = MoveAlignAction::New(mRootFrame, kSlideMs, slide(0, -63), &BaseWnd::hideWnd, this);
+}
+
+void PublicNoticeFrame::onUnLoad() {
+    stopScroll();
+    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
+        if (*a) Delete(*a);
+        *a = nullptr;
+    }
+    mElemList.clear();
+}
+
+void PublicNoticeFrame::onShow() {
+    RegisterEvent(EventDefine::PET_ENTER_HOOP, &PublicNoticeFrame::onEnterQuickRecruit, this);
+    showNoticeFrame();
+    if (slideIn_) slideIn_->run();
+    BaseWnd::onShow();
+    if (ui::Control* clip = mElemList["clip"]) clip->setVisible(true);
+}
+
+void PublicNoticeFrame::onHide() {
+    if (slideIn_) slideIn_->stop();
+    if (slideOut_) slideOut_->stop();
+    BaseWnd::onHide();
+    UnRegisterEvent(EventDefine::PET_ENTER_HOOP, &PublicNoticeFrame::onEnterQuickRecruit, this);
+}
+
+void PublicNoticeFrame::showNoticeFrame() {
+    ChannelMrg::getInstance()->setPublicNoticeIsOn(true);
+    FireEvent(EventDefine::NOTICE_FRAME_SHOW);
+}
+
+void PublicNoticeFrame::hideNoticeFrame() {
+    ChannelMrg::getInstance()->setPublicNoticeIsOn(false);
+    FireEvent(EventDefine::NOTICE_FRAME_HIDE);
+}
+
+void PublicNoticeFrame::addNewMsg(const std::string& text, int count) {
+    showWnd();
+    Announcement msg{text, count <= 0 ? 1 : count};
+    if (!curMsgData) showNextMsg(msg);
+    else messageList.push_front(msg);
+}
+
+void PublicNoticeFrame::stopScroll() {
+    if (!showAction_) return;
+    showAction_->stop();
+    Delete(showAction_);
+    showAction_ = nullptr;
+}
+
+void PublicNoticeFrame::showNextMsg(std::optional<Announcement> msgData) {
+    curMsgData = std::move(msgData);
+    if (!curMsgData) return;
+    stopScroll();
+    auto* rich = mElemList.get<ui::RichDisplayer>("content");
+    if (!rich) return;
+    rich->setSize(100000, rich->height());
+    rich->clear();
+    rich->addText(analyzeHyperLink(curMsgData->text));
+    rich->scrollToLastRow();
+    float w = rich->layoutWidth();
+    rich->setSize(w + 4, rich->height());
+    // A pass takes the same time whatever the length of the text.
+    showAction_ = MoveAction::New(rich, kPassMs,
+                                  Value::record({{"startX", kClipWidth},
+                                                 {"startY", rich->y()},
+                                                 {"endX", -(w + 4)},
+                                                 {"endY", rich->y()},
+                                                 {"moveType", "inertional"}}),
+                                  &PublicNoticeFrame::onMoveFinishCallback, this);
+    showAction_->run();
+}
+
+void PublicNoticeFrame::onMoveFinishCallback(Object*) {
+    if (!curMsgData) {
+        Log::Error("PublicNoticeFrame.onMoveFinishCallback");
+        return;
+    }
+    --curMsgData->count;
+    if (curMsgData->count > 0 && messageList.empty()) {
+        showNextMsg(curMsgData);
+        return;
+    }
+    // Waiting announcements win over the passes this one has left.
+    if (!messageList.empty()) {
+        Announcement next = messageList.back();
+        messageList.pop_back();
+        showNextMsg(next);
+        return;
+    }
+    curMsgData.reset();
+    stopScroll();
+    hideNoticeFrame();
+    if (slideOut_) slideOut_->run();
+}
+
+void PublicNoticeFrame::clearMsg() {
+    messageList.clear();
+    if (!curMsgData) return;
+    stopScroll();
+    hideWnd();
+    hideNoticeFrame();
+    curMsgData.reset();
+}
+
+std::string PublicNoticeFrame::analyzeHyperLink(const std::string& text) const {
+    XmlStyle style{.default_color = "cyan", .defalut_font = "ht_20_lc", .no_change_font = true};
+    style.link_parser = [](const std::string& payload) -> std::optional<XmlLink> {
+        std::optional<NoticeLink> link = readNoticeLink(payload);
+        if (!link) return std::nullopt;
+        std::string command = payload;
+        std::replace(command.begin(), command.end(), ' ', '-');
+        return XmlLink{.name = link->label, .link = command, .color = "red"};
+    };
+    return XmlConverter::parseText(text, style);
+}
+
+void PublicNoticeFrame::onClickHyperLink(const Value& args) {
+    if (StateManager::getInstance()->GetCurrentStateType() != state_type::LIVE_BASE_STATE) return;
+    if (isFieldTrialPlayRunning()) return;
+    std::optional<NoticeLink> link = readNoticeLink(args["command"].toString());
+    if (!link) return;
+    auto open = [](int gate) { return GuideSystem::getInstance()->isFuncOpen(gate, false); };
+    auto activity = [](const char* page, const char* titleKey) {
+        WngMrg::getInstance()->getWindow<ActivityFrame>("ActivityFrame")->showFrameWithTitle(page, Localize_cns(titleKey));
+    };
+    switch (link->windowIndex) {
+    case wndToJump::FINAL_DRAGON:
+        if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("FinalBossWindow", "FINAL_DRAGON");
+        break;
+    case wndToJump::MESS_WORLD:
+        if (open(GuideFuncDefine::FIELD_FUNC_HUNDUN))
+            WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame")->showWnd();
+        break;
+    case wndToJump::PET_RECRUIT:
+        if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+        break;
+    case wndToJump::ACT_WARFARE:
+        if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("WarfareWindow", "WARFARE_TITLE");
+        break;
+    case wndToJump::NOBLE_EXAMINE:
+        if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("AnswerQuestionWindow", "RICHANG_GUIZUDATI");
+        break;
+    case wndToJump::CAMPWAR:
+        if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("CampWarWindow", "CAMPWAR_TEMPLE_CONTENT2");
+        break;
+    case wndToJump::MONAGGRESS:
+        if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("MonAggressWindow", "MONAGGRESS_TITLE");
+        break;
+    default:
+        // The arena and the sky tower open through the world map's handles, which are not here yet.
+        break;
+    }
+}
+
+void PublicNoticeFrame::onEnterQuickRecruit(const Value& args) {
+    auto* recruit = WngMrg::getInstance()->getWindow<SelectPetToChallengeFrame>("SelectPetToChallengeFrame");
+    if (!recruit) return;
+    std::vector<int64_t> pets;
+    Value list = args["petToShow"];
+    for (size_t i = 1; i <= list.len(); ++i) pets.push_back(list[static_cast<int64_t>(i)].toInteger());
+    recruit->setQuickRecruitArgs(args["quality"], args["turnCost"], args["freeHoopCount"], std::move(pets),
+                                 args["freeBattleCount"]);
+    recruit->showWnd();
+}
+
+// ---- the tip system's side
+
+void MsgSystem::AddPubilcMsg(const std::string& content, int count) {
+    if (!publicNoticeFrame) {
+        ensureTipClass<PublicNoticeFrame>(BaseWnd::requireClass());
+        publicNoticeFrame = PublicNoticeFrame::New();
+    }
+    publicNoticeFrame->addNewMsg(content, count);
+}
+
+}  // namespace rpg
