@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/Hooks.h"
@@ -123,26 +124,36 @@ void scan(Bitmap& canvas, const Affine& m, const Rect& r, const PixelRect& box, 
     }
 }
 
-// A picture's colour at (u, v) in its pixel space, kept inside the pixels x0..x1, y0..y1 (the
-// image's area of its file, so a neighbour in the file never bleeds in): straight colour and alpha,
-// 0 to 255. A point on a pixel's centre reads that pixel; any other blends the four around it.
-inline void sample(const Bitmap& bm, double u, double v, int x0, int y0, int x1, int y1, float out[4]) {
-    double fu = samplePos(u - 0.5), fv = samplePos(v - 0.5);
-    double flu = std::floor(fu), flv = std::floor(fv);
-    int ix = static_cast<int>(flu), iy = static_cast<int>(flv);
-    float tx = static_cast<float>(fu - flu), ty = static_cast<float>(fv - flv);
-    if (tx == 0 && ty == 0) {
-        const uint8_t* p = bm.pixel(std::clamp(ix, x0, x1), std::clamp(iy, y0, y1));
+// Where a sample position falls on one axis of a picture: the pixel at or before it, the next one
+// (both kept inside lo..hi, the image's area of its file, so a neighbour in the file never bleeds
+// in), and how far towards the next it lies.
+struct Tap {
+    int i0, i1;
+    float t;
+};
+
+inline Tap tapAt(double u, int lo, int hi) {
+    double f = samplePos(u - 0.5);
+    double fl = std::floor(f);
+    int i = static_cast<int>(fl);
+    return {std::clamp(i, lo, hi), std::clamp(i + 1, lo, hi), static_cast<float>(f - fl)};
+}
+
+// A picture's colour between four pixels: straight colour and alpha, 0 to 255. A point on a
+// pixel's centre reads that pixel alone.
+inline void mix(const Bitmap& bm, const Tap& x, const Tap& y, float out[4]) {
+    if (x.t == 0 && y.t == 0) {
+        const uint8_t* p = bm.pixel(x.i0, y.i0);
         out[0] = p[0], out[1] = p[1], out[2] = p[2], out[3] = p[3];
         return;
     }
-    const float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+    const float w[4] = {(1 - x.t) * (1 - y.t), x.t * (1 - y.t), (1 - x.t) * y.t, x.t * y.t};
+    const uint8_t* q[4] = {bm.pixel(x.i0, y.i0), bm.pixel(x.i1, y.i0), bm.pixel(x.i0, y.i1), bm.pixel(x.i1, y.i1)};
     float r = 0, g = 0, b = 0, a = 0;
     for (int k = 0; k < 4; ++k) {
         if (w[k] == 0) continue;
-        const uint8_t* p = bm.pixel(std::clamp(ix + (k & 1), x0, x1), std::clamp(iy + (k >> 1), y0, y1));
-        float pa = p[3] * w[k];
-        r += p[0] * pa, g += p[1] * pa, b += p[2] * pa, a += pa;
+        float pa = q[k][3] * w[k];
+        r += q[k][0] * pa, g += q[k][1] * pa, b += q[k][2] * pa, a += pa;
     }
     // Weighted by alpha, so a transparent neighbour lends no colour to the edge.
     if (a > 0) r /= a, g /= a, b /= a;
@@ -228,12 +239,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::begin() {
     system_ = &ui::UiSystem::get();
-    for (size_t i = 0; i < canvas_.rgba.size(); i += 4) {
-        canvas_.rgba[i] = options_.clear.r;
-        canvas_.rgba[i + 1] = options_.clear.g;
-        canvas_.rgba[i + 2] = options_.clear.b;
-        canvas_.rgba[i + 3] = options_.clear.a;
-    }
+    const uint8_t clear[4] = {options_.clear.r, options_.clear.g, options_.clear.b, options_.clear.a};
+    const size_t rowBytes = static_cast<size_t>(canvas_.width) * 4;
+    for (size_t i = 0; i < rowBytes; i += 4) std::memcpy(canvas_.rgba.data() + i, clear, 4);
+    for (int y = 1; y < canvas_.height; ++y) std::memcpy(canvas_.pixel(0, y), canvas_.rgba.data(), rowBytes);
 }
 
 const Bitmap& Renderer::render() {
@@ -496,18 +505,44 @@ void Renderer::drawPicture(const Bitmap& bm, const Rect& src, const Rect& dst, c
     const int x1 = std::clamp(static_cast<int>(std::ceil(src.right)) - 1, x0, bm.width - 1);
     const int y1 = std::clamp(static_cast<int>(std::ceil(src.bottom)) - 1, y0, bm.height - 1);
     const double ku = src.width() / dst.width(), kv = src.height() / dst.height();
+    if (!std::isfinite(ku) || !std::isfinite(kv)) return;
     const float tr = tint.r / 255.0f, tg = tint.g / 255.0f, tb = tint.b / 255.0f;
     const float ta = tint.a / 255.0f * alpha;
-    scan(canvas_, m, cut, screenBox(m, cut).intersect(clip), [&](uint8_t* p, double lx, double ly) {
+    const bool plain = tint == Color{} && alpha >= 1 && !toGrey;
+    auto put = [&](uint8_t* p, const Tap& col, const Tap& row) {
+        if (plain && col.t == 0 && row.t == 0) {
+            // An opaque pixel copied as it is: what blending it would give, without the arithmetic.
+            const uint8_t* q = bm.pixel(col.i0, row.i0);
+            if (q[3] == 255) {
+                p[0] = q[0], p[1] = q[1], p[2] = q[2], p[3] = 255;
+                return;
+            }
+        }
+        float s[4];
+        mix(bm, col, row, s);
+        if (s[3] > 0) blend(p, s[0] * tr, s[1] * tg, s[2] * tb, s[3] * (1 / 255.0f) * ta, toGrey);
+    };
+    const PixelRect box = screenBox(m, cut).intersect(clip);
+    if (box.empty()) return;
+    if (!tiled && m.axisAligned()) {
+        // Unturned: every row samples the same columns, so they are found once.
+        std::vector<Tap> cols(static_cast<size_t>(box.right - box.left));
+        for (int px = box.left; px < box.right; ++px)
+            cols[static_cast<size_t>(px - box.left)] = tapAt(src.left + ((px + 0.5 - m.e) / m.a - dst.left) * ku, x0, x1);
+        for (int py = box.top; py < box.bottom; ++py) {
+            Tap row = tapAt(src.top + ((py + 0.5 - m.f) / m.d - dst.top) * kv, y0, y1);
+            uint8_t* p = canvas_.pixel(box.left, py);
+            for (const Tap& col : cols) put(p, col, row), p += 4;
+        }
+        return;
+    }
+    scan(canvas_, m, cut, box, [&](uint8_t* p, double lx, double ly) {
         double ox = lx - dst.left, oy = ly - dst.top;
         if (tiled) {
             ox -= std::floor(ox / dst.width()) * dst.width();
             oy -= std::floor(oy / dst.height()) * dst.height();
         }
-        float s[4];
-        sample(bm, src.left + ox * ku, src.top + oy * kv, x0, y0, x1, y1, s);
-        if (s[3] <= 0) return;
-        blend(p, s[0] * tr, s[1] * tg, s[2] * tb, s[3] * (1 / 255.0f) * ta, toGrey);
+        put(p, tapAt(src.left + ox * ku, x0, x1), tapAt(src.top + oy * kv, y0, y1));
     });
 }
 

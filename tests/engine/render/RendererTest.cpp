@@ -255,6 +255,9 @@ TEST_F(RendererTest, ImagesStretchSliceTileAndKeepTheirOwnSize) {
     m->mirrored = true;
     ui::Control* greyed = frame("Greyed", 560, 0, 40, 40);
     add(greyed, DrawKind::NormalImage, "quad")->greyed = true;
+    ui::Control* turned = frame("Turned", 0, 100, 40, 40);
+    add(turned, DrawKind::NormalImage, "quad");
+    turned->setRotation(180);
     draw();
 
     expectPixels({{2, 2, kRed}, {37, 2, kBlue}, {2, 37, kWhite}});
@@ -268,6 +271,9 @@ TEST_F(RendererTest, ImagesStretchSliceTileAndKeepTheirOwnSize) {
     // Own size at the bottom right of a 20 x 20 area.
     expectPixels({{416, 16, kRed}, {415, 15, kBlack}, {502, 2, kBlue}, {537, 2, kRed}});
     EXPECT_TRUE(near(at(562, 2), {76, 76, 76, 255}));
+    // Turned half round about its centre: the lower-right cell comes to the upper left.
+    EXPECT_TRUE(near(at(2, 102), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(37, 137), kRed));
 }
 
 TEST_F(RendererTest, JpegPicturesAreDecoded) {
