@@ -128,6 +128,13 @@ void PublicNoticeFrame::hideNoticeFrame() {
 }
 
 void PublicNoticeFrame::addNewMsg(const std::string& text, int count) {
+    // An announcement that comes during the slide-out brings the banner back rather than scrolling
+    // on a banner that is about to hide.
+    if (isVisible() && slideOut_ && slideOut_->isRunning()) {
+        slideOut_->stop();
+        showNoticeFrame();
+        if (slideIn_) slideIn_->run();
+    }
     showWnd();
     Announcement msg{text, count <= 0 ? 1 : count};
     if (!curMsgData) showNextMsg(msg);

@@ -103,6 +103,24 @@ TEST_F(PublicNoticeFrameTest, WaitingAnnouncementsWinOverPassesLeftAndGoInOrder)
     EXPECT_FALSE(banner()->isVisible());
 }
 
+TEST_F(PublicNoticeFrameTest, AnAnnouncementDuringTheSlideOutBringsTheBannerBack) {
+    add("A", 1);
+    frames(2, 100);
+    passes(1);
+    ASSERT_EQ(noticeEvents.back(), "NOTICE_FRAME_HIDE");
+    frames(1, 100);
+    add("B", 1);
+    EXPECT_EQ(noticeEvents.back(), "NOTICE_FRAME_SHOW");
+    EXPECT_TRUE(ChannelMrg::getInstance()->IsPublicNoticeOn());
+    frames(5, 100);
+    EXPECT_TRUE(banner()->isVisible());
+    EXPECT_FLOAT_EQ(banner()->getRootFrame()->alignOffset().y, 0);
+    EXPECT_EQ(current(), "B");
+    passes(1);
+    frames(2, 100);
+    EXPECT_FALSE(banner()->isVisible());
+}
+
 TEST_F(PublicNoticeFrameTest, ClearTakesTheBannerDownAtOnceWithOneHideEvent) {
     add("A", 5);
     add("B", 1);
