@@ -54,6 +54,51 @@ inline constexpr const char* const all[] = {SEND_MOONCAKE, BUY_GOLD, BUY_POWER, 
 // The longest the wait spinner waits for an answer, in milliseconds, unless the wait is unbounded.
 inline constexpr int MAX_MSG_WAIT_TIME = 15000;
 
+// Chat channels of the chat window and the tip system's chat routes.
+namespace channelType {
+inline constexpr int SYSTEM = 1;
+inline constexpr int WORLD = 2;
+inline constexpr int FACTION = 3;
+inline constexpr int TEAM = 4;
+inline constexpr int SWORN = 5;
+inline constexpr int AUCTION = 6;
+inline constexpr int RUMOR = 7;
+inline constexpr int SCHOOL = 8;
+}  // namespace channelType
+
+// Equipment qualities as the server sends them.
+namespace opEquipQuality {
+inline constexpr int White = 100;
+inline constexpr int Bule = 101;
+inline constexpr int Gold = 102;
+inline constexpr int Orange = 103;
+inline constexpr int Green = 104;
+}  // namespace opEquipQuality
+
+// Item types; the equipment types lie from PLAYER_EQUIP_START to PLAYER_EQUIP_END, both included.
+namespace opItemType {
+inline constexpr int PLAYER_EQUIP_START = 1;
+inline constexpr int PLAYER_EQUIP_END = 10;
+}  // namespace opItemType
+
+// The two sides of the camp war.
+namespace CampWarSide {
+inline constexpr int MONV = 1;
+inline constexpr int NVWANG = 2;
+}  // namespace CampWarSide
+
+// Server result codes the client treats apart.
+namespace resultCode {
+inline constexpr int RESULT_ITEM_USE = 1201;
+inline constexpr int RESULT_SKILL_REALIZE_FAIL = 1202;
+}  // namespace resultCode
+
+// Sound effects of the interface.
+namespace SystemSound {
+inline constexpr const char* effect_itemUse = "effect_itemUse";
+inline constexpr const char* effect_skillReaFail = "effect_skillReaFail";
+}  // namespace SystemSound
+
 // Window indexes that the links of server announcements name.
 namespace wndToJump {
 inline constexpr int FINAL_DRAGON = 1;

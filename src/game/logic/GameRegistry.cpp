@@ -58,6 +58,14 @@ void defineGameClasses() { redefine<ActivityBase>(nullptr); }
 const std::vector<DataTableEntry>& dataTableList() {
     static const std::vector<DataTableEntry> list{
         {"CampaignConfig", "data/config/Campaign/CampaignConfig.csv"},
+        {"NetMsgConfig", "data/config/Localize/netmsg_cns.csv"},
+        {"InfoMsgConfig", "data/config/Localize/infomsg_cns.csv"},
+        {"ItemConfig", "data/config/Item/ItemConfig.csv"},
+        {"PetConfig", "data/config/Pet/PetConfig.csv"},
+        {"TaskConfig", "data/config/Task/TaskConfig.csv"},
+        {"MapConfig", "data/config/Map/MapConfig.csv"},
+        {"BrokenMapConfig", "data/config/Map/BrokenMapConfig.csv"},
+        {"SealedGroundConfig", "data/config/Activity/SealedGroundConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
         {"PetPushEventConfig", "data/config/Pet/PetPushEventConfig.csv"},

@@ -130,15 +130,15 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
 
 TEST_F(BaseWndTest, HidingARecycledWindowUnloadsItBeforeTheHideIsAnnounced) {
     WindowEventLog events;
-    StandInWnd* tips = win("CommonTipsFrame");
+    StandInWnd* tips = win("LoginRecentFrame");
     tips->showWnd();
     events.lines.clear();
     tips->hideWnd();
-    EXPECT_EQ(events.of("CommonTipsFrame"),
-              (Calls{"CommonTipsFrame.onHide", "CommonTipsFrame.onUnLoad", "UI_HIDE CommonTipsFrame"}));
+    EXPECT_EQ(events.of("LoginRecentFrame"),
+              (Calls{"LoginRecentFrame.onHide", "LoginRecentFrame.onUnLoad", "UI_HIDE LoginRecentFrame"}));
     EXPECT_FALSE(tips->isLoaded());
     EXPECT_EQ(tips->getRootFrame(), nullptr);
-    EXPECT_EQ(control("CommonTipsFrame"), nullptr);
+    EXPECT_EQ(control("LoginRecentFrame"), nullptr);
 
     tips->showWnd();
     EXPECT_EQ(tips->callCount("onLoad"), 2);
@@ -282,16 +282,16 @@ TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) 
 }
 
 TEST_F(BaseWndTest, ARecycledWindowClosedByItsOwnCloseButton) {
-    StandInWnd* tips = win("CommonTipsFrame");
+    StandInWnd* tips = win("LoginRecentFrame");
     tips->showWnd();
-    ASSERT_TRUE(tap("CommonTipsFrame/close_btn"));
+    ASSERT_TRUE(tap("LoginRecentFrame/close_btn"));
     EXPECT_FALSE(tips->isVisible());
     EXPECT_FALSE(tips->isLoaded());
-    EXPECT_EQ(control("CommonTipsFrame"), nullptr);
+    EXPECT_EQ(control("LoginRecentFrame"), nullptr);
     frames(2, 16);
     // Shown again, it builds a new button that closes it the same way.
     tips->showWnd();
-    ASSERT_TRUE(tap("CommonTipsFrame/close_btn"));
+    ASSERT_TRUE(tap("LoginRecentFrame/close_btn"));
     EXPECT_FALSE(tips->isVisible());
     frames(1, 16);
 }

@@ -15,6 +15,9 @@ public:
     void init(Args& args);
     void destory() {}
 
+    // Shows a text in the activity's own tip box (server results routed to the activity).
+    virtual void refreshTipsContent(const std::string& text) { (void)text; }
+
     std::string activityId;
     Value info;
 };

@@ -133,6 +133,7 @@ TEST_F(MsgSystemTest, EachTypeLaysItsButtonsOutWhateverTheRequestBeforeLeft) {
 TEST_F(MsgSystemTest, TheDialogDimsTheScreenAndTakesEveryTapWhileItShows) {
     tips().ConfirmDialog("question");
     EXPECT_EQ(dialog()->getRootFrame()->layer(), ui::Layer::Effect);
+    EXPECT_EQ(heroCalls(), (std::vector<std::string>{"moveStop", "Command_Move 12 34"})) << "the hero stops where it stands";
     press("ok");
     ui::Control* probe = ui::UiSystem::get().createFrame("Probe", root());
     probe->setPos(0, 0);

@@ -1,0 +1,38 @@
+#include "game/logic/TipServices.h"
+
+#include "game/logic/DataTables.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+namespace {
+// A row is a record only when it has a format text; anything else read from the file is no text.
+Value recordOf(const Value& row) { return row.isTable() && row["msg"].isText() ? row : Value(); }
+}  // namespace
+
+Value Localize_netMsg_i(int result) { return recordOf(GetDataRow("NetMsgConfig", result)); }
+
+Value Localize_info_cns(const std::string& key) { return recordOf(GetDataRow("InfoMsgConfig", key)); }
+
+std::vector<std::pair<int, std::string>>& chatChannelPosts() {
+    static std::vector<std::pair<int, std::string>> posts;
+    return posts;
+}
+
+void Chat_AddChannelMsg(int channel, const std::string& msg) {
+    chatChannelPosts().emplace_back(channel, msg);
+    Log::Debug("Chat_AddChannelMsg %d %s", channel, msg);
+}
+
+GameSound& GameSound::get() {
+    static GameSound sound;
+    return sound;
+}
+
+void GameSound::playEffect(const std::string& name) { played.push_back(name); }
+
+int GetBrokenMapId(const Value& area) {
+    return static_cast<int>(GetDataRow("BrokenMapConfig", area)["mapId"].toInteger());
+}
+
+}  // namespace rpg

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Value.h"
+
+namespace rpg {
+
+// The layer's services behind the tip system's messages.
+
+// The message record of a server result code: {msg, transform, show} from the table NetMsgConfig,
+// or nil for a code without text. `transform` maps an argument position to a transform kind (and
+// 99 + position to a date format); `show` lists the routes.
+Value Localize_netMsg_i(int result);
+// The record of a localized message key from InfoMsgConfig ({msg, transform, show, count}), or nil.
+Value Localize_info_cns(const std::string& key);
+
+// Posts a line to a chat channel (`channelType`). The chat issue shows the channels; until then the
+// lines are kept in order, for whoever reads them.
+void Chat_AddChannelMsg(int channel, const std::string& msg);
+std::vector<std::pair<int, std::string>>& chatChannelPosts();
+
+// Sound effects. Nothing plays sound yet; the effects asked for are kept in order.
+class GameSound {
+public:
+    static GameSound& get();
+    void playEffect(const std::string& name);
+    std::vector<std::string> played;
+};
+
+// The map of a chaos-world area (BrokenMapConfig), or 0 when the area has none.
+int GetBrokenMapId(const Value& area);
+
+}  // namespace rpg
