@@ -99,11 +99,11 @@ void IconMsgFrame::refreshUI() {
         showMsgList[i].window->setAlign(ui::Align::LeftBottom, x0 + static_cast<float>(i) * step, -185);
 }
 
-ui::Control* IconMsgFrame::getFreeIconSlot() const { return notice_rows::freeSlot(slots, showMsgList); }
+ui::Control* IconMsgFrame::getFreeIconSlot() const { return noticerow_util::freeSlot(slots, showMsgList); }
 
 std::optional<IconMsgFrame::Entry> IconMsgFrame::removeMsg(int id) {
-    if (notice_rows::takeOut(waitMsgList, id)) return std::nullopt;
-    std::optional<Entry> removed = notice_rows::takeShown(showMsgList, id);
+    if (noticerow_util::takeOut(waitMsgList, id)) return std::nullopt;
+    std::optional<Entry> removed = noticerow_util::takeShown(showMsgList, id);
     if (removed) {
         removed->window->setVisible(false);
         if (!waitMsgList.empty()) {

@@ -33,7 +33,7 @@ void ensureTipClass(const ClassRecord* super) {
 
 // The two notification rows keep their entries alike: a wait list first come first served, and
 // the shown entries, each holding one slot frame of the row's own.
-namespace notice_rows {
+namespace noticerow_util {
 
 // Takes the entry of the id out of a list; whether there was one.
 template <class List>
@@ -70,7 +70,7 @@ ui::Control* freeSlot(const std::vector<ui::Control*>& slots, const std::vector<
     return nullptr;
 }
 
-}  // namespace notice_rows
+}  // namespace noticerow_util
 
 // The row of up to five tappable notification icons above the bottom of the screen; more icons wait.
 // The row shows only on the field in the base state (and in a field area outside its trial play).

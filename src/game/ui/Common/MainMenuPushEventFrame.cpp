@@ -51,7 +51,7 @@ void MainMenuPushEventFrame::makeSlots() {
     }
 }
 
-ui::Control* MainMenuPushEventFrame::getFreeIconSlot() const { return notice_rows::freeSlot(iconList, showMsgList); }
+ui::Control* MainMenuPushEventFrame::getFreeIconSlot() const { return noticerow_util::freeSlot(iconList, showMsgList); }
 
 void MainMenuPushEventFrame::place(Entry entry, ui::Control* slot) {
     entry.window = slot;
@@ -95,8 +95,8 @@ int MainMenuPushEventFrame::addNewMsg(Object* cbObj, const Value& userData) {
 }
 
 std::optional<MainMenuPushEventFrame::Entry> MainMenuPushEventFrame::removeMsg(int id) {
-    if (notice_rows::takeOut(waitMsgList, id)) return std::nullopt;
-    std::optional<Entry> removed = notice_rows::takeShown(showMsgList, id);
+    if (noticerow_util::takeOut(waitMsgList, id)) return std::nullopt;
+    std::optional<Entry> removed = noticerow_util::takeShown(showMsgList, id);
     if (removed) {
         ReleasePushFrame(removed->window);
         removed->window->setVisible(false);

@@ -64,11 +64,6 @@ void PublicNoticeFrame::init(Args&) {
     slideOut_ = nullptr;
 }
 
-void PublicNoticeFrame::destory() {
-    hideWnd();
-    unLoadWnd();
-}
-
 void PublicNoticeFrame::onLoad() {
     using T = ui::ControlType;
     ui_util::SetFrameSize(mRootFrame, 640, 63, 0, 0);

@@ -29,7 +29,6 @@ public:
     };
 
     void init(Args& args);
-    void destory();
 
     void onLoad() override;
     void onUnLoad() override;

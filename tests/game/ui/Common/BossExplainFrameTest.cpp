@@ -4,6 +4,7 @@
 
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "support/WindowTest.h"
 
@@ -91,6 +92,16 @@ TEST_F(BossExplainFrameTest, SlidesInOnceAndOutByTheCloseButton) {
     EXPECT_GT(frame->alignOffset().x, 0);
     frames(3, 50);
     EXPECT_FALSE(rules()->isVisible());
+}
+
+TEST_F(BossExplainFrameTest, ATapOutsideClosesThePopupAtOnce) {
+    rules()->showWithActivity("finalBoss");
+    frames(1, 50);
+    ui::UiSystem::get().tap(20, 20);
+    EXPECT_FALSE(rules()->isVisible());
+    // The next show slides in from the left again, not from where the slide stopped.
+    rules()->showWithActivity("finalBoss");
+    EXPECT_FLOAT_EQ(rules()->getRootFrame()->alignOffset().x, -640);
 }
 
 TEST_F(BossExplainFrameTest, OpensAtTheTopAfterALongTextWasScrolledDown) {
