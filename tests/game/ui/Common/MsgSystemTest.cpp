@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
+#include "game/logic/LayerClass.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/systems/Config.h"
 #include "game/ui/Common/ConfirmFrame.h"
@@ -32,6 +33,16 @@ public:
         ++shows;
         if (onShow) onShow(dialog);
     }
+};
+
+// A caller that is an object of the class model, so it can be deleted while its question waits.
+class ObjectCaller : public Object, public DialogCallBackTarget {
+    RPG_CLASS(ObjectCaller)
+public:
+    void init(Args&) {}
+    void destory() {}
+    void DialogCallBack(bool, const Value&) override { ++answers; }
+    int answers = 0;
 };
 
 // Local dates are read in a zone eight hours east of UTC, so a day that has begun locally while it
@@ -226,13 +237,54 @@ TEST_F(MsgSystemTest, OnlyAConfirmWithTheBoxTickedRecordsAndOnlyQuestionsAreSkip
 TEST_F(MsgSystemTest, AnUnreadableStoredRecordAsksAgainAndIsWrittenFresh) {
     setServerTime(kMar10At10);
     Config::getInstance()->setRoleSetting("string", kTodayNoNotifySetting, Value("{ BUY_GOLD = os.time() }"));
-    expectErrorLine("");
+    expectErrorLine("table.load refused");
     Caller caller;
     tips().ConfirmDialog("gold?", &caller, ConfirmFrom::BUY_GOLD);
     ASSERT_TRUE(dialogShown());
     tick(true);
     press("ok");
     EXPECT_EQ(noNotifyRecord()[ConfirmFrom::BUY_GOLD].toInteger(), kMar10At10);
+}
+
+TEST_F(MsgSystemTest, ACallerDeletedWhileItsQuestionWaitsGetsNoAnswerAndTheQueueMovesOn) {
+    redefine<ObjectCaller>(nullptr);
+    Caller first, last;
+    tips().ConfirmDialog("first", &first);
+    ObjectCaller* gone = ObjectCaller::New();
+    ObjectCaller* kept = ObjectCaller::New();
+    tips().ConfirmDialog("to a deleted caller", gone);
+    tips().ConfirmDialog("to a kept caller", kept);
+    tips().ConfirmDialog("last", &last);
+    Delete(gone);
+    frames(1, 16);  // its storage is freed after the frame
+
+    press("ok");
+    EXPECT_EQ(shownText(), "to a deleted caller") << "it still shows";
+    press("ok");
+    EXPECT_EQ(shownText(), "to a kept caller");
+    press("ok");
+    EXPECT_EQ(kept->answers, 1);
+    EXPECT_EQ(shownText(), "last");
+    press("ok");
+    EXPECT_EQ(last.answers.size(), 1u);
+    Delete(kept);
+}
+
+TEST_F(MsgSystemTest, ADialogHiddenByAnotherWindowDropsItsRequestAndTheQueueWaitsForTheNextAnswer) {
+    Caller shown, waiting, next;
+    tips().ConfirmDialog("shown", &shown);
+    tips().ConfirmDialog("waiting", &waiting);
+    dialog()->hideWnd();
+    EXPECT_TRUE(shown.answers.empty()) << "dropped without an answer";
+    EXPECT_FALSE(dialogShown());
+
+    tips().ConfirmDialog("next", &next);
+    EXPECT_EQ(shownText(), "next") << "the dialog is free, so a new request opens at once";
+    press("cancel");
+    EXPECT_EQ(next.answers, std::vector<std::string>{"false nil"});
+    EXPECT_EQ(shownText(), "waiting");
+    press("ok");
+    EXPECT_EQ(waiting.answers.size(), 1u);
 }
 
 }  // namespace
