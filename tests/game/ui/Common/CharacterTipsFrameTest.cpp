@@ -6,6 +6,7 @@
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/ui/UiUtil.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -26,6 +27,7 @@ TEST_F(CharacterTipsFrameTest, TheBoxIsModalShowsALongTextFromItsStartAndClosesO
     EXPECT_TRUE(MsgSystem::getInstance()->AddCharacterTipsFrame("Rules", longText));
     ASSERT_TRUE(box()->isVisible());
     EXPECT_EQ(box()->mElemList["title"]->title(), "Rules");
+    snapshotIfRequested("CharacterTipsFrame");
     auto* content = dynamic_cast<ui::RichDisplayer*>(box()->mElemList["content"]);
     ASSERT_NE(content, nullptr);
     EXPECT_GT(content->maxScroll(), 0) << "the text is longer than the box";
@@ -85,6 +87,7 @@ TEST_F(CommonTipsFrameTest, TheTooltipSitsAboveItsControlOrBelowWhenThereIsNoRoo
     EXPECT_FLOAT_EQ(box().left, 290 + 30 - 140) << "centred over the control";
     EXPECT_FLOAT_EQ(box().bottom, 600 - 20) << "20 points above it";
     EXPECT_GE(box().bottom - box().top, 80);
+    snapshotIfRequested("CommonTipsFrame");
     tooltip()->hideWnd();
 
     ui::Control* high = anchorAt(290, 100);

@@ -12,6 +12,7 @@
 #include "game/logic/systems/Config.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -121,6 +122,7 @@ TEST_F(MsgSystemTest, EachTypeLaysItsButtonsOutWhateverTheRequestBeforeLeft) {
     EXPECT_TRUE(ctl("cancel")->isVisible());
     EXPECT_EQ(ctl("cancel")->title(), Localize_cns("CANCEL"));
     EXPECT_FALSE(ctl("doNotAskToday")->isVisible()) << "no listed key";
+    snapshotIfRequested("ConfirmFrame_question");
     press("ok");
 
     tips().ConfirmDialog_YES("message");
@@ -192,6 +194,7 @@ TEST_F(MsgSystemTest, NotTodayHoldsForTheRestOfTheLocalDateOnly) {
     tips().ConfirmDialog("buy gold?", &caller, ConfirmFrom::BUY_GOLD);
     ASSERT_TRUE(ctl("doNotAskToday")->isVisible());
     EXPECT_FALSE(dynamic_cast<ui::CheckBox*>(ctl("gouXuan"))->isChecked());
+    snapshotIfRequested("ConfirmFrame_not_today");
     press("gouXuan");
     press("ok");
     EXPECT_EQ(noNotifyRecord()[ConfirmFrom::BUY_GOLD].toInteger(), kMar10At10);

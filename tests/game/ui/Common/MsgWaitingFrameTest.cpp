@@ -5,6 +5,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/ui/Common/MsgWaitingFrame.h"
 #include "launch/ui/UiUtil.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -82,6 +83,7 @@ TEST_F(MsgWaitingFrameTest, TheWaitRecordChoosesTheTextTheLockAndTheBound) {
     frames(5, 100);
     ASSERT_TRUE(shown());
     EXPECT_EQ(spinner()->mElemList["info"]->title(), "loading");
+    snapshotIfRequested("MsgWaitingFrame");
     EXPECT_TRUE(spinner()->mElemList["info_frame"]->isVisible());
     frames(MAX_MSG_WAIT_TIME / 100 + 20, 100);
     EXPECT_TRUE(shown()) << "unbounded";

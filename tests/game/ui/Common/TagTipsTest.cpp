@@ -5,6 +5,7 @@
 #include "game/ui/Common/ScreenTipsFrame.h"
 #include "game/ui/Common/TagTips.h"
 #include "launch/ui/UiUtil.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -67,6 +68,7 @@ TEST_F(TagTipsTest, OlderTagsStepUpFortyFivePointsWhateverTheirHeightAndASixthRe
     frames(5, 100);
     tips().AddTagTips("six");
     EXPECT_EQ(tags().lastIndex, 1);
+    snapshotIfRequested("TagTips_five");
     EXPECT_EQ(rise(1), 110) << "the oldest strip takes the new tag at once";
     EXPECT_EQ(tags().frameList[0].actionData->during, 1800);
     EXPECT_EQ(rise(5), 155);
@@ -113,6 +115,7 @@ TEST_F(ScreenTipsTest, AScreenTipStaysTenSecondsByDefaultThenFadesFiveHundredAnd
     tips().ShowScreenTips("the boss has come");
     ASSERT_TRUE(shown());
     ui::Control* frame = screen()->getRootFrame();
+    snapshotIfRequested("ScreenTipsFrame");
     EXPECT_EQ(frame->y(), 150);
     EXPECT_EQ(frame->x(), 10);
     EXPECT_EQ(frame->height(), 50);
