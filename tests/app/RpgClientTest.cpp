@@ -1,70 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/ClientProcess.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
-
-extern char** environ;
 
 namespace rpg {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ClientRun;
 using test::readFile;
+using test::runClient;
+using test::says;
 using test::writeFile;
-
-struct ClientRun {
-    int exitCode = -1;
-    std::string output;  // standard output and standard error together
-};
-
-// Runs the built client with `args` to its end; `env` entries ("NAME=value") replace the inherited ones.
-ClientRun runClient(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        bool replaced = false;
-        for (const auto& mine : env)
-            replaced |= entry.compare(0, mine.find('=') + 1, mine, 0, mine.find('=') + 1) == 0;
-        if (!replaced) envText.push_back(entry);
-    }
-    envText.insert(envText.end(), env.begin(), env.end());
-    std::vector<char*> envp, argv{const_cast<char*>(RPG_CLIENT_PATH)};
-    for (auto& e : envText) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argText = args;
-    for (auto& a : argText) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, RPG_CLIENT_PATH, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    ClientRun run;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    if (rc != 0) return run;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
 
 class RpgClientTest : public ::testing::Test {
 protected:
@@ -75,8 +27,6 @@ protected:
     }
     std::string dir;
 };
-
-bool says(const ClientRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
 TEST_F(RpgClientTest, FirstRunOnAFolderChangesTheVersionTheSecondDoesNot) {
     std::string writable = dir + "w/";

@@ -3,6 +3,7 @@
 // ephemeral port, in a fresh engine with a temporary writable folder. A module "script/init" of the
 // test's own stands for the game-logic layer's start and records that the game started.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <functional>
@@ -56,6 +57,28 @@ inline Files sampleTree() {
         {"pkg/ui.zip/ui/button.txt", "button"},
         {"pkg/ui.zip/ui/panel.txt", "panel"},
     };
+}
+
+// A package index (a zip) holding the two lists as given.
+inline std::string makeIndex(const std::string& reslist, const std::string& pkgfilelist) {
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
+    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
+    zip_error_fini(&err);
+    for (const auto& [name, text] : {std::pair{"reslist.csv", &reslist}, std::pair{"pkgfilelist.csv", &pkgfilelist}})
+        zip_file_add(za, name, zip_source_buffer(za, text->data(), text->size(), 0), ZIP_FL_OVERWRITE);
+    zip_source_keep(src);
+    std::string out;
+    if (zip_close(za) == 0 && zip_source_open(src) == 0) {
+        zip_source_seek(src, 0, SEEK_END);
+        out.resize(static_cast<size_t>(zip_source_tell(src)));
+        zip_source_seek(src, 0, SEEK_SET);
+        zip_source_read(src, out.data(), out.size());
+        zip_source_close(src);
+    }
+    zip_source_free(src);
+    return out;
 }
 
 class LauncherTest : public EngineTest {
