@@ -30,6 +30,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/ui/WindowModules.h"
 #include "launch/Boot.h"
+#include "launch/LaunchHelper.h"
 #include "launch/Modules.h"
 #include "launch/framework/Precedure.h"
 #include "launch/precedure/LaunchDialogs.h"
@@ -275,7 +276,7 @@ private:
             const auto& c = calls[seenCalls_];
             if (c.func != "analytics" || c.args.rfind("name=", 0) != 0) continue;
             std::string event = c.args.substr(5, c.args.find('&') == std::string::npos ? std::string::npos : c.args.find('&') - 5);
-            if (const char* text = stepText(event)) line(std::string("step: ") + text);
+            if (const char* text = stepText(event)) line(std::string("step: ") + text + versionNote(event));
         }
         printBoots();
         const auto& browser = rpg::engine::device().browserCalls();
@@ -288,6 +289,16 @@ private:
             gameStartedAt_ = rpg::engine::wallMicros();
             line("step: game logic started");
         }
+    }
+
+    // The versions the answer named, read after the answer (the event goes out just before).
+    static std::string versionNote(const std::string& event) {
+        rpg::ClassRecord* helper = rpg::LaunchHelper::Class();
+        if (event != "CHECK_VERSION_FINISH" || !helper || !helper->instance) return "";
+        auto* h = static_cast<rpg::LaunchHelper*>(helper->instance);
+        if (h->getNewResVer().empty()) return "";
+        return " (application " + (h->getNewAppVer().empty() ? std::string("any") : h->getNewAppVer()) +
+               ", resources " + h->getNewResVer() + ")";
     }
 
     void printProgress() {
