@@ -196,8 +196,10 @@ float alignY(unsigned align) {
 Color tileColor(const std::string& name) {
     uint32_t h = 2166136261u;
     for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+    // Hue, saturation and brightness each from other bits, so names close in hue still differ.
     float hue = static_cast<float>(h % 360) / 60.0f;
-    float s = 0.45f, v = 0.55f;
+    float s = 0.35f + 0.1f * static_cast<float>((h >> 20) % 3);
+    float v = 0.42f + 0.08f * static_cast<float>((h >> 12) % 4);
     float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
