@@ -99,6 +99,20 @@ TEST_F(DownloadTest, NoToTheRetryQuestionLeavesWithTheVersionUnchanged) {
     EXPECT_TRUE(updateHoldsOnlyGoodFiles());
 }
 
+TEST_F(DownloadTest, VerifiedDownloadRemovesStaleCopiesOfItsPathInTheOtherFolders) {
+    installed("1.0.0", "1.0.0");
+    std::string stale(3000, 'z');  // the listed size, other bytes
+    writeFile(writable + "res/data/ui/a.txt", stale);
+    writeFile(writable + "data/ui/a.txt", stale);
+    boot();
+    ASSERT_TRUE(runToGame()) << dialogKey();
+    EXPECT_FALSE(std::filesystem::exists(writable + "res/data/ui/a.txt"));
+    EXPECT_FALSE(std::filesystem::exists(writable + "data/ui/a.txt"));
+    std::string text;
+    ASSERT_TRUE(eng().files().readAll("data/ui/a.txt", text));
+    EXPECT_EQ(text, std::string(3000, 'a'));
+}
+
 TEST_F(DownloadTest, ProgressOverNoBytesIsFullAndNeverGoesBack) {
     serve({{"data/empty1.txt", ""}, {"data/empty2.txt", ""}});
     boot();
