@@ -128,6 +128,10 @@ void main() {
     files.addSearchPath(g_ResPath);
     files.addSearchPath(g_UpdatePath);
 
+    // Every run of the boot reads both files anew: after a restart the shipped file may be another
+    // build's, and the cache may have been written since.
+    config.reload(kCacheFile);
+    config.reload(kVersionFile);
     g_cacheAppVer = config.getString(kCacheFile, kVersionSection, kAppVerKey, "");
     g_cacheResVer = config.getString(kCacheFile, kVersionSection, kResVerKey, "");
     std::string appVer = config.getString(kVersionFile, kVersionSection, kAppVerKey, "0.0.0");

@@ -207,6 +207,20 @@ TEST_F(BootTest, VersionChangeSurvivesASecondBootInTheSameProcess) {
     EXPECT_EQ(eng().files().searchPaths().size(), 3u);
 }
 
+TEST_F(BootTest, EachBootRunReadsTheVersionFilesAnew) {
+    ship("1.0.0", "1.0.0");
+    boot();
+    writeFile(writable + "update/kept.png", "downloaded for 1.0.0");
+
+    // A new build is installed while the process runs; the next boot must see it.
+    ship("1.1.0", "1.1.0");
+    import_reset();
+    boot();
+    EXPECT_EQ(GetCacheAppVer(), "1.1.0");
+    EXPECT_EQ(onDisk("appVer"), "1.1.0");
+    EXPECT_FALSE(fs::exists(writable + "update/kept.png"));
+}
+
 TEST_F(BootTest, SettingTheCachedVersionAgainWritesNothing) {
     ship("1.0.0", "1.0.5");
     cache("1.0.0", "1.0.5");
