@@ -40,13 +40,13 @@ bool numeric(const Value& v, double& out, bool& integral, int64_t& asInt) {
     return false;
 }
 
-std::string printfOne(const std::string& spec, auto arg) {
+std::string printfOne(const std::string& pattern, auto arg) {
     char small[128];
-    int n = std::snprintf(small, sizeof small, spec.c_str(), arg);
+    int n = std::snprintf(small, sizeof small, pattern.c_str(), arg);
     if (n < 0) return {};
     if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
     std::string big(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), spec.c_str(), arg);
+    std::snprintf(big.data(), big.size(), pattern.c_str(), arg);
     big.resize(static_cast<size_t>(n));
     return big;
 }
