@@ -115,8 +115,8 @@ ClassRecord* inherit(const ClassRecord* super, const std::string& classname) {
 }  // namespace rpg
 
 // Inside a class body: the class's current record (what the Parts hold in a global named like the
-// class) and typed forms of new, getInstance and releaseInstance.
-#define RPG_CLASS(T)                                                                              \
+// class) and its definition, for classes whose own New takes typed arguments.
+#define RPG_CLASS_RECORD(T)                                                                       \
     friend struct ::rpg::detail::HookAccess;                                                      \
                                                                                                   \
 public:                                                                                           \
@@ -128,6 +128,17 @@ public:                                                                         
         if (!Class()) ::rpg::detail::missingClass(#T);                                            \
         return Class();                                                                           \
     }                                                                                             \
+    static ::rpg::ClassRecord* define(const ::rpg::ClassRecord* super) {                          \
+        return Class() = ::rpg::inherit<T>(super, #T);                                            \
+    }                                                                                             \
+                                                                                                  \
+private:
+
+// Inside a class body: the class record and typed forms of new, getInstance and releaseInstance.
+#define RPG_CLASS(T)                                                                              \
+    RPG_CLASS_RECORD(T)                                                                           \
+                                                                                                  \
+public:                                                                                           \
     static T* New(::rpg::SourceLocation where = ::rpg::SourceLocation::current()) {                 \
         return static_cast<T*>(requireClass()->create({}, where));                                \
     }                                                                                             \
@@ -142,9 +153,6 @@ public:                                                                         
     static T* getInstance() { return static_cast<T*>(requireClass()->getInstance()); }            \
     static void releaseInstance() {                                                               \
         if (Class()) Class()->releaseInstance();                                                  \
-    }                                                                                             \
-    static ::rpg::ClassRecord* define(const ::rpg::ClassRecord* super) {                          \
-        return Class() = ::rpg::inherit<T>(super, #T);                                            \
     }                                                                                             \
                                                                                                   \
 private:

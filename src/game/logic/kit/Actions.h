@@ -83,28 +83,9 @@ private:
     bool deleted_ = false;
 };
 
-// The class record of a kit class whose New takes typed arguments (handlers do not fit in a Value).
-#define RPG_KIT_CLASS(T)                                                                          \
-    friend struct ::rpg::detail::HookAccess;                                                      \
-                                                                                                  \
-public:                                                                                           \
-    static ::rpg::ClassRecord*& Class() {                                                         \
-        static ::rpg::ClassRecord* record = nullptr;                                              \
-        return record;                                                                            \
-    }                                                                                             \
-    static ::rpg::ClassRecord* requireClass() {                                                   \
-        if (!Class()) ::rpg::detail::missingClass(#T);                                            \
-        return Class();                                                                           \
-    }                                                                                             \
-    static ::rpg::ClassRecord* define(const ::rpg::ClassRecord* super) {                          \
-        return Class() = ::rpg::inherit<T>(super, #T);                                            \
-    }                                                                                             \
-                                                                                                  \
-private:
-
 // An action class: T::New(window, ms, data, handler, owner).
 #define RPG_ACTION(T)                                                                                        \
-    RPG_KIT_CLASS(T)                                                                                         \
+    RPG_CLASS_RECORD(T)                                                                                      \
 public:                                                                                                      \
     static T* New(ui::Control* window, double ms, const Value& data = Value(), ActionHandler handler = {},  \
                   Object* owner = nullptr, ::rpg::SourceLocation where = ::rpg::SourceLocation::current()) { \
@@ -163,7 +144,8 @@ protected:
 // path "Window/control" from the root window, looked up at each show and hide; no origin (a path that
 // finds nothing) grows the frame out of its own centre.
 class FrameExplodeAction : public Object {
-    RPG_KIT_CLASS(FrameExplodeAction)
+    // Its New takes typed arguments (handlers do not fit in a Value).
+    RPG_CLASS_RECORD(FrameExplodeAction)
 public:
     static constexpr double kShowMs = 200;
     static constexpr double kHideMs = 200;
