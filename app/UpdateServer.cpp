@@ -132,6 +132,143 @@ bool parseRange(const std::string& h, uint64_t& start, int64_t& end) {
     return true;
 }
 
+using Fault = UpdateServer::Fault;
+using FaultKind = UpdateServer::FaultKind;
+
+bool is(const Fault* fault, FaultKind kind) { return fault && fault->kind == kind; }
+
+int notFound(httplib::Response& res) {
+    res.status = 404;
+    res.set_content("not found\n", "text/plain");
+    return 404;
+}
+
+// The package index, or the broken one a fault asks for.
+std::shared_ptr<const std::string> indexBody(const UpdateServer::Tree& tree, const Fault* fault) {
+    if (is(fault, FaultKind::IndexNotZip)) return std::make_shared<const std::string>("this is not a package\n");
+    if (is(fault, FaultKind::IndexWithoutList)) {
+        std::vector<std::pair<std::string, std::string>> lists;
+        if (fault->missingList != "reslist.csv") lists.emplace_back("reslist.csv", UpdateServer::resListText(tree));
+        if (fault->missingList != "pkgfilelist.csv")
+            lists.emplace_back("pkgfilelist.csv", UpdateServer::pkgFileListText(tree));
+        return std::make_shared<const std::string>(makeZip(lists));
+    }
+    return tree.index;
+}
+
+// What a path serves: the version answer, or a file or the package index of one of the trees;
+// null when it serves nothing.
+std::shared_ptr<const std::string> bodyFor(const UpdateServer& server, const std::string& path, const Fault* fault,
+                                           std::string& type) {
+    if (path == "/version") {
+        type = "application/json";
+        return std::make_shared<const std::string>(server.versionBody());
+    }
+    bool review = path.rfind("/review/", 0) == 0;
+    std::shared_ptr<const UpdateServer::Tree> tree = review ? server.reviewTree() : server.tree();
+    if (!tree) return nullptr;
+    std::string rel = path.substr(review ? 8 : 5);
+    if (rel == kIndexName) return indexBody(*tree, fault);
+    const UpdateServer::Entry* e = tree->find(rel);
+    return e ? e->bytes : nullptr;
+}
+
+// The bytes of a body that go out, with the status that says which.
+struct Slice {
+    int status = 200;
+    uint64_t start = 0;
+    uint64_t length = 0;
+};
+
+// The whole body, or the range asked for with its Content-Range; false for a range that starts
+// past the end, which is answered with 416 here.
+bool sliceFor(const std::string& range, uint64_t size, const Fault* fault, httplib::Response& res, Slice& out) {
+    out = Slice{200, 0, size};
+    uint64_t rs = 0;
+    int64_t re = -1;
+    if (range.empty() || is(fault, FaultKind::IgnoreRange) || !parseRange(range, rs, re)) return true;
+    if (rs >= size) {
+        res.status = 416;
+        res.set_header("Content-Range", "bytes */" + std::to_string(size));
+        return false;
+    }
+    uint64_t last = re < 0 || static_cast<uint64_t>(re) >= size ? size - 1 : static_cast<uint64_t>(re);
+    if (is(fault, FaultKind::WrongRange)) rs = rs / 2;
+    out = Slice{206, rs, last - rs + 1};
+    res.set_header("Content-Range",
+                   "bytes " + std::to_string(rs) + "-" + std::to_string(last) + "/" + std::to_string(size));
+    return true;
+}
+
+// The faults that change the bytes: the same length of other bytes, or the slice followed by more.
+void damageBody(std::shared_ptr<const std::string>& body, Slice& slice, const Fault* fault) {
+    if (is(fault, FaultKind::WrongBody)) {
+        auto wrong = std::make_shared<std::string>(*body);
+        for (char& c : *wrong) c = static_cast<char>(c ^ 0x5A);
+        body = std::move(wrong);
+    } else if (is(fault, FaultKind::TooManyBytes)) {
+        auto more = std::make_shared<std::string>(body->substr(slice.start, slice.length));
+        more->append(std::max<uint64_t>(1024, slice.length / 2), 'x');
+        body = std::move(more);
+        slice.start = 0;
+        slice.length = body->size();
+    }
+}
+
+// Sends the slice of the body with its full length announced; a cut or a stall sends only part of
+// it and then ends the connection, a stall after waiting (or until the server stops).
+void sendSlice(httplib::Response& res, std::shared_ptr<const std::string> body, const Slice& slice,
+               const std::string& type, const Fault* fault, const std::atomic<bool>& stopping) {
+    uint64_t sendUntil = slice.length;
+    bool cut = is(fault, FaultKind::Cut) || is(fault, FaultKind::Stall);
+    if (cut) sendUntil = static_cast<uint64_t>(static_cast<double>(slice.length) * fault->cutFraction);
+    int stallMs = is(fault, FaultKind::Stall) ? fault->stallMs : 0;
+    res.status = slice.status;
+    if (slice.length == 0 && !cut) {
+        // The provider form sends an empty body without a length, so a client would wait for a close.
+        res.set_content(std::string(), type);
+        return;
+    }
+    uint64_t start = slice.start;
+    res.set_content_provider(
+        static_cast<size_t>(slice.length), type,
+        [&stopping, body, start, sendUntil, cut, stallMs](size_t offset, size_t len, httplib::DataSink& sink) {
+            if (offset >= sendUntil) {
+                if (!cut) return true;
+                auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+                while (!stopping && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return false;
+            }
+            size_t n = std::min<size_t>({len, static_cast<size_t>(sendUntil - offset), 256u << 10});
+            return sink.write(body->data() + start + offset, n);
+        });
+}
+
+// The answer to one request on the trees or the version, faults applied; the status to log, 0 when
+// the connection was closed without an answer.
+int answer(const UpdateServer& server, int port, const std::atomic<bool>& stopping, const httplib::Request& req,
+           const std::string& range, const Fault* fault, httplib::Response& res) {
+    if (is(fault, FaultKind::Close)) {
+        int fd = findSocket(port, req.remote_port);
+        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+        return 0;
+    }
+    if (is(fault, FaultKind::Status)) {
+        res.status = fault->status;
+        res.set_content("fault\n", "text/plain");
+        return fault->status;
+    }
+    std::string type = "application/octet-stream";
+    std::shared_ptr<const std::string> body = bodyFor(server, req.path, fault, type);
+    if (!body) return notFound(res);
+    Slice slice;
+    if (!sliceFor(range, body->size(), fault, res, slice)) return 416;
+    damageBody(body, slice, fault);
+    sendSlice(res, std::move(body), slice, type, fault, stopping);
+    return slice.status;
+}
+
 }  // namespace
 
 const UpdateServer::Entry* UpdateServer::Tree::find(const std::string& path) const {
@@ -378,115 +515,17 @@ bool UpdateServer::start() {
         // answers ranges on its own so that it can also ignore them or answer them wrongly.
         const_cast<httplib::Request&>(req).ranges.clear();
         Request entry{req.path, req.get_header_value("Range"), 0, ""};
-        Fault fault;
-        bool faulted = takeFault(req.path, fault);
-        if (faulted) entry.fault = faultName(fault.kind);
-        auto done = [&](int status) {
-            entry.status = status;
-            log(entry);
-        };
-        if (faulted && fault.kind == FaultKind::Close) {
-            int fd = findSocket(port_, req.remote_port);
-            if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
-            return done(0);
-        }
-        if (faulted && fault.kind == FaultKind::Status) {
-            res.status = fault.status;
-            res.set_content("fault\n", "text/plain");
-            return done(fault.status);
-        }
-
-        std::shared_ptr<const std::string> body;
-        std::string type = "application/octet-stream";
-        if (req.path == "/version") {
-            body = std::make_shared<const std::string>(versionBody());
-            type = "application/json";
-        } else {
-            bool review = req.path.rfind("/review/", 0) == 0;
-            std::shared_ptr<const Tree> t = review ? reviewTree() : tree();
-            std::string rel = req.path.substr(review ? 8 : 5);
-            if (t && rel == kIndexName) {
-                body = t->index;
-                if (faulted && fault.kind == FaultKind::IndexNotZip) {
-                    body = std::make_shared<const std::string>("this is not a package\n");
-                } else if (faulted && fault.kind == FaultKind::IndexWithoutList) {
-                    std::vector<std::pair<std::string, std::string>> lists;
-                    if (fault.missingList != "reslist.csv") lists.emplace_back("reslist.csv", resListText(*t));
-                    if (fault.missingList != "pkgfilelist.csv") lists.emplace_back("pkgfilelist.csv", pkgFileListText(*t));
-                    body = std::make_shared<const std::string>(makeZip(lists));
-                }
-            } else if (const Entry* e = t ? t->find(rel) : nullptr) {
-                body = e->bytes;
-            }
-        }
-        if (!body) {
-            res.status = 404;
-            res.set_content("not found\n", "text/plain");
-            return done(404);
-        }
-
-        uint64_t size = body->size(), start = 0, length = size;
-        int status = 200;
-        uint64_t rs = 0;
-        int64_t re = -1;
-        if (!entry.range.empty() && !(faulted && fault.kind == FaultKind::IgnoreRange) &&
-            parseRange(entry.range, rs, re)) {
-            if (rs >= size) {
-                res.status = 416;
-                res.set_header("Content-Range", "bytes */" + std::to_string(size));
-                return done(416);
-            }
-            uint64_t last = re < 0 || static_cast<uint64_t>(re) >= size ? size - 1 : static_cast<uint64_t>(re);
-            if (faulted && fault.kind == FaultKind::WrongRange) rs = rs / 2;
-            start = rs;
-            length = last - rs + 1;
-            status = 206;
-            res.set_header("Content-Range",
-                           "bytes " + std::to_string(start) + "-" + std::to_string(last) + "/" + std::to_string(size));
-        }
-        if (faulted && fault.kind == FaultKind::WrongBody) {
-            auto wrong = std::make_shared<std::string>(*body);
-            for (char& c : *wrong) c = static_cast<char>(c ^ 0x5A);
-            body = std::move(wrong);
-        } else if (faulted && fault.kind == FaultKind::TooManyBytes) {
-            auto more = std::make_shared<std::string>(body->substr(start, length));
-            more->append(std::max<uint64_t>(1024, length / 2), 'x');
-            body = std::move(more);
-            start = 0;
-            length = body->size();
-        }
-        uint64_t sendUntil = length;
-        bool cut = faulted && (fault.kind == FaultKind::Cut || fault.kind == FaultKind::Stall);
-        if (cut) sendUntil = static_cast<uint64_t>(static_cast<double>(length) * fault.cutFraction);
-        int stallMs = faulted && fault.kind == FaultKind::Stall ? fault.stallMs : 0;
-        res.status = status;
-        if (length == 0 && !cut) {
-            // The provider form sends an empty body without a length, so a client would wait for a close.
-            res.set_content(std::string(), type);
-            return done(status);
-        }
-        res.set_content_provider(
-            static_cast<size_t>(length), type,
-            [this, body, start, sendUntil, cut, stallMs](size_t offset, size_t len, httplib::DataSink& sink) {
-                if (offset >= sendUntil) {
-                    if (!cut) return true;
-                    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
-                    while (!stopping_ && std::chrono::steady_clock::now() < until)
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    return false;
-                }
-                size_t n = std::min<size_t>({len, static_cast<size_t>(sendUntil - offset), 256u << 10});
-                return sink.write(body->data() + start + offset, n);
-            });
-        done(status);
+        Fault taken;
+        const Fault* fault = takeFault(req.path, taken) ? &taken : nullptr;
+        if (fault) entry.fault = faultName(fault->kind);
+        entry.status = answer(*this, port_, stopping_, req, entry.range, fault, res);
+        log(std::move(entry));
     };
     s.Get("/version", handler);
     s.Get(R"(/res/.*)", handler);
     s.Get(R"(/review/.*)", handler);
     s.Get(R"(.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        res.status = 404;
-        res.set_content("not found\n", "text/plain");
-        log({req.path, req.get_header_value("Range"), 404, ""});
+        log({req.path, req.get_header_value("Range"), notFound(res), ""});
     });
 
     port_ = options_.port > 0 ? (s.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)

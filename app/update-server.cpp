@@ -5,9 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "UpdateServer.h"
 
@@ -31,14 +34,17 @@ void usage(std::ostream& out) {
            "  --help\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    rpg::tools::UpdateServer::Options opt;
-    opt.resourceDir = RPG_DATA_DIR "/update-server/res";
+// What the command line asks for.
+struct CommandLine {
+    rpg::tools::UpdateServer::Options options;
     std::string portFile, versionFile;
     std::vector<std::pair<std::string, std::string>> fields;
     bool printLog = false;
+};
+
+// Reads the options; an exit status when the run ends here (help, or an option it cannot use).
+std::optional<int> readCommandLine(int argc, char** argv, CommandLine& cl) {
+    cl.options.resourceDir = RPG_DATA_DIR "/update-server/res";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -52,9 +58,9 @@ int main(int argc, char** argv) {
             usage(std::cout);
             return 0;
         } else if (a == "--res") {
-            opt.resourceDir = value();
+            cl.options.resourceDir = value();
         } else if (a == "--review") {
-            opt.reviewDir = value();
+            cl.options.reviewDir = value();
         } else if (a == "--port") {
             std::string v = value();
             char* end = nullptr;
@@ -63,13 +69,13 @@ int main(int argc, char** argv) {
                 std::cerr << "rpg-update-server: bad port " << v << "\n";
                 return 2;
             }
-            opt.port = static_cast<int>(p);
+            cl.options.port = static_cast<int>(p);
         } else if (a == "--port-file") {
-            portFile = value();
+            cl.portFile = value();
         } else if (a == "--client-ver") {
-            fields.emplace_back("clientVer", value());
+            cl.fields.emplace_back("clientVer", value());
         } else if (a == "--res-ver") {
-            fields.emplace_back("resourceVer", value());
+            cl.fields.emplace_back("resourceVer", value());
         } else if (a == "--field") {
             std::string v = value();
             size_t eq = v.find('=');
@@ -77,47 +83,49 @@ int main(int argc, char** argv) {
                 std::cerr << "rpg-update-server: --field wants NAME=VALUE\n";
                 return 2;
             }
-            fields.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+            cl.fields.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (a == "--version-body") {
-            versionFile = value();
+            cl.versionFile = value();
         } else if (a == "--patch-prefix") {
-            opt.patchPrefixes.push_back(value());
+            cl.options.patchPrefixes.push_back(value());
         } else if (a == "--log") {
-            printLog = true;
+            cl.printLog = true;
         } else {
             std::cerr << "rpg-update-server: unknown option " << a << "\n";
             usage(std::cerr);
             return 2;
         }
     }
+    return std::nullopt;
+}
 
-    rpg::tools::UpdateServer server(opt);
-    for (const auto& [k, v] : fields) server.setVersionField(k, v);
-    if (!opt.reviewDir.empty()) server.setVersionField("resReviewUpdateUrl", "@base/review/");
-    if (!versionFile.empty()) {
-        std::ifstream in(versionFile, std::ios::binary);
-        if (!in) {
-            std::cerr << "rpg-update-server: cannot read " << versionFile << "\n";
-            return 2;
-        }
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        server.setVersionBody(ss.str());
+// The version answer the command line asks for; false when the body file cannot be read.
+bool setVersionAnswer(rpg::tools::UpdateServer& server, const CommandLine& cl) {
+    for (const auto& [k, v] : cl.fields) server.setVersionField(k, v);
+    if (!cl.options.reviewDir.empty()) server.setVersionField("resReviewUpdateUrl", "@base/review/");
+    if (cl.versionFile.empty()) return true;
+    std::ifstream in(cl.versionFile, std::ios::binary);
+    if (!in) {
+        std::cerr << "rpg-update-server: cannot read " << cl.versionFile << "\n";
+        return false;
     }
-    if (!server.start()) {
-        std::cerr << "rpg-update-server: " << server.error() << "\n";
-        return 1;
-    }
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    std::cout << "update server at " << server.versionUrl() << " (" << server.tree()->entries.size()
-              << " resources)" << std::endl;
-    if (!portFile.empty()) {
-        std::ofstream out(portFile + ".tmp");
-        out << server.port() << "\n";
-        out.close();
-        std::rename((portFile + ".tmp").c_str(), portFile.c_str());
-    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    server.setVersionBody(ss.str());
+    return true;
+}
+
+// Written through a temporary file and a rename, so that a script waiting for the file never reads
+// half a number.
+void writePortFile(const std::string& path, int port) {
+    std::ofstream out(path + ".tmp");
+    out << port << "\n";
+    out.close();
+    std::rename((path + ".tmp").c_str(), path.c_str());
+}
+
+// Serves until a signal asks to stop, printing each request when asked to.
+void serveUntilStopped(const rpg::tools::UpdateServer& server, bool printLog) {
     size_t shown = 0;
     while (!g_stop) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -129,6 +137,25 @@ int main(int argc, char** argv) {
                       << (r.fault.empty() ? "" : " [" + r.fault + "]") << std::endl;
         }
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    if (std::optional<int> status = readCommandLine(argc, argv, cl)) return *status;
+    rpg::tools::UpdateServer server(cl.options);
+    if (!setVersionAnswer(server, cl)) return 2;
+    if (!server.start()) {
+        std::cerr << "rpg-update-server: " << server.error() << "\n";
+        return 1;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    std::cout << "update server at " << server.versionUrl() << " (" << server.tree()->entries.size()
+              << " resources)" << std::endl;
+    if (!cl.portFile.empty()) writePortFile(cl.portFile, server.port());
+    serveUntilStopped(server, cl.printLog);
     server.stop();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "../tests/launch/framework/net/AllTypesMessage.h"
-#include "../tests/launch/framework/net/LoopbackPeer.h"
+#include "../tests/support/LoopbackPeer.h"
 #include "core/Retire.h"
 #include "engine/Engine.h"
 #include "launch/framework/Modules.h"

@@ -79,6 +79,72 @@ std::string quoted(const std::string& s) {
     return out + "\"";
 }
 
+// One conversion specifier as written: %[flags][width][.precision][length]conversion.
+struct Spec {
+    std::string flags, width, precision;
+    bool hasPrecision = false;
+    char conv = 0;
+    size_t end = 0;  // the index of the conversion character
+};
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Reads the specifier that starts at the "%" at `at`; false when the text ends before its
+// conversion character. Widths and precisions are kept to three digits.
+bool readSpec(std::string_view fmt, size_t at, Spec& spec) {
+    size_t j = at + 1;
+    while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) spec.flags += fmt[j++];
+    while (j < fmt.size() && isDigit(fmt[j]) && spec.width.size() < 3) spec.width += fmt[j++];
+    if (j < fmt.size() && fmt[j] == '.') {
+        spec.hasPrecision = true;
+        ++j;
+        while (j < fmt.size() && isDigit(fmt[j]) && spec.precision.size() < 3) spec.precision += fmt[j++];
+    }
+    // Length modifiers are skipped: every argument is formed at its widest type. A "q" is one only
+    // when a letter follows it; on its own it is the quoting conversion.
+    while (j < fmt.size() && std::string_view("hlLqjzt").find(fmt[j]) != std::string_view::npos &&
+           !(fmt[j] == 'q' && (j + 1 >= fmt.size() || !std::isalpha(static_cast<unsigned char>(fmt[j + 1])))))
+        ++j;
+    if (j >= fmt.size()) return false;
+    spec.conv = fmt[j];
+    spec.end = j;
+    return true;
+}
+
+bool isConversion(char conv) { return std::string_view("diucxXoeEfFgGaAsq").find(conv) != std::string_view::npos; }
+
+// One argument formed by its specifier; an argument with no numeric reading under a numeric
+// specifier is shown as text in the specifier's width.
+std::string formatArgument(const Spec& spec, const Value& arg) {
+    const char conv = spec.conv;
+    std::string sizes = spec.width + (spec.hasPrecision ? "." + spec.precision : "");
+    auto head = [&](char as) { return "%" + flagsFor(spec.flags, as) + sizes; };
+    double number = 0;
+    bool integral = false;
+    int64_t asInt = 0;
+    switch (conv) {
+        case 'd': case 'i': case 'u': case 'c': case 'x': case 'X': case 'o': {
+            if (!numeric(arg, number, integral, asInt)) break;
+            long long v = integral ? static_cast<long long>(asInt)
+                                   : (std::isfinite(number) && std::fabs(number) < 9.2e18
+                                          ? static_cast<long long>(number) : 0LL);
+            if (conv == 'c') return std::string(1, static_cast<char>(v & 0xff));
+            // These read an unsigned argument: a negative number shows its two's complement.
+            if (conv == 'x' || conv == 'X' || conv == 'o')
+                return printfOne(head(conv) + "ll" + conv, static_cast<unsigned long long>(v));
+            return printfOne(head('d') + "lld", v);
+        }
+        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
+            if (!numeric(arg, number, integral, asInt)) break;
+            return printfOne(head(conv) + conv, number);
+        case 'q':
+            return quoted(arg.toString());
+        default:  // 's'
+            return printfOne(head('s') + "s", arg.toString().c_str());
+    }
+    return printfOne("%" + flagsFor(spec.flags, 's') + spec.width + "s", arg.toString().c_str());
+}
+
 }  // namespace
 
 std::string formatValues(std::string_view fmt, std::span<const Value> args) {
@@ -96,76 +162,19 @@ std::string formatValues(std::string_view fmt, std::span<const Value> args) {
             ++i;
             continue;
         }
-        // Parse %[flags][width][.precision][length]conversion.
-        size_t j = i + 1;
-        std::string flags, width, precision;
-        while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) flags += fmt[j++];
-        while (j < fmt.size() && std::isdigit(static_cast<unsigned char>(fmt[j])) && width.size() < 3) width += fmt[j++];
-        bool hasPrecision = false;
-        if (j < fmt.size() && fmt[j] == '.') {
-            hasPrecision = true;
-            ++j;
-            while (j < fmt.size() && std::isdigit(static_cast<unsigned char>(fmt[j])) && precision.size() < 3)
-                precision += fmt[j++];
-        }
-        while (j < fmt.size() && std::string_view("hlLqjzt").find(fmt[j]) != std::string_view::npos &&
-               !(fmt[j] == 'q' && (j + 1 >= fmt.size() || !std::isalpha(static_cast<unsigned char>(fmt[j + 1])))))
-            ++j;
-        if (j >= fmt.size()) {
+        Spec spec;
+        if (!readSpec(fmt, i, spec)) {
             out.append(fmt.substr(i));
             break;
         }
-        char conv = fmt[j];
-        std::string_view written = fmt.substr(i, j - i + 1);
-        if (std::string_view("diucxXoeEfFgGaAsq").find(conv) == std::string_view::npos) {
-            // Not a specifier: keep the text as it stands.
-            out.append(written);
-            i = j;
-            continue;
-        }
-        i = j;
-        if (next >= args.size()) {
+        std::string_view written = fmt.substr(i, spec.end - i + 1);
+        i = spec.end;
+        // Not a specifier, or one without an argument: the text stays as it stands.
+        if (!isConversion(spec.conv) || next >= args.size()) {
             out.append(written);
             continue;
         }
-        const Value& arg = args[next++];
-        std::string sizes = width + (hasPrecision ? "." + precision : "");
-        auto head = [&](char as) { return "%" + flagsFor(flags, as) + sizes; };
-        auto asText = [&] { return printfOne("%" + flagsFor(flags, 's') + width + "s", arg.toString().c_str()); };
-        double number = 0;
-        bool integral = false;
-        int64_t asInt = 0;
-        switch (conv) {
-            case 'd': case 'i': case 'u': case 'c': case 'x': case 'X': case 'o':
-                if (numeric(arg, number, integral, asInt)) {
-                    long long v = integral ? static_cast<long long>(asInt)
-                                           : (std::isfinite(number) && std::fabs(number) < 9.2e18
-                                                  ? static_cast<long long>(number) : 0LL);
-                    if (conv == 'c') {
-                        out += static_cast<char>(v & 0xff);
-                    } else if (conv == 'x' || conv == 'X' || conv == 'o') {
-                        // These read an unsigned argument: a negative number shows its two's complement.
-                        out += printfOne(head(conv) + "ll" + conv, static_cast<unsigned long long>(v));
-                    } else {
-                        out += printfOne(head('d') + "lld", v);
-                    }
-                } else {
-                    out += asText();
-                }
-                break;
-            case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
-                if (numeric(arg, number, integral, asInt))
-                    out += printfOne(head(conv) + conv, number);
-                else
-                    out += asText();
-                break;
-            case 'q':
-                out += quoted(arg.toString());
-                break;
-            default:  // 's'
-                out += printfOne(head('s') + "s", arg.toString().c_str());
-                break;
-        }
+        out += formatArgument(spec, args[next++]);
     }
     return out;
 }

@@ -49,6 +49,14 @@ struct Downloader::Transfer {
     int64_t lastByteWall = 0;
     std::string url;
     char err[CURL_ERROR_SIZE] = {};
+
+    // Takes up the bytes an earlier attempt left in the partial file, when they can be the start
+    // of the file; a partial file longer than the file or unreadable is removed.
+    void resumePartial();
+    // Opens the partial file for writing after the bytes taken up; false when it cannot be written.
+    bool openPartial();
+    // Sets up `e` to fetch `url` into this transfer, asking for the rest only when bytes were taken up.
+    void configure(CURL* e, const Options& options);
 };
 
 namespace {
@@ -301,6 +309,69 @@ void Downloader::startTransfers() {
     }
 }
 
+void Downloader::Transfer::resumePartial() {
+    std::error_code ec;
+    if (!fs::is_regular_file(partial, ec)) return;
+    uint64_t have = 0;
+    uint32_t sum = 0;
+    if (!crc32OfFile(partial, sum, have) || have > task->size) {
+        removeFile(partial);
+        return;
+    }
+    offset = have;
+    crc = sum;
+}
+
+bool Downloader::Transfer::openPartial() {
+    fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (offset == 0 ? O_TRUNC : 0), 0644);
+    if (fd < 0) return false;
+    if (offset > 0 && (::ftruncate(fd, static_cast<off_t>(offset)) != 0 ||
+                       ::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0)) {
+        ::close(fd);
+        fd = -1;
+        return false;
+    }
+    return true;
+}
+
+void Downloader::Transfer::configure(CURL* e, const Options& options) {
+    easy = e;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, err);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, options.receiveBufferBytes);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeoutMs));
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    if (offset > 0) {
+        // A Range header of our own rather than libcurl's resume, which refuses a 200 answer: a
+        // server that ignores the range sends the whole file, and that is taken from byte 0.
+        std::string range = std::to_string(offset) + "-";
+        curl_easy_setopt(e, CURLOPT_RANGE, range.c_str());
+    }
+}
+
+namespace {
+
+// A handle a finished transfer left, reset for its next use, or a new one when none is spare.
+CURL* takeEasy(std::vector<void*>& spare) {
+    if (spare.empty()) return curl_easy_init();
+    CURL* e = static_cast<CURL*>(spare.back());
+    spare.pop_back();
+    curl_easy_reset(e);
+    return e;
+}
+
+}  // namespace
+
 bool Downloader::startTransfer(Task& t) {
     if (!isWebAddress(base_)) {
         t.attempts = options_.maxRetries;
@@ -311,10 +382,9 @@ bool Downloader::startTransfer(Task& t) {
     x->owner = this;
     x->task = &t;
     x->partial = partialPath(t);
-    std::string target = targetPath(t);
-    std::error_code ec;
-    std::string parent = fs::path(target).parent_path().string();
+    std::string parent = fs::path(targetPath(t)).parent_path().string();
     if (!scanned_.count(parent)) {
+        std::error_code ec;
         fs::create_directories(parent, ec);
         dropStalePartials(parent);
     }
@@ -322,21 +392,11 @@ bool Downloader::startTransfer(Task& t) {
         removeFile(x->partial);
         t.restartFromZero = false;
     }
-    uint64_t have = 0;
-    if (partials_.count(x->partial) && fs::is_regular_file(x->partial, ec)) {
-        uint32_t crc = 0;
-        if (!crc32OfFile(x->partial, crc, have) || have > t.size) {
-            removeFile(x->partial);
-            have = 0;
-        } else {
-            x->offset = have;
-            x->crc = crc;
-        }
-    }
-    if (have == t.size && have > 0) {
+    if (partials_.count(x->partial)) x->resumePartial();
+    if (x->offset == t.size && x->offset > 0) {
         // A complete partial file that was never verified (the client stopped before the rename).
         if (x->crc == t.crc) {
-            credit(t, have);
+            credit(t, x->offset);
             finishAttempt(*x, CURLE_OK);
             return true;
         }
@@ -344,49 +404,18 @@ bool Downloader::startTransfer(Task& t) {
         x->offset = 0;
         x->crc = 0;
     }
-    x->fd = ::open(x->partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (x->offset == 0 ? O_TRUNC : 0), 0644);
+    bool opened = x->openPartial();
     partials_.insert(x->partial);
-    if (x->fd < 0 || (x->offset > 0 && (::ftruncate(x->fd, static_cast<off_t>(x->offset)) != 0 ||
-                                        ::lseek(x->fd, static_cast<off_t>(x->offset), SEEK_SET) < 0))) {
-        if (x->fd >= 0) ::close(x->fd);
+    if (!opened) {
         failAttempt(t, 0, "cannot write " + x->partial, false);
         return false;
     }
     credit(t, x->offset);
-    CURL* e;
-    if (!spareEasy_.empty()) {
-        e = static_cast<CURL*>(spareEasy_.back());
-        spareEasy_.pop_back();
-        curl_easy_reset(e);
-    } else {
-        e = curl_easy_init();
-    }
-    x->easy = e;
     x->url = resourceUrl(base_, t.path);
-    curl_easy_setopt(e, CURLOPT_URL, x->url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, x.get());
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, x.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, x.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, x->err);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, options_.receiveBufferBytes);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    if (x->offset > 0) {
-        // A Range header of our own rather than libcurl's resume, which refuses a 200 answer: a
-        // server that ignores the range sends the whole file, and that is taken from byte 0.
-        std::string range = std::to_string(x->offset) + "-";
-        curl_easy_setopt(e, CURLOPT_RANGE, range.c_str());
-    }
+    x->configure(takeEasy(spareEasy_), options_);
     x->lastByteWall = wallMicros();
     t.state = State::Active;
-    curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), x->easy);
     active_.push_back(std::move(x));
     return true;
 }

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 
-#include "launch/framework/net/LoopbackHttp.h"
-#include "launch/framework/net/LoopbackPeer.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackHttp.h"
+#include "support/LoopbackPeer.h"
 
 namespace rpg::engine {
 namespace {

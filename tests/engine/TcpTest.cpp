@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "launch/framework/net/LoopbackPeer.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackPeer.h"
 
 namespace rpg::engine {
 namespace {

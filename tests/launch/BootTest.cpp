@@ -10,8 +10,8 @@
 #include "engine/ModuleTable.h"
 #include "launch/Modules.h"
 #include "launch/framework/Modules.h"
-#include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -21,12 +21,12 @@ using test::readFile;
 using test::writeFile;
 
 // A boot over an application folder of the test's own.
-class BootTest : public test::EngineTest {
+class BootTest : public test::FrameworkTest {
 protected:
     BootTest() : appDir(test::makeTempDir("rpg-app")) { options.appDir = appDir; }
 
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         import_reset();
         g_VersionChange = false;
         registerLaunchModules(eng().modules());
@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         import_reset();
         g_VersionChange = false;
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
         std::error_code ec;
         fs::remove_all(appDir, ec);
     }
@@ -272,10 +272,10 @@ TEST(CompareVersionTest, DifferenceAndWhetherItIsAFullUpdate) {
 }
 
 // The module loader over modules of the test's own.
-class ImportTest : public test::EngineTest {
+class ImportTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         import_reset();
         engine::ModuleTable& m = eng().modules();
         m.add("t/a", [this] { ++runsA; });
@@ -286,7 +286,7 @@ protected:
     }
     void TearDown() override {
         import_reset();
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     int runsA = 0;
     int runsSelf = 0;

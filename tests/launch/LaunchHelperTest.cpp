@@ -7,16 +7,16 @@
 #include "launch/Boot.h"
 #include "engine/ConfigStore.h"
 #include "launch/framework/LaunchDefine.h"
-#include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
-class LaunchHelperTest : public test::EngineTest {
+class LaunchHelperTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         GAME_FRESH = false;
         SetCacheResVer("");
         loadLaunchHelperModule();
@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         LaunchHelper::releaseInstance();
         GAME_FRESH = false;
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
 
     bool parse(const std::string& reply) {

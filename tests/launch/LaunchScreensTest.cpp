@@ -13,16 +13,16 @@
 #include "launch/ui/LaunchLogoUI.h"
 #include "launch/ui/LaunchSceneUI.h"
 #include "launch/ui/LaunchUIInit.h"
-#include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
-class LaunchScreensTest : public test::EngineTest {
+class LaunchScreensTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         eng().files().addSearchPath(eng().files().getWritablePath());
         loadLaunchConfirmUIModule();
         loadLaunchLogoUIModule();
@@ -35,7 +35,7 @@ protected:
         LaunchLogoUI::releaseInstance();
         LaunchSceneUI::releaseInstance();
         for (LaucnConfirmUI* d : LaucnConfirmUI::shownDialogs()) d->hide();
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     void putFile(const std::string& name) { test::writeFile(eng().files().getWritablePath() + name, "picture"); }
     ui::UiSystem& sys() { return ui::UiSystem::get(); }

@@ -26,8 +26,8 @@
 #include "launch/ui/LaunchCns.h"
 #include "launch/ui/LaunchConfirmUI.h"
 #include "launch/ui/LaunchSceneUI.h"
-#include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -41,10 +41,10 @@ public:
 };
 int StubUpdateState::activations = 0;
 
-class LaunchStartTest : public test::EngineTest {
+class LaunchStartTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         resetLaunchProcessState();
         import_reset();
         StubUpdateState::activations = 0;
@@ -66,7 +66,7 @@ protected:
         hooks::isChinese = [] { return true; };
         setPrintEnabled(true);
         GAME_MODE = GAME_NORMAL;
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
 
     void launchIni(const std::string& lines) {

@@ -9,7 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -21,15 +21,15 @@ public:
     std::vector<std::pair<int, std::string>> answers;
 };
 
-class SdkHelperTest : public test::EngineTest {
+class SdkHelperTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         loadSdkHelperModule();
     }
     void TearDown() override {
         SdkHelper::releaseInstance();
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     SdkHelper* sdk() { return SdkHelper::getInstance(); }
     engine::StoreSdk& store() { return engine::storeSdk(); }

@@ -5,7 +5,6 @@
 
 #include "core/Hooks.h"
 #include "core/Retire.h"
-#include "launch/framework/Modules.h"
 
 namespace rpg::test {
 
@@ -25,12 +24,10 @@ void EngineTest::SetUp() {
     if (options.writableDir.empty()) options.writableDir = tempDir + "writable/";
     if (options.appDir == ".") options.appDir = RPG_DATA_DIR;
     engine::Engine::reset(options);
-    loadFrameworkCore();
     log().clearLines();
 }
 
 void EngineTest::TearDown() {
-    unloadFrameworkCore();
     flushRetired();
     GAME_DEBUG = false;
     std::error_code ec;

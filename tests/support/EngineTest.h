@@ -8,8 +8,9 @@
 
 namespace rpg::test {
 
-// A fresh engine with a manual clock and a temporary writable folder, the framework's core modules
-// loaded, the debug flag off and the log history empty. Frames are driven explicitly.
+// A fresh engine with a manual clock and a temporary writable folder, the debug flag off and the log
+// history empty. Frames are driven explicitly. Nothing above the engine is loaded: a test of a
+// higher layer uses that layer's fixture (FrameworkTest and those built on it).
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -23,7 +23,7 @@ constexpr int64_t kSampleServerTime = 1700000000;  // 2023-11-14 22:13:20 UTC
 }
 
 void GameTest::SetUp() {
-    EngineTest::SetUp();
+    FrameworkTest::SetUp();
     resetProcessCounters();
     registerModules();
     installWindowHooks();
@@ -58,7 +58,7 @@ void GameTest::TearDown() {
     unloadGameLogic();
     resetProcessCounters();
     import_reset();
-    EngineTest::TearDown();
+    FrameworkTest::TearDown();
 }
 
 void GameTest::registerModules() { registerGameLogicModules(eng().modules()); }

@@ -9,7 +9,7 @@
 #include "engine/Packet.h"
 #include "game/logic/GameNet.h"
 #include "launch/framework/LaunchDefine.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg::test {
 
@@ -18,7 +18,7 @@ namespace rpg::test {
 // filled with sample state and the chosen application state entered. A test reads back what was
 // sent, delivers events and real answer messages, and fails on any Error or Assert line it did not
 // expect. WindowTest derives from it and adds the windows.
-class GameTest : public EngineTest {
+class GameTest : public FrameworkTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -10,7 +10,7 @@ namespace rpg::test {
 // Snapshots of the screen under test, written only on request: when the environment variable
 // RPG_SNAPSHOT_DIR names a folder, each call writes one PNG there; otherwise nothing is drawn.
 //
-//   RPG_SNAPSHOT_DIR=/tmp/shots build/dev/tests/test_game --gtest_filter=...
+//   RPG_SNAPSHOT_DIR=/tmp/shots build/dev/tests/test_windows --gtest_filter=...
 
 // The folder snapshots go to, ending with "/", or the empty text when none were asked for.
 std::string snapshotDir();

@@ -3,24 +3,13 @@
 #include <cctype>
 #include <vector>
 
+#include "core/Text.h"
 #include "engine/ui/Colors.h"
 #include "engine/ui/UiLog.h"
 
 namespace rpg::ui {
 
 namespace {
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
 bool allDigits(std::string_view s) {
     if (s.empty() || s.size() > 4) return false;
     for (char c : s)

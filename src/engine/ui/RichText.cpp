@@ -146,116 +146,144 @@ struct Style {
     int link = -1;
 };
 
-}  // namespace
-
-RichMarkup parseRichMarkup(std::string_view s) {
-    RichMarkup out;
-    std::vector<Style> stack{Style{}};
-    auto addText = [&](std::string_view text) {
-        const Style& st = stack.back();
-        if (!out.items.empty()) {
-            RichItem& last = out.items.back();
+// The items of one markup text as they are read: the styles of the open <text> and <link> tags
+// and what has been made so far.
+class MarkupBuilder {
+public:
+    // Text in the innermost style; it joins the text before it when that has the same style.
+    void addText(std::string_view text) {
+        const Style& st = stack_.back();
+        if (!out_.items.empty()) {
+            RichItem& last = out_.items.back();
             if (last.kind == RichItem::Text && last.font == st.font && last.color == st.color && last.link == st.link) {
                 last.text += text;
                 return;
             }
         }
-        RichItem item;
-        item.kind = RichItem::Text;
+        RichItem item = itemOf(RichItem::Text);
         item.text.assign(text);
         item.font = st.font;
         item.color = st.color;
         item.link = st.link;
-        out.items.push_back(std::move(item));
-    };
-    auto addItem = [&](RichItem item) {
-        item.link = stack.back().link;
-        out.items.push_back(std::move(item));
-    };
+        out_.items.push_back(std::move(item));
+    }
 
+    void addBreak() { addItem(itemOf(RichItem::Break)); }
+
+    // Applies a well-formed tag; false when the tag means nothing here, so that it stays as text.
+    bool applyTag(const Tag& tag) {
+        if (tag.closing) return closeStyle(tag);
+        if ((tag.name == "text" || tag.name == "link") && !tag.selfClosing) return openStyle(tag);
+        if (tag.name == "br") {
+            addBreak();
+            return true;
+        }
+        if (tag.name == "image" || tag.name == "anim") return addPicture(tag);
+        if (tag.name == "space") return addSpace(tag);
+        if (tag.name == "word") return addWord(tag);
+        return false;
+    }
+
+    RichMarkup take() { return std::move(out_); }
+
+private:
+    void addItem(RichItem item) {
+        item.link = stack_.back().link;
+        out_.items.push_back(std::move(item));
+    }
+
+    // Only the innermost open tag can be closed; a stray closing tag is text.
+    bool closeStyle(const Tag& tag) {
+        if (stack_.size() <= 1 || stack_.back().tag != tag.name) return false;
+        stack_.pop_back();
+        return true;
+    }
+
+    // A <text> or <link> changes what it names of the style around it; a link also opens a command.
+    bool openStyle(const Tag& tag) {
+        if (stack_.size() > kMaxNesting) return false;
+        Style st = stack_.back();
+        st.tag = tag.name;
+        if (const std::string* f = attr(tag, "name")) st.font = *f;
+        Color col;
+        if (const std::string* cs = attr(tag, "color"); cs && parseColor(*cs, col)) st.color = col;
+        if (tag.name == "link") {
+            const std::string* cmd = attr(tag, "cmd");
+            st.link = static_cast<int>(out_.linkCommands.size());
+            out_.linkCommands.push_back(cmd ? *cmd : std::string());
+        }
+        stack_.push_back(std::move(st));
+        return true;
+    }
+
+    bool addPicture(const Tag& tag) {
+        const std::string* name = attr(tag, "name");
+        if (!name) return false;
+        RichItem item = itemOf(tag.name == "image" ? RichItem::Image : RichItem::Anim);
+        item.text = *name;
+        item.w = attrNumber(tag, "w");
+        item.h = attrNumber(tag, "h");
+        addItem(std::move(item));
+        return true;
+    }
+
+    bool addSpace(const Tag& tag) {
+        RichItem item = itemOf(RichItem::Space);
+        item.w = attrNumber(tag, "w");
+        item.h = attrNumber(tag, "h");
+        if (item.w <= 0) return false;
+        addItem(std::move(item));
+        return true;
+    }
+
+    // A dynamic word keeps the style it stands in, for the text it is translated to.
+    bool addWord(const Tag& tag) {
+        const std::string* key = attr(tag, "key");
+        if (!key) return false;
+        RichItem item = itemOf(RichItem::Word);
+        item.text = *key;
+        item.font = stack_.back().font;
+        item.color = stack_.back().color;
+        addItem(std::move(item));
+        return true;
+    }
+
+    RichMarkup out_;
+    std::vector<Style> stack_{Style{}};
+};
+
+}  // namespace
+
+RichMarkup parseRichMarkup(std::string_view s) {
+    MarkupBuilder markup;
     size_t i = 0;
     while (i < s.size()) {
         char c = s[i];
         if (c == '\n') {
-            addItem(itemOf(RichItem::Break));
+            markup.addBreak();
             ++i;
             continue;
         }
         if (c == '&') {
             std::string decoded;
             if (decodeEntity(s, i, decoded)) {
-                addText(decoded);
+                markup.addText(decoded);
                 continue;
             }
         }
         if (c == '<') {
             Tag tag;
-            if (readTag(s, i, tag)) {
-                bool used = true;
-                if (tag.closing) {
-                    if (stack.size() > 1 && stack.back().tag == tag.name) stack.pop_back();
-                    else used = false;
-                } else if ((tag.name == "text" || tag.name == "link") && !tag.selfClosing) {
-                    if (stack.size() > kMaxNesting) {
-                        used = false;
-                    } else {
-                        Style st = stack.back();
-                        st.tag = tag.name;
-                        if (const std::string* f = attr(tag, "name")) st.font = *f;
-                        Color col;
-                        if (const std::string* cs = attr(tag, "color"); cs && parseColor(*cs, col)) st.color = col;
-                        if (tag.name == "link") {
-                            const std::string* cmd = attr(tag, "cmd");
-                            st.link = static_cast<int>(out.linkCommands.size());
-                            out.linkCommands.push_back(cmd ? *cmd : std::string());
-                        }
-                        stack.push_back(std::move(st));
-                    }
-                } else if (tag.name == "br") {
-                    addItem(itemOf(RichItem::Break));
-                } else if (tag.name == "image" || tag.name == "anim") {
-                    const std::string* name = attr(tag, "name");
-                    if (!name) {
-                        used = false;
-                    } else {
-                        RichItem item = itemOf(tag.name == "image" ? RichItem::Image : RichItem::Anim);
-                        item.text = *name;
-                        item.w = attrNumber(tag, "w");
-                        item.h = attrNumber(tag, "h");
-                        addItem(std::move(item));
-                    }
-                } else if (tag.name == "space") {
-                    RichItem item = itemOf(RichItem::Space);
-                    item.w = attrNumber(tag, "w");
-                    item.h = attrNumber(tag, "h");
-                    if (item.w <= 0) used = false;
-                    else addItem(std::move(item));
-                } else if (tag.name == "word") {
-                    const std::string* key = attr(tag, "key");
-                    if (!key) {
-                        used = false;
-                    } else {
-                        RichItem item = itemOf(RichItem::Word);
-                        item.text = *key;
-                        item.font = stack.back().font;
-                        item.color = stack.back().color;
-                        addItem(std::move(item));
-                    }
-                } else {
-                    used = false;
-                }
-                if (used) {
-                    i = tag.end;
-                    continue;
-                }
+            if (readTag(s, i, tag) && markup.applyTag(tag)) {
+                i = tag.end;
+                continue;
             }
         }
         size_t next = i + 1;
         while (next < s.size() && s[next] != '<' && s[next] != '&' && s[next] != '\n') ++next;
-        addText(s.substr(i, next - i));
+        markup.addText(s.substr(i, next - i));
         i = next;
     }
-    return out;
+    return markup.take();
 }
 
 std::string escapeRichText(std::string_view text) {
@@ -327,45 +355,81 @@ void RichDisplayer::setDefaultColor(Color c) {
     layout();
 }
 
-void RichDisplayer::layout() {
-    rows_.clear();
-    FontSet& fonts = system().fonts();
-    const FontInfo& base = fonts.find(font().empty() ? fonts.defaultFont().name : font());
-    const int baseSize = base.size;
-    const Color baseColor = titleColor().value_or(defaultColor_);
-    const float maxW = width();
+namespace {
 
-    RichRow row;
-    float x = 0;
-    auto finishRow = [&] {
+// With word wrap a run of Latin characters is one token: where the run going on at `pos` ends.
+size_t latinRunEnd(std::string_view text, size_t pos) {
+    while (pos < text.size()) {
+        size_t at = pos;
+        char32_t c = metrics::decode(text, pos);
+        if (c <= ' ' || metrics::isWide(c)) return at;
+    }
+    return pos;
+}
+
+RichRun withText(const RichRun& proto, std::string_view text, float w) {
+    RichRun run = proto;
+    run.text.assign(text);
+    run.w = w;
+    return run;
+}
+
+// An image, or an animation shown by its first frame; a size not given is the image's own.
+RichRun pictureRun(UiSystem& system, const RichItem& item) {
+    RichRun run;
+    run.kind = item.kind;
+    run.text = item.text;
+    run.link = item.link;
+    run.w = item.w;
+    run.h = item.h;
+    std::string image = item.text;
+    if (item.kind == RichItem::Anim) {
+        const AnimInfo* a = system.anims().find(item.text);
+        image = a && !a->frames.empty() ? a->frames.front() : "";
+    }
+    if (run.w <= 0 || run.h <= 0) {
+        const ImageInfo* info = system.images().find(image);
+        if (run.w <= 0) run.w = info ? info->w : 0;
+        if (run.h <= 0) run.h = info ? info->h : 0;
+    }
+    return run;
+}
+
+RichRun spaceRun(const RichItem& item) {
+    RichRun run;
+    run.kind = RichItem::Space;
+    run.w = item.w;
+    run.h = item.h;
+    run.link = item.link;
+    return run;
+}
+
+// Lays runs out left to right in rows that wrap at a width (0: never). Rows get their widths and
+// heights here; their places one under another are left to the displayer.
+class RowBuilder {
+public:
+    RowBuilder(FontSet& fonts, float maxWidth, int emptyRowHeight)
+        : fonts_(fonts), maxW_(maxWidth), emptyRowHeight_(emptyRowHeight) {}
+
+    // Ends the row, as a line break does; a row without runs is as high as the base font.
+    void finishRow() {
         float h = 0;
-        for (auto& r : row.runs) h = std::max(h, r.h);
-        row.height = row.runs.empty() ? static_cast<float>(baseSize) : h;
-        row.width = x;
-        rows_.push_back(std::move(row));
-        row = RichRow{};
-        x = 0;
-    };
-    // A row ended by wrapping drops the spaces it ends with.
-    auto wrapRow = [&] {
-        if (!row.runs.empty() && row.runs.back().kind == RichItem::Text) {
-            RichRun& last = row.runs.back();
-            while (!last.text.empty() && last.text.back() == ' ') {
-                last.text.pop_back();
-                float w = metrics::advance(U' ', fonts.find(last.font).size);
-                last.w -= w;
-                x -= w;
-            }
-            if (last.text.empty()) row.runs.pop_back();
-        }
-        finishRow();
-    };
-    auto place = [&](RichRun run) {
-        if (maxW > 0 && x > 0 && x + run.w > maxW) wrapRow();
-        run.x = x;
-        x += run.w;
-        if (!row.runs.empty()) {
-            RichRun& last = row.runs.back();
+        for (auto& r : row_.runs) h = std::max(h, r.h);
+        row_.height = row_.runs.empty() ? static_cast<float>(emptyRowHeight_) : h;
+        row_.width = x_;
+        rows_.push_back(std::move(row_));
+        row_ = RichRow{};
+        x_ = 0;
+    }
+
+    // Places a run, on a new row when it does not fit; text that follows text of the same style
+    // joins its run.
+    void place(RichRun run) {
+        if (overflows(run.w)) wrapRow();
+        run.x = x_;
+        x_ += run.w;
+        if (!row_.runs.empty()) {
+            RichRun& last = row_.runs.back();
             if (run.kind == RichItem::Text && last.kind == RichItem::Text && last.font == run.font &&
                 last.color == run.color && last.link == run.link && last.x + last.w == run.x) {
                 last.text += run.text;
@@ -373,12 +437,75 @@ void RichDisplayer::layout() {
                 return;
             }
         }
-        row.runs.push_back(std::move(run));
-    };
+        row_.runs.push_back(std::move(run));
+    }
 
+    // Places a text token by token in the style of `proto`: a character, or with word wrap a whole
+    // Latin word.
+    void placeText(const RichRun& proto, int fontSize, std::string_view text, bool wrapWord) {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t start = pos;
+            char32_t c = metrics::decode(text, pos);
+            if (wrapWord && c > ' ' && !metrics::isWide(c)) pos = latinRunEnd(text, pos);
+            std::string_view token = text.substr(start, pos - start);
+            float w = metrics::textWidth(token, fontSize);
+            if (maxW_ > 0 && w > maxW_ && token.size() > 1) placeByCharacter(proto, fontSize, token);
+            else if (c == ' ' && overflows(w)) wrapRow();  // a space that would start a wrapped row is dropped
+            else place(withText(proto, token, w));
+        }
+    }
+
+    std::vector<RichRow> take() {
+        if (!row_.runs.empty()) finishRow();
+        return std::move(rows_);
+    }
+
+private:
+    bool overflows(float w) const { return maxW_ > 0 && x_ > 0 && x_ + w > maxW_; }
+
+    // Ends a row by wrapping: the spaces it ends with are dropped.
+    void wrapRow() {
+        if (!row_.runs.empty() && row_.runs.back().kind == RichItem::Text) {
+            RichRun& last = row_.runs.back();
+            while (!last.text.empty() && last.text.back() == ' ') {
+                last.text.pop_back();
+                float w = metrics::advance(U' ', fonts_.find(last.font).size);
+                last.w -= w;
+                x_ -= w;
+            }
+            if (last.text.empty()) row_.runs.pop_back();
+        }
+        finishRow();
+    }
+
+    // A word wider than a whole row is broken between its characters.
+    void placeByCharacter(const RichRun& proto, int fontSize, std::string_view word) {
+        for (size_t p = 0; p < word.size();) {
+            size_t start = p;
+            char32_t ch = metrics::decode(word, p);
+            place(withText(proto, word.substr(start, p - start), metrics::advance(ch, fontSize)));
+        }
+    }
+
+    FontSet& fonts_;
+    const float maxW_;
+    const int emptyRowHeight_;
+    std::vector<RichRow> rows_;
+    RichRow row_;
+    float x_ = 0;
+};
+
+}  // namespace
+
+void RichDisplayer::layout() {
+    FontSet& fonts = system().fonts();
+    const FontInfo& base = fonts.find(font().empty() ? fonts.defaultFont().name : font());
+    const Color baseColor = titleColor().value_or(defaultColor_);
+    RowBuilder rows(fonts, width(), base.size);
     for (const RichItem& item : items_) {
         switch (item.kind) {
-            case RichItem::Break: finishRow(); break;
+            case RichItem::Break: rows.finishRow(); break;
             case RichItem::Word:
             case RichItem::Text: {
                 const FontInfo& f = item.font.empty() ? base : fonts.find(item.font);
@@ -388,83 +515,17 @@ void RichDisplayer::layout() {
                 proto.color = item.color.value_or(baseColor);
                 proto.h = static_cast<float>(f.size);
                 proto.link = item.link;
-                std::string_view text = item.text;
-                size_t pos = 0;
-                while (pos < text.size()) {
-                    size_t start = pos;
-                    char32_t c = metrics::decode(text, pos);
-                    bool latin = c > ' ' && !metrics::isWide(c);
-                    // With word wrap, a run of Latin characters is one token.
-                    if (wrapWord_ && latin) {
-                        while (pos < text.size()) {
-                            size_t save = pos;
-                            char32_t d = metrics::decode(text, pos);
-                            if (d <= ' ' || metrics::isWide(d)) {
-                                pos = save;
-                                break;
-                            }
-                        }
-                    }
-                    std::string_view token = text.substr(start, pos - start);
-                    float w = metrics::textWidth(token, f.size);
-                    if (maxW > 0 && w > maxW && token.size() > 1) {
-                        // A word wider than a whole row is broken between its characters.
-                        for (size_t p = 0; p < token.size();) {
-                            size_t s = p;
-                            char32_t ch = metrics::decode(token, p);
-                            RichRun run = proto;
-                            run.text.assign(token.substr(s, p - s));
-                            run.w = metrics::advance(ch, f.size);
-                            place(std::move(run));
-                        }
-                        continue;
-                    }
-                    // A space that would start a wrapped row is dropped.
-                    if (c == ' ' && maxW > 0 && x > 0 && x + w > maxW) {
-                        wrapRow();
-                        continue;
-                    }
-                    RichRun run = proto;
-                    run.text.assign(token);
-                    run.w = w;
-                    place(std::move(run));
-                }
+                rows.placeText(proto, f.size, item.text, wrapWord_);
                 break;
             }
             case RichItem::Image:
-            case RichItem::Anim: {
-                RichRun run;
-                run.kind = item.kind;
-                run.text = item.text;
-                run.link = item.link;
-                run.w = item.w;
-                run.h = item.h;
-                std::string image = item.text;
-                if (item.kind == RichItem::Anim) {
-                    const AnimInfo* a = system().anims().find(item.text);
-                    image = a && !a->frames.empty() ? a->frames.front() : "";
-                }
-                if (run.w <= 0 || run.h <= 0) {
-                    const ImageInfo* info = system().images().find(image);
-                    if (run.w <= 0) run.w = info ? info->w : 0;
-                    if (run.h <= 0) run.h = info ? info->h : 0;
-                }
-                place(std::move(run));
-                break;
-            }
-            case RichItem::Space: {
-                RichRun run;
-                run.kind = RichItem::Space;
-                run.w = item.w;
-                run.h = item.h;
-                run.link = item.link;
-                place(std::move(run));
-                break;
-            }
+            case RichItem::Anim: rows.place(pictureRun(system(), item)); break;
+            case RichItem::Space: rows.place(spaceRun(item)); break;
         }
     }
-    if (!row.runs.empty()) finishRow();
+    rows_ = rows.take();
 
+    // Rows stand one under another, the row distance apart; runs sit on their row's bottom.
     float y = 0;
     layoutWidth_ = 0;
     for (size_t i = 0; i < rows_.size(); ++i) {

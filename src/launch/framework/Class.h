@@ -124,6 +124,7 @@ public:                                                                         
         static ::rpg::ClassRecord* record = nullptr;                                              \
         return record;                                                                            \
     }                                                                                             \
+    static const char* className() { return #T; }                                                 \
     static ::rpg::ClassRecord* requireClass() {                                                   \
         if (!Class()) ::rpg::detail::missingClass(#T);                                            \
         return Class();                                                                           \

@@ -72,6 +72,20 @@ void addRectColor(ui::Control* c, const ElemInfo* info) {
     if (info && !info->rect_color.empty()) CreateDrawRectPtr(c, info->rect_color);
 }
 
+// The look a description fixes, applied once the control stands in its parent.
+void applyLook(ui::Control* c, const ElemInfo& v) {
+    if (v.alpha) c->setAlpha(*v.alpha);
+    if (v.checkMode)
+        if (auto* box = dynamic_cast<ui::CheckBox*>(c)) box->setCheckMode(*v.checkMode);
+    if (v.displayFlags)
+        if (auto* rich = dynamic_cast<ui::RichDisplayer*>(c)) rich->setDisplayFlags(*v.displayFlags);
+    if (v.layer) c->setLayer(*v.layer);
+    if (!v.enabled) c->setEnabled(false);
+    if (v.touchPassThrough) c->setTouchPassThrough(true);
+    if (v.clip) c->setClip(true);
+    c->setVisible(v.visible);
+}
+
 [[noreturn]] void missingWindow(const char* who) {
     std::string line = std::string("ui_util.") + who + " window is nil";
     Log::Error("%s", line);
@@ -333,6 +347,7 @@ void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, Elem
         const ui::ControlType type = *v.index_type;
         if (!v.font.empty()) {
             if (v.title) c->setTitle(*v.title);
+            else if (!v.titleKey.empty()) c->setTitle(hooks::localize(v.titleKey));
             if (!v.color.empty()) c->setTitleColor(colorOf(v.color));
             c->setFont(v.font);
         }
@@ -382,7 +397,7 @@ void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, Elem
             case ui::ControlType::Edit: c->addDraw(drawOf(ui::DrawKind::EditText)); break;
             default: break;
         }
-        c->setVisible(true);
+        applyLook(c, v);
         elem_list.set(v.name, c);
     }
 }

@@ -28,6 +28,7 @@ struct ElemInfo {
     float w = 0;
     float h = 0;
     std::optional<std::string> title{};
+    std::string titleKey{};  // a text key: the title is its localized text
     std::string font{};
     std::string color{};
     std::string image{};
@@ -61,10 +62,22 @@ struct ElemInfo {
     int countC = 0;
     float boxW = 0;
     float boxH = 0;
+    // The look a window fixes right after making the control.
+    std::optional<float> alpha{};
+    std::optional<bool> checkMode{};
+    std::optional<unsigned> displayFlags{};  // rich-text displayers: TEXT_... flags
+    std::optional<ui::Layer> layer{};
+    bool visible = true;
+    bool enabled = true;
+    bool touchPassThrough = false;  // taps go to what lies beneath
+    bool clip = false;
+    // The control may stand outside its parent's rectangle on purpose (the description check
+    // reports it otherwise).
+    bool overflow = false;
 };
 
 // A window's controls by name (by convention its `mElemList`). A control released since it was
-// filed reads as absent.
+// filed reads as absent. Windows read theirs through BaseWnd::elem<T>, which names what is missing.
 class ElemList {
 public:
     ui::Control* operator[](const std::string& name) const;

@@ -6,8 +6,8 @@
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "launch/framework/Event.h"
-#include "launch/framework/net/LoopbackPeer.h"
 #include "support/GameTest.h"
+#include "support/LoopbackPeer.h"
 
 namespace rpg {
 namespace {

@@ -163,13 +163,30 @@ TEST_F(BaseWndTest, WindowsKeptLoadedOrMadeWithoutAnEntryStayLoadedWhenHidden) {
     deal->hideWnd();
     EXPECT_TRUE(deal->isLoaded());
 
-    loadConfirmFrameModule();
+    ConfirmFrame::description().load();
     auto* dialog = ConfirmFrame::New();
     track(dialog);
     EXPECT_FALSE(dialog->info.has_value());
     dialog->showWnd();
     dialog->hideWnd();
     EXPECT_TRUE(dialog->isLoaded());
+}
+
+// The typed lookup names the window and the control when it finds nothing of the asked type, and a
+// window's controls are gone from it once it unloads.
+TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
+    expectErrorLine("ConfirmFrame control ok is a button, not a ui::CheckBox");
+    expectErrorLine("ConfirmFrame has no control gouxuan");
+    ConfirmFrame::description().load();
+    auto* dialog = ConfirmFrame::New();
+    track(dialog);
+    dialog->loadWnd();
+    EXPECT_NE(dialog->elem<ui::CheckBox>("gouXuan"), nullptr);
+    EXPECT_EQ(dialog->elem("ok"), control("ConfirmFrame/wnd/ok"));
+    EXPECT_EQ(dialog->elem<ui::CheckBox>("ok"), nullptr);
+    EXPECT_EQ(dialog->elem("gouxuan"), nullptr);
+    dialog->unLoadWnd();
+    EXPECT_EQ(dialog->mElemList.size(), 0u);
 }
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {

@@ -286,7 +286,7 @@ TEST_F(WngMrgTest, WindowsOnTheNoWalkListStopTheHeroWhereItStands) {
     EXPECT_EQ(heroCalls(), (Names{"moveStop", "Command_Move 12 34"}));
 
     // The tip system's dialog is made by the tip system itself, outside the registry.
-    loadConfirmFrameModule();
+    ConfirmFrame::description().load();
     auto* dialog = ConfirmFrame::New();
     track(dialog);
     dialog->showWnd();

@@ -7,7 +7,7 @@
 #include "core/Retire.h"
 #include "core/ScriptError.h"
 #include "launch/framework/Class.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -77,10 +77,10 @@ public:
     void init(Args&) { g_calls.push_back("FaultyChild.init"); }
 };
 
-class ClassTest : public test::EngineTest {
+class ClassTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         for (const char* name : {"A", "B", "C", "Plain", "Hidden", "Faulty", "FaultyChild"}) resetClass(name);
         A::define(nullptr);
         B::define(A::Class());
@@ -95,7 +95,7 @@ protected:
     }
     void TearDown() override {
         for (auto* record : {A::Class(), B::Class(), C::Class(), Plain::Class()}) record->releaseInstance();
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
 };
 

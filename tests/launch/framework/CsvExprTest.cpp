@@ -5,12 +5,12 @@
 #include "core/ScriptError.h"
 #include "core/Value.h"
 #include "launch/framework/CsvExpr.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
-class CsvExprTest : public test::EngineTest {
+class CsvExprTest : public test::FrameworkTest {
 protected:
     std::shared_ptr<const CsvExpr> compile(const std::string& text, int arity = 0, bool quoteRule = false,
                                            CsvExpr::Form form = CsvExpr::Form::Expression) {

@@ -9,21 +9,21 @@
 #include "core/ScriptError.h"
 #include "engine/FileSystem.h"
 #include "launch/framework/CsvExpr.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
-class CsvTest : public test::EngineTest {
+class CsvTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         savedIsChinese_ = hooks::isChinese;
         eng().files().addSearchPath(tempDir);
     }
     void TearDown() override {
         hooks::isChinese = savedIsChinese_;
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
 
     void setLanguageChinese(bool chinese) {

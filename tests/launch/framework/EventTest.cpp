@@ -6,7 +6,7 @@
 
 #include "core/ScriptError.h"
 #include "launch/framework/Event.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -35,10 +35,10 @@ public:
     bool unregisterOnDestory = false;
 };
 
-class EventTest : public test::EngineTest {
+class EventTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         resetClass("Listener");
         Listener::define(nullptr);
         g_calls.clear();
@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         for (const auto& ref : made_)
             if (Object* o = ref.get(); o && !o->isRetired()) Delete(o);
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     Listener* make(const char* name) {
         Listener* l = Listener::New(name);

@@ -5,12 +5,12 @@
 
 #include "engine/ui/UiSystem.h"
 #include "launch/framework/LaunchDefine.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
-class LaunchDefineTest : public test::EngineTest {
+class LaunchDefineTest : public test::FrameworkTest {
 protected:
     LaunchDefineTest() {
         options.platform = engine::Platform::IPhone;
@@ -48,7 +48,7 @@ TEST_F(LaunchDefineTest, ReloadFetchesTheServicesAgainAndKeepsWhatLaterLayersSet
     gb.main.viewport = nullptr;
 }
 
-class NoProfilerDefineTest : public test::EngineTest {
+class NoProfilerDefineTest : public test::FrameworkTest {
 protected:
     NoProfilerDefineTest() { options.withProfiler = false; }
 };

@@ -7,14 +7,14 @@
 #include "engine/ErrorReporter.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Profile.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
 using engine::LogLevel;
 
-class LogTest : public test::EngineTest {
+class LogTest : public test::FrameworkTest {
 protected:
     const engine::LogLine& last() { return log().lines().back(); }
 };
@@ -125,7 +125,7 @@ TEST_F(LogTest, ProfileSectionIsClosedWhenItsScopeEndsWithAnError) {
     EXPECT_EQ(s->open, 0);
 }
 
-class NoProfilerTest : public test::EngineTest {
+class NoProfilerTest : public test::FrameworkTest {
 protected:
     NoProfilerTest() { options.withProfiler = false; }
 };
@@ -139,7 +139,7 @@ TEST_F(NoProfilerTest, ProfileCallsDoNothingWithoutAProfiler) {
     EXPECT_TRUE(log().lines().empty());
 }
 
-class ReportBugTest : public test::EngineTest {
+class ReportBugTest : public test::FrameworkTest {
 protected:
     ReportBug& bug() { return *ReportBug::getInstance(); }
     std::string userMsg() { return eng().reporter().getUserMsg(); }

@@ -6,7 +6,7 @@
 #include "core/ScriptError.h"
 #include "launch/framework/Timer.h"
 #include "launch/framework/WorkQueue.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -55,10 +55,10 @@ public:
     ClearingCallback* mCallback = nullptr;
 };
 
-class PrecedureTest : public test::EngineTest {
+class PrecedureTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         TraceState::define(BasePrecedure::Class());
         ClearingCallback::define(WorkQueueCallback::Class());
         QueueState::define(TraceState::Class());

@@ -1,12 +1,12 @@
 #include "launch/framework/Queue.h"
 
 #include "core/ScriptError.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
-using QueueTest = test::EngineTest;
+using QueueTest = test::FrameworkTest;
 
 std::vector<Value> drainFront(Queue& q) {
     std::vector<Value> out;

@@ -6,7 +6,7 @@
 
 #include "core/ScriptError.h"
 #include "launch/framework/Timer.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -41,10 +41,10 @@ public:
     std::function<void()> action;
 };
 
-class TimerTest : public test::EngineTest {
+class TimerTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         resetClass("Ticker");
         Ticker::define(nullptr);
         g_ticks.clear();
@@ -52,7 +52,7 @@ protected:
     void TearDown() override {
         for (const auto& ref : made_)
             if (Object* o = ref.get(); o && !o->isRetired()) Delete(o);
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     Ticker* make(const char* name) {
         Ticker* t = Ticker::New(name);
@@ -79,7 +79,7 @@ TEST_F(TimerTest, PeriodicTimerCallsItsOwnerWithTheMeasuredElapsedTime) {
     frames(9, 100);
     EXPECT_TRUE(g_ticks.empty());
     frames(1, 100);
-    frames(15, 100);  // a late frame: 1500 ms at once
+    frames(15, 100);  // one more call at 2 s; the 500 ms after it are not yet a period
     ASSERT_EQ(g_ticks.size(), 2u);
     EXPECT_EQ(g_ticks[0].who, "t");
     EXPECT_NEAR(g_ticks[0].ms, 1000.0, 1e-9);
@@ -88,6 +88,17 @@ TEST_F(TimerTest, PeriodicTimerCallsItsOwnerWithTheMeasuredElapsedTime) {
     frames(30, 100);
     EXPECT_EQ(g_ticks.size(), 2u);
     EXPECT_TRUE(timer().timerList.empty());
+}
+
+TEST_F(TimerTest, LateFrameGivesOneCallWithAllItsTimeAndTheNextPeriodCountsFromIt) {
+    Ticker* t = make("t");
+    start(t, 1000);
+    frames(1, 1500);  // a late frame: one and a half periods at once
+    EXPECT_EQ(g_ticks, (std::vector<Tick>{{"t", 1500}}));  // one call, no second one to catch up
+    frames(9, 100);
+    EXPECT_EQ(g_ticks.size(), 1u);  // the half period left over is not carried into the next one
+    frames(1, 100);
+    EXPECT_EQ(g_ticks, (std::vector<Tick>{{"t", 1500}, {"t", 1000}}));
 }
 
 TEST_F(TimerTest, RunFirstCallsWithZeroBeforeSetTimerReturns) {

@@ -6,7 +6,7 @@
 #include "core/Hooks.h"
 #include "core/ScriptError.h"
 #include "launch/framework/Timer.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
@@ -42,10 +42,10 @@ class LazyUnit : public WorkUnit {
     RPG_CLASS(LazyUnit)
 };
 
-class WorkQueueTest : public test::EngineTest {
+class WorkQueueTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         TraceUnit::define(ClosureWorkUnit::Class());
         TraceCallback::define(WorkQueueCallback::Class());
         LazyUnit::define(WorkUnit::Class());
@@ -59,7 +59,7 @@ protected:
     void TearDown() override {
         Delete(queue);
         Delete(callback);
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
 
     // A unit whose work notes "run <name>" and then does `then`.

@@ -34,8 +34,8 @@
 #include "launch/precedure/VersionUpdatePrecedure.h"
 #include "launch/ui/LaunchConfirmUI.h"
 #include "launch/ui/LaunchSceneUI.h"
-#include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg::test {
 
@@ -81,10 +81,10 @@ inline std::string makeIndex(const std::string& reslist, const std::string& pkgf
     return out;
 }
 
-class LauncherTest : public EngineTest {
+class LauncherTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         resetLaunchProcessState();
         engine::fileFaults().reset();
         treeDir = tempDir + "tree/";
@@ -109,7 +109,7 @@ protected:
         engine::asyncFileSystem().removeAllDownloaders();
         frames(1, 1);
         if (server) server->stop();
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
 
     // The settings files of this start, in the writable folder (they win over the shipped ones).

@@ -17,7 +17,7 @@ Value rowsOf(const std::string& csv) {
     return readCSVStream(in, 3, false, "list");
 }
 
-class ListRowsTest : public EngineTest {};
+class ListRowsTest : public FrameworkTest {};
 
 TEST_F(ListRowsTest, CellsThatAreNoNumbersReadZeroAndUnsafePathsAreDroppedWithAnErrorLine) {
     auto list = readResourceListRows(rowsOf(
@@ -58,10 +58,10 @@ TEST_F(ListRowsTest, CellsThatAreNoNumbersReadZeroAndUnsafePathsAreDroppedWithAn
     EXPECT_TRUE(log().contains(engine::LogLevel::Error, "pkgfilelist.csv refused /abs.txt"));
 }
 
-class WorkUnitTest : public EngineTest {
+class WorkUnitTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         loadVersionUpdateWorkUnitModule();
         eng().files().addSearchPath(eng().files().getWritablePath() + "update/");
     }

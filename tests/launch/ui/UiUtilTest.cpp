@@ -7,7 +7,7 @@
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 #include "launch/ui/UiUtil.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg::test {
 namespace {
@@ -22,10 +22,10 @@ struct Owner : Object {
     void onTap(const Value& a) { got.push_back(a["name"].text()); }
 };
 
-class UiUtilTest : public EngineTest {
+class UiUtilTest : public FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         loadUiUtilModule();
         frame = gb.ui_sys->createFrame("TestFrame");
         frame->setSize(640, 960);
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         GAME_MODE = GAME_NORMAL;
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     ui::Control* build(std::initializer_list<ElemInfo> elems, ui::Control* parent = nullptr) {
         ui_util::CreateElem(elems, frame, list, &owner, parent);
@@ -60,6 +60,36 @@ TEST_F(UiUtilTest, TitleAndColourNeedAFont) {
     EXPECT_EQ(list["without"]->title(), "");
     EXPECT_FALSE(list["without"]->titleColor());
     EXPECT_EQ(list["without"]->font(), "ht_20_cc");  // the label's default
+}
+
+// What a window fixes right after making a control is part of its description; controls that say
+// nothing keep the factory's defaults.
+TEST_F(UiUtilTest, TheDescribedLookIsAppliedOnceTheControlStands) {
+    hooks::localize = [](const std::string& key) { return key == "SURE" ? std::string("OK!") : key; };
+    build({{.index_type = ControlType::Label, .name = "plain", .x = 0, .y = 0, .w = 10, .h = 10},
+           {.index_type = ControlType::Label, .name = "keyed", .x = 0, .y = 0, .w = 10, .h = 10, .titleKey = "SURE",
+            .font = "ht_20_cc", .alpha = 76, .layer = ui::Layer::Top, .visible = false, .enabled = false,
+            .touchPassThrough = true, .clip = true},
+           {.index_type = ControlType::CheckBox, .name = "box", .x = 0, .y = 0, .w = 10, .h = 10, .checkMode = false},
+           {.index_type = ControlType::RichDisplayer, .name = "rich", .x = 0, .y = 0, .w = 10, .h = 10,
+            .displayFlags = ui::TEXT_LEFT | ui::TEXT_VCENTER}});
+    hooks::localize = [](const std::string& key) { return key; };
+    ui::Control* plain = list["plain"];
+    EXPECT_TRUE(plain->isVisible());
+    EXPECT_TRUE(plain->isEnabled());
+    EXPECT_EQ(plain->alpha(), 255);
+    EXPECT_FALSE(plain->touchPassThrough());
+
+    ui::Control* keyed = list["keyed"];
+    EXPECT_EQ(keyed->title(), "OK!");
+    EXPECT_EQ(keyed->alpha(), 76);
+    EXPECT_EQ(keyed->layer(), ui::Layer::Top);
+    EXPECT_FALSE(keyed->isVisible());
+    EXPECT_FALSE(keyed->isEnabled());
+    EXPECT_TRUE(keyed->touchPassThrough());
+    EXPECT_TRUE(keyed->clips());
+    EXPECT_FALSE(list.get<ui::CheckBox>("box")->checkMode()) << "the factory's check mode is turned off";
+    EXPECT_EQ(list.get<ui::RichDisplayer>("rich")->displayFlags(), ui::TEXT_LEFT | ui::TEXT_VCENTER);
 }
 
 TEST_F(UiUtilTest, ControlsOfSizeZeroTakeTheirImagesSize) {

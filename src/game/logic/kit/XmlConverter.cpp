@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/Text.h"
 #include "engine/ui/Colors.h"
 #include "engine/ui/FontSet.h"
 #include "engine/ui/RichText.h"
@@ -40,17 +41,6 @@ bool isColorWord(std::string_view s) {
         if (c < 'a' || c > 'z') return false;
     ui::Color unused;
     return ui::parseColor(s, unused);
-}
-
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t at = s.find(sep, start);
-        parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
 }
 
 // A style token read by the grammar: what it changes of the default run.

@@ -9,6 +9,8 @@ void ActivityFrame::showFrameWithTitle(const std::string& index, const std::stri
     if (!notAutoShow) showWnd();
 }
 
-void loadActivityFrameModule() { defineStandIn<ActivityFrame>("Activity/ActivityFrame"); }
+WindowDesc ActivityFrame::describe() {
+    return {.path = "Activity/ActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

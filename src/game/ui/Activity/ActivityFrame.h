@@ -5,7 +5,7 @@ namespace rpg {
 
 // Stand-in of the activity host window, recording the calls it gets until the window itself is built.
 class ActivityFrame : public StandInWnd {
-    RPG_CLASS(ActivityFrame)
+    RPG_WINDOW(ActivityFrame)
 public:
     // The class name of the activity page to show and the banner title; shows the window unless
     // `notAutoShow`.
@@ -14,8 +14,5 @@ public:
     std::string wndIndex;
     std::string title;
 };
-
-// The module "Activity/ActivityFrame": defines ActivityFrame.
-void loadActivityFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadOrdinaryActivityFrameModule() { defineStandIn<OrdinaryActivityFrame>("Activity/OrdinaryActivityFrame"); }
+WindowDesc OrdinaryActivityFrame::describe() {
+    return {.path = "Activity/OrdinaryActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the daily activity list, recording the calls it gets until the window itself is built.
 class OrdinaryActivityFrame : public StandInWnd {
-    RPG_CLASS(OrdinaryActivityFrame)
+    RPG_WINDOW(OrdinaryActivityFrame)
 };
-
-// The module "Activity/OrdinaryActivityFrame": defines OrdinaryActivityFrame.
-void loadOrdinaryActivityFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadCampaignInfoFrameModule() { defineStandIn<CampaignInfoFrame>("Campaign/CampaignInfoFrame"); }
+WindowDesc CampaignInfoFrame::describe() {
+    return {.path = "Campaign/CampaignInfoFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

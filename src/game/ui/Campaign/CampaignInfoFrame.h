@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the stage sheet opened from the chapter map, recording the calls it gets until the window
 // itself is built.
 class CampaignInfoFrame : public StandInWnd {
-    RPG_CLASS(CampaignInfoFrame)
+    RPG_WINDOW(CampaignInfoFrame)
 };
-
-// The module "Campaign/CampaignInfoFrame": defines CampaignInfoFrame.
-void loadCampaignInfoFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void CopyCardFrame::showCopyCard(const Value& mapId, const Value& chapterId, con
     showWnd();
 }
 
-void loadCopyCardFrameModule() { defineStandIn<CopyCardFrame>("Campaign/CopyCardFrame"); }
+WindowDesc CopyCardFrame::describe() {
+    return {.path = "Campaign/CopyCardFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

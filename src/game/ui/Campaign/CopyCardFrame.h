@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the chapter map of the story campaign, recording the calls it gets until the window itself is
 // built.
 class CopyCardFrame : public StandInWnd {
-    RPG_CLASS(CopyCardFrame)
+    RPG_WINDOW(CopyCardFrame)
 public:
     // Each argument may be left out; `animCam` is a stage id.
     void showCopyCard(const Value& mapId = Value(), const Value& chapterId = Value(), const Value& animCam = Value());
 };
-
-// The module "Campaign/CopyCardFrame": defines CopyCardFrame.
-void loadCopyCardFrameModule();
 
 }  // namespace rpg

@@ -9,10 +9,17 @@ void ChannelMrg::setPublicNoticeIsOn(bool bIsOn) {
     publicNoticeIsOn = bIsOn;
 }
 
+namespace {
 void loadChannelMrgModule() {
     ChannelMrg::releaseInstance();
     redefine<ChannelMrg>(nullptr);
-    standInModuleRuns().emplace_back("Chat/ChannelMrg");
+    standInModuleRuns().emplace_back(channelMrgModule().path);
+}
+}  // namespace
+
+const ModuleDesc& channelMrgModule() {
+    static const ModuleDesc module{.path = "Chat/ChannelMrg", .load = &loadChannelMrgModule};
+    return module;
 }
 
 }  // namespace rpg

@@ -18,7 +18,7 @@ public:
     bool publicNoticeIsOn = false;
 };
 
-// The module "Chat/ChannelMrg": defines ChannelMrg.
-void loadChannelMrgModule();
+// The module defining ChannelMrg; the window manager imports it when it loads.
+const ModuleDesc& channelMrgModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void ChatInChannelFrame::SHOW_Action() {
     showWnd();
 }
 
-void loadChatInChannelFrameModule() { defineStandIn<ChatInChannelFrame>("Chat/ChatInChannelFrame"); }
+WindowDesc ChatInChannelFrame::describe() {
+    return {.path = "Chat/ChatInChannelFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

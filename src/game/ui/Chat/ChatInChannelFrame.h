@@ -5,13 +5,10 @@ namespace rpg {
 
 // Stand-in of the chat window, recording the calls it gets until the window itself is built.
 class ChatInChannelFrame : public StandInWnd {
-    RPG_CLASS(ChatInChannelFrame)
+    RPG_WINDOW(ChatInChannelFrame)
 public:
     // The caller loads the window first.
     void SHOW_Action();
 };
-
-// The module "Chat/ChatInChannelFrame": defines ChatInChannelFrame.
-void loadChatInChannelFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadChatTraceFrameModule() { defineStandIn<ChatTraceFrame>("Chat/ChatTraceFrame"); }
+WindowDesc ChatTraceFrame::describe() {
+    return {.path = "Chat/ChatTraceFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the chat strip under the top bar, recording the calls it gets until the window itself is
 // built.
 class ChatTraceFrame : public StandInWnd {
-    RPG_CLASS(ChatTraceFrame)
+    RPG_WINDOW(ChatTraceFrame)
 };
-
-// The module "Chat/ChatTraceFrame": defines ChatTraceFrame.
-void loadChatTraceFrameModule();
 
 }  // namespace rpg

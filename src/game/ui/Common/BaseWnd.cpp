@@ -1,5 +1,8 @@
 #include "game/ui/Common/BaseWnd.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -106,10 +109,27 @@ void BaseWnd::unLoadWnd() {
     if (!mbLoad) return;
     mbLoad = false;
     onUnLoad();
+    mElemList.clear();
     if (ui::Control* frame = getRootFrame()) ui_util::ReleaseWindow(frame);
     SetDomodelColse = false;
     mRootFrame = nullptr;
     rootFrameRef_ = ObjectRef();
+}
+
+void BaseWnd::createControls(ui::Control* parent) {
+    const WindowDesc* desc = windowDesc();
+    if (!desc) return;
+    ui_util::CreateElem(desc->controls, parent ? parent : mRootFrame, mElemList, this);
+}
+
+void BaseWnd::missingElem(const std::string& name) const { Log::Error("%s has no control %s", classname(), name); }
+
+void BaseWnd::wrongElem(const std::string& name, const ui::Control* control, const char* wanted) const {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(wanted, nullptr, nullptr, &status), std::free);
+    std::string type = status == 0 && readable ? readable.get() : wanted;
+    if (type.rfind("rpg::", 0) == 0) type.erase(0, 5);
+    Log::Error("%s control %s is a %s, not a %s", classname(), name, control->typeName(), type);
 }
 
 Value BaseWnd::eventRecord() { return Value::record({{"window", Value(static_cast<Object*>(this))}}); }

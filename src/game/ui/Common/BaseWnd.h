@@ -1,17 +1,16 @@
 #pragma once
 #include <optional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
 #include "core/Value.h"
+#include "game/ui/Common/WindowDesc.h"
 #include "game/ui/Common/WndsMap.h"
 #include "launch/framework/Class.h"
+#include "launch/ui/UiUtil.h"
 
 namespace rpg {
-
-namespace ui {
-class Control;
-}
 
 // The show order the next window shown from hidden takes; starts at 100 and only grows in a run.
 extern int ORDER_SEED;
@@ -66,6 +65,25 @@ public:
     // the soft keyboard.
     void adjustImePos(const Value& args);
 
+    // The window's description (RPG_WINDOW gives one; the base and unnamed windows have none).
+    virtual const WindowDesc* windowDesc() const { return nullptr; }
+    // Makes the description's controls under `parent` (the root frame when none) and files them in
+    // mElemList.
+    void createControls(ui::Control* parent = nullptr);
+    // A control of the window by name, as a T. A missing control, or one of another type, is an
+    // Error line naming the window and the control, and gives null.
+    template <class T = ui::Control>
+    T* elem(const std::string& name) const {
+        ui::Control* c = mElemList[name];
+        if (!c) {
+            missingElem(name);
+            return nullptr;
+        }
+        if (T* typed = dynamic_cast<T*>(c)) return typed;
+        wrongElem(name, c, typeid(T).name());
+        return nullptr;
+    }
+
     // The registry mode, or nothing for a window made without an entry.
     std::optional<int> loadMode() const { return info ? std::optional<int>(info->mode) : std::nullopt; }
 
@@ -80,8 +98,12 @@ public:
     std::vector<ObjectRef> relateWndList;
     bool bAutoReshow = true;
     bool SetDomodelColse = false;
+    // The window's controls by name; emptied when the window unloads.
+    ElemList mElemList;
 
 private:
+    void missingElem(const std::string& name) const;
+    void wrongElem(const std::string& name, const ui::Control* control, const char* wanted) const;
     void onModalScreenClose(const Value& args);
     // Whether linking `parent` would make this window its own ancestor.
     bool wouldLoop(BaseWnd* parent) const;

@@ -67,7 +67,6 @@ void BossExplainFrame::onUnLoad() {
     if (slideOut_) Delete(slideOut_);
     slideIn_ = nullptr;
     slideOut_ = nullptr;
-    mElemList.clear();
 }
 
 void BossExplainFrame::onShow() {
@@ -85,7 +84,7 @@ void BossExplainFrame::onHide() {
 
 void BossExplainFrame::showWithActivity(const std::string& activity, const Value& content) {
     showWnd();
-    auto* rich = mElemList.get<ui::RichDisplayer>("content");
+    auto* rich = elem<ui::RichDisplayer>("content");
     if (!rich) return;
     rich->setRowDistance(6);
     const KeyLines* lines = nullptr;
@@ -123,7 +122,7 @@ void BossExplainFrame::onCloseExplain(const Value&) {
 }
 
 void BossExplainFrame::addLine(const std::string& text) {
-    auto* rich = mElemList.get<ui::RichDisplayer>("content");
+    auto* rich = elem<ui::RichDisplayer>("content");
     if (!rich) return;
     static const XmlStyle style{.default_color = "oldlace", .defalut_font = "ht_24_cc", .no_change_font = true};
     rich->addText(XmlConverter::parseText(text, style));
@@ -145,6 +144,8 @@ void BossExplainFrame::addRuleTable(const std::string& table) {
         addLine(std::to_string(++number) + Localize_cns("DUNHAO") + row.get("rule").toString());
 }
 
-void loadBossExplainFrameModule() { redefine<BossExplainFrame>(BaseWnd::requireClass()); }
+WindowDesc BossExplainFrame::describe() {
+    return {.path = "Common/BossExplainFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
+}
 
 }  // namespace rpg

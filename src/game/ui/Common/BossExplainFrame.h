@@ -12,7 +12,7 @@ class MoveAlignAction;
 // The shared rules popup of the activities and features: the rules of a fixed key as a scrolling
 // list of lines, always opened at the first line.
 class BossExplainFrame : public BaseWnd {
-    RPG_CLASS(BossExplainFrame)
+    RPG_WINDOW(BossExplainFrame)
 public:
     static constexpr double kSlideMs = 200;
 
@@ -27,8 +27,6 @@ public:
     void showWithActivity(const std::string& activity, const Value& content = Value());
     void onCloseExplain(const Value& args);
 
-    ElemList mElemList;
-
 private:
     void addLine(const std::string& text);
     void addKeyLines(const std::string& prefix, int from, int to, bool withBreak);
@@ -37,8 +35,5 @@ private:
     MoveAlignAction* slideIn_ = nullptr;
     MoveAlignAction* slideOut_ = nullptr;
 };
-
-// The module "Common/BossExplainFrame": defines BossExplainFrame.
-void loadBossExplainFrameModule();
 
 }  // namespace rpg

@@ -8,10 +8,10 @@ namespace rpg {
 
 // A modal box in the middle of the screen with a title and a longer text, closed by its own button.
 class CharacterTipsFrame : public BaseWnd {
-    RPG_CLASS(CharacterTipsFrame)
+    RPG_WINDOW(CharacterTipsFrame)
 public:
     void onLoad() override;
-    void onUnLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 
@@ -21,10 +21,6 @@ public:
 
     std::string title;
     std::string content;
-    ElemList mElemList;
 };
-
-// The module "Common/CharacterTipsFrame": defines CharacterTipsFrame.
-void loadCharacterTipsFrameModule();
 
 }  // namespace rpg

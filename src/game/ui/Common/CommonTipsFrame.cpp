@@ -11,17 +11,24 @@
 
 namespace rpg {
 
-void CommonTipsFrame::onLoad() {
+WindowDesc CommonTipsFrame::describe() {
     using T = ui::ControlType;
-    mRootFrame->setLayer(ui::Layer::Top);
-    const ElemInfo controls[] = {
-        {.index_type = T::Label, .name = "bg", .x = 0, .y = 0, .w = kWidth, .h = 80, .scale_image = "tongYong_tipsbg"},
-        {.index_type = T::RichDisplayer, .name = "rd", .parent = "bg", .x = 20, .y = 20, .w = 235, .h = 30},
+    return {
+        .path = "Common/CommonTipsFrame",
+        .group = PRECEDURE_GAME,
+        .mode = LOAD_RECYCLE,
+        .controls = {
+            {.index_type = T::Label, .name = "bg", .x = 0, .y = 0, .w = kWidth, .h = 80,
+             .scale_image = "tongYong_tipsbg"},
+            {.index_type = T::RichDisplayer, .name = "rd", .parent = "bg", .x = 20, .y = 20, .w = 235, .h = 30},
+        },
     };
-    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
 }
 
-void CommonTipsFrame::onUnLoad() { mElemList.clear(); }
+void CommonTipsFrame::onLoad() {
+    mRootFrame->setLayer(ui::Layer::Top);
+    createControls();
+}
 
 void CommonTipsFrame::showCommonTips(const std::string& t, const std::string& c, ui::Control* control) {
     title = t;
@@ -33,7 +40,7 @@ void CommonTipsFrame::showCommonTips(const std::string& t, const std::string& c,
 void CommonTipsFrame::onShow() {
     RegisterEvent(EventDefine::ROOTWINDOW_MOUSE_UP, &CommonTipsFrame::onMouseUp, this);
     BaseWnd::onShow();
-    auto* rd = dynamic_cast<ui::RichDisplayer*>(mElemList["rd"]);
+    auto* rd = elem<ui::RichDisplayer>("rd");
     ui::Control* bg = mElemList["bg"];
     if (!rd || !bg) return;
 
@@ -72,6 +79,5 @@ void CommonTipsFrame::onHide() {
 
 void CommonTipsFrame::onMouseUp(const Value&) { hideWnd(); }
 
-void loadCommonTipsFrameModule() { redefine<CommonTipsFrame>(BaseWnd::requireClass()); }
 
 }  // namespace rpg

@@ -12,13 +12,13 @@ namespace rpg {
 // below it when there is no room above, always on the screen. The next release of a touch anywhere
 // closes it. Built at each show and released at each hide.
 class CommonTipsFrame : public BaseWnd {
-    RPG_CLASS(CommonTipsFrame)
+    RPG_WINDOW(CommonTipsFrame)
 public:
     static constexpr float kWidth = 280;
     static constexpr float kGap = 20;
 
     void onLoad() override;
-    void onUnLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 
@@ -29,10 +29,6 @@ public:
     std::string title;
     std::string content;
     ObjectRef window;
-    ElemList mElemList;
 };
-
-// The module "Common/CommonTipsFrame": defines CommonTipsFrame.
-void loadCommonTipsFrameModule();
 
 }  // namespace rpg

@@ -46,8 +46,28 @@ void ConfirmAwardFrame::init(Args&) {
     hold_ = nullptr;
 }
 
-void ConfirmAwardFrame::onLoad() {
+// The award's own controls; the frame, its title and its confirm button come from the template.
+WindowDesc ConfirmAwardFrame::describe() {
     using T = ui::ControlType;
+    return {
+        .path = "Common/ConfirmAwardFrame",
+        .group = PRECEDURE_GAME,
+        .mode = LOAD_ALWAYS,
+        .controls = {
+            {.index_type = T::RichDisplayer, .name = "des_rd", .x = 45, .y = 95, .w = 430, .h = 65},
+            {.index_type = T::Label, .name = "award_panel", .x = 45, .y = 175, .w = 430, .h = 110,
+             .scale_image = "tips_xinXiDi03"},
+            {.index_type = T::Label, .name = "award_bar", .parent = "award_panel", .x = 115, .y = 35, .w = 200,
+             .h = 40, .image = "changDuDiTiao"},
+            {.index_type = T::Label, .name = "award_icon", .parent = "award_panel", .x = 125, .y = 31, .w = 42,
+             .h = 48, .image = "zhuanShi"},
+            {.index_type = T::Label, .name = "icon_num", .parent = "award_panel", .x = 170, .y = 35, .w = 140,
+             .h = 40, .title = "", .font = "ht_24_cc"},
+        },
+    };
+}
+
+void ConfirmAwardFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template15", mRootFrame, 520, 431);
     mRootFrame->setLayer(ui::Layer::Modal);
     mRootFrame->setModal(true);
@@ -59,18 +79,7 @@ void ConfirmAwardFrame::onLoad() {
         confirm->setTitle(Localize_cns("TASK_EDIT_NODE_OPTION_CONFIRM"));
         ui_util::SubscribeEvent(confirm, ui::UiEvent::MouseUp, &ConfirmAwardFrame::onReturn, this);
     }
-    const ElemInfo controls[] = {
-        {.index_type = T::RichDisplayer, .name = "des_rd", .x = 45, .y = 95, .w = 430, .h = 65},
-        {.index_type = T::Label, .name = "award_panel", .x = 45, .y = 175, .w = 430, .h = 110,
-         .scale_image = "tips_xinXiDi03"},
-        {.index_type = T::Label, .name = "award_bar", .parent = "award_panel", .x = 115, .y = 35, .w = 200, .h = 40,
-         .image = "changDuDiTiao"},
-        {.index_type = T::Label, .name = "award_icon", .parent = "award_panel", .x = 125, .y = 31, .w = 42, .h = 48,
-         .image = "zhuanShi"},
-        {.index_type = T::Label, .name = "icon_num", .parent = "award_panel", .x = 170, .y = 35, .w = 140, .h = 40,
-         .title = "", .font = "ht_24_cc"},
-    };
-    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    createControls();
     zoom_ = ZoomAction::New(mRootFrame, kZoomMs, Value::record({{"scale", 1}}), &ConfirmAwardFrame::finishZoomAction,
                             this);
     hold_ = TimerAction::New(mRootFrame, kHoldMs, Value(), &ConfirmAwardFrame::clearHold, this);
@@ -81,7 +90,6 @@ void ConfirmAwardFrame::onUnLoad() {
     if (hold_) Delete(hold_);
     zoom_ = nullptr;
     hold_ = nullptr;
-    mElemList.clear();
 }
 
 void ConfirmAwardFrame::onShow() {
@@ -116,7 +124,7 @@ void ConfirmAwardFrame::refreshFrame() {
     if (!type) return;
     std::string stage = CampaignSystem::getInstance()->getCampaignName(award.campaignId);
     std::string text = format(Localize_cns(type->textKey), stage);
-    if (auto* rich = mElemList.get<ui::RichDisplayer>("des_rd")) {
+    if (auto* rich = elem<ui::RichDisplayer>("des_rd")) {
         rich->clear();
         rich->addText(XmlConverter::parseText(text));
         rich->scrollToLastRow();
@@ -152,6 +160,5 @@ void MsgSystem::AddAwardMsg(const Value& aType, const Value& value, const Value&
         award->addAwardInfo(aType.toString(), value, static_cast<int>(campaignId.toInteger()));
 }
 
-void loadConfirmAwardFrameModule() { redefine<ConfirmAwardFrame>(BaseWnd::requireClass()); }
 
 }  // namespace rpg

@@ -15,7 +15,7 @@ class TimerAction;
 // its time limit. Awards that arrive together wait in a queue; each one zooms in and holds its
 // confirm button off for a while, so a tap meant for the screen beneath cannot wave it away unread.
 class ConfirmAwardFrame : public BaseWnd {
-    RPG_CLASS(ConfirmAwardFrame)
+    RPG_WINDOW(ConfirmAwardFrame)
 public:
     static constexpr double kZoomMs = 200;
     static constexpr double kHoldMs = 2000;
@@ -45,14 +45,10 @@ public:
     void clearHold(Object* action);
 
     std::deque<Award> acheList;
-    ElemList mElemList;
 
 private:
     ZoomAction* zoom_ = nullptr;
     TimerAction* hold_ = nullptr;
 };
-
-// The module "Common/ConfirmAwardFrame": defines ConfirmAwardFrame.
-void loadConfirmAwardFrameModule();
 
 }  // namespace rpg

@@ -3,10 +3,6 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
-#include "game/logic/LayerClass.h"
-#include "game/logic/TableUtil.h"
-#include "game/logic/systems/Config.h"
-#include "game/logic/systems/ServerClock.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
@@ -16,42 +12,45 @@ constexpr float kBoxW = 450;
 constexpr float kBoxH = 340;
 }  // namespace
 
-void ConfirmFrame::onLoad() {
+WindowDesc ConfirmFrame::describe() {
     using T = ui::ControlType;
-    ui_util::SetFrameSize(mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT, 0, 0);
-    mRootFrame->setLayer(ui::Layer::Effect);
     const std::string font = "ht_24_cc_stroke_saddlebrown";
-    const ElemInfo controls[] = {
-        {.index_type = T::Window, .name = "bgFrame", .x = 0, .y = 0, .w = DESIGN_WIDTH, .h = DESIGN_HEIGHT,
-         .rect_color = "black"},
-        {.index_type = T::Window, .name = "wnd", .x = (DESIGN_WIDTH - kBoxW) / 2, .y = (DESIGN_HEIGHT - kBoxH) / 2,
-         .w = kBoxW, .h = kBoxH, .scale_image = "JGGtongYongHeiDi"},
-        {.index_type = T::Label, .name = "bg", .parent = "wnd", .x = 0, .y = 0, .w = kBoxW, .h = kBoxH,
-         .scale_image = "tips"},
-        {.index_type = T::RichDisplayer, .name = "text", .parent = "wnd", .x = 55, .y = 30, .w = 340, .h = 130,
-         .font = "ht_24_lc"},
-        {.index_type = T::Window, .name = "doNotAskToday", .parent = "wnd", .x = (kBoxW - 210) / 2, .y = 162,
-         .w = 210, .h = 55},
-        {.index_type = T::CheckBox, .name = "gouXuan", .parent = "doNotAskToday", .x = 0, .y = 0, .w = 56, .h = 55,
-         .scale_image = "gouxuan_tab"},
-        {.index_type = T::Label, .name = "toDayTips", .parent = "doNotAskToday", .x = 60, .y = 0, .w = 150, .h = 55,
-         .title = Localize_cns("TODAY_NO_TIPS"), .font = "ht_20_lc", .color = "white"},
-        {.index_type = T::Button, .name = "cancel", .parent = "wnd", .x = 50, .y = 220, .w = 150, .h = 77,
-         .font = font, .color = "white", .event_name = ui::UiEvent::MouseUp, .fun_index = &ConfirmFrame::OnClickCancel},
-        {.index_type = T::Button, .name = "ok", .parent = "wnd", .x = 250, .y = 220, .w = 150, .h = 77,
-         .font = font, .color = "white", .event_name = ui::UiEvent::MouseUp, .fun_index = &ConfirmFrame::OnClickOK},
+    return {
+        .path = "Common/ConfirmFrame",
+        .group = NO_ENTRY,
+        .controls = {
+            {.index_type = T::Window, .name = "bgFrame", .x = 0, .y = 0, .w = DESIGN_WIDTH, .h = DESIGN_HEIGHT,
+             .rect_color = "black", .alpha = 76},
+            {.index_type = T::Window, .name = "wnd", .x = (DESIGN_WIDTH - kBoxW) / 2, .y = (DESIGN_HEIGHT - kBoxH) / 2,
+             .w = kBoxW, .h = kBoxH, .scale_image = "JGGtongYongHeiDi"},
+            {.index_type = T::Label, .name = "bg", .parent = "wnd", .x = 0, .y = 0, .w = kBoxW, .h = kBoxH,
+             .scale_image = "tips"},
+            {.index_type = T::RichDisplayer, .name = "text", .parent = "wnd", .x = 55, .y = 30, .w = 340, .h = 130,
+             .font = "ht_24_lc", .displayFlags = ui::TEXT_VCENTER | ui::TEXT_VREVERSE | ui::TEXT_HCENTER},
+            {.index_type = T::Window, .name = "doNotAskToday", .parent = "wnd", .x = (kBoxW - 210) / 2, .y = 162,
+             .w = 210, .h = 55},
+            {.index_type = T::CheckBox, .name = "gouXuan", .parent = "doNotAskToday", .x = 0, .y = 0, .w = 56,
+             .h = 55, .scale_image = "gouxuan_tab", .checkMode = true},
+            {.index_type = T::Label, .name = "toDayTips", .parent = "doNotAskToday", .x = 60, .y = 0, .w = 150,
+             .h = 55, .titleKey = "TODAY_NO_TIPS", .font = "ht_20_lc", .color = "white"},
+            {.index_type = T::Button, .name = "cancel", .parent = "wnd", .x = 50, .y = 220, .w = 150, .h = 77,
+             .font = font, .color = "white", .event_name = ui::UiEvent::MouseUp,
+             .fun_index = &ConfirmFrame::OnClickCancel},
+            {.index_type = T::Button, .name = "ok", .parent = "wnd", .x = 250, .y = 220, .w = 150, .h = 77,
+             .font = font, .color = "white", .event_name = ui::UiEvent::MouseUp,
+             .fun_index = &ConfirmFrame::OnClickOK},
+        },
     };
-    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    if (ui::Control* dim = mElemList["bgFrame"]) dim->setAlpha(76);
-    if (auto* box = dynamic_cast<ui::CheckBox*>(mElemList["gouXuan"])) box->setCheckMode(true);
-    if (auto* text = dynamic_cast<ui::RichDisplayer*>(mElemList["text"]))
-        text->setDisplayFlags(ui::TEXT_VCENTER | ui::TEXT_VREVERSE | ui::TEXT_HCENTER);
 }
 
-void ConfirmFrame::onUnLoad() { mElemList.clear(); }
+void ConfirmFrame::onLoad() {
+    ui_util::SetFrameSize(mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT, 0, 0);
+    mRootFrame->setLayer(ui::Layer::Effect);
+    createControls();
+}
 
 void ConfirmFrame::setMsgText(const std::string& text) {
-    fillTipText(dynamic_cast<ui::RichDisplayer*>(mElemList["text"]), text, "ht_24_lc", 0);
+    fillTipText(elem<ui::RichDisplayer>("text"), text, "ht_24_lc", 0);
 }
 
 void ConfirmFrame::setOkText(const std::string& text) {
@@ -84,7 +83,7 @@ void ConfirmFrame::onShow() {
     setMsgText(msgData.msg);
     const bool listed = isConfirmFromKey(msgData.callbackData.userData);
     if (ui::Control* box = mElemList["doNotAskToday"]) box->setVisible(listed);
-    if (auto* check = dynamic_cast<ui::CheckBox*>(mElemList["gouXuan"])) check->setChecked(false);
+    if (auto* check = elem<ui::CheckBox>("gouXuan")) check->setChecked(false);
 
     ui::Control* cancel = mElemList["cancel"];
     switch (msgData.dialogType) {
@@ -119,20 +118,11 @@ void ConfirmFrame::answer(bool result) {
 
 void ConfirmFrame::OnClickOK(const Value&) {
     const Value& key = msgData.callbackData.userData;
-    auto* check = dynamic_cast<ui::CheckBox*>(mElemList["gouXuan"]);
-    if (msgData.ret && isConfirmFromKey(key) && check && check->isChecked()) {
-        Config* config = Config::getInstance();
-        Value record = table_util::load(
-            config->getRoleSetting("string", kTodayNoNotifySetting, table_util::save(Value::table())).text());
-        if (!record.isTable()) record = Value::table();
-        record.set(key, GetServerTime());
-        config->setRoleSetting("string", kTodayNoNotifySetting, table_util::save(record));
-    }
+    auto* check = elem<ui::CheckBox>("gouXuan");
+    if (msgData.ret && isConfirmFromKey(key) && check && check->isChecked()) silenceToday(key);
     answer(true);
 }
 
 void ConfirmFrame::OnClickCancel(const Value&) { answer(false); }
-
-void loadConfirmFrameModule() { redefine<ConfirmFrame>(BaseWnd::requireClass()); }
 
 }  // namespace rpg

@@ -11,10 +11,10 @@ namespace rpg {
 // (question, OK-only message, recharge offer), with the "not today" box for listed keys. Made by the
 // tip system directly, without a registry entry; loaded at its first show and never unloaded.
 class ConfirmFrame : public BaseWnd {
-    RPG_CLASS(ConfirmFrame)
+    RPG_WINDOW(ConfirmFrame)
 public:
     void onLoad() override;
-    void onUnLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 
@@ -33,13 +33,9 @@ public:
     void OnClickCancel(const Value& args);
 
     DialogRequest msgData;
-    ElemList mElemList;
 
 private:
     void answer(bool result);
 };
-
-// The module "Common/ConfirmFrame": defines ConfirmFrame.
-void loadConfirmFrameModule();
 
 }  // namespace rpg

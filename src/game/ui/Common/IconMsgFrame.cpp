@@ -36,6 +36,9 @@ void IconMsgFrame::destory() {
     hideWnd();
 }
 
+// The tip system makes the row itself; its slots are made from the row's size in code.
+WindowDesc IconMsgFrame::describe() { return {.group = NO_ENTRY}; }
+
 void IconMsgFrame::onLoad() {
     ui_util::SetFrameSize(mRootFrame, 0, 0, 0, 0);
     ElemList list;
@@ -43,15 +46,11 @@ void IconMsgFrame::onLoad() {
     for (int i = 1; i <= MaxSize; ++i)
         elems.push_back({.index_type = ui::ControlType::Window, .name = "iconFrame" + std::to_string(i), .x = 0,
                          .y = 0, .w = 78, .h = 85, .scale_image = "tuiSongTiShi",
-                         .event_name = ui::UiEvent::MouseUp, .fun_index = &IconMsgFrame::onIconClick});
+                         .event_name = ui::UiEvent::MouseUp, .fun_index = &IconMsgFrame::onIconClick,
+                         .layer = ui::Layer::Bottom, .visible = false});
     ui_util::CreateElem(elems, mRootWindow, list, this);
     slots.clear();
-    for (int i = 1; i <= MaxSize; ++i) {
-        ui::Control* slot = list["iconFrame" + std::to_string(i)];
-        slot->setLayer(ui::Layer::Bottom);
-        slot->setVisible(false);
-        slots.push_back(slot);
-    }
+    for (int i = 1; i <= MaxSize; ++i) slots.push_back(list["iconFrame" + std::to_string(i)]);
 }
 
 void IconMsgFrame::onUnLoad() {

@@ -75,7 +75,7 @@ ui::Control* freeSlot(const std::vector<ui::Control*>& slots, const std::vector<
 // The row of up to five tappable notification icons above the bottom of the screen; more icons wait.
 // The row shows only on the field in the base state (and in a field area outside its trial play).
 class IconMsgFrame : public BaseWnd {
-    RPG_CLASS(IconMsgFrame)
+    RPG_WINDOW(IconMsgFrame)
 public:
     static constexpr int MaxSize = 5;
 

@@ -34,6 +34,9 @@ void MainMenuPushEventFrame::destory() {
     iconList.clear();
 }
 
+// The tip system makes the bar itself; its slots are made from the bar's size in code.
+WindowDesc MainMenuPushEventFrame::describe() { return {.group = NO_ENTRY}; }
+
 void MainMenuPushEventFrame::makeSlots() {
     if (isLoad) return;
     isLoad = true;
@@ -41,14 +44,9 @@ void MainMenuPushEventFrame::makeSlots() {
     std::vector<ElemInfo> elems;
     for (int i = 1; i <= MaxSize; ++i)
         elems.push_back({.index_type = ui::ControlType::Window, .name = "MainMenuPushFrame" + std::to_string(i),
-                         .x = 0, .y = 0, .w = 99, .h = 96});
+                         .x = 0, .y = 0, .w = 99, .h = 96, .layer = ui::Layer::Bottom, .visible = false});
     ui_util::CreateElem(elems, mRootWindow, list, this);
-    for (int i = 1; i <= MaxSize; ++i) {
-        ui::Control* slot = list["MainMenuPushFrame" + std::to_string(i)];
-        slot->setLayer(ui::Layer::Bottom);
-        slot->setVisible(false);
-        iconList.push_back(slot);
-    }
+    for (int i = 1; i <= MaxSize; ++i) iconList.push_back(list["MainMenuPushFrame" + std::to_string(i)]);
 }
 
 ui::Control* MainMenuPushEventFrame::getFreeIconSlot() const { return noticerow_util::freeSlot(iconList, showMsgList); }

@@ -12,7 +12,7 @@ namespace rpg {
 // records it is given (see PushEventFrame for the records): a record's `showUpPriority` orders the
 // column and may displace a lower push into the wait list.
 class MainMenuPushEventFrame : public BaseWnd {
-    RPG_CLASS(MainMenuPushEventFrame)
+    RPG_WINDOW(MainMenuPushEventFrame)
 public:
     static constexpr int MaxSize = 3;
     static constexpr float kTop = 266;

@@ -87,17 +87,30 @@ std::vector<Object*> MsgSystem::ownWindows() const {
 
 void MsgSystem::AddTagTips(const std::string& msg) { TagTips::getInstance()->AddNewMsg(msg); }
 
+namespace {
+Value todayNoNotifyRecord() {
+    Config* config = Config::getInstance();
+    Value record = table_util::load(
+        config->getRoleSetting("string", kTodayNoNotifySetting, table_util::save(Value::table())).text());
+    return record.isTable() ? record : Value::table();
+}
+}  // namespace
+
+bool isSilencedToday(const Value& key) {
+    Value when = todayNoNotifyRecord()[key];
+    return when.isNumber() && sameLocalDate(GetServerTime(), when.toInteger());
+}
+
+void silenceToday(const Value& key) {
+    Value record = todayNoNotifyRecord();
+    record.set(key, GetServerTime());
+    Config::getInstance()->setRoleSetting("string", kTodayNoNotifySetting, table_util::save(record));
+}
+
 void MsgSystem::ConfirmDialog(const std::string& msg, DialogCallBackTarget* ret, const Value& userData) {
-    if (isConfirmFromKey(userData)) {
-        Value record = table_util::load(Config::getInstance()
-                                            ->getRoleSetting("string", kTodayNoNotifySetting,
-                                                             table_util::save(Value::table()))
-                                            .text());
-        Value when = record[userData];
-        if (when.isNumber() && sameLocalDate(GetServerTime(), when.toInteger())) {
-            if (ret) ret->DialogCallBack(true, userData);
-            return;
-        }
+    if (isConfirmFromKey(userData) && isSilencedToday(userData)) {
+        if (ret) ret->DialogCallBack(true, userData);
+        return;
     }
     queueDialog(CONFIRM_DIALOG_YES_OR_NO, msg, ret, userData);
 }
@@ -123,7 +136,7 @@ void MsgSystem::queueDialog(int dialogType, const std::string& msg, DialogCallBa
         request.callbackData.guarded = true;
     }
     if (!confirmDialog) {
-        import(std::string(kWindowModuleRoot) + "Common/ConfirmFrame");
+        import(std::string(kWindowModuleRoot) + ConfirmFrame::description().path);
         confirmDialog = ConfirmFrame::New();
     }
     // While an answer is delivered the dialog is hidden, but the answer's own next step is still to
@@ -390,11 +403,18 @@ std::string MsgSystem::TransNetTips(int result, const Value& args) {
     return text.isNil() ? std::string() : text.text();
 }
 
+namespace {
 void loadMsgSystemModule() {
     MsgSystem::releaseInstance();
     TagTips::releaseInstance();
     redefine<MsgSystem>(nullptr);
     redefine<TagTips>(nullptr);
+}
+}  // namespace
+
+const ModuleDesc& msgSystemModule() {
+    static const ModuleDesc module{.path = "Common/MsgSystem", .load = &loadMsgSystemModule};
+    return module;
 }
 
 }  // namespace rpg

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/ui/Common/WndsMap.h"
 #include "launch/framework/Class.h"
 
 namespace rpg {
@@ -161,8 +162,12 @@ float fillTipText(ui::RichDisplayer* displayer, const std::string& text, const s
 
 // The role setting that records, per dialog key, the server time at which "not today" was ticked.
 inline constexpr const char* kTodayNoNotifySetting = "todayNoNotify";
+// The "not today" record, read and written here alone: whether the key's box was ticked on the
+// current local date, and ticking it now.
+bool isSilencedToday(const Value& key);
+void silenceToday(const Value& key);
 
-// The module "Common/MsgSystem": defines the tip system and its tag tips.
-void loadMsgSystemModule();
+// The module defining the tip system and its tag tips; the window manager imports it when it loads.
+const ModuleDesc& msgSystemModule();
 
 }  // namespace rpg

@@ -36,23 +36,33 @@ void MsgWaitingFrame::destory() {
     stopSpin();
 }
 
-void MsgWaitingFrame::onLoad() {
+// The spinner and its text only show the wait: taps pass through to the input lock beneath.
+WindowDesc MsgWaitingFrame::describe() {
     using T = ui::ControlType;
-    const float cx = DESIGN_WIDTH / 2.0f, cy = DESIGN_HEIGHT / 2.0f;
-    ui_util::SetFrameSize(mRootFrame, 116, 116, cx - 58, cy - 58);
-    const ElemInfo controls[] = {
-        {.index_type = T::Window, .name = "Circle_frame", .x = 0, .y = 0, .w = 116, .h = 116, .image = "zhuanDong"},
-        {.index_type = T::Window, .name = "star_frame", .x = 0, .y = 0, .w = 116, .h = 116, .image = "di"},
-        {.index_type = T::Window, .name = "info_frame", .x = 58 - 100, .y = 58 - 15, .w = 200, .h = 30},
-        {.index_type = T::Label, .name = "info", .parent = "info_frame", .x = 0, .y = 0, .w = 200, .h = 30,
-         .font = "ht_18_cc", .color = "white", .scale_image = "xuanXiangHeiDi"},
+    return {
+        .path = "Common/MsgWaitingFrame",
+        .group = COMMON_GROUP,
+        .mode = LOAD_ALWAYS,
+        .init = true,
+        .common = true,
+        .controls = {
+            {.index_type = T::Window, .name = "Circle_frame", .x = 0, .y = 0, .w = 116, .h = 116, .image = "zhuanDong",
+             .touchPassThrough = true},
+            {.index_type = T::Window, .name = "star_frame", .x = 0, .y = 0, .w = 116, .h = 116, .image = "di",
+             .touchPassThrough = true},
+            {.index_type = T::Window, .name = "info_frame", .x = 58 - 100, .y = 58 - 15, .w = 200, .h = 30,
+             .touchPassThrough = true},
+            {.index_type = T::Label, .name = "info", .parent = "info_frame", .x = 0, .y = 0, .w = 200, .h = 30,
+             .font = "ht_18_cc", .color = "white", .scale_image = "xuanXiangHeiDi", .touchPassThrough = true},
+        },
     };
-    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    for (const char* name : {"Circle_frame", "star_frame", "info_frame", "info"})
-        if (ui::Control* c = mElemList[name]) c->setTouchPassThrough(true);
 }
 
-void MsgWaitingFrame::onUnLoad() { mElemList.clear(); }
+void MsgWaitingFrame::onLoad() {
+    const float cx = DESIGN_WIDTH / 2.0f, cy = DESIGN_HEIGHT / 2.0f;
+    ui_util::SetFrameSize(mRootFrame, 116, 116, cx - 58, cy - 58);
+    createControls();
+}
 
 void MsgWaitingFrame::onMsgWaitBegin(const Value& record) {
     if (delayShowTimer) return;
@@ -119,6 +129,5 @@ void MsgWaitingFrame::onHide() {
     setViewInputEnabled(true);
 }
 
-void loadMsgWaitingFrameModule() { redefine<MsgWaitingFrame>(BaseWnd::requireClass()); }
 
 }  // namespace rpg

@@ -11,7 +11,7 @@ namespace rpg {
 // modal spinner, which gives up by itself after MAX_MSG_WAIT_TIME unless the wait is unbounded.
 // MSG_WAIT_END ends it. It listens from the moment it is made to the moment it is deleted.
 class MsgWaitingFrame : public BaseWnd {
-    RPG_CLASS(MsgWaitingFrame)
+    RPG_WINDOW(MsgWaitingFrame)
 public:
     static constexpr int kDelayMs = 500;
     static constexpr int kSpinMs = 100;
@@ -20,7 +20,7 @@ public:
     void destory();
 
     void onLoad() override;
-    void onUnLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 
@@ -32,7 +32,6 @@ public:
     double during = 0;
     bool bShowAlways = false;
     std::string text;
-    ElemList mElemList;
 
 private:
     void onDelayEnd(double dt);
@@ -43,8 +42,5 @@ private:
 
 // Switches the view's input on or off (the root window's input switch).
 void setViewInputEnabled(bool on);
-
-// The module "Common/MsgWaitingFrame": defines MsgWaitingFrame.
-void loadMsgWaitingFrameModule();
 
 }  // namespace rpg

@@ -64,26 +64,31 @@ void PublicNoticeFrame::init(Args&) {
     slideOut_ = nullptr;
 }
 
-void PublicNoticeFrame::onLoad() {
+// The tip system makes the banner itself, so it has no module of its own. The text starts beyond
+// the clip's right edge and scrolls through it.
+WindowDesc PublicNoticeFrame::describe() {
     using T = ui::ControlType;
+    return {
+        .group = NO_ENTRY,
+        .controls = {
+            {.index_type = T::Label, .name = "gongGao", .x = 10, .y = 0, .w = 110, .h = 63,
+             .titleKey = "GONGGAO", .font = "ht_22_cc"},
+            {.index_type = T::Window, .name = "clip", .x = 128, .y = 14, .w = kClipWidth, .h = 30,
+             .layer = ui::Layer::Top, .clip = true},
+            {.index_type = T::RichDisplayer, .name = "content", .parent = "clip", .x = kClipWidth, .y = -16.5f,
+             .w = kClipWidth, .h = 63, .font = "ht_20_cc", .event_name = ui::UiEvent::Link,
+             .fun_index = &PublicNoticeFrame::onClickHyperLink, .displayFlags = ui::TEXT_LEFT | ui::TEXT_VCENTER,
+             .overflow = true},
+        },
+    };
+}
+
+void PublicNoticeFrame::onLoad() {
     ui_util::SetFrameSize(mRootFrame, 640, 63, 0, 0);
     ui_util::CreateCrossScaleImagePtr(mRootFrame, "gongGaoDi");
     mRootFrame->setLayer(ui::Layer::Effect);
     mRootFrame->setAlign(ui::Align::LeftTop, 0, -63);
-    const ElemInfo controls[] = {
-        {.index_type = T::Label, .name = "gongGao", .x = 10, .y = 0, .w = 110, .h = 63,
-         .title = Localize_cns("GONGGAO"), .font = "ht_22_cc"},
-        {.index_type = T::Window, .name = "clip", .x = 128, .y = 14, .w = kClipWidth, .h = 30},
-        {.index_type = T::RichDisplayer, .name = "content", .parent = "clip", .x = kClipWidth, .y = -16.5f,
-         .w = kClipWidth, .h = 63, .font = "ht_20_cc", .event_name = ui::UiEvent::Link,
-         .fun_index = &PublicNoticeFrame::onClickHyperLink},
-    };
-    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    if (ui::Control* clip = mElemList["clip"]) {
-        clip->setLayer(ui::Layer::Top);
-        clip->setClip(true);
-    }
-    if (auto* rich = mElemList.get<ui::RichDisplayer>("content")) rich->setDisplayFlags(ui::TEXT_LEFT | ui::TEXT_VCENTER);
+    createControls();
     slideIn_ = MoveAlignAction::New(mRootFrame, kSlideMs, slide(-63, 0));
     slideOut_ = MoveAlignAction::New(mRootFrame, kSlideMs, slide(0, -63), &BaseWnd::hideWnd, this);
 }
@@ -94,7 +99,6 @@ void PublicNoticeFrame::onUnLoad() {
         if (*a) Delete(*a);
         *a = nullptr;
     }
-    mElemList.clear();
 }
 
 void PublicNoticeFrame::onShow() {
@@ -147,7 +151,7 @@ void PublicNoticeFrame::showNextMsg(std::optional<Announcement> msgData) {
     curMsgData = std::move(msgData);
     if (!curMsgData) return;
     stopScroll();
-    auto* rich = mElemList.get<ui::RichDisplayer>("content");
+    auto* rich = elem<ui::RichDisplayer>("content");
     if (!rich) return;
     rich->setSize(100000, rich->height());
     rich->clear();

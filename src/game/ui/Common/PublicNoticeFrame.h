@@ -17,7 +17,7 @@ class MoveAlignAction;
 // one at a time, each a given number of passes, and slides away when nothing is left. Links in an
 // announcement jump to the activity they name when that function is open.
 class PublicNoticeFrame : public BaseWnd {
-    RPG_CLASS(PublicNoticeFrame)
+    RPG_WINDOW(PublicNoticeFrame)
 public:
     static constexpr double kPassMs = 30000;
     static constexpr double kSlideMs = 200;
@@ -48,7 +48,6 @@ public:
     // Waiting announcements: added at the front, taken from the back.
     std::deque<Announcement> messageList;
     std::optional<Announcement> curMsgData;
-    ElemList mElemList;
 
 private:
     void stopScroll();

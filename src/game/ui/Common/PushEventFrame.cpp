@@ -74,12 +74,8 @@ void addBadge(ui::Control* button) {
     ElemList list;
     const ElemInfo badge[] = {{.index_type = ui::ControlType::Label, .name = "btnTips", .x = button->width() - 33,
                                .y = 0, .w = 33, .h = 33, .title = "", .font = "ht_20_lc", .color = "white",
-                               .image = "TanHao2"}};
+                               .image = "TanHao2", .touchPassThrough = true}};
     ui_util::CreateElem(badge, button, list, nullptr);
-    if (ui::Control* b = list["btnTips"]) {
-        b->setVisible(true);
-        b->setTouchPassThrough(true);
-    }
 }
 
 // Lays one push's slot out at each layout of the bar.

@@ -8,24 +8,29 @@
 
 namespace rpg {
 
+// The line only tells: taps go on to what lies beneath.
+WindowDesc ScreenTipsFrame::describe() {
+    return {
+        .path = "Common/ScreenTipsFrame",
+        .group = PRECEDURE_GAME,
+        .mode = LOAD_ALWAYS,
+        .controls = {
+            {.index_type = ui::ControlType::RichDisplayer, .name = "msg", .x = 0, .y = 7, .w = 620, .h = 50,
+             .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VREVERSE, .touchPassThrough = true},
+        },
+    };
+}
+
 void ScreenTipsFrame::onLoad() {
     ui_util::SetFrameSize(mRootFrame, 620, 60, (DESIGN_WIDTH - 620) / 2.0f, 150);
     ui_util::CreateCrossScaleImagePtr(mRootFrame, "tongYongZiYuanDiTiao");
     mRootFrame->setLayer(ui::Layer::Effect);
     mRootFrame->setMessageFlag(ui::MSG_ALL_MOUSE);
-    const ElemInfo controls[] = {
-        {.index_type = ui::ControlType::RichDisplayer, .name = "msg", .x = 0, .y = 7, .w = 620, .h = 50},
-    };
-    ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    if (auto* msg = dynamic_cast<ui::RichDisplayer*>(mElemList["msg"])) {
-        msg->setDisplayFlags(ui::TEXT_HCENTER | ui::TEXT_VREVERSE);
-        msg->setTouchPassThrough(true);
-    }
+    createControls();
 }
 
 void ScreenTipsFrame::onUnLoad() {
     resetTimer();
-    mElemList.clear();
 }
 
 void ScreenTipsFrame::onShow() {
@@ -40,7 +45,7 @@ void ScreenTipsFrame::onHide() {
 }
 
 void ScreenTipsFrame::updateMsg(const std::string& msg) {
-    auto* displayer = dynamic_cast<ui::RichDisplayer*>(mElemList["msg"]);
+    auto* displayer = elem<ui::RichDisplayer>("msg");
     if (!displayer) return;
     const float h = fillTipText(displayer, msg, "ht_28_cc", 50);
     displayer->setSize(620, h);
@@ -81,6 +86,5 @@ void ScreenTipsFrame::onFadeEnd(const Value& args) {
     hideWnd();
 }
 
-void loadScreenTipsFrameModule() { redefine<ScreenTipsFrame>(BaseWnd::requireClass()); }
 
 }  // namespace rpg

@@ -10,7 +10,7 @@ namespace rpg {
 // The screen tip: one strip near the top of the screen whose text stays for a given time and then
 // fades out over 500 ms, hiding the window. Touches on it stop there.
 class ScreenTipsFrame : public BaseWnd {
-    RPG_CLASS(ScreenTipsFrame)
+    RPG_WINDOW(ScreenTipsFrame)
 public:
     static constexpr int kFadeMs = 500;
 
@@ -27,14 +27,10 @@ public:
 
     int TimeId = 0;
     int64_t frameAction = 0;
-    ElemList mElemList;
 
 private:
     void onCountdown(double dt);
     void onFadeEnd(const Value& args);
 };
-
-// The module "Common/ScreenTipsFrame": defines ScreenTipsFrame.
-void loadScreenTipsFrameModule();
 
 }  // namespace rpg

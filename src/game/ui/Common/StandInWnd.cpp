@@ -32,20 +32,17 @@ void StandInWnd::onLoad() {
     ui_util::SetFrameSize(mRootFrame, 240, 120, 40.0f + 320 * (place % 2), 120.0f * (place / 2));
     // The frame only names the window: taps beside the close button reach what lies beneath.
     mRootFrame->setTouchPassThrough(true);
-    const ElemInfo controls[] = {
-        {.index_type = T::Label, .name = "stand_in", .x = 0, .y = 0, .w = 180, .h = 120,
-         .title = classname() + " (stand-in)", .font = "ht_20_cc", .color = "white"},
+    static const ElemInfo controls[] = {
+        {.index_type = T::Label, .name = "stand_in", .x = 0, .y = 0, .w = 180, .h = 120, .title = "",
+         .font = "ht_20_cc", .color = "white", .touchPassThrough = true},
         {.index_type = T::Button, .name = "close_btn", .x = 180, .y = 0, .w = 60, .h = 60,
          .event_name = ui::UiEvent::MouseUp, .fun_index = &StandInWnd::onClickClose},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    if (ui::Control* label = mElemList["stand_in"]) label->setTouchPassThrough(true);
+    if (ui::Control* label = elem("stand_in")) label->setTitle(classname() + " (stand-in)");
 }
 
-void StandInWnd::onUnLoad() {
-    recordCall("onUnLoad");
-    mElemList.clear();
-}
+void StandInWnd::onUnLoad() { recordCall("onUnLoad"); }
 
 void StandInWnd::onShow() {
     recordCall("onShow");

@@ -45,8 +45,6 @@ public:
 
     // The close button's tap.
     virtual void onClickClose(const Value& args);
-
-    ElemList mElemList;
 };
 
 // Whether a window (or any object) is a stand-in.
@@ -55,13 +53,5 @@ inline bool isStandIn(const Object* object) { return dynamic_cast<const StandInR
 // The stand-in modules that ran, in the order they ran (a module run while a window is made shows
 // which modules a window needed, and in which order).
 std::vector<std::string>& standInModuleRuns();
-
-// Defines a stand-in window class T under BaseWnd, anew when the module runs again, and notes the
-// module's run.
-template <class T>
-void defineStandIn(const char* modulePath) {
-    redefine<T>(BaseWnd::requireClass());
-    standInModuleRuns().emplace_back(modulePath);
-}
 
 }  // namespace rpg

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/ModuleTable.h"
+#include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
 #include "launch/framework/Log.h"
 
@@ -106,30 +107,40 @@ std::vector<std::string> assembleRegistry(const std::vector<FragmentFunction>& f
     for (FragmentFunction fn : fragments) {
         WindowFragment f;
         fn(f);
-        for (const auto& m : f.modules()) modules.insert(m.path);
+        for (const auto& m : f.modules()) {
+            if (m.path.empty()) problems.push_back("a module without a path is described");
+            else if (!modules.insert(m.path).second) problems.push_back("module " + m.path + " is described twice");
+        }
         made.push_back(std::move(f));
     }
     for (const auto& f : made) {
-        for (const auto& e : f.entries()) {
-            if (!registry.add(e.state, e.entry)) {
-                problems.push_back(e.entry.name + " stands twice (in " + registry.groupOf(e.entry.name) +
-                                   " and again in " + (e.state ? std::to_string(*e.state) : "Common") + ")");
-                continue;
+        for (const WindowDesc* d : f.windows()) {
+            if (d->registered() && d->path.empty()) {
+                problems.push_back(d->name + " is registered without a module");
+            } else if (d->registered()) {
+                std::optional<int> state;
+                if (d->group != COMMON_GROUP) state = d->group;
+                if (!registry.add(state, d->entry()))
+                    problems.push_back(d->name + " stands twice (in " + registry.groupOf(d->name) + " and again in " +
+                                       (state ? std::to_string(*state) : "Common") + ")");
             }
-            if (!modules.count(e.entry.path))
-                problems.push_back(e.entry.name + " has no module " + e.entry.path);
-        }
-        for (const auto& [name, paths] : f.delayLoads()) {
-            if (delayLoads.count(name)) {
-                problems.push_back(name + " has its delayed modules listed twice");
-                continue;
+            if (d->delayed.empty()) continue;
+            std::vector<std::string>& paths = delayLoads[d->name];
+            for (const WindowDesc* page : d->delayed) {
+                if (!modules.count(page->path)) problems.push_back(d->name + " has no delayed module " + page->path);
+                paths.push_back(page->path);
             }
-            for (const auto& p : paths)
-                if (!modules.count(p)) problems.push_back(name + " has no delayed module " + p);
-            delayLoads[name] = paths;
         }
     }
     return report(std::move(problems));
+}
+
+std::vector<WindowFragment::Module> WindowFragment::modules() const {
+    std::vector<Module> out;
+    for (const WindowDesc* d : windows_)
+        if (!d->path.empty()) out.push_back({d->path, d->load});
+    for (const ModuleDesc* m : services_) out.push_back({m->path, m->load});
+    return out;
 }
 
 std::vector<std::string> checkRegistryModules(const WndsRegistry& registry,

@@ -85,35 +85,37 @@ struct WndRelation {
     RelationRule hide{};
 };
 
-// What one window folder contributes: the modules of its windows (paths relative to the module
-// root) and their registry entries, and the modules to load before some of its windows.
+struct WindowDesc;
+
+// A module of the window layer that defines no window (a service the windows share).
+struct ModuleDesc {
+    std::string path;
+    void (*load)() = nullptr;
+};
+
+// What one window folder contributes: the descriptions of its windows and of the service modules
+// it holds, one line each. The module table, the registry entries and the delayed modules are
+// derived from them.
 class WindowFragment {
 public:
     using ModuleFunction = void (*)();
 
-    void module(std::string path, ModuleFunction fn) { modules_.push_back({std::move(path), fn}); }
-    void common(WndEntry entry) { entries_.push_back({std::nullopt, std::move(entry)}); }
-    void state(int state, WndEntry entry) { entries_.push_back({state, std::move(entry)}); }
-    void delayLoad(std::string name, std::vector<std::string> paths) {
-        delayLoads_.push_back({std::move(name), std::move(paths)});
-    }
+    void add(const WindowDesc& window) { windows_.push_back(&window); }
+    void add(const ModuleDesc& module) { services_.push_back(&module); }
 
+    const std::vector<const WindowDesc*>& windows() const { return windows_; }
+    const std::vector<const ModuleDesc*>& services() const { return services_; }
+
+    // Every module of the fragment, the windows' first, with the function that runs it.
     struct Module {
         std::string path;
         ModuleFunction fn;
     };
-    struct Entry {
-        std::optional<int> state;
-        WndEntry entry;
-    };
-    const std::vector<Module>& modules() const { return modules_; }
-    const std::vector<Entry>& entries() const { return entries_; }
-    const std::vector<std::pair<std::string, std::vector<std::string>>>& delayLoads() const { return delayLoads_; }
+    std::vector<Module> modules() const;
 
 private:
-    std::vector<Module> modules_;
-    std::vector<Entry> entries_;
-    std::vector<std::pair<std::string, std::vector<std::string>>> delayLoads_;
+    std::vector<const WindowDesc*> windows_;
+    std::vector<const ModuleDesc*> services_;
 };
 using FragmentFunction = void (*)(WindowFragment&);
 
@@ -129,8 +131,8 @@ inline constexpr const char* kWindowModuleRoot = "game/logic/ui/";
 inline constexpr const char* kGameWorkPath = "script/";
 
 // Builds the registry from the fragments, in order. Every problem found is logged at Error level and
-// returned: a name standing twice (the first entry is kept), or a path (of an entry or a delayed
-// module) that no fragment gives a module for.
+// returned: a name standing twice (the first entry is kept), a module path described twice, a
+// description without a path, or a delayed window that no fragment describes.
 std::vector<std::string> assembleRegistry(const std::vector<FragmentFunction>& fragments, WndsRegistry& registry,
                                           std::map<std::string, std::vector<std::string>>& delayLoads);
 // The problems of a registry against a module table: each entry path and delayed module that the

@@ -7,7 +7,9 @@
 #include "game/logic/LayerClass.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/FightSystem.h"
+#include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Common/HeroActor.h"
+#include "game/ui/Common/MsgSystem.h"
 #include "launch/Boot.h"
 #include "launch/framework/Event.h"
 
@@ -330,8 +332,8 @@ void loadWngMrgModule() {
     redefine<WngMrg>(nullptr);
     // Services the windows reach directly rather than through the registry.
     loadHeroActorModule();
-    import(std::string(kWindowModuleRoot) + "Chat/ChannelMrg");
-    import(std::string(kWindowModuleRoot) + "Common/MsgSystem");
+    import(std::string(kWindowModuleRoot) + channelMrgModule().path);
+    import(std::string(kWindowModuleRoot) + msgSystemModule().path);
 
     WindowHooks& hooks = windowHooks();
     hooks.startWindowManager = [] { WngMrg::getInstance()->start(); };

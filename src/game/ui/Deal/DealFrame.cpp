@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadDealFrameModule() { defineStandIn<DealFrame>("Deal/DealFrame"); }
+WindowDesc DealFrame::describe() {
+    return {.path = "Deal/DealFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

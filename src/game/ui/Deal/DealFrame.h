@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the trading post, recording the calls it gets until the window itself is built.
 class DealFrame : public StandInWnd {
-    RPG_CLASS(DealFrame)
+    RPG_WINDOW(DealFrame)
 };
-
-// The module "Deal/DealFrame": defines DealFrame.
-void loadDealFrameModule();
 
 }  // namespace rpg

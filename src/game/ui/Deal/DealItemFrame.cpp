@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadDealItemFrameModule() { defineStandIn<DealItemFrame>("Deal/DealItemFrame"); }
+WindowDesc DealItemFrame::describe() {
+    return {.path = "Deal/DealItemFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the trading post's purchase dialog, recording the calls it gets until the window itself is
 // built.
 class DealItemFrame : public StandInWnd {
-    RPG_CLASS(DealItemFrame)
+    RPG_WINDOW(DealItemFrame)
 };
-
-// The module "Deal/DealItemFrame": defines DealItemFrame.
-void loadDealItemFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void GoodBuyFrame::shortcut(const Value& entry) {
     hideWnd();
 }
 
-void loadGoodBuyFrameModule() { defineStandIn<GoodBuyFrame>("Deal/GoodBuyFrame"); }
+WindowDesc GoodBuyFrame::describe() {
+    return {.path = "Deal/GoodBuyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -21,6 +21,8 @@ void FightFrame::onCombatGuideFreeze(const Value& args) {
     windowIndex = args["windowIndex"];
 }
 
-void loadFightFrameModule() { defineStandIn<FightFrame>("Fight/FightFrame"); }
+WindowDesc FightFrame::describe() {
+    return {.path = "Fight/FightFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .init = true};
+}
 
 }  // namespace rpg

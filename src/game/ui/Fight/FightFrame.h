@@ -7,7 +7,7 @@ namespace rpg {
 // From its load to its unload it follows COMBAT_GUIDE_FREEZE and keeps the record's isFreeze and
 // windowIndex.
 class FightFrame : public StandInWnd {
-    RPG_CLASS(FightFrame)
+    RPG_WINDOW(FightFrame)
 public:
     void onLoad() override;
     void onUnLoad() override;
@@ -16,8 +16,5 @@ public:
     bool isFreeze = false;
     Value windowIndex;
 };
-
-// The module "Fight/FightFrame": defines FightFrame.
-void loadFightFrameModule();
 
 }  // namespace rpg

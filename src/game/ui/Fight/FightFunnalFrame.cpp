@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFightFunnalFrameModule() { defineStandIn<FightFunnalFrame>("Fight/FightFunnalFrame"); }
+WindowDesc FightFunnalFrame::describe() {
+    return {.path = "Fight/FightFunnalFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the panel shown and hidden together with the fighter panel, recording the calls it gets until
 // the window itself is built.
 class FightFunnalFrame : public StandInWnd {
-    RPG_CLASS(FightFunnalFrame)
+    RPG_WINDOW(FightFunnalFrame)
 };
-
-// The module "Fight/FightFunnalFrame": defines FightFunnalFrame.
-void loadFightFunnalFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFightLostFrameModule() { defineStandIn<FightLostFrame>("Fight/FightLostFrame"); }
+WindowDesc FightLostFrame::describe() {
+    return {.path = "Fight/FightLostFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE, .init = true};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the defeat screen, recording the calls it gets until the window itself is built.
 class FightLostFrame : public StandInWnd {
-    RPG_CLASS(FightLostFrame)
+    RPG_WINDOW(FightLostFrame)
 };
-
-// The module "Fight/FightLostFrame": defines FightLostFrame.
-void loadFightLostFrameModule();
 
 }  // namespace rpg

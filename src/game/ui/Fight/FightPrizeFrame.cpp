@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFightPrizeFrameModule() { defineStandIn<FightPrizeFrame>("Fight/FightPrizeFrame"); }
+WindowDesc FightPrizeFrame::describe() {
+    return {.path = "Fight/FightPrizeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE, .init = true};
+}
 
 }  // namespace rpg

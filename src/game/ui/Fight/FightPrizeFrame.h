@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the victory screen; its hiding is the moment the rewards are in the bag, recording the calls
 // it gets until the window itself is built.
 class FightPrizeFrame : public StandInWnd {
-    RPG_CLASS(FightPrizeFrame)
+    RPG_WINDOW(FightPrizeFrame)
 };
-
-// The module "Fight/FightPrizeFrame": defines FightPrizeFrame.
-void loadFightPrizeFrameModule();
 
 }  // namespace rpg

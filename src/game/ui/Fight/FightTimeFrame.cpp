@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFightTimeFrameModule() { defineStandIn<FightTimeFrame>("Fight/FightTimeFrame"); }
+WindowDesc FightTimeFrame::describe() {
+    return {.path = "Fight/FightTimeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE, .init = true};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the battle timer, recording the calls it gets until the window itself is built.
 class FightTimeFrame : public StandInWnd {
-    RPG_CLASS(FightTimeFrame)
+    RPG_WINDOW(FightTimeFrame)
 };
-
-// The module "Fight/FightTimeFrame": defines FightTimeFrame.
-void loadFightTimeFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFriendsFrameModule() { defineStandIn<FriendsFrame>("Friend/FriendsFrame"); }
+WindowDesc FriendsFrame::describe() {
+    return {.path = "Friend/FriendsFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

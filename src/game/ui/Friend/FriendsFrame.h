@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the social hub, recording the calls it gets until the window itself is built.
 class FriendsFrame : public StandInWnd {
-    RPG_CLASS(FriendsFrame)
+    RPG_WINDOW(FriendsFrame)
 };
-
-// The module "Friend/FriendsFrame": defines FriendsFrame.
-void loadFriendsFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadGemMenuFrameModule() { defineStandIn<GemMenuFrame>("Gem/GemMenuFrame"); }
+WindowDesc GemMenuFrame::describe() {
+    return {.path = "Gem/GemMenuFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the magic-stone menu, recording the calls it gets until the window itself is built.
 class GemMenuFrame : public StandInWnd {
-    RPG_CLASS(GemMenuFrame)
+    RPG_WINDOW(GemMenuFrame)
 };
-
-// The module "Gem/GemMenuFrame": defines GemMenuFrame.
-void loadGemMenuFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void GuideFuncTipsFrame::showFuncTips(const Value& funcIndex, const Value& isNex
     showWnd();
 }
 
-void loadGuideFuncTipsFrameModule() { defineStandIn<GuideFuncTipsFrame>("Guide/GuideFuncTipsFrame"); }
+WindowDesc GuideFuncTipsFrame::describe() {
+    return {.path = "Guide/GuideFuncTipsFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

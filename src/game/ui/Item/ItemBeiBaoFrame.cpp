@@ -7,6 +7,8 @@ void ItemBeiBaoFrame::SHOW_Action(int index) {
     showWnd();
 }
 
-void loadItemBeiBaoFrameModule() { defineStandIn<ItemBeiBaoFrame>("Item/ItemBeiBaoFrame"); }
+WindowDesc ItemBeiBaoFrame::describe() {
+    return {.path = "Item/ItemBeiBaoFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
+}
 
 }  // namespace rpg

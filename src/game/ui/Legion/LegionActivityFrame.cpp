@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLegionActivityFrameModule() { defineStandIn<LegionActivityFrame>("Legion/LegionActivityFrame"); }
+WindowDesc LegionActivityFrame::describe() {
+    return {.path = "Legion/LegionActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

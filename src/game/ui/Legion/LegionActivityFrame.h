@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the legion dungeon map, recording the calls it gets until the window itself is built.
 class LegionActivityFrame : public StandInWnd {
-    RPG_CLASS(LegionActivityFrame)
+    RPG_WINDOW(LegionActivityFrame)
 };
-
-// The module "Legion/LegionActivityFrame": defines LegionActivityFrame.
-void loadLegionActivityFrameModule();
 
 }  // namespace rpg

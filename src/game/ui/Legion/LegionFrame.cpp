@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLegionFrameModule() { defineStandIn<LegionFrame>("Legion/LegionFrame"); }
+WindowDesc LegionFrame::describe() {
+    return {.path = "Legion/LegionFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the legion hub, recording the calls it gets until the window itself is built.
 class LegionFrame : public StandInWnd {
-    RPG_CLASS(LegionFrame)
+    RPG_WINDOW(LegionFrame)
 };
-
-// The module "Legion/LegionFrame": defines LegionFrame.
-void loadLegionFrameModule();
 
 }  // namespace rpg

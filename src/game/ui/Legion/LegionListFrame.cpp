@@ -7,6 +7,8 @@ void LegionListFrame::setAndShowByType(int windowType, const std::string& path) 
     showWnd();
 }
 
-void loadLegionListFrameModule() { defineStandIn<LegionListFrame>("Legion/LegionListFrame"); }
+WindowDesc LegionListFrame::describe() {
+    return {.path = "Legion/LegionListFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginAuthFrameModule() { defineStandIn<LoginAuthFrame>("Login/LoginAuthFrame"); }
+WindowDesc LoginAuthFrame::describe() {
+    return {.path = "Login/LoginAuthFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

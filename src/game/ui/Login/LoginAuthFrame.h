@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the account login, recording the calls it gets until the window itself is built.
 class LoginAuthFrame : public StandInWnd {
-    RPG_CLASS(LoginAuthFrame)
+    RPG_WINDOW(LoginAuthFrame)
 };
-
-// The module "Login/LoginAuthFrame": defines LoginAuthFrame.
-void loadLoginAuthFrameModule();
 
 }  // namespace rpg

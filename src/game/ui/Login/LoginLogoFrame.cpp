@@ -2,6 +2,14 @@
 
 namespace rpg {
 
-void loadLoginLogoFrameModule() { defineStandIn<LoginLogoFrame>("Login/LoginLogoFrame"); }
+WindowDesc LoginLogoFrame::describe() {
+    return {
+        .path = "Login/LoginLogoFrame",
+        .group = COMMON_GROUP,
+        .mode = LOAD_RECYCLE,
+        .init = true,
+        .common = true,
+    };
+}
 
 }  // namespace rpg

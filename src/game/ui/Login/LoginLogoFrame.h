@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the logo screen before login, recording the calls it gets until the window itself is built.
 class LoginLogoFrame : public StandInWnd {
-    RPG_CLASS(LoginLogoFrame)
+    RPG_WINDOW(LoginLogoFrame)
 };
-
-// The module "Login/LoginLogoFrame": defines LoginLogoFrame.
-void loadLoginLogoFrameModule();
 
 }  // namespace rpg

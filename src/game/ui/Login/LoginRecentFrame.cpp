@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginRecentFrameModule() { defineStandIn<LoginRecentFrame>("Login/LoginRecentFrame"); }
+WindowDesc LoginRecentFrame::describe() {
+    return {.path = "Login/LoginRecentFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

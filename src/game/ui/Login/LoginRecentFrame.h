@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the recent-server panel, recording the calls it gets until the window itself is built.
 class LoginRecentFrame : public StandInWnd {
-    RPG_CLASS(LoginRecentFrame)
+    RPG_WINDOW(LoginRecentFrame)
 };
-
-// The module "Login/LoginRecentFrame": defines LoginRecentFrame.
-void loadLoginRecentFrameModule();
 
 }  // namespace rpg

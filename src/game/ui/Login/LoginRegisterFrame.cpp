@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginRegisterFrameModule() { defineStandIn<LoginRegisterFrame>("Login/LoginRegisterFrame"); }
+WindowDesc LoginRegisterFrame::describe() {
+    return {.path = "Login/LoginRegisterFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the account registration, recording the calls it gets until the window itself is built.
 class LoginRegisterFrame : public StandInWnd {
-    RPG_CLASS(LoginRegisterFrame)
+    RPG_WINDOW(LoginRegisterFrame)
 };
-
-// The module "Login/LoginRegisterFrame": defines LoginRegisterFrame.
-void loadLoginRegisterFrameModule();
 
 }  // namespace rpg

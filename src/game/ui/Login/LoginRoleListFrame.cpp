@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginRoleListFrameModule() { defineStandIn<LoginRoleListFrame>("Login/LoginRoleListFrame"); }
+WindowDesc LoginRoleListFrame::describe() {
+    return {.path = "Login/LoginRoleListFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the role list, recording the calls it gets until the window itself is built.
 class LoginRoleListFrame : public StandInWnd {
-    RPG_CLASS(LoginRoleListFrame)
+    RPG_WINDOW(LoginRoleListFrame)
 };
-
-// The module "Login/LoginRoleListFrame": defines LoginRoleListFrame.
-void loadLoginRoleListFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginRoleSpecFrameModule() { defineStandIn<LoginRoleSpecFrame>("Login/LoginRoleSpecFrame"); }
+WindowDesc LoginRoleSpecFrame::describe() {
+    return {.path = "Login/LoginRoleSpecFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the role creation screen, recording the calls it gets until the window itself is built.
 class LoginRoleSpecFrame : public StandInWnd {
-    RPG_CLASS(LoginRoleSpecFrame)
+    RPG_WINDOW(LoginRoleSpecFrame)
 };
-
-// The module "Login/LoginRoleSpecFrame": defines LoginRoleSpecFrame.
-void loadLoginRoleSpecFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginSdkAuthFrameModule() { defineStandIn<LoginSdkAuthFrame>("Login/LoginSdkAuthFrame"); }
+WindowDesc LoginSdkAuthFrame::describe() {
+    return {.path = "Login/LoginSdkAuthFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

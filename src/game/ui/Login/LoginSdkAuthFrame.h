@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the store-SDK login choice, recording the calls it gets until the window itself is built.
 class LoginSdkAuthFrame : public StandInWnd {
-    RPG_CLASS(LoginSdkAuthFrame)
+    RPG_WINDOW(LoginSdkAuthFrame)
 };
-
-// The module "Login/LoginSdkAuthFrame": defines LoginSdkAuthFrame.
-void loadLoginSdkAuthFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadLoginServerSpecFrameModule() { defineStandIn<LoginServerSpecFrame>("Login/LoginServerSpecFrame"); }
+WindowDesc LoginServerSpecFrame::describe() {
+    return {.path = "Login/LoginServerSpecFrame", .group = PRECEDURE_LOGIN, .mode = LOAD_RECYCLE};
+}
 
 }  // namespace rpg

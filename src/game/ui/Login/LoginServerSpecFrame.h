@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the server list, recording the calls it gets until the window itself is built.
 class LoginServerSpecFrame : public StandInWnd {
-    RPG_CLASS(LoginServerSpecFrame)
+    RPG_WINDOW(LoginServerSpecFrame)
 };
-
-// The module "Login/LoginServerSpecFrame": defines LoginServerSpecFrame.
-void loadLoginServerSpecFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadChangeCharacterFrameModule() { defineStandIn<ChangeCharacterFrame>("MainMenu/ChangeCharacterFrame"); }
+WindowDesc ChangeCharacterFrame::describe() {
+    return {.path = "MainMenu/ChangeCharacterFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

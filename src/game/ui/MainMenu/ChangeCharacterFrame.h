@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the hero card, recording the calls it gets until the window itself is built.
 class ChangeCharacterFrame : public StandInWnd {
-    RPG_CLASS(ChangeCharacterFrame)
+    RPG_WINDOW(ChangeCharacterFrame)
 };
-
-// The module "MainMenu/ChangeCharacterFrame": defines ChangeCharacterFrame.
-void loadChangeCharacterFrameModule();
 
 }  // namespace rpg

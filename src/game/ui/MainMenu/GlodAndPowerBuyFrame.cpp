@@ -8,6 +8,8 @@ void GlodAndPowerBuyFrame::SetType(int type, std::optional<int> count) {
     buyCount = count;
 }
 
-void loadGlodAndPowerBuyFrameModule() { defineStandIn<GlodAndPowerBuyFrame>("MainMenu/GlodAndPowerBuyFrame"); }
+WindowDesc GlodAndPowerBuyFrame::describe() {
+    return {.path = "MainMenu/GlodAndPowerBuyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

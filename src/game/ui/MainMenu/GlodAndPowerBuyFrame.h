@@ -8,7 +8,7 @@ namespace rpg {
 // Stand-in of the diamond exchange for coins (type 1) or stamina (type 2), recording the calls it gets until
 // the window itself is built.
 class GlodAndPowerBuyFrame : public StandInWnd {
-    RPG_CLASS(GlodAndPowerBuyFrame)
+    RPG_WINDOW(GlodAndPowerBuyFrame)
 public:
     // What the next show buys and how many purchases are wanted (none: no limit).
     void SetType(int type, std::optional<int> count = std::nullopt);
@@ -16,8 +16,5 @@ public:
     int buyType = 0;
     std::optional<int> buyCount;
 };
-
-// The module "MainMenu/GlodAndPowerBuyFrame": defines GlodAndPowerBuyFrame.
-void loadGlodAndPowerBuyFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadHeroUpgradeFrameModule() { defineStandIn<HeroUpgradeFrame>("MainMenu/HeroUpgradeFrame"); }
+WindowDesc HeroUpgradeFrame::describe() {
+    return {.path = "MainMenu/HeroUpgradeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of hero levelling with soul cards, recording the calls it gets until the window itself is built.
 class HeroUpgradeFrame : public StandInWnd {
-    RPG_CLASS(HeroUpgradeFrame)
+    RPG_WINDOW(HeroUpgradeFrame)
 };
-
-// The module "MainMenu/HeroUpgradeFrame": defines HeroUpgradeFrame.
-void loadHeroUpgradeFrameModule();
 
 }  // namespace rpg

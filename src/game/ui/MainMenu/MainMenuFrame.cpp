@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadMainMenuFrameModule() { defineStandIn<MainMenuFrame>("MainMenu/MainMenuFrame"); }
+WindowDesc MainMenuFrame::describe() {
+    return {.path = "MainMenu/MainMenuFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .autoshow = true};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the main menu bar, recording the calls it gets until the window itself is built.
 class MainMenuFrame : public StandInWnd {
-    RPG_CLASS(MainMenuFrame)
+    RPG_WINDOW(MainMenuFrame)
 };
-
-// The module "MainMenu/MainMenuFrame": defines MainMenuFrame.
-void loadMainMenuFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadMainTopFrameModule() { defineStandIn<MainTopFrame>("MainMenu/MainTopFrame"); }
+WindowDesc MainTopFrame::describe() {
+    return {.path = "MainMenu/MainTopFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .autoshow = true};
+}
 
 }  // namespace rpg

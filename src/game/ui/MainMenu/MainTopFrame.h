@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the top resource bar, recording the calls it gets until the window itself is built.
 class MainTopFrame : public StandInWnd {
-    RPG_CLASS(MainTopFrame)
+    RPG_WINDOW(MainTopFrame)
 };
-
-// The module "MainMenu/MainTopFrame": defines MainTopFrame.
-void loadMainTopFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadMiniChatFrameModule() { defineStandIn<MiniChatFrame>("MainMenu/MiniChatFrame"); }
+WindowDesc MiniChatFrame::describe() {
+    return {.path = "MainMenu/MiniChatFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .autoshow = true};
+}
 
 }  // namespace rpg

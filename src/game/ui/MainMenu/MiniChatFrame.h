@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the mini chat button, recording the calls it gets until the window itself is built.
 class MiniChatFrame : public StandInWnd {
-    RPG_CLASS(MiniChatFrame)
+    RPG_WINDOW(MiniChatFrame)
 };
-
-// The module "MainMenu/MiniChatFrame": defines MiniChatFrame.
-void loadMiniChatFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadSecondMenuButtonModule() { defineStandIn<SecondMenuButton>("MainMenu/SecondMenuButton"); }
+WindowDesc SecondMenuButton::describe() {
+    return {.path = "MainMenu/SecondMenuButton", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .autoshow = true};
+}
 
 }  // namespace rpg

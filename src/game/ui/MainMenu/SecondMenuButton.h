@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the round button that opens the second menu, recording the calls it gets until the window
 // itself is built.
 class SecondMenuButton : public StandInWnd {
-    RPG_CLASS(SecondMenuButton)
+    RPG_WINDOW(SecondMenuButton)
 };
-
-// The module "MainMenu/SecondMenuButton": defines SecondMenuButton.
-void loadSecondMenuButtonModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadSecondMenuFrameModule() { defineStandIn<SecondMenuFrame>("MainMenu/SecondMenuFrame"); }
+WindowDesc SecondMenuFrame::describe() {
+    return {.path = "MainMenu/SecondMenuFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the second menu panel, recording the calls it gets until the window itself is built.
 class SecondMenuFrame : public StandInWnd {
-    RPG_CLASS(SecondMenuFrame)
+    RPG_WINDOW(SecondMenuFrame)
 };
-
-// The module "MainMenu/SecondMenuFrame": defines SecondMenuFrame.
-void loadSecondMenuFrameModule();
 
 }  // namespace rpg

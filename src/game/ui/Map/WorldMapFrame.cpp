@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadWorldMapFrameModule() { defineStandIn<WorldMapFrame>("Map/WorldMapFrame"); }
+WindowDesc WorldMapFrame::describe() {
+    return {.path = "Map/WorldMapFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

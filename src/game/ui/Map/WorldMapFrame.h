@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the world map, recording the calls it gets until the window itself is built.
 class WorldMapFrame : public StandInWnd {
-    RPG_CLASS(WorldMapFrame)
+    RPG_WINDOW(WorldMapFrame)
 };
-
-// The module "Map/WorldMapFrame": defines WorldMapFrame.
-void loadWorldMapFrameModule();
 
 }  // namespace rpg

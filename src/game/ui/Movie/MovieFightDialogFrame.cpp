@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadMovieFightDialogFrameModule() { defineStandIn<MovieFightDialogFrame>("Movie/MovieFightDialogFrame"); }
+WindowDesc MovieFightDialogFrame::describe() {
+    return {.path = "Movie/MovieFightDialogFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

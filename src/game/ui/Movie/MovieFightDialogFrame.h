@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the fight dialogue of a cut-scene, recording the calls it gets until the window itself is
 // built.
 class MovieFightDialogFrame : public StandInWnd {
-    RPG_CLASS(MovieFightDialogFrame)
+    RPG_WINDOW(MovieFightDialogFrame)
 };
-
-// The module "Movie/MovieFightDialogFrame": defines MovieFightDialogFrame.
-void loadMovieFightDialogFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void FirstPayFrame::setFrameAction(ui::Control* window) {
     actionWindow = ObjectRef(window);
 }
 
-void loadFirstPayFrameModule() { defineStandIn<FirstPayFrame>("Pay/FirstPayFrame"); }
+WindowDesc FirstPayFrame::describe() {
+    return {.path = "Pay/FirstPayFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

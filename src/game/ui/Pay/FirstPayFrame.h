@@ -6,15 +6,12 @@ namespace rpg {
 
 // Stand-in of the first top-up rewards window, recording the calls it gets until the window itself is built.
 class FirstPayFrame : public StandInWnd {
-    RPG_CLASS(FirstPayFrame)
+    RPG_WINDOW(FirstPayFrame)
 public:
     // The control the opening animation grows from, taken at the next show.
     void setFrameAction(ui::Control* window);
 
     ObjectRef actionWindow;
 };
-
-// The module "Pay/FirstPayFrame": defines FirstPayFrame.
-void loadFirstPayFrameModule();
 
 }  // namespace rpg

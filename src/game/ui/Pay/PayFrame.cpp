@@ -9,6 +9,8 @@ void PayFrame::showPayFrame(int index) {
     showWnd();
 }
 
-void loadPayFrameModule() { defineStandIn<PayFrame>("Pay/PayFrame"); }
+WindowDesc PayFrame::describe() {
+    return {.path = "Pay/PayFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void RechargeActivityFrame::setFrameAction(ui::Control* window) {
     actionWindow = ObjectRef(window);
 }
 
-void loadRechargeActivityFrameModule() { defineStandIn<RechargeActivityFrame>("Pay/RechargeActivityFrame"); }
+WindowDesc RechargeActivityFrame::describe() {
+    return {.path = "Pay/RechargeActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -7,7 +7,7 @@ namespace rpg {
 // Stand-in of the hub of top-up activity buttons, recording the calls it gets until the window itself is
 // built.
 class RechargeActivityFrame : public StandInWnd {
-    RPG_CLASS(RechargeActivityFrame)
+    RPG_WINDOW(RechargeActivityFrame)
 public:
     // The control the opening animation grows from and whose `activityRecharge_bg` button carries
     // the badge.
@@ -15,8 +15,5 @@ public:
 
     ObjectRef actionWindow;
 };
-
-// The module "Pay/RechargeActivityFrame": defines RechargeActivityFrame.
-void loadRechargeActivityFrameModule();
 
 }  // namespace rpg

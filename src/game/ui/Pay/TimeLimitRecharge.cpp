@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadTimeLimitRechargeModule() { defineStandIn<TimeLimitRecharge>("Pay/TimeLimitRecharge"); }
+WindowDesc TimeLimitRecharge::describe() {
+    return {.path = "Pay/TimeLimitRecharge", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

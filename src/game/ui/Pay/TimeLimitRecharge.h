@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the time-limited top-up offer, recording the calls it gets until the window itself is built.
 class TimeLimitRecharge : public StandInWnd {
-    RPG_CLASS(TimeLimitRecharge)
+    RPG_WINDOW(TimeLimitRecharge)
 };
-
-// The module "Pay/TimeLimitRecharge": defines TimeLimitRecharge.
-void loadTimeLimitRechargeModule();
 
 }  // namespace rpg

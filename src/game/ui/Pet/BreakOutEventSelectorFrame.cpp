@@ -9,6 +9,8 @@ void BreakOutEventSelectorFrame::setPetEvent(const Value& entry, const Value& ev
     itemEntryId = item;
 }
 
-void loadBreakOutEventSelectorFrameModule() { defineStandIn<BreakOutEventSelectorFrame>("Pet/BreakOutEventSelectorFrame"); }
+WindowDesc BreakOutEventSelectorFrame::describe() {
+    return {.path = "Pet/BreakOutEventSelectorFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,7 +5,7 @@ namespace rpg {
 
 // Stand-in of the pet break-out event window, recording the calls it gets until the window itself is built.
 class BreakOutEventSelectorFrame : public StandInWnd {
-    RPG_CLASS(BreakOutEventSelectorFrame)
+    RPG_WINDOW(BreakOutEventSelectorFrame)
 public:
     // Keeps the pet entry, the event id and the item entry; the caller then shows the window.
     void setPetEvent(const Value& petEntry, const Value& eventId, const Value& itemEntryId);
@@ -14,8 +14,5 @@ public:
     Value eventId;
     Value itemEntryId;
 };
-
-// The module "Pet/BreakOutEventSelectorFrame": defines BreakOutEventSelectorFrame.
-void loadBreakOutEventSelectorFrameModule();
 
 }  // namespace rpg

@@ -15,6 +15,8 @@ void EventPlayerFrame::showEventPlayerFrame(const Value& entry, const Value& eve
     showWnd();
 }
 
-void loadEventPlayerFrameModule() { defineStandIn<EventPlayerFrame>("Pet/EventPlayerFrame"); }
+WindowDesc EventPlayerFrame::describe() {
+    return {.path = "Pet/EventPlayerFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

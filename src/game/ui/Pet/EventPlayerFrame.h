@@ -5,7 +5,7 @@ namespace rpg {
 
 // Stand-in of the pet goal-event window, recording the calls it gets until the window itself is built.
 class EventPlayerFrame : public StandInWnd {
-    RPG_CLASS(EventPlayerFrame)
+    RPG_WINDOW(EventPlayerFrame)
 public:
     // Keeps the pet entry and the goal-event id; shows nothing.
     void setPetEvent(const Value& petEntry, const Value& eventId);
@@ -15,8 +15,5 @@ public:
     Value petEntry;
     Value eventId;
 };
-
-// The module "Pet/EventPlayerFrame": defines EventPlayerFrame.
-void loadEventPlayerFrameModule();
 
 }  // namespace rpg

@@ -15,6 +15,8 @@ void ImmolationFrame::onHide() {
     returnCallBack = nullptr;
 }
 
-void loadImmolationFrameModule() { defineStandIn<ImmolationFrame>("Pet/ImmolationFrame"); }
+WindowDesc ImmolationFrame::describe() {
+    return {.path = "Pet/ImmolationFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

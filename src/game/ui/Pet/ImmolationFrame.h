@@ -7,7 +7,7 @@ namespace rpg {
 
 // Stand-in of the pet levelling window, recording the calls it gets until the window itself is built.
 class ImmolationFrame : public StandInWnd {
-    RPG_CLASS(ImmolationFrame)
+    RPG_WINDOW(ImmolationFrame)
 public:
     // The pet (by uid), the level to reach and what its return button runs; the last two are
     // forgotten when the window hides.
@@ -19,8 +19,5 @@ public:
     Value petTargetLevel;
     std::function<void()> returnCallBack;
 };
-
-// The module "Pet/ImmolationFrame": defines ImmolationFrame.
-void loadImmolationFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void SelectEquipmentFrame::setNeedReshow(bool flag) {
     needReshow = flag;
 }
 
-void loadSelectEquipmentFrameModule() { defineStandIn<SelectEquipmentFrame>("Pet/SelectEquipmentFrame"); }
+WindowDesc SelectEquipmentFrame::describe() {
+    return {.path = "Pet/SelectEquipmentFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

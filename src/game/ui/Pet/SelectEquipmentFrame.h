@@ -5,15 +5,12 @@ namespace rpg {
 
 // Stand-in of the pet equipment selector, recording the calls it gets until the window itself is built.
 class SelectEquipmentFrame : public StandInWnd {
-    RPG_CLASS(SelectEquipmentFrame)
+    RPG_WINDOW(SelectEquipmentFrame)
 public:
     // False cancels the selector's own return.
     void setNeedReshow(bool flag);
 
     bool needReshow = true;
 };
-
-// The module "Pet/SelectEquipmentFrame": defines SelectEquipmentFrame.
-void loadSelectEquipmentFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void SubordinateInfoFrame::SHOW_Action(int index) {
     showWnd();
 }
 
-void loadSubordinateInfoFrameModule() { defineStandIn<SubordinateInfoFrame>("Pet/SubordinateInfoFrame"); }
+WindowDesc SubordinateInfoFrame::describe() {
+    return {.path = "Pet/SubordinateInfoFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

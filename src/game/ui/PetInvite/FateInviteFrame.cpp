@@ -7,6 +7,8 @@ void FateInviteFrame::SetLayer(ui::Layer layer) {
     if (ui::Control* frame = getRootFrame()) frame->setLayer(layer);
 }
 
-void loadFateInviteFrameModule() { defineStandIn<FateInviteFrame>("PetInvite/FateInviteFrame"); }
+WindowDesc FateInviteFrame::describe() {
+    return {.path = "PetInvite/FateInviteFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

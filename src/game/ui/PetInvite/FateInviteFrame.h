@@ -6,14 +6,11 @@ namespace rpg {
 
 // Stand-in of the fate invite window, recording the calls it gets until the window itself is built.
 class FateInviteFrame : public StandInWnd {
-    RPG_CLASS(FateInviteFrame)
+    RPG_WINDOW(FateInviteFrame)
 public:
     // Puts the root frame on that layer (the top layer by default); the caller loads the window
     // first.
     void SetLayer(ui::Layer layer = ui::Layer::Top);
 };
-
-// The module "PetInvite/FateInviteFrame": defines FateInviteFrame.
-void loadFateInviteFrameModule();
 
 }  // namespace rpg

@@ -13,6 +13,8 @@ void SelectPetToChallengeFrame::setQuickRecruitArgs(const Value& q, const Value&
     freeBattleCount = freeBattles;
 }
 
-void loadSelectPetToChallengeFrameModule() { defineStandIn<SelectPetToChallengeFrame>("PetInvite/SelectPetToChallengeFrame"); }
+WindowDesc SelectPetToChallengeFrame::describe() {
+    return {.path = "PetInvite/SelectPetToChallengeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -9,7 +9,7 @@ namespace rpg {
 
 // Stand-in of the quick recruit window, recording the calls it gets until the window itself is built.
 class SelectPetToChallengeFrame : public StandInWnd {
-    RPG_CLASS(SelectPetToChallengeFrame)
+    RPG_WINDOW(SelectPetToChallengeFrame)
 public:
     // Keeps the recruit circle's state, the pets to show sorted ascending; the caller then shows
     // the window.
@@ -22,8 +22,5 @@ public:
     std::vector<int64_t> petToShow;
     Value freeBattleCount;
 };
-
-// The module "PetInvite/SelectPetToChallengeFrame": defines SelectPetToChallengeFrame.
-void loadSelectPetToChallengeFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadSpaceTimeFrameModule() { defineStandIn<SpaceTimeFrame>("PetInvite/SpaceTimeFrame"); }
+WindowDesc SpaceTimeFrame::describe() {
+    return {.path = "PetInvite/SpaceTimeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -6,10 +6,7 @@ namespace rpg {
 // Stand-in of the space-time hub of recruiting, recording the calls it gets until the window itself is
 // built.
 class SpaceTimeFrame : public StandInWnd {
-    RPG_CLASS(SpaceTimeFrame)
+    RPG_WINDOW(SpaceTimeFrame)
 };
-
-// The module "PetInvite/SpaceTimeFrame": defines SpaceTimeFrame.
-void loadSpaceTimeFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadMainRankListFrameModule() { defineStandIn<MainRankListFrame>("Ranklist/MainRankListFrame"); }
+WindowDesc MainRankListFrame::describe() {
+    return {.path = "Ranklist/MainRankListFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the leaderboard hub, recording the calls it gets until the window itself is built.
 class MainRankListFrame : public StandInWnd {
-    RPG_CLASS(MainRankListFrame)
+    RPG_WINDOW(MainRankListFrame)
 };
-
-// The module "Ranklist/MainRankListFrame": defines MainRankListFrame.
-void loadMainRankListFrameModule();
 
 }  // namespace rpg

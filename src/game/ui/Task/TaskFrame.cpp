@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadTaskFrameModule() { defineStandIn<TaskFrame>("Task/TaskFrame"); }
+WindowDesc TaskFrame::describe() {
+    return {.path = "Task/TaskFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

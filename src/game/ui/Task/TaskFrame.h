@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the task journal, recording the calls it gets until the window itself is built.
 class TaskFrame : public StandInWnd {
-    RPG_CLASS(TaskFrame)
+    RPG_WINDOW(TaskFrame)
 };
-
-// The module "Task/TaskFrame": defines TaskFrame.
-void loadTaskFrameModule();
 
 }  // namespace rpg

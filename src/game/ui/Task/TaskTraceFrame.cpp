@@ -9,6 +9,8 @@ void TaskTraceFrame::onClickButton() {
     Log::Warning("TaskTraceFrame.onClickButton no tracked task");
 }
 
-void loadTaskTraceFrameModule() { defineStandIn<TaskTraceFrame>("Task/TaskTraceFrame"); }
+WindowDesc TaskTraceFrame::describe() {
+    return {.path = "Task/TaskTraceFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

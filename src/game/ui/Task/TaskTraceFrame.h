@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the task tracker, recording the calls it gets until the window itself is built. It tracks no
 // task yet.
 class TaskTraceFrame : public StandInWnd {
-    RPG_CLASS(TaskTraceFrame)
+    RPG_WINDOW(TaskTraceFrame)
 public:
     // Runs the tracked task's last link; without a tracked task it only warns.
     void onClickButton();
 };
-
-// The module "Task/TaskTraceFrame": defines TaskTraceFrame.
-void loadTaskTraceFrameModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadTeamMainMenuFrameModule() { defineStandIn<TeamMainMenuFrame>("Team/TeamMainMenuFrame"); }
+WindowDesc TeamMainMenuFrame::describe() {
+    return {.path = "Team/TeamMainMenuFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .init = true};
+}
 
 }  // namespace rpg

@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the hero's team widget on the main screen, recording the calls it gets until the window itself
 // is built. It stays unfolded.
 class TeamMainMenuFrame : public StandInWnd {
-    RPG_CLASS(TeamMainMenuFrame)
+    RPG_WINDOW(TeamMainMenuFrame)
 public:
     // 1 while the widget is unfolded, 2 while it is folded away.
     int getMoveType() const { return 1; }
 };
-
-// The module "Team/TeamMainMenuFrame": defines TeamMainMenuFrame.
-void loadTeamMainMenuFrameModule();
 
 }  // namespace rpg

@@ -9,6 +9,8 @@ void TeamPopOptionFrame::showWithSpaceXY(int type, float x, float y, const Value
     windowAlign = align;
 }
 
-void loadTeamPopOptionFrameModule() { defineStandIn<TeamPopOptionFrame>("Team/TeamPopOptionFrame"); }
+WindowDesc TeamPopOptionFrame::describe() {
+    return {.path = "Team/TeamPopOptionFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

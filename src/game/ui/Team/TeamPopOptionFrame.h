@@ -6,7 +6,7 @@ namespace rpg {
 // Stand-in of the pop-up of team-member options, recording the calls it gets until the window itself is
 // built.
 class TeamPopOptionFrame : public StandInWnd {
-    RPG_CLASS(TeamPopOptionFrame)
+    RPG_WINDOW(TeamPopOptionFrame)
 public:
     // Type 1 a captain's options on a member, 2 a member's; `id` is the player's role id;
     // `windowAlign` "top" or "center". The caller then shows the window.
@@ -16,8 +16,5 @@ public:
     Value roleId;
     std::string windowAlign = "center";
 };
-
-// The module "Team/TeamPopOptionFrame": defines TeamPopOptionFrame.
-void loadTeamPopOptionFrameModule();
 
 }  // namespace rpg

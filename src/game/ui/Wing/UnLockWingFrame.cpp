@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadUnLockWingFrameModule() { defineStandIn<UnLockWingFrame>("Wing/UnLockWingFrame"); }
+WindowDesc UnLockWingFrame::describe() {
+    return {.path = "Wing/UnLockWingFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the wing activation screen, recording the calls it gets until the window itself is built.
 class UnLockWingFrame : public StandInWnd {
-    RPG_CLASS(UnLockWingFrame)
+    RPG_WINDOW(UnLockWingFrame)
 };
-
-// The module "Wing/UnLockWingFrame": defines UnLockWingFrame.
-void loadUnLockWingFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void WingsFrame::SHOW_Action() {
     showWnd();
 }
 
-void loadWingsFrameModule() { defineStandIn<WingsFrame>("Wing/WingsFrame"); }
+WindowDesc WingsFrame::describe() {
+    return {.path = "Wing/WingsFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

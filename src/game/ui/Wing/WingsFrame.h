@@ -5,13 +5,10 @@ namespace rpg {
 
 // Stand-in of the wings screen, recording the calls it gets until the window itself is built.
 class WingsFrame : public StandInWnd {
-    RPG_CLASS(WingsFrame)
+    RPG_WINDOW(WingsFrame)
 public:
     // The caller loads the window first.
     void SHOW_Action();
 };
-
-// The module "Wing/WingsFrame": defines WingsFrame.
-void loadWingsFrameModule();
 
 }  // namespace rpg

@@ -8,9 +8,9 @@
 #include "core/ScriptError.h"
 #include "launch/framework/Class.h"
 #include "launch/framework/net/AllTypesMessage.h"
-#include "launch/framework/net/LoopbackHttp.h"
-#include "launch/framework/net/LoopbackPeer.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
+#include "support/LoopbackHttp.h"
+#include "support/LoopbackPeer.h"
 
 namespace rpg {
 namespace {
@@ -42,17 +42,17 @@ class Mute : public Object {
     RPG_CLASS(Mute)
 };
 
-class HttpHelperTest : public test::EngineTest {
+class HttpHelperTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         test::defineAgain<Owner>("Owner", nullptr);
         test::defineAgain<Mute>("Mute", nullptr);
         owner = Owner::New();
     }
     void TearDown() override {
         Delete(owner);
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     bool awaitAnswers(Owner* o, size_t n) {
         return eng().pumpUntil([&] { return o->answers.size() >= n; });

@@ -7,17 +7,17 @@
 #include "launch/framework/net/MessageBase.h"
 #include "launch/framework/net/MessageHandler.h"
 #include "launch/framework/net/NetDispatcher.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
 
 namespace rpg {
 namespace {
 
 using test::AllTypesMessage;
 
-class MessageTest : public test::EngineTest {
+class MessageTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         test::defineAgain<AllTypesMessage>("AllTypesMessage", MessageBase::Class());
     }
     MessageFactory& factory() { return *MessageFactory::getInstance(); }

@@ -5,10 +5,10 @@
 #include "engine/ErrorReporter.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/net/AllTypesMessage.h"
-#include "launch/framework/net/LoopbackPeer.h"
 #include "launch/framework/net/NetDispatcher.h"
 #include "launch/framework/net/NetWork.h"
-#include "support/EngineTest.h"
+#include "support/FrameworkTest.h"
+#include "support/LoopbackPeer.h"
 
 namespace rpg {
 namespace {
@@ -51,10 +51,10 @@ public:
     std::function<void(MessageBase*)> onRecv;
 };
 
-class NetWorkTest : public test::EngineTest {
+class NetWorkTest : public test::FrameworkTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        FrameworkTest::SetUp();
         test::defineAgain<SmallMessage>("SmallMessage", MessageBase::Class());
         test::defineAgain<test::AllTypesMessage>("AllTypesMessage", MessageBase::Class());
         test::defineAgain<RecordingListener>("RecordingListener", TcpListener::Class());
@@ -69,7 +69,7 @@ protected:
     void TearDown() override {
         Delete(listener);
         NET_STAT = false;
-        EngineTest::TearDown();
+        FrameworkTest::TearDown();
     }
     void connectToPeer() {
         ASSERT_TRUE(net->connect("127.0.0.1", peer.port()));

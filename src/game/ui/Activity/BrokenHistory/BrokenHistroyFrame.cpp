@@ -16,6 +16,8 @@ void BrokenHistroyFrame::onClickClose(const Value& args) {
     PopUIShow(this);
 }
 
-void loadBrokenHistroyFrameModule() { defineStandIn<BrokenHistroyFrame>("Activity/BrokenHistory/BrokenHistroyFrame"); }
+WindowDesc BrokenHistroyFrame::describe() {
+    return {.path = "Activity/BrokenHistory/BrokenHistroyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

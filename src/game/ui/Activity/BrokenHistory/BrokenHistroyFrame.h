@@ -6,7 +6,7 @@ namespace rpg {
 // Stand-in of the chaos-world map of field areas, recording the calls it gets until the window itself is
 // built.
 class BrokenHistroyFrame : public StandInWnd {
-    RPG_CLASS(BrokenHistroyFrame)
+    RPG_WINDOW(BrokenHistroyFrame)
 public:
     // The next close pops the window show stack, bringing back the windows PushUIShow saved.
     void SetNeedPopShow();
@@ -14,8 +14,5 @@ public:
 
     bool needPopShow = false;
 };
-
-// The module "Activity/BrokenHistory/BrokenHistroyFrame": defines BrokenHistroyFrame.
-void loadBrokenHistroyFrameModule();
 
 }  // namespace rpg

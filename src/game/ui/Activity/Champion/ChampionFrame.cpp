@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadChampionFrameModule() { defineStandIn<ChampionFrame>("Activity/Champion/ChampionFrame"); }
+WindowDesc ChampionFrame::describe() {
+    return {.path = "Activity/Champion/ChampionFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

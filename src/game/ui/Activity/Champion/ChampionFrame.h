@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the arena's main window, recording the calls it gets until the window itself is built.
 class ChampionFrame : public StandInWnd {
-    RPG_CLASS(ChampionFrame)
+    RPG_WINDOW(ChampionFrame)
 };
-
-// The module "Activity/Champion/ChampionFrame": defines ChampionFrame.
-void loadChampionFrameModule();
 
 }  // namespace rpg

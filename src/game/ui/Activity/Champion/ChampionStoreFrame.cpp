@@ -7,6 +7,8 @@ void ChampionStoreFrame::showByType(int type) {
     if (type == 2) tab = 2;
 }
 
-void loadChampionStoreFrameModule() { defineStandIn<ChampionStoreFrame>("Activity/Champion/ChampionStoreFrame"); }
+WindowDesc ChampionStoreFrame::describe() {
+    return {.path = "Activity/Champion/ChampionStoreFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

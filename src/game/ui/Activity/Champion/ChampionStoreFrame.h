@@ -5,15 +5,12 @@ namespace rpg {
 
 // Stand-in of the arena point store, recording the calls it gets until the window itself is built.
 class ChampionStoreFrame : public StandInWnd {
-    RPG_CLASS(ChampionStoreFrame)
+    RPG_WINDOW(ChampionStoreFrame)
 public:
     // 2 switches to the rank-milestone tab; any other value leaves the page as it opened.
     void showByType(int type);
 
     int tab = 1;
 };
-
-// The module "Activity/Champion/ChampionStoreFrame": defines ChampionStoreFrame.
-void loadChampionStoreFrameModule();
 
 }  // namespace rpg

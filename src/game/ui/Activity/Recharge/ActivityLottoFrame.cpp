@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadActivityLottoFrameModule() { defineStandIn<ActivityLottoFrame>("Activity/Recharge/ActivityLottoFrame"); }
+WindowDesc ActivityLottoFrame::describe() {
+    return {.path = "Activity/Recharge/ActivityLottoFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the lottery wheel, recording the calls it gets until the window itself is built.
 class ActivityLottoFrame : public StandInWnd {
-    RPG_CLASS(ActivityLottoFrame)
+    RPG_WINDOW(ActivityLottoFrame)
 };
-
-// The module "Activity/Recharge/ActivityLottoFrame": defines ActivityLottoFrame.
-void loadActivityLottoFrameModule();
 
 }  // namespace rpg

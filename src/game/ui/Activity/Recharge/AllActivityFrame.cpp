@@ -7,6 +7,8 @@ void AllActivityFrame::setCurShowWnd(const std::string& activityName) {
     curShowWnd = activityName;
 }
 
-void loadAllActivityFrameModule() { defineStandIn<AllActivityFrame>("Activity/Recharge/AllActivityFrame"); }
+WindowDesc AllActivityFrame::describe() {
+    return {.path = "Activity/Recharge/AllActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

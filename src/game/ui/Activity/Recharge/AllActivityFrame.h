@@ -5,15 +5,12 @@ namespace rpg {
 
 // Stand-in of the promotion hub, recording the calls it gets until the window itself is built.
 class AllActivityFrame : public StandInWnd {
-    RPG_CLASS(AllActivityFrame)
+    RPG_WINDOW(AllActivityFrame)
 public:
     // Selects the tab of that activity key.
     void setCurShowWnd(const std::string& activityName);
 
     std::string curShowWnd;
 };
-
-// The module "Activity/Recharge/AllActivityFrame": defines AllActivityFrame.
-void loadAllActivityFrameModule();
 
 }  // namespace rpg

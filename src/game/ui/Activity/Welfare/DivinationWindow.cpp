@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadDivinationWindowModule() { defineStandIn<DivinationWindow>("Activity/Welfare/DivinationWindow"); }
+WindowDesc DivinationWindow::describe() {
+    return {.path = "Activity/Welfare/DivinationWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

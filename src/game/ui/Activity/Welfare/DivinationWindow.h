@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class DivinationWindow : public StandInWnd {
-    RPG_CLASS(DivinationWindow)
+    RPG_WINDOW(DivinationWindow)
 };
-
-// The module "Activity/Welfare/DivinationWindow": defines DivinationWindow.
-void loadDivinationWindowModule();
 
 }  // namespace rpg

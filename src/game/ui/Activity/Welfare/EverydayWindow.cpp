@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadEverydayWindowModule() { defineStandIn<EverydayWindow>("Activity/Welfare/EverydayWindow"); }
+WindowDesc EverydayWindow::describe() {
+    return {.path = "Activity/Welfare/EverydayWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

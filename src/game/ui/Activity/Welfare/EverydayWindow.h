@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class EverydayWindow : public StandInWnd {
-    RPG_CLASS(EverydayWindow)
+    RPG_WINDOW(EverydayWindow)
 };
-
-// The module "Activity/Welfare/EverydayWindow": defines EverydayWindow.
-void loadEverydayWindowModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadExchangeCodeWindowModule() { defineStandIn<ExchangeCodeWindow>("Activity/Welfare/ExchangeCodeWindow"); }
+WindowDesc ExchangeCodeWindow::describe() {
+    return {.path = "Activity/Welfare/ExchangeCodeWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

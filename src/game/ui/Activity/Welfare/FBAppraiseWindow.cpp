@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFBAppraiseWindowModule() { defineStandIn<FBAppraiseWindow>("Activity/Welfare/FBAppraiseWindow"); }
+WindowDesc FBAppraiseWindow::describe() {
+    return {.path = "Activity/Welfare/FBAppraiseWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class FBAppraiseWindow : public StandInWnd {
-    RPG_CLASS(FBAppraiseWindow)
+    RPG_WINDOW(FBAppraiseWindow)
 };
-
-// The module "Activity/Welfare/FBAppraiseWindow": defines FBAppraiseWindow.
-void loadFBAppraiseWindowModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadFeedBackWindowModule() { defineStandIn<FeedBackWindow>("Activity/Welfare/FeedBackWindow"); }
+WindowDesc FeedBackWindow::describe() {
+    return {.path = "Activity/Welfare/FeedBackWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

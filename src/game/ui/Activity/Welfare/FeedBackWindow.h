@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class FeedBackWindow : public StandInWnd {
-    RPG_CLASS(FeedBackWindow)
+    RPG_WINDOW(FeedBackWindow)
 };
-
-// The module "Activity/Welfare/FeedBackWindow": defines FeedBackWindow.
-void loadFeedBackWindowModule();
 
 }  // namespace rpg

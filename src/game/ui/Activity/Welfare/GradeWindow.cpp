@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadGradeWindowModule() { defineStandIn<GradeWindow>("Activity/Welfare/GradeWindow"); }
+WindowDesc GradeWindow::describe() {
+    return {.path = "Activity/Welfare/GradeWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class GradeWindow : public StandInWnd {
-    RPG_CLASS(GradeWindow)
+    RPG_WINDOW(GradeWindow)
 };
-
-// The module "Activity/Welfare/GradeWindow": defines GradeWindow.
-void loadGradeWindowModule();
 
 }  // namespace rpg

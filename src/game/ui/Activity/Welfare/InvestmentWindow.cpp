@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadInvestmentWindowModule() { defineStandIn<InvestmentWindow>("Activity/Welfare/InvestmentWindow"); }
+WindowDesc InvestmentWindow::describe() {
+    return {.path = "Activity/Welfare/InvestmentWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class InvestmentWindow : public StandInWnd {
-    RPG_CLASS(InvestmentWindow)
+    RPG_WINDOW(InvestmentWindow)
 };
-
-// The module "Activity/Welfare/InvestmentWindow": defines InvestmentWindow.
-void loadInvestmentWindowModule();
 
 }  // namespace rpg

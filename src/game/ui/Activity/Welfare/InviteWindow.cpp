@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadInviteWindowModule() { defineStandIn<InviteWindow>("Activity/Welfare/InviteWindow"); }
+WindowDesc InviteWindow::describe() {
+    return {.path = "Activity/Welfare/InviteWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

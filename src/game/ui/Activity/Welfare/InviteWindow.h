@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class InviteWindow : public StandInWnd {
-    RPG_CLASS(InviteWindow)
+    RPG_WINDOW(InviteWindow)
 };
-
-// The module "Activity/Welfare/InviteWindow": defines InviteWindow.
-void loadInviteWindowModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadPrayWindowModule() { defineStandIn<PrayWindow>("Activity/Welfare/PrayWindow"); }
+WindowDesc PrayWindow::describe() {
+    return {.path = "Activity/Welfare/PrayWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

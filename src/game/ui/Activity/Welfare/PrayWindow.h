@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class PrayWindow : public StandInWnd {
-    RPG_CLASS(PrayWindow)
+    RPG_WINDOW(PrayWindow)
 };
-
-// The module "Activity/Welfare/PrayWindow": defines PrayWindow.
-void loadPrayWindowModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadRankWindowModule() { defineStandIn<RankWindow>("Activity/Welfare/RankWindow"); }
+WindowDesc RankWindow::describe() {
+    return {.path = "Activity/Welfare/RankWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void SevenDayAimFrame::setFrameAction(ui::Control* wnd) {
     actionWindow = ObjectRef(wnd);
 }
 
-void loadSevenDayAimFrameModule() { defineStandIn<SevenDayAimFrame>("Activity/Welfare/SevenDayAimFrame"); }
+WindowDesc SevenDayAimFrame::describe() {
+    return {.path = "Activity/Welfare/SevenDayAimFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

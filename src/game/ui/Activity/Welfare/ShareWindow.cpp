@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadShareWindowModule() { defineStandIn<ShareWindow>("Activity/Welfare/ShareWindow"); }
+WindowDesc ShareWindow::describe() {
+    return {.path = "Activity/Welfare/ShareWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class ShareWindow : public StandInWnd {
-    RPG_CLASS(ShareWindow)
+    RPG_WINDOW(ShareWindow)
 };
-
-// The module "Activity/Welfare/ShareWindow": defines ShareWindow.
-void loadShareWindowModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadShopAppraiseWindowModule() { defineStandIn<ShopAppraiseWindow>("Activity/Welfare/ShopAppraiseWindow"); }
+WindowDesc ShopAppraiseWindow::describe() {
+    return {.path = "Activity/Welfare/ShopAppraiseWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class ShopAppraiseWindow : public StandInWnd {
-    RPG_CLASS(ShopAppraiseWindow)
+    RPG_WINDOW(ShopAppraiseWindow)
 };
-
-// The module "Activity/Welfare/ShopAppraiseWindow": defines ShopAppraiseWindow.
-void loadShopAppraiseWindowModule();
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadWarHornWindowModule() { defineStandIn<WarHornWindow>("Activity/Welfare/WarHornWindow"); }
+WindowDesc WarHornWindow::describe() {
+    return {.path = "Activity/Welfare/WarHornWindow", .group = NO_ENTRY};
+}
 
 }  // namespace rpg

@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
 class WarHornWindow : public StandInWnd {
-    RPG_CLASS(WarHornWindow)
+    RPG_WINDOW(WarHornWindow)
 };
-
-// The module "Activity/Welfare/WarHornWindow": defines WarHornWindow.
-void loadWarHornWindowModule();
 
 }  // namespace rpg

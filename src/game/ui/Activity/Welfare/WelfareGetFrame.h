@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the welfare hub, recording the calls it gets until the window itself is built. Its 13 page
 // modules load before its own.
 class WelfareGetFrame : public StandInWnd {
-    RPG_CLASS(WelfareGetFrame)
+    RPG_WINDOW(WelfareGetFrame)
 public:
     // Opens the tab of that class name after the window is shown; it builds no tab yet.
     void PushOpenFrame(const std::string& name);
 };
-
-// The module "Activity/Welfare/WelfareGetFrame": defines WelfareGetFrame.
-void loadWelfareGetFrameModule();
 
 }  // namespace rpg

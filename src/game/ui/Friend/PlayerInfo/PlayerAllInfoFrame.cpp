@@ -16,6 +16,8 @@ void PlayerAllInfoFrame::onHide() {
     makeGroupOwner = ObjectRef();
 }
 
-void loadPlayerAllInfoFrameModule() { defineStandIn<PlayerAllInfoFrame>("Friend/PlayerInfo/PlayerAllInfoFrame"); }
+WindowDesc PlayerAllInfoFrame::describe() {
+    return {.path = "Friend/PlayerInfo/PlayerAllInfoFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -6,7 +6,7 @@ namespace rpg {
 
 // Stand-in of the player information card, recording the calls it gets until the window itself is built.
 class PlayerAllInfoFrame : public StandInWnd {
-    RPG_CLASS(PlayerAllInfoFrame)
+    RPG_WINDOW(PlayerAllInfoFrame)
 public:
     // Sets up the card's team button: `callback(obj, args)` replaces the card's own invitation.
     // All three are cleared when the card hides.
@@ -17,8 +17,5 @@ public:
     EventHandler makeGroupCallback;
     ObjectRef makeGroupOwner;
 };
-
-// The module "Friend/PlayerInfo/PlayerAllInfoFrame": defines PlayerAllInfoFrame.
-void loadPlayerAllInfoFrameModule();
 
 }  // namespace rpg

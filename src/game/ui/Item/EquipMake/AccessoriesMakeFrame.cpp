@@ -6,6 +6,8 @@ void AccessoriesMakeFrame::shoutcut(const Value& entry, const Value& quality, co
     recordCall("shoutcut", Value::list({entry, quality}));
 }
 
-void loadAccessoriesMakeFrameModule() { defineStandIn<AccessoriesMakeFrame>("Item/EquipMake/AccessoriesMakeFrame"); }
+WindowDesc AccessoriesMakeFrame::describe() {
+    return {.path = "Item/EquipMake/AccessoriesMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the belt and neck forge, recording the calls it gets until the window itself is built. It
 // knows no recipe yet, so a jump to one leaves it shown.
 class AccessoriesMakeFrame : public StandInWnd {
-    RPG_CLASS(AccessoriesMakeFrame)
+    RPG_WINDOW(AccessoriesMakeFrame)
 public:
     // Looks the recipe of the entry and quality up; the third argument is not used.
     void shoutcut(const Value& entry, const Value& quality, const Value& unused = Value());
 };
-
-// The module "Item/EquipMake/AccessoriesMakeFrame": defines AccessoriesMakeFrame.
-void loadAccessoriesMakeFrameModule();
 
 }  // namespace rpg

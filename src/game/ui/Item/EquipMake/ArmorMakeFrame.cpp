@@ -6,6 +6,8 @@ void ArmorMakeFrame::shoutcut(const Value& entry, const Value& quality, const Va
     recordCall("shoutcut", Value::list({entry, quality}));
 }
 
-void loadArmorMakeFrameModule() { defineStandIn<ArmorMakeFrame>("Item/EquipMake/ArmorMakeFrame"); }
+WindowDesc ArmorMakeFrame::describe() {
+    return {.path = "Item/EquipMake/ArmorMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

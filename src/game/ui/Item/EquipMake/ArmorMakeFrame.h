@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the cap, cloth and shoe forge, recording the calls it gets until the window itself is built.
 // It knows no recipe yet, so a jump to one leaves it shown.
 class ArmorMakeFrame : public StandInWnd {
-    RPG_CLASS(ArmorMakeFrame)
+    RPG_WINDOW(ArmorMakeFrame)
 public:
     // Looks the recipe of the entry and quality up; the third argument is not used.
     void shoutcut(const Value& entry, const Value& quality, const Value& unused = Value());
 };
-
-// The module "Item/EquipMake/ArmorMakeFrame": defines ArmorMakeFrame.
-void loadArmorMakeFrameModule();
 
 }  // namespace rpg

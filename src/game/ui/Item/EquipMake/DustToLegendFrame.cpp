@@ -9,6 +9,8 @@ void DustToLegendFrame::setPos(const std::string& parent, const std::string& chi
     tab = known ? child : "wuQi";
 }
 
-void loadDustToLegendFrameModule() { defineStandIn<DustToLegendFrame>("Item/EquipMake/DustToLegendFrame"); }
+WindowDesc DustToLegendFrame::describe() {
+    return {.path = "Item/EquipMake/DustToLegendFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

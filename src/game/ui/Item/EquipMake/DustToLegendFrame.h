@@ -5,7 +5,7 @@ namespace rpg {
 
 // Stand-in of the powder-for-legend exchange, recording the calls it gets until the window itself is built.
 class DustToLegendFrame : public StandInWnd {
-    RPG_CLASS(DustToLegendFrame)
+    RPG_WINDOW(DustToLegendFrame)
 public:
     // Selects the group (default "qualityRare") and the slot tab; a slot name other than "wuQi",
     // "touKui", "yiFu" and "xieZi" selects the weapon tab.
@@ -14,8 +14,5 @@ public:
     std::string group = "qualityRare";
     std::string tab = "wuQi";
 };
-
-// The module "Item/EquipMake/DustToLegendFrame": defines DustToLegendFrame.
-void loadDustToLegendFrameModule();
 
 }  // namespace rpg

@@ -7,6 +7,8 @@ void EquipMakeFrame::SHOW_Action() {
     showWnd();
 }
 
-void loadEquipMakeFrameModule() { defineStandIn<EquipMakeFrame>("Item/EquipMake/EquipMakeFrame"); }
+WindowDesc EquipMakeFrame::describe() {
+    return {.path = "Item/EquipMake/EquipMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

@@ -2,6 +2,8 @@
 
 namespace rpg {
 
-void loadEquipmakehintFrameModule() { defineStandIn<EquipmakehintFrame>("Item/EquipMake/EquipmakehintFrame"); }
+WindowDesc EquipmakehintFrame::describe() {
+    return {.path = "Item/EquipMake/EquipmakehintFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

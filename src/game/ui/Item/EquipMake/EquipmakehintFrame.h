@@ -5,10 +5,7 @@ namespace rpg {
 
 // Stand-in of the recipe sheet, recording the calls it gets until the window itself is built.
 class EquipmakehintFrame : public StandInWnd {
-    RPG_CLASS(EquipmakehintFrame)
+    RPG_WINDOW(EquipmakehintFrame)
 };
-
-// The module "Item/EquipMake/EquipmakehintFrame": defines EquipmakehintFrame.
-void loadEquipmakehintFrameModule();
 
 }  // namespace rpg

@@ -6,6 +6,8 @@ void JipinMakeFrame::shoutcut(const Value& entry, const Value& quality, const Va
     recordCall("shoutcut", Value::list({entry, quality}));
 }
 
-void loadJipinMakeFrameModule() { defineStandIn<JipinMakeFrame>("Item/EquipMake/JipinMakeFrame"); }
+WindowDesc JipinMakeFrame::describe() {
+    return {.path = "Item/EquipMake/JipinMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg

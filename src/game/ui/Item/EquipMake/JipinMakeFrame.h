@@ -6,13 +6,10 @@ namespace rpg {
 // Stand-in of the forge of every recipe, recording the calls it gets until the window itself is built. It
 // knows no recipe yet, so a jump to one leaves it shown.
 class JipinMakeFrame : public StandInWnd {
-    RPG_CLASS(JipinMakeFrame)
+    RPG_WINDOW(JipinMakeFrame)
 public:
     // Looks the recipe of the entry and quality up; the third argument is not used.
     void shoutcut(const Value& entry, const Value& quality, const Value& unused = Value());
 };
-
-// The module "Item/EquipMake/JipinMakeFrame": defines JipinMakeFrame.
-void loadJipinMakeFrameModule();
 
 }  // namespace rpg

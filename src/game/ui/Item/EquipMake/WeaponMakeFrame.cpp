@@ -6,6 +6,8 @@ void WeaponMakeFrame::shoutcut(const Value& entry, const Value& quality, const V
     recordCall("shoutcut", Value::list({entry, quality}));
 }
 
-void loadWeaponMakeFrameModule() { defineStandIn<WeaponMakeFrame>("Item/EquipMake/WeaponMakeFrame"); }
+WindowDesc WeaponMakeFrame::describe() {
+    return {.path = "Item/EquipMake/WeaponMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
 
 }  // namespace rpg
