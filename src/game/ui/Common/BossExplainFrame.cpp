@@ -39,6 +39,11 @@ const KeyLines kKeyLines[] = {
 
 }  // namespace
 
+// The frame and its title come from the template; the text is as wide as the template's background.
+WindowDesc BossExplainFrame::describe() {
+    return {.path = "Common/BossExplainFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
+}
+
 void BossExplainFrame::init(Args&) {
     slideIn_ = nullptr;
     slideOut_ = nullptr;
@@ -142,10 +147,6 @@ void BossExplainFrame::addRuleTable(const std::string& table) {
     int number = 0;
     for (const auto& [key, row] : *t)
         addLine(std::to_string(++number) + Localize_cns("DUNHAO") + row.get("rule").toString());
-}
-
-WindowDesc BossExplainFrame::describe() {
-    return {.path = "Common/BossExplainFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
 }
 
 }  // namespace rpg

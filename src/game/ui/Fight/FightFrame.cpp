@@ -5,6 +5,10 @@
 
 namespace rpg {
 
+WindowDesc FightFrame::describe() {
+    return {.path = "Fight/FightFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .init = true};
+}
+
 void FightFrame::onLoad() {
     StandInWnd::onLoad();
     RegisterEvent(EventDefine::COMBAT_GUIDE_FREEZE, &FightFrame::onCombatGuideFreeze, this);
@@ -19,10 +23,6 @@ void FightFrame::onCombatGuideFreeze(const Value& args) {
     recordCall("onCombatGuideFreeze", Value::list({args}));
     isFreeze = args["isFreeze"].truthy();
     windowIndex = args["windowIndex"];
-}
-
-WindowDesc FightFrame::describe() {
-    return {.path = "Fight/FightFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS, .init = true};
 }
 
 }  // namespace rpg

@@ -2,13 +2,13 @@
 
 namespace rpg {
 
+WindowDesc ItemBeiBaoFrame::describe() {
+    return {.path = "Item/ItemBeiBaoFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
+}
+
 void ItemBeiBaoFrame::SHOW_Action(int index) {
     recordCall("SHOW_Action", Value::list({index}));
     showWnd();
-}
-
-WindowDesc ItemBeiBaoFrame::describe() {
-    return {.path = "Item/ItemBeiBaoFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
 }
 
 }  // namespace rpg

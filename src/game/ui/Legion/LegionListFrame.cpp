@@ -2,13 +2,13 @@
 
 namespace rpg {
 
+WindowDesc LegionListFrame::describe() {
+    return {.path = "Legion/LegionListFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void LegionListFrame::setAndShowByType(int windowType, const std::string& path) {
     recordCall("setAndShowByType", Value::list({windowType, path}));
     showWnd();
-}
-
-WindowDesc LegionListFrame::describe() {
-    return {.path = "Legion/LegionListFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

@@ -2,6 +2,10 @@
 
 namespace rpg {
 
+WindowDesc EventPlayerFrame::describe() {
+    return {.path = "Pet/EventPlayerFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void EventPlayerFrame::setPetEvent(const Value& entry, const Value& event) {
     recordCall("setPetEvent", Value::list({entry, event}));
     petEntry = entry;
@@ -13,10 +17,6 @@ void EventPlayerFrame::showEventPlayerFrame(const Value& entry, const Value& eve
     petEntry = entry;
     eventId = event;
     showWnd();
-}
-
-WindowDesc EventPlayerFrame::describe() {
-    return {.path = "Pet/EventPlayerFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

@@ -2,6 +2,10 @@
 
 namespace rpg {
 
+WindowDesc ImmolationFrame::describe() {
+    return {.path = "Pet/ImmolationFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void ImmolationFrame::setSubordinateId(const Value& id, const Value& targetLevel, std::function<void()> callBack) {
     recordCall("setSubordinateId", Value::list({id, targetLevel}));
     subordinateId = id;
@@ -13,10 +17,6 @@ void ImmolationFrame::onHide() {
     StandInWnd::onHide();
     petTargetLevel = Value();
     returnCallBack = nullptr;
-}
-
-WindowDesc ImmolationFrame::describe() {
-    return {.path = "Pet/ImmolationFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

@@ -2,13 +2,13 @@
 
 namespace rpg {
 
+WindowDesc FateInviteFrame::describe() {
+    return {.path = "PetInvite/FateInviteFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void FateInviteFrame::SetLayer(ui::Layer layer) {
     recordCall("SetLayer", Value::list({static_cast<int>(layer)}));
     if (ui::Control* frame = getRootFrame()) frame->setLayer(layer);
-}
-
-WindowDesc FateInviteFrame::describe() {
-    return {.path = "PetInvite/FateInviteFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

@@ -4,13 +4,13 @@
 
 namespace rpg {
 
+WindowDesc TaskTraceFrame::describe() {
+    return {.path = "Task/TaskTraceFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void TaskTraceFrame::onClickButton() {
     recordCall("onClickButton");
     Log::Warning("TaskTraceFrame.onClickButton no tracked task");
-}
-
-WindowDesc TaskTraceFrame::describe() {
-    return {.path = "Task/TaskTraceFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

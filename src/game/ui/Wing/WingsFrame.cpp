@@ -2,13 +2,13 @@
 
 namespace rpg {
 
+WindowDesc WingsFrame::describe() {
+    return {.path = "Wing/WingsFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void WingsFrame::SHOW_Action() {
     recordCall("SHOW_Action");
     showWnd();
-}
-
-WindowDesc WingsFrame::describe() {
-    return {.path = "Wing/WingsFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

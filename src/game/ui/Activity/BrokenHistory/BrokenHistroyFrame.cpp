@@ -4,6 +4,10 @@
 
 namespace rpg {
 
+WindowDesc BrokenHistroyFrame::describe() {
+    return {.path = "Activity/BrokenHistory/BrokenHistroyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void BrokenHistroyFrame::SetNeedPopShow() {
     recordCall("SetNeedPopShow");
     needPopShow = true;
@@ -14,10 +18,6 @@ void BrokenHistroyFrame::onClickClose(const Value& args) {
     if (!needPopShow) return;
     needPopShow = false;
     PopUIShow(this);
-}
-
-WindowDesc BrokenHistroyFrame::describe() {
-    return {.path = "Activity/BrokenHistory/BrokenHistroyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

@@ -2,13 +2,13 @@
 
 namespace rpg {
 
+WindowDesc AllActivityFrame::describe() {
+    return {.path = "Activity/Recharge/AllActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void AllActivityFrame::setCurShowWnd(const std::string& activityName) {
     recordCall("setCurShowWnd", Value::list({activityName}));
     curShowWnd = activityName;
-}
-
-WindowDesc AllActivityFrame::describe() {
-    return {.path = "Activity/Recharge/AllActivityFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

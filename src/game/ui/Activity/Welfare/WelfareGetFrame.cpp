@@ -16,8 +16,6 @@
 
 namespace rpg {
 
-void WelfareGetFrame::PushOpenFrame(const std::string& name) { recordCall("PushOpenFrame", Value::list({name})); }
-
 WindowDesc WelfareGetFrame::describe() {
     return {
         .path = "Activity/Welfare/WelfareGetFrame",
@@ -40,5 +38,7 @@ WindowDesc WelfareGetFrame::describe() {
         },
     };
 }
+
+void WelfareGetFrame::PushOpenFrame(const std::string& name) { recordCall("PushOpenFrame", Value::list({name})); }
 
 }  // namespace rpg

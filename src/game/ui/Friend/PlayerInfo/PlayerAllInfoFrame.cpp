@@ -2,6 +2,10 @@
 
 namespace rpg {
 
+WindowDesc PlayerAllInfoFrame::describe() {
+    return {.path = "Friend/PlayerInfo/PlayerAllInfoFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void PlayerAllInfoFrame::setMakeGroupBtn(int status, const EventHandler& callback, Object* obj) {
     recordCall("setMakeGroupBtn", Value::list({status}));
     makeGroupStatus = status;
@@ -14,10 +18,6 @@ void PlayerAllInfoFrame::onHide() {
     makeGroupStatus = 0;
     makeGroupCallback = EventHandler();
     makeGroupOwner = ObjectRef();
-}
-
-WindowDesc PlayerAllInfoFrame::describe() {
-    return {.path = "Friend/PlayerInfo/PlayerAllInfoFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg

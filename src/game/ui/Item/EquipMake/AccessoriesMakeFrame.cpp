@@ -2,12 +2,12 @@
 
 namespace rpg {
 
-void AccessoriesMakeFrame::shoutcut(const Value& entry, const Value& quality, const Value&) {
-    recordCall("shoutcut", Value::list({entry, quality}));
-}
-
 WindowDesc AccessoriesMakeFrame::describe() {
     return {.path = "Item/EquipMake/AccessoriesMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
+void AccessoriesMakeFrame::shoutcut(const Value& entry, const Value& quality, const Value&) {
+    recordCall("shoutcut", Value::list({entry, quality}));
 }
 
 }  // namespace rpg

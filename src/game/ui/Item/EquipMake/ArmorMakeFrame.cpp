@@ -2,12 +2,12 @@
 
 namespace rpg {
 
-void ArmorMakeFrame::shoutcut(const Value& entry, const Value& quality, const Value&) {
-    recordCall("shoutcut", Value::list({entry, quality}));
-}
-
 WindowDesc ArmorMakeFrame::describe() {
     return {.path = "Item/EquipMake/ArmorMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
+void ArmorMakeFrame::shoutcut(const Value& entry, const Value& quality, const Value&) {
+    recordCall("shoutcut", Value::list({entry, quality}));
 }
 
 }  // namespace rpg

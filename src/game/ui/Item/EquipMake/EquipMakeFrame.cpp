@@ -2,13 +2,13 @@
 
 namespace rpg {
 
+WindowDesc EquipMakeFrame::describe() {
+    return {.path = "Item/EquipMake/EquipMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
 void EquipMakeFrame::SHOW_Action() {
     recordCall("SHOW_Action");
     showWnd();
-}
-
-WindowDesc EquipMakeFrame::describe() {
-    return {.path = "Item/EquipMake/EquipMakeFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }
 
 }  // namespace rpg
