@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "support/SampleGame.h"
+
 #include "game/logic/GameLogic.h"
 #include "game/logic/GamePrecedures.h"
 #include "game/logic/OpCodes.h"
@@ -18,10 +20,6 @@
 
 namespace rpg::test {
 
-namespace {
-constexpr int64_t kSampleServerTime = 1700000000;  // 2023-11-14 22:13:20 UTC
-}
-
 void GameTest::SetUp() {
     FrameworkTest::SetUp();
     resetProcessCounters();
@@ -30,18 +28,7 @@ void GameTest::SetUp() {
     observer_ = addSendObserver([this](NetChannel channel, MessageBase& message) {
         sent_.push_back({channel, message.messageId, message.classname(), message.fieldRecord()});
     });
-    import_setWorkPath(kGameLogicWorkPath);
-    import(kGameLogicInitModule);
-    GameNetDispatcher::getInstance()->setEnable(false);
-    LoginNetDispatcher::getInstance()->setEnable(false);
-    if (withSampleState) {
-        setHero(sampleHero());
-        setServerTime(kSampleServerTime);
-        Config::getInstance()->setUser("tester");
-        Config::getInstance()->setRole("10001");
-    }
-    if (startState != PRECEDURE_LOADING) enterState(startState);
-    if (withSampleState && startState == PRECEDURE_GAME) setGameStateType(state_type::LIVE_BASE_STATE);
+    sample::startGame(startState, withSampleState);
 }
 
 void GameTest::TearDown() {
@@ -55,9 +42,8 @@ void GameTest::TearDown() {
         if (!seen) ADD_FAILURE() << "expected an error line holding: " << text;
     }
     removeSendObserver(observer_);
-    unloadGameLogic();
+    sample::stopGame();
     resetProcessCounters();
-    import_reset();
     FrameworkTest::TearDown();
 }
 
@@ -77,19 +63,7 @@ void GameTest::enterState(int precedureId) { enterPrecedure(precedureId); }
 
 int GameTest::currentState() const { return PrecedureManager::getInstance()->getCurrentPrecedureId(); }
 
-Value GameTest::sampleHero() {
-    return Value::record({{"id", 10001},
-                          {"name", "Hero"},
-                          {"level", 30},
-                          {"experience", 1200},
-                          {"store_cash", 500},
-                          {"gold", 10000},
-                          {"power", 80},
-                          {"status", 0},
-                          {"faction", 0},
-                          {"vip", 0},
-                          {"saveRecord", Value::table()}});
-}
+Value GameTest::sampleHero() { return sample::hero(); }
 
 void GameTest::setHero(const Value& record) { RoleSystem::getInstance()->setHeroInfo(record); }
 void GameTest::updateHero(const Value& changes) { RoleSystem::getInstance()->updateHeroProperties(changes); }

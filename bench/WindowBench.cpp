@@ -1,0 +1,48 @@
+#include "WindowBench.h"
+
+#include <filesystem>
+
+#include "core/Retire.h"
+#include "engine/Engine.h"
+#include "game/logic/GameLogic.h"
+#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/HeroActor.h"
+#include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/TagTips.h"
+#include "game/ui/WindowModules.h"
+#include "launch/framework/Modules.h"
+#include "support/SampleGame.h"
+
+namespace rpg::bench {
+
+WindowBench::WindowBench(int state) {
+    engine::Engine::Options options;
+    options.writableDir = (std::filesystem::temp_directory_path() / "rpg-bench-windows").string() + "/";
+    options.appDir = RPG_DATA_DIR;
+    engine::Engine::reset(options);
+    loadFrameworkCore();
+    registerGameLogicModules(engine::engine().modules());
+    registerWindowModules(engine::engine().modules());
+    sample::startGame(state);
+}
+
+WindowBench::~WindowBench() {
+    WngMrg::releaseInstance();
+    MsgSystem::releaseInstance();
+    TagTips::releaseInstance();
+    HeroActor::releaseInstance();
+    ChannelMrg::releaseInstance();
+    sample::stopGame();
+    unloadFrameworkCore();
+    flushRetired();
+}
+
+BaseWnd* WindowBench::show(const std::string& name) {
+    BaseWnd* w = wm().getWindow(name);
+    if (w) w->showWnd();
+    return w;
+}
+
+void WindowBench::frames(int count, double ms) { engine::engine().advance(ms, count); }
+
+}  // namespace rpg::bench

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "game/ui/Common/WngMrg.h"
+#include "launch/framework/LaunchDefine.h"
+
+namespace rpg::bench {
+
+// A running client for window benchmarks: a fresh engine with a manual clock over the shipped data,
+// the framework, the game-logic layer with every window module, and the window manager started in
+// `state` with the sample state (hero, clock, user, role), as the window tests have it. Frames are
+// driven explicitly. One lives at a time.
+class WindowBench {
+public:
+    explicit WindowBench(int state = PRECEDURE_GAME);
+    ~WindowBench();
+    WindowBench(const WindowBench&) = delete;
+    WindowBench& operator=(const WindowBench&) = delete;
+
+    WngMrg& wm() { return *WngMrg::getInstance(); }
+    // The window of that name, made on first use, loaded and shown.
+    BaseWnd* show(const std::string& name);
+    // Runs `count` frames of `ms` milliseconds each.
+    void frames(int count, double ms);
+};
+
+}  // namespace rpg::bench

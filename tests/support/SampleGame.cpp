@@ -1,0 +1,48 @@
+#include "support/SampleGame.h"
+
+#include "game/logic/GameLogic.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/GamePrecedures.h"
+#include "game/logic/systems/Config.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
+#include "game/logic/systems/StateManager.h"
+#include "launch/Boot.h"
+
+namespace rpg::sample {
+
+Value hero() {
+    return Value::record({{"id", 10001},
+                          {"name", "Hero"},
+                          {"level", 30},
+                          {"experience", 1200},
+                          {"store_cash", 500},
+                          {"gold", 10000},
+                          {"power", 80},
+                          {"status", 0},
+                          {"faction", 0},
+                          {"vip", 0},
+                          {"saveRecord", Value::table()}});
+}
+
+void startGame(int state, bool withSampleState) {
+    import_setWorkPath(kGameLogicWorkPath);
+    import(kGameLogicInitModule);
+    GameNetDispatcher::getInstance()->setEnable(false);
+    LoginNetDispatcher::getInstance()->setEnable(false);
+    if (withSampleState) {
+        RoleSystem::getInstance()->setHeroInfo(hero());
+        ServerClock::getInstance()->setServerTime(kServerTime);
+        Config::getInstance()->setUser("tester");
+        Config::getInstance()->setRole("10001");
+    }
+    if (state != PRECEDURE_LOADING) enterPrecedure(state);
+    if (withSampleState && state == PRECEDURE_GAME) StateManager::getInstance()->changeState(state_type::LIVE_BASE_STATE);
+}
+
+void stopGame() {
+    unloadGameLogic();
+    import_reset();
+}
+
+}  // namespace rpg::sample
