@@ -1,6 +1,6 @@
 // Windows in a running client (WindowBench): every registered window made, loaded, shown, hidden and
-// unloaded in turn, and a window's list of 100 and 1,000 rows built, refreshed and cleared, each
-// step followed by one frame of 16 ms as the client would run it.
+// unloaded in turn; and a window's list of 100 and 1,000 rows built, dragged by a finger (per frame)
+// and refreshed, each step followed by one frame of 16 ms as the client would run it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -34,38 +34,42 @@ void BM_WalkEveryRegisteredWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_WalkEveryRegisteredWindow)->Unit(benchmark::kMillisecond);
 
-// A list box of `rows` rows of a label and a button each, in a shown window's root frame.
+// A list box of `rows` rows in a shown window, as the server list builds one: 480 x 570 at (80, 200)
+// with 10 points between rows, each row a button with a title and a label, answering a click.
 class ListWindow {
 public:
     ListWindow(rpg::bench::WindowBench& client, int rows) : rows_(rows) {
         window_ = client.show("DealFrame");
-        rpg::ui_util::CreateElem({{.index_type = ControlType::ListBox, .name = "rows", .x = 0, .y = 0, .w = 600,
-                                   .h = 800}},
+        rpg::ui_util::CreateElem({{.index_type = ControlType::ListBox, .name = "rows", .x = 80, .y = 200, .w = 480,
+                                   .h = 570}},
                                  window_->getRootFrame(), elems_, window_);
         list_ = elems_.get<rpg::ui::ListBox>("rows");
+        list_->setRowSpacing(10);
+        list_->setTouchMoveEnable(true);
     }
+    rpg::ui::ListBox* list() const { return list_; }
     void build() {
         rpg::ui::UiSystem& ui = rpg::ui::UiSystem::get();
         for (int i = 0; i < rows_; ++i) {
-            rpg::ui::Control* row = ui.createControl(ControlType::Window, "row" + std::to_string(i));
-            row->setSize(600, 80);
-            rpg::ElemList cells;
-            rpg::ui_util::CreateElem({{.index_type = ControlType::Label, .name = "name", .x = 10, .y = 10, .w = 300,
-                                       .h = 60, .title = "row", .font = "ht_24_lc"},
-                                      {.index_type = ControlType::Button, .name = "go", .x = 450, .y = 10, .w = 140,
-                                       .h = 60, .title = "go", .font = "ht_24_cc"}},
-                                     row, cells, window_);
+            rpg::ui::Control* row = ui.createControl(ControlType::Button, "server_" + std::to_string(i + 1));
+            row->setSize(415, kRowHeight);
+            row->setTitle("Server " + std::to_string(i + 1));
+            row->subscribeEvent(rpg::ui::UiEvent::Click, [](const rpg::Value&) {});
+            rpg::ui::Control* label = ui.createControl(ControlType::Label, row->name() + "_label2");
+            label->setSize(200, 30);
+            label->setTouchPassThrough(true);
+            row->addChild(label);
             list_->addItem(row);
         }
     }
     void refresh(int round) {
         for (size_t i = 0; i < list_->itemCount(); ++i)
-            if (rpg::ui::Control* name = list_->item(i)->findChild("name"))
-                name->setTitle("row " + std::to_string(i) + " round " + std::to_string(round));
+            list_->item(i)->setTitle("Server " + std::to_string(i + 1) + " (" + std::to_string(round) + ")");
     }
     void clear() { list_->removeAllItems(); }
 
 private:
+    static constexpr float kRowHeight = 60;
     int rows_;
     rpg::BaseWnd* window_ = nullptr;
     rpg::ElemList elems_;
@@ -83,8 +87,32 @@ void BM_ListRowsBuilt(benchmark::State& state) {
         client.frames(1, 16);
         state.ResumeTiming();
     }
+    state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_ListRowsBuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRowsBuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Each iteration is one 16 ms frame of a held finger moving 12 points along the list; the finger
+// runs up and down between the list's ends, so every frame scrolls the list.
+void BM_ListRowsDraggedPerFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    ListWindow list(client, static_cast<int>(state.range(0)));
+    list.build();
+    rpg::ui::UiSystem& ui = rpg::ui::UiSystem::get();
+    const float top = 210, bottom = 760;
+    float y = bottom;
+    float way = -12;
+    ui.touchDown(300, y);
+    for (auto _ : state) {
+        if (y + way < top || y + way > bottom) way = -way;
+        y += way;
+        ui.touchMove(300, y);
+        client.frames(1, 16);
+        benchmark::DoNotOptimize(list.list()->scrollPos().y);
+    }
+    ui.touchUp(300, y);
+    state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ListRowsDraggedPerFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_ListRowsRefreshed(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -95,6 +123,7 @@ void BM_ListRowsRefreshed(benchmark::State& state) {
         list.refresh(++round);
         client.frames(1, 16);
     }
+    state.counters["rows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ListRowsRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,8 @@
 //
 // Checked: the output stays within a fixed factor of the input; a text with no "#" and no link marker
 // reads back as exactly its characters (nothing in it can open a tag); a parser's label, however
-// hostile, reads back as text inside its one link.
+// hostile, reads back as text inside its one link; any text escaped for "#" texts reads back as
+// exactly its characters, with no link and no dynamic word.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (c != '\n') expected += c;
         if (visibleText(parsed) != expected) std::abort();
     }
+    rpg::ui::RichMarkup escaped =
+        rpg::ui::parseRichMarkup(rpg::XmlConverter::parseText(rpg::XmlConverter::escapeTokens(text), style));
+    std::string typed;
+    for (char c : text)
+        if (c != '\n') typed += c;
+    if (visibleText(escaped) != typed || !escaped.linkCommands.empty()) std::abort();
+    for (const auto& item : escaped.items)
+        if (item.kind == rpg::ui::RichItem::Word) std::abort();
     if ((flags & 4) && text.find('#') == std::string::npos) {
         // Every link the markup holds came from a marked payload and shows that payload.
         size_t markers = 0;

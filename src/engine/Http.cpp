@@ -20,6 +20,13 @@ struct HttpClient::Transfer {
     std::string body;
     size_t cap = 0;
     bool tooLarge = false;
+    // A POST's body and headers; libcurl reads both from here until the transfer ends, and every
+    // path that ends a transfer cleans its handle up before the transfer goes.
+    std::string sent;
+    curl_slist* headers = nullptr;
+    ~Transfer() {
+        if (headers) curl_slist_free_all(headers);
+    }
 };
 
 namespace {
@@ -41,6 +48,29 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) noexcept {
 }
 
 int clampTransportCode(int code) { return std::clamp(code, 1, kHttpTransportCodeMax); }
+
+bool headerSafe(const std::string& value) {
+    return std::none_of(value.begin(), value.end(), [](char c) {
+        auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7f;
+    });
+}
+
+// Makes a POST of the transfer's body. "Expect:" keeps libcurl from waiting on a 100 answer before
+// it sends a larger body, which would hold the request for a second at a server that sends none.
+bool setPost(CURL* easy, HttpClient::Transfer& t, const std::string& contentType) {
+    const std::string type = contentType.empty() ? "application/x-www-form-urlencoded" : contentType;
+    for (const std::string& line : {"Content-Type: " + type, std::string("Expect:")}) {
+        curl_slist* more = curl_slist_append(t.headers, line.c_str());
+        if (!more) return false;
+        t.headers = more;
+    }
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.sent.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.sent.size()));
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+    return true;
+}
 }  // namespace
 
 HttpClient::HttpClient(HttpOptions options)
@@ -71,7 +101,20 @@ void HttpClient::stopAll() {
     failed_.clear();
 }
 
-void HttpClient::request(int64_t id, const std::string& url) {
+void HttpClient::request(int64_t id, const std::string& url) { start(id, url, nullptr); }
+
+void HttpClient::post(int64_t id, const std::string& url, HttpBody body) {
+    if (released_) return;
+    if (!headerSafe(body.contentType)) {
+        engine().log().write(LogLevel::Error, "HttpClient.post refused a content type holding a control character");
+        cancel(id);
+        failed_.push_back({id, url, kHttpBadArgument});
+        return;
+    }
+    start(id, url, &body);
+}
+
+void HttpClient::start(int64_t id, const std::string& url, HttpBody* body) {
     if (released_) return;
     cancel(id);
     CURL* easy = multi_ ? curl_easy_init() : nullptr;
@@ -84,6 +127,12 @@ void HttpClient::request(int64_t id, const std::string& url) {
     t->easy = easy;
     t->url = url;
     t->cap = options_.maxBodyBytes;
+    if (body) t->sent = std::move(body->data);
+    if (body && !setPost(easy, *t, body->contentType)) {
+        curl_easy_cleanup(easy);
+        failed_.push_back({id, url, CURLE_OUT_OF_MEMORY});
+        return;
+    }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &writeBody);

@@ -28,11 +28,20 @@ struct HttpOptions {
     long receiveBufferBytes = 256 * 1024;
 };
 
+// What a POST sends: the body's bytes and their content type ("application/x-www-form-urlencoded",
+// "application/json", ...). An empty type sends the form type. Secrets travel here, never in a URL.
+struct HttpBody {
+    std::string data;
+    std::string contentType;
+};
+
 // Failure codes handed to the error event: a transport failure gives libcurl's own code, clamped
 // to 1..99; an answer with a status outside 200..299 gives that status.
 inline constexpr int kHttpTransportCodeMax = 99;
 // Given when the answer grew over HttpOptions::maxBodyBytes (libcurl's FILESIZE_EXCEEDED).
 inline constexpr int kHttpBodyTooLarge = 63;
+// Given for a POST whose content type holds a control character (libcurl's BAD_FUNCTION_ARGUMENT).
+inline constexpr int kHttpBadArgument = 43;
 
 // The engine's HTTP client over libcurl's multi interface, driven from the frame loop: no thread
 // waits on a transfer. Each request runs under the id its caller gives; its answer comes on a later
@@ -55,6 +64,10 @@ public:
 
     // Starts a GET of `url` under `id`.
     void request(int64_t id, const std::string& url);
+    // Starts a POST of `body` to `url` under `id`; the answer comes as a GET's does. A content type
+    // holding a control character (which could add a header of its own) is refused with an error
+    // line, and the request fails with kHttpBadArgument on the next poll.
+    void post(int64_t id, const std::string& url, HttpBody body);
     // Stops a transfer; its answer never comes.
     void cancel(int64_t id);
     size_t pending() const { return transfers_.size() + failed_.size(); }
@@ -73,6 +86,7 @@ private:
         std::string url;
         int code;
     };
+    void start(int64_t id, const std::string& url, HttpBody* body);
     void poll();
     void waitOn(std::vector<::pollfd>& fds, int& timeoutMs);
     void finish(void* easy, int result);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
 namespace rpg::engine {
@@ -88,7 +89,43 @@ private:
     bool done_ = false;
 };
 
+// The text with every backslash inside a string doubled, so that the parser's own escape reading
+// gives each string back exactly as it stood between its quotes. The character after a backslash is
+// copied with it (an escaped quote or backslash escaped once more), so it never ends the string nor
+// starts another escape. Outside strings nothing changes, so what is no JSON stays no JSON.
+std::string escapeStringBackslashes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (!inString) {
+            inString = c == '"';
+            out += c;
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            out += c;
+        } else if (c == '\\') {
+            out += "\\\\";
+            if (i + 1 < text.size()) {
+                char next = text[++i];
+                if (next == '"' || next == '\\') out += '\\';
+                out += next;
+            }
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::optional<Value> decodeJsonPlainText(std::string_view text, int maxDepth) {
+    return decodeJson(escapeStringBackslashes(text), maxDepth);
+}
 
 std::optional<Value> decodeJson(std::string_view text, int maxDepth) {
     ValueBuilder builder(maxDepth);

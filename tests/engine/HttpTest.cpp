@@ -67,6 +67,51 @@ TEST_F(HttpTest, AnswersCarryTheBodyOrTheFailureCode) {
     EXPECT_EQ(client->pending(), 0u);
 }
 
+TEST_F(HttpTest, APostDeliversItsBodyAndContentTypeBesideGets) {
+    struct Case {
+        std::string path;
+        HttpBody body;
+        std::string answer;  // what /posted echoes: the content type, a line break, the body
+    };
+    std::string binary("a\0b", 3);
+    std::string large(300 * 1024, 'x');
+    const Case cases[] = {
+        {"/posted", {"account=ann&password=s%26cret", ""}, "application/x-www-form-urlencoded\naccount=ann&password=s%26cret"},
+        {"/posted", {R"({"token":"t1"})", "application/json"}, "application/json\n" R"({"token":"t1"})"},
+        {"/posted", {binary, "application/octet-stream"}, "application/octet-stream\n" + binary},
+        {"/posted", {large, "text/plain"}, "text/plain\n" + large},  // no wait on a 100 answer first
+        {"/posted", {"", "text/plain"}, "text/plain\n"},
+        {"/see-ok", {"secret=1", ""}, "hello"},  // a 303 is followed with a GET, the body left behind
+    };
+    auto client = makeClient();
+    client->request(1, server.url("/ok"));
+    int64_t id = 1;
+    for (const auto& c : cases) client->post(++id, server.url(c.path), c.body);
+    client->request(++id, server.url("/echo?x=after"));
+    ASSERT_TRUE(awaitAnswers(std::size(cases) + 2));
+    EXPECT_EQ(answers.at(1).body, "hello");
+    id = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.body.contentType);
+        const Answer& a = answers.at(++id);
+        EXPECT_EQ(a.code, 0);
+        EXPECT_EQ(a.body, c.answer);
+    }
+    EXPECT_EQ(answers.at(7).url, server.url("/ok"));
+    EXPECT_EQ(answers.at(++id).body, "after");
+}
+
+TEST_F(HttpTest, APostWhoseContentTypeCouldAddAHeaderIsRefused) {
+    auto client = makeClient();
+    client->post(1, server.url("/posted"), {"x=1", "text/plain\r\nX-Injected: 1"});
+    client->post(2, "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/posted", {"x=1", "text/plain"});
+    EXPECT_TRUE(answers.empty()) << "no answer inside the call that asked";
+    EXPECT_TRUE(logged("HttpClient.post refused a content type holding a control character"));
+    ASSERT_TRUE(awaitAnswers(2));
+    EXPECT_EQ(answers.at(1).code, kHttpBadArgument);
+    EXPECT_EQ(answers.at(2).code, 7);
+}
+
 TEST_F(HttpTest, NoAnswerComesInsideTheCallThatAsked) {
     auto client = makeClient();
     client->request(1, "ftp://127.0.0.1/x");

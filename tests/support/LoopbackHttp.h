@@ -7,6 +7,8 @@
 //   /hop/N       302 to /hop/N-1; /hop/0 answers 200 "landed"
 //   /to-file     302 to a file: address
 //   /echo?x=..   200 with the query value x
+//   POST /posted 200 with the request's content type, a line break, then its body
+//   POST /see-ok 303 to /ok (which the client then fetches with a GET)
 #include <httplib.h>
 
 #include <atomic>
@@ -38,6 +40,10 @@ public:
         server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("x"), "text/plain");
         });
+        server_.Post("/posted", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
+        });
+        server_.Post("/see-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok", 303); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // Connections queue on the bound socket already; this only makes a later stop() sure to land.

@@ -4,8 +4,8 @@
 
 #include "core/Retire.h"
 #include "engine/ui/UiSystem.h"
+#include "game/logic/scene/SceneActors.h"
 #include "game/ui/Chat/ChannelMrg.h"
-#include "game/ui/Common/HeroActor.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/TagTips.h"
 #include "game/ui/Common/StandInWnd.h"
@@ -104,15 +104,8 @@ size_t WindowTest::strayControllers() {
 }
 
 std::vector<std::string> WindowTest::heroCalls() const {
-    std::vector<std::string> names;
     HeroActor* hero = GetHero();
-    if (!hero) return names;
-    for (const auto& c : hero->calls()) {
-        std::string line = c.name;
-        for (size_t i = 1; i <= c.args.len(); ++i) line += " " + c.args[static_cast<int64_t>(i)].toString();
-        names.push_back(line);
-    }
-    return names;
+    return hero ? hero->orders() : std::vector<std::string>{};
 }
 
 }  // namespace rpg::test

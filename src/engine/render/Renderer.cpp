@@ -9,6 +9,7 @@
 #include "core/Hooks.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ImageSet.h"
 #include "engine/ui/RichText.h"
@@ -213,6 +214,13 @@ Color tileColor(const std::string& name) {
     return {toByte((r + m) * 255), toByte((g + m) * 255), toByte((b + m) * 255), 255};
 }
 
+// What an actor's tile reads: its name, else its model, else its kind and id.
+std::string actorLabel(const scene::Actor& a) {
+    if (!a.name().empty()) return a.name();
+    if (!a.model().empty()) return a.model();
+    return std::string(scene::actorKindName(a.kind())) + " " + std::to_string(a.id());
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -249,6 +257,7 @@ void Renderer::begin() {
 
 const Bitmap& Renderer::render() {
     begin();
+    drawScene();
     drawControl(system_->rootWindow(), Affine{}, 1.0f, canvasRect());
     return canvas_;
 }
@@ -271,6 +280,27 @@ const Bitmap& Renderer::render(const ui::Control* control) {
     }
     drawControl(control, m, alpha, clip);
     return canvas_;
+}
+
+void Renderer::drawScene() {
+    const scene::Scene* sc = scene::Scene::find();
+    if (!sc) return;
+    if (sc->mapId() != 0) {
+        // The map has no art of its own yet: its tile covers the part of the map in view.
+        Point origin = sc->mapToScreen({0, 0});
+        Rect area = sc->widthCells() > 0 && sc->heightCells() > 0
+                        ? Rect::xywh(origin.x, origin.y, static_cast<float>(sc->widthCells()) * scene::kCellSize,
+                                     static_cast<float>(sc->heightCells()) * scene::kCellSize)
+                        : Rect::xywh(0, 0, static_cast<float>(canvas_.width), static_cast<float>(canvas_.height));
+        drawNameTile("map_" + std::to_string(sc->mapId()), area, Affine{}, 1.0f, false, canvasRect());
+    }
+    // Nearer actors (lower on the screen) stand in front; among equals, the one that came later.
+    std::vector<const scene::Actor*> shown;
+    for (const scene::Actor* a : sc->mapActors())
+        if (a->isShownOnMap()) shown.push_back(a);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const scene::Actor* a, const scene::Actor* b) { return a->mapXY().y < b->mapXY().y; });
+    for (const scene::Actor* a : shown) drawNameTile(actorLabel(*a), a->screenBox(), Affine{}, 1.0f, false, canvasRect());
 }
 
 bool Renderer::writePng(const std::string& path) const {
@@ -315,6 +345,17 @@ void Renderer::drawOwn(const ui::Control* c, const Affine& m, float alpha, const
         if (!op->visible || (op->pressedOnly && !c->isPressed())) continue;
         drawOp(c, *op, m, alpha, ownClip);
     }
+    if (c->type() == ui::ControlType::ActorViewer) {
+        const scene::Scene* sc = scene::Scene::find();
+        if (const scene::Actor* actor = sc ? sc->actorInViewer(c) : nullptr) {
+            // The foot point lies at the viewer's centre moved by the actor's place in the viewer.
+            Point foot{c->width() / 2 + actor->viewerPos().x, c->height() / 2 + actor->viewerPos().y};
+            Rect box = Rect::xywh(foot.x - scene::kBodyWidth / 2, foot.y - scene::kBodyHeight, scene::kBodyWidth,
+                                  scene::kBodyHeight);
+            drawNameTile(actorLabel(*actor), box, m, alpha, false,
+                         clip.intersect(screenBox(m, {0, 0, c->width(), c->height()})));
+        }
+    }
     if (c->type() == ui::ControlType::RichDisplayer) {
         // Rows higher than the displayer scroll inside it, so they are cut at its edges.
         drawRichText(c, m, alpha, clip.intersect(screenBox(m, {0, 0, c->width(), c->height()})));
@@ -327,6 +368,7 @@ void Renderer::drawOp(const ui::Control* c, const ui::DrawOp& op, const Affine& 
     if (op.offset.x != 0 || op.offset.y != 0) om = om * Affine::translate(op.offset.x, op.offset.y);
     Rect area = op.area(c->width(), c->height());
     if (op.mirrored) om = om * Affine::translate(area.left + area.right, 0) * Affine::scale(-1, 1);
+    if (op.flipped) om = om * Affine::translate(0, area.top + area.bottom) * Affine::scale(1, -1);
     const std::string& named = op.image.empty() ? c->image() : op.image;
     using K = ui::DrawKind;
     switch (op.kind) {

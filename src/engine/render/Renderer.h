@@ -74,6 +74,8 @@ public:
 
 private:
     void begin();
+    // The map and its actors, under every control.
+    void drawScene();
     void drawControl(const ui::Control* c, const Affine& parent, float alpha, const PixelRect& clip);
     void drawOwn(const ui::Control* c, const Affine& m, float alpha, const PixelRect& clip, const PixelRect& ownClip);
     void drawOp(const ui::Control* c, const ui::DrawOp& op, const Affine& m, float alpha, const PixelRect& clip);

@@ -246,32 +246,37 @@ Point Control::pivot() const {
     return {anchor_.x * size_.w, anchor_.y * size_.h};
 }
 
-Point Control::localToScreen(Point p) const {
+Xform Control::toParent() const {
+    // p lies at pos + pivot + R * scale * (p - pivot) in the parent.
+    Point at = pos();
+    Point pv = pivot();
+    Xform m = Xform::turn(quarterTurns(rotation_), scale_);
+    m.tx = at.x + pv.x - (m.a * pv.x + m.c * pv.y);
+    m.ty = at.y + pv.y - (m.b * pv.x + m.d * pv.y);
+    return m;
+}
+
+Xform Control::toScreen() const {
+    Xform m;
     for (const Control* c = this; c && c->type_ != ControlType::Root; c = c->parent_) {
-        Point at = c->pos();
-        Point pv = c->pivot();
-        p = {at.x + pv.x + (p.x - pv.x) * c->scale_, at.y + pv.y + (p.y - pv.y) * c->scale_};
+        m = c->toParent() * m;
         if (c->parent_) {
             Point off = c->parent_->childOffset();
-            p = {p.x - off.x, p.y - off.y};
+            m = Xform::move(-off.x, -off.y) * m;
         }
     }
-    return p;
+    return m;
 }
+
+Point Control::localToScreen(Point p) const { return toScreen().apply(p); }
 
 Point Control::screenToLocal(Point screen) const {
-    Point o = localToScreen({0, 0});
-    Point one = localToScreen({1, 0});
-    float s = one.x - o.x;
-    if (s == 0) return {0, 0};
-    return {(screen.x - o.x) / s, (screen.y - o.y) / s};
+    Xform back;
+    if (!toScreen().invert(back)) return {0, 0};
+    return back.apply(screen);
 }
 
-Rect Control::screenRect() const {
-    Point a = localToScreen({0, 0});
-    Point b = localToScreen({size_.w, size_.h});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
+Rect Control::screenRect() const { return toScreen().mapRect({0, 0, size_.w, size_.h}); }
 
 Rect Control::visibleRect() const {
     Rect r = screenRect();
@@ -327,6 +332,22 @@ void Control::setModal(bool modal, int group) {
     modal_ = modal;
     modalGroup_ = modal ? group : 0;
     system_->modalChanged(this);
+}
+
+void Control::setActivate(bool on) { system_->setActiveFrame(this, on); }
+
+bool Control::isActive() const { return system_->activeFrame() == this; }
+
+void Control::setDropMarked(bool on) {
+    if (dropMarked_ == on) return;
+    dropMarked_ = on;
+    if (on && !dropMarkImage_.empty()) {
+        dropMarkDraw_ = addDraw({.kind = DrawKind::NormalImage, .image = dropMarkImage_, .replace = false});
+    } else if (!on && dropMarkDraw_) {
+        removeDraw(dropMarkDraw_);
+        dropMarkDraw_ = nullptr;
+    }
+    changed();
 }
 
 DrawOp* Control::addDraw(DrawOp op) {

@@ -82,6 +82,7 @@ struct DrawOp {
     std::string font{};         // Title: a font of its own (empty: the control's font)
     Point offset{};             // shifts what the operation draws (a button's title offset)
     bool mirrored = false;      // drawn flipped left to right
+    bool flipped = false;       // drawn flipped top to bottom
     bool greyed = false;        // drawn without colour
     bool visible = true;
     bool pressedOnly = false;   // drawn only while the control is held down (a button's overlay)
@@ -155,9 +156,13 @@ public:
     // The anchor in the control's own coordinates (0, 0 when turning about the corner).
     Point pivot() const;
 
+    // The map of the control's own points into its parent's (before the parent's child offset) and
+    // onto the screen. Scale counts; rotation counts in quarter turns (90, 180, 270 degrees) only.
+    Xform toParent() const;
+    Xform toScreen() const;
     Point localToScreen(Point local) const;
     Point screenToLocal(Point screen) const;
-    // The control's area on the screen (scale counted, rotation not).
+    // The control's area on the screen (the bounding box under scale and quarter turns).
     Rect screenRect() const;
     // The area a touch can reach: the screen area cut by every clipping ancestor.
     Rect visibleRect() const;
@@ -213,6 +218,26 @@ public:
     void setModal(bool modal, int group = 0);
     bool isModal() const { return modal_; }
     int modalGroup() const { return modalGroup_; }
+    // A modal mask covers the screen outside the modal control, whose own area is the hole: a press
+    // inside that area goes on to whatever it reaches there, also to a control beneath that the
+    // modal control lets the touch through to.
+    void setModalMask(bool on) { modalMask_ = on, changed(); }
+    bool hasModalMask() const { return modalMask_; }
+
+    // Activation: the active frame loses its activation (and fires Deactivate) when a press lands
+    // outside it or another frame takes the activation. Off drops it without the event.
+    void setActivate(bool on);
+    bool isActive() const;
+
+    // Drag and drop: a drag source follows the finger once it moved past the drag slop, after its
+    // DragBegin handlers let it (see UiSystem). While a drag runs, the targets its handlers named
+    // are marked: the mark image, when set, is drawn over each of them.
+    void setDragEnable(bool on) { dragEnabled_ = on; }
+    bool dragEnabled() const { return dragEnabled_; }
+    void setDropMarkImage(std::string image) { dropMarkImage_ = std::move(image); }
+    const std::string& dropMarkImage() const { return dropMarkImage_; }
+    bool isDropMarked() const { return dropMarked_; }
+    void setDropMarked(bool on);
     void setClip(bool clip) { clip_ = clip, changed(); }
     bool clips() const { return clip_; }
 
@@ -220,7 +245,7 @@ public:
     DrawOp* addDraw(DrawOp op);
     // Removes one draw operation; false when the control does not hold it.
     bool removeDraw(const DrawOp* op);
-    void clearDraws() { draws_.clear(), changed(); }
+    void clearDraws() { draws_.clear(), dropMarkDraw_ = nullptr, changed(); }
     const std::vector<std::unique_ptr<DrawOp>>& draws() const { return draws_; }
     size_t drawCount(DrawKind kind) const;
 
@@ -297,6 +322,11 @@ private:
     uint64_t order_ = 0;
     bool modal_ = false;
     int modalGroup_ = 0;
+    bool modalMask_ = false;
+    bool dragEnabled_ = false;
+    bool dropMarked_ = false;
+    std::string dropMarkImage_;
+    const DrawOp* dropMarkDraw_ = nullptr;
     bool clip_ = false;
     bool pressed_ = false;
     bool released_ = false;

@@ -1,6 +1,7 @@
 #include "engine/ui/Controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Boundary.h"
 #include "engine/Engine.h"
@@ -86,10 +87,20 @@ void PositionController::start() {
 void PositionController::apply(double p) {
     Control* w = window();
     if (!w) return;
-    double e = moveCurve(type_, p);
+    double e = paced(p);
     float x = lerp(start_.x, dest_.x, e), y = lerp(start_.y, dest_.y, e);
     if (mode_ == MoveXYType::Aligned && w->align() != Align::None) w->setAlignOffset(x, y);
     else w->setPos(x, y);
+}
+
+double PositionController::paced(double p) const {
+    if (!pace_ || p <= 0 || p >= 1) return moveCurve(type_, p);
+    double e = moveCurve(type_, p);
+    bool ok = engine::callbackBoundary("ui.pace", [&] {
+        double v = pace_(p);
+        if (std::isfinite(v)) e = v;
+    });
+    return ok ? e : moveCurve(type_, p);
 }
 
 void AlphaController::start() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -77,11 +78,20 @@ public:
     MoveXYType mode() const { return mode_; }
     Point startPos() const { return start_; }
     Point destPos() const { return dest_; }
+    // A pace of its own in place of the curve: the share of the way covered at the elapsed share of
+    // the time (0 to 1). The start and the end stay exact; a pace that fails or gives no finite
+    // number falls back to the curve for that frame.
+    using Pace = std::function<double(double p)>;
+    void setPace(Pace pace) { pace_ = std::move(pace); }
+    bool hasPace() const { return static_cast<bool>(pace_); }
 
 protected:
     void apply(double p) override;
 
 private:
+    double paced(double p) const;
+
+    Pace pace_;
     MoveType type_;
     Point start_, dest_;
     MoveXYType mode_;

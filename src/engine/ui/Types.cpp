@@ -1,6 +1,7 @@
 #include "engine/ui/Types.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rpg::ui {
 
@@ -9,6 +10,40 @@ Rect Rect::intersect(const Rect& o) const {
     if (r.right < r.left) r.right = r.left;
     if (r.bottom < r.top) r.bottom = r.top;
     return r;
+}
+
+Xform Xform::turn(int quarters, float scale) {
+    switch (((quarters % 4) + 4) % 4) {
+        case 1: return {0, scale, -scale, 0, 0, 0};
+        case 2: return {-scale, 0, 0, -scale, 0, 0};
+        case 3: return {0, -scale, scale, 0, 0, 0};
+        default: return {scale, 0, 0, scale, 0, 0};
+    }
+}
+
+Xform Xform::operator*(const Xform& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Rect Xform::mapRect(const Rect& r) const {
+    Point p = apply({r.left, r.top});
+    Point q = apply({r.right, r.bottom});
+    return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+bool Xform::invert(Xform& out) const {
+    float det = a * d - b * c;
+    if (det == 0 || !std::isfinite(det)) return false;
+    out = {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+    return true;
+}
+
+int quarterTurns(float degrees) {
+    float turns = degrees / 90;
+    float whole = std::round(turns);
+    if (!std::isfinite(turns) || std::fabs(turns - whole) > 1e-4f) return 0;
+    return static_cast<int>(std::fmod(std::fmod(whole, 4.0f) + 4.0f, 4.0f));
 }
 
 const char* layerName(Layer layer) {
@@ -91,6 +126,14 @@ const char* uiEventName(UiEvent e) {
         case UiEvent::PageChange: return "page_change";
         case UiEvent::SelectChange: return "select_change";
         case UiEvent::ControllerFinish: return "controller_finish";
+        case UiEvent::DoubleClick: return "double_click";
+        case UiEvent::ScrollChange: return "scroll_change";
+        case UiEvent::ValueChange: return "value_change";
+        case UiEvent::TextChange: return "text_change";
+        case UiEvent::DragBegin: return "drag_begin";
+        case UiEvent::Drop: return "drop";
+        case UiEvent::AnimFinish: return "anim_finish";
+        case UiEvent::Deactivate: return "deactivate";
         case UiEvent::RootMouseDown: return "root_mouse_down";
         case UiEvent::RootMouseUp: return "root_mouse_up";
         case UiEvent::RootMouseMove: return "root_mouse_move";

@@ -30,6 +30,25 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A map of points made of quarter turns, scales and moves: p maps to (a x + c y + tx, b x + d y + ty).
+// Geometry and hit testing use it; angles that are no multiple of 90 degrees are not counted.
+struct Xform {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+    static Xform move(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    // A clockwise turn on the screen by `quarters` quarter turns, then a scale.
+    static Xform turn(int quarters, float scale);
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // This map after `o`.
+    Xform operator*(const Xform& o) const;
+    // The bounding box of a mapped rectangle (exact, since the map keeps edges upright).
+    Rect mapRect(const Rect& r) const;
+    // False when the map squashes everything to a point or a line (a scale of 0).
+    bool invert(Xform& out) const;
+};
+// The quarter turns (0 to 3) of an angle in degrees that is a multiple of 90, else 0.
+int quarterTurns(float degrees);
+
 struct Color {
     uint8_t r = 255;
     uint8_t g = 255;
@@ -129,8 +148,16 @@ enum class UiEvent {
     Link,            // a tap on a link of a rich-text displayer; the record carries its command
     TranslateWord,   // a rich-text displayer asks for the text of a dynamic word
     PageChange,      // a page widget's current page changed
-    SelectChange,    // a tab's selected item changed
+    SelectChange,    // a tab's (or an image table's) selected item changed
     ControllerFinish,
+    DoubleClick,     // a second tap on the same control soon after the first, after its Click
+    ScrollChange,    // a scroll area's scroll position changed (the record's offsetX, offsetY)
+    ValueChange,     // a slider's value changed (the record's value)
+    TextChange,      // an edit's text changed (the record's text)
+    DragBegin,       // a drag of a drag source begins; a handler may refuse it or name drop targets
+    Drop,            // a dragged control was dropped on one of its targets (the record's target)
+    AnimFinish,      // an animation box played once reached its last frame
+    Deactivate,      // the active frame lost its activation
     // The root window's own events: every press, release and move on the screen.
     RootMouseDown,
     RootMouseUp,

@@ -85,11 +85,28 @@ void UiSystem::releaseFrame(Control* frame) {
 
 void UiSystem::setInputEnabled(bool on) {
     inputEnabled_ = on;
-    if (!on && touch_.active) {
-        // A press under way when input goes off ends without a release.
-        if (Control* c = controlOf(Value(touch_.target))) c->setPressed(false);
-        touch_.ignored = true;
+    // A press under way when input goes off ends without a release.
+    if (!on) cancelTouch(true);
+}
+
+void UiSystem::setTouchEnabled(bool on) {
+    touchEnabled_ = on;
+    if (!on) cancelTouch(true);
+}
+
+Control* UiSystem::activeFrame() const {
+    Control* c = controlOf(Value(activeFrame_));
+    return c && c->isShown() ? c : nullptr;
+}
+
+void UiSystem::setActiveFrame(Control* frame, bool on) {
+    if (!on) {
+        if (controlOf(Value(activeFrame_)) == frame) activeFrame_ = ObjectRef();
+        return;
     }
+    Control* before = activeFrame();
+    activeFrame_ = ObjectRef(frame);
+    if (before && before != frame) dispatch(before, UiEvent::Deactivate, lastPress_.x, lastPress_.y);
 }
 
 void UiSystem::modalChanged(Control* c) {
@@ -134,26 +151,18 @@ bool isAbove(const Control* a, const Control* b) {
 }
 }  // namespace
 
-Control* UiSystem::hitIn(Control* c, float x, float y, float ox, float oy, float s, const Rect& clip) const {
+Control* UiSystem::hitIn(Control* c, Point p, const Xform& parent, const Rect& clip) const {
     if (!c->isVisible() || c->isReleased()) return nullptr;
-    // This control's transform: a local point p lies at (o + s * q) on the screen, with q its
-    // parent-local point.
-    Point at = c->pos();
-    Point pv = c->pivot();
-    float cs = c->scale();
-    float nox = ox + s * (at.x + pv.x * (1 - cs));
-    float noy = oy + s * (at.y + pv.y * (1 - cs));
-    float ns = s * cs;
-    Rect screen{nox, noy, nox + ns * c->width(), noy + ns * c->height()};
-    if (ns < 0) screen = {screen.right, screen.bottom, screen.left, screen.top};
+    Xform m = parent * c->toParent();
+    Rect screen = m.mapRect({0, 0, c->width(), c->height()});
     Rect childClip = c->clips() ? clip.intersect(screen) : clip;
     Point off = c->childOffset();
+    Xform inner = m * Xform::move(-off.x, -off.y);
     const auto& kids = c->childrenInDrawOrder();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        if (Control* hit = hitIn(*it, x, y, nox - ns * off.x, noy - ns * off.y, ns, childClip)) return hit;
+        if (Control* hit = hitIn(*it, p, inner, childClip)) return hit;
     }
     if (c->touchPassThrough()) return nullptr;
-    Point p{x, y};
     if (screen.contains(p) && clip.contains(p)) return c;
     return nullptr;
 }
@@ -162,7 +171,7 @@ Control* UiSystem::hitTest(float x, float y) const {
     Rect all{-1e9f, -1e9f, 1e9f, 1e9f};
     const auto& frames = root_->childrenInDrawOrder();
     for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-        if (Control* hit = hitIn(*it, x, y, 0, 0, 1, all)) return hit;
+        if (Control* hit = hitIn(*it, {x, y}, Xform(), all)) return hit;
     return nullptr;
 }
 
@@ -173,15 +182,22 @@ Control* UiSystem::activeModal() const {
     return top;
 }
 
-bool UiSystem::allowedByModal(Control* target, Control* modal) const {
+namespace {
+// A press inside the hole of a masked modal control goes on, whatever it reaches there.
+bool inHole(const Control* modal, Point p) { return modal->hasModalMask() && modal->visibleRect().contains(p); }
+}  // namespace
+
+bool UiSystem::allowedByModal(Control* target, Control* modal, Point p) const {
     if (!modal) return true;
+    if (inHole(modal, p)) return true;
     if (!target) return false;
     if (target == modal || modal->isAncestorOf(target)) return true;
     // Anything drawn above the modal control stays reachable.
     if (isAbove(target, modal)) return true;
     if (modal->modalGroup() != 0) {
         for (Control* m : modals_)
-            if (m->modalGroup() == modal->modalGroup() && m->isShown() && (m == target || m->isAncestorOf(target)))
+            if (m->modalGroup() == modal->modalGroup() && m->isShown() &&
+                (m == target || m->isAncestorOf(target) || inHole(m, p)))
                 return true;
     }
     return false;
@@ -195,7 +211,7 @@ Control* UiSystem::takerOf(Control* target, unsigned message) const {
 
 bool UiSystem::canReach(const Control* control, float x, float y) const {
     Control* hit = hitTest(x, y);
-    if (!hit || !allowedByModal(hit, activeModal()) || !hit->isEffectivelyEnabled()) return false;
+    if (!hit || !allowedByModal(hit, activeModal(), {x, y}) || !hit->isEffectivelyEnabled()) return false;
     Control* taker = takerOf(hit, MSG_MOUSE_DOWN | MSG_MOUSE_UP);
     return taker && (taker == control || control->isAncestorOf(taker) || (hit == control || control->isAncestorOf(hit)));
 }
@@ -218,19 +234,30 @@ void UiSystem::dispatch(Control* c, UiEvent event, float x, float y) {
 }
 
 void UiSystem::touchDown(float x, float y) {
+    // One finger at a time: a press under way ends here without a release.
+    cancelTouch(false);
     touch_ = Touch{};
     touch_.active = true;
     touch_.start = {x, y};
-    if (!inputEnabled_) {
+    touch_.serial = ++touchSerial_;
+    if (!touchesOn()) {
         touch_.ignored = true;
         return;
     }
+    uint64_t serial = touch_.serial;
     lastPress_ = {x, y};
     fireRoot(UiEvent::RootMouseDown, x, y);
-    if (!inputEnabled_ || touch_.ignored) return;
+    if (!touchesOn() || touch_.ignored || touch_.serial != serial) return;
     Control* hit = hitTest(x, y);
+    // A press outside the active frame takes its activation; its handler may hide what it covers.
+    if (Control* active = activeFrame(); active && !(hit == active || active->isAncestorOf(hit))) {
+        activeFrame_ = ObjectRef();
+        dispatch(active, UiEvent::Deactivate, x, y);
+        if (!touchesOn() || touch_.ignored || touch_.serial != serial) return;
+        hit = hitTest(x, y);
+    }
     Control* modal = activeModal();
-    if (!allowedByModal(hit, modal)) {
+    if (!allowedByModal(hit, modal, {x, y})) {
         touch_.turnedAwayBy = ObjectRef(modal);
         return;
     }
@@ -242,10 +269,19 @@ void UiSystem::touchDown(float x, float y) {
 }
 
 void UiSystem::touchMove(float x, float y) {
-    if (!touch_.active || touch_.ignored || !inputEnabled_) return;
-    if (std::hypot(x - touch_.start.x, y - touch_.start.y) > kLongDownSlop) touch_.moved = true;
+    if (!touch_.active || touch_.ignored || !touchesOn()) return;
+    if (std::hypot(x - touch_.start.x, y - touch_.start.y) > kDragSlop) touch_.moved = true;
+    uint64_t serial = touch_.serial;
     fireRoot(UiEvent::RootMouseMove, x, y);
-    if (Control* target = controlOf(Value(touch_.target)))
+    if (touch_.serial != serial || !touch_.active || touch_.ignored) return;
+    Control* target = controlOf(Value(touch_.target));
+    if (target && touch_.moved && !touch_.dragTried) {
+        touch_.dragTried = true;
+        beginDrag(target);
+        if (touch_.serial != serial || !touch_.active || touch_.ignored) return;
+    }
+    if (touch_.gesture != Gesture::None) moveDrag({x, y});
+    if ((target = controlOf(Value(touch_.target))))
         dispatch(takerOf(target, MSG_MOUSE_MOVE), UiEvent::MouseMove, x, y);
 }
 
@@ -253,22 +289,25 @@ void UiSystem::touchUp(float x, float y) {
     if (!touch_.active) return;
     Touch t = touch_;
     touch_ = Touch{};
-    if (t.ignored || !inputEnabled_) return;
+    if (t.ignored || !touchesOn()) return;
     fireRoot(UiEvent::RootMouseUp, x, y);
     if (Control* modal = controlOf(Value(t.turnedAwayBy))) {
         if (modal->isShown()) dispatch(modal, UiEvent::ModalScreen, x, y);
         return;
     }
+    if (t.gesture != Gesture::None) endDrag(t, {x, y});
     Control* target = controlOf(Value(t.target));
     if (!target) return;
     target->setPressed(false);
     if (t.longFired) return;
     Control* hit = hitTest(x, y);
-    bool inside = hit && (hit == target || target->isAncestorOf(hit)) && allowedByModal(hit, activeModal());
+    bool inside = hit && (hit == target || target->isAncestorOf(hit)) && allowedByModal(hit, activeModal(), {x, y});
     if (!inside) {
         dispatch(takerOf(target, MSG_RELEASE_OUTSIDE), UiEvent::ReleaseOutside, x, y);
         return;
     }
+    // A drag has had its answer: its release taps nothing.
+    if (t.gesture != Gesture::None) return;
     Control* taker = takerOf(target, MSG_MOUSE_UP);
     if (!taker || !taker->isEffectivelyEnabled()) return;
     Value record = taker->eventRecord(UiEvent::MouseUp);
@@ -280,6 +319,19 @@ void UiSystem::touchUp(float x, float y) {
     if (!plain || taker->isReleased()) return;
     dispatch(taker, UiEvent::MouseUp, x, y);
     dispatch(taker, UiEvent::Click, x, y);
+    tapped(taker, {x, y});
+}
+
+void UiSystem::tapped(Control* taker, Point at) {
+    Control* last = controlOf(Value(lastTap_.taker));
+    if (last == taker && clock_ - lastTap_.at <= kDoubleTapMicros &&
+        std::hypot(at.x - lastTap_.pos.x, at.y - lastTap_.pos.y) <= kDoubleTapSlop) {
+        // A third tap starts a new pair.
+        lastTap_ = LastTap{};
+        if (!taker->isReleased()) dispatch(taker, UiEvent::DoubleClick, at.x, at.y);
+        return;
+    }
+    lastTap_ = {ObjectRef(taker), clock_, at};
 }
 
 void UiSystem::tap(float x, float y) {
@@ -288,15 +340,155 @@ void UiSystem::tap(float x, float y) {
 }
 
 void UiSystem::keyDown(int key) {
-    if (!inputEnabled_) return;
+    if (!inputEnabled_ || !keypadEnabled_) return;
     Value record = root_->eventRecord(UiEvent::RootKeyDown);
     record.set("key", key);
     root_->fireEvent(UiEvent::RootKeyDown, record);
 }
 
+// ---- drags
+
+namespace {
+// The change of the finger's place from `from` to `to`, in the coordinates a control's position is
+// given in (its parent's child coordinates).
+Point deltaInParent(const Control* c, Point from, Point to) {
+    const Control* parent = c->parent();
+    if (!parent || parent->type() == ControlType::Root) return {to.x - from.x, to.y - from.y};
+    Point off = parent->childOffset();
+    Xform back;
+    if (!(parent->toScreen() * Xform::move(-off.x, -off.y)).invert(back)) return {0, 0};
+    Point a = back.apply(from), b = back.apply(to);
+    return {b.x - a.x, b.y - a.y};
+}
+
+Point deltaInside(const Control* c, Point from, Point to) {
+    Point a = c->screenToLocal(from), b = c->screenToLocal(to);
+    return {b.x - a.x, b.y - a.y};
+}
+
+void putBack(Control* c, Point pos, Align align, Point alignOffset) {
+    if (align == Align::None) c->setPos(pos.x, pos.y);
+    else c->setAlign(align, alignOffset.x, alignOffset.y);
+}
+}  // namespace
+
+Control* UiSystem::draggedControl() const {
+    return touch_.active && touch_.gesture == Gesture::Carry ? controlOf(Value(touch_.dragged)) : nullptr;
+}
+
+void UiSystem::beginDrag(Control* target) {
+    uint64_t serial = touch_.serial;
+    // The nearest control from the target up that drags decides: a drag source its handlers let
+    // go, a slider, or a scroll area whose finger switch is on.
+    for (Control* c = target; c && c != root_; c = c->parent()) {
+        if (c->dragEnabled()) {
+            Value record = c->eventRecord(UiEvent::DragBegin);
+            record.set("x", touch_.start.x);
+            record.set("y", touch_.start.y);
+            c->fireEvent(UiEvent::DragBegin, record);
+            if (touch_.serial != serial || !touch_.active || touch_.ignored || c->isReleased()) return;
+            if (record.get("refuse").truthy()) continue;
+            touch_.gesture = Gesture::Carry;
+            touch_.dragFrom = c->pos();
+            touch_.savedAlign = c->align();
+            touch_.savedAlignOffset = c->alignOffset();
+            Value targets = record.get("targets");
+            for (size_t i = 1; i <= targets.len(); ++i) {
+                if (Control* t = controlOf(targets.get(static_cast<int64_t>(i)))) {
+                    touch_.targets.emplace_back(t);
+                    t->setDropMarked(true);
+                }
+            }
+        } else if (dynamic_cast<Slider*>(c)) {
+            touch_.gesture = Gesture::Slide;
+        } else if (auto* area = dynamic_cast<ScrollArea*>(c); area && area->touchMoveEnabled()) {
+            touch_.gesture = Gesture::Scroll;
+            // A finger on a scroll that runs stops it where it is.
+            area->scrollTo(area->scrollPos().x, area->scrollPos().y);
+            touch_.dragFrom = area->scrollPos();
+        } else {
+            continue;
+        }
+        touch_.dragged = ObjectRef(c);
+        // The press became a drag: what it held no longer shows pressed.
+        if (Control* held = controlOf(Value(touch_.target))) held->setPressed(false);
+        return;
+    }
+}
+
+void UiSystem::moveDrag(Point at) {
+    Control* c = controlOf(Value(touch_.dragged));
+    if (!c) return;
+    switch (touch_.gesture) {
+        case Gesture::Scroll: {
+            auto* area = static_cast<ScrollArea*>(c);
+            Point d = deltaInside(area, touch_.start, at);
+            area->scrollTo(touch_.dragFrom.x - d.x, touch_.dragFrom.y - d.y);
+            break;
+        }
+        case Gesture::Slide: {
+            auto* slider = static_cast<Slider*>(c);
+            slider->setValue(slider->valueAt(slider->screenToLocal(at)));
+            break;
+        }
+        case Gesture::Carry: {
+            Point d = deltaInParent(c, touch_.start, at);
+            c->setPos(touch_.dragFrom.x + d.x, touch_.dragFrom.y + d.y);
+            break;
+        }
+        case Gesture::None: break;
+    }
+}
+
+void UiSystem::endDrag(const Touch& t, Point at) {
+    Control* c = controlOf(Value(t.dragged));
+    if (!c) return;
+    if (t.gesture == Gesture::Scroll) {
+        if (auto* pages = dynamic_cast<PageWidget*>(c)) pages->endSwipe(deltaInside(pages, t.start, at).x);
+        return;
+    }
+    if (t.gesture != Gesture::Carry) return;
+    // The source goes back to its place first, so that the drop target is found by the same hit
+    // test as a tap at the release point.
+    putBack(c, t.dragFrom, t.savedAlign, t.savedAlignOffset);
+    for (const ObjectRef& ref : t.targets)
+        if (Control* target = controlOf(Value(ref))) target->setDropMarked(false);
+    Control* hit = hitTest(at.x, at.y);
+    if (!hit || !hit->isEffectivelyEnabled() || !allowedByModal(hit, activeModal(), at)) return;
+    for (Control* up = hit; up && up != root_; up = up->parent()) {
+        auto it = std::find_if(t.targets.begin(), t.targets.end(),
+                               [up](const ObjectRef& ref) { return controlOf(Value(ref)) == up; });
+        if (it == t.targets.end()) continue;
+        Value record = c->eventRecord(UiEvent::Drop);
+        record.set("target", Value(up));
+        record.set("x", at.x);
+        record.set("y", at.y);
+        c->fireEvent(UiEvent::Drop, record);
+        return;
+    }
+}
+
+void UiSystem::cancelTouch(bool keepIgnoring) {
+    if (!touch_.active || touch_.ignored) return;
+    if (Control* c = controlOf(Value(touch_.target))) c->setPressed(false);
+    Control* dragged = controlOf(Value(touch_.dragged));
+    if (dragged && touch_.gesture == Gesture::Carry) {
+        putBack(dragged, touch_.dragFrom, touch_.savedAlign, touch_.savedAlignOffset);
+        for (const ObjectRef& ref : touch_.targets)
+            if (Control* target = controlOf(Value(ref))) target->setDropMarked(false);
+    } else if (auto* pages = dynamic_cast<PageWidget*>(dragged); pages && touch_.gesture == Gesture::Scroll) {
+        pages->endSwipe(0);
+    }
+    touch_.gesture = Gesture::None;
+    touch_.targets.clear();
+    touch_.ignored = keepIgnoring;
+    if (!keepIgnoring) touch_.active = false;
+}
+
 void UiSystem::advance(int64_t micros) {
+    clock_ += micros;
     controllers_.advance(micros, engine::engine().frameCount());
-    if (touch_.active && !touch_.ignored && !touch_.longFired && inputEnabled_) {
+    if (touch_.active && !touch_.ignored && !touch_.longFired && touchesOn()) {
         touch_.held += micros;
         Control* target = controlOf(Value(touch_.target));
         if (target && !touch_.moved && touch_.held >= kLongDownMicros) {

@@ -15,6 +15,13 @@ namespace rpg::ui {
 // A press held this long without moving further than kLongDownSlop fires LongDown.
 inline constexpr int64_t kLongDownMicros = 500'000;
 inline constexpr float kLongDownSlop = 10;
+// A finger that moves further than this from where it pressed starts a drag (the long-down slop).
+inline constexpr float kDragSlop = kLongDownSlop;
+// A page widget dragged at least this far sideways (in its own points) turns one page on release.
+inline constexpr float kSwipeDistance = 60;
+// A tap on the control tapped last, this soon after it and this close to it, is a double tap.
+inline constexpr int64_t kDoubleTapMicros = 300'000;
+inline constexpr float kDoubleTapSlop = 20;
 
 // The widget system of one engine: the root window and its tree, the font, image and animation
 // sets, the controller manager, and touch input with hit testing. One exists per engine; it is made
@@ -46,11 +53,24 @@ public:
     void setCheckDuplicateNames(bool on) { checkNames_ = on; }
     bool checkDuplicateNames() const { return checkNames_; }
 
-    // The input switch: while off, every touch and keypad key is ignored.
+    // The input switch (the engine view's): while off, every touch and keypad key is ignored.
     void setInputEnabled(bool on);
     bool inputEnabled() const { return inputEnabled_; }
+    // The root window's own switches, one for touches and one for keypad keys. A press under way
+    // when touches go off ends without a release, as with the input switch.
+    void setTouchEnabled(bool on);
+    bool touchEnabled() const { return touchEnabled_; }
+    void setKeypadEnabled(bool on) { keypadEnabled_ = on; }
+    bool keypadEnabled() const { return keypadEnabled_; }
+    // Whether touches reach the toolkit now: both the input switch and the touch switch are on.
+    bool touchesOn() const { return inputEnabled_ && touchEnabled_; }
 
-    // Touch input, in screen (design) coordinates. One finger at a time.
+    // The frame holding the activation (shown), or null. Control::setActivate sets it.
+    Control* activeFrame() const;
+    void setActiveFrame(Control* frame, bool on);
+
+    // Touch input, in screen (design) coordinates. One finger at a time: a press that comes while
+    // another is under way first ends that one without a release (its drag, if any, is cancelled).
     void touchDown(float x, float y);
     void touchMove(float x, float y);
     void touchUp(float x, float y);
@@ -68,6 +88,11 @@ public:
     // The position of the last press.
     Point lastPressPos() const { return lastPress_; }
 
+    // Whether a drag (a scroll, a slider move or a carried drag source) holds the touch now.
+    bool isDragging() const { return touch_.active && touch_.gesture != Gesture::None; }
+    // The drag source being carried, or null.
+    Control* draggedControl() const;
+
     // Frame stage: controllers, long presses, animation boxes and scrolls.
     void advance(int64_t micros);
 
@@ -84,11 +109,20 @@ public:
 
 private:
     UiSystem();
-    Control* hitIn(Control* c, float x, float y, float ox, float oy, float s, const Rect& clip) const;
-    bool allowedByModal(Control* target, Control* modal) const;
+    enum class Gesture { None, Scroll, Slide, Carry };
+    struct Touch;
+
+    Control* hitIn(Control* c, Point p, const Xform& parent, const Rect& clip) const;
+    bool allowedByModal(Control* target, Control* modal, Point p) const;
     Control* takerOf(Control* target, unsigned message) const;
     void fireRoot(UiEvent event, float x, float y);
     void dispatch(Control* c, UiEvent event, float x, float y);
+    // Drags: begun once the finger passes the slop, moved with it, ended by the release or cancelled.
+    void beginDrag(Control* target);
+    void moveDrag(Point at);
+    void endDrag(const Touch& t, Point at);
+    void cancelTouch(bool keepIgnoring);
+    void tapped(Control* taker, Point at);
 
     RootWindow* root_ = nullptr;
     FontSet fonts_;
@@ -99,6 +133,10 @@ private:
     std::vector<Control*> tickers_;
     bool checkNames_ = true;
     bool inputEnabled_ = true;
+    bool touchEnabled_ = true;
+    bool keypadEnabled_ = true;
+    ObjectRef activeFrame_;
+    int64_t clock_ = 0;  // frame time so far, for double taps
     uint64_t orderSeed_ = 0;
     size_t live_ = 0;
 
@@ -111,7 +149,21 @@ private:
         int64_t held = 0;
         bool longFired = false;
         bool moved = false;
+        uint64_t serial = 0;        // tells a handler's new press from this one
+        bool dragTried = false;     // the slop was passed and the drag kinds were tried
+        Gesture gesture = Gesture::None;
+        ObjectRef dragged;          // the scroll area, slider or drag source the drag moves
+        Point dragFrom;             // the scroll position or the source's position at the start
+        Align savedAlign = Align::None;
+        Point savedAlignOffset;
+        std::vector<ObjectRef> targets;  // a carried source's drop targets
     } touch_;
+    uint64_t touchSerial_ = 0;
+    struct LastTap {
+        ObjectRef taker;
+        int64_t at = 0;
+        Point pos;
+    } lastTap_;
     Point lastPress_;
     const void* engine_ = nullptr;
     friend struct UiSystemAccess;

@@ -1,6 +1,7 @@
 #include "engine/ui/UiTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/ui/UiSystem.h"
@@ -23,6 +24,7 @@ std::string tapProblem(const Control* c) {
     if (!c->isEffectivelyEnabled()) return c->name() + " is disabled";
     UiSystem& ui = UiSystem::get();
     if (!ui.inputEnabled()) return "input is off";
+    if (!ui.touchEnabled()) return "touch input of the root window is off";
     Rect r = c->visibleRect();
     if (r.width() <= 0 || r.height() <= 0) return c->name() + " has no visible area";
     Point m = middle(c);
@@ -57,6 +59,73 @@ TapResult press(Control* c, double ms) {
     for (double left = ms; left > 0; left -= 50) engine::engine().advance(std::min(50.0, left));
     ui.touchUp(m.x, m.y);
     return {true, ""};
+}
+
+namespace {
+// Why a finger could not end a drag at the middle of `c`, or "".
+std::string dropProblem(const Control* c) {
+    if (!c) return "no such control";
+    if (c->isReleased()) return c->name() + " is released";
+    if (!c->isShown()) return c->name() + " is not shown";
+    Rect r = c->visibleRect();
+    if (r.width() <= 0 || r.height() <= 0) return c->name() + " has no visible area";
+    return "";
+}
+
+// Presses at `from`, moves to `to` in steps of at most `step` points with a frame of `frameMs`
+// after each (none when 0), and releases there.
+TapResult stroke(Point from, Point to, float step, double frameMs) {
+    Size screen = UiSystem::get().rootWindow()->size();
+    if (to.x < 0 || to.y < 0 || to.x >= screen.w || to.y >= screen.h)
+        return {false, "the finger would leave the screen at (" + std::to_string(to.x) + ", " + std::to_string(to.y) + ")"};
+    UiSystem& ui = UiSystem::get();
+    ui.touchDown(from.x, from.y);
+    float dist = std::hypot(to.x - from.x, to.y - from.y);
+    int steps = std::max(1, static_cast<int>(std::ceil(dist / step)));
+    for (int i = 1; i <= steps; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(steps);
+        ui.touchMove(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+        if (frameMs > 0) engine::engine().advance(frameMs);
+    }
+    ui.touchUp(to.x, to.y);
+    return {true, ""};
+}
+}  // namespace
+
+TapResult drag(Control* from, Control* to) {
+    std::string problem = tapProblem(from);
+    if (problem.empty()) problem = dropProblem(to);
+    if (!problem.empty()) return {false, problem};
+    return stroke(middle(from), middle(to), 20, 16);
+}
+
+TapResult dragPath(const std::string& from, const std::string& to) {
+    Control* a = find(from);
+    if (!a) return {false, "no control at " + from};
+    Control* b = find(to);
+    if (!b) return {false, "no control at " + to};
+    return drag(a, b);
+}
+
+TapResult dragBy(Control* from, float dx, float dy) {
+    std::string problem = tapProblem(from);
+    if (!problem.empty()) return {false, problem};
+    Point m = middle(from);
+    return stroke(m, {m.x + dx, m.y + dy}, 20, 16);
+}
+
+TapResult swipe(Control* c, float dx, float dy) {
+    std::string problem = tapProblem(c);
+    if (!problem.empty()) return {false, problem};
+    Point m = middle(c);
+    return stroke(m, {m.x + dx, m.y + dy}, std::max(std::hypot(dx, dy), 1.0f), 0);
+}
+
+TapResult doubleTap(Control* c) {
+    TapResult first = tap(c);
+    if (!first) return first;
+    engine::engine().advance(100);
+    return tap(c);
 }
 
 }  // namespace rpg::ui::testing

@@ -26,6 +26,17 @@ TapResult tap(Control* control);
 TapResult tapPath(const std::string& path);
 // Presses the control and holds it for `ms` (in frames of 50 ms or less), then releases it.
 TapResult press(Control* control, double ms);
+// Presses the middle of `from` and moves the finger to the middle of `to` in steps of at most 20
+// points, one 16 ms frame each, then releases it there. `from` must be reachable as for a tap; `to`
+// must be shown with a visible area (what the release reaches there is the toolkit's to decide).
+TapResult drag(Control* from, Control* to);
+TapResult dragPath(const std::string& from, const std::string& to);
+// The same by (dx, dy) screen points from the middle of `from`; the end must lie on the screen.
+TapResult dragBy(Control* from, float dx, float dy);
+// A quick drag by (dx, dy): one move and the release in the same frame.
+TapResult swipe(Control* control, float dx, float dy);
+// Two taps on the middle of the control, one 100 ms frame apart.
+TapResult doubleTap(Control* control);
 
 }  // namespace testing
 }  // namespace rpg::ui

@@ -75,6 +75,7 @@ void Tab::onChildRemoved(Control* child) {
 // ---- edit
 
 void Edit::setText(const std::string& text) {
+    std::string before = text_;
     if (maxLength_ == 0 || metrics::utf8Length(text) <= maxLength_) {
         text_ = text;
     } else {
@@ -83,6 +84,10 @@ void Edit::setText(const std::string& text) {
         text_ = text.substr(0, pos);
     }
     changed();
+    if (text_ == before) return;
+    Value record = eventRecord(UiEvent::TextChange);
+    record.set("text", text_);
+    fireEvent(UiEvent::TextChange, record);
 }
 
 std::string Edit::displayText() const {
@@ -106,8 +111,18 @@ ScrollArea::~ScrollArea() {
 
 void ScrollArea::setContentSize(float w, float h) {
     content_ = {w, h};
-    scroll_ = clampScroll(scroll_);
     changed();
+    setScroll(clampScroll(scroll_));
+}
+
+void ScrollArea::setScroll(Point p) {
+    if (p.x == scroll_.x && p.y == scroll_.y) return;
+    scroll_ = p;
+    changed();
+    Value record = eventRecord(UiEvent::ScrollChange);
+    record.set("offsetX", p.x);
+    record.set("offsetY", p.y);
+    fireEvent(UiEvent::ScrollChange, record);
 }
 
 Point ScrollArea::clampScroll(Point p) const {
@@ -121,8 +136,7 @@ void ScrollArea::scrollTo(float x, float y, double ms) {
     if (ms <= 0) {
         if (animating_) system().removeTicker(this);
         animating_ = false;
-        scroll_ = target;
-        changed();
+        setScroll(target);
         onScrollEnded();
         return;
     }
@@ -139,21 +153,25 @@ void ScrollArea::tick(int64_t micros) {
     elapsed_ += micros;
     double p = std::min(1.0, double(elapsed_) / double(duration_));
     double e = moveCurve(MoveType::Inertial, p);
-    scroll_ = {static_cast<float>(from_.x + (to_.x - from_.x) * e), static_cast<float>(from_.y + (to_.y - from_.y) * e)};
-    changed();
     if (p >= 1.0) {
-        scroll_ = to_;
+        setScroll(to_);
         animating_ = false;
         system().removeTicker(this);
         onScrollEnded();
+        return;
     }
+    setScroll({static_cast<float>(from_.x + (to_.x - from_.x) * e), static_cast<float>(from_.y + (to_.y - from_.y) * e)});
 }
 
 void ListBox::addItem(Control* row) {
-    if (!row) return;
-    addChild(row);
-    if (std::find(items_.begin(), items_.end(), row) == items_.end()) items_.push_back(row);
-    layoutItems();
+    if (!row || !addChild(row)) return;
+    if (std::find(items_.begin(), items_.end(), row) != items_.end()) return layoutItems();
+    // A new last row goes below the others; the rows above stay where they are.
+    float y = 0;
+    if (!items_.empty()) y = items_.back()->pos().y + items_.back()->height() + spacing_;
+    items_.push_back(row);
+    row->setPos(row->align() == Align::None ? row->pos().x : 0, y);
+    setContentSize(std::max({contentSize().w, row->width(), width()}), y + row->height());
 }
 
 void ListBox::removeAllItems() {
@@ -204,17 +222,41 @@ void PageWidget::setCurrentPage(int page, bool animated) {
     fireEvent(UiEvent::PageChange, record);
 }
 
+void PageWidget::endSwipe(float dx) {
+    int page = current_;
+    if (dx <= -kSwipeDistance) ++page;
+    else if (dx >= kSwipeDistance) --page;
+    setCurrentPage(page, true);
+}
+
 // ---- image table
+
+namespace {
+// A box of an image table: a tap on it selects it in its table.
+class TableBox : public Control {
+public:
+    using Control::Control;
+    bool onTap(Point, const Value&) override {
+        if (auto* table = dynamic_cast<ImageTable*>(parent())) {
+            for (size_t i = 0; i < table->boxCount(); ++i)
+                if (table->box(i) == this) table->select(static_cast<int>(i));
+        }
+        return true;
+    }
+};
+}  // namespace
 
 void ImageTable::createBoxes(float startX, float startY, int rows, int cols, float boxW, float boxH) {
     auto old = boxes_;
     boxes_.clear();
+    selected_ = -1;
+    selectedDraw_ = nullptr;
     for (Control* b : old) b->release();
     rows_ = std::max(0, rows);
     cols_ = std::max(0, cols);
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < cols_; ++c) {
-            Control* box = system().createControl(ControlType::ImageBox, std::to_string(boxes_.size()));
+            Control* box = new TableBox(system(), ControlType::ImageBox, std::to_string(boxes_.size()));
             box->setPos(startX + static_cast<float>(c) * (boxW + spaceX_), startY + static_cast<float>(r) * (boxH + spaceY_));
             box->setSize(boxW, boxH);
             addChild(box);
@@ -224,7 +266,42 @@ void ImageTable::createBoxes(float startX, float startY, int rows, int cols, flo
 }
 
 void ImageTable::onChildRemoved(Control* child) {
-    boxes_.erase(std::remove(boxes_.begin(), boxes_.end(), child), boxes_.end());
+    auto it = std::find(boxes_.begin(), boxes_.end(), child);
+    if (it == boxes_.end()) return;
+    int index = static_cast<int>(it - boxes_.begin());
+    if (index == selected_) {
+        markSelected(false);
+        selected_ = -1;
+    } else if (index < selected_) {
+        --selected_;
+    }
+    boxes_.erase(it);
+}
+
+void ImageTable::setSelectedImage(std::string image) {
+    markSelected(false);
+    selectedImage_ = std::move(image);
+    markSelected(true);
+}
+
+void ImageTable::markSelected(bool on) {
+    Control* box = selected_ >= 0 ? boxes_[static_cast<size_t>(selected_)] : nullptr;
+    if (!box) return;
+    if (!on && selectedDraw_) box->removeDraw(selectedDraw_);
+    selectedDraw_ = nullptr;
+    if (on && !selectedImage_.empty())
+        selectedDraw_ = box->addDraw({.kind = DrawKind::NormalImage, .image = selectedImage_, .replace = false});
+}
+
+void ImageTable::select(int index) {
+    if (index < -1 || index >= static_cast<int>(boxes_.size()) || index == selected_) return;
+    markSelected(false);
+    selected_ = index;
+    markSelected(true);
+    changed();
+    Value record = eventRecord(UiEvent::SelectChange);
+    record.set("index", index);
+    fireEvent(UiEvent::SelectChange, record);
 }
 
 // ---- the rest
@@ -242,8 +319,34 @@ void Slider::setRange(float min, float max) {
 }
 
 void Slider::setValue(float v) {
-    value_ = std::clamp(v, min_, max_);
+    if (!std::isfinite(v)) return;
+    v = std::clamp(v, min_, max_);
+    if (step_ > 0) v = std::clamp(min_ + std::round((v - min_) / step_) * step_, min_, max_);
+    if (v == value_) return;
+    value_ = v;
     changed();
+    Value record = eventRecord(UiEvent::ValueChange);
+    record.set("value", value_);
+    fireEvent(UiEvent::ValueChange, record);
+}
+
+void Slider::setStep(float step) {
+    step_ = std::isfinite(step) && step > 0 ? step : 0;
+    setValue(value_);
+}
+
+float Slider::percent() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) * 100 : 0; }
+
+void Slider::setPercent(float percent) { setValue(min_ + (max_ - min_) * percent / 100); }
+
+float Slider::valueAt(Point local) const {
+    if (width() <= 0) return value_;
+    return min_ + (max_ - min_) * std::clamp(local.x / width(), 0.0f, 1.0f);
+}
+
+bool Slider::onTap(Point local, const Value&) {
+    setValue(valueAt(local));
+    return true;
 }
 
 void ScrollBar::setImages(std::string thumb, std::string upLeft, std::string bottomRight) {
@@ -318,7 +421,7 @@ void AnimBox::tick(int64_t micros) {
     const AnimInfo* a = system().anims().find(anim_);
     if (!a || a->frames.empty()) return stop();
     elapsed_ += micros;
-    int64_t frameMicros = static_cast<int64_t>(a->frameMs) * 1000;
+    int64_t frameMicros = std::max<int64_t>(1, static_cast<int64_t>((frameMs_ > 0 ? frameMs_ : a->frameMs) * 1000));
     int64_t steps = elapsed_ / frameMicros;
     elapsed_ %= frameMicros;
     if (steps == 0) return;
@@ -327,9 +430,11 @@ void AnimBox::tick(int64_t micros) {
     if (next >= count && !(loop_ && a->loop)) {
         frame_ = static_cast<int>(count - 1);
         stop();
-    } else {
-        frame_ = static_cast<int>(next % count);
+        changed();
+        fireEvent(UiEvent::AnimFinish, eventRecord(UiEvent::AnimFinish));
+        return;
     }
+    frame_ = static_cast<int>(next % count);
     changed();
 }
 

@@ -52,7 +52,8 @@ private:
 };
 
 // A single-line edit (and the multi-line edit box). The text draw shows the text, the placeholder
-// while the text is empty, or one mask character per character when a mask is set.
+// while the text is empty, or one mask character per character when a mask is set. Every change of
+// the text fires TextChange with the new `text`.
 class Edit : public Control {
 public:
     using Control::Control;
@@ -83,7 +84,9 @@ public:
 };
 
 // A content area whose children scroll: the scroll widget, and the base of the list box and the page
-// widget. It clips its children. Animated scrolls run on the frame loop.
+// widget. It clips its children. Animated scrolls run on the frame loop. A finger dragged on it
+// scrolls it (see UiSystem) while its finger switch is on. Every change of the scroll position, by
+// the finger or by code, fires ScrollChange with `offsetX` and `offsetY`.
 class ScrollArea : public Control {
 public:
     ScrollArea(UiSystem& system, ControlType type, std::string name);
@@ -97,14 +100,20 @@ public:
     bool isScrolling() const { return animating_; }
     Point childOffset() const override { return scroll_; }
     void tick(int64_t micros) override;
+    // The finger switch: while off, a drag on the area does not scroll it (code still may).
+    void setTouchMoveEnable(bool on) { touchMove_ = on; }
+    bool touchMoveEnabled() const { return touchMove_; }
 
 protected:
     Point clampScroll(Point p) const;
     virtual void onScrollEnded() {}
 
 private:
+    void setScroll(Point p);
+
     Size content_;
     Point scroll_;
+    bool touchMove_ = true;
     Point from_, to_;
     int64_t elapsed_ = 0, duration_ = 0;
     bool animating_ = false;
@@ -140,13 +149,17 @@ public:
     // Turns to a page (clamped to the pages there are); animated turns take 200 ms.
     void setCurrentPage(int page, bool animated = false);
     int currentPage() const { return current_; }
+    // The end of a finger drag that moved the pages by `dx` points: at least kSwipeDistance turns
+    // one page against the finger's way, anything less goes back to the current page (animated).
+    void endSwipe(float dx);
 
 private:
     int pageCount_ = 1;
     int current_ = 0;
 };
 
-// An image table: a grid of boxes made by createBoxes, numbered from 0 row by row.
+// An image table: a grid of boxes made by createBoxes, numbered from 0 row by row. A tap on a box
+// selects it; the selected box shows the selected image over it.
 class ImageTable : public Control {
 public:
     using Control::Control;
@@ -160,10 +173,21 @@ public:
     Control* box(size_t index) const { return index < boxes_.size() ? boxes_[index] : nullptr; }
     int rows() const { return rows_; }
     int cols() const { return cols_; }
+    void setSelectedImage(std::string image);
+    const std::string& selectedImage() const { return selectedImage_; }
+    // Selects a box (-1: none; an index out of range does nothing) and fires SelectChange with
+    // `index` when the selection changed.
+    void select(int index);
+    int selected() const { return selected_; }
     void onChildRemoved(Control* child) override;
 
 private:
+    void markSelected(bool on);
+
     std::vector<Control*> boxes_;
+    std::string selectedImage_;
+    const DrawOp* selectedDraw_ = nullptr;
+    int selected_ = -1;
     float spaceX_ = 0, spaceY_ = 0;
     int rows_ = 0, cols_ = 0;
 };
@@ -186,15 +210,27 @@ private:
     std::vector<std::string> items_;
 };
 
-// A slider: a value between a minimum and a maximum, and its bar's title, font and font colour.
+// A slider: a value between a minimum and a maximum, and its bar's title, font and font colour. The
+// bar runs along the slider's width: a tap puts the value at the tapped point, a drag moves it with
+// the finger. Every change of the value fires ValueChange with `value`.
 class Slider : public Control {
 public:
     using Control::Control;
     void setRange(float min, float max);
+    // Kept inside the range and, with a step, on the nearest step from the minimum.
     void setValue(float v);
     float value() const { return value_; }
     float minimum() const { return min_; }
     float maximum() const { return max_; }
+    // Values move in steps of this size from the minimum (0: any value).
+    void setStep(float step);
+    float step() const { return step_; }
+    // The value as a percentage of the range (0 while the range is empty).
+    float percent() const;
+    void setPercent(float percent);
+    // The value at a point of the slider (its own coordinates): the point's share of the width.
+    float valueAt(Point local) const;
+    bool onTap(Point local, const Value& record) override;
     void setBarTitle(std::string t) { barTitle_ = std::move(t), changed(); }
     void setBarFont(std::string f) { barFont_ = std::move(f), changed(); }
     void setBarFontColor(Color c) { barColor_ = c, changed(); }
@@ -203,7 +239,7 @@ public:
     Color barFontColor() const { return barColor_; }
 
 private:
-    float min_ = 0, max_ = 100, value_ = 0;
+    float min_ = 0, max_ = 100, value_ = 0, step_ = 0;
     std::string barTitle_, barFont_;
     Color barColor_;
 };
@@ -244,6 +280,7 @@ private:
 };
 
 // An animation box: plays a named animation of the animation set, frame by frame on the frame loop.
+// A play that does not loop stops on the last frame and fires AnimFinish.
 class AnimBox : public Control {
 public:
     using Control::Control;
@@ -252,7 +289,11 @@ public:
     bool setAnimation(const std::string& name);
     const std::string& animation() const { return anim_; }
     void play(bool loop = true);
+    // Stops where it is, without AnimFinish.
     void stop();
+    // The time of one frame in milliseconds (0: the animation's own).
+    void setFrameInterval(double ms) { frameMs_ = ms > 0 ? ms : 0; }
+    double frameInterval() const { return frameMs_; }
     bool isPlaying() const { return playing_; }
     int currentFrame() const { return frame_; }
     // The image of the current frame, or the empty text.
@@ -265,6 +306,7 @@ private:
     bool loop_ = true;
     int frame_ = 0;
     int64_t elapsed_ = 0;
+    double frameMs_ = 0;
 };
 
 // An actor viewer: the frame the scene layer draws an actor into. The actor is the scene layer's.

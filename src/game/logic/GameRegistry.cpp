@@ -5,6 +5,7 @@
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/Config.h"
@@ -39,6 +40,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<GuideSystem>(),
         systemEntry<TaskSystem>(),
         systemEntry<MovieSystem>(),
+        systemEntry<MapSystem>(),
     };
     return list;
 }
@@ -53,7 +55,10 @@ const std::vector<void (*)()>& gameMessageGroups() {
     return list;
 }
 
-void defineGameClasses() { redefine<ActivityBase>(nullptr); }
+void defineGameClasses() {
+    redefine<ActivityBase>(nullptr);
+    defineSceneClasses();
+}
 
 const std::vector<DataTableEntry>& dataTableList() {
     static const std::vector<DataTableEntry> list{
@@ -64,6 +69,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"PetConfig", "data/config/Pet/PetConfig.csv"},
         {"TaskConfig", "data/config/Task/TaskConfig.csv"},
         {"MapConfig", "data/config/Map/MapConfig.csv"},
+        {"NpcConfig", "data/config/Npc/NpcConfig.csv"},
         {"BrokenMapConfig", "data/config/Map/BrokenMapConfig.csv"},
         {"SealedGroundConfig", "data/config/Activity/SealedGroundConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},

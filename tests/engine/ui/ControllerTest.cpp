@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/Engine.h"
 #include "engine/ui/UiFixture.h"
 
@@ -63,6 +66,33 @@ TEST_F(ControllerTest, PositionsFollowTheirCurveInEitherCoordinateMode) {
     EXPECT_EQ(w->align(), ui::Align::Center);
     EXPECT_FLOAT_EQ(w->alignOffset().x, -320);
     EXPECT_FLOAT_EQ(w->x(), 270 - 320);
+}
+
+TEST_F(ControllerTest, APositionControllerWithAPaceOfItsOwnKeepsItsStartAndEndExact) {
+    struct Case {
+        const char* what;
+        ui::PositionController::Pace pace;
+        float atQuarter;  // x after 100 of 400 ms, from 0 to 100
+    };
+    const Case cases[] = {
+        {"a cubic pace", [](double p) { return p * p * p; }, 100 * 0.015625f},
+        {"a pace past the end overshoots", [](double p) { return 1.5 * p; }, 37.5f},
+        {"a pace without a number falls back to the curve", [](double) { return std::nan(""); }, 25},
+        {"a failing pace falls back to the curve", [](double) -> double { throw std::runtime_error("bad pace"); }, 25},
+    };
+    for (const auto& k : cases) {
+        auto move = std::make_shared<ui::PositionController>(w, ui::MoveType::Linear, 400, ui::Point{0, 0},
+                                                             ui::Point{100, 0}, ui::MoveXYType::Frame);
+        move->setPace(k.pace);
+        int finishes = 0;
+        run(move, &finishes);
+        EXPECT_FLOAT_EQ(w->x(), 0) << k.what;
+        frames(1, 100);
+        EXPECT_FLOAT_EQ(w->x(), k.atQuarter) << k.what;
+        frames(3, 100);
+        EXPECT_FLOAT_EQ(w->x(), 100) << k.what;
+        EXPECT_EQ(finishes, 1) << k.what;
+    }
 }
 
 TEST_F(ControllerTest, RotationScaleAndSizeMoveLinearly) {

@@ -193,7 +193,8 @@ TEST_F(GameSystemsTest, StateTypeChangesAnnounceTheEndingStateBeforeTheNewOne) {
     std::vector<std::string> seen;
     auto note = [&](const char* what) {
         return makeEventHandler([&, what](Object*, const Value& a) {
-            seen.push_back(std::string(what) + a["state"].toString() + "/" +
+            // Both fields name the state; the current one is the new state only from STATE_ACTIVE on.
+            seen.push_back(std::string(what) + a["stateType"].toString() + "," + a["state"].toString() + "/" +
                            std::to_string(StateManager::getInstance()->GetCurrentStateType()));
         });
     };
@@ -202,7 +203,7 @@ TEST_F(GameSystemsTest, StateTypeChangesAnnounceTheEndingStateBeforeTheNewOne) {
     RegisterEvent(EventDefine::STATE_ACTIVE, ac, nullptr);
     setGameStateType(state_type::COMBAT_BASE_STATE);
     setGameStateType(state_type::COMBAT_BASE_STATE);
-    EXPECT_EQ(seen, (std::vector<std::string>{"de1/1", "ac11/11"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"de1,1/1", "ac11,11/11"}));
     UnRegisterEvent(EventDefine::STATE_DEACTIVE, de, nullptr);
     UnRegisterEvent(EventDefine::STATE_ACTIVE, ac, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "game/logic/kit/Actions.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/UiSystem.h"
 #include "game/logic/LayerClass.h"
@@ -28,6 +29,9 @@ float number(const Value& data, const char* key, float fallback) {
 
 ui::MoveType moveTypeOf(const Value& data) { return ui::moveTypeByName(data.get("moveType").text()); }
 
+// Scale and rotation turn about the window's anchor unless the data's `anchor` is false.
+bool aboutAnchorOf(const Value& data) { return !(data.get("anchor").isBool() && !data.get("anchor").asBool()); }
+
 ui::Align alignOf(const Value& data, const ui::Control* window) {
     Value v = data.get("align");
     if (v.isNumber()) {
@@ -38,7 +42,59 @@ ui::Align alignOf(const Value& data, const ui::Control* window) {
     return window->align() != ui::Align::None ? window->align() : ui::Align::Center;
 }
 
+// The point of the window's parent under a screen point, in the coordinates of the window's position
+// (the parent's content, before its scroll).
+ui::Point parentPointOf(const ui::Control* w, ui::Point screen) {
+    const ui::Control* parent = w->parent();
+    if (!parent) return screen;
+    ui::Point local = parent->screenToLocal(screen);
+    ui::Point scroll = parent->childOffset();
+    return {local.x + scroll.x, local.y + scroll.y};
+}
+
+// Where the window's position lies on the screen.
+ui::Point screenPointOf(const ui::Control* w) {
+    const ui::Control* parent = w->parent();
+    ui::Point at = w->pos();
+    if (!parent) return at;
+    ui::Point scroll = parent->childOffset();
+    return parent->localToScreen({at.x - scroll.x, at.y - scroll.y});
+}
+
 }  // namespace
+
+// ---- handlers and places
+
+void OwnedHandler::set(ActionHandler handler, Object* owner) {
+    handler_ = std::move(handler);
+    owner_ = owner;
+    ownerRef_ = ObjectRef(owner);
+}
+
+void OwnedHandler::operator()(Object* action) const {
+    if (!handler_) return;
+    // An owner whose storage is gone gets nothing.
+    if (owner_ && !ownerRef_.get()) return;
+    // Copies, since the handler may delete the action that holds this.
+    ActionHandler h = handler_;
+    Object* owner = owner_;
+    h(owner, action);
+}
+
+FramePlace FramePlace::of(const ui::Control* frame) {
+    FramePlace p;
+    p.aligned = frame->align() != ui::Align::None;
+    p.x = p.aligned ? frame->alignOffset().x : frame->x();
+    p.y = p.aligned ? frame->alignOffset().y : frame->y();
+    p.scale = frame->scale();
+    return p;
+}
+
+void FramePlace::restore(ui::Control* frame) const {
+    if (aligned) frame->setAlignOffset(x, y);
+    else frame->setPos(x, y);
+    frame->setScale(scale);
+}
 
 // ---- UIAction
 
@@ -51,14 +107,10 @@ void UIAction::init(Args& args) {
 void UIAction::destory() {
     stop();
     deleted_ = true;
-    handler_ = {};
+    handler_.clear();
 }
 
-void UIAction::setHandler(ActionHandler handler, Object* owner) {
-    handler_ = std::move(handler);
-    owner_ = owner;
-    ownerRef_ = ObjectRef(owner);
-}
+void UIAction::setHandler(ActionHandler handler, Object* owner) { handler_.set(std::move(handler), owner); }
 
 ui::Control* UIAction::window() const { return ui::controlOf(Value(window_)); }
 
@@ -86,7 +138,7 @@ void UIAction::finish() {
     if (!isRunning()) return;
     stop();
     if (ui::Control* w = window()) applyEnd(w);
-    callHandler();
+    handler_(this);
 }
 
 bool UIAction::isRunning() const { return id_ != 0 && controllers().has(id_); }
@@ -94,15 +146,7 @@ bool UIAction::isRunning() const { return id_ != 0 && controllers().has(id_); }
 void UIAction::onControllerFinish(int64_t id) {
     if (id != id_ || deleted_) return;
     id_ = 0;
-    callHandler();
-}
-
-void UIAction::callHandler() {
-    if (!handler_) return;
-    // An owner whose storage is gone gets nothing.
-    if (owner_ && !ownerRef_.get()) return;
-    ActionHandler h = handler_;
-    h(owner_, this);
+    handler_(this);
 }
 
 ControllerRef MoveAlignAction::start(ui::Control* w) {
@@ -134,8 +178,7 @@ ControllerRef AlphaAction::start(ui::Control* w) {
 void AlphaAction::applyEnd(ui::Control* w) { w->setAlpha(number(data_, "alpha", 255)); }
 
 ControllerRef ZoomAction::start(ui::Control* w) {
-    bool aboutAnchor = !(data_.get("anchor").isBool() && !data_.get("anchor").asBool());
-    return ui_util::CreateControllerScale(w, number(data_, "scale", 1), time(), aboutAnchor);
+    return ui_util::CreateControllerScale(w, number(data_, "scale", 1), time(), aboutAnchorOf(data_));
 }
 
 void ZoomAction::applyEnd(ui::Control* w) { w->setScale(number(data_, "scale", 1)); }
@@ -143,6 +186,25 @@ void ZoomAction::applyEnd(ui::Control* w) { w->setScale(number(data_, "scale", 1
 ControllerRef TimerAction::start(ui::Control* w) {
     return ui_util::CreateGuiControllerTime(w, time(), true);
 }
+
+ControllerRef RotateAction::start(ui::Control* w) {
+    from_ = std::fmod(w->rotation(), 360.0f);
+    if (from_ < 0) from_ += 360;
+    w->setRotation(from_);
+    return ui_util::CreateControllerRotate(w, number(data_, "angle", 0), time(), aboutAnchorOf(data_));
+}
+
+void RotateAction::applyEnd(ui::Control* w) { w->setRotation(from_ + number(data_, "angle", 0)); }
+
+ControllerRef MoveSpaceAction::start(ui::Control* w) {
+    ui::Point now = screenPointOf(w);
+    ui::Point from = parentPointOf(w, {number(data_, "startX", now.x), number(data_, "startY", now.y)});
+    end_ = parentPointOf(w, {number(data_, "endX", now.x), number(data_, "endY", now.y)});
+    return ui_util::CreateControllerPosition(w, moveTypeOf(data_), time(), from.x, from.y, end_.x, end_.y,
+                                             ui::MoveXYType::Frame);
+}
+
+void MoveSpaceAction::applyEnd(ui::Control* w) { w->setPos(end_.x, end_.y); }
 
 // ---- FrameExplodeAction
 
@@ -161,16 +223,20 @@ void FrameExplodeAction::init(Args& args) {
 void FrameExplodeAction::destory() {
     stopControllers();
     deleted_ = true;
-    shown_ = {};
-    hidden_ = {};
+    shown_.clear();
+    hidden_.clear();
+}
+
+void FrameExplodeAction::setHandlers(ActionHandler shown, ActionHandler hidden, Object* owner) {
+    shown_.set(std::move(shown), owner);
+    hidden_.set(std::move(hidden), owner);
 }
 
 FrameExplodeAction* FrameExplodeAction::New(ui::Control* frame, ui::Control* origin, const Value&, ActionHandler shown,
                                             ActionHandler hidden, Object* owner, SourceLocation where) {
     auto* a = static_cast<FrameExplodeAction*>(requireClass()->create(
         Args{Value(static_cast<Object*>(frame)), Value(static_cast<Object*>(origin))}, where));
-    a->shown_ = std::move(shown), a->hidden_ = std::move(hidden);
-    a->owner_ = owner, a->ownerRef_ = ObjectRef(owner);
+    a->setHandlers(std::move(shown), std::move(hidden), owner);
     return a;
 }
 
@@ -179,8 +245,13 @@ FrameExplodeAction* FrameExplodeAction::New(ui::Control* frame, const std::strin
                                             SourceLocation where) {
     auto* a = static_cast<FrameExplodeAction*>(
         requireClass()->create(Args{Value(static_cast<Object*>(frame)), Value(originPath)}, where));
-    a->shown_ = std::move(shown), a->hidden_ = std::move(hidden);
-    a->owner_ = owner, a->ownerRef_ = ObjectRef(owner);
+    a->setHandlers(std::move(shown), std::move(hidden), owner);
+    return a;
+}
+
+FrameZoomAction* FrameZoomAction::New(ui::Control* frame, ActionHandler hidden, Object* owner, SourceLocation where) {
+    auto* a = static_cast<FrameZoomAction*>(requireClass()->create(Args{Value(static_cast<Object*>(frame))}, where));
+    a->setHandlers({}, std::move(hidden), owner);
     return a;
 }
 
@@ -221,10 +292,7 @@ void FrameExplodeAction::play(bool showing) {
     bool wasRunning = isRunning();
     stopControllers();
     if (!wasRunning || !placeKnown_) {
-        place_.aligned = frame->align() != ui::Align::None;
-        place_.x = place_.aligned ? frame->alignOffset().x : frame->x();
-        place_.y = place_.aligned ? frame->alignOffset().y : frame->y();
-        place_.scale = frame->scale();
+        place_ = FramePlace::of(frame);
         placeKnown_ = true;
     }
     // The frame at its place, to measure where the origin lies from there.
@@ -234,7 +302,7 @@ void FrameExplodeAction::play(bool showing) {
     ui::Point shift = originShift(frame);
     ui::Point home{place_.x, place_.y};
     ui::Point out{place_.x + shift.x, place_.y + shift.y};
-    ui::MoveXYType mode = place_.aligned ? ui::MoveXYType::Aligned : ui::MoveXYType::Frame;
+    ui::MoveXYType mode = place_.mode();
 
     ui::Point from = showing ? (wasRunning ? now : out) : now;
     ui::Point to = showing ? home : out;
@@ -262,9 +330,7 @@ void FrameExplodeAction::stopControllers() {
 void FrameExplodeAction::restorePlace() {
     ui::Control* frame = ui::controlOf(Value(frame_));
     if (!frame || !placeKnown_) return;
-    if (place_.aligned) frame->setAlignOffset(place_.x, place_.y);
-    else frame->setPos(place_.x, place_.y);
-    frame->setScale(place_.scale);
+    place_.restore(frame);
 }
 
 void FrameExplodeAction::onFinish(int64_t id) {
@@ -275,10 +341,68 @@ void FrameExplodeAction::onFinish(int64_t id) {
     showing_ = hiding_ = false;
     if (!wasShowing) restorePlace();
     placeKnown_ = false;
-    const ActionHandler& h = wasShowing ? shown_ : hidden_;
-    if (!h || (owner_ && !ownerRef_.get())) return;
-    ActionHandler call = h;
-    call(owner_, this);
+    (wasShowing ? shown_ : hidden_)(this);
+}
+
+// ---- FrameShakeAction
+
+namespace {
+// The offsets from the frame's place that a shake passes through, each move taking kStepMs.
+constexpr ui::Point kShake[] = {{0, 0}, {10, 4}, {-10, -4}, {8, -3}, {-8, 3}, {4, 2}, {-4, -2}, {0, 0}};
+}  // namespace
+
+void FrameShakeAction::init(Args& args) { frame_ = ObjectRef(args.size() > 0 ? args[0].object() : nullptr); }
+
+void FrameShakeAction::destory() {
+    stop();
+    deleted_ = true;
+    shaken_.clear();
+}
+
+FrameShakeAction* FrameShakeAction::New(ui::Control* frame, ActionHandler shaken, Object* owner,
+                                        SourceLocation where) {
+    auto* a = static_cast<FrameShakeAction*>(requireClass()->create(Args{Value(static_cast<Object*>(frame))}, where));
+    a->shaken_.set(std::move(shaken), owner);
+    return a;
+}
+
+bool FrameShakeAction::isRunning() const { return id_ && controllers().has(id_); }
+
+void FrameShakeAction::runShowAction() {
+    if (deleted_) return;
+    ui::Control* frame = ui::controlOf(Value(frame_));
+    if (!frame) {
+        Log::Error("FrameShakeAction frame is nil");
+        return;
+    }
+    stop();
+    place_ = FramePlace::of(frame);
+    auto step = [this, frame](size_t i) {
+        const ui::Point &from = kShake[i], &to = kShake[i + 1];
+        return ui_util::CreateControllerPosition(frame, ui::MoveType::Linear, kStepMs, place_.x + from.x,
+                                                 place_.y + from.y, place_.x + to.x, place_.y + to.y, place_.mode(),
+                                                 false)
+            .controller;
+    };
+    ControllerRef shake =
+        ui_util::GuiControllerSequence(frame, {step(0), step(1), step(2), step(3), step(4), step(5), step(6)});
+    id_ = shake.id;
+    onFinishOf(shake, this, [](Object* o, int64_t id) { static_cast<FrameShakeAction*>(o)->onFinish(id); });
+}
+
+void FrameShakeAction::stop() {
+    if (!id_) return;
+    bool wasRunning = isRunning();
+    controllers().remove(nullptr, id_);
+    id_ = 0;
+    ui::Control* frame = ui::controlOf(Value(frame_));
+    if (wasRunning && frame) place_.restore(frame);
+}
+
+void FrameShakeAction::onFinish(int64_t id) {
+    if (id != id_ || deleted_) return;
+    id_ = 0;
+    shaken_(this);
 }
 
 void defineActionClasses() {
@@ -288,7 +412,10 @@ void defineActionClasses() {
     redefine<AlphaAction>(base);
     redefine<ZoomAction>(base);
     redefine<TimerAction>(base);
-    redefine<FrameExplodeAction>(nullptr);
+    redefine<RotateAction>(base);
+    redefine<MoveSpaceAction>(base);
+    redefine<FrameZoomAction>(redefine<FrameExplodeAction>(nullptr));
+    redefine<FrameShakeAction>(nullptr);
 }
 
 }  // namespace rpg

@@ -36,6 +36,33 @@ private:
     Callback<> plain_;
 };
 
+// A finish handler with its owner. Calling it passes the owner and the action, and does nothing once
+// the owner's storage is gone; the handler may delete the action that calls it.
+class OwnedHandler {
+public:
+    void set(ActionHandler handler, Object* owner);
+    void clear() { handler_ = {}; }
+    explicit operator bool() const { return static_cast<bool>(handler_); }
+    void operator()(Object* action) const;
+
+private:
+    ActionHandler handler_;
+    Object* owner_ = nullptr;
+    ObjectRef ownerRef_;
+};
+
+// Where a frame stands: its position, or its alignment offsets when it is aligned, and its scale.
+// The frame actions take it before they move a frame and put the frame back there.
+struct FramePlace {
+    bool aligned = false;
+    float x = 0, y = 0;
+    float scale = 1;
+
+    static FramePlace of(const ui::Control* frame);
+    void restore(ui::Control* frame) const;
+    ui::MoveXYType mode() const { return aligned ? ui::MoveXYType::Aligned : ui::MoveXYType::Frame; }
+};
+
 // The base of the timed actions on a window: each run drives one toolkit controller. A handler is
 // called once per run that reaches its end (or is put there by finish()), with the owner and the
 // action; a handler may run the action again, which loops it, or delete it. An owner that is gone by
@@ -72,13 +99,10 @@ protected:
 
 private:
     void onControllerFinish(int64_t id);
-    void callHandler();
 
     ObjectRef window_;
     double time_ = 0;
-    ActionHandler handler_;
-    Object* owner_ = nullptr;
-    ObjectRef ownerRef_;
+    OwnedHandler handler_;
     int64_t id_ = 0;
     bool deleted_ = false;
 };
@@ -140,6 +164,33 @@ protected:
     ControllerRef start(ui::Control* window) override;
 };
 
+// Turns the window by data `angle` degrees from its present angle, about its anchor unless data
+// `anchor` is false. Each run first brings the present angle into 0 to 360 (the same look), so an
+// action run again from its own handler turns without end and its angle never grows.
+class RotateAction : public UIAction {
+    RPG_ACTION(RotateAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+    void applyEnd(ui::Control* window) override;
+
+private:
+    float from_ = 0;
+};
+
+// Moves the window between two points of the screen: data `startX`, `startY`, `endX`, `endY` (an
+// absent start is where the window's position lies on the screen now) and `moveType`. The points are
+// turned into the parent's coordinates when the run starts and the window is placed by its position.
+// `speedX` and `speedY` are taken and not used: the time alone sets the pace.
+class MoveSpaceAction : public UIAction {
+    RPG_ACTION(MoveSpaceAction)
+protected:
+    ControllerRef start(ui::Control* window) override;
+    void applyEnd(ui::Control* window) override;
+
+private:
+    ui::Point end_;
+};
+
 // Grows a frame out of an origin control and shrinks it back into it. The origin is a control or a
 // path "Window/control" from the root window, looked up at each show and hide; no origin (a path that
 // finds nothing) grows the frame out of its own centre.
@@ -150,7 +201,7 @@ public:
     static constexpr double kShowMs = 200;
     static constexpr double kHideMs = 200;
 
-    // Args: frame, origin (a control or a path), nothing.
+    // Args: frame, origin (a control, a path or nothing).
     void init(Args& args);
     void destory();
 
@@ -170,12 +221,10 @@ public:
     bool isRunning() const;
     ui::Control* origin() const;
 
+protected:
+    void setHandlers(ActionHandler shown, ActionHandler hidden, Object* owner);
+
 private:
-    struct Place {
-        bool aligned = false;
-        float x = 0, y = 0;  // the position, or the alignment offsets
-        float scale = 1;
-    };
     void play(bool showing);
     void stopControllers();
     void restorePlace();
@@ -186,14 +235,54 @@ private:
     ObjectRef frame_;
     ObjectRef origin_;
     std::string originPath_;
-    ActionHandler shown_, hidden_;
-    Object* owner_ = nullptr;
-    ObjectRef ownerRef_;
-    Place place_;
+    OwnedHandler shown_, hidden_;
+    FramePlace place_;
     bool placeKnown_ = false;
     bool showing_ = false;
     bool hiding_ = false;
     int64_t moveId_ = 0, scaleId_ = 0;
+    bool deleted_ = false;
+};
+
+// The zoom of a popup: grows the frame from a tenth of its size about its own centre, and shrinks it
+// back, puts it at its place at full size and calls the handler (a popup's hide). A shrink already
+// under way is not started again.
+class FrameZoomAction : public FrameExplodeAction {
+    RPG_CLASS_RECORD(FrameZoomAction)
+public:
+    static FrameZoomAction* New(ui::Control* frame, ActionHandler hidden = {}, Object* owner = nullptr,
+                                ::rpg::SourceLocation where = ::rpg::SourceLocation::current());
+    void runShowAction() { showAction(); }
+    void runHideAction() { hideAction(); }
+};
+
+// Shakes a frame about its place and puts it back there, then calls the handler.
+class FrameShakeAction : public Object {
+    RPG_CLASS_RECORD(FrameShakeAction)
+public:
+    // Each move of the shake takes this long; the shake is seven of them.
+    static constexpr double kStepMs = 40;
+
+    // Args: frame.
+    void init(Args& args);
+    void destory();
+
+    static FrameShakeAction* New(ui::Control* frame, ActionHandler shaken = {}, Object* owner = nullptr,
+                                 ::rpg::SourceLocation where = ::rpg::SourceLocation::current());
+
+    // Shakes the frame from its place; a shake under way starts again from that place.
+    void runShowAction();
+    // Halts a shake and puts the frame back at its place; no handler call.
+    void stop();
+    bool isRunning() const;
+
+private:
+    void onFinish(int64_t id);
+
+    ObjectRef frame_;
+    OwnedHandler shaken_;
+    FramePlace place_;
+    int64_t id_ = 0;
     bool deleted_ = false;
 };
 

@@ -5,6 +5,8 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/LookAndFeel.h"
 #include "game/logic/kit/UICloudSkyFrame.h"
+#include "game/logic/kit/UIPetIconBox.h"
+#include "game/logic/kit/UIScrollList.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
@@ -12,6 +14,8 @@ namespace rpg {
 void loadInterfaceKitModule() {
     defineActionClasses();
     redefine<UICloudSkyFrame>(nullptr);
+    redefine<UIScrollList>(nullptr);
+    redefine<UIPetIconBox>(nullptr);
     ui_util::SetDecorator(&ui_lookandfeel_set::decorate);
     ui::UiSystem& ui = ui::UiSystem::get();
     ui.images().loadFile("ui/kit.xml");

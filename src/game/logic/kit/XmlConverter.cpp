@@ -8,6 +8,7 @@
 #include "engine/ui/FontSet.h"
 #include "engine/ui/RichText.h"
 #include "game/logic/kit/KeyWords.h"
+#include "game/logic/systems/RoleSystem.h"
 
 namespace rpg {
 
@@ -26,6 +27,33 @@ constexpr const char* kFallbackFont = "ht_20_cc";
 
 bool isNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// "#" and one of these characters is that character as text, except "#." which is nothing at all:
+// it ends a token name where the next character would otherwise go on with it.
+constexpr char kTokenBreak = '.';
+
+bool isEscapable(char c) { return c == '#' || c == '|' || c == LinkSign || c == kTokenBreak; }
+
+// At a "#" of `text`: when it starts an escape, appends what the escape stands for and returns true.
+bool readEscape(std::string_view text, size_t at, std::string& out) {
+    if (at + 1 >= text.size() || !isEscapable(text[at + 1])) return false;
+    if (text[at + 1] != kTokenBreak) out += text[at + 1];
+    return true;
+}
+
+// At a "#" of `text`: the end of a dynamic word "#{WORD}" starting there, or 0 when none does.
+size_t dynamicWordEnd(std::string_view text, size_t at, std::string_view& word) {
+    if (at + 1 >= text.size() || text[at + 1] != '{') return 0;
+    size_t from = at + 2, n = 0;
+    while (from + n < text.size() && n < kMaxTokenLength && isNameChar(text[from + n])) ++n;
+    if (n == 0 || from + n >= text.size() || text[from + n] != '}') return 0;
+    word = text.substr(from, n);
+    return from + n + 1;
+}
+
+std::string linkMarkup(std::string_view command, const std::string& inner) {
+    return "<link cmd=\"" + ui::escapeRichText(command) + "\">" + inner + "</link>";
 }
 
 bool allDigits(std::string_view s) {
@@ -238,8 +266,17 @@ private:
                "/>";
     }
 
-    // At a "#": a token, or a plain "#" when what follows names none. Returns where to go on.
+    // At a "#": an escape, a dynamic word, a token, or a plain "#" when what follows names none.
+    // Returns where to go on.
     size_t token(size_t at) {
+        if (readEscape(text_, at, pending_)) return at + 2;
+        std::string_view word;
+        if (size_t end = dynamicWordEnd(text_, at, word)) {
+            flush();
+            // The word keeps the style it stands in for the text it is translated to.
+            out_ += open(cur_) + "<word key=\"" + std::string(word) + "\"/>" + close(cur_);
+            return end;
+        }
         size_t n = 0;
         Token t;
         size_t len = 0;
@@ -293,13 +330,22 @@ private:
     }
 
     // "#style|payload|label" or "#ICON|payload|label": the label runs to the next token, link marker
-    // or line break.
+    // or line break; escapes inside it stand for their characters.
     size_t tokenLink(const Token& t, size_t payloadAt, size_t payloadEnd) {
         std::string_view payload = text_.substr(payloadAt, payloadEnd - payloadAt);
-        size_t labelAt = payloadEnd + 1;
-        size_t labelEnd = text_.find_first_of("#\x03\n", labelAt);
-        if (labelEnd == std::string_view::npos) labelEnd = text_.size();
-        std::string_view label = text_.substr(labelAt, labelEnd - labelAt);
+        std::string label;
+        size_t labelEnd = payloadEnd + 1;
+        while (labelEnd < text_.size()) {
+            char c = text_[labelEnd];
+            if (c == LinkSign || c == '\n') break;
+            if (c == '#') {
+                if (!readEscape(text_, labelEnd, label)) break;
+                labelEnd += 2;
+                continue;
+            }
+            label += c;
+            ++labelEnd;
+        }
         flush();
         std::string inner;
         if (t.kind == Token::Style) {
@@ -311,7 +357,7 @@ private:
             if (!style_.showColor.empty()) r.color = style_.showColor;
             inner = picture(t) + styled(r, label);
         }
-        out_ += "<link cmd=\"" + ui::escapeRichText(payload) + "\">" + inner + "</link>";
+        out_ += linkMarkup(payload, inner);
         return labelEnd;
     }
 
@@ -331,7 +377,7 @@ private:
         Run r = cur_;
         if (!link->color.empty()) r.color = link->color;
         if (!style_.showColor.empty()) r.color = style_.showColor;
-        out_ += "<link cmd=\"" + ui::escapeRichText(link->link) + "\">" + styled(r, link->name) + "</link>";
+        out_ += linkMarkup(link->link, styled(r, link->name));
         return end + 1;
     }
 
@@ -351,6 +397,98 @@ std::string parseText(std::string_view text, const XmlStyle& style) { return Con
 
 std::string escapeText(std::string_view text) { return ui::escapeRichText(text); }
 
+std::string escapeTokens(std::string_view text) {
+    std::string out;
+    // A name glued to a token before it ("#red" and "_b") would otherwise go on with the token's name.
+    if (!text.empty() && isNameChar(text[0])) out += {'#', kTokenBreak};
+    for (char c : text) {
+        if (c == '#' || c == '|' || c == LinkSign) out += '#';
+        out += c;
+    }
+    return out;
+}
+
+namespace {
+
+// The dynamic words the layer answers itself: the hero's fields, shown as the player typed them.
+std::optional<std::string> heroWord(std::string_view word) {
+    static const std::pair<std::string_view, const char*> kHeroWords[] = {{"HERO_NAME", "name"},
+                                                                         {"HERO_LEVEL", "level"}};
+    for (const auto& [key, field] : kHeroWords) {
+        if (word != key) continue;
+        Value v = GetHeroProperty(field);
+        if (v.isNil()) return std::nullopt;
+        return escapeTokens(v.toString());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string convertDynamicWord(std::string_view text) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        std::string_view word;
+        if (c == '#' && i + 1 < text.size() && isEscapable(text[i + 1])) {
+            out.append(text.substr(i, 2));
+            i += 2;
+        } else if (size_t end = c == '#' ? dynamicWordEnd(text, i, word) : 0) {
+            std::optional<std::string> known = heroWord(word);
+            out.append(known ? std::string_view(*known) : text.substr(i, end - i));
+            i = end;
+        } else if (c == LinkSign) {
+            // Payloads are read by their link parser, never for words.
+            size_t close = text.find(LinkSign, i + 1);
+            size_t end = close == std::string_view::npos ? i + 1 : close + 1;
+            out.append(text.substr(i, end - i));
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string getLinkXml(std::string_view payload, std::string_view label) {
+    return linkMarkup(payload, ui::escapeRichText(label));
+}
+
 }  // namespace XmlConverter
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the label of a chat link starts in a payload: one digit, ";", digits, ";", digits, ";" and
+// at least one character more, found anywhere in the payload. npos when the payload holds none.
+size_t chatLinkLabel(std::string_view s) {
+    for (size_t start = 0; start + 1 < s.size(); ++start) {
+        if (!isDigit(s[start])) continue;
+        size_t i = start + 1;
+        bool fields = true;
+        for (int f = 0; f < 2 && fields; ++f) {
+            if (i >= s.size() || s[i] != ';') fields = false;
+            size_t digits = ++i;
+            while (i < s.size() && isDigit(s[i])) ++i;
+            fields = fields && i > digits;
+        }
+        if (fields && i + 1 < s.size() && s[i] == ';') return i + 1;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<XmlLink> ContentParseLinkHandler(const std::string& payload) {
+    size_t label = chatLinkLabel(payload);
+    if (label == std::string_view::npos) return std::nullopt;
+    std::string link = payload;
+    for (char& c : link)
+        if (c == ' ') c = '-';
+    return XmlLink{.name = payload.substr(label), .link = std::move(link), .color = "orange"};
+}
 
 }  // namespace rpg

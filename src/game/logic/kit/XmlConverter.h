@@ -39,6 +39,26 @@ std::string parseText(std::string_view text, const XmlStyle& style = {});
 // stay, since they are not markup (they only mean something to parseText).
 std::string escapeText(std::string_view text);
 
+// A player's own text made safe for writing into a "#" text: parseText shows it exactly as typed,
+// wherever it stands (also glued to a token before it). Its "#", "|" and link markers lose their
+// meaning; markup characters need nothing, since parseText escapes them anyway.
+std::string escapeTokens(std::string_view text);
+
+// The text with the dynamic words the game-logic layer answers itself filled in (the hero's name,
+// escaped as above, and level); any other "#{WORD}" stays for the displayer's translate-word
+// handlers.
+std::string convertDynamicWord(std::string_view text);
+
+// The markup of a link whose tap reports `payload` and which shows `label`, for an edit box that
+// keeps the payload between two link markers as its text.
+std::string getLinkXml(std::string_view payload, std::string_view label);
+
 }  // namespace XmlConverter
+
+// The link parser of chat texts: a payload that holds a chat link (one digit, ";", digits, ";",
+// digits, ";" and a label of at least one character, found anywhere in the payload) shows its label
+// in orange; the link reported is the whole payload with every blank turned into "-". Anything else
+// is no link.
+std::optional<XmlLink> ContentParseLinkHandler(const std::string& payload);
 
 }  // namespace rpg

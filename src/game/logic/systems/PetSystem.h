@@ -1,8 +1,18 @@
 #pragma once
+#include <string>
+#include <utility>
+
 #include "core/Value.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/GameSystem.h"
 
 namespace rpg {
+
+// The quality frame of a pet's head by its `Quality` (1 to 5); any other quality gets the plain
+// frame of quality 1.
+inline std::string PetQualityImage(int64_t quality) {
+    return "kuang_" + std::to_string(quality >= 1 && quality <= 5 ? quality : 1);
+}
 
 // The hero's pets. The pet issues fill it in.
 class PetSystem : public GameSystem {
@@ -12,6 +22,16 @@ public:
     // The progress of the pending pet event: condition index to {done, target}; empty when none.
     Value getPushEvenFinishProgress() const { return pushEventProgress_; }
     void setPushEvenFinishProgress(const Value& progress) { pushEventProgress_ = progress; }
+
+    // The head image ("pet_" and the row's `Icon`) and the quality frame of a pet or look entry of
+    // PetConfig; two empty names when the table has no such row.
+    std::pair<std::string, std::string> getPetIconImage(int64_t entry) const {
+        Value row = GetDataRow("PetConfig", entry);
+        if (!row.isTable()) return {};
+        return {"pet_" + row.get("Icon").toString(), PetQualityImage(row.get("Quality").toInteger())};
+    }
+    // The head image of a fighter that is no pet.
+    std::string getMonsterIconImage(int64_t entry) const { return "monster_" + std::to_string(entry); }
 
 private:
     Value pushEventProgress_ = Value::table();

@@ -12,8 +12,9 @@ public:
     void clearState() override { current_ = state_type::NONE; }
 
     int GetCurrentStateType() const { return current_; }
-    // Fires STATE_DEACTIVE {state} for the state that ends while it is still current, then makes the
-    // new one current and fires STATE_ACTIVE {state}. The same type again does nothing.
+    // Fires STATE_DEACTIVE {stateType, state} for the state that ends while it is still current, then
+    // makes the new one current and fires STATE_ACTIVE {stateType, state}; both fields hold the same
+    // type. The same type again does nothing.
     void changeState(int type);
 
 private:

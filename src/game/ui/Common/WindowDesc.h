@@ -32,6 +32,7 @@ struct WindowDesc {
     int group = PRECEDURE_GAME;        // a state id, COMMON_GROUP or NO_ENTRY
     int mode = LOAD_ALWAYS;
     bool autoshow = false;             // shown when its state starts
+    bool autoload = false;             // made and loaded, not shown, when its state starts
     bool init = false;                 // made (not loaded) when the manager starts
     bool common = false;               // never saved by the show stack nor hidden with the others
     std::vector<const WindowDesc*> delayed{};  // windows whose modules load before this one's
@@ -48,7 +49,13 @@ struct WindowDesc {
 
     bool registered() const { return group != NO_ENTRY; }
     WndEntry entry() const {
-        return {.name = name, .mode = mode, .path = path, .autoshow = autoshow, .init = init, .common = common};
+        return {.name = name,
+                .mode = mode,
+                .path = path,
+                .autoshow = autoshow,
+                .autoload = autoload,
+                .init = init,
+                .common = common};
     }
 };
 

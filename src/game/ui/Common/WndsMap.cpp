@@ -20,6 +20,7 @@ Value WndEntry::toValue() const {
                           {"mode", mode},
                           {"path", path},
                           {"autoshow", autoshow},
+                          {"autoload", autoload},
                           {"init", init},
                           {"common", common}});
 }
@@ -30,6 +31,7 @@ std::optional<WndEntry> WndEntry::fromValue(const Value& v) {
                     .mode = static_cast<int>(v["mode"].toInteger()),
                     .path = v["path"].text(),
                     .autoshow = v["autoshow"].truthy(),
+                    .autoload = v["autoload"].truthy(),
                     .init = v["init"].truthy(),
                     .common = v["common"].truthy()};
 }

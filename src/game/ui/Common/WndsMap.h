@@ -34,6 +34,8 @@ struct WndEntry {
     int mode = LOAD_ALWAYS;
     std::string path{};    // the module defining the class, relative to the module root "game/logic/ui/"
     bool autoshow = false; // shown when its state starts; spared by hideOtherWndExceptKeyWnd unless told
+    bool autoload = false; // made and loaded (not shown) when its state starts, for a window that must
+                           // hear its events from the state's start on
     bool init = false;     // made (not loaded) when the manager starts
     bool common = false;   // belongs to no state: never saved by the show stack, never hidden by
                            // hideOtherWndExceptKeyWnd

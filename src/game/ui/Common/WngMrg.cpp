@@ -6,9 +6,9 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/WindowHooks.h"
+#include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
-#include "game/ui/Common/HeroActor.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/Boot.h"
 #include "launch/framework/Event.h"
@@ -211,6 +211,20 @@ void WngMrg::showStateWindows(int state) {
         if (e.autoshow) showWindow(e.name);
 }
 
+void WngMrg::loadStateWindows(int state) {
+    const WndGroup* group = WndsMap.stateGroup(state);
+    if (!group) return;
+    const std::vector<WndEntry> entries = group->entries;
+    for (const auto& e : entries) {
+        if (!e.autoload) continue;
+        BaseWnd* w = getWindow(e.name);
+        if (!w || w->isLoaded()) continue;
+        w->loadWnd();
+        // Loaded is not shown: the root frame stays out of sight until the window's own show.
+        if (ui::Control* frame = w->getRootFrame(); frame && !w->isVisible()) frame->setVisible(false);
+    }
+}
+
 void WngMrg::hideStateWindows(int state) {
     Log::Debug("WngMrg.hideStateWindows %d", state);
     const WndGroup* group = WndsMap.stateGroup(state);
@@ -279,7 +293,12 @@ void WngMrg::reloadWindow(const std::string& name) {
     if (wasShown) fresh->showWnd();
 }
 
-void WngMrg::onPrecedureActive(const Value& args) { showStateWindows(static_cast<int>(args["state"].toInteger())); }
+// The loaded windows come first, so that they already hear what the shown ones announce on their show.
+void WngMrg::onPrecedureActive(const Value& args) {
+    const int state = static_cast<int>(args["state"].toInteger());
+    loadStateWindows(state);
+    showStateWindows(state);
+}
 
 void WngMrg::onPrecedureDeactive(const Value& args) {
     hideStateWindows(static_cast<int>(args["state"].toInteger()));
@@ -331,7 +350,6 @@ void loadWngMrgModule() {
     checkRegistryModules(WndsMap, FrameDelayLoadMap, engine::engine().modules());
     redefine<WngMrg>(nullptr);
     // Services the windows reach directly rather than through the registry.
-    loadHeroActorModule();
     import(std::string(kWindowModuleRoot) + channelMrgModule().path);
     import(std::string(kWindowModuleRoot) + msgSystemModule().path);
 

@@ -67,6 +67,9 @@ public:
 
     void setShowStateWindow(bool show) { bShowStateWindow = show; }
     void showStateWindows(int state);
+    // Makes and loads, without showing, every entry of the state's group marked `autoload`. The
+    // switch of setShowStateWindow does not apply: it governs showing only.
+    void loadStateWindows(int state);
     void hideStateWindows(int state);
 
     void pushShowStatck(const std::vector<std::string>& exceptPushList = {});

@@ -108,7 +108,8 @@ void dropFreedOwner(Object* gone) {
 }
 }  // namespace
 
-void HttpHelper_request(const Value& url, const Value& obj, const Value& userData, const Value& bwait) {
+void HttpHelper_request(const Value& url, const Value& obj, const Value& userData, const Value& bwait,
+                        std::optional<engine::HttpBody> body) {
     if (obj.isNil() || !url.isText() || url.text().empty()) return;
     if (!ownerHas(obj, "onHttpResponse")) {
         Log::Error("httpRequest_send obj.onHttpResponse == nil");
@@ -121,7 +122,8 @@ void HttpHelper_request(const Value& url, const Value& obj, const Value& userDat
     Log::Debug("HttpHelper_request %s", url);
     int64_t id = engine::uniqueId();
     state().pending[id] = PendingRequest{obj, userData};
-    client().request(id, url.text());
+    if (body) client().post(id, url.text(), std::move(*body));
+    else client().request(id, url.text());
 }
 
 void HttpHelper_cancel(const Value& obj) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "core/Value.h"
+#include "engine/Http.h"
 
 namespace rpg {
 
@@ -20,9 +22,11 @@ public:
 
 // Fetches `url` for `obj`; `userData` comes back with the answer, on a later frame. `bwait` has no
 // effect. A failure reaches the owner as onHttpError with a code below 100 for the transport (the
-// client's own code) or the HTTP status of an answer outside 200..299.
+// client's own code) or the HTTP status of an answer outside 200..299. With a `body` the request is
+// a POST of that body and its content type, answered the same way: what must stay out of a URL (a
+// password, a token) goes there. The body is never logged.
 void HttpHelper_request(const Value& url, const Value& obj, const Value& userData = Value(),
-                        const Value& bwait = Value());
+                        const Value& bwait = Value(), std::optional<engine::HttpBody> body = std::nullopt);
 // Forgets every pending request of `obj`; their answers are ignored.
 void HttpHelper_cancel(const Value& obj);
 // Forgets every pending request and removes the client; the next request makes a new one.

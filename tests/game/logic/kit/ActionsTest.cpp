@@ -237,6 +237,131 @@ TEST_F(FrameExplodeTest, APathThatFindsNothingGrowsFromTheFramesOwnCentre) {
     EXPECT_EQ(rec.ended.size(), 1u);
 }
 
+TEST_F(ActionsTest, RotateTurnsByItsAngleAndLoopsWithoutTheAngleGrowing) {
+    int turns = 0;
+    auto* ring = RotateAction::New(w, 2000, Value::record({{"angle", 360}, {"anchor", false}}),
+                                   ActionHandler([&turns](Object*, Object* action) {
+                                       ++turns;
+                                       static_cast<UIAction*>(action)->run();
+                                   }));
+    ring->run();
+    EXPECT_FALSE(w->transformAboutAnchor());
+    frames(1, 500);
+    EXPECT_FLOAT_EQ(w->rotation(), 90);
+    frames(3, 500);
+    EXPECT_EQ(turns, 1);
+    // Ten more turns: the angle stays within one turn, so an endless ring keeps its precision.
+    frames(40, 500);
+    EXPECT_EQ(turns, 11);
+    EXPECT_GE(w->rotation(), 0);
+    EXPECT_LE(w->rotation(), 360);
+    frames(1, 500);
+    EXPECT_FLOAT_EQ(w->rotation(), 90);
+
+    // A negative angle turns the other way; finish puts it at its end from where the run began.
+    w->setRotation(-30);
+    auto* back = RotateAction::New(w, 1000, Value::record({{"angle", -360}}), &Recorder::onEnd, &rec);
+    back->run();
+    EXPECT_TRUE(w->transformAboutAnchor());
+    frames(1, 250);
+    EXPECT_FLOAT_EQ(w->rotation(), 330 - 90);
+    back->finish();
+    EXPECT_FLOAT_EQ(w->rotation(), 330 - 360);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{back}));
+    Delete(ring);
+    Delete(back);
+}
+
+TEST_F(ActionsTest, MoveSpaceMovesBetweenScreenPointsWhateverTheParent) {
+    // A scrolled list inside a frame: its child's screen place counts both.
+    ui::Control* holder = frame("Holder", 100, 200, 400, 400);
+    auto* list = static_cast<ui::ScrollArea*>(child(holder, ui::ControlType::ScrollWidget, "list", 20, 30, 300, 300));
+    list->setContentSize(300, 1000);
+    list->scrollTo(0, 100);
+    ui::Control* tip = child(list, ui::ControlType::Label, "tip", 0, 0, 50, 50);
+    tip->setPos(10, 150);  // on the screen at (130, 280)
+
+    auto* move = MoveSpaceAction::New(tip, 200,
+                                      Value::record({{"endX", 230}, {"endY", 380}, {"speedX", 1}, {"speedY", 1},
+                                                     {"moveType", "inertional"}}),
+                                      &Recorder::onEnd, &rec);
+    move->run();
+    EXPECT_FLOAT_EQ(tip->x(), 10);  // the start is where it stands
+    EXPECT_FLOAT_EQ(tip->y(), 150);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(tip->x(), 10 + 100 * 0.75f);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(tip->screenRect().left, 230);
+    EXPECT_FLOAT_EQ(tip->screenRect().top, 380);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{move}));
+
+    // Given a start, the run jumps there first; finish lands on the end.
+    auto* there = MoveSpaceAction::New(
+        tip, 500, Value::record({{"startX", 0}, {"startY", 0}, {"endX", 40}, {"endY", 60}}));
+    there->run();
+    EXPECT_FLOAT_EQ(tip->screenRect().left, 0);
+    EXPECT_FLOAT_EQ(tip->screenRect().top, 0);
+    there->finish();
+    EXPECT_FLOAT_EQ(tip->screenRect().left, 40);
+    EXPECT_FLOAT_EQ(tip->screenRect().top, 60);
+    Delete(move);
+    Delete(there);
+}
+
+TEST_F(ActionsTest, ShakeReturnsTheFrameExactlyToItsPlace) {
+    w->setAlign(Align::Center, 5, -7);
+    auto* shake = FrameShakeAction::New(w, &Recorder::onEnd, &rec);
+    shake->runShowAction();
+    frames(1, 40);
+    EXPECT_TRUE(shake->isRunning());
+    EXPECT_NE(w->alignOffset().x, 5);
+    EXPECT_EQ(w->align(), Align::Center);
+    // A second shake under way starts again from the place, not from where the frame is now.
+    shake->runShowAction();
+    frames(6, 40);
+    EXPECT_TRUE(rec.ended.empty());
+    frames(1, 40);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, 5);
+    EXPECT_FLOAT_EQ(w->alignOffset().y, -7);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{shake}));
+
+    // Stopped half way, it stands at its place at once and calls nothing.
+    shake->runShowAction();
+    frames(2, 40);
+    shake->stop();
+    EXPECT_FLOAT_EQ(w->alignOffset().x, 5);
+    frames(10, 40);
+    EXPECT_EQ(rec.ended.size(), 1u);
+
+    // Deleted during a shake: no call, nothing left running.
+    shake->runShowAction();
+    Delete(shake);
+    frames(10, 40);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+}
+
+TEST_F(ActionsTest, ZoomGrowsFromItsCentreAndShrinksOnceBeforeTheHide) {
+    w->setPos(200, 300);
+    auto* zoom = FrameZoomAction::New(w, &Recorder::onPlain, &rec);
+    zoom->runShowAction();
+    EXPECT_FLOAT_EQ(w->scale(), 0.1f);
+    EXPECT_FLOAT_EQ(w->x(), 200);
+    frames(2, 100);
+    EXPECT_FLOAT_EQ(w->scale(), 1);
+    EXPECT_EQ(rec.plain, 0);
+
+    zoom->runHideAction();
+    frames(1, 100);
+    zoom->runHideAction();  // a second close during the zoom-out starts nothing new
+    frames(1, 100);
+    EXPECT_EQ(rec.plain, 1);
+    EXPECT_FLOAT_EQ(w->scale(), 1);  // back at full size for the next show
+    frames(3, 100);
+    EXPECT_EQ(rec.plain, 1);
+    Delete(zoom);
+}
+
 TEST_F(ActionsTest, TheCloudLayerDriftsOverTheFrameAndLetsTouchesThrough) {
     ui::Control* map = frame("WorldMapFrame", 0, 0, 640, 960);
     child(map, ui::ControlType::Button, "place", 0, 100, 200, 200);

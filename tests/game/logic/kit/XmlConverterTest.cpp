@@ -148,6 +148,108 @@ TEST_F(XmlConverterDisplayTest, TheRichTextControlShowsWhatTheTokensSay) {
     EXPECT_FALSE(logged("unknown"));  // every font and colour the tokens named is one the toolkit knows
 }
 
+// A player's own text, escaped, shows exactly as typed wherever a window writes it: in a styled run,
+// glued to a token, or as a token link's label.
+TEST_F(XmlConverterDisplayTest, EscapedPlayerTextShowsAsTyped) {
+    const std::string M(1, LinkSign);
+    const std::string names[] = {
+        "Bob#brJr",           // a token
+        "a" + M + "2;7;99;Axe" + M,  // a marked link
+        "#red|2;1;1;x|pwn",   // a token link
+        "_b_24",              // glued to "#cyan" it would make a bold, sized style
+        "|9|",                // glued to a style token it would make a token link
+        "##.#{HERO_NAME}#",   // escapes and a dynamic word of its own
+        "12", "<b>&amp;",
+    };
+    auto* rd = ui().create<ui::RichDisplayer>(ui::ControlType::RichDisplayer, "rd");
+    root()->addChild(rd);
+    rd->setSize(600, 200);
+    rd->subscribeEvent(ui::UiEvent::TranslateWord, [](const Value& e) { e.set("text", "WORD"); });
+    for (const std::string& name : names) {
+        std::string escaped = XmlConverter::escapeTokens(name);
+        rd->clear();
+        rd->addText(parseText("#cyan" + escaped + "#rf!", kWhite));
+        EXPECT_EQ(rd->plainText(), name + "!") << name;
+        EXPECT_TRUE(rd->links().empty()) << name;
+        EXPECT_EQ(ui::colorText(rd->rows()[0].runs[0].color), "cyan") << name;
+        EXPECT_EQ(rd->rows()[0].runs[0].font, "ht_20_cc") << name;
+
+        rd->clear();
+        rd->addText(parseText("#red|6;1;1;p|" + escaped + "#rf!", kWhite));
+        ASSERT_EQ(rd->links().size(), 1u) << name;
+        EXPECT_EQ(rd->links()[0].command, "6;1;1;p") << name;
+        EXPECT_EQ(rd->plainText(), name + "!") << name;
+    }
+    // Unescaped, the same names do what they hold.
+    rd->clear();
+    rd->addText(parseText("#cyan" + names[0] + "#rf", kWhite));
+    EXPECT_EQ(rd->rowCount(), 2u);
+}
+
+TEST_F(XmlConverterDisplayTest, DynamicWordsAskTheDisplayerInTheRunsStyle) {
+    auto* rd = ui().create<ui::RichDisplayer>(ui::ControlType::RichDisplayer, "rd");
+    root()->addChild(rd);
+    rd->setSize(600, 200);
+    std::vector<std::string> asked;
+    rd->subscribeEvent(ui::UiEvent::TranslateWord, [&asked](const Value& e) {
+        asked.push_back(e["word"].toString());
+        e.set("text", "Mira");
+    });
+    std::string markup = parseText("Ask #lime#{TASK_NPC}#rf now", kWhite);
+    EXPECT_EQ(markup, run("ht_20_cc", "white", "Ask ") +
+                          "<text name=\"ht_20_cc\" color=\"lime\"><word key=\"TASK_NPC\"/></text>" +
+                          run("ht_20_cc", "white", " now"));
+    rd->addText(markup);
+    EXPECT_EQ(asked, (std::vector<std::string>{"TASK_NPC"}));
+    EXPECT_EQ(rd->plainText(), "Ask Mira now");
+    EXPECT_EQ(ui::colorText(rd->rows()[0].runs[1].color), "lime");
+    // What is no dynamic word is text.
+    EXPECT_EQ(parseText("#{ #{} #{a b} #{x", kWhite), run("ht_20_cc", "white", "#{ #{} #{a b} #{x"));
+}
+
+TEST_F(XmlConverterDisplayTest, LinkXmlReportsItsPayloadAndShowsItsLabel) {
+    std::string markup = XmlConverter::getLinkXml("2;10001;77;Axe <+1>", "Axe <+1>");
+    EXPECT_EQ(markup, "<link cmd=\"2;10001;77;Axe &lt;+1&gt;\">Axe &lt;+1&gt;</link>");
+    ui::RichMarkup parsed = ui::parseRichMarkup(markup);
+    ASSERT_EQ(parsed.linkCommands.size(), 1u);
+    EXPECT_EQ(parsed.linkCommands[0], "2;10001;77;Axe <+1>");
+    ASSERT_EQ(parsed.items.size(), 1u);
+    EXPECT_EQ(parsed.items[0].text, "Axe <+1>");
+}
+
+TEST(XmlConverterTest, ContentParseLinkHandlerReadsChatLinksOnly) {
+    struct Case {
+        std::string payload;
+        std::optional<std::string> name, link;
+    };
+    const Case cases[] = {
+        {"2;10001;77;Big Axe", "Big Axe", "2;10001;77;Big-Axe"},
+        {"3;1;2;Fox;the sly", "Fox;the sly", "3;1;2;Fox;the-sly"},  // the label runs to the end
+        {"say 2;7;9;x", "x", "say-2;7;9;x"},                        // the shape is found anywhere
+        {"12;3;4;y", "y", "12;3;4;y"},                              // from its one digit on
+        {"2;7;9;", {}, {}},                                         // a label needs a character
+        {"2;;9;x", {}, {}},
+        {"a;7;9;x", {}, {}},
+        {"8;7;9", {}, {}},
+        {"1;22;3;#red", "#red", "1;22;3;#red"},
+        {"", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::optional<XmlLink> link = ContentParseLinkHandler(c.payload);
+        ASSERT_EQ(link.has_value(), c.name.has_value()) << c.payload;
+        if (!link) continue;
+        EXPECT_EQ(link->name, *c.name) << c.payload;
+        EXPECT_EQ(link->link, *c.link) << c.payload;
+        EXPECT_EQ(link->color, "orange");
+    }
+    // As a converter's parser: a chat text's links become orange links.
+    const std::string M(1, LinkSign);
+    XmlStyle chat{.default_color = "ublack", .defalut_font = "ht_20_lc", .link_parser = ContentParseLinkHandler};
+    EXPECT_EQ(parseText("see " + M + "2;7;99;Axe" + M, chat),
+              run("ht_20_lc", "ublack", "see ") + "<link cmd=\"2;7;99;Axe\">" + run("ht_20_lc", "orange", "Axe") +
+                  "</link>");
+}
+
 TEST(XmlConverterTest, FacesAreTheKeywordTablesFaceEntries) {
     size_t faces = 0;
     for (const XmlKeyWord& k : xmlKeyWordConfig())

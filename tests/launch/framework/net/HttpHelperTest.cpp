@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <map>
 
 #include "core/Hooks.h"
 #include "core/ScriptError.h"
@@ -80,6 +81,21 @@ TEST_F(HttpHelperTest, EachAnswerComesBackOnceWithItsOwnTag) {
         }
     }
     EXPECT_EQ(HttpHelper_pendingCount(), 0u);
+}
+
+TEST_F(HttpHelperTest, APostCarriesItsBodyAndTypeWhileTheLogShowsOnlyTheUrl) {
+    GAME_DEBUG = true;
+    const std::string secret = "password=s%26cret";
+    HttpHelper_request(server.url("/posted"), owner, 300, Value(),
+                       engine::HttpBody{secret, "application/x-www-form-urlencoded"});
+    HttpHelper_request(server.url("/ok"), owner, 100);
+    ASSERT_TRUE(awaitAnswers(owner, 2));
+    std::map<int64_t, std::string> bodies;
+    for (const Answer& a : owner->answers) bodies[a.tag] = a.body;
+    EXPECT_EQ(bodies[300], "application/x-www-form-urlencoded\n" + secret);
+    EXPECT_EQ(bodies[100], "hello");
+    EXPECT_TRUE(logged("HttpHelper_request " + server.url("/posted")));
+    for (const auto& line : log().lines()) EXPECT_EQ(line.text.find("cret"), std::string::npos) << line.text;
 }
 
 TEST_F(HttpHelperTest, ATransportFailureGivesTheClientsCodeBelow100) {

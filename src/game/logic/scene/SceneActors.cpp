@@ -1,0 +1,73 @@
+#include "game/logic/scene/SceneActors.h"
+
+#include "engine/scene/Scene.h"
+
+namespace rpg {
+
+namespace {
+// Ids of actors whose id no server gave (models in viewers, effects): negative, so they never meet
+// a player's or a fighter's id.
+int64_t localActorId() {
+    static int64_t next = 0;
+    return --next;
+}
+
+constexpr size_t kOrdersKept = 100;
+}  // namespace
+
+void SceneActor::init(Args&) { actor_ = std::make_unique<scene::Actor>(actorKind(), localActorId()); }
+
+void SceneActor::destory() {
+    if (actor_) actor_->detach();
+}
+
+int SceneActor::addAnimListener(const AnimListener& record) {
+    if (!record.function_index) return 0;
+    ObjectRef owner(record.self_index);
+    const bool hasOwner = record.self_index != nullptr;
+    auto handler = record.function_index;
+    return actor_->addAnimListener([owner, hasOwner, handler](scene::Actor&, const std::string& notice) {
+        // A window deleted without taking its listener back hears nothing more.
+        if (hasOwner && !owner.get()) return;
+        handler(owner.get(), notice);
+    });
+}
+
+void Effect::init(Args& args) {
+    index_ = args.empty() ? 0 : static_cast<int>(args[0].toInteger());
+    loadModel("effect_" + std::to_string(index_));
+}
+
+Value FightActor::getProperty(const std::string& name) const { return properties_[name]; }
+
+void FightActor::setProperty(const std::string& name, const Value& value) { properties_.set(name, value); }
+
+void HeroActor::init(Args&) { orders_.clear(); }
+
+void HeroActor::note(std::string order) {
+    if (orders_.size() >= kOrdersKept) orders_.erase(orders_.begin());
+    orders_.push_back(std::move(order));
+}
+
+void HeroActor::moveStop() {
+    note("moveStop");
+    actor().moveStop();
+}
+
+void HeroActor::moveToCell(int x, int y, int64_t delayMs) {
+    note("Command_Move " + std::to_string(x) + " " + std::to_string(y));
+    actor().moveTo({x, y}, delayMs);
+}
+
+HeroActor::Cell HeroActor::getCell() const {
+    scene::Cell c = actor().cell();
+    return {c.x, c.y};
+}
+
+HeroActor* GetHero() { return HeroActor::Class() ? HeroActor::getInstance() : nullptr; }
+
+void Command_Move(int x, int y, int64_t delayMs) {
+    if (HeroActor* hero = GetHero()) hero->moveToCell(x, y, delayMs);
+}
+
+}  // namespace rpg

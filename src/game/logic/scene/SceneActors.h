@@ -1,0 +1,193 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Actor.h"
+#include "launch/framework/Class.h"
+
+namespace rpg::ui {
+class ActorViewer;
+class Control;
+}  // namespace rpg::ui
+
+namespace rpg {
+
+// Effects by id: the effect's model is "effect_" followed by its id.
+namespace effectIndex {
+inline constexpr int FightStart = 1;
+inline constexpr int ClickMap = 2;
+}  // namespace effectIndex
+
+// The commands actors take through doCommand; the windows that answer them install the handlers.
+namespace ActorCommand {
+inline constexpr std::string_view AddChatBubble = "AddChatBubble";
+inline constexpr std::string_view SetLTIconRD = "SetLTIconRD";
+}  // namespace ActorCommand
+
+// The wait, in milliseconds, between a walk order and the first step.
+inline constexpr int64_t MOVE_DELAY_TIME = 200;
+
+// A listener of an actor's notices: the handler is called with the listening object and the
+// notice ("end" when a played action is over); it is skipped once that object is gone.
+struct AnimListener {
+    Object* self_index = nullptr;
+    std::function<void(Object* self, const std::string& notice)> function_index;
+};
+
+// The game-logic layer's actor: one actor of the scene, made with the class model and gone with
+// its `delete`, which takes it off the map and out of its viewer at once.
+class SceneActor : public Object {
+    RPG_CLASS(SceneActor)
+public:
+    void init(Args&);
+    void destory();
+
+    scene::Actor& actor() { return *actor_; }
+    const scene::Actor& actor() const { return *actor_; }
+
+    int64_t getId() const { return actor_->id(); }
+    const std::string& getName() const { return actor_->name(); }
+    void setName(std::string name) { actor_->setName(std::move(name)); }
+    // The foot point on the map, in map points.
+    std::pair<float, float> getMapXY() const { return {actor_->mapXY().x, actor_->mapXY().y}; }
+    void setMapXY(float x, float y) { actor_->setMapXY(x, y); }
+    void setVisible(bool visible) { actor_->setVisible(visible); }
+    bool isVisible() const { return actor_->isVisible(); }
+    void setDirection(int direction) { actor_->setDirection(direction); }
+    void enterMap() { actor_->enterMap(); }
+    void leaveMap() { actor_->leaveMap(); }
+
+    bool loadModel(const std::string& model) { return actor_->loadModel(model); }
+    void changeAction(const std::string& action, float speed = 1, bool loop = false) {
+        actor_->changeAction(action, speed, loop);
+    }
+    void changeActionWithIndex(int index, float speed = 1, bool loop = false) {
+        actor_->changeActionWithIndex(index, speed, loop);
+    }
+    int addAnimListener(const AnimListener& record);
+    void removeAnimListener(int id) { actor_->removeAnimListener(id); }
+
+    void enterViewer(ui::ActorViewer* viewer) { actor_->enterViewer(viewer); }
+    void leaveViewer(ui::ActorViewer* viewer) { actor_->leaveViewer(viewer); }
+    void setViewerPos(float x, float y) { actor_->setViewerPos(x, y); }
+
+    // The window that follows the actor on the screen; overhead windows take it as root window.
+    ui::Control* getAnchorWindow() { return actor_->anchorWindow(); }
+    bool doCommand(std::string_view command, const Value& args = Value()) {
+        return actor_->doCommand(std::string(command), args);
+    }
+
+protected:
+    virtual scene::ActorKind actorKind() const { return scene::ActorKind::Model; }
+
+private:
+    std::unique_ptr<scene::Actor> actor_;
+};
+
+// A player's actor: another player on the map, or a model shown in a viewer (the pet screen's
+// stage, the cut-scene bust in review mode).
+class Player : public SceneActor {
+    RPG_CLASS(Player)
+protected:
+    scene::ActorKind actorKind() const override { return scene::ActorKind::Player; }
+};
+
+// An effect by its id, made with `new(id)`: it takes the effect's model.
+class Effect : public SceneActor {
+    RPG_CLASS(Effect)
+public:
+    void init(Args& args);
+    int getEffectIndex() const { return index_; }
+
+protected:
+    scene::ActorKind actorKind() const override { return scene::ActorKind::Effect; }
+
+private:
+    int index_ = 0;
+};
+
+// An NPC on the map.
+class NpcActor : public SceneActor {
+    RPG_CLASS(NpcActor)
+public:
+    int64_t getEntryId() const { return entry_; }
+    void setEntryId(int64_t entry) { entry_ = entry; }
+
+protected:
+    scene::ActorKind actorKind() const override { return scene::ActorKind::Npc; }
+
+private:
+    int64_t entry_ = 0;
+};
+
+// A fighter of the battle: its combat id, side, formation position, properties, health and rage,
+// as the battle logic sets them.
+class FightActor : public SceneActor {
+    RPG_CLASS(FightActor)
+public:
+    int64_t getCombatId() const { return getId(); }
+    void setCombatId(int64_t id) { actor().setId(id); }
+    int getSide() const { return side_; }
+    int getPos() const { return pos_; }
+    void setPlace(int side, int pos) { side_ = side, pos_ = pos; }
+    Value getProperty(const std::string& name) const;
+    void setProperty(const std::string& name, const Value& value);
+    // (current, total).
+    std::pair<int64_t, int64_t> getHP() const { return hp_; }
+    std::pair<int64_t, int64_t> getRP() const { return rp_; }
+    void setHP(int64_t current, int64_t total) { hp_ = {current, total}; }
+    void setRP(int64_t current, int64_t total) { rp_ = {current, total}; }
+    bool isRpFull() const { return rp_.second > 0 && rp_.first >= rp_.second; }
+    bool isDeadState() const { return dead_; }
+    void setDeadState(bool dead) { dead_ = dead; }
+
+protected:
+    scene::ActorKind actorKind() const override { return scene::ActorKind::Fighter; }
+
+private:
+    int side_ = 0;
+    int pos_ = 0;
+    Value properties_ = Value::table();
+    std::pair<int64_t, int64_t> hp_{0, 0};
+    std::pair<int64_t, int64_t> rp_{0, 0};
+    bool dead_ = false;
+};
+
+// The hero's actor. It keeps the orders it was given ("moveStop", "Command_Move x y"), the last
+// hundred, so that tests and the debug console can tell what stopped or moved the hero.
+class HeroActor : public Player {
+    RPG_CLASS(HeroActor)
+public:
+    struct Cell {
+        int x = 0;
+        int y = 0;
+    };
+
+    void init(Args&);
+    // Ends the walk under way, if any, where the hero stands.
+    void moveStop();
+    // Walks to a map cell, `delayMs` after the order.
+    void moveToCell(int x, int y, int64_t delayMs);
+    Cell getCell() const;
+    void setCell(int x, int y) { actor().setCell(x, y); }
+    const std::vector<std::string>& orders() const { return orders_; }
+
+protected:
+    scene::ActorKind actorKind() const override { return scene::ActorKind::Hero; }
+
+private:
+    void note(std::string order);
+    std::vector<std::string> orders_;
+};
+
+// The hero's actor, or null while the layer has not defined it.
+HeroActor* GetHero();
+// Orders the hero to walk to a map cell, after `delayMs` (MOVE_DELAY_TIME where the caller gives it).
+void Command_Move(int x, int y, int64_t delayMs = 0);
+
+}  // namespace rpg
