@@ -495,6 +495,23 @@ void UpdateServer::log(Request r) {
     requests_.push_back(std::move(r));
 }
 
+int bindLoopback(httplib::Server& server, int port) {
+    // cpp-httplib listens with a backlog of 5, fixed when the library was built (its backlog macro
+    // reaches only its own compilation): 16 transfers connecting at once overflow it, and a dropped
+    // connection is tried again only after a second. Linux takes a new backlog for a socket that
+    // listens already, so the socket is caught as it is made and listened on once more after the
+    // bind.
+    int sock = -1;
+    server.set_socket_options([&sock](socket_t s) {
+        httplib::default_socket_options(s);
+        sock = s;
+    });
+    int bound = port > 0 ? (server.bind_to_port("127.0.0.1", port) ? port : -1) : server.bind_to_any_port("127.0.0.1");
+    server.set_socket_options(httplib::default_socket_options);
+    if (bound > 0 && sock >= 0) ::listen(sock, SOMAXCONN);
+    return bound;
+}
+
 bool UpdateServer::start() {
     if (server_) return true;
     if (!options_.resourceDir.empty() && !loadTree(options_.resourceDir)) return false;
@@ -528,8 +545,7 @@ bool UpdateServer::start() {
         log({req.path, req.get_header_value("Range"), notFound(res), ""});
     });
 
-    port_ = options_.port > 0 ? (s.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1)
-                              : s.bind_to_any_port("127.0.0.1");
+    port_ = bindLoopback(s, options_.port);
     if (port_ <= 0) {
         std::lock_guard lock(mutex_);
         error_ = "cannot listen on 127.0.0.1:" + std::to_string(options_.port);

@@ -14,6 +14,11 @@ class Server;
 
 namespace rpg::tools {
 
+// Binds `server` to 127.0.0.1 at `port` (any free port when 0) with a listen backlog that holds a
+// burst of connections (the system's largest); answers the port, or -1 when it cannot be bound.
+// The update server and the tests' loopback servers bind through it.
+int bindLoopback(httplib::Server& server, int port = 0);
+
 // The local update server: a version answer and resource trees over HTTP on 127.0.0.1, for the
 // tests, the benchmarks and the demo run. It runs on threads of its own (it is not client code).
 //

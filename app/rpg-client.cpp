@@ -67,6 +67,7 @@ struct CommandLine {
     int runForMs = 0;
     int resumeAfterMs = -1;
     int closeAfterMs = -1;
+    int64_t frameIntervalMicros = rpg::engine::Engine::kHeadlessFrameIntervalMicros;
 };
 
 void printUsage(std::FILE* to) {
@@ -87,6 +88,8 @@ void printUsage(std::FILE* to) {
         "  --resume-after MS      raise the viewport's resume event MS milliseconds after the\n"
         "                         launcher opened the browser (default: never)\n"
         "  --close-after MS       raise the viewport's close event MS milliseconds after the start\n"
+        "  --frame-interval MS    the time from one frame's start to the next, fractions allowed\n"
+        "                         (default 1; 16.7 paces the frames as a device's display does)\n"
         "  --boot-only            run the boot step alone, print the folders and versions and stop\n"
         "  --snapshot FILE        write the screen as a PNG file when the run ends (docs/snapshots.md)\n"
         "  --help                 this text\n"
@@ -101,6 +104,18 @@ bool readCount(const std::string& text, int& out) {
     for (char c : text)
         if (c < '0' || c > '9') return false;
     out = std::atoi(text.c_str());
+    return true;
+}
+
+// Milliseconds with at most three decimals ("16.7"), as microseconds.
+bool readMillis(const std::string& text, int64_t& micros) {
+    size_t dot = text.find('.');
+    int whole = 0, fraction = 0;
+    std::string decimals = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (!readCount(text.substr(0, dot), whole) || decimals.size() > 3 || (dot != std::string::npos && !readCount(decimals, fraction)))
+        return false;
+    decimals.resize(3, '0');
+    micros = int64_t(whole) * 1000 + std::atoi(decimals.c_str());
     return true;
 }
 
@@ -143,6 +158,12 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             }
             if (eq == std::string::npos) out.answerAll = yes;
             else out.answers[v.substr(0, eq)] = yes;
+        } else if (arg == "--frame-interval") {
+            if (!value("a number of milliseconds", v)) return false;
+            if (!readMillis(v, out.frameIntervalMicros)) {
+                error = "option --frame-interval wants milliseconds such as 1 or 16.7, not '" + v + "'";
+                return false;
+            }
         } else if (arg == "--retries" || arg == "--retry-wait" || arg == "--time-limit" || arg == "--run-for" ||
                    arg == "--resume-after" || arg == "--close-after") {
             int n = 0;
@@ -184,7 +205,19 @@ int usageError(const std::string& error) {
     return kUsage;
 }
 
-void printBootReport() {
+// A size as people read it: bytes under 1 KiB (where a count of whole kilobytes says 0), then KiB
+// and MiB with one decimal.
+std::string sizeText(uint64_t bytes) {
+    if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    char text[32];
+    if (bytes < 1024 * 1024) std::snprintf(text, sizeof text, "%.1f KiB", static_cast<double>(bytes) / 1024);
+    else std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024 * 1024));
+    return text;
+}
+
+// The boot stores the shipped versions when the cache is empty or names another application
+// build, so the cached versions printed are the new ones: the change line says what was there.
+void printBootReport(const std::string& cachedAppVerBefore) {
     rpg::engine::ConfigStore& config = rpg::engine::engine().config();
     std::string appVer = config.getString("version.ini", "version", "appVer", "0.0.0");
     std::string resVer = config.getString("version.ini", "version", "resVer", "0.0.0");
@@ -193,7 +226,12 @@ void printBootReport() {
     std::printf("update folder: %s\n", rpg::g_UpdatePath.c_str());
     std::printf("application version: cached %s, shipped %s\n", rpg::GetCacheAppVer().c_str(), appVer.c_str());
     std::printf("resource version: cached %s, shipped %s\n", rpg::GetCacheResVer().c_str(), resVer.c_str());
-    std::printf("version changed: %s\n", rpg::g_VersionChange ? "yes" : "no");
+    std::string why;
+    if (rpg::g_VersionChange)
+        why = cachedAppVerBefore.empty()
+                  ? " (the cache was empty: it now holds the shipped versions)"
+                  : " (the cache held application version " + cachedAppVerBefore + ": it now holds the shipped versions)";
+    std::printf("version changed: %s%s\n", rpg::g_VersionChange ? "yes" : "no", why.c_str());
     std::fflush(stdout);
 }
 
@@ -230,8 +268,8 @@ public:
     std::optional<int> watch() {
         rpg::engine::Engine& e = rpg::engine::engine();
         printSteps();
-        printProgress();
         noteDownload();
+        printProgress();
         if (started_) {
             if (elapsedMs(gameStartedAt_) >= cl_.runForMs) return finish(kGameStarted, "");
             return std::nullopt;
@@ -253,9 +291,28 @@ private:
 
     static int64_t elapsedMs(int64_t sinceWall) { return (rpg::engine::wallMicros() - sinceWall) / 1000; }
 
+    // One downloader of the launcher as last seen; a restarted launcher makes a new one.
+    struct DownloadSeen {
+        const rpg::engine::Downloader* downloader = nullptr;
+        bool gone = false;
+        int tasks = 0, finished = 0;
+        uint64_t total = 0, done = 0;
+    };
+
     int finish(int status, const std::string& why) {
-        if (downloadTasks_ == 0) std::printf("download: nothing to download\n");
-        else std::printf("download: %d files, %llu KiB\n", downloadTasks_, static_cast<unsigned long long>(downloadBytes_ / 1024));
+        DownloadSeen sum;
+        for (const DownloadSeen& d : downloads_) {
+            sum.tasks += d.tasks;
+            sum.finished += d.finished;
+            sum.total += d.total;
+            sum.done += d.done;
+        }
+        // What arrived, not what was asked for: a refused, failed or cut download says how far it got.
+        if (sum.tasks == 0) std::printf("download: nothing to download\n");
+        else if (sum.finished == sum.tasks) std::printf("download: %d files, %s\n", sum.finished, sizeText(sum.done).c_str());
+        else
+            std::printf("download: %d of %d files, %s of %s\n", sum.finished, sum.tasks, sizeText(sum.done).c_str(),
+                        sizeText(sum.total).c_str());
         if (!why.empty()) std::printf("rpg-client: %s\n", why.c_str());
         std::printf("exit status %d\n", status);
         std::fflush(stdout);
@@ -277,6 +334,12 @@ private:
             if (c.func != "analytics" || c.args.rfind("name=", 0) != 0) continue;
             std::string event = c.args.substr(5, c.args.find('&') == std::string::npos ? std::string::npos : c.args.find('&') - 5);
             if (const char* text = stepText(event)) line(std::string("step: ") + text + versionNote(event));
+            // The launcher lets go of its downloader in the callback that sends this event, once
+            // every task is finished: the counts last seen are short of the last files.
+            if (event == "DOWNLOAD_RES_FINISH" && !downloads_.empty() && !downloads_.back().gone) {
+                downloads_.back().finished = downloads_.back().tasks;
+                downloads_.back().done = downloads_.back().total;
+            }
         }
         printBoots();
         const auto& browser = rpg::engine::device().browserCalls();
@@ -318,7 +381,19 @@ private:
         percent = std::max(0, std::min(100, percent));
         std::string bar(static_cast<size_t>(percent / 5), '#');
         bar.resize(20, '.');
-        line("progress: [" + bar + "] " + progress + (info.empty() ? "" : "  " + info));
+        line("progress: [" + bar + "] " + progress + (info.empty() ? "" : "  " + downloadNote(info)));
+    }
+
+    // The scene's download text counts whole kilobytes, which says 0 for a small download: the
+    // downloader's own counts take its place. The launcher's timer reads them after the frame's
+    // transfers ran, so they are the counts the scene shows.
+    std::string downloadNote(const std::string& info) const {
+        std::string text = rpg::Launch_cns("LAUNCH_DOWNLOAD_INFO");
+        std::string lead = text.substr(0, text.find('%'));
+        if (downloads_.empty() || lead.empty() || info.compare(0, lead.size(), lead) != 0) return info;
+        const DownloadSeen& d = downloads_.back();
+        return "downloaded " + sizeText(d.done) + " of " + sizeText(d.total) + ", " + std::to_string(d.finished) +
+               " of " + std::to_string(d.tasks) + " files";
     }
 
     void noteDownload() {
@@ -326,9 +401,15 @@ private:
         auto* state = mgr ? dynamic_cast<rpg::VersionUpdatePrecedure*>(
                                 static_cast<rpg::PrecedureManager*>(mgr)->currentPrecedure())
                           : nullptr;
-        if (!state || !state->mDownloader) return;
-        downloadTasks_ = std::max(downloadTasks_, state->mDownloader->getTaskCount());
-        downloadBytes_ = std::max(downloadBytes_, state->mDownloader->getTotalSize());
+        const rpg::engine::Downloader* d = state ? state->mDownloader : nullptr;
+        if (!downloads_.empty() && downloads_.back().downloader != d) downloads_.back().gone = true;
+        if (!d) return;
+        if (downloads_.empty() || downloads_.back().gone) downloads_.push_back({d});
+        DownloadSeen& seen = downloads_.back();
+        seen.tasks = d->getTaskCount();
+        seen.finished = d->getFinishedTaskCount();
+        seen.total = d->getTotalSize();
+        seen.done = d->getFinishedSize();
     }
 
     // The text key of a dialog: the one the version-update state recorded, or the key whose text
@@ -421,8 +502,7 @@ private:
     bool started_ = false, closed_ = false;
     int64_t gameStartedAt_ = 0, resumeAt_ = 0;
     std::string progress_, info_;
-    int downloadTasks_ = 0;
-    uint64_t downloadBytes_ = 0;
+    std::vector<DownloadSeen> downloads_;  // in the order the launcher made them
     int retriesUsed_ = 0;
     std::vector<Pending> pending_;
 };
@@ -432,6 +512,7 @@ int run(const CommandLine& cl) {
     options.appDir = cl.appDir;
     options.writableDir = cl.writableDir;
     options.manualClock = false;
+    options.frameIntervalMicros = cl.frameIntervalMicros;
     rpg::engine::Engine& engine = rpg::engine::Engine::reset(options);
     engine.log().setEcho(true);
     std::error_code ec;
@@ -452,8 +533,10 @@ int run(const CommandLine& cl) {
         watcher.noteBoot();
         rpg::main();
     });
+    engine.config().reload("cache.ini");
+    std::string cachedAppVer = engine.config().getString("cache.ini", "version", "appVer", "");
     bool booted = rpg::engine::callbackBoundary("rpg-client.boot", [] { rpg::import("launch/main"); });
-    printBootReport();
+    printBootReport(cachedAppVer);
     if (!booted) {
         std::printf("rpg-client: the boot step failed\nexit status %d\n", kInternalFailure);
         return kInternalFailure;

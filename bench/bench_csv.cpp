@@ -1,10 +1,16 @@
-// Reading a typed data table of 20,000 rows and 12 columns, with table and function cells, from a
-// stream held in memory.
+// Reading data tables of 20,000 rows and 12 columns from a stream held in memory: a numeric table
+// and a typed table with table and function cells. Each read is paired with a bare pass over the
+// same text that only splits the lines at commas and reads every cell with std::from_chars; the
+// counter x_bare is the read's time over that pass's time, both taken in the same iterations so
+// that the machine's load weighs on both alike.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "launch/framework/Csv.h"
@@ -12,41 +18,137 @@
 
 namespace {
 
-std::string makeTable(int rows) {
+constexpr int kRows = 20000;
+
+// The table, reward, cost and bonus cells hold a number that runs through `variants` values, so
+// that there are that many distinct texts in each of those columns (every row has its own when
+// `variants` is the number of rows).
+std::string makeTypedTable(int rows, int variants) {
     std::string text = "bench table\n";
     text += "id_kn,name_s,level_n,ratio_n,flag_b,reward_t,cost_t2,bonus_f1,calc_f2,note_c,tags_t1,price_n1\n";
     for (int i = 1; i <= rows; ++i) {
         std::string n = std::to_string(i);
+        std::string v = std::to_string((i - 1) % variants + 1);
         text += n + ",name @@" + n + "@@," + std::to_string(i % 100) + "," + std::to_string(i % 7) + ".25," +
-                std::to_string(i % 2) + ",\"{\"\"item\"\", " + n + ", 2, 3}, {\"\"gold\"\", 0, " + n +
-                ", 0}\",\"{gold = " + n + " * 10, level = math.max(1, " + n + " % 50)}\",a * 2 + " + n +
+                std::to_string(i % 2) + ",\"{\"\"item\"\", " + v + ", 2, 3}, {\"\"gold\"\", 0, " + v +
+                ", 0}\",\"{gold = " + v + " * 10, level = math.max(1, " + v + " % 50)}\",a * 2 + " + v +
                 ",\"math.floor((a + b) / 2)\",skipped note,\"\"\"x\"\", \"\"y\"\"\"," + n + "\n";
     }
     return text;
 }
 
-void BM_ReadTypedCsv(benchmark::State& state) {
+// Twelve number columns: the key, then integers and reals in turn.
+std::string makeNumericTable(int rows) {
+    std::string text = "numbers\nid_kn";
+    for (int c = 1; c < 12; ++c) text += ",v" + std::to_string(c) + "_n";
+    text += "\n";
+    for (int i = 1; i <= rows; ++i) {
+        text += std::to_string(i);
+        for (int c = 1; c < 12; ++c) {
+            int v = (i * 31 + c * 7) % 100000;
+            text += "," + (c % 2 ? std::to_string(v) : std::to_string(v / 100) + "." + std::to_string(v % 100));
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// The least any reader has to do: find each line from the third on, split it at commas and read
+// each cell as an integer, or as a real where the integer stops at a point. The sum keeps the
+// compiler from dropping the work.
+double bareSplit(std::string_view text) {
+    double sum = 0;
+    size_t lineNo = 0;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (++lineNo <= 2) continue;
+        while (true) {
+            size_t comma = line.find(',');
+            std::string_view cell = line.substr(0, comma);
+            const char* last = cell.data() + cell.size();
+            int64_t i = 0;
+            auto r = std::from_chars(cell.data(), last, i);
+            if (r.ptr != last && r.ec == std::errc() && *r.ptr == '.') {
+                double d = 0;
+                std::from_chars(cell.data(), last, d);
+                sum += d;
+            } else {
+                sum += static_cast<double>(i);
+            }
+            if (comma == std::string_view::npos) break;
+            line.remove_prefix(comma + 1);
+        }
+    }
+    return sum;
+}
+
+void startEngine() {
     std::string dir = (std::filesystem::temp_directory_path() / "rpg-bench-csv").string() + "/";
     rpg::engine::Engine::Options opts;
     opts.writableDir = dir;
     opts.appDir = dir;
     rpg::engine::Engine::reset(opts);
     rpg::loadFrameworkCore();
-    const std::string text = makeTable(20000);
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration: one read of `text`, then (untimed by the library, timed here) the bare pass.
+template <class Check>
+void readPaired(benchmark::State& state, const std::string& text, Check check) {
+    startEngine();
+    double readMs = 0, bareMs = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         std::istringstream in(text);
         rpg::Value rows = rpg::readCSVStream(in, 2, true, "bench.csv");
         benchmark::DoNotOptimize(rows);
+        readMs += msSince(start);
         // Freeing the rows is the caller's business, not the reader's: it is left out of the figure.
         state.PauseTiming();
-        if (!rows.isTable() || !rows[20000]["calc"].isFunction()) state.SkipWithError("read failed");
+        if (!rows.isTable() || !check(rows)) state.SkipWithError("read failed");
         rows = rpg::Value();
         rpg::engine::engine().log().clearLines();
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(bareSplit(text));
+        bareMs += msSince(start);
         state.ResumeTiming();
     }
+    state.counters["bare_ms"] = benchmark::Counter(bareMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_bare"] = bareMs > 0 ? readMs / bareMs : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 20000);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
 }
-BENCHMARK(BM_ReadTypedCsv)->Unit(benchmark::kMillisecond);
+
+void BM_ReadNumericCsv(benchmark::State& state) {
+    const std::string text = makeNumericTable(kRows);
+    readPaired(state, text, [](const rpg::Value& rows) { return rows[kRows]["v11"].isNumber(); });
+}
+BENCHMARK(BM_ReadNumericCsv)->Unit(benchmark::kMillisecond);
+
+void BM_BareSplitNumericCsv(benchmark::State& state) {
+    const std::string text = makeNumericTable(kRows);
+    for (auto _ : state) benchmark::DoNotOptimize(bareSplit(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_BareSplitNumericCsv)->Unit(benchmark::kMillisecond);
+
+// The argument is the number of distinct texts in each expression column: one per row, or 100.
+void BM_ReadTypedCsv(benchmark::State& state) {
+    const std::string text = makeTypedTable(kRows, static_cast<int>(state.range(0)));
+    readPaired(state, text, [](const rpg::Value& rows) { return rows[kRows]["calc"].isFunction(); });
+}
+BENCHMARK(BM_ReadTypedCsv)->Arg(kRows)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_BareSplitTypedCsv(benchmark::State& state) {
+    const std::string text = makeTypedTable(kRows, kRows);
+    for (auto _ : state) benchmark::DoNotOptimize(bareSplit(text));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_BareSplitTypedCsv)->Unit(benchmark::kMillisecond);
 
 }  // namespace

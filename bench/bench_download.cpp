@@ -1,6 +1,7 @@
 // Downloading 2,000 files of 4 KiB and 20 of 4 MiB from the local update server with the engine's
-// downloader, and the same files with one curl command-line process (--parallel) from the same
-// server in the same run; and registering 50,000 resources with CRC checking off and on.
+// downloader, each beside the same files fetched by one curl command-line process (--parallel) from
+// the same server in the same iteration; and registering 50,000 resources with CRC checking off
+// and on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -50,6 +51,12 @@ UpdateServer& server() {
     return *s;
 }
 
+uint64_t totalSize(const UpdateServer::Tree& tree) {
+    uint64_t n = 0;
+    for (const auto& e : tree.entries) n += e.size;
+    return n;
+}
+
 void freshEngine(const fs::path& writable) {
     fs::remove_all(writable);
     rpg::engine::Engine::Options o;
@@ -59,41 +66,30 @@ void freshEngine(const fs::path& writable) {
     rpg::engine::engine().log().setEnable(false);
 }
 
-void BM_DownloadWithEngine(benchmark::State& state) {
-    UpdateServer& srv = server();
+// One download of the whole tree with the engine's downloader at `parallel` transfers; false when
+// it did not finish. Answers the time in `ms`.
+bool downloadWithEngine(UpdateServer& srv, int parallel, double& ms) {
     auto tree = srv.tree();
-    uint64_t bytes = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        freshEngine(benchDir() / "engine");
-        auto& afs = rpg::engine::asyncFileSystem();
-        for (const auto& e : tree->entries) afs.defineResource(e.path, e.crc32, e.size);
-        rpg::engine::Downloader::Options opt;
-        opt.maxParallel = static_cast<int>(state.range(0));
-        auto* d = afs.createDownloader(opt);
-        d->setUrl(srv.resourceUrl());
-        d->setWritePath((benchDir() / "engine" / "update").string());
-        for (const auto& e : tree->entries) d->addTask(e.path);
-        state.ResumeTiming();
-        d->setEnable(true);
-        bool done = rpg::engine::engine().pumpUntil([&] { return d->isIdle(); }, 120000);
-        state.PauseTiming();
-        if (!done || d->getFinishedTaskCount() != d->getTaskCount()) state.SkipWithError("download incomplete");
-        bytes += d->getTotalSize();
-        afs.removeAllDownloaders();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
-    state.counters["files"] = static_cast<double>(tree->entries.size());
+    freshEngine(benchDir() / "engine");
+    auto& afs = rpg::engine::asyncFileSystem();
+    for (const auto& e : tree->entries) afs.defineResource(e.path, e.crc32, e.size);
+    rpg::engine::Downloader::Options opt;
+    opt.maxParallel = parallel;
+    auto* d = afs.createDownloader(opt);
+    d->setUrl(srv.resourceUrl());
+    d->setWritePath((benchDir() / "engine" / "update").string());
+    for (const auto& e : tree->entries) d->addTask(e.path);
+    auto start = std::chrono::steady_clock::now();
+    d->setEnable(true);
+    bool done = rpg::engine::engine().pumpUntil([&] { return d->isIdle(); }, 120000);
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    done = done && d->getFinishedTaskCount() == d->getTaskCount();
+    afs.removeAllDownloaders();
+    return done;
 }
-BENCHMARK(BM_DownloadWithEngine)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-void BM_DownloadWithCurlCommand(benchmark::State& state) {
-    if (std::system("command -v curl >/dev/null 2>&1") != 0) {
-        state.SkipWithError("no curl command");
-        return;
-    }
-    UpdateServer& srv = server();
+// The same files with one curl command-line process (--parallel) into a fresh folder.
+bool downloadWithCurl(UpdateServer& srv, int parallel, double& ms) {
     auto tree = srv.tree();
     fs::path out = benchDir() / "curl";
     fs::path config = benchDir() / "curl.cfg";
@@ -102,19 +98,43 @@ void BM_DownloadWithCurlCommand(benchmark::State& state) {
         for (const auto& e : tree->entries)
             cfg << "url = \"" << srv.resourceUrl() << e.path << "\"\noutput = \"" << (out / e.path).string() << "\"\n";
     }
-    std::string cmd = "curl --silent --no-progress-meter --fail --create-dirs --parallel --parallel-max " + std::to_string(state.range(0)) +
-                      " --config " + config.string();
+    std::string cmd = "curl --silent --no-progress-meter --fail --create-dirs --parallel --parallel-max " +
+                      std::to_string(parallel) + " --config " + config.string();
+    fs::remove_all(out);
+    auto start = std::chrono::steady_clock::now();
+    bool ok = std::system(cmd.c_str()) == 0;
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return ok;
+}
+
+// One iteration: the engine's download (the figure), then the curl tool's (the baseline) from the
+// same server. x_curl is the engine's time over the tool's, both taken in the same iterations so
+// that the machine's load weighs on both alike.
+void BM_DownloadWithEngine(benchmark::State& state) {
+    if (std::system("command -v curl >/dev/null 2>&1") != 0) {
+        state.SkipWithError("no curl command");
+        return;
+    }
+    UpdateServer& srv = server();
+    const int parallel = static_cast<int>(state.range(0));
+    const uint64_t treeBytes = totalSize(*srv.tree());
     uint64_t bytes = 0;
+    double engineMs = 0, curlMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(out);
-        state.ResumeTiming();
-        if (std::system(cmd.c_str()) != 0) state.SkipWithError("curl failed");
-        for (const auto& e : tree->entries) bytes += e.size;
+        double ms = 0, baseline = 0;
+        if (!downloadWithEngine(srv, parallel, ms)) state.SkipWithError("download incomplete");
+        if (!downloadWithCurl(srv, parallel, baseline)) state.SkipWithError("curl failed");
+        state.SetIterationTime(ms / 1000);
+        engineMs += ms;
+        curlMs += baseline;
+        bytes += treeBytes;
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["files"] = static_cast<double>(srv.tree()->entries.size());
+    state.counters["curl_ms"] = benchmark::Counter(curlMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_curl"] = curlMs > 0 ? engineMs / curlMs : 0;
 }
-BENCHMARK(BM_DownloadWithCurlCommand)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DownloadWithEngine)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // 50,000 registered resources whose local copies are all current.
 void BM_DefineResources(benchmark::State& state) {

@@ -1,5 +1,9 @@
+// The framework's events and timers at scale. Each figure has its baseline in the same run: a fire to
+// 100 handlers beside 100 direct calls of std::function, 10,000 running timers beside 1,000, and
+// setting 10,000 timers beside setting 1,000.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/Retire.h"
@@ -37,6 +41,21 @@ void tearDown(const std::vector<BenchOwner*>& owners) {
     flushRetired();
 }
 
+// The baseline of the fire: one iteration calls 100 std::function closures that call the same member
+// function on the same owners.
+void BM_DirectCallsTo100Functions(benchmark::State& state) {
+    auto owners = setUp(100);
+    std::vector<std::function<void(const Value&)>> calls;
+    for (auto* o : owners) calls.push_back([o](const Value& args) { o->onEvent(args); });
+    Value args(1);
+    for (auto _ : state)
+        for (auto& call : calls) call(args);
+    state.SetItemsProcessed(state.iterations() * 100);
+    benchmark::DoNotOptimize(owners.front()->sum);
+    tearDown(owners);
+}
+BENCHMARK(BM_DirectCallsTo100Functions);
+
 // One iteration: one fire of an event with 100 member-function handlers.
 void BM_FireEventTo100Handlers(benchmark::State& state) {
     auto owners = setUp(100);
@@ -49,19 +68,38 @@ void BM_FireEventTo100Handlers(benchmark::State& state) {
 }
 BENCHMARK(BM_FireEventTo100Handlers);
 
-// One iteration: 1,000 frames of 16 ms with 1,000 running timers. Half tick on every frame, the
-// others every 100, 250 or 1000 ms, as countdowns and animations mix in a window-heavy screen.
-void BM_Run1000TimersFor1000Frames(benchmark::State& state) {
-    auto owners = setUp(1000);
-    const double periods[] = {0, 0, 100, 250, 0, 0, 1000, 0};
+// Periods in milliseconds: half the timers tick on every frame, the others every 100, 250 or 1000 ms,
+// as countdowns and animations mix in a window-heavy screen.
+constexpr double kPeriods[] = {0, 0, 100, 250, 0, 0, 1000, 0};
+
+// One iteration: 1,000 frames of 16 ms with as many running timers as the argument.
+void BM_RunTimersFor1000Frames(benchmark::State& state) {
+    auto owners = setUp(static_cast<int>(state.range(0)));
     for (size_t i = 0; i < owners.size(); ++i)
-        Timer::getInstance()->setTimer(&BenchOwner::onTick, owners[i], periods[i % std::size(periods)]);
+        Timer::getInstance()->setTimer(&BenchOwner::onTick, owners[i], kPeriods[i % std::size(kPeriods)]);
     for (auto _ : state) engine::engine().advance(16, 1000);
     state.counters["frames"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
     benchmark::DoNotOptimize(owners.front()->elapsed);
     tearDown(owners);
 }
-BENCHMARK(BM_Run1000TimersFor1000Frames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunTimersFor1000Frames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One iteration: as many timers as the argument set, one for each owner (killed again untimed).
+void BM_SetTimers(benchmark::State& state) {
+    auto owners = setUp(static_cast<int>(state.range(0)));
+    Timer* timer = Timer::getInstance();
+    std::vector<int> ids(owners.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < owners.size(); ++i)
+            ids[i] = timer->setTimer(&BenchOwner::onTick, owners[i], kPeriods[i % std::size(kPeriods)]);
+        state.PauseTiming();
+        for (int id : ids) timer->killTimer(id);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    tearDown(owners);
+}
+BENCHMARK(BM_SetTimers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rpg

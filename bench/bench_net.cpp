@@ -1,9 +1,12 @@
 // Packing and unpacking a twenty-field message, and loopback throughput of 100,000 small messages
-// through NetWork, beside a plain blocking socket loop moving the same bytes.
+// through NetWork, beside a plain blocking socket loop moving the same bytes. Each NetWork iteration
+// also runs its baseline under the same load, and the counter "vs_*" is the NetWork's speed over
+// the baseline's (1 is as fast).
 #include <benchmark/benchmark.h>
 
 #include <netinet/tcp.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -26,8 +29,9 @@ public:
     int arrivals = 0;
 };
 
-void freshEngine() {
+void freshEngine(bool withProfiler = true) {
     engine::Engine::Options options;
+    options.withProfiler = withProfiler;
     std::error_code ec;
     auto dir = std::filesystem::temp_directory_path(ec) / "rpg-bench-net";
     std::filesystem::create_directories(dir, ec);
@@ -101,11 +105,31 @@ const test::Bytes& wireBytes() {
     return all;
 }
 
-void report(benchmark::State& state) {
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void countMessages(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMessages);
     state.counters["msgs/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMessages,
                                                    benchmark::Counter::kIsRate);
 }
+
+// Reports the NetWork's own time per iteration and its speed over the baseline's.
+struct Paired {
+    double own = 0, baseline = 0;
+    void add(benchmark::State& state, double ownSeconds, double baselineSeconds) {
+        state.SetIterationTime(ownSeconds);
+        own += ownSeconds;
+        baseline += baselineSeconds;
+    }
+    void report(benchmark::State& state, const char* counter) const {
+        countMessages(state);
+        if (own > 0) state.counters[counter] = baseline / own;
+    }
+};
 
 // A NetWork connected to the peer, its connection taken on the peer's side.
 NetWork* connectedTo(test::LoopbackPeer& peer) {
@@ -115,52 +139,6 @@ NetWork* connectedTo(test::LoopbackPeer& peer) {
     peer.accept();
     return net;
 }
-
-void BM_NetWorkSend(benchmark::State& state) {
-    freshEngine();
-    auto* message = test::SmallMessage::New(1025);
-    message->name = "ab";
-    for (auto _ : state) {
-        test::LoopbackPeer peer;
-        NetWork* net = connectedTo(peer);
-        size_t received = 0;
-        std::thread sink([&] { received = peer.read(wireBytes().size(), 30000).size(); });
-        for (int i = 0; i < kMessages; ++i) {
-            message->n = i;
-            net->sendPacket(message);
-        }
-        engine::engine().pumpUntil([&] { return net->m_network->queuedBytes() == 0; }, 30000);
-        sink.join();
-        if (received != wireBytes().size()) state.SkipWithError("the peer did not get every byte");
-        NetSystem::getInstance()->closeNetWork(net);
-        flushRetired();
-    }
-    report(state);
-    Delete(message);
-    flushRetired();
-}
-BENCHMARK(BM_NetWorkSend)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_NetWorkReceive(benchmark::State& state) {
-    freshEngine();
-    MessageFactory::getInstance()->addMessage(test::SmallMessage::New(1025));
-    auto* listener = CountingListener::New();
-    for (auto _ : state) {
-        test::LoopbackPeer peer;
-        NetWork* net = connectedTo(peer);
-        net->setListener(listener);
-        listener->arrivals = 0;
-        peer.send(wireBytes());
-        engine::engine().pumpUntil([&] { return listener->arrivals == kMessages; }, 30000);
-        if (listener->arrivals != kMessages) state.SkipWithError("not every message arrived");
-        NetSystem::getInstance()->closeNetWork(net);
-        flushRetired();
-    }
-    report(state);
-    Delete(listener);
-    flushRetired();
-}
-BENCHMARK(BM_NetWorkReceive)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int blockingConnect(int port) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -172,57 +150,146 @@ int blockingConnect(int port) {
     return fd;
 }
 
-// One send per message of the same frames, on a blocking socket; with the argument 1 the socket
-// sends each write at once as NetWork's connections do (TCP_NODELAY), with 0 the kernel may gather
+// kMessages sends through NetWork, `perFrame` of them in each frame as the game's handlers make
+// them, until the peer has every byte. Returns the seconds taken, or a negative number when bytes
+// went missing.
+double netWorkSendRun(test::SmallMessage* message, int perFrame) {
+    test::LoopbackPeer peer;
+    NetWork* net = connectedTo(peer);
+    auto start = Clock::now();
+    size_t received = 0;
+    std::thread sink([&] { received = peer.read(wireBytes().size(), 30000).size(); });
+    int sent = 0;
+    int sender = engine::engine().addPoller([&] {
+        for (int k = 0; k < perFrame && sent < kMessages; ++k, ++sent) {
+            message->n = sent;
+            net->sendPacket(message);
+        }
+    });
+    while (sent < kMessages) engine::engine().frame();
+    engine::engine().removeStage(sender);
+    engine::engine().pumpUntil([&] { return net->m_network->queuedBytes() == 0; }, 30000);
+    sink.join();
+    double seconds = secondsSince(start);
+    NetSystem::getInstance()->closeNetWork(net);
+    flushRetired();
+    return received == wireBytes().size() ? seconds : -1;
+}
+
+// One send per message of the same frames, on a blocking socket; with `noDelay` the socket sends
+// each write at once as NetWork's connections do (TCP_NODELAY), without it the kernel may gather
 // small writes.
-void BM_BlockingSocketSend(benchmark::State& state) {
+double blockingSendRun(int noDelay) {
     const test::Bytes& bytes = wireBytes();
     size_t frame = bytes.size() / kMessages;
-    int noDelay = static_cast<int>(state.range(0));
+    test::LoopbackPeer peer;
+    int fd = blockingConnect(peer.port());
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
+    peer.accept();
+    auto start = Clock::now();
+    size_t received = 0;
+    std::thread sink([&] { received = peer.read(bytes.size(), 30000).size(); });
+    for (int i = 0; i < kMessages; ++i) ::send(fd, bytes.data() + i * frame, frame, MSG_NOSIGNAL);
+    sink.join();
+    double seconds = secondsSince(start);
+    ::close(fd);
+    return received == bytes.size() ? seconds : -1;
+}
+
+// The argument is how many messages each frame sends; the baseline is the blocking loop with
+// TCP_NODELAY, as NetWork's connections have it.
+void BM_NetWorkSend(benchmark::State& state) {
+    freshEngine();
+    auto* message = test::SmallMessage::New(1025);
+    message->name = "ab";
+    Paired paired;
     for (auto _ : state) {
-        test::LoopbackPeer peer;
-        int fd = blockingConnect(peer.port());
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
-        peer.accept();
-        size_t received = 0;
-        std::thread sink([&] { received = peer.read(bytes.size(), 30000).size(); });
-        for (int i = 0; i < kMessages; ++i) ::send(fd, bytes.data() + i * frame, frame, MSG_NOSIGNAL);
-        sink.join();
-        ::close(fd);
-        if (received != bytes.size()) state.SkipWithError("the peer did not get every byte");
+        double own = netWorkSendRun(message, static_cast<int>(state.range(0)));
+        double baseline = blockingSendRun(1);
+        if (own < 0 || baseline < 0) state.SkipWithError("the peer did not get every byte");
+        paired.add(state, own, baseline);
     }
-    report(state);
+    paired.report(state, "vs_blocking");
+    Delete(message);
+    flushRetired();
+}
+BENCHMARK(BM_NetWorkSend)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_BlockingSocketSend(benchmark::State& state) {
+    for (auto _ : state)
+        if (blockingSendRun(static_cast<int>(state.range(0))) < 0) state.SkipWithError("the peer did not get every byte");
+    countMessages(state);
 }
 BENCHMARK(BM_BlockingSocketSend)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// kMessages arrivals through NetWork, each read into its registered instance and handed to the
+// listener. Returns the seconds taken, or a negative number when messages went missing.
+double netWorkReceiveRun(CountingListener* listener) {
+    test::LoopbackPeer peer;
+    NetWork* net = connectedTo(peer);
+    net->setListener(listener);
+    listener->arrivals = 0;
+    auto start = Clock::now();
+    peer.send(wireBytes());
+    engine::engine().pumpUntil([&] { return listener->arrivals == kMessages; }, 30000);
+    double seconds = secondsSince(start);
+    bool whole = listener->arrivals == kMessages;
+    NetSystem::getInstance()->closeNetWork(net);
+    flushRetired();
+    return whole ? seconds : -1;
+}
+
 // Blocking reads of the same frames, each frame found by its length and counted.
-void BM_BlockingSocketReceive(benchmark::State& state) {
+double blockingReceiveRun() {
     const test::Bytes& bytes = wireBytes();
-    for (auto _ : state) {
-        test::LoopbackPeer peer;
-        int fd = blockingConnect(peer.port());
-        peer.accept();
-        peer.send(bytes);
-        test::Bytes buf;
-        size_t head = 0;
-        int frames = 0;
-        uint8_t chunk[65536];
-        while (frames < kMessages) {
-            ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0) break;
-            buf.insert(buf.end(), chunk, chunk + n);
-            while (buf.size() - head >= 4) {
-                uint32_t len = buf[head] | buf[head + 1] << 8 | buf[head + 2] << 16 |
-                               static_cast<uint32_t>(buf[head + 3]) << 24;
-                if (buf.size() - head - 4 < len) break;
-                head += 4 + len;
-                ++frames;
-            }
+    test::LoopbackPeer peer;
+    int fd = blockingConnect(peer.port());
+    peer.accept();
+    auto start = Clock::now();
+    peer.send(bytes);
+    test::Bytes buf;
+    size_t head = 0;
+    int frames = 0;
+    uint8_t chunk[65536];
+    while (frames < kMessages) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        buf.insert(buf.end(), chunk, chunk + n);
+        while (buf.size() - head >= 4) {
+            uint32_t len = buf[head] | buf[head + 1] << 8 | buf[head + 2] << 16 | static_cast<uint32_t>(buf[head + 3]) << 24;
+            if (buf.size() - head - 4 < len) break;
+            head += 4 + len;
+            ++frames;
         }
-        ::close(fd);
-        if (frames != kMessages) state.SkipWithError("not every frame arrived");
     }
-    report(state);
+    double seconds = secondsSince(start);
+    ::close(fd);
+    return frames == kMessages ? seconds : -1;
+}
+
+// With the argument 0 the platform has no profiler, as a release build's; with 1 each arrival is
+// also a section on the profiler.
+void BM_NetWorkReceive(benchmark::State& state) {
+    freshEngine(state.range(0) != 0);
+    MessageFactory::getInstance()->addMessage(test::SmallMessage::New(1025));
+    auto* listener = CountingListener::New();
+    Paired paired;
+    for (auto _ : state) {
+        double own = netWorkReceiveRun(listener);
+        double baseline = blockingReceiveRun();
+        if (own < 0 || baseline < 0) state.SkipWithError("not every message arrived");
+        paired.add(state, own, baseline);
+    }
+    paired.report(state, "vs_recv");
+    Delete(listener);
+    flushRetired();
+}
+BENCHMARK(BM_NetWorkReceive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_BlockingSocketReceive(benchmark::State& state) {
+    for (auto _ : state)
+        if (blockingReceiveRun() < 0) state.SkipWithError("not every frame arrived");
+    countMessages(state);
 }
 BENCHMARK(BM_BlockingSocketReceive)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,22 +1,37 @@
-// The launcher's resource registration over a resource list of 50,000 entries, CRC checking off
-// and on: the list read from the package index, made into entries, cut into the units the
-// version-update state makes (50 resources a unit without a CRC comparison, 10 with one) and run by
-// the work queue one unit per scheduler tick. Besides the whole time, the longest tick is reported,
-// since the units exist to keep each tick short.
+// The launcher's resource registration at scale, each figure beside a bare loop over the same data
+// in the same iteration, so that the ratio holds under the shared machine's load:
+// - the list step (the two lists read and cut into units) against a bare read and split of the same
+//   file into lines and cells;
+// - the registration (the units run by the work queue, one per scheduler tick) against a bare stat,
+//   read and CRC32 loop over the same files, and its longest tick, since the units exist to keep
+//   each tick short;
+// - a whole launcher start with nothing to do (update checking off, every copy current), in CPU time.
+// The lists hold 50,000 resources of 256 bytes whose copies are current; the list of 500,000 adds
+// 450,000 that are not on the device.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "UpdateServer.h"
 #include "engine/AsyncFileSystem.h"
 #include "engine/Clock.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
+#include "engine/ModuleTable.h"
 #include "engine/Package.h"
+#include "engine/ResourceFile.h"
+#include "launch/Boot.h"
+#include "launch/LaunchInit.h"
+#include "launch/Modules.h"
 #include "launch/framework/Csv.h"
 #include "launch/framework/Modules.h"
 #include "launch/framework/WorkQueue.h"
@@ -27,80 +42,215 @@ namespace {
 namespace fs = std::filesystem;
 using rpg::tools::UpdateServer;
 
-constexpr int kEntries = 50000;
+constexpr int kFiles = 50000;
+constexpr size_t kFileBytes = 256;
 
 const fs::path& benchDir() {
     static const fs::path dir = fs::temp_directory_path() / "rpg-bench-register";
     return dir;
 }
 
-// 50,000 files of 256 bytes whose copies are current, and the package index that lists them.
-const fs::path& preparedFolder() {
-    static const fs::path writable = [] {
-        fs::path w = benchDir() / "writable";
-        fs::remove_all(benchDir());
-        std::mt19937 rng(3);
-        std::string bytes(256, '\0');
-        for (int i = 0; i < kEntries; ++i) {
-            for (char& c : bytes) c = static_cast<char>(rng());
-            fs::path p = w / "update" / "res" / std::to_string(i % 100) / (std::to_string(i) + ".bin");
-            fs::create_directories(p.parent_path());
-            std::ofstream(p, std::ios::binary) << bytes;
-        }
-        UpdateServer::Tree tree;
-        std::string error;
-        if (!UpdateServer::buildTree((w / "update").string(), {}, {}, tree, error)) std::abort();
-        std::ofstream(w / "update" / "pkginfo.pkg", std::ios::binary) << *tree.index;
-        return w;
-    }();
-    return writable;
+int64_t threadCpuMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return int64_t(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
-void BM_RegisterResourceList(benchmark::State& state) {
-    const bool crc = state.range(0) != 0;
-    const fs::path& writable = preparedFolder();
+// The resources of the list of `entries`: the 50,000 files on the device, then paths that are not.
+const UpdateServer::Tree& treeOf(int entries) {
+    static UpdateServer::Tree files = [] {
+        UpdateServer::Tree tree;
+        fs::path update = benchDir() / "writable" / "update";
+        fs::remove_all(benchDir());
+        std::mt19937 rng(3);
+        std::string bytes(kFileBytes, '\0');
+        for (int i = 0; i < kFiles; ++i) {
+            for (char& c : bytes) c = static_cast<char>(rng());
+            std::string path = "res/" + std::to_string(i % 100) + "/" + std::to_string(i) + ".bin";
+            fs::create_directories((update / path).parent_path());
+            std::ofstream(update / path, std::ios::binary) << bytes;
+            tree.entries.push_back({path, rpg::engine::crc32Update(0, bytes.data(), bytes.size()), kFileBytes, 10, nullptr});
+        }
+        return tree;
+    }();
+    static UpdateServer::Tree large = [] {
+        UpdateServer::Tree tree = files;
+        for (int i = kFiles; i < 10 * kFiles; ++i)
+            tree.entries.push_back({"res/new/" + std::to_string(i) + ".bin", 1, kFileBytes, 10, nullptr});
+        return tree;
+    }();
+    return entries > kFiles ? large : files;
+}
+
+// The writable folder whose update/ holds the files, with the two lists of `entries` in the folder
+// lists-<entries>/ (loose files, read as the launcher reads them from its package index).
+std::string preparedFolder(int entries) {
+    const UpdateServer::Tree& tree = treeOf(entries);
+    fs::path lists = benchDir() / "writable" / ("lists-" + std::to_string(entries));
+    if (!fs::exists(lists)) {
+        fs::create_directories(lists);
+        std::ofstream(lists / "reslist.csv", std::ios::binary) << UpdateServer::resListText(tree);
+        std::ofstream(lists / "pkgfilelist.csv", std::ios::binary) << UpdateServer::pkgFileListText(tree);
+    }
+    return (benchDir() / "writable").string() + "/";
+}
+
+rpg::engine::Engine& benchEngine(const std::string& writable) {
     rpg::engine::Engine::Options o;
-    o.writableDir = writable.string();
-    o.appDir = writable.string();
+    o.writableDir = writable;
+    o.appDir = writable;
     rpg::engine::Engine& eng = rpg::engine::Engine::reset(o);
     eng.log().setEnable(false);
-    eng.files().addSearchPath(writable.string() + "/update/");
     rpg::loadFrameworkCore();
     rpg::loadVersionUpdateWorkUnitModule();
-    if (eng.files().packages().mountPackage("pkginfo.pkg") < 0) {
-        state.SkipWithError("the package index does not mount");
-        return;
+    return eng;
+}
+
+// The list cut into lines and cells and nothing else; answers the cells, so no work is left out.
+size_t bareSplit(const std::string& file) {
+    std::string text;
+    if (!rpg::engine::engine().files().readAll(file, text)) return 0;
+    size_t cells = 0;
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) ++cells;
+        ++cells;
     }
+    return cells;
+}
+
+// A stat, a read and a CRC32 of each listed file that is on the device.
+size_t bareStatReadCrc(const std::string& folder, const std::vector<rpg::ResourceListInfo>& list) {
+    static char buf[1 << 16];
+    size_t current = 0;
+    std::string path;
+    for (const auto& e : list) {
+        path = folder;
+        path += e.path;
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) continue;
+        int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0) continue;
+        uint32_t crc = 0;
+        for (ssize_t got; (got = ::read(fd, buf, sizeof buf)) > 0;) crc = rpg::engine::crc32Update(crc, buf, static_cast<size_t>(got));
+        ::close(fd);
+        current += crc == e.crc32;
+    }
+    return current;
+}
+
+// Args: entries, CRC checking.
+void BM_RegisterResourceList(benchmark::State& state) {
+    const int entries = static_cast<int>(state.range(0));
+    const bool crc = state.range(1) != 0;
+    std::string writable = preparedFolder(entries);
+    rpg::engine::Engine& eng = benchEngine(writable);
+    // The update folder is searched first, as the launcher searches it.
+    eng.files().addSearchPath(writable + "lists-" + std::to_string(entries) + "/");
+    eng.files().addSearchPath(writable + "update/");
     auto& registry = rpg::engine::asyncFileSystem();
     registry.setCrcCheck(crc);
-    const size_t unitSize = crc ? 10 : 50;
-    int64_t longestTick = 0;
-    size_t registered = 0;
+    int64_t listCpu = 0, splitCpu = 0, registerCpu = 0, bareCpu = 0, longestTick = 0, longestWallTick = 0;
+    size_t registered = 0, current = 0;
     for (auto _ : state) {
         rpg::resetCsvCache();
         registry.clear();
-        std::vector<rpg::ResourceListInfo> list = rpg::readResourceListRows(rpg::readCSVEx("reslist.csv", 3, false));
+        int64_t t0 = threadCpuMicros();
+        benchmark::DoNotOptimize(bareSplit("reslist.csv"));
+        int64_t t1 = threadCpuMicros();
+        std::vector<rpg::ResourceListInfo> list;
+        std::vector<rpg::PkgListInfo> packed;
         auto* queue = rpg::WorkQueue::New();
-        for (size_t i = 0; i < list.size(); i += unitSize) {
-            auto* unit = rpg::VersionUpdateWorkUnit::New();
-            for (size_t k = i; k < std::min(list.size(), i + unitSize); ++k)
-                unit->addResourceListInfo(list[k].path, list[k].crc32, list[k].size, list[k].weight);
-            queue->addWorkUnit(unit);
+        if (!rpg::readRegistrationLists(list, packed)) {
+            state.SkipWithError("the lists do not read");
+            break;
         }
+        rpg::addRegistrationUnits(*queue, list, packed, crc);
+        int64_t t2 = threadCpuMicros();
         queue->start();
         while (queue->isRunning()) {
-            int64_t before = rpg::engine::wallMicros();
+            int64_t before = threadCpuMicros(), beforeWall = rpg::engine::wallMicros();
             eng.advance(1);
-            longestTick = std::max(longestTick, rpg::engine::wallMicros() - before);
+            longestTick = std::max(longestTick, threadCpuMicros() - before);
+            longestWallTick = std::max(longestWallTick, rpg::engine::wallMicros() - beforeWall);
         }
+        int64_t t3 = threadCpuMicros();
+        current = crc ? bareStatReadCrc(writable + "update/", list) : 0;
+        int64_t t4 = threadCpuMicros();
         rpg::Delete(queue);
         registered = registry.resourceCount();
+        splitCpu += t1 - t0, listCpu += t2 - t1, registerCpu += t3 - t2, bareCpu += t4 - t3;
     }
-    if (registered != kEntries || rpg::g_LaunchResDirty) state.SkipWithError("not every resource registered current");
+    if (registered != static_cast<size_t>(entries) || (entries == kFiles && rpg::g_LaunchResDirty))
+        state.SkipWithError("not every resource registered");
+    if (crc && current != static_cast<size_t>(kFiles)) state.SkipWithError("the bare loop found other copies current");
+    double n = static_cast<double>(state.iterations());
+    state.counters["list_ms"] = static_cast<double>(listCpu) / n / 1000;
+    state.counters["bare_split_ms"] = static_cast<double>(splitCpu) / n / 1000;
+    state.counters["list_ratio"] = static_cast<double>(listCpu) / static_cast<double>(std::max<int64_t>(1, splitCpu));
+    state.counters["register_ms"] = static_cast<double>(registerCpu) / n / 1000;
+    if (crc) {
+        state.counters["bare_stat_read_crc_ms"] = static_cast<double>(bareCpu) / n / 1000;
+        state.counters["register_ratio"] = static_cast<double>(registerCpu) / static_cast<double>(std::max<int64_t>(1, bareCpu));
+    }
+    // The tick's CPU time is the figure; its wall time also holds whatever the loaded machine's
+    // scheduler took from it.
     state.counters["longest_tick_us"] = static_cast<double>(longestTick);
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kEntries);
+    state.counters["longest_tick_wall_us"] = static_cast<double>(longestWallTick);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * entries);
     rpg::unloadFrameworkCore();
 }
-BENCHMARK(BM_RegisterResourceList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterResourceList)
+    ->Args({kFiles, 0})
+    ->Args({kFiles, 1})
+    ->Args({10 * kFiles, 0})
+    ->Args({10 * kFiles, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The launcher booted as the client boots it on the real clock at the headless frame interval,
+// update checking off and every listed copy current, until the game logic starts. CPU time is the
+// figure: the wall time is mostly the frames of the logo and the registration's ticks.
+void BM_StartWithNothingToDo(benchmark::State& state) {
+    std::string writable = preparedFolder(kFiles);
+    if (!fs::exists(writable + "update/pkginfo.pkg")) {
+        UpdateServer::Tree tree;
+        std::string error;
+        if (!UpdateServer::buildTree(writable + "update", {}, {}, tree, error)) std::abort();
+        std::ofstream(writable + "update/pkginfo.pkg", std::ios::binary) << *tree.index;
+    }
+    std::ofstream(writable + "launch.ini") << "[launch]\ncheckUpdate=false\n";
+    std::ofstream(writable + "cache.ini") << "[version]\nappVer=1.0.0\nresVer=1.0.0\n";
+    int64_t cpu = 0, wall = 0;
+    bool started = false;
+    for (auto _ : state) {
+        rpg::engine::Engine::Options o;
+        o.writableDir = writable;
+        o.appDir = RPG_DATA_DIR;
+        o.manualClock = false;
+        int64_t c0 = threadCpuMicros(), w0 = rpg::engine::wallMicros();
+        rpg::engine::Engine& eng = rpg::engine::Engine::reset(o);
+        eng.log().setEnable(false);
+        rpg::loadFrameworkCore();
+        rpg::resetLaunchProcessState();
+        started = false;
+        rpg::registerLaunchModules(eng.modules());
+        eng.modules().add("script/init", [&started] { started = true; });
+        rpg::import_reset();
+        rpg::import("launch/main");
+        eng.pumpUntil([&started] { return started; }, 60000);
+        cpu += threadCpuMicros() - c0, wall += rpg::engine::wallMicros() - w0;
+        rpg::unloadFrameworkCore();
+        if (!started) break;
+    }
+    if (!started) state.SkipWithError("the game did not start");
+    double n = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = static_cast<double>(cpu) / n / 1000;
+    state.counters["wall_ms"] = static_cast<double>(wall) / n / 1000;
+}
+BENCHMARK(BM_StartWithNothingToDo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

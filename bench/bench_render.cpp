@@ -1,11 +1,16 @@
 // The software renderer: one frame of a full 640 x 960 screen with 500 controls (a picture
 // background, nine-slice panels, buttons with Chinese and Latin titles, translucent rectangles,
-// tiles of images without art, rich text), and the PNG encoding of a screen.
+// tiles of images without art, rich text), and the PNG encoding of a screen beside libpng's own
+// writer at its defaults.
 #include <benchmark/benchmark.h>
+#include <png.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
@@ -126,17 +131,47 @@ void BM_RenderFullScreen500Controls(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFullScreen500Controls)->Unit(benchmark::kMillisecond);
 
+// The baseline of the encoding: libpng's own writer at its defaults (zlib level 6, every filter
+// tried on every row), one pass into a buffer large enough.
+double encodeWithLibraryDefaults(const rpg::render::Bitmap& screen, std::vector<uint8_t>& buffer) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(screen.width);
+    image.height = static_cast<png_uint_32>(screen.height);
+    image.format = PNG_FORMAT_RGBA;
+    buffer.resize(screen.rgba.size() * 2);
+    png_alloc_size_t size = buffer.size();
+    auto start = std::chrono::steady_clock::now();
+    if (!png_image_write_to_memory(&image, buffer.data(), &size, 0, screen.rgba.data(), 0, nullptr)) return -1;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration: the screen encoded by encodePng (the figure), then by libpng's defaults (the
+// baseline). x_defaults is the first time over the second, both taken in the same iterations so
+// that the machine's load weighs on both alike.
 void BM_EncodeScreenPng(benchmark::State& state) {
     buildScreen();
     rpg::render::Renderer renderer;
     const rpg::render::Bitmap& screen = renderer.render();
     std::string bytes, error;
+    std::vector<uint8_t> buffer;
+    double ownMs = 0, baseMs = 0;
     for (auto _ : state) {
-        rpg::render::encodePng(screen, bytes, error);
+        auto start = std::chrono::steady_clock::now();
+        if (!rpg::render::encodePng(screen, bytes, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(bytes.data());
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(ms / 1000);
+        ownMs += ms;
+        double base = encodeWithLibraryDefaults(screen, buffer);
+        if (base < 0) state.SkipWithError("the library's writer failed");
+        baseMs += base;
     }
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["defaults_ms"] = benchmark::Counter(baseMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_defaults"] = baseMs > 0 ? ownMs / baseMs : 0;
 }
-BENCHMARK(BM_EncodeScreenPng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodeScreenPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The widget toolkit: building and releasing a window of 300 controls from descriptions, one frame of
-// 500 running controllers, and hit testing a tap in a tree of 2,000 controls.
+// The widget toolkit: building and releasing a window of 300 controls from descriptions, a window of
+// 3,001 beside ten of 301, one frame of 500 running controllers, and hit testing a tap in a tree of
+// 2,000 controls.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,10 +34,11 @@ struct Handler : rpg::Object {
     int taps = 0;
 };
 
-// 30 panels of 9 controls each (buttons, labels, image boxes, rich text) plus their titles.
-std::vector<ElemInfo> windowOf300() {
+// `panels` panels of 9 controls each (buttons, labels, image boxes) and a rich text: 30 panels make
+// a window of 301 controls, 300 panels one of 3,001.
+std::vector<ElemInfo> windowOf(int panels) {
     std::vector<ElemInfo> elems;
-    for (int p = 0; p < 30; ++p) {
+    for (int p = 0; p < panels; ++p) {
         std::string panel = "panel" + std::to_string(p);
         float y = static_cast<float>(p % 10) * 90;
         elems.push_back({.index_type = ControlType::Window, .name = panel, .x = float(p / 10) * 210, .y = y,
@@ -63,6 +66,8 @@ std::vector<ElemInfo> windowOf300() {
     return elems;
 }
 
+std::vector<ElemInfo> windowOf300() { return windowOf(30); }
+
 void BM_BuildAndReleaseWindowOf300(benchmark::State& state) {
     rpg::ui::UiSystem& ui = freshSystem();
     const std::vector<ElemInfo> elems = windowOf300();
@@ -79,6 +84,44 @@ void BM_BuildAndReleaseWindowOf300(benchmark::State& state) {
     state.counters["controls"] = static_cast<double>(elems.size());
 }
 BENCHMARK(BM_BuildAndReleaseWindowOf300)->Unit(benchmark::kMicrosecond);
+
+// Builds `count` windows from `elems`, all alive at once, then releases them; answers the time.
+double buildAndRelease(rpg::ui::UiSystem& ui, const std::vector<ElemInfo>& elems, int count, Handler& owner) {
+    auto start = std::chrono::steady_clock::now();
+    std::vector<rpg::ui::Control*> frames;
+    for (int i = 0; i < count; ++i) {
+        rpg::ui::Control* frame = ui.createFrame("Bench" + std::to_string(i));
+        frame->setSize(640, 960);
+        rpg::ElemList list;
+        rpg::ui_util::CreateElem(elems, frame, list, &owner);
+        benchmark::DoNotOptimize(list.size());
+        frames.push_back(frame);
+    }
+    for (rpg::ui::Control* frame : frames) rpg::ui_util::ReleaseWindow(frame);
+    rpg::flushRetired();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration: one window of 3,001 controls (the figure), then ten windows of 301 alive together
+// (the baseline, as many controls in windows of the usual size). x_ten301 is the first time over the
+// second, both taken in the same iterations so that the machine's load weighs on both alike; a cost
+// per control that grows with the number of siblings shows as a ratio above 1.
+void BM_WindowOf3001VersusTenOf301(benchmark::State& state) {
+    rpg::ui::UiSystem& ui = freshSystem();
+    const std::vector<ElemInfo> big = windowOf(300), small = windowOf(30);
+    Handler owner;
+    double bigMs = 0, smallMs = 0;
+    for (auto _ : state) {
+        double ms = buildAndRelease(ui, big, 1, owner);
+        bigMs += ms;
+        state.SetIterationTime(ms / 1000);
+        smallMs += buildAndRelease(ui, small, 10, owner);
+    }
+    state.counters["controls"] = static_cast<double>(big.size());
+    state.counters["ten301_ms"] = benchmark::Counter(smallMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_ten301"] = smallMs > 0 ? bigMs / smallMs : 0;
+}
+BENCHMARK(BM_WindowOf3001VersusTenOf301)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FrameWith500Controllers(benchmark::State& state) {
     rpg::ui::UiSystem& ui = freshSystem();

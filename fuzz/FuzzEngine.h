@@ -1,6 +1,7 @@
 #pragma once
-// The engine every fuzz target starts from: a fresh engine whose application and writable folders
-// are one new temporary folder, the framework's modules loaded, and the log kept quiet.
+// The engine every fuzz target starts from: a fresh engine whose writable folder is one new
+// temporary folder, the framework's modules loaded, and the log kept quiet. The application folder
+// is the same temporary folder, or the shipped data for targets that start the game.
 #include <cstdlib>
 #include <string>
 
@@ -9,12 +10,12 @@
 
 namespace rpg::fuzz {
 
-inline std::string startFuzzEngine(const char* tag, bool loadFramework = true) {
+inline std::string startFuzzEngine(const char* tag, bool loadFramework = true, const char* appDir = nullptr) {
     std::string pattern = std::string("/tmp/") + tag + "-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
     engine::Engine::Options opts;
     opts.writableDir = pattern + "/";
-    opts.appDir = opts.writableDir;
+    opts.appDir = appDir ? appDir : opts.writableDir;
     engine::Engine::reset(opts);
     if (loadFramework) loadFrameworkCore();
     engine::engine().log().setEcho(false);

@@ -1,6 +1,9 @@
-// The frame decoder and the unpacking of a message with every field type, fed one byte stream.
-// Input: a flags byte (bit 0: the receive transform is on, bit 1: debug dumps), a byte that sets
-// the size of the pieces the stream arrives in, a 32-bit seed, then the received bytes.
+// The frame decoder, then the game's own registered messages (server events, hero updates, the
+// server time, on both connections) and a test message with every field type, unpacked and
+// dispatched to their handlers in a running game, fed one byte stream.
+// Input: a flags byte (bit 0: the receive transform is on, bit 1: debug dumps, bits 2-3: the game
+// connection, the login connection, or a bare connection without handlers), a byte that sets the
+// size of the pieces the stream arrives in, a 32-bit seed, then the received bytes.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,15 +15,24 @@
 #include "engine/Tcp.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Modules.h"
-#include "FuzzEngine.h"
+#include "FuzzGame.h"
+#include "game/logic/GameNet.h"
 #include "launch/framework/net/NetWork.h"
 
 namespace {
 rpg::NetWork* g_net = nullptr;
+
+rpg::NetWork* receiver(uint8_t flags) {
+    switch ((flags >> 2) & 3) {
+    case 0: return rpg::GameNetDispatcher::getInstance()->getNetWork();
+    case 1: return rpg::LoginNetDispatcher::getInstance()->getNetWork();
+    default: return g_net;
+    }
 }
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    rpg::fuzz::startFuzzEngine("fuzz_net");
+    rpg::fuzz::startFuzzGame("fuzz_net");
     rpg::test::defineAgain<rpg::test::AllTypesMessage>("AllTypesMessage", rpg::MessageBase::Class());
     rpg::MessageFactory::getInstance()->addMessage(rpg::test::AllTypesMessage::New(1));
     rpg::NET_STAT = true;
@@ -36,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data += 6;
     size -= 6;
     rpg::GAME_DEBUG = (flags & 2) != 0;
+    rpg::NetWork* net = receiver(flags);
+    if (!net) std::abort();
 
     rpg::engine::FrameDecoder decoder(1u << 20);
     if (flags & 1) decoder.setTransform(rpg::engine::StreamCipher(seed));
@@ -52,11 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             rpg::engine::PacketReader reader(body, length);
-            g_net->_onRecv(reader, length);
+            net->_onRecv(reader, length);
         }
     }
     rpg::GAME_DEBUG = false;
     rpg::engine::engine().log().clearLines();
+    rpg::engine::engine().frame();
     rpg::flushRetired();
     return 0;
 }

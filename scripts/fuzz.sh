@@ -1,21 +1,82 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given number of seconds (default 60).
+# Builds the libFuzzer targets with clang and runs each for SECONDS (default 60), or only TARGET
+# (fuzz_notice or notice): bash scripts/fuzz.sh [SECONDS] [TARGET].
+# Each run starts from the target's seeds (fuzz/seeds/NAME) and grows its corpus in
+# BUILD/corpus/NAME, with the target's dictionary (fuzz/dicts/NAME.dict) when its format has one.
+# Targets over lists and network input are capped near 1 KiB so they run fast; the announcement and
+# message targets get one more run with inputs up to 64 KiB, the longest text a server message
+# carries. FUZZ_JOBS runs go at once (default 4); FUZZ_BUILD_DIR names an already configured fuzz
+# build to use instead of the preset's folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-bash scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-for target in build/fuzz/fuzz/fuzz_*; do
+only=${2:-}
+only=${only#fuzz_}
+jobs=${FUZZ_JOBS:-4}
+if [ -n "${FUZZ_BUILD_DIR:-}" ]; then
+  build=$FUZZ_BUILD_DIR
+  cmake --build "$build"
+else
+  build=build/fuzz
+  bash scripts/install-deps.sh
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz
+fi
+
+# The largest input of a target's ordinary run; targets not named take libFuzzer's own choice.
+max_len() {
+  case $1 in
+    csv | reslist | net | tcp | netmsg | notice | download | config) echo 1024 ;;
+    *) echo 0 ;;
+  esac
+}
+
+# One run per line: target, input cap (0 for libFuzzer's own), corpus folder.
+runs=()
+for target in "$build"/fuzz/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  corpus="build/fuzz/corpus/$name"
-  mkdir -p "$corpus"
-  seeds="fuzz/seeds/${name#fuzz_}"
-  echo "== $name for ${seconds}s"
-  if [ -d "$seeds" ]; then
-    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 "$corpus" "$seeds"
-  else
-    "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 "$corpus"
-  fi
+  name=${name#fuzz_}
+  [ -z "$only" ] || [ "$only" = "$name" ] || continue
+  runs+=("$name $(max_len "$name") $name")
+  case $name in
+    notice | net) runs+=("$name 65536 $name-long") ;;
+  esac
 done
+if [ ${#runs[@]} -eq 0 ]; then
+  echo "no fuzz target named ${only}" >&2
+  exit 1
+fi
+
+logs="$build/fuzz-logs"
+mkdir -p "$logs"
+run_one() {
+  local name=$1 len=$2 corpus="$build/corpus/$3" log="$logs/$3.log"
+  local args=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1
+              -artifact_prefix="$logs/$3-")
+  [ "$len" = 0 ] || args+=(-max_len="$len")
+  [ -f "fuzz/dicts/$name.dict" ] && args+=(-dict="fuzz/dicts/$name.dict")
+  mkdir -p "$corpus"
+  local dirs=("$corpus")
+  [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
+  if "$build/fuzz/fuzz_$name" "${args[@]}" "${dirs[@]}" >"$log" 2>&1; then
+    echo "== $3: $(grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1)"
+  else
+    echo "== $3 FAILED, the end of $log:"
+    tail -n 60 "$log"
+    return 1
+  fi
+}
+
+echo "== ${#runs[@]} runs of ${seconds}s, ${jobs} at once"
+failed=0
+pids=()
+for r in "${runs[@]}"; do
+  # Polled rather than reaped, so the wait below still reads each run's status.
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  # shellcheck disable=SC2086
+  run_one $r &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+exit $failed

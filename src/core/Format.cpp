@@ -118,7 +118,9 @@ bool isConversion(char conv) { return std::string_view("diucxXoeEfFgGaAsq").find
 std::string formatArgument(const Spec& spec, const Value& arg) {
     const char conv = spec.conv;
     std::string sizes = spec.width + (spec.hasPrecision ? "." + spec.precision : "");
-    auto head = [&](char as) { return "%" + flagsFor(spec.flags, as) + sizes; };
+    // The specifier is built by appending: GCC 12 warns falsely (-Wrestrict) about a literal put in
+    // front of a temporary string.
+    auto head = [&](char as) { return std::string("%").append(flagsFor(spec.flags, as)).append(sizes); };
     double number = 0;
     bool integral = false;
     int64_t asInt = 0;
@@ -142,7 +144,8 @@ std::string formatArgument(const Spec& spec, const Value& arg) {
         default:  // 's'
             return printfOne(head('s') + "s", arg.toString().c_str());
     }
-    return printfOne("%" + flagsFor(spec.flags, 's') + spec.width + "s", arg.toString().c_str());
+    return printfOne(std::string("%").append(flagsFor(spec.flags, 's')).append(spec.width).append("s"),
+                     arg.toString().c_str());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/Value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,12 +25,14 @@ Value Value::table() { return Value(std::make_shared<Table>()); }
 
 Value Value::list(std::initializer_list<Value> items) {
     Value t = table();
+    t.tablePtr()->reserve(items.size());
     for (const auto& item : items) t.push(item);
     return t;
 }
 
 Value Value::record(std::initializer_list<std::pair<std::string_view, Value>> fields) {
     Value t = table();
+    t.tablePtr()->reserve(fields.size());
     for (const auto& [name, value] : fields) t.set(Value(name), value);
     return t;
 }
@@ -180,51 +183,153 @@ size_t Value::hash() const {
     return 0;
 }
 
-// A real with a whole value is filed under the integer key, so t[1] and t[1.0] are one field.
-Value Table::normalise(const Value& key) {
-    if (key.isReal()) {
-        double d = key.toNumber();
-        double whole;
-        if (std::modf(d, &whole) == 0.0 && std::fabs(d) < 9.2e18) return Value(static_cast<int64_t>(d));
+namespace {
+
+// A number key with a whole value, as that integer: t[1] and t[1.0] are one field.
+bool wholeKey(const Value& key, int64_t& out) {
+    if (key.isInteger()) {
+        out = key.toInteger();
+        return true;
     }
-    return key;
+    if (!key.isReal()) return false;
+    double d = key.toNumber();
+    double whole;
+    if (std::modf(d, &whole) != 0.0 || !(std::fabs(d) < 9.2e18)) return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+bool inArray(int64_t position, size_t count) {
+    return position >= 1 && static_cast<uint64_t>(position) <= count;
+}
+
+}  // namespace
+
+uint32_t Table::findPosition(int64_t position) const {
+    if (!keys_) return kAbsent;
+    const auto& positions = keys_->positions;
+    if (inArray(position, positions.size())) return positions[static_cast<size_t>(position - 1)];
+    if (keys_->others.empty()) return kAbsent;
+    auto it = keys_->others.find(Value(position));
+    return it == keys_->others.end() ? kAbsent : it->second;
+}
+
+uint32_t Table::find(const Value& key) const {
+    int64_t position = 0;
+    if (wholeKey(key, position)) return findPosition(position);
+    if (!keys_) return kAbsent;
+    auto it = keys_->others.find(key);
+    return it == keys_->others.end() ? kAbsent : it->second;
+}
+
+Table::Keys& Table::ownKeys() {
+    if (!keys_)
+        keys_ = std::make_shared<Keys>();
+    else if (keys_.use_count() > 1)
+        keys_ = std::make_shared<Keys>(*keys_);
+    return *keys_;
+}
+
+// Files the key at `at` in the index. An integer key goes to the array part when it lies inside it
+// or right after its end; further integer keys wait in the hash map and move into the array part
+// as soon as it reaches them, so that the hash map never holds a key at or below the array's end + 1.
+void Table::place(Keys& keys, uint32_t at) {
+    const Value& key = keys.order[at];
+    if (key.isInteger()) {
+        int64_t position = key.toInteger();
+        auto& positions = keys.positions;
+        if (inArray(position, positions.size())) {
+            positions[static_cast<size_t>(position - 1)] = at;
+            return;
+        }
+        if (position >= 1 && static_cast<uint64_t>(position) == positions.size() + 1) {
+            positions.push_back(at);
+            while (!keys.others.empty()) {
+                auto it = keys.others.find(Value(static_cast<int64_t>(positions.size() + 1)));
+                if (it == keys.others.end()) break;
+                positions.push_back(it->second);
+                keys.others.erase(it);
+            }
+            return;
+        }
+    }
+    keys.others.insert_or_assign(key, at);
 }
 
 Value Table::get(const Value& key) const {
-    auto it = index_.find(normalise(key));
-    return it == index_.end() ? Value() : entries_[it->second].second;
+    uint32_t at = find(key);
+    return at == kAbsent ? Value() : values_[at];
 }
 
-void Table::set(const Value& rawKey, Value value) {
+void Table::set(const Value& key, Value value) {
     // A NaN equals nothing, itself included: as a key it could never be found again.
-    if (rawKey.isNil() || (rawKey.isReal() && std::isnan(rawKey.toNumber()))) return;
-    Value key = normalise(rawKey);
-    auto it = index_.find(key);
+    if (key.isNil() || (key.isReal() && std::isnan(key.toNumber()))) return;
+    int64_t position = 0;
+    bool whole = wholeKey(key, position);
+    uint32_t at = whole ? findPosition(position) : find(key);
     if (value.isNil()) {
-        if (it == index_.end()) return;
-        size_t at = it->second;
-        index_.erase(it);
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
-        if (key.isInteger() && key.toInteger() >= 1 && static_cast<size_t>(key.toInteger()) <= border_)
-            border_ = static_cast<size_t>(key.toInteger()) - 1;
+        if (at != kAbsent) remove(at);
         return;
     }
-    if (it != index_.end()) {
-        entries_[it->second].second = std::move(value);
+    if (at != kAbsent) {
+        values_[at] = std::move(value);
         return;
     }
-    index_.emplace(key, entries_.size());
-    entries_.emplace_back(key, std::move(value));
-    if (key.isInteger() && key.toInteger() == static_cast<int64_t>(border_ + 1)) {
+    Keys& keys = ownKeys();
+    at = static_cast<uint32_t>(values_.size());
+    if (whole)
+        keys.order.emplace_back(position);
+    else
+        keys.order.push_back(key);
+    values_.push_back(std::move(value));
+    place(keys, at);
+    if (whole && position == static_cast<int64_t>(border_ + 1)) {
         ++border_;
-        while (index_.count(Value(static_cast<int64_t>(border_ + 1)))) ++border_;
+        while (border_ < keys.positions.size() && keys.positions[border_] != kAbsent) ++border_;
     }
+}
+
+// Later fields move up one place, so the order stays the insertion order of the fields left.
+void Table::remove(uint32_t at) {
+    Keys& keys = ownKeys();
+    const Value& key = keys.order[at];
+    int64_t position = key.isInteger() ? key.toInteger() : 0;
+    if (key.isInteger() && inArray(position, keys.positions.size()))
+        keys.positions[static_cast<size_t>(position - 1)] = kAbsent;
+    else
+        keys.others.erase(key);
+    if (key.isInteger() && inArray(position, border_)) border_ = static_cast<size_t>(position - 1);
+    keys.order.erase(keys.order.begin() + static_cast<std::ptrdiff_t>(at));
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(at));
+    for (auto i = at; i < values_.size(); ++i) place(keys, i);
+}
+
+void Table::reserve(size_t fields) {
+    values_.reserve(fields);
+    if (!keys_ || keys_.use_count() == 1) ownKeys().order.reserve(fields);
+}
+
+void Table::setLike(const Table& shape, std::vector<Value> values) {
+    size_t count = std::min(values.size(), shape.size());
+    bool share = &shape != this && empty() && values.size() == shape.size();
+    for (size_t i = 0; share && i < count; ++i) share = !values[i].isNil();
+    if (share) {
+        values_ = std::move(values);
+        keys_ = shape.keys_;
+        border_ = shape.border_;
+        return;
+    }
+    // The keys are taken first: setting them may move the fields of `shape` when it is this table.
+    std::vector<Value> keys;
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i) keys.push_back(shape.keys_->order[i]);
+    reserve(size() + count);
+    for (size_t i = 0; i < count; ++i) set(keys[i], std::move(values[i]));
 }
 
 void Table::clear() {
-    entries_.clear();
-    index_.clear();
+    values_.clear();
+    keys_.reset();
     border_ = 0;
 }
 

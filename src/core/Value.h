@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -128,27 +129,93 @@ struct ValueHash {
     size_t operator()(const Value& v) const { return v.hash(); }
 };
 
-// A table keeps its fields in insertion order; positions 1..len() form its list part.
+// A table keeps its fields in insertion order; positions 1..len() form its list part. The table
+// holds its values in that order; its keys stand in a key storage beside them, which also indexes
+// them: integer keys from 1 up through an array of places (the array part), every other key
+// through a hash map. Tables of one layout (the rows of a data file) share one key storage, so a
+// row costs its values alone; a table copies a shared key storage before it changes its own keys.
 class Table {
 public:
-    using Entry = std::pair<Value, Value>;
+    // A field as iteration gives it: its key and its value, both read only.
+    using Entry = std::pair<const Value&, const Value&>;
+
+    class Iterator {
+    public:
+        struct Arrow {
+            Entry entry;
+            const Entry* operator->() const { return &entry; }
+        };
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using reference = Entry;
+        using pointer = Arrow;
+
+        Iterator() = default;
+        Iterator(const Table* table, size_t at) : table_(table), at_(at) {}
+        Entry operator*() const { return {table_->keys_->order[at_], table_->values_[at_]}; }
+        Arrow operator->() const { return Arrow{**this}; }
+        Entry operator[](difference_type n) const { return *(*this + n); }
+        Iterator& operator++() { return *this += 1; }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        Iterator& operator--() { return *this += -1; }
+        Iterator& operator+=(difference_type n) {
+            at_ = static_cast<size_t>(static_cast<difference_type>(at_) + n);
+            return *this;
+        }
+        Iterator operator+(difference_type n) const { return Iterator(*this) += n; }
+        Iterator operator-(difference_type n) const { return Iterator(*this) += -n; }
+        difference_type operator-(const Iterator& o) const {
+            return static_cast<difference_type>(at_) - static_cast<difference_type>(o.at_);
+        }
+        bool operator==(const Iterator& o) const { return table_ == o.table_ && at_ == o.at_; }
+        bool operator!=(const Iterator& o) const { return !(*this == o); }
+
+    private:
+        const Table* table_ = nullptr;
+        size_t at_ = 0;
+    };
 
     Value get(const Value& key) const;
-    bool contains(const Value& key) const { return index_.count(normalise(key)) != 0; }
+    bool contains(const Value& key) const { return find(key) != kAbsent; }
     void set(const Value& key, Value value);
     void push(Value value) { set(Value(static_cast<int64_t>(border_ + 1)), std::move(value)); }
     size_t len() const { return border_; }
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    size_t size() const { return values_.size(); }
+    bool empty() const { return values_.empty(); }
     void clear();
+    // Makes room for `fields` fields in all, so that filling a table of known size does not grow it
+    // step by step.
+    void reserve(size_t fields);
+    // Sets the keys of `shape`, in its order, to `values` (one per key), just as setting them one by
+    // one would. When this table is empty and no value is nil, it shares the key storage of `shape`
+    // instead of building its own and takes the vector as its values.
+    void setLike(const Table& shape, std::vector<Value> values);
 
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, values_.size()); }
 
 private:
-    static Value normalise(const Value& key);
-    std::vector<Entry> entries_;
-    std::unordered_map<Value, size_t, ValueHash> index_;
+    static constexpr uint32_t kAbsent = UINT32_MAX;
+    struct Keys {
+        std::vector<Value> order;         // the key of each value, in the same order
+        std::vector<uint32_t> positions;  // the place of position i + 1 at i, or kAbsent
+        std::unordered_map<Value, uint32_t, ValueHash> others;
+    };
+
+    // The place of a key's field, or kAbsent.
+    uint32_t find(const Value& key) const;
+    uint32_t findPosition(int64_t position) const;
+    Keys& ownKeys();
+    void remove(uint32_t at);
+    static void place(Keys& keys, uint32_t at);
+
+    std::vector<Value> values_;
+    std::shared_ptr<Keys> keys_;  // null while the table has never held a field
     size_t border_ = 0;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/AsyncFileSystem.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/EngineBound.h"
@@ -28,22 +27,21 @@ bool AsyncFileSystem::defineResource(const std::string& rawPath, uint32_t crc32,
         logResourceError("AsyncFileSystem.defineResource refused " + rawPath + ": " + why);
         return true;
     }
-    ResourceEntry e{path, crc32, size, false};
-    std::string local = engine().files().resolve(path);
-    if (!local.empty()) {
-        std::error_code ec;
-        uint64_t have = std::filesystem::file_size(local, ec);
-        if (!ec && have == size) {
-            if (!crcCheck_) {
-                e.current = true;
-            } else {
-                uint32_t crc = 0;
-                e.current = crc32OfFile(local, crc, have) && have == size && crc == crc32;
-            }
+    // The lookup's stat gives the size as well, so a current copy costs one stat without CRC
+    // checking, and one stat and one read with it.
+    uint64_t have = 0;
+    bool current = false;
+    std::string local = engine().files().resolve(path, have);
+    if (!local.empty() && have == size) {
+        if (!crcCheck_) {
+            current = true;
+        } else {
+            uint32_t crc = 0;
+            current = crc32OfFile(local, crc, have) && have == size && crc == crc32;
         }
     }
-    bool current = e.current;
-    registry_[path] = std::move(e);
+    auto it = registry_.try_emplace(path).first;
+    it->second = ResourceEntry{std::move(path), crc32, size, current};
     return current;
 }
 

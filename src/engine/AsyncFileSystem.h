@@ -56,6 +56,9 @@ public:
     const ResourceEntry* find(const std::string& path) const;
     bool isOutOfDate(const std::string& path) const;
     size_t resourceCount() const { return registry_.size(); }
+    // Makes room for `count` more resources, so that a long list registers without the registry
+    // growing on the way: each growth rehashes every entry in one tick.
+    void reserve(size_t count) { registry_.reserve(registry_.size() + count); }
     // Forgets every registered resource.
     void clear() { registry_.clear(); }
 

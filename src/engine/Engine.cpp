@@ -3,6 +3,8 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <climits>
+#include <ctime>
 
 #include "core/Retire.h"
 #include "engine/Boundary.h"
@@ -49,7 +51,10 @@ Engine& Engine::reset(const Options& options) {
 }
 
 Engine::Engine(const Options& options)
-    : platform_(options.platform), frameWidth_(options.frameWidth), frameHeight_(options.frameHeight) {
+    : platform_(options.platform),
+      frameWidth_(options.frameWidth),
+      frameHeight_(options.frameHeight),
+      frameInterval_(std::max<int64_t>(0, options.frameIntervalMicros)) {
     if (options.manualClock) {
         auto m = std::make_unique<ManualClock>();
         manual_ = m.get();
@@ -119,22 +124,32 @@ void Engine::removeStage(int id) {
 }
 
 bool Engine::pumpUntil(const std::function<bool()>& done, int wallMs) {
-    int64_t deadline = wallMicros() + static_cast<int64_t>(wallMs) * 1000;
-    int64_t last = wallMicros();
+    auto now = [this] { return loopTime_.now ? loopTime_.now() : wallMicros(); };
+    int64_t start = now();
+    int64_t deadline = start + static_cast<int64_t>(wallMs) * 1000;
+    int64_t last = start;
+    // The first frame is due at once.
+    int64_t frameDue = start;
+    std::vector<pollfd> fds;
     while (!done()) {
-        int64_t now = wallMicros();
-        if (now >= deadline) return done();
-        std::vector<pollfd> fds;
-        int timeout = 20;
+        int64_t t = now();
+        if (t >= deadline) return done();
+        fds.clear();
+        int sourceMs = INT_MAX;
         for (auto& s : stages_)
-            if (s.wait) s.wait(fds, timeout);
-        int remaining = static_cast<int>((deadline - now) / 1000) + 1;
-        timeout = std::max(0, std::min(timeout, remaining));
-        if (!fds.empty()) ::poll(fds.data(), fds.size(), timeout);
-        else if (timeout > 0) ::poll(nullptr, 0, std::min(timeout, 5));
-        int64_t after = wallMicros();
-        if (manual_) manual_->advance(after - last);
-        last = after;
+            if (s.wait) s.wait(fds, sourceMs);
+        int64_t wait = std::min({frameDue - t, deadline - t, static_cast<int64_t>(std::max(0, sourceMs)) * 1000});
+        wait = std::max<int64_t>(0, wait);
+        if (loopTime_.wait) {
+            loopTime_.wait(fds, wait);
+        } else if (!fds.empty() || wait > 0) {
+            timespec ts{static_cast<time_t>(wait / 1000000), static_cast<long>(wait % 1000000) * 1000};
+            ::ppoll(fds.empty() ? nullptr : fds.data(), fds.size(), &ts, nullptr);
+        }
+        int64_t frameStart = now();
+        if (manual_) manual_->advance(frameStart - last);
+        last = frameStart;
+        frameDue = frameStart + frameInterval_;
         frame();
     }
     return true;

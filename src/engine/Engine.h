@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,6 +36,22 @@ public:
         Platform platform = Platform::Android;
         int frameWidth = 640;
         int frameHeight = 960;
+        // The pump's frame interval (see setFrameInterval).
+        int64_t frameIntervalMicros = kHeadlessFrameIntervalMicros;
+    };
+
+    // A headless frame loop has no display to pace it, so it chooses its own interval: short, so
+    // that work spread over many frames (the registration's units) is not stretched out in wall
+    // time. A device paces by its display; kDeviceFrameIntervalMicros stands for that.
+    static constexpr int64_t kHeadlessFrameIntervalMicros = 1000;
+    static constexpr int64_t kDeviceFrameIntervalMicros = 16700;
+
+    // The pump's view of real time: the wall clock and the wait between frames (block in poll on the
+    // descriptors, or sleep when there are none, at most `timeoutMicros`). Tests put stand-ins here
+    // to see the waits the loop asks for; empty members are the real ones.
+    struct LoopTime {
+        std::function<int64_t()> now;
+        std::function<void(std::vector<pollfd>& fds, int64_t timeoutMicros)> wait;
     };
 
     static Engine& get();
@@ -64,6 +81,13 @@ public:
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return frameHeight_; }
     void setFrameSize(int w, int h) { frameWidth_ = w, frameHeight_ = h; }
+    // The time from the start of one pumped frame to the start of the next: after a frame's work the
+    // pump waits only for what remains of it, and a frame that took longer is followed at once. A
+    // descriptor that becomes ready ends the wait early. Time-driven behaviour does not depend on
+    // it: timers and animators are handed the clock's elapsed time, whatever the frame rate.
+    int64_t frameInterval() const { return frameInterval_; }
+    void setFrameInterval(int64_t micros) { frameInterval_ = std::max<int64_t>(0, micros); }
+    void setLoopTime(LoopTime loopTime) { loopTime_ = std::move(loopTime); }
 
     // One frame at the clock's current time.
     void frame();
@@ -79,9 +103,10 @@ public:
     int addWaitSource(std::function<void(std::vector<pollfd>& fds, int& timeoutMs)> source);
     void removeStage(int id);
 
-    // Runs frames until `done` holds or `wallMs` of real time have passed, blocking in poll on the
-    // wait sources between frames (never a fixed sleep). With the manual clock, each frame advances
-    // it by the real time that passed. Returns whether `done` held.
+    // Runs frames until `done` holds or `wallMs` of real time have passed, one every frame interval,
+    // blocking in poll on the wait sources' descriptors between frames. The first frame runs at
+    // once. With the manual clock, each frame advances it by the real time that passed. Returns
+    // whether `done` held.
     bool pumpUntil(const std::function<bool()>& done, int wallMs = 5000);
 
     // Exit requested by the application.
@@ -109,6 +134,8 @@ private:
     int nextStage_ = 1;
     Platform platform_;
     int frameWidth_, frameHeight_;
+    int64_t frameInterval_;
+    LoopTime loopTime_;
     int64_t lastFrame_ = 0;
     uint64_t frames_ = 0;
     bool exitRequested_ = false;

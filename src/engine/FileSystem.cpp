@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Package.h"
@@ -19,9 +20,11 @@ std::string withSlash(std::string folder) {
     return folder;
 }
 bool isAbsolute(const std::string& name) { return !name.empty() && name[0] == '/'; }
-bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
+bool isRegularFile(const std::string& path, uint64_t* size = nullptr) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (size) *size = static_cast<uint64_t>(st.st_size);
+    return true;
 }
 }  // namespace
 
@@ -60,15 +63,23 @@ void FileSystem::removeSearchPath(const std::string& folder) {
 }
 
 std::string FileSystem::resolve(const std::string& name) const {
+    uint64_t size = 0;
+    return resolve(name, size);
+}
+
+std::string FileSystem::resolve(const std::string& name, uint64_t& size) const {
     if (name.empty()) return "";
-    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    if (isAbsolute(name)) return isRegularFile(name, &size) ? name : "";
+    std::string p;
     for (auto it = search_.rbegin(); it != search_.rend(); ++it) {
-        std::string base = isAbsolute(*it) ? *it : app_ + *it;
-        std::string p = base + name;
-        if (isRegularFile(p)) return p;
+        p.clear();
+        if (!isAbsolute(*it)) p += app_;
+        p += *it;
+        p += name;
+        if (isRegularFile(p, &size)) return p;
     }
-    std::string p = app_ + name;
-    return isRegularFile(p) ? p : "";
+    p = app_ + name;
+    return isRegularFile(p, &size) ? p : "";
 }
 
 bool FileSystem::isFileExist(const std::string& name) const {

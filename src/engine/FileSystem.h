@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -36,6 +37,9 @@ public:
 
     // The full path a name resolves to, or the empty text when no folder has it.
     std::string resolve(const std::string& name) const;
+    // The same, with the file's size in `size`: the one stat of the lookup answers both, which
+    // counts when a resource list of hundreds of thousands of entries is registered.
+    std::string resolve(const std::string& name, uint64_t& size) const;
     bool isFileExist(const std::string& name) const;
     // A readable stream of the file, or null when it is missing or cannot be opened.
     std::unique_ptr<std::istream> open(const std::string& name) const;

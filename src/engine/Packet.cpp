@@ -7,29 +7,14 @@
 
 namespace rpg::engine {
 
-void PacketWriter::putLE(uint64_t v, int width) {
-    for (int i = 0; i < width; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void PacketWriter::writeF32(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    putLE(bits, 4);
-}
-
-void PacketWriter::writeF64(double v) {
-    uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    putLE(bits, 8);
-}
-
 void PacketWriter::writeText(std::string_view s, size_t max, int prefix, const char* form) {
     if (s.size() > max) {
         if (error_.empty())
             error_ = "text of " + std::to_string(s.size()) + " bytes over " + form + " (" + std::to_string(max) + ")";
         return;
     }
-    putLE(s.size(), prefix);
+    if (prefix == 2) putLE(static_cast<uint16_t>(s.size()));
+    else putLE(static_cast<uint32_t>(s.size()));
     writeRaw(s.data(), s.size());
 }
 
@@ -44,48 +29,27 @@ void PacketReader::markMalformed(const std::string& why) {
     pos_ = size_;
 }
 
-uint64_t PacketReader::getLE(int width) {
-    if (malformed()) return 0;
-    if (remaining() < static_cast<size_t>(width)) {
-        markMalformed("read of " + std::to_string(width) + " bytes at " + std::to_string(pos_) + " past the end (" +
-                      std::to_string(size_) + " bytes)");
-        return 0;
-    }
-    uint64_t v = 0;
-    for (int i = 0; i < width; ++i) v |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-    pos_ += width;
-    return v;
+void PacketReader::readPastEnd(size_t width) {
+    if (malformed()) return;
+    markMalformed("read of " + std::to_string(width) + " bytes at " + std::to_string(pos_) + " past the end (" +
+                  std::to_string(size_) + " bytes)");
 }
 
-float PacketReader::readF32() {
-    auto bits = static_cast<uint32_t>(getLE(4));
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-double PacketReader::readF64() {
-    uint64_t bits = getLE(8);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-std::string PacketReader::readText(size_t max, int prefix, const char* form) {
-    uint64_t n = getLE(prefix);
-    if (malformed()) return {};
+void PacketReader::takeText(size_t max, int prefix, const char* form, std::string* out) {
+    if (out) out->clear();
+    uint64_t n = prefix == 2 ? getLE<uint16_t>() : getLE<uint32_t>();
+    if (malformed()) return;
     if (n > max) {
         markMalformed(std::string(form) + " of " + std::to_string(n) + " bytes over its limit");
-        return {};
+        return;
     }
     if (n > remaining()) {
         markMalformed(std::string(form) + " of " + std::to_string(n) + " bytes with " + std::to_string(remaining()) +
                       " left");
-        return {};
+        return;
     }
-    std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
+    if (out) out->assign(reinterpret_cast<const char*>(data_ + pos_), n);
     pos_ += n;
-    return s;
 }
 
 void PacketReader::readRaw(void* out, size_t bytes) {
@@ -109,16 +73,19 @@ bool PacketReader::checkCount(uint64_t count, size_t minItemBytes) {
     return true;
 }
 
-PolledStages::PolledStages(std::function<void()> poll, std::function<void(std::vector<::pollfd>&, int&)> wait)
+PolledStages::PolledStages(std::function<void()> poll, std::function<void(std::vector<::pollfd>&, int&)> wait,
+                           std::function<void()> finish)
     : generation_(engineGeneration()) {
     poll_ = engine().addPoller(std::move(poll));
     wait_ = engine().addWaitSource(std::move(wait));
+    if (finish) finish_ = engine().addAnimator([f = std::move(finish)](int64_t) { f(); });
 }
 
 PolledStages::~PolledStages() {
     if (generation_ != engineGeneration()) return;
     engine().removeStage(poll_);
     engine().removeStage(wait_);
+    if (finish_) engine().removeStage(finish_);
 }
 
 void logNetLine(LogLevel level, const std::string& text) {

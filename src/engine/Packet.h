@@ -1,6 +1,8 @@
 #pragma once
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,17 +20,31 @@ namespace rpg::engine {
 inline constexpr size_t kString1024Max = 1024;
 inline constexpr size_t kString64kMax = 64 * 1024;
 
+namespace packetdetail {
+// The value with its bytes in little-endian order, for a host that stores them the other way.
+template <class U>
+U littleEndian(U v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return v;
+    } else {
+        U out = 0;
+        for (size_t i = 0; i < sizeof(U); ++i) out = static_cast<U>(out << 8 | ((v >> (8 * i)) & 0xFF));
+        return out;
+    }
+}
+}  // namespace packetdetail
+
 class PacketWriter {
 public:
-    void writeI8(int8_t v) { putLE(static_cast<uint8_t>(v), 1); }
-    void writeU8(uint8_t v) { putLE(v, 1); }
-    void writeI16(int16_t v) { putLE(static_cast<uint16_t>(v), 2); }
-    void writeU16(uint16_t v) { putLE(v, 2); }
-    void writeI32(int32_t v) { putLE(static_cast<uint32_t>(v), 4); }
-    void writeU32(uint32_t v) { putLE(v, 4); }
-    void writeF32(float v);
-    void writeF64(double v);
-    void writeBool(bool v) { putLE(v ? 1 : 0, 1); }
+    void writeI8(int8_t v) { putLE(static_cast<uint8_t>(v)); }
+    void writeU8(uint8_t v) { putLE(v); }
+    void writeI16(int16_t v) { putLE(static_cast<uint16_t>(v)); }
+    void writeU16(uint16_t v) { putLE(v); }
+    void writeI32(int32_t v) { putLE(static_cast<uint32_t>(v)); }
+    void writeU32(uint32_t v) { putLE(v); }
+    void writeF32(float v) { putLE(std::bit_cast<uint32_t>(v)); }
+    void writeF64(double v) { putLE(std::bit_cast<uint64_t>(v)); }
+    void writeBool(bool v) { putLE(static_cast<uint8_t>(v ? 1 : 0)); }
     // String1024: a 16-bit length, then the bytes. String64k: a 32-bit length, then the bytes.
     void writeString1024(std::string_view s) { writeText(s, kString1024Max, 2, "String1024"); }
     void writeString64k(std::string_view s) { writeText(s, kString64kMax, 4, "String64k"); }
@@ -45,7 +61,14 @@ public:
     }
 
 private:
-    void putLE(uint64_t v, int width);
+    // Every field goes through here, so it stays inline: one store of the whole width.
+    template <class U>
+    void putLE(U v) {
+        v = packetdetail::littleEndian(v);
+        size_t at = bytes_.size();
+        bytes_.resize(at + sizeof v);
+        std::memcpy(bytes_.data() + at, &v, sizeof v);
+    }
     void writeText(std::string_view s, size_t max, int prefix, const char* form);
     std::vector<uint8_t> bytes_;
     std::string error_;
@@ -59,18 +82,32 @@ public:
     PacketReader() = default;
     PacketReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
-    int8_t readI8() { return static_cast<int8_t>(getLE(1)); }
-    uint8_t readU8() { return static_cast<uint8_t>(getLE(1)); }
-    int16_t readI16() { return static_cast<int16_t>(getLE(2)); }
-    uint16_t readU16() { return static_cast<uint16_t>(getLE(2)); }
-    int32_t readI32() { return static_cast<int32_t>(getLE(4)); }
-    uint32_t readU32() { return static_cast<uint32_t>(getLE(4)); }
-    float readF32();
-    double readF64();
+    int8_t readI8() { return static_cast<int8_t>(getLE<uint8_t>()); }
+    uint8_t readU8() { return getLE<uint8_t>(); }
+    int16_t readI16() { return static_cast<int16_t>(getLE<uint16_t>()); }
+    uint16_t readU16() { return getLE<uint16_t>(); }
+    int32_t readI32() { return static_cast<int32_t>(getLE<uint32_t>()); }
+    uint32_t readU32() { return getLE<uint32_t>(); }
+    float readF32() { return std::bit_cast<float>(getLE<uint32_t>()); }
+    double readF64() { return std::bit_cast<double>(getLE<uint64_t>()); }
     // Any byte but 0 reads as true.
-    bool readBool() { return getLE(1) != 0; }
-    std::string readString1024() { return readText(kString1024Max, 2, "String1024"); }
-    std::string readString64k() { return readText(kString64kMax, 4, "String64k"); }
+    bool readBool() { return getLE<uint8_t>() != 0; }
+    std::string readString1024() {
+        std::string s;
+        readString1024(s);
+        return s;
+    }
+    std::string readString64k() {
+        std::string s;
+        readString64k(s);
+        return s;
+    }
+    // The same reads into `out`, which keeps its storage; the empty text when malformed.
+    void readString1024(std::string& out) { takeText(kString1024Max, 2, "String1024", &out); }
+    void readString64k(std::string& out) { takeText(kString64kMax, 4, "String64k", &out); }
+    // Checks and steps over a text without keeping it.
+    void skipString1024() { takeText(kString1024Max, 2, "String1024", nullptr); }
+    void skipString64k() { takeText(kString64kMax, 4, "String64k", nullptr); }
     // Fills `out` with `bytes` bytes, or with zeros when fewer are left.
     void readRaw(void* out, size_t bytes);
 
@@ -86,25 +123,41 @@ public:
     void markMalformed(const std::string& why);
 
 private:
-    uint64_t getLE(int width);
-    std::string readText(size_t max, int prefix, const char* form);
+    // Every field goes through here, so it stays inline: one bounds check and one load. Once the
+    // packet is malformed nothing remains (the mark moves the position to the end), so every later
+    // read takes the slow path too and gives zero.
+    template <class U>
+    U getLE() {
+        if (size_ - pos_ < sizeof(U)) {
+            readPastEnd(sizeof(U));
+            return 0;
+        }
+        U v;
+        std::memcpy(&v, data_ + pos_, sizeof v);
+        pos_ += sizeof v;
+        return packetdetail::littleEndian(v);
+    }
+    void readPastEnd(size_t width);
+    void takeText(size_t max, int prefix, const char* form, std::string* out);
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;
     size_t pos_ = 0;
     std::string error_;
 };
 
-// The two frame stages of a polled network service (a poller and a wait source), removed with the
-// service unless the engine they were added to has been replaced meanwhile.
+// The frame stages of a polled network service (a poller, a wait source and, when given, a finish
+// that runs in the frame's last stage), removed with the service unless the engine they were added
+// to has been replaced meanwhile.
 class PolledStages {
 public:
-    PolledStages(std::function<void()> poll, std::function<void(std::vector<::pollfd>&, int&)> wait);
+    PolledStages(std::function<void()> poll, std::function<void(std::vector<::pollfd>&, int&)> wait,
+                 std::function<void()> finish = nullptr);
     ~PolledStages();
     PolledStages(const PolledStages&) = delete;
     PolledStages& operator=(const PolledStages&) = delete;
 
 private:
-    int poll_ = 0, wait_ = 0;
+    int poll_ = 0, wait_ = 0, finish_ = 0;
     uint64_t generation_ = 0;
 };
 

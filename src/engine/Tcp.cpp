@@ -49,8 +49,8 @@ int codeOfErrno(int err) {
     }
 }
 
-void putU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+void storeU32(uint8_t* out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 }  // namespace
 
@@ -116,9 +116,16 @@ void FrameDecoder::clear() {
 TcpConnection::TcpConnection(TcpOptions options)
     : options_(options),
       decoder_(options.maxPacketBytes),
-      stages_([this] { poll(); }, [this](std::vector<pollfd>& fds, int& timeoutMs) { waitOn(fds, timeoutMs); }) {}
+      stages_([this] { poll(); }, [this](std::vector<pollfd>& fds, int& timeoutMs) { waitOn(fds, timeoutMs); },
+              [this] {
+                  gathering_ = false;
+                  flushQueued();
+              }) {}
 
-TcpConnection::~TcpConnection() { shut(); }
+TcpConnection::~TcpConnection() {
+    flushQueued();
+    shut();
+}
 
 void TcpConnection::release(std::unique_ptr<TcpConnection> connection) {
     if (!connection) return;
@@ -136,6 +143,7 @@ void TcpConnection::shut() {
 }
 
 void TcpConnection::close() {
+    flushQueued();
     shut();
     state_ = State::Closed;
     pending_.reset();
@@ -231,6 +239,10 @@ bool TcpConnection::send(const uint8_t* body, size_t size) {
                                         ", not sent");
         return false;
     }
+    bool gather = gathering();
+    // Gathered bytes would already be on their way had they not waited for the end of the frame, so
+    // they are written before the cap is checked.
+    if (gather && queuedBytes() + 4 + bodySize > options_.sendBufferCapBytes && !flush()) return false;
     if (queuedBytes() + 4 + bodySize > options_.sendBufferCapBytes) {
         logNetLine(LogLevel::Error, "TcpConnection.send buffer full (" + std::to_string(queuedBytes()) +
                                         " bytes waiting), connection closed");
@@ -238,12 +250,25 @@ bool TcpConnection::send(const uint8_t* body, size_t size) {
         return false;
     }
     if (sendHead_ == sendBuf_.size()) sendBuf_.clear(), sendHead_ = 0;
-    putU32(sendBuf_, static_cast<uint32_t>(bodySize));
-    size_t start = sendBuf_.size();
-    if (serialOn_) putU32(sendBuf_, nextSerial_++);
+    uint8_t head[8];
+    storeU32(head, static_cast<uint32_t>(bodySize));
+    if (serialOn_) storeU32(head + 4, nextSerial_++);
+    size_t start = sendBuf_.size() + 4;
+    sendBuf_.insert(sendBuf_.end(), head, head + (serialOn_ ? 8 : 4));
     sendBuf_.insert(sendBuf_.end(), body, body + size);
     if (sendCipher_) sendCipher_->apply(sendBuf_.data() + start, bodySize);
+    if (gather && queuedBytes() < kGatherBytes) return true;
     return flush();
+}
+
+bool TcpConnection::gathering() const {
+    // The frame count guards against an engine replaced in the middle of a frame, whose end never
+    // comes for this connection.
+    return gathering_ && engine().frameCount() == gatherFrame_;
+}
+
+void TcpConnection::flushQueued() {
+    if (state_ == State::Connected && queuedBytes() > 0) flush();
 }
 
 bool TcpConnection::flush() {
@@ -277,6 +302,8 @@ void TcpConnection::closeWith(int code) {
 
 void TcpConnection::poll() {
     if (released_) return;
+    gathering_ = true;
+    gatherFrame_ = engine().frameCount();
     if (pending_) {
         Pending p = *pending_;
         pending_.reset();
@@ -321,12 +348,15 @@ void TcpConnection::pollConnected() {
     bool eof = false;
     int readError = 0;
     size_t readNow = 0;
+    uint64_t session = session_;
     while (readNow < options_.maxReadPerPoll) {
         size_t room = std::min<size_t>(64 * 1024, options_.maxReadPerPoll - readNow);
         ssize_t n = ::recv(fd_, decoder_.prepare(room), room, 0);
         if (n > 0) {
             decoder_.commit(static_cast<size_t>(n));
             readNow += static_cast<size_t>(n);
+            // Each read is handed out before the next, so the buffer stays small and warm.
+            if (!handOutPackets(session)) return;
             continue;
         }
         if (n == 0) eof = true;
@@ -334,25 +364,7 @@ void TcpConnection::pollConnected() {
         else if (errno != EAGAIN && errno != EWOULDBLOCK) readError = errno;
         break;
     }
-    // Packets that arrived whole are handed on even when the peer closed right after them.
-    uint64_t session = session_;
-    for (;;) {
-        const uint8_t* body = nullptr;
-        size_t size = 0;
-        uint64_t declared = 0;
-        auto r = decoder_.next(body, size, &declared);
-        if (r == FrameDecoder::Result::NeedMore) break;
-        if (r == FrameDecoder::Result::Oversize) {
-            logNetLine(LogLevel::Error, "TcpConnection closed: packet of " + std::to_string(declared) +
-                                            " bytes over the cap of " + std::to_string(options_.maxPacketBytes));
-            closeWith(TcpCode::Oversize);
-            return;
-        }
-        PacketReader reader(body, size);
-        if (onRecv_) onRecv_(reader, size);
-        // A handler closed, released or reconnected the connection: what is left is not ours.
-        if (session != session_ || released_) return;
-    }
+    // Packets that arrived whole were handed on even when the peer closed right after them.
     if (readError) {
         closeWith(codeOfErrno(readError));
     } else if (eof) {
@@ -360,6 +372,26 @@ void TcpConnection::pollConnected() {
             logNetLine(LogLevel::Error, "TcpConnection closed by the peer inside a packet (" +
                                             std::to_string(decoder_.buffered()) + " bytes of it received)");
         closeWith(TcpCode::PeerClosed);
+    }
+}
+
+bool TcpConnection::handOutPackets(uint64_t session) {
+    for (;;) {
+        const uint8_t* body = nullptr;
+        size_t size = 0;
+        uint64_t declared = 0;
+        auto r = decoder_.next(body, size, &declared);
+        if (r == FrameDecoder::Result::NeedMore) return true;
+        if (r == FrameDecoder::Result::Oversize) {
+            logNetLine(LogLevel::Error, "TcpConnection closed: packet of " + std::to_string(declared) +
+                                            " bytes over the cap of " + std::to_string(options_.maxPacketBytes));
+            closeWith(TcpCode::Oversize);
+            return false;
+        }
+        PacketReader reader(body, size);
+        if (onRecv_) onRecv_(reader, size);
+        // A handler closed, released or reconnected the connection: what is left is not ours.
+        if (session != session_ || released_) return false;
     }
 }
 

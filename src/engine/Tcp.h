@@ -107,8 +107,11 @@ public:
     bool isConnected() const { return state_ == State::Connected; }
     bool isConnecting() const { return state_ == State::Connecting; }
 
-    // Frames, transforms and queues one packet body and starts sending it. Sending while not
-    // connected, or a body over the cap, is an error line and sends nothing.
+    // Frames, transforms and queues one packet body. A send made during a frame in which the
+    // connection was polled waits for the end of that frame (or until kGatherBytes wait) and goes
+    // out with the frame's other sends, so a frame's small messages share segments; any other send
+    // is written at once. Sending while not connected, or a body over the cap, is an error line and
+    // sends nothing.
     bool send(const uint8_t* body, size_t size);
     bool send(const PacketWriter& packet) { return send(packet.bytes().data(), packet.size()); }
 
@@ -117,6 +120,9 @@ public:
     void setEncrypt(bool encrypt, bool decrypt);
     void setSeed(uint32_t encryptSeed, uint32_t decryptSeed);
     void setSendSerialNumber(uint32_t first);
+
+    // Gathered sends go out once this many bytes wait, without waiting for the end of the frame.
+    static constexpr size_t kGatherBytes = 64 * 1024;
 
     const TcpOptions& options() const { return options_; }
     size_t queuedBytes() const { return sendBuf_.size() - sendHead_; }
@@ -136,7 +142,13 @@ private:
     void waitOn(std::vector<::pollfd>& fds, int& timeoutMs);
     void pollConnecting();
     void pollConnected();
+    // Hands out every whole packet buffered; false when the connection closed or changed meanwhile.
+    bool handOutPackets(uint64_t session);
     bool flush();
+    // Writes what waits while the connection is up; a close drops only what the socket refuses.
+    void flushQueued();
+    // Whether this send is made during the frame whose poll reached this connection.
+    bool gathering() const;
     void shut();
     // A failure found outside the poll: the socket closes now, the event waits for the poll.
     void failLater(bool isConnect, int code);
@@ -162,6 +174,9 @@ private:
     bool serialOn_ = false;
     uint32_t nextSerial_ = 0;
     bool released_ = false;
+    // Set by this connection's poll, cleared at the end of the frame once the gathered sends went.
+    bool gathering_ = false;
+    uint64_t gatherFrame_ = 0;
     PolledStages stages_;
 };
 

@@ -58,6 +58,8 @@ bool g_exitDialogOpen = false;
 // The classes the last initialisation defined: a restart forgets their names before it defines
 // them again, so that redefining them is no error.
 std::set<std::string> g_launcherClasses;
+// The resource versions the launcher restarted itself for in this process.
+std::set<std::string> g_restartedForResVers;
 
 void addLanguageFolder(const std::string& prefix) {
     g_ConfigSearchPath.push_back(prefix);
@@ -211,6 +213,8 @@ void RestartLaunch() {
     import("launch/main");
 }
 
+bool claimLaunchRestart(const std::string& resVer) { return g_restartedForResVers.insert(resVer).second; }
+
 void OnVpCloseEvent() {
     int current = PrecedureManager::getInstance()->getCurrentPrecedureId();
     if (current != PRECEDURE_VERSION_UPDATE && current != PRECEDURE_LOADING) return;
@@ -232,6 +236,7 @@ void resetLaunchProcessState() {
     g_LaunchFirstInit.reset();
     g_exitDialogOpen = false;
     g_VersionChange = false;
+    g_restartedForResVers.clear();
 }
 
 }  // namespace rpg

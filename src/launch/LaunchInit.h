@@ -43,8 +43,14 @@ void StartLaunch();
 void StartGame();
 // Tears the launcher down (HTTP client, resource registry and download errors, package index,
 // launch screens, states, module cache) and runs the boot step again. Kept across it:
-// g_VersionChange, g_LaunchFirstInit, the viewport handlers and the launcher dialogs' counter.
+// g_VersionChange, g_LaunchFirstInit, the viewport handlers, the launcher dialogs' counter and the
+// resource versions the launcher restarted for.
 void RestartLaunch();
+// Asks for the launcher's restart after its own resources of resource version `resVer` were
+// fetched: true, and noted, the first time for a version in this process; false for a version the
+// launcher restarted for already, so that a resource list that never settles cannot send it round
+// for ever.
+bool claimLaunchRestart(const std::string& resVer);
 
 // The viewport handlers, installed once per process.
 void OnVpCloseEvent();
@@ -55,7 +61,8 @@ void OnVpResumeEvent();
 int64_t launchRandomSeed(int64_t timeSeconds);
 
 // Forgets what a launcher restart keeps (whether the launcher has started, the exit dialog's mark,
-// g_VersionChange), as in a new process: for tests that start the launcher on a fresh engine.
+// g_VersionChange, the resource versions restarted for), as in a new process: for tests that start
+// the launcher on a fresh engine.
 void resetLaunchProcessState();
 
 }  // namespace rpg

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +22,10 @@ struct ClientRun {
 };
 
 // Runs the client with `args` to its end; `env` entries ("NAME=value") replace the inherited ones.
-// With `killAfterMs` of 0 or more the client is killed (SIGKILL) that long after its start, or
-// after its output first holds `killAfterText` when one is given, unless it ended before.
+// A `killWhen` given is asked about every millisecond with the output so far, and the client is
+// killed (SIGKILL) as soon as it answers true, unless the client ended before.
 inline ClientRun runClient(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                           int killAfterMs = -1, const std::string& killAfterText = "") {
+                           const std::function<bool(const std::string& output)>& killWhen = {}) {
     std::vector<std::string> envText;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -59,21 +59,15 @@ inline ClientRun runClient(const std::vector<std::string>& args, const std::vect
         close(fds[0]);
         return run;
     }
-    auto start = std::chrono::steady_clock::now();
-    bool counting = killAfterText.empty();
     char buffer[4096];
     pollfd pfd{fds[0], POLLIN, 0};
     for (;;) {
-        if (!counting && run.output.find(killAfterText) != std::string::npos) {
-            counting = true;
-            start = std::chrono::steady_clock::now();
-        }
-        if (killAfterMs >= 0 && counting && !run.killed &&
-            std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(killAfterMs)) {
+        const bool armed = killWhen && !run.killed;
+        if (armed && killWhen(run.output)) {
             kill(pid, SIGKILL);
             run.killed = true;
         }
-        if (poll(&pfd, 1, 5) > 0) {
+        if (poll(&pfd, 1, armed ? 1 : 5) > 0) {
             ssize_t n = read(fds[0], buffer, sizeof buffer);
             if (n <= 0) break;
             run.output.append(buffer, static_cast<size_t>(n));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,10 +46,32 @@ protected:
         writeFile(dir + "sdk.ini", "[sdk]\nUpdateUrl=" + server->versionUrl() + "\nReportUrl=" + server->baseUrl() +
                                        "/report\n" + extra);
     }
-    ClientRun client(std::vector<std::string> args, int killAfterMs = -1, const std::string& killAfterText = "") {
+    ClientRun client(std::vector<std::string> args, const std::function<bool(const std::string&)>& killWhen = {}) {
         std::vector<std::string> all = {"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "20000"};
         all.insert(all.end(), args.begin(), args.end());
-        return runClient(all, {}, killAfterMs, killAfterText);
+        return runClient(all, {}, killWhen);
+    }
+
+    // What the downloads have put in update/ so far: the bytes of the listed files and of the
+    // partial downloads, and how many listed files are there.
+    struct Written {
+        uint64_t bytes = 0;
+        size_t files = 0;
+    };
+    Written written() const {
+        Written out;
+        std::string base = dir + "w/update/";
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(base, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec)) {
+            std::string rel = it->path().string().substr(base.size());
+            bool listed = server->tree()->find(rel) != nullptr;
+            if (!listed && rel.find(".dl-") == std::string::npos) continue;
+            uint64_t size = it->is_regular_file(ec) ? it->file_size(ec) : 0;
+            out.bytes += ec ? 0 : size;
+            out.files += listed ? 1 : 0;
+        }
+        return out;
     }
 
     // Every file left in update/ is a listed one with its listed bytes (partial downloads aside),
@@ -168,7 +191,8 @@ TEST_F(HeadlessRunTest, ApplicationUpdateOpensTheStoreAndTheResumeRestartsTheLau
 
 // Ten kills at random moments of a download, each followed by a new start on the same folder;
 // every time the files left behind are whole listed files (or partial downloads), and the last
-// start completes.
+// start completes. The moments are taken from the download's own progress, a share of the bytes
+// still to come, so that they fall inside the download however fast the machine is.
 TEST_F(HeadlessRunTest, AClientKilledDuringItsDownloadEndsWithEveryResourceMatchingTheList) {
     std::mt19937 rng(std::random_device{}());
     for (int i = 0; i < 600; ++i) {
@@ -180,23 +204,27 @@ TEST_F(HeadlessRunTest, AClientKilledDuringItsDownloadEndsWithEveryResourceMatch
     for (char& c : big) c = static_cast<char>(rng());
     writeFile(tree + "data/big.bin", big);
     startServer();
+    uint64_t total = 0;
+    for (const auto& e : server->tree()->entries) total += e.size;
+    const size_t files = server->tree()->entries.size();
 
     unsigned seed = rng();
     SCOPED_TRACE("kill moments from seed " + std::to_string(seed));
     std::mt19937 moments(seed);
-    std::uniform_int_distribution<int> afterDownloadStart(0, 60);
-    int killed = 0;
+    // Small shares, so that ten kills still leave something to download for the next one.
+    std::uniform_real_distribution<double> shareOfTheRest(0.02, 0.25);
     for (int k = 0; k < 10; ++k) {
-        int ms = afterDownloadStart(moments);
-        ClientRun run = client({}, ms, "step: download: resources changed");
-        killed += run.killed;
-        EXPECT_TRUE(run.killed || run.exitCode == 0) << run.output;
-        EXPECT_TRUE(updateHoldsOnlyGoodFiles()) << "after a kill " << ms << " ms into the download";
+        Written before = written();
+        ASSERT_LT(before.files, files) << "the download ended before kill " << k;
+        uint64_t at = before.bytes + 1 + static_cast<uint64_t>(shareOfTheRest(moments) * double(total - before.bytes));
+        ClientRun run = client({}, [&](const std::string&) { return written().bytes >= at; });
+        EXPECT_TRUE(run.killed) << "kill " << k << " at " << at << " bytes\n" << run.output;
+        EXPECT_LT(written().files, files) << "kill " << k << " came after the download";
+        EXPECT_TRUE(updateHoldsOnlyGoodFiles()) << "after a kill at " << at << " of " << total << " bytes";
         if (cachedResVer() == "1.0.1") {
             EXPECT_TRUE(updateMatchesTree()) << "the version moved before the files";
         }
     }
-    EXPECT_GE(killed, 5) << "most kills should fall inside a download";
     ClientRun last = client({});
     ASSERT_EQ(last.exitCode, 0) << last.output;
     EXPECT_TRUE(updateMatchesTree());

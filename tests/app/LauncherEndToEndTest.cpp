@@ -124,6 +124,118 @@ TEST_F(LauncherEndToEndTest, ChangedLauncherResourceRestartsTheLauncherOnTheNext
     EXPECT_EQ(cachedResVer(), "1.0.2");
 }
 
+// ---- Restarts of the launcher ------------------------------------------------------------------
+
+// Two rows for one launcher path that disagree: the registry keeps the last one, but the first one
+// counts the launcher as out of date at every start. The launcher restarts only after it fetched
+// and verified one of its own resources, so the run ends at the game or at the failure question.
+TEST_F(LauncherEndToEndTest, LauncherRowsThatDisagreeRestartTheLauncherAtMostOnce) {
+    const std::string path = "launch/data/notice.txt";
+    serve({{path, "a new notice"}, {"data/b.txt", "b"}});
+    auto row = [&](const std::string& p, uint64_t extraBytes) {
+        const auto& e = *server->tree()->find(p);
+        return p + "," + std::to_string(e.crc32) + "," + std::to_string(e.size + extraBytes) + ",10\n";
+    };
+    struct Case {
+        const char* name;
+        bool listedRowLast;  // the row that matches the served file comes last, so the registry keeps it
+    } cases[] = {{"the listed row last", true}, {"a size that is never served last", false}};
+    // Runs until the game or a dialog, then a second longer, in which a pending restart would show.
+    auto runToRest = [this] {
+        bool rested = runUntil([this] { return gameStarted() || dialog(); });
+        frames(10, 100);
+        return rested;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(writable);
+        installed("1.0.0", "1.0.1");
+        std::string rows = c.listedRowLast ? row(path, 7) + row(path, 0) : row(path, 0) + row(path, 7);
+        writeFile(writable + "update/pkginfo.pkg",
+                  makeIndex("path,crc32,size,weight\nstring,uint32,uint64,int\n" + rows + row("data/b.txt", 0),
+                            "package,file\nstring,string\n"));
+        server->clearRequests();
+        restartProcess();
+        ASSERT_TRUE(runToRest()) << "the launcher goes round";
+        if (c.listedRowLast) {
+            EXPECT_TRUE(gameStarted()) << dialogKey();
+            EXPECT_EQ(readFile(writable + "update/" + path), "a new notice");
+            EXPECT_EQ(boots(), 2) << "one restart for the fetched launcher resource";
+        } else {
+            EXPECT_EQ(dialogKey(), kDownloadFailKey);
+            EXPECT_EQ(boots(), 1);
+        }
+        EXPECT_EQ(requests("/version"), static_cast<size_t>(boots()));
+
+        // The next start has nothing to fetch however the first row reads.
+        if (c.listedRowLast) {
+            server->clearRequests();
+            restartProcess();
+            ASSERT_TRUE(runToRest()) << "the launcher goes round";
+            EXPECT_TRUE(gameStarted()) << dialogKey();
+            EXPECT_EQ(boots(), 1);
+            EXPECT_EQ(requests("/version"), 1u);
+            EXPECT_EQ(requests("/res/"), 0u);
+        }
+    }
+}
+
+// Micro update leaves the launcher resources of patch weight to the on-demand downloader: they stay
+// out of date at every start, and only a fetched base one is worth a restart.
+TEST_F(LauncherEndToEndTest, MicroUpdateLauncherResourcesLeftForLaterRestartTheLauncherAtMostOnce) {
+    struct Case {
+        const char* name;
+        bool baseLauncherResource;
+        int boots;
+    } cases[] = {{"only a patch launcher resource", false, 1}, {"and a base one", true, 2}};
+    launchIni["microUpdate"] = "true";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(writable);
+        Files files = {{"launch/data/later.txt", "fetched when opened"}, {"data/a.txt", "a"}};
+        if (c.baseLauncherResource) files["launch/data/now.txt"] = "fetched by the launcher";
+        serve(files);
+        server->setWeight("launch/data/later.txt", RESOURCE_WEIGHT_PATCH);
+        for (int start = 0; start < 2; ++start) {
+            SCOPED_TRACE(start == 0 ? "the update" : "the next start");
+            server->clearRequests();
+            restartProcess();
+            ASSERT_TRUE(runToGame()) << dialogKey();
+            frames(10, 100);
+            EXPECT_EQ(boots(), start == 0 ? c.boots : 1);
+            EXPECT_EQ(requests("/version"), static_cast<size_t>(boots()));
+            EXPECT_EQ(requests("/res/launch/data/later.txt"), 0u);
+            EXPECT_EQ(cachedResVer(), "1.0.1");
+        }
+    }
+}
+
+// A launcher resource fetched again for a resource version the launcher already restarted for (it
+// went missing in between) starts the game: one restart per version and process, whatever the list.
+TEST_F(LauncherEndToEndTest, ASecondRestartForTheSameResourceVersionStartsTheGameInstead) {
+    serve({{"launch/data/notice.txt", "a notice"}, {"data/a.txt", "a"}});
+    boot();
+    ASSERT_TRUE(runToGame()) << dialogKey();
+    ASSERT_EQ(boots(), 2);
+
+    fs::remove(writable + "update/launch/data/notice.txt");
+    gameStarts = 0;
+    RestartLaunch();
+    ASSERT_TRUE(runToGame()) << dialogKey();
+    frames(10, 100);
+    EXPECT_EQ(readFile(writable + "update/launch/data/notice.txt"), "a notice");
+    EXPECT_EQ(boots(), 3);
+
+    // A new resource version is worth a restart of its own.
+    serve({{"launch/data/notice.txt", "another notice"}, {"data/a.txt", "a"}});
+    server->setVersionField("resourceVer", "1.0.2");
+    gameStarts = 0;
+    RestartLaunch();
+    ASSERT_TRUE(runToGame()) << dialogKey();
+    EXPECT_EQ(boots(), 5);
+    EXPECT_EQ(readFile(writable + "update/launch/data/notice.txt"), "another notice");
+}
+
 TEST_F(LauncherEndToEndTest, MicroUpdateFetchesBaseResourcesFirstAndTheRestOnDemand) {
     Files files;
     for (int i = 0; i < 100; ++i) files["data/f" + std::to_string(i) + ".txt"] = "file " + std::to_string(i);
@@ -231,6 +343,9 @@ TEST_F(LauncherEndToEndTest, UnusableVersionAnswersStopAtADialogWithoutAnAnswer)
         {"{\"resourceVer\":\"1.0.1\"}", "LAUNCH_PARSE_VERSION_FAIL_INFO", false},
         {"{\"clientVer\":\"one\",\"resourceVer\":\"1.0.1\",\"resourceUpdateUrl\":\"http://x/\"}",
          "LAUNCH_PARSE_VERSION_FAIL_INFO", true},
+        // Read as older than every version, it would fetch the index and compare every CRC32 at
+        // every start, and never be stored as reached.
+        {"{\"resourceVer\":\"abc\",\"resourceUpdateUrl\":\"http://x/\"}", "LAUNCH_PARSE_VERSION_FAIL_INFO", true},
         {nullptr, "LAUNCH_SERVER_VERSION_FAIL_INFO", false},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "UpdateServer.h"
 #include "engine/FileSystem.h"
@@ -230,6 +237,45 @@ TEST_F(UpdateServerTest, TreesChangeBetweenPhases) {
     EXPECT_NE(get("/res/pkginfo.pkg")->body, before);
     EXPECT_FALSE(server->loadTree(tempDir + "nowhere/"));
     EXPECT_EQ(get("/res/launch/ui/x.png")->body, "new launcher image") << "a failed load keeps the tree";
+}
+
+// A server that is bound but accepts nothing yet: every connection of a burst must still complete
+// its handshake in the listen queue (cpp-httplib's own backlog holds 6).
+TEST(LoopbackBacklog, ABurstOfConnectionsWaitsInTheQueue) {
+    httplib::Server idle;
+    int port = bindLoopback(idle);
+    ASSERT_GT(port, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<pollfd> socks;
+    for (int i = 0; i < 64; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        socks.push_back({fd, POLLOUT, 0});
+    }
+    size_t connected = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (connected < socks.size() && std::chrono::steady_clock::now() < deadline) {
+        ::poll(socks.data(), socks.size(), 50);
+        connected = 0;
+        for (const pollfd& p : socks) connected += (p.revents & POLLOUT) != 0;
+    }
+    EXPECT_EQ(connected, socks.size());
+    for (const pollfd& p : socks) {
+        int err = -1;
+        socklen_t len = sizeof err;
+        ::getsockopt(p.fd, SOL_SOCKET, SO_ERROR, &err, &len);
+        EXPECT_EQ(err, 0);
+        ::close(p.fd);
+    }
+    // Only a server that ran closes its socket when stopped.
+    std::thread run([&] { idle.listen_after_bind(); });
+    while (!idle.is_running()) std::this_thread::yield();
+    idle.stop();
+    run.join();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,149 @@ TEST(Value, ListPartFollowsHolesAndFilledGaps) {
     EXPECT_EQ(t[6].text(), "f");
     t.set("name", "n");  // fields that are no position leave the list part alone
     EXPECT_EQ(t.len(), 6u);
+}
+
+TEST(Value, PositionsSetOutOfOrderKeepTheirOrderAndJoinTheListPart) {
+    Value t = Value::table();
+    t.set(3, "c");
+    t.set("k", "key");
+    t.set(1, "a");
+    EXPECT_EQ(t.len(), 1u);
+    t.set(2.0, "b");  // reaches 3, which was set beyond the end of the list part
+    EXPECT_EQ(t.len(), 3u);
+    EXPECT_EQ(keysOf(t), (std::vector<std::string>{"3", "k", "1", "2"}));
+    t.set(0, "zero");
+    t.set(-1, "minus");
+    t.set(int64_t{1} << 40, "far");
+    EXPECT_EQ(t.len(), 3u);
+    EXPECT_EQ(t[0].text(), "zero");
+    EXPECT_EQ(t[-1].text(), "minus");
+    EXPECT_EQ(t[static_cast<double>(int64_t{1} << 40)].text(), "far");
+    t.set("k", Value());  // every later field moves up one place and is still found
+    EXPECT_EQ(t[1].text(), "a");
+    EXPECT_EQ(t[2].text(), "b");
+    EXPECT_EQ(t[3].text(), "c");
+    EXPECT_EQ(t[-1].text(), "minus");
+    EXPECT_TRUE(t["k"].isNil());
+    EXPECT_TRUE(t.tablePtr()->contains(2.0));
+    EXPECT_FALSE(t.tablePtr()->contains(4));
+}
+
+// Tables of one layout share one key index; a change of keys in any of them stays its own.
+TEST(Value, TablesSharingALayoutStayIndependent) {
+    Value shape = Value::table();
+    shape.set(1, "x");
+    shape.set(2, "y");
+    shape.set("name", "n");
+    auto fill = [&](std::vector<Value> values) {
+        Value t = Value::table();
+        t.tablePtr()->setLike(*shape.tablePtr(), values);
+        return t;
+    };
+    Value a = fill({10, 20, "a"});
+    Value b = fill({11, 21, "b"});
+    EXPECT_EQ(keysOf(a), (std::vector<std::string>{"1", "2", "name"}));
+    EXPECT_EQ(a.len(), 2u);
+    EXPECT_EQ(b["name"].text(), "b");
+
+    a.set(3, 30);
+    a.set("name", Value());
+    b.set(1, 12);  // a new value only
+    shape.set("extra", 1);
+    EXPECT_EQ(keysOf(a), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(a.len(), 3u);
+    EXPECT_TRUE(a["name"].isNil());
+    EXPECT_EQ(keysOf(b), (std::vector<std::string>{"1", "2", "name"}));
+    EXPECT_EQ(b.len(), 2u);
+    EXPECT_TRUE(b[3].isNil());
+    EXPECT_EQ(b[1].toInteger(), 12);
+    EXPECT_TRUE(b["extra"].isNil());
+    EXPECT_EQ(keysOf(shape), (std::vector<std::string>{"1", "2", "name", "extra"}));
+    EXPECT_EQ(shape[1].text(), "x");
+
+    // A nil value, or a table already holding fields, is filled field by field with the same result.
+    Value holed = fill({10, Value(), "h", 5});
+    EXPECT_EQ(keysOf(holed), (std::vector<std::string>{"1", "name", "extra"}));
+    EXPECT_EQ(holed.len(), 1u);
+    Value held = Value::record({{"name", "old"}, {"z", 0}});
+    std::vector<Value> values = {1, 2, "new", 4};
+    held.tablePtr()->setLike(*shape.tablePtr(), values);
+    EXPECT_EQ(keysOf(held), (std::vector<std::string>{"name", "z", "1", "2", "extra"}));
+    EXPECT_EQ(held["name"].text(), "new");
+    EXPECT_EQ(held.len(), 2u);
+}
+
+// Random changes against a plain list of fields searched from the front: the order, the length
+// and every lookup must agree after each change, also across tables that share a key index.
+TEST(Value, TableAgreesWithAPlainListOfFieldsUnderRandomChanges) {
+    struct Model {
+        std::vector<std::pair<Value, Value>> fields;
+        void set(const Value& key, const Value& value) {
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (fields[i].first != key) continue;
+                if (value.isNil())
+                    fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(i));
+                else
+                    fields[i].second = value;
+                return;
+            }
+            if (!value.isNil()) fields.emplace_back(key, value);
+        }
+        Value get(const Value& key) const {
+            for (const auto& [k, v] : fields)
+                if (k == key) return v;
+            return Value();
+        }
+        size_t len() const {
+            size_t n = 0;
+            while (!get(static_cast<int64_t>(n + 1)).isNil()) ++n;
+            return n;
+        }
+    };
+    const Value keys[] = {1, 2, 3, 4, 5, 6, 7, 8, 2.0, 5.0, 0, -2, 100, "a", "b", "1", 1.5, true};
+    std::mt19937 random(7);
+    auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    std::vector<Value> tables = {Value::table(), Value::table(), Value::table()};
+    std::vector<Model> models(3);
+    for (int step = 0; step < 4000; ++step) {
+        size_t which = pick(3);
+        Value& t = tables[which];
+        Model& m = models[which];
+        size_t action = pick(10);
+        if (action == 0) {
+            // Refill from another table's layout, sharing its key index.
+            size_t from = pick(3);
+            std::vector<Value> values;
+            for (size_t i = 0; i < models[from].fields.size(); ++i) values.emplace_back(static_cast<int64_t>(step));
+            Value fresh = Value::table();
+            fresh.tablePtr()->setLike(*tables[from].tablePtr(), values);
+            Model copy;
+            for (const auto& field : models[from].fields) copy.set(field.first, Value(static_cast<int64_t>(step)));
+            t = fresh;
+            m = copy;
+        } else if (action == 1) {
+            t.push(step);
+            m.set(static_cast<int64_t>(m.len() + 1), step);
+        } else {
+            const Value& key = keys[pick(std::size(keys))];
+            Value value = action < 5 ? Value() : Value(step);
+            t.set(key, value);
+            m.set(key.isReal() && key.toNumber() == std::floor(key.toNumber()) ? Value(key.toInteger()) : key, value);
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << "step " << step << " table " << i);
+            const Table& table = *tables[i].tablePtr();
+            ASSERT_EQ(table.size(), models[i].fields.size());
+            size_t at = 0;
+            for (const auto& [k, v] : table) {
+                ASSERT_EQ(k, models[i].fields[at].first);
+                ASSERT_EQ(v, models[i].fields[at].second);
+                ++at;
+            }
+            ASSERT_EQ(table.len(), models[i].len());
+            for (const auto& key : keys) ASSERT_EQ(table.get(key), models[i].get(key)) << key.toString();
+        }
+    }
 }
 
 TEST(Value, WholeRealKeysAreIntegerKeysAndBadKeysAreIgnored) {

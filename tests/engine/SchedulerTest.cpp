@@ -94,6 +94,46 @@ TEST_F(SchedulerTest, ElapsedIsTheTimeSinceThePreviousCallWithoutCatchUp) {
     EXPECT_EQ(everyFrame, (std::vector<double>{300, 300, 300, 300, 5000, 16}));
 }
 
+TEST_F(SchedulerTest, DueEntriesOfAnyIntervalRunInTheOrderTheyWereScheduled) {
+    std::vector<std::string> ran;
+    auto named = [&](const char* name, double seconds) {
+        return sched().schedule([&ran, name](double) { ran.push_back(name); }, seconds);
+    };
+    named("a.100ms", 0.1);
+    named("b.every", 0);
+    named("c.30ms", 0.03);
+    named("d.every", 0);
+    named("e.50ms", 0.05);
+    frames(1, 100);  // everything is due
+    EXPECT_EQ(ran, (std::vector<std::string>{"a.100ms", "b.every", "c.30ms", "d.every", "e.50ms"}));
+    ran.clear();
+    frames(1, 40);  // only the 30 ms entry besides the every-frame ones
+    EXPECT_EQ(ran, (std::vector<std::string>{"b.every", "c.30ms", "d.every"}));
+}
+
+TEST_F(SchedulerTest, ManyEntriesUnscheduledAndMadeAgainRunOnlyAsTheLiveOnes) {
+    // Unscheduled entries are dropped lazily and their storage is used again by newer entries; a
+    // stale place must never make a newer entry run twice or an old one run at all.
+    std::vector<int> ran;
+    auto entry = [&](int n, double seconds) {
+        return sched().schedule([&ran, n](double) { ran.push_back(n); }, seconds);
+    };
+    std::vector<int> gone;
+    for (int i = 0; i < 300; ++i) gone.push_back(entry(-1, i % 2 ? 0.01 : 0));
+    for (int i = 0; i < 150; ++i) sched().unschedule(gone[i]);
+    frames(1, 16);
+    for (int i = 150; i < 300; ++i) sched().unschedule(gone[i]);
+    ran.clear();
+    int every = entry(1, 0), periodic = entry(2, 0.01), late = entry(3, 0.05);
+    frames(1, 16);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    sched().unschedule(periodic);
+    frames(3, 16);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 1, 1, 1, 3}));
+    EXPECT_EQ(sched().size(), 2u);
+    EXPECT_TRUE(sched().isScheduled(every) && sched().isScheduled(late));
+}
+
 TEST_F(SchedulerTest, PausedEntryWaitsAndThenCountsFromItsLastCall) {
     std::vector<double> calls;
     int id = record(calls, 0);
@@ -103,6 +143,14 @@ TEST_F(SchedulerTest, PausedEntryWaitsAndThenCountsFromItsLastCall) {
     sched().setPaused(id, false);
     frames(1, 10);
     EXPECT_EQ(calls, std::vector<double>{40});
+    // An entry with an interval, paused past its time, runs at the first frame after it is resumed.
+    std::vector<double> periodic;
+    int slow = record(periodic, 0.05);
+    sched().setPaused(slow, true);
+    frames(8, 10);
+    sched().setPaused(slow, false);
+    frames(1, 10);
+    EXPECT_EQ(periodic, std::vector<double>{90});
 }
 
 TEST_F(SchedulerTest, IdsAreNeverReused) {

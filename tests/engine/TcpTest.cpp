@@ -226,6 +226,53 @@ TEST_F(TcpTest, EncryptionAndSerialNumbersFollowTheDocumentedFraming) {
     EXPECT_EQ(received, (std::vector<Bytes>{{1, 2, 3}, {4, 5}}));
 }
 
+TEST_F(TcpTest, SendsMadeDuringAFrameLeaveTogetherAtItsEndOrOnceTheGatherLimitWaits) {
+    auto c = connected();
+    const Bytes a{1}, b{2, 2}, big(TcpConnection::kGatherBytes, 'g');
+    size_t waitingInFrame = 0;
+    Bytes arrivedInFrame;
+    // A stage added after the connection runs after its poll, as the game's handlers do.
+    int stage = eng().addPoller([&] {
+        c->send(a.data(), a.size());
+        c->send(b.data(), b.size());
+        waitingInFrame = c->queuedBytes();
+    });
+    frames(1, 16);
+    eng().removeStage(stage);
+    EXPECT_EQ(waitingInFrame, frameOf(a).size() + frameOf(b).size());
+    EXPECT_EQ(c->queuedBytes(), 0u);
+    EXPECT_EQ(peer.readFrame(), a);
+    EXPECT_EQ(peer.readFrame(), b);
+
+    // Reaching the limit writes what waits at once, within the frame.
+    stage = eng().addPoller([&] {
+        c->send(a.data(), a.size());
+        c->send(big.data(), big.size());
+        arrivedInFrame = peer.read(frameOf(a).size());
+    });
+    frames(1, 16);
+    eng().removeStage(stage);
+    EXPECT_EQ(arrivedInFrame, frameOf(a));
+    EXPECT_EQ(peer.readFrame(), big);
+}
+
+TEST_F(TcpTest, ACloseInTheFrameOfASendStillSendsIt) {
+    auto c = connected();
+    const Bytes last{9, 9};
+    int stage = eng().addPoller([&] {
+        if (!c->isConnected()) return;
+        c->send(last.data(), last.size());
+        c->close();
+    });
+    frames(1, 16);
+    eng().removeStage(stage);
+    EXPECT_EQ(peer.readFrame(), last);
+    // Then the end of the stream, and no close event for a close the owner made.
+    EXPECT_TRUE(peer.read(1, 2000).empty());
+    frames(1, 16);
+    EXPECT_TRUE(closes.empty());
+}
+
 TEST_F(TcpTest, AReceiveHandlerMayReleaseItsConnectionWithPacketsStillBuffered) {
     std::unique_ptr<TcpConnection> c = connected();
     int calls = 0;

@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "UpdateServer.h"
+
 namespace rpg::test {
 
 class LoopbackHttp {
@@ -44,7 +46,9 @@ public:
             res.set_content(req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
         });
         server_.Post("/see-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok", 303); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        // With the update server's wide backlog, so that many clients connecting at once are not
+        // dropped and retried a second later.
+        port_ = tools::bindLoopback(server_);
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // Connections queue on the bound socket already; this only makes a later stop() sure to land.
         while (!server_.is_running()) std::this_thread::yield();

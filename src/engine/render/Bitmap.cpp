@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 
 #include <jpeglib.h>
 #include <png.h>
@@ -38,6 +39,20 @@ bool sizeAllowed(int64_t w, int64_t h, std::string& error) {
 
 bool isPng(std::string_view b) { return b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0; }
 bool isJpeg(std::string_view b) { return b.size() >= 3 && std::memcmp(b.data(), "\xff\xd8\xff", 3) == 0; }
+
+// libpng allocates a chunk's declared length before it reads the chunk, so a file of a few bytes
+// that declares a text chunk of 2 GB would allocate 2 GB. Every chunk up to IEND must fit in the
+// bytes the file has.
+bool pngChunksFit(std::string_view b) {
+    for (size_t at = 8; at + 8 <= b.size();) {
+        const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
+        const uint64_t length = uint64_t{p[0]} << 24 | uint64_t{p[1]} << 16 | uint64_t{p[2]} << 8 | p[3];
+        if (length + 12 > b.size() - at) return false;
+        if (b.substr(at + 4, 4) == "IEND") return true;
+        at += 12 + static_cast<size_t>(length);
+    }
+    return true;
+}
 
 // libjpeg reports a fatal error through error_exit, which must not return: it jumps back to the
 // decoder's setjmp. Nothing with a destructor lives in the frames it jumps over.
@@ -116,6 +131,10 @@ bool decodePng(std::string_view bytes, Bitmap& out, std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
+    if (!pngChunksFit(bytes)) {
+        error = "damaged PNG: a chunk runs past the end of the file";
+        return false;
+    }
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
         error = std::string("damaged PNG: ") + image.message;
         return false;
@@ -157,29 +176,83 @@ bool decodeImage(std::string_view bytes, Bitmap& out, std::string& error) {
     return false;
 }
 
+namespace {
+
+// The encoder's settings, chosen for speed: snapshots are taken while a test or a run waits on them,
+// and level 1 with the "up" filter alone encodes a screen several times faster than level 6 with
+// every filter tried on every row, for files about half as large again.
+constexpr int kPngLevel = 1;
+constexpr int kPngFilters = PNG_FILTER_UP;
+
+struct PngSink {
+    std::string* out;
+    char message[200];
+};
+
+void pngAppend(png_structp png, png_bytep data, png_size_t n) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    bool stored = true;
+    try {
+        sink->out->append(reinterpret_cast<const char*>(data), n);
+    } catch (const std::bad_alloc&) {
+        stored = false;
+    }
+    // An exception must not cross libpng's C frames; its own error path unwinds them.
+    if (!stored) png_error(png, "out of memory");
+}
+
+void pngFlush(png_structp) {}
+
+// libpng reports a fatal error through this, which must not return: it jumps back to the setjmp
+// in writePngRows. No object with a destructor lives in the frames it jumps over.
+void pngError(png_structp png, png_const_charp message) {
+    auto* sink = static_cast<PngSink*>(png_get_error_ptr(png));
+    std::snprintf(sink->message, sizeof sink->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// One pass over the rows straight into `sink`; false (with the sink's message) when libpng fails.
+bool writePngRows(const Bitmap& bitmap, PngSink& sink) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, &pngError, &pngWarning);
+    if (!png) {
+        std::snprintf(sink.message, sizeof sink.message, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &sink, &pngAppend, &pngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width), static_cast<png_uint_32>(bitmap.height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    // The only chunk besides the header and the pixels says the colours are sRGB.
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kPngFilters);
+    png_set_compression_level(png, kPngLevel);
+    png_write_info(png, info);
+    for (int y = 0; y < bitmap.height; ++y) png_write_row(png, bitmap.pixel(0, y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 bool encodePng(const Bitmap& bitmap, std::string& out, std::string& error) {
     if (bitmap.empty() || bitmap.rgba.size() != static_cast<size_t>(bitmap.width) * bitmap.height * 4) {
         error = "no picture to write";
         return false;
     }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(bitmap.width);
-    image.height = static_cast<png_uint_32>(bitmap.height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bitmap.rgba.data(), 0, nullptr)) {
-        error = std::string("PNG encoder: ") + image.message;
-        return false;
-    }
-    out.resize(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, bitmap.rgba.data(), 0, nullptr)) {
-        error = std::string("PNG encoder: ") + image.message;
+    out.clear();
+    PngSink sink{&out, {}};
+    if (!writePngRows(bitmap, sink)) {
+        error = std::string("PNG encoder: ") + sink.message;
         out.clear();
         return false;
     }
-    out.resize(size);
     return true;
 }
 

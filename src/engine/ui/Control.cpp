@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "core/Retire.h"
 #include "engine/Boundary.h"
@@ -135,6 +136,7 @@ bool Control::addChild(Control* child) {
     if (child->parent_) child->parent_->removeChild(child);
     child->parent_ = this;
     children_.push_back(child);
+    childByName_.try_emplace(child->name_, child);
     orderDirty_ = true;
     onChildAdded(child);
     changed();
@@ -145,6 +147,8 @@ void Control::removeChild(Control* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    if (auto named = childByName_.find(child->name_); named != childByName_.end() && named->second == child)
+        indexFirstNamed(child->name_);
     child->parent_ = nullptr;
     orderDirty_ = true;
     onChildRemoved(child);
@@ -156,9 +160,33 @@ void Control::detach() {
 }
 
 Control* Control::findChild(const std::string& name) const {
-    for (Control* c : children_)
-        if (c->name_ == name) return c;
-    return nullptr;
+    auto it = childByName_.find(name);
+    return it == childByName_.end() ? nullptr : it->second;
+}
+
+void Control::indexFirstNamed(const std::string& name) {
+    childByName_.erase(name);
+    for (Control* c : children_) {
+        if (c->name_ == name) {
+            childByName_.emplace(c->name_, c);
+            return;
+        }
+    }
+}
+
+void Control::setName(std::string name) {
+    Control* p = parent_;
+    if (!p) {
+        name_ = std::move(name);
+        return;
+    }
+    // The keys view the names, so they go before the name changes; a rename is rare enough to
+    // look for the first holder of each name again.
+    p->childByName_.erase(name_);
+    p->childByName_.erase(name);
+    std::string old = std::exchange(name_, std::move(name));
+    p->indexFirstNamed(old);
+    p->indexFirstNamed(name_);
 }
 
 Control* Control::findDescendant(const std::string& name) const {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Object.h"
@@ -106,7 +108,7 @@ public:
     ControlType type() const { return type_; }
     const char* typeName() const { return controlTypeName(type_); }
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     // Tree.
     Control* parent() const { return parent_; }
@@ -288,12 +290,18 @@ public:
 private:
     void sortChildren() const;
     void releaseSubtree();
+    // Points the index at the first child named `name` in the order they were added, or drops it.
+    void indexFirstNamed(const std::string& name);
 
     UiSystem* system_;
     ControlType type_;
     std::string name_;
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
+    // The first child of each name, in the order they were added: a window description checks
+    // every control it adds against its siblings' names, and walking the siblings for each made
+    // large windows quadratic. Each key views the name of the child it leads to.
+    std::unordered_map<std::string_view, Control*> childByName_;
     mutable std::vector<Control*> drawOrder_;
     mutable bool orderDirty_ = true;
 

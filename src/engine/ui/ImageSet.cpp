@@ -2,6 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
 #include "engine/ui/UiLog.h"
@@ -77,7 +81,12 @@ int ImageSet::loadXml(const std::string& xml, const std::string& source) {
         info.insetTop = n.attribute("top").as_float();
         info.insetRight = n.attribute("right").as_float();
         info.insetBottom = n.attribute("bottom").as_float();
-        if (info.name.empty() || info.w <= 0 || info.h <= 0) {
+        // A NaN passes a "<= 0" test, and neither it nor an infinity has an integer the renderer
+        // could cut the picture at, so any number that is not finite refuses the image too.
+        const float numbers[] = {info.x,        info.y,       info.w,          info.h,
+                                 info.insetLeft, info.insetTop, info.insetRight, info.insetBottom};
+        const bool finite = std::all_of(std::begin(numbers), std::end(numbers), [](float v) { return std::isfinite(v); });
+        if (info.name.empty() || !finite || info.w <= 0 || info.h <= 0) {
             logError("ImageSet.loadFile " + source + ": image without a name or an area skipped");
             continue;
         }

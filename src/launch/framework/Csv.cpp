@@ -1,8 +1,12 @@
 #include "launch/framework/Csv.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/Format.h"
 #include "core/Hooks.h"
@@ -97,7 +101,35 @@ bool splitLine(std::string_view line, std::vector<std::string>& cells) {
     }
 }
 
-bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c); }
+
+// Nearly every number cell is a plain decimal: an optional minus, digits, and perhaps a point with
+// digits after it. Those are read straight with from_chars, which gives what parseNumber gives for
+// them; every other form (blanks, a plus sign, hexadecimal, an exponent, an integer too large for
+// 64 bits) goes through parseNumber.
+std::optional<ParsedNumber> readNumber(std::string_view cell) {
+    const char* first = cell.data();
+    const char* last = first + cell.size();
+    size_t start = !cell.empty() && cell[0] == '-' ? 1 : 0;
+    size_t end = start;
+    while (end < cell.size() && isDigit(cell[end])) ++end;
+    if (end > start && end == cell.size()) {
+        ParsedNumber n;
+        auto r = std::from_chars(first, last, n.integer);
+        if (r.ec == std::errc() && r.ptr == last) return n;
+    } else if (end > start && cell[end] == '.') {
+        size_t fraction = ++end;
+        while (end < cell.size() && isDigit(cell[end])) ++end;
+        ParsedNumber n;
+        n.isInteger = false;
+        if (end > fraction && end == cell.size()) {
+            auto r = std::from_chars(first, last, n.real);
+            if (r.ec == std::errc() && r.ptr == last) return n;
+        }
+    }
+    return parseNumber(cell);
+}
 
 enum class Kind { Number, NumberOrNil, Text, Table, TableOrNil, Expression, Function, Flag, Skip };
 
@@ -153,7 +185,10 @@ Column parseHeaderCell(std::string cell) {
 class RowReader {
 public:
     RowReader(const std::string& source, bool typed)
-        : source_(source), typed_(typed), quoteRule_(!(hooks::isChinese && hooks::isChinese())) {}
+        : source_(source),
+          sharedSource_(std::make_shared<const std::string>(source)),
+          typed_(typed),
+          quoteRule_(!(hooks::isChinese && hooks::isChinese())) {}
 
     ReadStatus read(std::istream& in, int startLine, Value& out) {
         if (!in) return ReadStatus::Unreadable;
@@ -171,6 +206,7 @@ public:
             if (!typed_) {
                 if (!splitLine(line, cells_)) return fail("unmatched \"");
                 Value row = Value::table();
+                row.tablePtr()->reserve(cells_.size());
                 for (auto& cell : cells_) row.push(Value(std::move(cell)));
                 rows.push(row);
             } else if (!headerRead_) {
@@ -216,13 +252,41 @@ private:
         for (size_t i = 0; i < count; ++i) {
             if (!convert(columns_[i], cells_[i], values_[i])) return false;
         }
-        Value row = Value::table();
-        for (size_t i = 0; i < count; ++i)
-            if (!values_[i].isNil()) row.set(Value(static_cast<int64_t>(i + 1)), values_[i]);
-        for (const auto& [name, col] : names_)
-            if (!values_[col].isNil()) row.set(Value(name), values_[col]);
-        file(rows, row);
+        file(rows, makeRow());
         return true;
+    }
+
+    // The row holds each value at its column position, then under its field name; nil values are
+    // left out. Rows with their nil values in the same columns have the same keys in the same order,
+    // so every such row shares the key storage of the first one instead of storing and hashing its
+    // keys again.
+    Value makeRow() {
+        layoutKey_.assign(values_.size(), '0');
+        size_t present = 0;
+        for (size_t i = 0; i < values_.size(); ++i) {
+            if (values_[i].isNil()) continue;
+            layoutKey_[i] = '1';
+            ++present;
+        }
+        auto row = std::make_shared<Table>();
+        auto shape = layouts_.find(layoutKey_);
+        if (shape != layouts_.end()) {
+            std::vector<Value> fields;
+            fields.reserve(shape->second->size());
+            for (const auto& value : values_)
+                if (!value.isNil()) fields.push_back(value);
+            for (const auto& [name, col] : names_)
+                if (!values_[col].isNil()) fields.push_back(values_[col]);
+            row->setLike(*shape->second, std::move(fields));
+            return Value(std::move(row));
+        }
+        row->reserve(2 * present);
+        for (size_t i = 0; i < values_.size(); ++i)
+            if (!values_[i].isNil()) row->set(Value(static_cast<int64_t>(i + 1)), values_[i]);
+        for (const auto& [name, col] : names_)
+            if (!values_[col].isNil()) row->set(Value(name), values_[col]);
+        if (layouts_.size() < kMaxLayouts) layouts_.emplace(layoutKey_, row);
+        return Value(std::move(row));
     }
 
     void file(Value& rows, const Value& row) {
@@ -252,17 +316,17 @@ private:
     bool convert(const Column& col, const std::string& cell, Value& out) {
         switch (col.kind) {
             case Kind::Number: {
-                auto n = parseNumber(cell);
+                auto n = readNumber(cell);
                 out = !n ? Value(0) : n->isInteger ? Value(n->integer) : Value(n->real);
                 return true;
             }
             case Kind::NumberOrNil: {
-                auto n = parseNumber(cell);
+                auto n = readNumber(cell);
                 if (n) out = n->isInteger ? Value(n->integer) : Value(n->real);
                 return true;
             }
             case Kind::Flag: {
-                auto n = parseNumber(cell);
+                auto n = readNumber(cell);
                 out = Value(n && n->toNumber(0) != 0);
                 return true;
             }
@@ -278,9 +342,9 @@ private:
             case Kind::Expression: return cell.empty() || evaluate(col, cell, CsvExpr::Form::Expression, out);
             case Kind::Function: {
                 std::string error;
-                auto expr = CsvExpr::compile(cell, CsvExpr::Form::Expression, col.arity, false, error);
+                auto expr = compile(cell, CsvExpr::Form::Expression, col.arity, false, error);
                 if (!expr) return cellError(col, error);
-                out = CsvExpr::makeFunction(std::move(expr), source_, line_);
+                out = CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
                 return true;
             }
             case Kind::Skip: return true;
@@ -290,9 +354,26 @@ private:
 
     bool evaluate(const Column& col, const std::string& cell, CsvExpr::Form form, Value& out) {
         std::string error;
-        auto expr = CsvExpr::compile(cell, form, 0, quoteRule_, error);
+        auto expr = compile(cell, form, 0, quoteRule_, error);
         if (!expr || !expr->evaluate({}, out, error)) return cellError(col, error);
         return true;
+    }
+
+    // A text standing in many cells of one way of compiling is compiled once per read. The compiled
+    // form is read only and each cell still gets a value of its own: every evaluation builds its
+    // tables anew and every function cell is a function value of its own.
+    std::shared_ptr<const CsvExpr> compile(const std::string& cell, CsvExpr::Form form, int arity, bool quoteRule,
+                                           std::string& error) {
+        size_t way = form == CsvExpr::Form::TableBody ? 0 : quoteRule ? 1 : 2 + static_cast<size_t>(arity);
+        auto& compiled = compiled_[way];
+        auto found = compiled.find(cell);
+        if (found != compiled.end()) return found->second;
+        auto expr = CsvExpr::compile(cell, form, arity, quoteRule, error);
+        if (expr && compiledCount_ < kMaxCompiled) {
+            compiled.emplace(cell, expr);
+            ++compiledCount_;
+        }
+        return expr;
     }
 
     bool cellError(const Column& col, const std::string& error) {
@@ -301,7 +382,12 @@ private:
         return false;
     }
 
+    // Bounds on what a read keeps for reuse, so that a file of distinct cells does not hold them all.
+    static constexpr size_t kMaxLayouts = 64;
+    static constexpr size_t kMaxCompiled = 4096;
+
     const std::string& source_;
+    std::shared_ptr<const std::string> sharedSource_;  // shared by the function cells of the read
     bool typed_;
     bool quoteRule_;
     int line_ = 0;
@@ -312,6 +398,11 @@ private:
     int subKey_ = -1;
     std::vector<std::string> cells_;
     std::vector<Value> values_;
+    std::string layoutKey_;  // one byte a column: '1' where the row holds a value
+    std::unordered_map<std::string, std::shared_ptr<const Table>> layouts_;
+    // Compiled texts: table bodies, expressions under the quote rule, then functions by arity.
+    std::array<std::unordered_map<std::string, std::shared_ptr<const CsvExpr>>, 6> compiled_;
+    size_t compiledCount_ = 0;
 };
 
 }  // namespace

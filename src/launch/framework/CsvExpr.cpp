@@ -686,6 +686,7 @@ public:
 private:
     Value table(const CsvExpr::Node& n) const {
         Value t = Value::table();
+        t.tablePtr()->reserve(n.items.size());
         int64_t position = 1;
         for (const auto& [k, v] : n.items) {
             if (k < 0) {
@@ -732,10 +733,15 @@ bool CsvExpr::evaluate(std::span<const Value> args, Value& out, std::string& err
 }
 
 Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::string source, int line) {
+    return makeFunction(std::move(expr), std::make_shared<const std::string>(std::move(source)), line);
+}
+
+Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::shared_ptr<const std::string> source,
+                            int line) {
     return Value::function([expr = std::move(expr), source = std::move(source), line](std::span<const Value> args) {
         Value result;
         std::string error;
-        if (!expr->evaluate(args, result, error)) Log::Error("CsvExpr.call %s line %d: %s", source, line, error);
+        if (!expr->evaluate(args, result, error)) Log::Error("CsvExpr.call %s line %d: %s", *source, line, error);
         return result;
     });
 }

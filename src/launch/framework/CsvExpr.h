@@ -53,6 +53,9 @@ public:
     // A function value that evaluates the expression with its arguments each time it is called. A failed
     // evaluation writes an error line naming `source` and `line` and gives nil.
     static Value makeFunction(std::shared_ptr<const CsvExpr> expr, std::string source, int line);
+    // The same with the source's name shared, as the function cells of one file share it.
+    static Value makeFunction(std::shared_ptr<const CsvExpr> expr, std::shared_ptr<const std::string> source,
+                              int line);
 
     ~CsvExpr();
     CsvExpr();

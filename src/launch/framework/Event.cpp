@@ -16,9 +16,14 @@ std::string ownerName(Object* obj) {
     if (!obj || obj->classname().empty()) return "null";
     return obj->classname();
 }
+// The first registration equal to `e`; a dropped entry is no registration any more.
+template <class L>
+auto findLive(L& list, const Event& e) {
+    return std::find_if(list.begin(), list.end(), [&e](const Event& x) { return !x.dropped && x == e; });
+}
 template <class L>
 bool holds(const L& list, const Event& e) {
-    return std::find(list.begin(), list.end(), e) != list.end();
+    return findLive(list, e) != list.end();
 }
 }  // namespace
 
@@ -39,7 +44,7 @@ void EventGroup::registerEvent(const EventHandler& funcRef, Object* obj) {
 }
 
 void EventGroup::removeFirst(const Event& e) {
-    auto it = std::find(mEventSlotList.begin(), mEventSlotList.end(), e);
+    auto it = findLive(mEventSlotList, e);
     if (it != mEventSlotList.end()) mEventSlotList.erase(it);
 }
 
@@ -59,10 +64,12 @@ void EventGroup::applyWaiting() {
     mAddSlotList.clear();
     for (auto& e : mRemoveSlotList) removeFirst(e);
     mRemoveSlotList.clear();
-    // Entries silenced because their owner was freed during the fire.
+    if (!mDroppedCount) return;
+    // Entries whose owner was freed during the fire; their handlers are freed here, after it.
     mEventSlotList.erase(std::remove_if(mEventSlotList.begin(), mEventSlotList.end(),
-                                        [](const Event& e) { return !e.functionRef; }),
+                                        [](const Event& e) { return e.dropped; }),
                          mEventSlotList.end());
+    mDroppedCount = 0;
 }
 
 void EventGroup::fireEvent(const Value& args) {
@@ -79,10 +86,12 @@ void EventGroup::fireEvent(const Value& args) {
             g.mbLock = false;
         }
     } unlock{*this, outer};
-    // Handlers only append to the waiting lists while the lock is held, so indexes stay valid.
+    // While the lock is held the list keeps its length and its entries (handlers only append to
+    // the waiting lists, and a freed owner's entries are only marked), so each entry is called
+    // where it stands.
     for (size_t i = 0; i < mEventSlotList.size(); ++i) {
-        Event e = mEventSlotList[i];
-        if (!e.functionRef) continue;
+        const Event& e = mEventSlotList[i];
+        if (e.dropped) continue;
         e.functionRef(e.objRef, args);
     }
 }
@@ -97,11 +106,12 @@ void EventGroup::dropOwner(Object* owner) {
                              mEventSlotList.end());
         return;
     }
-    // During a fire the list keeps its length; the entry is silenced and removed at the end.
+    // During a fire the list keeps its length; the entry is marked and swept when the fire ends.
     for (auto& e : mEventSlotList) {
-        if (!owned(e)) continue;
-        e.functionRef = EventHandler();
+        if (e.dropped || !owned(e)) continue;
+        e.dropped = true;
         e.objRef = nullptr;
+        ++mDroppedCount;
     }
 }
 
@@ -151,7 +161,7 @@ void EventManager::fireEvent(const std::string& eventname, const Value& args) { 
 size_t EventManager::handlerCount(const std::string& eventname) {
     size_t n = 0;
     for (auto& e : group(eventname).mEventSlotList)
-        if (e.functionRef) ++n;
+        if (!e.dropped) ++n;
     return n;
 }
 

@@ -26,10 +26,14 @@ public:
 struct Event {
     EventHandler functionRef;
     Object* objRef = nullptr;
+    // Set when the owner is freed while the group fires: the entry is skipped and swept when the
+    // fire ends, since its handler may be the one running.
+    bool dropped = false;
     bool operator==(const Event& o) const { return functionRef == o.functionRef && objRef == o.objRef; }
 };
 
-// The registrations of one event name. Changes made while the group fires wait until the fire ends.
+// The registrations of one event name. A fire calls the entries in place, never a copy; changes
+// made while the group fires wait until the fire ends, so no entry moves or is freed under a call.
 class EventGroup {
 public:
     explicit EventGroup(std::string name) : mName(std::move(name)) {}
@@ -49,6 +53,7 @@ public:
 private:
     void applyWaiting();
     void removeFirst(const Event& e);
+    size_t mDroppedCount = 0;
 };
 
 class EventManager : public Object {

@@ -64,7 +64,9 @@ void print(const A&... args) {
     if (!printEnabled()) return;
     std::string line;
     bool first = true;
-    ((line += (first ? "" : "\t") + Value(args).toString(), first = false), ...);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal put in front of a
+    // temporary string.
+    ((line.append(first ? "" : "\t").append(Value(args).toString()), first = false), ...);
     writeLogLine(engine::LogLevel::Print, line);
 }
 

@@ -94,7 +94,7 @@ Iterator::Entry Iterator::first() { return giveAt(0); }
 Iterator::Entry Iterator::next() {
     const Table* t = map.tablePtr();
     if (!t || curKey.isNil()) return giveAt(0);
-    auto at = [t](size_t i) -> const Table::Entry& { return *(t->begin() + static_cast<std::ptrdiff_t>(i)); };
+    auto at = [t](size_t i) -> Table::Entry { return *(t->begin() + static_cast<std::ptrdiff_t>(i)); };
     if (curIndex_ < t->size() && at(curIndex_).first == curKey) return giveAt(curIndex_ + 1);
     for (size_t i = 0; i < t->size(); ++i)
         if (at(i).first == curKey) return giveAt(i + 1);

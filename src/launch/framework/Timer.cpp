@@ -1,6 +1,8 @@
 #include "launch/framework/Timer.h"
 
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "launch/framework/Log.h"
@@ -13,14 +15,16 @@ TimerHandler makeTimerHandler(std::function<void(Object*, double)> fn) {
 
 void Timer::init(Args&) {
     goneListener_ = addObjectGoneListener([this](Object* gone) {
-        for (auto it = timerList.begin(); it != timerList.end();) {
-            if (it->second.obj != gone) {
-                ++it;
-                continue;
-            }
-            Log::Error("Timer killed timer %s of %s freed while running", it->first, gone->classname());
-            engine::engine().scheduler().unschedule(it->first);
-            it = timerList.erase(it);
+        auto [from, to] = byOwner_.equal_range(gone);
+        if (from == to) return;
+        std::vector<int> ids;
+        for (auto it = from; it != to; ++it) ids.push_back(it->second);
+        byOwner_.erase(from, to);
+        std::sort(ids.begin(), ids.end());  // killed in the order they were set
+        for (int id : ids) {
+            Log::Error("Timer killed timer %s of %s freed while running", id, gone->classname());
+            engine::engine().scheduler().unschedule(id);
+            timerList.erase(id);
         }
     });
 }
@@ -30,12 +34,24 @@ void Timer::destory() {
     goneListener_ = 0;
     for (auto& [id, slot] : timerList) engine::engine().scheduler().unschedule(id);
     timerList.clear();
+    byOwner_.clear();
 }
 
 bool Timer::hasTimer(const TimerHandler& functionRef, Object* obj) const {
-    for (const auto& [id, slot] : timerList)
-        if (slot.functionRef == functionRef && slot.obj == obj) return true;
+    auto [from, to] = byOwner_.equal_range(obj);
+    for (auto it = from; it != to; ++it)
+        if (timerList.at(it->second).functionRef == functionRef) return true;
     return false;
+}
+
+void Timer::forget(int id, Object* obj) {
+    timerList.erase(id);
+    auto [from, to] = byOwner_.equal_range(obj);
+    for (auto it = from; it != to; ++it) {
+        if (it->second != id) continue;
+        byOwner_.erase(it);
+        return;
+    }
 }
 
 int Timer::setTimer(const TimerHandler& functionRef, Object* obj, double delay, bool isRunFirst) {
@@ -52,6 +68,7 @@ int Timer::setTimer(const TimerHandler& functionRef, Object* obj, double delay, 
     int id = engine::engine().scheduler().schedule(
         [handler, obj](double elapsedSeconds) { handler(obj, elapsedSeconds * 1000.0); }, delay / 1000.0);
     timerList[id] = Slot{functionRef, obj};
+    byOwner_.emplace(obj, id);
     return id;
 }
 
@@ -63,7 +80,7 @@ void Timer::killTimer(int id) {
         Log::raise("Timer.setTimer " + text + " not exsit");
     }
     engine::engine().scheduler().unschedule(id);
-    timerList.erase(it);
+    forget(id, it->second.obj);
 }
 
 void Clock::init(Args&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 #include "launch/framework/Callback.h"
 #include "launch/framework/Class.h"
@@ -36,6 +37,11 @@ public:
     std::map<int, Slot> timerList;
 
 private:
+    void forget(int id, Object* obj);
+
+    // The ids of each owner's running timers, so a set, a kill and a freed owner look at that
+    // owner's timers only.
+    std::unordered_multimap<Object*, int> byOwner_;
     int goneListener_ = 0;
 };
 

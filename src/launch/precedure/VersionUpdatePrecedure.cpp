@@ -18,7 +18,6 @@
 #include "launch/LaunchHelper.h"
 #include "launch/LaunchInit.h"
 #include "launch/SdkHelper.h"
-#include "launch/framework/Csv.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Profile.h"
@@ -35,12 +34,6 @@ namespace rpg {
 namespace {
 
 const char* const kShippedFont = "data/font/simhei.ttf";
-const char* const kResListFile = "reslist.csv";
-const char* const kPkgListFile = "pkgfilelist.csv";
-// Resources per registration unit: with a CRC comparison due every local file is read.
-constexpr size_t kResUnitWithCrc = 10;
-constexpr size_t kResUnitWithoutCrc = 50;
-constexpr size_t kPkgUnit = 1000;
 // The code shown with tag 200 when the package index that arrived could not be kept (not a
 // package, or it could not be written): no HTTP status applies.
 constexpr int kIndexNotKept = 0;
@@ -64,6 +57,15 @@ void pruneDialogRecords() {
 }
 
 void analytics(std::string_view event) { SDKAnalyzer(Value(event)); }
+
+// Whether the update downloader fetched and verified one of the launcher's own resources (the
+// paths that begin with "launch").
+bool fetchedLaunchResource(const engine::Downloader& downloader, const std::vector<ResourceListInfo>& list) {
+    for (const ResourceListInfo& e : list)
+        if (e.path.compare(0, 6, "launch") == 0 && downloader.taskState(e.path) == engine::Downloader::State::Done)
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -276,14 +278,10 @@ void VersionUpdatePrecedure::onHttpError(const std::string& url, int responseCod
 void VersionUpdatePrecedure::startDefineResource() {
     engine::FileSystem& files = engine::engine().files();
     if (files.packages().mountPackage(g_PkgInfoName) < 0) Log::Error("%s not exist", g_PkgInfoName);
-    Value resRows = readCSVEx(kResListFile, 3, false);
-    Value pkgRows = readCSVEx(kPkgListFile, 3, false);
-    if (resRows.isNil() || pkgRows.isNil()) {
+    if (!readRegistrationLists(mResList, mPkgList)) {
         finish();
         return;
     }
-    mResList = readResourceListRows(resRows);
-    mPkgList = readPkgListRows(pkgRows);
     startRegistration();
 }
 
@@ -310,21 +308,7 @@ void VersionUpdatePrecedure::startRegistration() {
     mWorkQueue->setCallback(mWorkQueueCallback);
     mWorkQueue->clear();
 
-    const size_t resUnit = checkCrc ? kResUnitWithCrc : kResUnitWithoutCrc;
-    for (size_t i = 0; i < mResList.size(); i += resUnit) {
-        auto* unit = VersionUpdateWorkUnit::New();
-        for (size_t k = i; k < std::min(mResList.size(), i + resUnit); ++k) {
-            const ResourceListInfo& e = mResList[k];
-            unit->addResourceListInfo(e.path, e.crc32, e.size, e.weight);
-        }
-        mWorkQueue->addWorkUnit(unit);
-    }
-    for (size_t i = 0; i < mPkgList.size(); i += kPkgUnit) {
-        auto* unit = VersionUpdateWorkUnit::New();
-        for (size_t k = i; k < std::min(mPkgList.size(), i + kPkgUnit); ++k)
-            unit->addPkgListInfo(mPkgList[k].pkg, mPkgList[k].file);
-        mWorkQueue->addWorkUnit(unit);
-    }
+    addRegistrationUnits(*mWorkQueue, mResList, mPkgList, checkCrc);
     mWorkQueue->start();
 }
 
@@ -454,6 +438,7 @@ void VersionUpdatePrecedure::onDownloadFailed() {
 
 void VersionUpdatePrecedure::onFinishDownload() {
     if (mDownloader) {
+        mLaunchResFetched = fetchedLaunchResource(*mDownloader, mResList);
         engine::asyncFileSystem().removeDownloader(mDownloader);
         mDownloader = nullptr;
     }
@@ -468,6 +453,17 @@ void VersionUpdatePrecedure::finish() {
     // The file system keeps no search cache: a file written to the update folder is found by the
     // next lookup.
     if (!g_LaunchResDirty) {
+        StartGame();
+        return;
+    }
+    // A restart is worth it only with a new launcher resource on the device, and only once for one
+    // resource version: launcher rows that can never all be met (rows for one path that disagree, a
+    // resource left to the on-demand downloader) would otherwise restart the launcher, and ask for
+    // the versions again, at every start for ever.
+    if (!mLaunchResFetched || !claimLaunchRestart(LaunchHelper::getInstance()->getNewResVer())) {
+        Log::Warning("VersionUpdatePrecedure.finish launcher out of date without a restart: %s",
+                     mLaunchResFetched ? "restarted for this resource version already"
+                                       : "none of its resources fetched");
         StartGame();
         return;
     }

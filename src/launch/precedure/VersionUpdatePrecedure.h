@@ -93,6 +93,8 @@ private:
     int mRequestTag = 0;
     // The highest download progress shown, so a restarted transfer never moves the bar back.
     double mDownloadPercent = 0;
+    // A launcher resource was fetched and verified in this start: the one reason for a restart.
+    bool mLaunchResFetched = false;
 };
 
 // Defines VersionUpdatePrecedure (the module "launch/precedure/VersionUpdatePrecedure").

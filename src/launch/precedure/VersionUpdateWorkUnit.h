@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,26 @@ struct PkgListInfo {
 std::vector<ResourceListInfo> readResourceListRows(const Value& rows);
 std::vector<PkgListInfo> readPkgListRows(const Value& rows);
 
+// Reads `reslist.csv` and then `pkgfilelist.csv` from the mounted package index, as readCSVEx reads
+// them without a header from line 3 on (the same lookup, record of files read, print and error
+// lines), and makes their rows into entries as the two functions above do. The lists run to
+// hundreds of thousands of rows, so a plain list is cut into entries straight from its text, with
+// no table per row; a list with a quote character, a byte-order mark or an overlong line goes
+// through the CSV reader. False when either list cannot be read; no entry is made then.
+bool readRegistrationLists(std::vector<ResourceListInfo>& resources, std::vector<PkgListInfo>& packed);
+
+// Resources per registration unit: with a CRC comparison due, every local copy is read.
+constexpr size_t kResUnitWithCrc = 10;
+constexpr size_t kResUnitWithoutCrc = 50;
+constexpr size_t kPkgUnit = 1000;
+
+// Cuts the lists into the registration's units on `queue`: the resources in units of
+// kResUnitWithCrc or kResUnitWithoutCrc, then the package files in units of kPkgUnit. The registry
+// is made room for the whole list first. The units read the lists in place, so the lists must stay
+// as they are while the queue holds the units (the version-update state owns both).
+void addRegistrationUnits(WorkQueue& queue, const std::vector<ResourceListInfo>& resources,
+                          const std::vector<PkgListInfo>& packed, bool withCrc);
+
 // True once a resource of the launcher itself (a path beginning with "launch") was found out of
 // date during this launcher start's registration; the finish step then restarts the launcher.
 // False whenever the launcher starts (the module sets it).
@@ -48,6 +69,9 @@ public:
 
     std::vector<ResourceListInfo> mResList;
     std::vector<PkgListInfo> mPkgList;
+    // The unit's part of a list that outlives its queue, read in place (addRegistrationUnits).
+    std::span<const ResourceListInfo> mResRange;
+    std::span<const PkgListInfo> mPkgRange;
 };
 
 // The registration queue's callback: keeps the unit count, shows the progress of each tick on the

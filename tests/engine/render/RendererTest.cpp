@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <jpeglib.h>
@@ -477,6 +478,9 @@ TEST_F(RendererTest, TheSameTreeGivesTheSamePixelsAndBytes) {
     ASSERT_TRUE(render::encodePng(a.picture(), bytesA, error));
     ASSERT_TRUE(render::encodePng(b.picture(), bytesB, error));
     EXPECT_EQ(bytesA, bytesB);
+    Bitmap back;
+    ASSERT_TRUE(render::decodePng(bytesA, back, error)) << error;
+    EXPECT_EQ(back.rgba, first.rgba);
     // Something was drawn at all.
     EXPECT_NE(first.rgba, Renderer().render(static_cast<const ui::Control*>(nullptr)).rgba);
 }
@@ -518,6 +522,28 @@ TEST_F(RendererTest, TestSnapshotsAreWrittenOnlyOnRequest) {
     snapshotIfRequested("renderer-mixed");
 }
 
+// Every channel of every pixel survives the encoder, translucent ones too, with rows that differ
+// from the row above (what the encoder's filter works on) and a width no multiple of anything.
+TEST(BitmapCodecs, EncodedPicturesDecodeToTheSamePixels) {
+    Bitmap pic(67, 41);
+    uint32_t seed = 12345;
+    for (uint8_t& v : pic.rgba) {
+        seed = seed * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(seed >> 16);
+    }
+    for (int x = 0; x < 67; ++x) std::memset(pic.pixel(x, 20), 0, 4);
+    std::string bytes, error;
+    ASSERT_TRUE(render::encodePng(pic, bytes, error)) << error;
+    Bitmap back;
+    ASSERT_TRUE(render::decodePng(bytes, back, error)) << error;
+    EXPECT_EQ(back.width, 67);
+    EXPECT_EQ(back.height, 41);
+    EXPECT_EQ(back.rgba, pic.rgba);
+
+    EXPECT_FALSE(render::encodePng(Bitmap{}, bytes, error));
+    EXPECT_EQ(error, "no picture to write");
+}
+
 TEST(BitmapCodecs, DamagedAndOversizedPicturesAreRefused) {
     Bitmap out;
     std::string error;
@@ -543,6 +569,12 @@ TEST(BitmapCodecs, DamagedAndOversizedPicturesAreRefused) {
     EXPECT_TRUE(out.empty());
     // Cut short after the header.
     EXPECT_FALSE(render::decodePng(bytes.substr(0, bytes.size() / 2), out, error));
+    // A text chunk that declares 1.9 GB in a file of a few bytes: refused before the decoder
+    // allocates what the chunk declares.
+    std::string text = bytes.substr(0, 33) + std::string("\x73\x43\xea\x63iTXt", 8) + bytes.substr(33);
+    EXPECT_FALSE(render::decodePng(text, out, error));
+    EXPECT_EQ(error, "damaged PNG: a chunk runs past the end of the file");
+    EXPECT_TRUE(out.empty());
     ASSERT_TRUE(render::decodePng(bytes, out, error));
     EXPECT_EQ(out.at(1, 1), kRed);
 }

@@ -39,6 +39,41 @@ TEST_F(ControlTest, PathsFindChildrenOrTheNearestDescendant) {
     EXPECT_EQ(ui::testing::find("Nothing"), nullptr);
 }
 
+// Siblings may share a name (the duplicate check can be off, and addChild never checks): a name
+// finds the first of them in the order they were added, through moves, removals and renames.
+TEST_F(ControlTest, AChildNameFindsTheFirstSiblingOfThatName) {
+    ui::Control* f = frame("F", 0, 0, 100, 100);
+    ui::Control* other = frame("G", 0, 0, 100, 100);
+    ui::Control* first = child(f, ControlType::Button, "same", 0, 0, 10, 10);
+    ui::Control* second = child(f, ControlType::Button, "same", 0, 0, 10, 10);
+    ui::Control* third = child(f, ControlType::Label, "x", 0, 0, 10, 10);
+    EXPECT_EQ(f->findChild("same"), first);
+    EXPECT_EQ(f->findChild("missing"), nullptr);
+
+    other->addChild(first);
+    EXPECT_EQ(f->findChild("same"), second);
+    EXPECT_EQ(other->findChild("same"), first);
+    f->addChild(first);
+    EXPECT_EQ(f->findChild("same"), second) << "added back last";
+
+    third->setName("same");
+    EXPECT_EQ(f->findChild("x"), nullptr);
+    EXPECT_EQ(f->findChild("same"), second);
+    second->setName("y");
+    EXPECT_EQ(f->findChild("same"), third);
+    EXPECT_EQ(f->findChild("y"), second);
+    third->release();
+    EXPECT_EQ(f->findChild("same"), first);
+    first->detach();
+    second->setName("same");
+    EXPECT_EQ(f->findChild("same"), second);
+    EXPECT_EQ(f->findChild("y"), nullptr);
+    first->setName("z");
+    EXPECT_EQ(first->name(), "z");
+    other->addChild(first);
+    EXPECT_EQ(other->findChild("z"), first);
+}
+
 TEST_F(ControlTest, AlignmentFollowsTheParentAndItsOffsets) {
     ui::Control* f = frame("F", 0, 0, 640, 960);
     ui::Control* c = child(f, ControlType::Window, "c", 0, 0, 78, 85);

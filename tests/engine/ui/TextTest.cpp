@@ -111,6 +111,23 @@ TEST_F(TextTest, ImageSetsKeepTheFirstRegistrationAndReadTheirFiles) {
     EXPECT_EQ(ui().anims().find("guideFang")->frames.size(), 2u);
 }
 
+TEST_F(TextTest, ImageSetsRefuseAreasThatAreNotFiniteNumbers) {
+    ui::ImageSet& images = ui().images();
+    const char* xml = R"(<imageset file="f.png">
+        <image name="ok" x="1" y="2" w="3" h="4"/>
+        <image name="nanW" w="nan" h="4"/>
+        <image name="nanH" w="3" h="NaN"/>
+        <image name="infW" w="inf" h="4"/>
+        <image name="infX" x="-inf" w="3" h="4"/>
+        <image name="bigY" y="1e39" w="3" h="4"/>
+        <image name="nanInset" w="3" h="4" left="nan"/>
+    </imageset>)";
+    EXPECT_EQ(images.loadXml(xml, "odd"), 1);
+    EXPECT_TRUE(images.has("ok"));
+    for (const char* name : {"nanW", "nanH", "infW", "infX", "bigY", "nanInset"}) EXPECT_FALSE(images.has(name)) << name;
+    EXPECT_TRUE(logged("image without a name or an area skipped"));
+}
+
 TEST_F(TextTest, TheLauncherMarkupShowsInItsFontAndColour) {
     ui::RichDisplayer* d = displayer(300, 130);
     d->addText("<text name=ht_18_lt color=white>更新 ready</text>");

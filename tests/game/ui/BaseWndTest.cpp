@@ -223,6 +223,27 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
     EXPECT_FLOAT_EQ(r.bottom, 480);
 }
 
+// A window opened above another closes with it, and so do the windows opened above it in turn; a
+// child already hidden is not hidden a second time.
+TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
+    WindowEventLog events;
+    StandInWnd* a = win("DealFrame");
+    StandInWnd* child = win("PayFrame");
+    StandInWnd* grandchild = win("GemMenuFrame");
+    StandInWnd* hidden = win("ItemBeiBaoFrame");
+    a->showWnd();
+    child->showWnd(a);
+    grandchild->showWnd(child);
+    hidden->showWnd(a);
+    hidden->_hideWnd();
+    events.lines.clear();
+
+    a->hideWnd();
+    EXPECT_FALSE(child->isVisible());
+    EXPECT_FALSE(grandchild->isVisible());
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"DealFrame", "PayFrame", "GemMenuFrame"}));
+}
+
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
     StandInWnd* a = win("DealFrame");
     StandInWnd* child = win("PayFrame");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Hooks.h"
+#include "core/NumberText.h"
 #include "core/ScriptError.h"
 #include "engine/FileSystem.h"
 #include "launch/framework/CsvExpr.h"
@@ -126,6 +127,64 @@ TEST_F(CsvTest, CellTypesConvertWordsAndEmptyCells) {
     EXPECT_EQ(numbers["b"], Value(31));
     EXPECT_EQ(numbers["c"], Value(false));
     EXPECT_EQ(numbers["d"], Value(true));
+}
+
+TEST_F(CsvTest, RowsOfOneLayoutAndRepeatedCellTextsStayTheirOwn) {
+    Value rows = typed(
+        "t\nid_kn,r_t,f_f1,opt_n1\n"
+        "1,\"1, 2\",a % 0,5\n"
+        "2,\"1, 2\",a % 0,\n"
+        "3,\"1, 2\",a % 0,7\n");
+    ASSERT_TRUE(rows.isTable());
+    Value one = rows[1], two = rows[2], three = rows[3];
+    auto keysOf = [](const Value& t) {
+        std::string keys;
+        for (const auto& [k, v] : *t.tablePtr()) keys += k.toString() + " ";
+        return keys;
+    };
+    // One text gives each cell a table and a function of its own.
+    EXPECT_EQ(one["r"], one[2]);
+    EXPECT_NE(one["r"], three["r"]);
+    one["r"].set(1, 99);
+    EXPECT_EQ(three["r"][1], Value(1));
+    EXPECT_NE(one["f"], three["f"]);
+    EXPECT_TRUE(three["f"]({5}).isNil());
+    EXPECT_TRUE(logged("CsvExpr.call t.csv line 5: integer modulo by zero"));
+    EXPECT_FALSE(logged("CsvExpr.call t.csv line 3:"));
+
+    EXPECT_EQ(keysOf(one), "1 2 3 4 id r f opt ");
+    EXPECT_EQ(keysOf(two), "1 2 3 id r f ");
+    EXPECT_EQ(keysOf(three), "1 2 3 4 id r f opt ");
+    // Rows that share their keys change them each on their own.
+    one.set("extra", 1);
+    three.set(4, Value());
+    EXPECT_EQ(keysOf(one), "1 2 3 4 id r f opt extra ");
+    EXPECT_EQ(one.len(), 4u);
+    EXPECT_EQ(keysOf(three), "1 2 3 id r f opt ");
+    EXPECT_EQ(three.len(), 3u);
+    EXPECT_EQ(three["opt"], Value(7));
+    EXPECT_TRUE(three["extra"].isNil());
+}
+
+TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
+    const char* const cells[] = {
+        "12", "-7", "-0", "007", "2.25", "-0.5", "0.1", "123456789.987654321", "9223372036854775807",
+        "-9223372036854775808", "9223372036854775808", "99999999999999999999", "1.", "-.5", ".5", "+3",
+        "1e3", "2.5E-2", " 4 ", "0x1F", "-0x10", "1.2.3", "12abc", "-", "--1", "1.e", ".",
+    };
+    std::string text = "t\nv_n1,w_n\n";
+    for (const char* cell : cells) text += std::string(cell) + "," + cell + "\n";
+    Value rows = typed(text);
+    ASSERT_EQ(rows.len(), std::size(cells));
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        SCOPED_TRACE(cells[i]);
+        auto n = parseNumber(cells[i]);
+        Value expected = !n ? Value() : n->isInteger ? Value(n->integer) : Value(n->real);
+        Value v = rows[i + 1]["v"];
+        EXPECT_EQ(v.type(), expected.type());
+        EXPECT_EQ(v, expected);
+        EXPECT_EQ(rows[i + 1]["w"], n ? expected : Value(0));
+    }
 }
 
 TEST_F(CsvTest, FunctionCellsTakeTheirArguments) {

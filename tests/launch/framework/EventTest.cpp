@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,50 @@ TEST_F(EventTest, OwnerFreedOutrightDuringAFireIsNotCalledAndLeavesNoEntryBehind
     EXPECT_EQ(EventManager::getInstance()->group("E").mEventSlotList.size(), 2u);
     EXPECT_TRUE(logged("EventManager dropped the E registration of null freed while registered"));
     EXPECT_EQ(fire(), (Calls{"A:1", "later"}));
+}
+
+// A closure's capture whose weak reference tells when the registry freed the closure.
+std::shared_ptr<std::string> capture(std::weak_ptr<std::string>& seen, const char* text) {
+    auto held = std::make_shared<std::string>(text);
+    seen = held;
+    return held;
+}
+
+TEST_F(EventTest, HandlerRemovedWhileItsEventFiresIsNotCalledAgainAndIsFreedOnlyAfterTheFire) {
+    // Entries are called where they stand, so a removed one must outlive the fire: each closure
+    // reads its capture after it was removed, which the sanitizers would report if it were freed.
+    std::weak_ptr<std::string> selfSeen, ownerSeen, laterSeen;
+    auto* ownOwner = new Loose();
+    auto* laterOwner = new Loose();
+    EventHandler self;
+    self = makeEventHandler([&self, text = capture(selfSeen, "self")](Object*, const Value&) {
+        UnRegisterEvent("E", self, nullptr);
+        self = EventHandler();  // the registry's entry is now the closure's only holder
+        g_calls.push_back(*text);
+    });
+    RegisterEvent("E", self, nullptr);
+    RegisterEvent("E", makeEventHandler([&, text = capture(ownerSeen, "owner")](Object* owner, const Value&) {
+                      delete owner;  // its own owner, outright
+                      delete laterOwner;
+                      g_calls.push_back(*text);
+                  }),
+                  ownOwner);
+    RegisterEvent("E", makeEventHandler([text = capture(laterSeen, "later")](Object*, const Value&) {
+                      g_calls.push_back(*text);
+                  }),
+                  laterOwner);
+    RegisterEvent("E", makeEventHandler([&](Object*, const Value&) {
+                      bool held = !selfSeen.expired() && !ownerSeen.expired() && !laterSeen.expired();
+                      g_calls.push_back(held ? "last:all held" : "last:freed");
+                  }),
+                  nullptr);
+    EXPECT_EQ(fire(), (Calls{"self", "owner", "last:all held"}));
+    EXPECT_TRUE(selfSeen.expired());
+    EXPECT_TRUE(ownerSeen.expired());
+    EXPECT_TRUE(laterSeen.expired());
+    EXPECT_EQ(EventManager::getInstance()->group("E").mEventSlotList.size(), 1u);
+    EXPECT_EQ(fire(), (Calls{"last:freed"}));
+    EXPECT_EQ(log().count("EventManager dropped the E registration of null freed while registered"), 2u);
 }
 
 TEST_F(EventTest, ArgumentRecordBaseStartsWithHandleZero) {

@@ -266,6 +266,26 @@ TEST_F(TimerTest, OwnerFreedWhileItsTimerRunsHasTheTimerKilledWithALogLine) {
     EXPECT_EQ(eng().scheduler().size(), 0u);
 }
 
+TEST_F(TimerTest, OwnerWithSeveralTimersFreedLosesEachOfThemAndNoOtherOwnersTimer) {
+    Ticker *t = make("t"), *other = make("other");
+    int first = start(t, 0);
+    int kept = timer().setTimer(&Ticker::onOther, t, 0);
+    timer().killTimer(first);
+    EXPECT_FALSE(timer().hasTimer(&Ticker::onTick, t));
+    EXPECT_TRUE(timer().hasTimer(&Ticker::onOther, t));
+    int again = start(t, 0);
+    start(other, 0);
+    t->timerId = 0;  // its destory will not kill them
+    Delete(t);
+    frames(2, 10);
+    EXPECT_EQ(log().count("Timer killed timer " + std::to_string(kept) + " of Ticker freed while running"), 1u);
+    EXPECT_EQ(log().count("Timer killed timer " + std::to_string(again) + " of Ticker freed while running"), 1u);
+    EXPECT_EQ(timer().timerList.size(), 1u);
+    EXPECT_TRUE(timer().hasTimer(&Ticker::onTick, other));
+    EXPECT_FALSE(timer().hasTimer(&Ticker::onTick, t));
+    EXPECT_EQ(g_ticks, (std::vector<Tick>{{"t.other", 10}, {"t", 10}, {"other", 10}, {"other", 10}}));
+}
+
 TEST_F(TimerTest, ClosureAndPlainFunctionHandlers) {
     std::vector<double> seen;
     auto handler = makeTimerHandler([&](Object* owner, double ms) { seen.push_back(owner ? ms : -ms); });

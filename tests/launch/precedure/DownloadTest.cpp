@@ -48,6 +48,18 @@ TEST_F(DownloadTest, EveryTaskFinishedSendsTheEventOnceAndStoresTheVersion) {
     EXPECT_EQ(scene()->infoText(), format(Launch_cns("LAUNCH_DOWNLOAD_INFO"), total / 1024.0, total / 1024.0, tasks, tasks));
 }
 
+// The same application build with older resources: the boot sees no change, so only the finished
+// download can tell the game that the resources changed.
+TEST_F(DownloadTest, AResourceUpdateOnTheSameApplicationBuildSetsTheVersionChange) {
+    installed("1.0.0", "1.0.0");
+    boot();
+    ASSERT_FALSE(g_VersionChange);
+    ASSERT_TRUE(runToGame()) << dialogKey();
+    EXPECT_GT(requests("/res/data/"), 0u);
+    EXPECT_EQ(cachedResVer(), "1.0.1");
+    EXPECT_TRUE(g_VersionChange);
+}
+
 TEST_F(DownloadTest, NothingToFetchWhileTheVersionIsOlderStillStoresIt) {
     boot();
     ASSERT_TRUE(runToGame());

@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/ScriptError.h"
 #include "engine/Package.h"
 #include "launch/framework/Csv.h"
 #include "launch/precedure/LauncherFixture.h"
@@ -56,6 +57,87 @@ TEST_F(ListRowsTest, CellsThatAreNoNumbersReadZeroAndUnsafePathsAreDroppedWithAn
     EXPECT_EQ(packed[0].file, "ui/button.txt");
     EXPECT_TRUE(log().contains(engine::LogLevel::Error, "pkgfilelist.csv refused ../pkg.zip"));
     EXPECT_TRUE(log().contains(engine::LogLevel::Error, "pkgfilelist.csv refused /abs.txt"));
+}
+
+// The lists as the launcher reads them from their files must come out as the CSV reader's rows
+// made into entries, whether the text is cut straight into entries or goes through the reader.
+class ListFilesTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        eng().files().addSearchPath(tempDir);
+    }
+    static constexpr const char* kHead = "path,crc32,size,weight\nstring,uint32,uint64,int\n";
+};
+
+TEST_F(ListFilesTest, EntriesAreTheCsvReadersRowsWhateverTheText) {
+    const std::string pkg = "package,file\nstring,string\npkg/ui.zip,ui/a.txt\r\n../x.zip,y.txt\n";
+    const std::string longLine = "a.txt," + std::string(70000, '1') + "\n";
+    struct Case {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"plain, with a carriage return, extra and missing cells", "a.txt,1,2,3,extra\r\nb\\c.txt,x,-1\nd.txt\n"},
+        {"unsafe paths", "../a.txt,1,2,3\n/b.txt,1,2,3\nok.txt,4,5,6"},
+        {"an empty line ends the list", "a.txt,1,2,3\n\nb.txt,1,2,3\n"},
+        {"quoted cells", "\"a,b.txt\",1,2,3\n\"c\"\"d.txt\"x,7,8,9\n"},
+        {"an overlong line", longLine},
+        {"an unclosed quote", "\"a.txt,1,2,3\n"},
+        {"nothing after the header", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = kHead + c.body;
+        auto errorLines = [this] {
+            std::vector<std::string> out;
+            for (const auto& l : log().lines())
+                if (l.level == engine::LogLevel::Error) out.push_back(l.text);
+            log().clearLines();
+            return out;
+        };
+        log().clearLines();
+        std::istringstream in(text), pkgIn(pkg);
+        Value rows = readCSVStream(in, 3, false, "reslist.csv");
+        Value pkgRows = readCSVStream(pkgIn, 3, false, "pkgfilelist.csv");
+        std::vector<ResourceListInfo> expected;
+        std::vector<PkgListInfo> expectedPkg;
+        if (!rows.isNil()) {
+            expected = readResourceListRows(rows);
+            expectedPkg = readPkgListRows(pkgRows);
+        }
+        std::vector<std::string> expectedLines = errorLines();
+
+        resetCsvCache();
+        writeFile(tempDir + "reslist.csv", text);
+        writeFile(tempDir + "pkgfilelist.csv", pkg);
+        std::vector<ResourceListInfo> got;
+        std::vector<PkgListInfo> gotPkg;
+        bool read = readRegistrationLists(got, gotPkg);
+        EXPECT_EQ(errorLines(), expectedLines) << "the same error lines in the same order";
+        EXPECT_EQ(read, !rows.isNil());
+        if (!read) continue;
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].path, expected[i].path);
+            EXPECT_EQ(got[i].crc32, expected[i].crc32);
+            EXPECT_EQ(got[i].size, expected[i].size);
+            EXPECT_EQ(got[i].weight, expected[i].weight);
+        }
+        ASSERT_EQ(gotPkg.size(), 1u);
+        EXPECT_EQ(gotPkg[0].file, expectedPkg[0].file);
+        EXPECT_TRUE(CsvCache.count("reslist.csv") && CsvCache.count("pkgfilelist.csv"));
+    }
+}
+
+TEST_F(ListFilesTest, AMissingListFailsBeforeAnyRowIsReadAndAListReadTwiceRaises) {
+    writeFile(tempDir + "reslist.csv", std::string(kHead) + "../a.txt,1,2,3\n");
+    std::vector<ResourceListInfo> got;
+    std::vector<PkgListInfo> gotPkg;
+    EXPECT_FALSE(readRegistrationLists(got, gotPkg));
+    EXPECT_TRUE(log().contains(engine::LogLevel::Error, "pkgfilelist.csv not found"));
+    EXPECT_FALSE(log().contains("refused")) << "the rows of a start that cannot register are not read";
+    writeFile(tempDir + "pkgfilelist.csv", "package,file\nstring,string\n");
+    EXPECT_THROW(readRegistrationLists(got, gotPkg), ScriptError) << "reslist.csv was read already";
 }
 
 class WorkUnitTest : public FrameworkTest {

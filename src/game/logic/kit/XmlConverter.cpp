@@ -139,12 +139,14 @@ std::string fontFor(const std::string& base, const TokenStyle& t) {
     bool bold = false;
     if (t.stroke) {
         name += "_stroke";
-        if (t.strokeWidth) name += "_" + std::to_string(t.strokeWidth);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal put in front
+        // of a temporary string.
+        if (t.strokeWidth) name.append("_").append(std::to_string(t.strokeWidth));
         if (!t.strokeColor.empty()) name += "_" + t.strokeColor;
         for (size_t i = 3; i < parts.size(); ++i) bold = bold || parts[i] == "bold";
     } else {
         for (size_t i = 3; i < parts.size(); ++i) {
-            name += "_" + std::string(parts[i]);
+            name.append("_").append(parts[i]);
             bold = bold || parts[i] == "bold";
         }
     }

@@ -1,7 +1,7 @@
 #include "game/ui/Common/PublicNoticeFrame.h"
 
 #include <algorithm>
-#include <regex>
+#include <charconv>
 
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
@@ -40,20 +40,45 @@ Value slide(float fromY, float toY) {
 
 }  // namespace
 
+// The notice link is the first place where a run of digits, ";", a run of digits, ";" and at least
+// one character other than a line break follow each other; the label runs to the line's end. The
+// payload comes from the server, so it is scanned in one pass, in bounded stack, however long it is.
 std::optional<NoticeLink> readNoticeLink(const std::string& content) {
-    static const std::regex form("([0-9]+);([0-9]+);(.+)");
-    std::smatch m;
-    if (!std::regex_search(content, m, form)) return std::nullopt;
-    NoticeLink link;
-    // Runs of digits too long for a number name no window.
-    try {
-        link.type = std::stoi(m[1].str());
-        link.windowIndex = std::stoi(m[2].str());
-    } catch (const std::exception&) {
-        return std::nullopt;
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
+    const size_t n = content.size();
+    size_t start = 0;
+    while (start < n) {
+        if (!isDigit(content[start])) {
+            ++start;
+            continue;
+        }
+        // A match can only start where a run of digits starts: a later start in the same run meets
+        // the same ";" after it.
+        size_t typeEnd = start;
+        while (typeEnd < n && isDigit(content[typeEnd])) ++typeEnd;
+        size_t indexBegin = typeEnd + 1;
+        size_t indexEnd = indexBegin;
+        while (indexEnd < n && isDigit(content[indexEnd])) ++indexEnd;
+        size_t labelBegin = indexEnd + 1;
+        if (typeEnd < n && content[typeEnd] == ';' && indexEnd > indexBegin && indexEnd < n &&
+            content[indexEnd] == ';' && labelBegin < n && !isBreak(content[labelBegin])) {
+            size_t labelEnd = labelBegin;
+            while (labelEnd < n && !isBreak(content[labelEnd])) ++labelEnd;
+            NoticeLink link;
+            // Runs of digits too long for a number name no window.
+            auto number = [&](size_t from, size_t to, int& out) {
+                auto r = std::from_chars(content.data() + from, content.data() + to, out);
+                return r.ec == std::errc() && r.ptr == content.data() + to;
+            };
+            if (!number(start, typeEnd, link.type) || !number(indexBegin, indexEnd, link.windowIndex))
+                return std::nullopt;
+            link.label = content.substr(labelBegin, labelEnd - labelBegin);
+            return link;
+        }
+        start = typeEnd;
     }
-    link.label = m[3].str();
-    return link;
+    return std::nullopt;
 }
 
 void PublicNoticeFrame::init(Args&) {
@@ -202,7 +227,7 @@ void PublicNoticeFrame::clearMsg() {
     curMsgData.reset();
 }
 
-std::string PublicNoticeFrame::analyzeHyperLink(const std::string& text) const {
+std::string PublicNoticeFrame::analyzeHyperLink(const std::string& text) {
     XmlStyle style{.default_color = "cyan", .defalut_font = "ht_20_lc", .no_change_font = true};
     style.link_parser = [](const std::string& payload) -> std::optional<XmlLink> {
         std::optional<NoticeLink> link = readNoticeLink(payload);

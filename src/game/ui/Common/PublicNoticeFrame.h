@@ -41,7 +41,8 @@ public:
     void onMoveFinishCallback(Object* action);
     void showNoticeFrame();
     void hideNoticeFrame();
-    std::string analyzeHyperLink(const std::string& text) const;
+    // The markup of an announcement: its links (read by readNoticeLink) in red, the rest as text.
+    static std::string analyzeHyperLink(const std::string& text);
     void onClickHyperLink(const Value& args);
     void onEnterQuickRecruit(const Value& args);
 

@@ -113,8 +113,15 @@ struct ReadVisitor {
     template <class T>
     void operator()(const char*, T& field) {
         if (!probe) return get(field);
-        T scratch{};
-        get(scratch);
+        // A text is only checked and stepped over: the check needs no copy of it.
+        if constexpr (std::is_same_v<T, String64k>) {
+            if (r.reader) r.reader->skipString64k();
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (r.reader) r.reader->skipString1024();
+        } else {
+            T scratch{};
+            get(scratch);
+        }
     }
     template <class T>
     void get(T& v) {
@@ -127,8 +134,8 @@ struct ReadVisitor {
         else if constexpr (std::is_same_v<T, uint32_t>) v = r.ReadUInt();
         else if constexpr (std::is_same_v<T, float>) v = r.ReadFloat();
         else if constexpr (std::is_same_v<T, double>) v = r.ReadDouble();
-        else if constexpr (std::is_same_v<T, String64k>) v = r.ReadString64k();
-        else if constexpr (std::is_same_v<T, std::string>) v = r.ReadString1024();
+        else if constexpr (std::is_same_v<T, String64k>) r.reader ? r.reader->readString64k(v) : v.clear();
+        else if constexpr (std::is_same_v<T, std::string>) r.reader ? r.reader->readString1024(v) : v.clear();
         else if constexpr (IsRawArray<T>::value) r.ReadRawData(v.data(), v.size());
         else if constexpr (IsVector<T>::value) {
             uint32_t count = r.ReadUInt();

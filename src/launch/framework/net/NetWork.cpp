@@ -1,8 +1,12 @@
 #include "launch/framework/net/NetWork.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/Hooks.h"
 #include "engine/Boundary.h"
+#include "engine/Engine.h"
+#include "engine/ErrorReporter.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Profile.h"
@@ -28,6 +32,12 @@ void handPseudo(TcpListener* listener, const char* boundary, Fill fill, Hand han
     fill(*message);
     engine::callbackBoundary(boundary, [&] { hand(listener, message); });
     Delete(message);
+}
+
+// Whether a section opened now would be recorded; the per-message section name is built only then.
+bool profiling() {
+    engine::Profiler* profiler = engine::engine().profiler();
+    return profiler && profiler->enabled();
 }
 }  // namespace
 
@@ -76,7 +86,9 @@ void NetWork::sendPacket(MessageBase* message) {
         Log::Error("NetWork.sendPacket %s code:%d is no 16-bit id, not sent", message->classname(), message->messageId);
         return;
     }
-    if (message->isdump) Log::Debug("[send==>]:%s code:%d", message->classname(), message->messageId);
+    // Dumps and their lines are formed only while the debug flag is on.
+    bool dumping = message->isdump && GAME_DEBUG;
+    if (dumping) Log::Debug("[send==>]:%s code:%d", message->classname(), message->messageId);
     engine::PacketWriter packet;
     packWriterProxy.setWriter(&packet);
     packWriterProxy.WriteUShort(static_cast<uint16_t>(message->messageId));
@@ -88,7 +100,7 @@ void NetWork::sendPacket(MessageBase* message) {
         return;
     }
     m_network->send(packet);
-    message->dump();
+    if (dumping) message->dump();
 }
 
 void NetWork::_onRecv(engine::PacketReader& reader, size_t msgLen) {
@@ -115,7 +127,7 @@ void NetWork::_onRecv(engine::PacketReader& reader, size_t msgLen) {
                    msgLen, reader.error());
         return;
     }
-    if (message->isdump) {
+    if (message->isdump && GAME_DEBUG) {
         Log::Debug("[recv<==]: %s code:%d   msglen:%d", message->classname(), code, msgLen);
         message->dump();
     }
@@ -125,7 +137,8 @@ void NetWork::_onRecv(engine::PacketReader& reader, size_t msgLen) {
         it->second.times += 1;
         it->second.len += static_cast<int64_t>(msgLen);
     }
-    ProfileScope section("NetWork_" + message->classname());
+    std::optional<ProfileScope> section;
+    if (profiling()) section.emplace("NetWork_" + message->classname());
     if (TcpListener* l = listener()) l->onTcpRecv(message);
 }
 

@@ -83,6 +83,20 @@ TEST_F(NetTipsTest, CodesWithoutTextShowNothingButKeepTheirSoundAndAMarkerText) 
     EXPECT_EQ(tags(), std::vector<std::string>{"%s joined"}) << "no arguments: the format unformatted; route 99 nothing";
 }
 
+// A result code with a sound whose message a transform drops: nothing is shown and nothing plays.
+TEST_F(NetTipsTest, ADroppedResultMessagePlaysNoSound) {
+    GetDataTable("NetMsgConfig").set(resultCode::RESULT_ITEM_USE, GetDataRow("NetMsgConfig", 9001));
+    expectErrorLine("MsgSystem.NetTipsHandler entryID 777 error");
+    tips().NetTipsHandler(resultCode::RESULT_ITEM_USE, Value::list({"Ann", 777}));
+    EXPECT_TRUE(logged("MsgSystem.NetTipsHandler entryID 777 error"));
+    EXPECT_TRUE(tags().empty());
+    EXPECT_TRUE(chatChannelPosts().empty());
+    EXPECT_TRUE(GameSound::get().played.empty());
+
+    tips().NetTipsHandler(resultCode::RESULT_ITEM_USE, Value::list({"Ann", 5001}));
+    EXPECT_EQ(GameSound::get().played, std::vector<std::string>{SystemSound::effect_itemUse}) << "the message shown";
+}
+
 TEST_F(NetTipsTest, TheTransformKinds) {
     // Dates are written in local time: the zone is pinned for the date case.
     const char* tz = std::getenv("TZ");
@@ -106,7 +120,7 @@ TEST_F(NetTipsTest, TheTransformKinds) {
         {"14 sealed ground", rec("%s|%s", Value::list({14, 14})), Value::list({7, 8}), "Sealed Vale|8"},
         {"16 chaos map", rec("%s|%s", Value::list({16, 16})), Value::list({2, 3}), "Chaos Plain|3"},
         {"17 chaos layer", rec("%s", Value::list({17})), Value::list({3}), Localize_cns("HUNDUNSHIJIE13")},
-        {"18 comma", rec("%s|%s", Value::list({18, 18})), Value::list({"a", ""}), "a" + Localize_cns("DOUHAO") + "|"},
+        {"18 comma", rec("%s|%s", Value::list({18, 18})), Value::list({"a", ""}), std::string("a").append(Localize_cns("DOUHAO")).append("|")},
         {"19 camp side", rec("%s|%s|%s", Value::list({19, 19, 19})),
          Value::list({CampWarSide::MONV, CampWarSide::NVWANG, 9}),
          Localize_cns("CAMPWAR_MONVBING") + "|" + Localize_cns("CAMPWAR_NVWANGBING") + "|9"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,50 @@ TEST_F(PublicNoticeFrameTest, LinksShowTheirLabelInRedAndCarryDashesInTheirComma
     EXPECT_NE(plain.find("no link here"), std::string::npos);
     EXPECT_EQ(plain.find("2;5;"), std::string::npos);
     EXPECT_NE(content()->markup().find("red"), std::string::npos);
+}
+
+TEST(PublicNoticeLinkTest, ReadsTheFirstLinkShapeAndItsLabelToTheLineEnd) {
+    struct Case {
+        std::string payload;
+        std::optional<NoticeLink> link;
+    };
+    const Case cases[] = {
+        {"2;5;the recruit circle", NoticeLink{2, 5, "the recruit circle"}},
+        {"go 12;07;x;y", NoticeLink{12, 7, "x;y"}},           // found anywhere, from its first digit
+        {"1;;3;4;label", NoticeLink{3, 4, "label"}},          // an empty field: the next shape wins
+        {"1;2;first\nsecond", NoticeLink{1, 2, "first"}},     // the label stops at a line break
+        {"1;2;\n3;4;z", NoticeLink{3, 4, "z"}},               // a label needs one character first
+        {"1;2;", std::nullopt},
+        {"a;2;x", std::nullopt},
+        {"1;b;x", std::nullopt},
+        {"99999999999;2;x", std::nullopt},                    // too long for a number: no window
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<NoticeLink> link = readNoticeLink(c.payload);
+        ASSERT_EQ(link.has_value(), c.link.has_value()) << c.payload;
+        if (!link) continue;
+        EXPECT_EQ(link->type, c.link->type) << c.payload;
+        EXPECT_EQ(link->windowIndex, c.link->windowIndex) << c.payload;
+        EXPECT_EQ(link->label, c.link->label) << c.payload;
+    }
+}
+
+// An announcement of the longest text a server message carries: its link's label was once matched
+// by a recursive pattern that ran out of stack.
+TEST_F(PublicNoticeFrameTest, ALongAnnouncementLinkIsReadInBoundedStack) {
+    std::string sign(1, LinkSign);
+    std::string label(65000, 'x');
+    std::optional<NoticeLink> link = readNoticeLink("3;5;" + label);
+    ASSERT_TRUE(link.has_value());
+    EXPECT_EQ(link->label.size(), label.size());
+    EXPECT_FALSE(readNoticeLink(std::string(65000, '7')).has_value());
+    EXPECT_FALSE(readNoticeLink(std::string(32500, '1') + std::string(32500, ';')).has_value());
+
+    add("Now " + sign + "3;5;" + label + sign, 1);
+    std::vector<ui::RichDisplayer::Link> links = content()->links();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].command, "3;5;" + label);
 }
 
 TEST_F(PublicNoticeFrameTest, LinkTapsActByWindowIndexWhenTheStateAndTheGateAllow) {

@@ -187,6 +187,21 @@ TEST_F(NetWorkTest, ClosingTheConnectionFromItsOwnArrivalDeliversNothingMore) {
     EXPECT_TRUE(peer.read(1, 2000).empty());
 }
 
+TEST_F(NetWorkTest, RepliesSentFromArrivalsGoOutEvenWhenTheLastOneClosesTheConnection) {
+    connectToPeer();
+    listener->onRecv = [&](MessageBase*) {
+        small->n += 100;
+        net->sendPacket(small);
+        if (small->n == 103) NetSystem::getInstance()->closeNetWork(net);
+    };
+    peer.send(test::concat({frameOf(smallBody(1, "a")), frameOf(smallBody(2, "b")), frameOf(smallBody(3, "c"))}));
+    ASSERT_TRUE(awaitArrivals(3));
+    EXPECT_EQ(peer.readFrame(), smallBody(101, "a"));
+    EXPECT_EQ(peer.readFrame(), smallBody(102, "b"));
+    EXPECT_EQ(peer.readFrame(), smallBody(103, "c"));
+    EXPECT_TRUE(peer.read(1, 2000).empty());
+}
+
 TEST_F(NetWorkTest, TheConnectionsSettingsReachTheWire) {
     connectToPeer();
     net->setSendSerialNumber(5);

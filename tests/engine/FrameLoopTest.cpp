@@ -1,0 +1,96 @@
+// The pump's frame interval, under a wall clock of the test's own: each wait the pump asks for
+// moves that clock on, and a frame's work is a poller that moves it on by its own amount. The
+// engine's manual clock follows the pump, so the frame timestamps are the engine clock's.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+namespace rpg::engine {
+namespace {
+
+class FrameLoopTest : public rpg::test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        eng().setLoopTime({[this] { return wall; },
+                           [this](std::vector<pollfd>&, int64_t micros) {
+                               waits.push_back(micros);
+                               wall += micros;
+                           }});
+        eng().addPoller([this] {
+            frameTimes.push_back(eng().nowMicros());
+            size_t i = frameTimes.size() - 1;
+            wall += i < work.size() ? work[i] : defaultWork;
+        });
+    }
+
+    void pumpFrames(uint64_t count) {
+        uint64_t end = eng().frameCount() + count;
+        ASSERT_TRUE(eng().pumpUntil([&] { return eng().frameCount() >= end; }, 60000));
+    }
+
+    std::vector<int64_t> gaps() const {
+        std::vector<int64_t> out;
+        for (size_t i = 1; i < frameTimes.size(); ++i) out.push_back(frameTimes[i] - frameTimes[i - 1]);
+        return out;
+    }
+
+    int64_t wall = 5000000;
+    int64_t defaultWork = 300;
+    std::vector<int64_t> work;  // by frame, microseconds
+    std::vector<int64_t> waits, frameTimes;
+};
+
+TEST_F(FrameLoopTest, FramesComeAtTheIntervalAndOneThatTookLongerIsFollowedAtOnce) {
+    EXPECT_EQ(eng().frameInterval(), Engine::kHeadlessFrameIntervalMicros);
+    for (int64_t interval : {Engine::kHeadlessFrameIntervalMicros, Engine::kDeviceFrameIntervalMicros}) {
+        SCOPED_TRACE(interval);
+        waits.clear();
+        frameTimes.clear();
+        eng().setFrameInterval(interval);
+        work = {200, 200, interval + 5000, 200, 200};
+        pumpFrames(5);
+        // The first frame of a pump runs at once; after that the pump sleeps what remains.
+        EXPECT_EQ(waits, (std::vector<int64_t>{0, interval - 200, interval - 200, 0, interval - 200}));
+        EXPECT_EQ(gaps(), (std::vector<int64_t>{interval, interval, interval + 5000, interval}));
+    }
+}
+
+TEST_F(FrameLoopTest, TimersAndAnimatorsGoByTheClockWhateverTheInterval) {
+    for (int64_t interval : {int64_t(1000), int64_t(4000), Engine::kDeviceFrameIntervalMicros}) {
+        SCOPED_TRACE(interval);
+        eng().setFrameInterval(interval);
+        std::vector<int64_t> calls, handed;
+        int64_t animated = 0;
+        int64_t start = eng().nowMicros();
+        int timer = eng().scheduler().schedule(
+            [&](double s) {
+                calls.push_back(eng().nowMicros());
+                handed.push_back(static_cast<int64_t>(s * 1e6 + 0.5));
+            },
+            0.1);
+        int animator = eng().addAnimator([&](int64_t elapsed) { animated += elapsed; });
+        int64_t animStart = eng().nowMicros();
+        int64_t until = wall + 1000000;
+        ASSERT_TRUE(eng().pumpUntil([&] { return wall >= until; }, 60000));
+        eng().scheduler().unschedule(timer);
+        eng().removeStage(animator);
+
+        EXPECT_EQ(animated, eng().nowMicros() - animStart) << "the animator is handed all the time that passed";
+        ASSERT_GE(calls.size(), 9u);
+        int64_t previous = start;
+        for (size_t i = 0; i < calls.size(); ++i) {
+            EXPECT_EQ(handed[i], calls[i] - previous) << "call " << i;
+            // A call comes with the first frame at or after its due time.
+            EXPECT_GE(handed[i], 100000) << "call " << i;
+            EXPECT_LT(handed[i], 100000 + interval) << "call " << i;
+            previous = calls[i];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rpg::engine
