@@ -1,8 +1,11 @@
 #include "engine/ResourceFile.h"
 
+#include <fcntl.h>
 #include <libdeflate.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -39,20 +42,24 @@ uint32_t crc32Update(uint32_t crc, const void* data, size_t size) {
     return static_cast<uint32_t>(libdeflate_crc32(crc, data, size));
 }
 
+// Plain descriptor reads: the stdio stream would add a buffer, a status call and a second read per
+// file, which is most of the cost beyond the checksum when thousands of small files are checked.
 bool crc32OfFile(const std::string& path, uint32_t& crc, uint64_t& size) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
     static thread_local char buf[1 << 16];
     uint32_t c = 0;
     uint64_t n = 0;
+    bool ok = true;
     for (;;) {
-        size_t got = std::fread(buf, 1, sizeof buf, f);
-        if (got == 0) break;
-        c = crc32Update(c, buf, got);
-        n += got;
+        ssize_t got = ::read(fd, buf, sizeof buf);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) ok = false;
+        if (got <= 0) break;
+        c = crc32Update(c, buf, static_cast<size_t>(got));
+        n += static_cast<uint64_t>(got);
     }
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    ::close(fd);
     if (!ok) return false;
     crc = c;
     size = n;
