@@ -3,6 +3,11 @@
 add_library(rpg_options INTERFACE)
 target_compile_options(rpg_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 target_include_directories(rpg_options INTERFACE ${CMAKE_SOURCE_DIR}/src)
+# GCC 12 warns that string concatenations may overlap (-Wrestrict) where they cannot: a known
+# false alarm of that compiler at -O2 and above, raised in optimised builds only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(rpg_options INTERFACE -Wno-restrict)
+endif()
 if(RPG_WERROR)
   target_compile_options(rpg_options INTERFACE -Werror)
 endif()

@@ -60,7 +60,7 @@ run_one() {
   local dirs=("$corpus")
   [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
   if "$build/fuzz/fuzz_$name" "${args[@]}" "${dirs[@]}" >"$log" 2>&1; then
-    echo "== $3: $(grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1)"
+    echo "== $3: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1)"
   else
     echo "== $3 FAILED, the end of $log:"
     tail -n 60 "$log"

@@ -575,6 +575,9 @@ void Downloader::poll() {
         }
     }
     startTransfers();
+    // The speed counts from before the first bytes, so a download that ends within one frame still
+    // has a measured speed.
+    if (speed_.empty() && !active_.empty()) speed_.push_back({wallMicros(), receivedBytes_});
     if (!active_.empty()) {
         CURLM* m = static_cast<CURLM*>(multi_);
         int64_t deadline = wallMicros() + static_cast<int64_t>(options_.frameBudgetMs) * 1000;

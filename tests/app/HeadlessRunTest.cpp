@@ -191,8 +191,9 @@ TEST_F(HeadlessRunTest, ApplicationUpdateOpensTheStoreAndTheResumeRestartsTheLau
 
 // Ten kills at random moments of a download, each followed by a new start on the same folder;
 // every time the files left behind are whole listed files (or partial downloads), and the last
-// start completes. The moments are taken from the download's own progress, a share of the bytes
-// still to come, so that they fall inside the download however fast the machine is.
+// start completes. The moments are taken from the download's own progress, a share of its bytes
+// more than the folder held at the start, so that they fall inside the download however fast the
+// machine is.
 TEST_F(HeadlessRunTest, AClientKilledDuringItsDownloadEndsWithEveryResourceMatchingTheList) {
     std::mt19937 rng(std::random_device{}());
     for (int i = 0; i < 600; ++i) {
@@ -211,12 +212,13 @@ TEST_F(HeadlessRunTest, AClientKilledDuringItsDownloadEndsWithEveryResourceMatch
     unsigned seed = rng();
     SCOPED_TRACE("kill moments from seed " + std::to_string(seed));
     std::mt19937 moments(seed);
-    // Small shares, so that ten kills still leave something to download for the next one.
-    std::uniform_real_distribution<double> shareOfTheRest(0.02, 0.25);
+    // Ten shares of at most 6 % leave at least 40 % of the bytes after the last kill, far more than
+    // a fast machine fetches between two looks at the folder.
+    std::uniform_real_distribution<double> shareOfAll(0.005, 0.06);
     for (int k = 0; k < 10; ++k) {
         Written before = written();
         ASSERT_LT(before.files, files) << "the download ended before kill " << k;
-        uint64_t at = before.bytes + 1 + static_cast<uint64_t>(shareOfTheRest(moments) * double(total - before.bytes));
+        uint64_t at = before.bytes + 1 + static_cast<uint64_t>(shareOfAll(moments) * double(total));
         ClientRun run = client({}, [&](const std::string&) { return written().bytes >= at; });
         EXPECT_TRUE(run.killed) << "kill " << k << " at " << at << " bytes\n" << run.output;
         EXPECT_LT(written().files, files) << "kill " << k << " came after the download";

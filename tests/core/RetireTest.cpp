@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,16 @@ TEST_F(Retire, FlushFreesWhatTheFreesRetireInTurn) {
 
 TEST_F(Retire, GoneListenersHearEachFreeAndNotAfterRemoval) {
     // A listener runs in Object's destructor: only the pointer and the base part are left.
-    std::vector<const Object*> heard;
-    int id = addObjectGoneListener([&](Object* o) { heard.push_back(o); });
+    // Addresses are kept as numbers: a freed object's pointer is not to be used, even compared.
+    std::vector<std::uintptr_t> heard;
+    int id = addObjectGoneListener([&](Object* o) { heard.push_back(reinterpret_cast<std::uintptr_t>(o)); });
     auto* first = new Tracked("first");
+    const auto firstAddress = reinterpret_cast<std::uintptr_t>(first);
     delete first;
     removeObjectGoneListener(id);
     delete new Tracked("second");
     removeObjectGoneListener(id);  // a second removal is harmless
-    EXPECT_EQ(heard, std::vector<const Object*>{first});
+    EXPECT_EQ(heard, std::vector<std::uintptr_t>{firstAddress});
 }
 
 TEST_F(Retire, ListenerRemovedByAnEarlierOneIsNotCalledInThatWalk) {

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -25,10 +26,10 @@ using Bytes = std::vector<uint8_t>;
 
 // A frame as the engine's framing puts it on the wire: a 32-bit little-endian length, the body.
 inline Bytes frameOf(const Bytes& body) {
-    Bytes out;
+    Bytes out(4 + body.size());
     auto n = static_cast<uint32_t>(body.size());
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
-    out.insert(out.end(), body.begin(), body.end());
+    for (size_t i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(n >> (8 * i));
+    std::copy(body.begin(), body.end(), out.begin() + 4);
     return out;
 }
 

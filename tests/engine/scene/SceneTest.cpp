@@ -248,10 +248,9 @@ TEST_F(SceneTest, CommandsRunThroughTheirHandlers) {
 TEST_F(SceneTest, TheSceneBelongsToItsEngine) {
     auto hero = make(ActorKind::Hero, 1);
     EXPECT_EQ(scene().mapActors().size(), 1u);
-    Scene* before = &scene();
     engine::Engine::reset(options);
     EXPECT_EQ(Scene::find(), nullptr);
-    EXPECT_NE(&scene(), before);
+    // A new scene may take the old one's storage, so it is told apart by what it holds.
     EXPECT_TRUE(scene().mapActors().empty());
     hero.reset();  // an actor of the old engine goes quietly
 }
