@@ -58,11 +58,10 @@ void pruneDialogRecords() {
 
 void analytics(std::string_view event) { SDKAnalyzer(Value(event)); }
 
-// Whether the update downloader fetched and verified one of the launcher's own resources (the
-// paths that begin with "launch").
+// Whether the update downloader fetched and verified one of the launcher's own resources.
 bool fetchedLaunchResource(const engine::Downloader& downloader, const std::vector<ResourceListInfo>& list) {
     for (const ResourceListInfo& e : list)
-        if (e.path.compare(0, 6, "launch") == 0 && downloader.taskState(e.path) == engine::Downloader::State::Done)
+        if (isLauncherResource(e.path) && downloader.taskState(e.path) == engine::Downloader::State::Done)
             return true;
     return false;
 }

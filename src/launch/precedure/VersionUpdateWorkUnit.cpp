@@ -166,9 +166,9 @@ void readPkgList(const ListFile& file, std::vector<PkgListInfo>& out) {
     });
 }
 
-bool isLauncherResource(const std::string& path) { return path.compare(0, 6, "launch") == 0; }
-
 }  // namespace
+
+bool isLauncherResource(const std::string& path) { return path.compare(0, 6, "launch") == 0; }
 
 std::vector<ResourceListInfo> readResourceListRows(const Value& rows) {
     std::vector<ResourceListInfo> out;

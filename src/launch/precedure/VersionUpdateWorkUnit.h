@@ -97,4 +97,7 @@ public:
 // "launch/precedure/VersionUpdateWorkUnit").
 void loadVersionUpdateWorkUnitModule();
 
+// Whether a listed path is one of the launcher's own resources (the paths that begin with "launch").
+bool isLauncherResource(const std::string& path);
+
 }  // namespace rpg
