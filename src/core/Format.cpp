@@ -80,7 +80,7 @@ std::string quoted(const std::string& s) {
 }
 
 // One conversion specifier as written: %[flags][width][.precision][length]conversion.
-struct Spec {
+struct Directive {
     std::string flags, width, precision;
     bool hasPrecision = false;
     char conv = 0;
@@ -91,14 +91,16 @@ bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 
 // Reads the specifier that starts at the "%" at `at`; false when the text ends before its
 // conversion character. Widths and precisions are kept to three digits.
-bool readSpec(std::string_view fmt, size_t at, Spec& spec) {
+bool readDirective(std::string_view fmt, size_t at, Directive& directive) {
     size_t j = at + 1;
-    while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos) spec.flags += fmt[j++];
-    while (j < fmt.size() && isDigit(fmt[j]) && spec.width.size() < 3) spec.width += fmt[j++];
+    while (j < fmt.size() && std::string_view("-+ #0").find(fmt[j]) != std::string_view::npos)
+        directive.flags += fmt[j++];
+    while (j < fmt.size() && isDigit(fmt[j]) && directive.width.size() < 3) directive.width += fmt[j++];
     if (j < fmt.size() && fmt[j] == '.') {
-        spec.hasPrecision = true;
+        directive.hasPrecision = true;
         ++j;
-        while (j < fmt.size() && isDigit(fmt[j]) && spec.precision.size() < 3) spec.precision += fmt[j++];
+        while (j < fmt.size() && isDigit(fmt[j]) && directive.precision.size() < 3)
+            directive.precision += fmt[j++];
     }
     // Length modifiers are skipped: every argument is formed at its widest type. A "q" is one only
     // when a letter follows it; on its own it is the quoting conversion.
@@ -106,8 +108,8 @@ bool readSpec(std::string_view fmt, size_t at, Spec& spec) {
            !(fmt[j] == 'q' && (j + 1 >= fmt.size() || !std::isalpha(static_cast<unsigned char>(fmt[j + 1])))))
         ++j;
     if (j >= fmt.size()) return false;
-    spec.conv = fmt[j];
-    spec.end = j;
+    directive.conv = fmt[j];
+    directive.end = j;
     return true;
 }
 
@@ -115,12 +117,12 @@ bool isConversion(char conv) { return std::string_view("diucxXoeEfFgGaAsq").find
 
 // One argument formed by its specifier; an argument with no numeric reading under a numeric
 // specifier is shown as text in the specifier's width.
-std::string formatArgument(const Spec& spec, const Value& arg) {
-    const char conv = spec.conv;
-    std::string sizes = spec.width + (spec.hasPrecision ? "." + spec.precision : "");
+std::string formatArgument(const Directive& directive, const Value& arg) {
+    const char conv = directive.conv;
+    std::string sizes = directive.width + (directive.hasPrecision ? "." + directive.precision : "");
     // The specifier is built by appending: GCC 12 warns falsely (-Wrestrict) about a literal put in
     // front of a temporary string.
-    auto head = [&](char as) { return std::string("%").append(flagsFor(spec.flags, as)).append(sizes); };
+    auto head = [&](char as) { return std::string("%").append(flagsFor(directive.flags, as)).append(sizes); };
     double number = 0;
     bool integral = false;
     int64_t asInt = 0;
@@ -144,7 +146,7 @@ std::string formatArgument(const Spec& spec, const Value& arg) {
         default:  // 's'
             return printfOne(head('s') + "s", arg.toString().c_str());
     }
-    return printfOne(std::string("%").append(flagsFor(spec.flags, 's')).append(spec.width).append("s"),
+    return printfOne(std::string("%").append(flagsFor(directive.flags, 's')).append(directive.width).append("s"),
                      arg.toString().c_str());
 }
 
@@ -165,19 +167,19 @@ std::string formatValues(std::string_view fmt, std::span<const Value> args) {
             ++i;
             continue;
         }
-        Spec spec;
-        if (!readSpec(fmt, i, spec)) {
+        Directive directive;
+        if (!readDirective(fmt, i, directive)) {
             out.append(fmt.substr(i));
             break;
         }
-        std::string_view written = fmt.substr(i, spec.end - i + 1);
-        i = spec.end;
+        std::string_view written = fmt.substr(i, directive.end - i + 1);
+        i = directive.end;
         // Not a specifier, or one without an argument: the text stays as it stands.
-        if (!isConversion(spec.conv) || next >= args.size()) {
+        if (!isConversion(directive.conv) || next >= args.size()) {
             out.append(written);
             continue;
         }
-        out += formatArgument(spec, args[next++]);
+        out += formatArgument(directive, args[next++]);
     }
     return out;
 }

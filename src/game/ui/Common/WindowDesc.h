@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/logic/LayerClass.h"
 #include "game/ui/Common/WndsMap.h"
 #include "launch/framework/Class.h"
 #include "launch/ui/UiUtil.h"
@@ -75,9 +76,7 @@ void noteStandInModuleRun(const std::string& path);
 template <class T>
 void loadWindowModule() {
     const WindowDesc& d = T::description();
-    ClassRecord* super = d.base ? d.base() : detail::baseWndRecord();
-    if (T::Class()) resetClass(T::Class()->classname);
-    T::define(super);
+    redefine<T>(d.base ? d.base() : detail::baseWndRecord());
     if constexpr (std::is_base_of_v<StandInRecord, T>) detail::noteStandInModuleRun(d.path);
 }
 
