@@ -28,7 +28,7 @@ void GameTest::SetUp() {
     observer_ = addSendObserver([this](NetChannel channel, MessageBase& message) {
         sent_.push_back({channel, message.messageId, message.classname(), message.fieldRecord()});
     });
-    sample::startGame(startState, withSampleState);
+    sample::startGame(startState, withSampleState, liveLogin);
 }
 
 void GameTest::TearDown() {

@@ -27,6 +27,9 @@ protected:
     // the start left), and whether the sample hero and system state are put in first.
     int startState = PRECEDURE_GAME;
     bool withSampleState = true;
+    // Leaves both connections and the login state's flow on, for tests against a real server (wait
+    // with pumpUntil).
+    bool liveLogin = false;
 
     // Hooks for a derived fixture, called in SetUp in this order before the layer starts.
     // The module table entries the start needs (the default adds the layer's own).

@@ -4,6 +4,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/GamePrecedures.h"
 #include "game/logic/systems/Config.h"
+#include "game/logic/systems/LoginSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/StateManager.h"
@@ -25,11 +26,12 @@ Value hero() {
                           {"saveRecord", Value::table()}});
 }
 
-void startGame(int state, bool withSampleState) {
+void startGame(int state, bool withSampleState, bool liveLogin) {
     import_setWorkPath(kGameLogicWorkPath);
     import(kGameLogicInitModule);
-    GameNetDispatcher::getInstance()->setEnable(false);
-    LoginNetDispatcher::getInstance()->setEnable(false);
+    GameNetDispatcher::getInstance()->setEnable(liveLogin);
+    LoginNetDispatcher::getInstance()->setEnable(liveLogin);
+    LoginSystem::getInstance()->setFlowEnabled(liveLogin);
     if (withSampleState) {
         RoleSystem::getInstance()->setHeroInfo(hero());
         ServerClock::getInstance()->setServerTime(kServerTime);

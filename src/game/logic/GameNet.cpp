@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/logic/EventDefine.h"
+#include "game/logic/systems/LoginSystem.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -39,9 +40,26 @@ bool firstDefinitionThisStart(const void* key) { return definedThisStart().inser
 void GameNetDispatcher::init(Args&) { setId(kGameDispatcherId); }
 void LoginNetDispatcher::init(Args&) { setId(kLoginDispatcherId); }
 
-void GameMessageHandler::onTcpClose(NetDispatcher*, MessageBase* message) {
+namespace {
+LoginSystem* loginSystem() { return LoginSystem::Class() ? LoginSystem::getInstance() : nullptr; }
+}  // namespace
+
+void GameMessageHandler::onTcpConnect(NetDispatcher* dispatch, MessageBase* message) {
+    if (LoginSystem* login = loginSystem()) login->onConnect(dispatch, message);
+}
+
+void GameMessageHandler::onTcpClose(NetDispatcher* dispatch, MessageBase* message) {
     auto* close = dynamic_cast<TcpCloseMessage*>(message);
+    if (LoginSystem* login = loginSystem()) login->onClose(dispatch, message);
     FireEvent(EventDefine::GAME_DISCONNECT, Value::record({{"code", close ? close->code : 0}}));
+}
+
+void LoginMessageHandler::onTcpConnect(NetDispatcher* dispatch, MessageBase* message) {
+    if (LoginSystem* login = loginSystem()) login->onConnect(dispatch, message);
+}
+
+void LoginMessageHandler::onTcpClose(NetDispatcher* dispatch, MessageBase* message) {
+    if (LoginSystem* login = loginSystem()) login->onClose(dispatch, message);
 }
 
 void SendGameMessage(MessageBase* message) {

@@ -24,14 +24,20 @@ public:
     void init(Args&);
 };
 
+// The connections' own events go to the login, which opens both and follows them until the hero
+// is in the game; a closed game connection also fires GAME_DISCONNECT.
 class GameMessageHandler : public MessageHandler {
     RPG_CLASS(GameMessageHandler)
 public:
+    void onTcpConnect(NetDispatcher* dispatch, MessageBase* message) override;
     void onTcpClose(NetDispatcher* dispatch, MessageBase* message) override;
 };
 
 class LoginMessageHandler : public MessageHandler {
     RPG_CLASS(LoginMessageHandler)
+public:
+    void onTcpConnect(NetDispatcher* dispatch, MessageBase* message) override;
+    void onTcpClose(NetDispatcher* dispatch, MessageBase* message) override;
 };
 
 inline constexpr int kGameDispatcherId = 1;

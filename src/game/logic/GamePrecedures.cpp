@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
+#include "game/logic/systems/LoginSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -37,6 +38,16 @@ void LoadingPrecedure::onLoadingDone(double) {
 void LoadingPrecedure::stopTimer() {
     if (timerId_ && Timer::Class() && Timer::getInstance()->isRunning(timerId_)) Timer::getInstance()->killTimer(timerId_);
     timerId_ = 0;
+}
+
+void LoginPrecedure::onActive(int lastId) {
+    GameLogicPrecedure::onActive(lastId);
+    LoginSystem::getInstance()->onLoginStateActive();
+}
+
+void LoginPrecedure::onDeactive(int currentId) {
+    LoginSystem::getInstance()->onLoginStateDeactive();
+    GameLogicPrecedure::onDeactive(currentId);
 }
 
 void defineGamePrecedures() {

@@ -31,6 +31,9 @@ private:
 // Login (22): the login windows lead from the account to a role.
 class LoginPrecedure : public GameLogicPrecedure {
     RPG_CLASS(LoginPrecedure)
+public:
+    void onActive(int lastId) override;
+    void onDeactive(int currentId) override;
 };
 
 // Game (25): the hero is in the game.

@@ -3,6 +3,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/scene/SceneManagers.h"
@@ -30,6 +31,8 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ServerEventRelay>(),
         systemEntry<RoleSystem>(),
         systemEntry<StateManager>(),
+        systemEntry<GameAccount>(),
+        systemEntry<WordFilter>(),
         systemEntry<LoginSystem>(),
         systemEntry<ItemSystem>(),
         systemEntry<PetSystem>(),
@@ -51,6 +54,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerRoleMessages,
         &registerServerClockMessages,
         &registerServiceRequests,
+        &registerLoginMessages,
     };
     return list;
 }
@@ -76,6 +80,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
         {"PetPushEventConfig", "data/config/Pet/PetPushEventConfig.csv"},
         {"PetInteractEventLibConfig", "data/config/Pet/PetInteractEventLibConfig.csv"},
+        {"nameConfig", "data/config/Login/nameConfig.csv"},
+        {"WordFilterConfig", "data/config/Localize/wordfilter.csv"},
     };
     return list;
 }

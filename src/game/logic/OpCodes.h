@@ -24,6 +24,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FIRE_EVENT, 1, 0)                  \
     X(G2C_HERO_INFO_UPDATE, 1, 1)            \
     X(G2C_SERVER_TIME, 1, 2)                 \
+    X(C2G_ENTER_GAME, 3, 0)                  \
+    X(G2C_ENTER_GAME, 3, 1)                  \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
@@ -31,7 +33,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
-    X(C2L_ROLE_CREATE, 3, 0)
+    X(C2L_ROLE_CREATE, 3, 0)                 \
+    X(C2L_ACCOUNT_AUTH, 3, 1)                \
+    X(L2C_ROLE_LIST, 3, 2)                   \
+    X(L2C_ROLE_CREATE_RESULT, 3, 3)          \
+    X(C2L_ROLE_ENTER, 3, 4)                  \
+    X(L2C_ROLE_ENTER, 3, 5)
 
 namespace opCodes {
 #define RPG_OPCODE(name, subsystem, offset) \

@@ -12,6 +12,16 @@ WindowHooks defaults() {
         Log::Error("window manager is not loaded: cannot open %s", name);
         return false;
     };
+    h.hideWindow = [](const std::string& name) { Log::Error("window manager is not loaded: cannot hide %s", name); };
+    h.isWindowShown = [](const std::string&) { return false; };
+    h.callWindow = [](const std::string& name, const std::string& operation, const Value&) {
+        Log::Error("window manager is not loaded: cannot call %s.%s", name, operation);
+        return Value();
+    };
+    h.addTagTips = [](const std::string& text) { Log::Error("tip system is not loaded: tip \"%s\" dropped", text); };
+    h.confirmDialogYes = [](const std::string& text) {
+        Log::Error("tip system is not loaded: dialog \"%s\" dropped", text);
+    };
     return h;
 }
 }  // namespace

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "core/Value.h"
+
 namespace rpg {
 
 // The few calls the game-logic layer makes into the window manager. The window layer lies above this
@@ -14,6 +16,18 @@ struct WindowHooks {
     // Shows a registered window by class name, making and loading it first when needed; returns
     // after the window is shown. False when the name is not registered or the show was refused.
     std::function<bool(const std::string& name)> openLoadedWindow;
+    // Hides a window by class name when it is made and shown (`hideWnd`: its related chain with it).
+    std::function<void(const std::string& name)> hideWindow;
+    // Whether a window of that name is made and shown.
+    std::function<bool(const std::string& name)> isWindowShown;
+    // Calls an operation the game-logic layer drives on a window (made on first use), by the
+    // operation's name as the window's own code names it ("showLoadingWithMsg", "autoLogin", ...);
+    // the window answers through `layerCall`. Nil when the window or the operation is unknown (an
+    // error line).
+    std::function<Value(const std::string& name, const std::string& operation, const Value& args)> callWindow;
+    // The tip system's floating tip (`AddTagTips`) and OK-only dialog (`ConfirmDialog_YES`).
+    std::function<void(const std::string& text)> addTagTips;
+    std::function<void(const std::string& text)> confirmDialogYes;
 };
 
 // The window manager's module, relative to the game's work path ("script/"). The layer's start

@@ -4,6 +4,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ServerEvent.h"
+#include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "launch/framework/Event.h"
 #include "support/GameTest.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ModuleTable.h"
+#include "game/logic/systems/LoginSystem.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/OpCodes.h"
@@ -116,6 +117,7 @@ TEST_F(GameStartTest, LaunchersStartGameHandsOverFromTheVersionUpdateState) {
     manager->changePrecedure(PRECEDURE_VERSION_UPDATE);
     import_reset_path(kGameLogicInitModule);
     StartGame();
+    LoginSystem::getInstance()->setFlowEnabled(false);  // the handover, without the login's servers
     std::vector<int> ids;
     for (auto* p : manager->precedureList()) ids.push_back(p->getPrecedureId());
     EXPECT_EQ(ids, (std::vector<int>{PRECEDURE_LOADING, PRECEDURE_LOGIN, PRECEDURE_GAME}));

@@ -9,7 +9,6 @@ void registerServiceRequests() {
     registerMessage<C2G_FACTIONMAP_QUERY>(opCodes::C2G_FACTIONMAP_QUERY);
     registerMessage<C2G_ACTIVE_DUIHUAN_SELECT>(opCodes::C2G_ACTIVE_DUIHUAN_SELECT);
     registerMessage<C2G_PLAYER_GET_CARD>(opCodes::C2G_PLAYER_GET_CARD);
-    registerMessage<C2L_ROLE_CREATE>(LoginOpcodes::C2L_ROLE_CREATE);
 }
 
 }  // namespace rpg

@@ -47,17 +47,6 @@ public:
     std::string playerName;
 };
 
-// A new role with its name (UTF-8), on the login connection.
-class C2L_ROLE_CREATE : public Message<C2L_ROLE_CREATE> {
-    RPG_CLASS(C2L_ROLE_CREATE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("name", name);
-    }
-    std::string name;
-};
-
 void registerServiceRequests();
 
 }  // namespace rpg

@@ -5,53 +5,13 @@
 
 #include "core/Value.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/GameWire.h"
 
 namespace rpg {
 
-// One property of the hero as the game server sends it: numbers travel as 64-bit reals so large
-// amounts stay exact, texts as texts, and the server's records for the hero as a key with a list
-// of whole numbers.
-struct HeroNumberField {
-    std::string name;
-    double value = 0;
-    template <class V>
-    void fields(V& v) {
-        v("name", name);
-        v("value", value);
-    }
-};
-struct HeroTextField {
-    std::string name;
-    std::string text;
-    template <class V>
-    void fields(V& v) {
-        v("name", name);
-        v("text", text);
-    }
-};
-struct HeroSaveRecordField {
-    int32_t key = 0;
-    std::vector<int32_t> values;
-    template <class V>
-    void fields(V& v) {
-        v("key", key);
-        v("values", values);
-    }
-};
-
 // The hero's changed properties; the first one the client gets is the hero's entry.
-class G2C_HERO_INFO_UPDATE : public Message<G2C_HERO_INFO_UPDATE> {
+class G2C_HERO_INFO_UPDATE : public Message<G2C_HERO_INFO_UPDATE>, public HeroInfoUpdateBody {
     RPG_CLASS(G2C_HERO_INFO_UPDATE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("numbers", numbers);
-        v("texts", texts);
-        v("saveRecords", saveRecords);
-    }
-    std::vector<HeroNumberField> numbers;
-    std::vector<HeroTextField> texts;
-    std::vector<HeroSaveRecordField> saveRecords;
 };
 
 // The hero's role: its property record, keyed by the field names the windows read (`level`,

@@ -2,18 +2,13 @@
 #include <cstdint>
 
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/GameWire.h"
 
 namespace rpg {
 
 // The game server's time, in seconds since the epoch.
-class G2C_SERVER_TIME : public Message<G2C_SERVER_TIME> {
+class G2C_SERVER_TIME : public Message<G2C_SERVER_TIME>, public ServerTimeBody {
     RPG_CLASS(G2C_SERVER_TIME)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("serverTime", serverTime);
-    }
-    uint32_t serverTime = 0;
 };
 
 // Keeps the server's time as the last time it told plus the engine time passed since, so the

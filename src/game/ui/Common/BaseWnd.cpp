@@ -65,6 +65,11 @@ void BaseWnd::onShow() {
     if (ui::Control* frame = getRootFrame()) frame->setVisible(true);
 }
 
+Value BaseWnd::layerCall(const std::string& operation, const Value&) {
+    Log::Error("%s has no operation %s", classname(), operation);
+    return Value();
+}
+
 void BaseWnd::onHide() {
     if (ui::Control* frame = getRootFrame()) frame->setVisible(false);
 }

@@ -67,6 +67,9 @@ public:
 
     // The window's description (RPG_WINDOW gives one; the base and unnamed windows have none).
     virtual const WindowDesc* windowDesc() const { return nullptr; }
+    // An operation the game-logic layer calls on this window by name (WindowHooks::callWindow); a
+    // window the layer drives answers its operations here. The base knows none: an error line, nil.
+    virtual Value layerCall(const std::string& operation, const Value& args);
     // Makes the description's controls under `parent` (the root frame when none) and files them in
     // mElemList.
     void createControls(ui::Control* parent = nullptr);

@@ -363,6 +363,20 @@ void loadWngMrgModule() {
         w->showWnd();
         return w->isVisible();
     };
+    hooks.hideWindow = [](const std::string& name) {
+        if (BaseWnd* w = WngMrg::getInstance()->findMadeWindow(name); w && w->isVisible()) w->hideWnd();
+    };
+    hooks.isWindowShown = [](const std::string& name) {
+        BaseWnd* w = WngMrg::getInstance()->findMadeWindow(name);
+        return w && w->isVisible();
+    };
+    hooks.callWindow = [](const std::string& name, const std::string& operation, const Value& args) {
+        BaseWnd* w = WngMrg::getInstance()->getWindow(name);
+        if (!w) return Value();
+        return w->layerCall(operation, args);
+    };
+    hooks.addTagTips = [](const std::string& text) { MsgSystem::getInstance()->AddTagTips(text); };
+    hooks.confirmDialogYes = [](const std::string& text) { MsgSystem::getInstance()->ConfirmDialog_YES(text); };
 }
 
 }  // namespace rpg

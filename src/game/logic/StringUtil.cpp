@@ -1,0 +1,47 @@
+#include "game/logic/StringUtil.h"
+
+namespace rpg::string_util {
+
+namespace {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+}  // namespace
+
+bool is_alphanumber(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!isDigit(c) && !isLetter(c)) return false;
+    return true;
+}
+
+bool is_number(const std::string& text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    size_t digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text[i])) ++digits;
+        else if (text[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return digits > 0;
+}
+
+size_t utf8Length(const std::string& text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + len > text.size()) len = 1;
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                len = 1;
+                break;
+            }
+        i += len;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace rpg::string_util

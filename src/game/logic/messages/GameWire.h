@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "launch/framework/net/MessageFields.h"
+
+namespace rpg {
+
+// Bodies of game-server messages as plain records: the client's message classes take their
+// fields from them, and the local game server writes the same records without the class model.
+
+// One property of the hero as the game server sends it: numbers travel as 64-bit reals so large
+// amounts stay exact, texts as texts, and the server's records for the hero as a key with a list
+// of whole numbers.
+struct HeroNumberField {
+    std::string name;
+    double value = 0;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("value", value);
+    }
+};
+struct HeroTextField {
+    std::string name;
+    std::string text;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("text", text);
+    }
+};
+struct HeroSaveRecordField {
+    int32_t key = 0;
+    std::vector<int32_t> values;
+    template <class V>
+    void fields(V& v) {
+        v("key", key);
+        v("values", values);
+    }
+};
+
+// The hero's changed properties; the first one the client gets is the hero's entry.
+struct HeroInfoUpdateBody {
+    template <class V>
+    void fields(V& v) {
+        v("numbers", numbers);
+        v("texts", texts);
+        v("saveRecords", saveRecords);
+    }
+    std::vector<HeroNumberField> numbers;
+    std::vector<HeroTextField> texts;
+    std::vector<HeroSaveRecordField> saveRecords;
+};
+
+// The game server's time, in seconds since the epoch.
+struct ServerTimeBody {
+    template <class V>
+    void fields(V& v) {
+        v("serverTime", serverTime);
+    }
+    uint32_t serverTime = 0;
+};
+
+}  // namespace rpg
