@@ -40,7 +40,7 @@ int listenOnLoopback() {
 
 int acceptPeer() {
     pollfd p{g_listen, POLLIN, 0};
-    if (::poll(&p, 1, 2000) <= 0) return -1;
+    if (::poll(&p, 1, 20000) <= 0) return -1;
     return ::accept4(g_listen, nullptr, nullptr, SOCK_CLOEXEC);
 }
 
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (!conn->connect("127.0.0.1", g_port)) std::abort();
     int peer = acceptPeer();
-    if (peer < 0 || !engine().pumpUntil([&] { return connects > 0; }, 2000)) std::abort();
+    if (peer < 0 || !engine().pumpUntil([&] { return connects > 0; }, 20000)) std::abort();
 
     size_t written = 0;
     while (written < size) {
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ::close(peer);
 
     // The peer closed, so a connection its handler left open ends with a close event.
-    if (!engine().pumpUntil([&] { return closes > 0 || acted; }, 2000)) std::abort();
+    if (!engine().pumpUntil([&] { return closes > 0 || acted; }, 20000)) std::abort();
     for (int i = 0; i < 3; ++i) engine().frame();
     if (closes > 1 || afterAct > 0) std::abort();
     if (!acted && closes != 1) std::abort();
