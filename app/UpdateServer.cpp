@@ -461,13 +461,7 @@ void UpdateServer::clearFaults() {
 bool UpdateServer::takeFault(const std::string& path, Fault& out) {
     std::lock_guard lock(mutex_);
     for (auto& [f, left] : faults_) {
-        bool match = !f.path.empty() && f.path.back() == '*' ? path.rfind(f.path.substr(0, f.path.size() - 1), 0) == 0
-                                                              : path == f.path;
-        if (!match) continue;
-        if (f.count > 0) {
-            if (left <= 0) continue;
-            --left;
-        }
+        if (!takeFaultUse(f.path, f.count, left, path)) continue;
         out = f;
         return true;
     }
@@ -493,6 +487,23 @@ void UpdateServer::clearRequests() {
 void UpdateServer::log(Request r) {
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(r));
+}
+
+bool takeFaultUse(const std::string& pattern, int count, int& left, const std::string& what) {
+    bool prefix = !pattern.empty() && pattern.back() == '*';
+    if (prefix ? what.rfind(pattern.substr(0, pattern.size() - 1), 0) != 0 : what != pattern) return false;
+    if (count > 0) {
+        if (left <= 0) return false;
+        --left;
+    }
+    return true;
+}
+
+void writePortFile(const std::string& path, int port) {
+    std::ofstream out(path + ".tmp");
+    out << port << "\n";
+    out.close();
+    std::rename((path + ".tmp").c_str(), path.c_str());
 }
 
 int bindLoopback(httplib::Server& server, int port) {

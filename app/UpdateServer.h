@@ -19,6 +19,15 @@ namespace rpg::tools {
 // The update server and the tests' loopback servers bind through it.
 int bindLoopback(httplib::Server& server, int port = 0);
 
+// Takes one use of a fault of the local servers for `what`: the fault's `pattern` names it (the same
+// text, or a prefix when it ends in "*"), and it still has uses `left` when it is limited to its
+// first `count` (0: every one).
+bool takeFaultUse(const std::string& pattern, int count, int& left, const std::string& what);
+
+// Writes the port through a temporary file and a rename, so that a script waiting for the file
+// never reads half a number.
+void writePortFile(const std::string& path, int port);
+
 // The local update server: a version answer and resource trees over HTTP on 127.0.0.1, for the
 // tests, the benchmarks and the demo run. It runs on threads of its own (it is not client code).
 //

@@ -32,12 +32,15 @@
 #include "launch/Boot.h"
 #include "launch/LaunchHelper.h"
 #include "launch/Modules.h"
+#include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Precedure.h"
 #include "launch/precedure/LaunchDialogs.h"
 #include "launch/precedure/VersionUpdatePrecedure.h"
 #include "launch/ui/LaunchCns.h"
 #include "launch/ui/LaunchConfirmUI.h"
 #include "launch/ui/LaunchSceneUI.h"
+#include "LoginScript.h"
+#include "game/logic/systems/RoleSystem.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ enum ExitStatus {
     kDeadEndDialog = 4,
     kNoAnswer = 5,
     kTimeLimit = 6,
+    kLoginStepFailed = 7,
 };
 
 struct CommandLine {
@@ -57,6 +61,7 @@ struct CommandLine {
     std::string writableDir;  // empty: the engine's per-user folder
     std::string sdkSettings;  // empty: sdk.ini, the writable folder's copy first
     std::string snapshot;     // empty: no picture of the screen
+    std::string loginScript;  // empty: the run ends when the game logic starts
     bool help = false;
     bool bootOnly = false;
     std::optional<bool> answerAll;
@@ -92,6 +97,8 @@ void printUsage(std::FILE* to) {
         "                         (default 1; 16.7 paces the frames as a device's display does)\n"
         "  --boot-only            run the boot step alone, print the folders and versions and stop\n"
         "  --snapshot FILE        write the screen as a PNG file when the run ends (docs/snapshots.md)\n"
+        "  --login-script FILE    follow the script's steps in the login state and end once the hero\n"
+        "                         is in the game (docs/login.md)\n"
         "  --help                 this text\n"
         "Exit status: 0 the game logic started, 1 internal failure, 2 bad command line,\n"
         "3 the launcher left the application, 4 stopped at a dialog that has no answer,\n"
@@ -145,9 +152,9 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
         } else if (arg == "--app-dir" || arg == "--writable") {
             if (!value("a folder", v)) return false;
             (arg == "--app-dir" ? out.appDir : out.writableDir) = v;
-        } else if (arg == "--sdk-settings" || arg == "--snapshot") {
+        } else if (arg == "--sdk-settings" || arg == "--snapshot" || arg == "--login-script") {
             if (!value("a file", v)) return false;
-            (arg == "--snapshot" ? out.snapshot : out.sdkSettings) = v;
+            (arg == "--snapshot" ? out.snapshot : arg == "--login-script" ? out.loginScript : out.sdkSettings) = v;
         } else if (arg == "--answer") {
             if (!value("yes, no or KEY=yes|no", v)) return false;
             size_t eq = v.find('=');
@@ -261,6 +268,13 @@ class HeadlessRun {
 public:
     explicit HeadlessRun(const CommandLine& cl) : cl_(cl), start_(rpg::engine::wallMicros()) {}
 
+    // The login script to follow in the login state; the run then ends in the game state.
+    bool loadLoginScript(std::string& error) {
+        if (cl_.loginScript.empty()) return true;
+        script_.onLine = [](const std::string& text) { line(text); };
+        return script_.load(cl_.loginScript, error);
+    }
+
     // The boot step runs now (the first start or a restart of the launcher).
     void noteBoot() { bootMarks_.push_back(rpg::engine::storeSdk().calls().size()); }
 
@@ -270,7 +284,9 @@ public:
         printSteps();
         noteDownload();
         printProgress();
-        if (started_) {
+        if (started_ && !cl_.loginScript.empty()) {
+            if (auto status = followLogin()) return status;
+        } else if (started_) {
             if (elapsedMs(gameStartedAt_) >= cl_.runForMs) return finish(kGameStarted, "");
             return std::nullopt;
         }
@@ -475,6 +491,38 @@ private:
         return std::nullopt;
     }
 
+    static int currentState() {
+        auto* mgr = rpg::PrecedureManager::Class() ? rpg::PrecedureManager::Class()->instance : nullptr;
+        return mgr ? static_cast<rpg::PrecedureManager*>(mgr)->getCurrentPrecedureId() : -1;
+    }
+
+    // After the game logic started: the script's steps in the login state, then the game state.
+    std::optional<int> followLogin() {
+        const int state = currentState();
+        if (state == rpg::PRECEDURE_LOGIN && !loginSeen_) {
+            loginSeen_ = true;
+            line("step: login");
+        }
+        if (state == rpg::PRECEDURE_GAME) {
+            if (!inGameAt_) {
+                inGameAt_ = rpg::engine::wallMicros();
+                rpg::Value hero = rpg::GetHeroPropertyInfo();
+                line("step: in the game as " + hero["name"].toString() + ", level " + hero["level"].toString());
+            }
+            if (elapsedMs(inGameAt_) >= cl_.runForMs) return finish(kGameStarted, "");
+            return std::nullopt;
+        }
+        if (state == rpg::PRECEDURE_LOGIN && !scriptDone_) {
+            auto result = script_.poll(rpg::engine::wallMicros() / 1000);
+            if (result == rpg::tools::LoginScript::Result::Failed)
+                return finish(kLoginStepFailed, "login script " + script_.failure());
+            scriptDone_ = result == rpg::tools::LoginScript::Result::Done;
+        }
+        if (elapsedMs(start_) >= cl_.timeLimitMs)
+            return finish(kTimeLimit, "time limit of " + std::to_string(cl_.timeLimitMs) + " ms passed in the login");
+        return std::nullopt;
+    }
+
     void raiseViewportEvents() {
         int64_t now = rpg::engine::wallMicros();
         if (resumeAt_ && now >= resumeAt_) {
@@ -505,6 +553,9 @@ private:
     std::vector<DownloadSeen> downloads_;  // in the order the launcher made them
     int retriesUsed_ = 0;
     std::vector<Pending> pending_;
+    rpg::tools::LoginScript script_;
+    bool loginSeen_ = false, scriptDone_ = false;
+    int64_t inGameAt_ = 0;
 };
 
 int run(const CommandLine& cl) {
@@ -527,6 +578,8 @@ int run(const CommandLine& cl) {
     // The boot step alone: the launcher's initialisation is left out.
     if (cl.bootOnly) engine.modules().add("launch/init", [] {});
     HeadlessRun watcher(cl);
+    std::string scriptError;
+    if (!watcher.loadLoginScript(scriptError)) return usageError(scriptError);
     // Each run of the boot step is noted where it falls among the launcher's analytics events, so
     // a restart prints between the steps of the two starts.
     engine.modules().add("launch/main", [&watcher] {

@@ -115,15 +115,6 @@ bool setVersionAnswer(rpg::tools::UpdateServer& server, const CommandLine& cl) {
     return true;
 }
 
-// Written through a temporary file and a rename, so that a script waiting for the file never reads
-// half a number.
-void writePortFile(const std::string& path, int port) {
-    std::ofstream out(path + ".tmp");
-    out << port << "\n";
-    out.close();
-    std::rename((path + ".tmp").c_str(), path.c_str());
-}
-
 // Serves until a signal asks to stop, printing each request when asked to.
 void serveUntilStopped(const rpg::tools::UpdateServer& server, bool printLog) {
     size_t shown = 0;
@@ -154,7 +145,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     std::cout << "update server at " << server.versionUrl() << " (" << server.tree()->entries.size()
               << " resources)" << std::endl;
-    if (!cl.portFile.empty()) writePortFile(cl.portFile, server.port());
+    if (!cl.portFile.empty()) rpg::tools::writePortFile(cl.portFile, server.port());
     serveUntilStopped(server, cl.printLog);
     server.stop();
     return 0;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  curl libcurl4-openssl-dev libdeflate-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev
+  curl libcurl4-openssl-dev libssl-dev libdeflate-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev
   nlohmann-json3-dev libcpp-httplib-dev libpugixml-dev
   libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
   clang libclang-rt-14-dev

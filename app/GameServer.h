@@ -1,0 +1,240 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/logic/messages/GameWire.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace rpg::tools {
+
+// The local login and game server: test data for the client's login (docs/login.md), on 127.0.0.1
+// only, for the tests and the demo run. It runs on threads of its own (it is not client code) and
+// writes and reads the message bodies of LoginWire.h and GameWire.h with their field visitors.
+//
+//   HTTP (port())     POST /account/register, POST /account/auth, GET /serverlist
+//   login (loginPort) C2L_ACCOUNT_AUTH, C2L_ROLE_CREATE, C2L_ROLE_ENTER
+//   game (gamePort)   C2G_ENTER_GAME
+//
+// Accounts (a salted password digest, never the password), roles and the last played role of each
+// account and server are kept in a state folder when one is given, written whole through a
+// temporary file and a rename. Tokens and session keys live in memory only. docs/game-server.md.
+class GameServer {
+public:
+    struct Server {
+        int32_t id = 0;
+        std::string name;
+        bool isNew = false;
+        int state = 1;  // StateType: 1 normal, 2 busy, 3 full, 4 closed
+    };
+    struct Role {
+        int32_t id = 0;
+        std::string uid;
+        int32_t serverId = 0;
+        std::string name;
+        int32_t level = 1;
+        int32_t body = 0;
+    };
+
+    enum class FaultKind {
+        Refuse,      // `what` "login" or "game": the connection is closed as it is accepted
+        Delay,       // `what` an answer's message name or an HTTP path: sent `ms` late
+        CloseAfter,  // `what` "login" or "game": closed once `messages` of the client's are answered
+                     // (0: closed as the first one arrives, unanswered)
+        Malformed,   // `what` an answer's message name or an HTTP path: a truncated body; a role
+                     // list instead announces one item more than it sends
+        Status,      // `what` an HTTP path: answered with `status` and no JSON
+    };
+    struct Fault {
+        FaultKind kind = FaultKind::Status;
+        std::string what;  // a trailing "*" matches a prefix
+        int count = 0;     // the first `count` uses; 0: every one
+        int ms = 0;
+        int messages = 1;
+        int status = 500;
+    };
+    // One line of the log: an HTTP request or a client's message (or what became of it). It never
+    // holds a password, a token or a session key.
+    struct Entry {
+        std::string channel;  // "http", "login" or "game"
+        std::string what;     // the path or the message name
+        int result = 0;       // the answer's result code (HTTP: the account result, or the status)
+        std::string account;  // the account name, when known
+        std::string note;     // a fault applied, or why a message was dropped
+        std::string line() const;
+    };
+
+    struct Options {
+        int port = 0;             // HTTP; 0: an ephemeral port
+        std::string stateDir;     // empty: the state lives in memory only
+        std::string serversFile;  // servers.csv (ServerID,ServerName,IsNew,State); empty: none
+        std::string heroFile;     // hero.csv (kind,name,value); empty: id, name and level only
+        std::string serverVersion = "1.0.1";
+        int passwordRounds = 10000;  // PBKDF2 rounds for new passwords (at least 10000)
+        // Each log line as it is made (the executable prints them); called from the server's threads.
+        std::function<void(const std::string&)> logSink;
+    };
+
+    explicit GameServer(Options options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Reads the data and the state and starts the three listeners; false (with `error()`) when a
+    // file cannot be read or a port cannot be bound.
+    bool start();
+    // Closes every socket and joins every thread.
+    void stop();
+    std::string error() const;
+
+    int port() const { return port_; }
+    int loginPort() const { return loginPort_; }
+    int gamePort() const { return gamePort_; }
+    std::string loginUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+    // The server list; `recommend` 0 takes the first new server that is not closed, else the first.
+    void setServers(std::vector<Server> servers, int32_t recommend = 0);
+    std::vector<Server> servers() const;
+    std::string serverListJson() const;
+    void setServerVersion(const std::string& version);
+    // The hero sent on entry; its `id` and `name` are always the role's.
+    void setHero(HeroInfoUpdateBody hero);
+    // A fixed server time in seconds; nullopt goes back to the system clock.
+    void setServerTime(std::optional<uint32_t> seconds);
+
+    std::vector<Role> roles() const;
+
+    void addFault(const Fault& fault);
+    void clearFaults();
+
+    std::vector<Entry> log() const;
+    void clearLog();
+
+    // A message as it goes on the wire: the length prefix, the id and the body's fields; empty, with
+    // the reason, when a text is over its limit. The server and its tests' client share it.
+    template <class Body>
+    static std::vector<uint8_t> frame(uint16_t id, Body& body, std::string* error = nullptr) {
+        engine::PacketWriter w;
+        w.writeU32(0);
+        w.writeU16(id);
+        NetPackWriter nw;
+        nw.setWriter(&w);
+        netfields::PackVisitor v{nw};
+        body.fields(v);
+        if (w.failed()) {
+            if (error) *error = w.error();
+            return {};
+        }
+        std::vector<uint8_t> bytes = w.bytes();
+        setLength(bytes);
+        return bytes;
+    }
+    // Writes the length prefix of a frame for the bytes after it.
+    static void setLength(std::vector<uint8_t>& frame) {
+        engine::PacketWriter length;
+        length.writeU32(static_cast<uint32_t>(frame.size() - 4));
+        std::copy(length.bytes().begin(), length.bytes().end(), frame.begin());
+    }
+    // Reads the body after the 16-bit id of a frame's `size` bytes with the checked unpack: false,
+    // with the reason, when it is malformed (`out` is then left as it was).
+    template <class Body>
+    static bool unpack(const uint8_t* frame, size_t size, Body& out, std::string& why) {
+        engine::PacketReader reader(frame + std::min<size_t>(size, 2), size - std::min<size_t>(size, 2));
+        NetPackReader r;
+        r.setReader(&reader);
+        netfields::unpackChecked(out, r);
+        why = reader.error();
+        return !reader.malformed();
+    }
+
+    // The readers of the sample data, for the server and its tests.
+    static bool readServers(const std::string& path, std::vector<Server>& out, std::string& error);
+    static bool readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error);
+
+    struct Connection;
+    struct Account;
+
+private:
+    enum class Channel { Login, Game };
+
+    // The TCP side.
+    struct Listener {
+        int fd = -1;
+        int port = 0;
+        std::thread thread;
+        Channel channel = Channel::Login;
+    };
+    struct Slot {
+        std::thread thread;
+        std::atomic<bool> done{false};
+    };
+    bool listen(Listener& l, Channel channel);
+    void acceptLoop(Listener& l);
+    void serve(int fd, Channel channel);
+    void reapFinished(bool all);
+    // Waits `ms` or until the server stops; false when it stops.
+    bool pause(int ms) const;
+
+    // Answers of the two connections; each sends its answers through `c`.
+    void onLoginMessage(Connection& c, uint16_t id, const std::vector<uint8_t>& body);
+    void onGameMessage(Connection& c, uint16_t id, const std::vector<uint8_t>& body);
+    template <class Body>
+    bool send(Connection& c, uint16_t id, Body& body);
+
+    // The HTTP side.
+    void serveHttp();
+    std::string accountAnswer(bool create, const std::string& body, std::string& account, int& result);
+
+    // State.
+    bool loadState();
+    bool saveState();
+    std::string newRandomHex() const;
+    std::string accountName(const std::string& uid) const;
+
+    bool takeFault(FaultKind kind, const std::string& what, Fault& out);
+    void record(Entry e);
+
+    Options options_;
+    std::string error_;
+    std::atomic<bool> stopping_{false};
+    int wake_[2] = {-1, -1};  // written once by stop(); every wait of the server watches it
+
+    std::unique_ptr<httplib::Server> http_;
+    std::thread httpThread_;
+    int port_ = 0, loginPort_ = 0, gamePort_ = 0;
+    Listener login_, game_;
+    std::mutex slotsMutex_;
+    std::list<Slot> slots_;
+
+    mutable std::mutex mutex_;
+    std::vector<Server> servers_;
+    int32_t recommend_ = 0;
+    std::string version_;
+    HeroInfoUpdateBody hero_;
+    std::optional<uint32_t> time_;
+    std::vector<std::unique_ptr<Account>> accounts_;
+    std::vector<Role> roles_;
+    std::map<std::pair<std::string, int32_t>, int32_t> lastRoles_;  // (uid, serverId) -> role id
+    std::vector<std::pair<std::string, std::string>> tokens_;     // token, uid; newest last
+    struct SessionKey {
+        std::string key, uid;
+        int32_t roleId = 0;
+    };
+    std::vector<SessionKey> keys_;  // newest last
+    std::vector<std::pair<Fault, int>> faults_;
+    std::vector<Entry> log_;
+};
+
+}  // namespace rpg::tools

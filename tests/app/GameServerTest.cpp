@@ -1,0 +1,518 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "GameServer.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/LoginWire.h"
+#include "support/EngineTest.h"
+#include "support/FileHelpers.h"
+
+namespace rpg::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = GameServer::FaultKind;
+using test::readFile;
+
+constexpr uint32_t kTime = 1700000000;
+
+bool isKey(const std::string& s) {
+    return s.size() == 32 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// A blocking loopback connection with the framing and the same body records as the server; every
+// receive is bounded by the socket's receive timeout.
+class Wire {
+public:
+    explicit Wire(int port, int timeoutMs = 5000) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    }
+    ~Wire() { ::close(fd_); }
+    bool connected() const { return connected_; }
+
+    bool sendRaw(const std::vector<uint8_t>& bytes) {
+        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    bool sendFrame(const std::vector<uint8_t>& body) {
+        engine::PacketWriter w;
+        w.writeU32(static_cast<uint32_t>(body.size()));
+        w.writeRaw(body.data(), body.size());
+        return sendRaw(w.bytes());
+    }
+    template <class Body>
+    bool send(uint16_t id, Body body) {
+        return sendRaw(GameServer::frame(id, body));
+    }
+    // The next frame's body; nullopt when the peer closed or nothing came in time.
+    std::optional<std::vector<uint8_t>> receive() {
+        uint8_t head[4];
+        if (!readExact(head, 4)) return std::nullopt;
+        std::vector<uint8_t> body(engine::PacketReader(head, 4).readU32());
+        if (!readExact(body.data(), body.size())) return std::nullopt;
+        return body;
+    }
+    // Whether the peer closes without sending anything more.
+    bool closedByPeer() {
+        uint8_t b;
+        return ::recv(fd_, &b, 1, 0) == 0;
+    }
+    // Reads the next frame as `id` with the checked unpack: "" when it read cleanly, else why not.
+    template <class Body>
+    std::string expect(uint16_t id, Body& out) {
+        auto frame = receive();
+        if (!frame || frame->size() < 2) return "no frame";
+        if (engine::PacketReader(frame->data(), 2).readU16() != id) return "another message";
+        std::string why;
+        return GameServer::unpack(frame->data(), frame->size(), out, why) ? "" : "malformed";
+    }
+
+private:
+    bool readExact(uint8_t* p, size_t n) {
+        while (n > 0) {
+            ssize_t got = ::recv(fd_, p, n, 0);
+            if (got <= 0) return false;
+            p += got;
+            n -= static_cast<size_t>(got);
+        }
+        return true;
+    }
+    int fd_ = -1;
+    bool connected_ = false;
+};
+
+struct Account {
+    std::string uid, token;
+};
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = test::makeTempDir("game-server");
+        startServer();
+    }
+    void startServer() {
+        GameServer::Options o;
+        o.stateDir = dir + "state";
+        o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
+        o.heroFile = RPG_DATA_DIR "/game-server/hero.csv";
+        o.logSink = [this](const std::string& line) {
+            std::lock_guard lock(linesMutex);
+            lines.push_back(line);
+        };
+        server = std::make_unique<GameServer>(o);
+        ASSERT_TRUE(server->start()) << server->error();
+        server->setServerTime(kTime);
+        http = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+        http->set_read_timeout(5, 0);
+    }
+    void TearDown() override {
+        http.reset();
+        server.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    httplib::Result post(const std::string& path, const std::string& body) {
+        return http->Post(path.c_str(), body, "application/x-www-form-urlencoded");
+    }
+    // The account answer's JSON, or null when there was no JSON answer.
+    nlohmann::json account(const std::string& path, const std::string& body) {
+        auto r = post(path, body);
+        if (!r || r->status != 200) return nullptr;
+        return nlohmann::json::parse(r->body, nullptr, false);
+    }
+    Account registered(const std::string& name, const std::string& password) {
+        auto j = account("/account/register", "account=" + name + "&password=" + password);
+        EXPECT_EQ(j.value("result", -1), 0) << name;
+        return {j.value("uid", ""), j.value("token", "")};
+    }
+    // A login connection whose token was accepted on `serverId`.
+    std::unique_ptr<Wire> loggedIn(const Account& a, int32_t serverId, RoleListBody* list = nullptr) {
+        auto w = std::make_unique<Wire>(server->loginPort());
+        EXPECT_TRUE(w->send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{a.uid, a.token, serverId}));
+        RoleListBody answer;
+        EXPECT_EQ(w->expect(LoginOpcodes::L2C_ROLE_LIST, answer), "");
+        EXPECT_EQ(answer.result, loginResult::OK);
+        if (list) *list = answer;
+        return w;
+    }
+    RoleCreateResultBody create(Wire& w, const std::string& name) {
+        RoleCreateResultBody out;
+        EXPECT_TRUE(w.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{name}));
+        EXPECT_EQ(w.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, out), "") << name;
+        return out;
+    }
+    RoleEnterAnswerBody enter(Wire& w, int32_t roleId) {
+        RoleEnterAnswerBody out;
+        EXPECT_TRUE(w.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{roleId}));
+        EXPECT_EQ(w.expect(LoginOpcodes::L2C_ROLE_ENTER, out), "");
+        return out;
+    }
+    // The game server's answer to an entry with the key: its result (after the time and the hero
+    // when it lets the role in).
+    int32_t enterGame(int32_t roleId, const std::string& key, HeroInfoUpdateBody* hero = nullptr) {
+        Wire g(server->gamePort());
+        EXPECT_TRUE(g.send(opCodes::C2G_ENTER_GAME, EnterGameBody{roleId, key}));
+        auto frame = g.receive();
+        if (!frame || frame->size() < 2) return -1;
+        std::string why;
+        if (engine::PacketReader(frame->data(), 2).readU16() == opCodes::G2C_SERVER_TIME) {
+            ServerTimeBody time;
+            EXPECT_TRUE(GameServer::unpack(frame->data(), frame->size(), time, why));
+            EXPECT_EQ(time.serverTime, kTime);
+            HeroInfoUpdateBody h;
+            EXPECT_EQ(g.expect(opCodes::G2C_HERO_INFO_UPDATE, h), "");
+            if (hero) *hero = h;
+            EnterGameAnswerBody answer;
+            EXPECT_EQ(g.expect(opCodes::G2C_ENTER_GAME, answer), "");
+            EXPECT_EQ(answer.roleId, roleId);
+            return answer.result;
+        }
+        EXPECT_EQ(engine::PacketReader(frame->data(), 2).readU16(), opCodes::G2C_ENTER_GAME);
+        EnterGameAnswerBody answer;
+        return GameServer::unpack(frame->data(), frame->size(), answer, why) ? answer.result : -1;
+    }
+    bool logged(const std::string& needle) {
+        for (const auto& e : server->log())
+            if (e.line().find(needle) != std::string::npos) return true;
+        return false;
+    }
+
+    std::string dir;
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<httplib::Client> http;
+    std::mutex linesMutex;
+    std::vector<std::string> lines;
+};
+
+TEST_F(GameServerTest, AccountsRegisterAuthenticateAndRefuse) {
+    Account alice = registered("alice", "pa%26ss");
+    EXPECT_FALSE(alice.uid.empty());
+    EXPECT_TRUE(isKey(alice.token));
+
+    struct Case {
+        const char* path;
+        std::string body;
+        int result;
+    } cases[] = {
+        {"/account/register", "account=alice&password=other", 2},
+        {"/account/auth", "account=alice&password=pa%26ss", 0},
+        {"/account/auth", "password=pa%26ss&account=alice", 0},
+        {"/account/auth", "account=alice&password=pa", 3},
+        {"/account/auth", "account=nobody&password=x", 1},
+        {"/account/auth", "account=alice", 4},
+        {"/account/register", "password=x", 4},
+        {"/account/register", "account=&password=x", 4},
+        {"/account/register", "account=" + std::string(65, 'n') + "&password=x", 4},
+        {"/account/register", "account=x&password=" + std::string(65, 'p'), 4},
+        {"/account/register", "account=" + std::string(64, 'n') + "&password=" + std::string(64, 'p'), 0},
+        {"/account/auth", "account=al%zzice&password=x", 4},
+        {"/account/auth", "account=alice&password=pa%2", 4},
+        {"/account/register", "account=b+o%62&password=pw", 0},
+        {"/account/auth", "account=b%20ob&password=pw", 0},
+    };
+    for (const auto& c : cases) {
+        auto j = account(c.path, c.body);
+        ASSERT_TRUE(j.is_object()) << c.body;
+        EXPECT_EQ(j.value("result", -1), c.result) << c.path << " " << c.body;
+        EXPECT_EQ(j.contains("token"), c.result == 0) << c.body;
+        EXPECT_EQ(j.contains("uid"), c.result == 0) << c.body;
+        if (c.result == 0 && c.body.find("alice") != std::string::npos) {
+            EXPECT_EQ(j["uid"], alice.uid);
+            EXPECT_NE(j["token"], alice.token) << "each authentication gets a new token";
+        }
+    }
+    EXPECT_EQ(account("/account/auth", "{\"account\":\"alice\"}").value("result", -1), 4);
+    auto typed = http->Post("/account/auth", "account=alice&password=pa%26ss", "application/json");
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(nlohmann::json::parse(typed->body).value("result", -1), 4) << "only a form body is read";
+    EXPECT_EQ(http->Get("/nothing")->status, 404);
+}
+
+TEST_F(GameServerTest, TheServerListComesFromTheDataAndCanBeSet) {
+    auto r = http->Get("/serverlist");
+    ASSERT_TRUE(r);
+    auto j = nlohmann::json::parse(r->body);
+    ASSERT_TRUE(j["servers"].is_array());
+    ASSERT_GE(j["servers"].size(), 3u);
+    int newOnes = 0, closed = 0;
+    for (const auto& s : j["servers"]) {
+        for (const char* key : {"ServerID", "ServerName", "IsNew", "State", "Version", "LoginIp", "LoginPort"})
+            EXPECT_TRUE(s.contains(key)) << key;
+        EXPECT_EQ(s["Version"], "1.0.1");
+        EXPECT_EQ(s["LoginIp"], "127.0.0.1");
+        EXPECT_EQ(s["LoginPort"], server->loginPort());
+        newOnes += s["IsNew"].get<bool>();
+        closed += s["State"] == 4;
+    }
+    EXPECT_EQ(newOnes, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(j["recommend"], j["servers"][0]["ServerID"]) << "the new open server";
+    EXPECT_EQ(j["servers"][0]["ServerName"], "晨曦之地");
+
+    server->setServerVersion("1.2.0");
+    server->setServers({{7, "Solo", false, 1}, {8, "Duo", false, 2}}, 8);
+    j = nlohmann::json::parse(http->Get("/serverlist")->body);
+    EXPECT_EQ(j["recommend"], 8);
+    ASSERT_EQ(j["servers"].size(), 2u);
+    EXPECT_EQ(j["servers"][0]["Version"], "1.2.0");
+    EXPECT_EQ(j["servers"][1]["ServerName"], "Duo");
+}
+
+TEST_F(GameServerTest, TheLoginAndGameExchangesLeadToTheHero) {
+    Account alice = registered("alice", "pw1");
+    {
+        Wire early(server->loginPort());
+        RoleCreateResultBody made;
+        ASSERT_TRUE(early.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{"Knight"}));
+        ASSERT_EQ(early.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, made), "");
+        EXPECT_EQ(made.result, loginResult::NOT_AUTHED);
+        EXPECT_EQ(enter(early, 1).result, loginResult::NOT_AUTHED);
+        ASSERT_TRUE(early.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{alice.uid, std::string(32, '0'), 1}));
+        RoleListBody refused;
+        ASSERT_EQ(early.expect(LoginOpcodes::L2C_ROLE_LIST, refused), "");
+        EXPECT_EQ(refused.result, loginResult::BAD_TOKEN);
+        EXPECT_EQ(create(early, "Knight").result, loginResult::NOT_AUTHED) << "still not authenticated";
+    }
+
+    RoleListBody list;
+    auto login = loggedIn(alice, 1, &list);
+    EXPECT_TRUE(list.roles.empty());
+    EXPECT_EQ(list.lastRoleId, 0);
+    EXPECT_EQ(create(*login, "").result, loginResult::BAD_NAME);
+    EXPECT_EQ(create(*login, std::string(65, 'k')).result, loginResult::BAD_NAME);
+    RoleCreateResultBody knight = create(*login, "Knight");
+    ASSERT_EQ(knight.result, loginResult::OK);
+    EXPECT_EQ(knight.role.name, "Knight");
+    EXPECT_EQ(knight.role.level, 1);
+    std::string pets = readFile(RPG_DATA_DIR "/data/config/Pet/PetConfig.csv");
+    EXPECT_TRUE(knight.role.body == 18000 || knight.role.body == 18001);
+    EXPECT_NE(pets.find("\n" + std::to_string(knight.role.body) + ","), std::string::npos) << "a PetConfig entry";
+    EXPECT_EQ(create(*login, "Knight").result, loginResult::NAME_TAKEN);
+    EXPECT_EQ(enter(*login, knight.role.id + 999).result, loginResult::NO_SUCH_ROLE);
+
+    // Names are taken per server, whatever the account.
+    Account bob = registered("bob", "pw2");
+    EXPECT_EQ(create(*loggedIn(bob, 1), "Knight").result, loginResult::NAME_TAKEN);
+    auto bobLogin = loggedIn(bob, 2);
+    RoleCreateResultBody bobKnight = create(*bobLogin, "Knight");
+    ASSERT_EQ(bobKnight.result, loginResult::OK);
+    EXPECT_EQ(enter(*login, bobKnight.role.id).result, loginResult::NO_SUCH_ROLE) << "another account's role";
+    std::string bobKey = enter(*bobLogin, bobKnight.role.id).sessionKey;
+
+    RoleEnterAnswerBody way = enter(*login, knight.role.id);
+    ASSERT_EQ(way.result, loginResult::OK);
+    EXPECT_EQ(way.roleId, knight.role.id);
+    EXPECT_EQ(way.gameIp, "127.0.0.1");
+    EXPECT_EQ(way.gamePort, server->gamePort());
+    EXPECT_TRUE(isKey(way.sessionKey));
+
+    HeroInfoUpdateBody hero;
+    EXPECT_EQ(enterGame(knight.role.id, way.sessionKey, &hero), loginResult::OK);
+    std::map<std::string, double> numbers;
+    for (const auto& f : hero.numbers) numbers[f.name] = f.value;
+    std::map<std::string, double> expected = {{"id", knight.role.id}, {"level", 30}, {"experience", 1200},
+                                              {"store_cash", 500},    {"gold", 10000}, {"power", 80},
+                                              {"status", 0},          {"faction", 0},  {"vip", 0}};
+    EXPECT_EQ(numbers, expected);
+    ASSERT_EQ(hero.texts.size(), 1u);
+    EXPECT_EQ(hero.texts[0].name, "name");
+    EXPECT_EQ(hero.texts[0].text, "Knight");
+
+    EXPECT_EQ(enterGame(knight.role.id, way.sessionKey), loginResult::BAD_TOKEN) << "a key serves one entry";
+    EXPECT_EQ(enterGame(knight.role.id, bobKey), loginResult::BAD_TOKEN) << "another role's key";
+    EXPECT_EQ(enterGame(bobKnight.role.id, bobKey), loginResult::BAD_TOKEN) << "a key shown once is spent";
+    EXPECT_EQ(enterGame(knight.role.id, std::string(32, 'a')), loginResult::BAD_TOKEN);
+
+    loggedIn(alice, 1, &list);
+    ASSERT_EQ(list.roles.size(), 1u);
+    EXPECT_EQ(list.roles[0].id, knight.role.id);
+    EXPECT_EQ(list.roles[0].body, knight.role.body);
+    EXPECT_EQ(list.lastRoleId, knight.role.id);
+}
+
+TEST_F(GameServerTest, StateSurvivesARestartAndHoldsNoSecret) {
+    const std::string password = "Sup3rSecretPw";
+    Account carol = registered("carol", password);
+    auto login = loggedIn(carol, 1);
+    RoleCreateResultBody made = create(*login, "Mage");
+    std::string key = enter(*login, made.role.id).sessionKey;
+    login.reset();
+
+    server->stop();
+    server.reset();
+    startServer();
+    auto j = account("/account/auth", "account=carol&password=" + password);
+    EXPECT_EQ(j.value("result", -1), 0);
+    EXPECT_EQ(j.value("uid", ""), carol.uid);
+    EXPECT_EQ(account("/account/auth", "account=carol&password=nope").value("result", -1), 3);
+    EXPECT_EQ(account("/account/register", "account=carol&password=x").value("result", -1), 2);
+    Account again{carol.uid, j.value("token", "")};
+    RoleListBody list;
+    auto relogin = loggedIn(again, 1, &list);
+    ASSERT_EQ(list.roles.size(), 1u);
+    EXPECT_EQ(list.roles[0].name, "Mage");
+    EXPECT_EQ(list.lastRoleId, made.role.id);
+    EXPECT_EQ(enterGame(made.role.id, key), loginResult::BAD_TOKEN) << "keys live in memory only";
+    EXPECT_EQ(create(*relogin, "Mage2").role.id, made.role.id + 1);
+
+    std::vector<std::string> secrets = {password, carol.token, again.token, key};
+    for (const auto& f : fs::recursive_directory_iterator(dir)) {
+        if (!f.is_regular_file()) continue;
+        std::string bytes = readFile(f.path().string());
+        for (const auto& s : secrets) EXPECT_EQ(bytes.find(s), std::string::npos) << f.path();
+    }
+    EXPECT_FALSE(fs::exists(dir + "state/state.json.tmp"));
+    std::lock_guard lock(linesMutex);
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines)
+        for (const auto& s : secrets) EXPECT_EQ(line.find(s), std::string::npos) << line;
+}
+
+TEST_F(GameServerTest, AStateFileThatCannotBeReadStopsTheStartAndIsKept) {
+    server.reset();
+    test::writeFile(dir + "state/state.json", "{\"accounts\": [");
+    GameServer::Options o;
+    o.stateDir = dir + "state";
+    GameServer broken(o);
+    EXPECT_FALSE(broken.start());
+    EXPECT_NE(broken.error().find("state.json"), std::string::npos);
+    EXPECT_EQ(readFile(dir + "state/state.json"), "{\"accounts\": [");
+}
+
+TEST_F(GameServerTest, MalformedInputIsIgnoredOrClosesThatConnectionOnly) {
+    Wire w(server->loginPort());
+    ASSERT_TRUE(w.connected());
+    ASSERT_TRUE(w.sendFrame({0x01}));                                     // short
+    ASSERT_TRUE(w.sendFrame({}));                                         // empty, legal
+    ASSERT_TRUE(w.sendFrame({0xE8, 0xFD, 1, 2, 3}));                      // unknown id
+    engine::PacketWriter cut;
+    cut.writeU16(LoginOpcodes::C2L_ACCOUNT_AUTH);
+    cut.writeU16(200);  // a text of 200 bytes with 3 sent
+    cut.writeRaw("abc", 3);
+    ASSERT_TRUE(w.sendFrame(cut.bytes()));
+    ASSERT_TRUE(w.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{"1", "2", 1}));
+    RoleListBody answer;
+    ASSERT_EQ(w.expect(LoginOpcodes::L2C_ROLE_LIST, answer), "") << "the connection goes on";
+    EXPECT_EQ(answer.result, loginResult::BAD_TOKEN);
+    EXPECT_TRUE(logged("short packet of 1 bytes"));
+    EXPECT_TRUE(logged("login 65000 -1 [unknown message"));
+    EXPECT_TRUE(logged("C2L_ACCOUNT_AUTH -1 [malformed"));
+
+    Wire big(server->gamePort());
+    engine::PacketWriter head;
+    head.writeU32(5u << 20);
+    ASSERT_TRUE(big.sendRaw(head.bytes()));
+    EXPECT_TRUE(big.closedByPeer());
+    EXPECT_TRUE(logged("packet of 5242880 bytes over the cap"));
+    {
+        Wire half(server->gamePort());
+        head.clear();
+        head.writeU32(100);
+        head.writeU16(opCodes::C2G_ENTER_GAME);
+        ASSERT_TRUE(half.sendRaw(head.bytes()));
+    }
+    EXPECT_EQ(enterGame(1, std::string(32, 'b')), loginResult::BAD_TOKEN) << "the server goes on";
+}
+
+TEST_F(GameServerTest, FaultsChangeOneKindOfAnswer) {
+    Account dave = registered("dave", "pw");
+    auto authOn = [&](Wire& w) { return w.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{dave.uid, dave.token, 1}); };
+    auto fault = [](Kind kind, const std::string& what) {
+        GameServer::Fault f;
+        f.kind = kind;
+        f.what = what;
+        f.count = 1;
+        return f;
+    };
+    struct Case {
+        const char* name;
+        GameServer::Fault fault;
+        std::function<void()> check;
+    };
+    GameServer::Fault delayList = fault(Kind::Delay, "L2C_ROLE_LIST");
+    delayList.ms = 200;
+    GameServer::Fault closeAfterOne = fault(Kind::CloseAfter, "login");
+    closeAfterOne.messages = 1;
+    GameServer::Fault closeAtFirst = fault(Kind::CloseAfter, "login");
+    closeAtFirst.messages = 0;
+    GameServer::Fault status = fault(Kind::Status, "/serverlist");
+    status.status = 503;
+    Case cases[] = {
+        {"refuse login", fault(Kind::Refuse, "login"), [&] { EXPECT_TRUE(Wire(server->loginPort()).closedByPeer()); }},
+        {"refuse game", fault(Kind::Refuse, "game"), [&] { EXPECT_TRUE(Wire(server->gamePort()).closedByPeer()); }},
+        {"delay", delayList,
+         [&] {
+             Wire w(server->loginPort());
+             auto t0 = std::chrono::steady_clock::now();
+             authOn(w);
+             RoleListBody list;
+             EXPECT_EQ(w.expect(LoginOpcodes::L2C_ROLE_LIST, list), "");
+             EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(200));
+         }},
+        {"close after one", closeAfterOne,
+         [&] {
+             Wire w(server->loginPort());
+             authOn(w);
+             RoleListBody list;
+             EXPECT_EQ(w.expect(LoginOpcodes::L2C_ROLE_LIST, list), "");
+             EXPECT_TRUE(w.closedByPeer());
+         }},
+        {"close at the first", closeAtFirst,
+         [&] {
+             Wire w(server->loginPort());
+             authOn(w);
+             EXPECT_TRUE(w.closedByPeer());
+         }},
+        {"role list count", fault(Kind::Malformed, "L2C_ROLE_LIST"),
+         [&] {
+             Wire w(server->loginPort());
+             authOn(w);
+             RoleListBody list;
+             EXPECT_EQ(w.expect(LoginOpcodes::L2C_ROLE_LIST, list), "malformed");
+         }},
+        {"truncated", fault(Kind::Malformed, "G2C_ENTER_GAME"),
+         [&] { EXPECT_EQ(enterGame(1, std::string(32, 'c')), -1); }},
+        {"http status", status, [&] { EXPECT_EQ(http->Get("/serverlist")->status, 503); }},
+        {"http truncated", fault(Kind::Malformed, "/account/*"),
+         [&] {
+             auto r = post("/account/auth", "account=dave&password=pw");
+             ASSERT_TRUE(r);
+             EXPECT_TRUE(nlohmann::json::parse(r->body, nullptr, false).is_discarded());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server->addFault(c.fault);
+        c.check();
+        // Only the first use takes the fault: the next answers are whole.
+        auto login = loggedIn(dave, 1);
+        EXPECT_EQ(http->Get("/serverlist")->status, 200);
+    }
+    EXPECT_TRUE(logged("connect -1 [refused by fault]"));
+    EXPECT_TRUE(logged("[delay L2C_ROLE_LIST]"));
+    EXPECT_TRUE(logged("http /serverlist 503 [status]"));
+}
+
+}  // namespace
+}  // namespace rpg::tools
