@@ -388,6 +388,7 @@ private:
         if (progress == progress_ && info == info_) return;
         progress_ = progress;
         info_ = info;
+        if (progress.empty() && info.empty()) return;  // the scene was taken down
         int percent = 0;
         for (size_t i = 0; i < progress.size(); ++i) {
             if (progress[i] < '0' || progress[i] > '9') continue;

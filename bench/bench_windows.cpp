@@ -1,6 +1,7 @@
 // Windows in a running client (WindowBench): every registered window made, loaded, shown, hidden and
 // unloaded in turn; and a window's list of 100 and 1,000 rows built, dragged by a finger (per frame)
-// and refreshed, each step followed by one frame of 16 ms as the client would run it.
+// and refreshed, each step followed by one frame of 16 ms as the client would run it; and the login's
+// server list window with 100 and 1,000 servers, built at its show and rebuilt by a list update.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 
 #include "WindowBench.h"
 #include "engine/ui/UiSystem.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/systems/LoginSystem.h"
+#include "launch/framework/Event.h"
 #include "launch/ui/UiUtil.h"
 
 namespace {
@@ -126,5 +130,46 @@ void BM_ListRowsRefreshed(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_ListRowsRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The login's server list of `count` servers, as the login service answers it.
+void setLoginServers(int count) {
+    std::string json = "{\"servers\":[";
+    for (int id = 1; id <= count; ++id) {
+        if (id > 1) json += ",";
+        json += "{\"ServerID\":" + std::to_string(id) + ",\"ServerName\":\"Server " + std::to_string(id) +
+                "\",\"IsNew\":" + (id % 7 == 0 ? "true" : "false") + ",\"State\":" + std::to_string(1 + id % 4) +
+                ",\"Version\":\"1.0.0\"}";
+    }
+    rpg::LoginSystem::getInstance()->setServerListJson(json + "]}");
+}
+
+// The server list window shown (its controls and one row per server made) and hidden again.
+void BM_LoginServerListBuilt(benchmark::State& state) {
+    rpg::bench::WindowBench client(rpg::PRECEDURE_LOGIN);
+    setLoginServers(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        client.show("LoginServerSpecFrame");
+        client.frames(1, 16);
+        state.PauseTiming();
+        client.wm().hideWindow("LoginServerSpecFrame");
+        client.frames(1, 16);
+        state.ResumeTiming();
+    }
+    state.counters["servers"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_LoginServerListBuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The shown server list told that the list changed: every row released and made anew.
+void BM_LoginServerListRebuilt(benchmark::State& state) {
+    rpg::bench::WindowBench client(rpg::PRECEDURE_LOGIN);
+    setLoginServers(static_cast<int>(state.range(0)));
+    client.show("LoginServerSpecFrame");
+    for (auto _ : state) {
+        rpg::FireEvent(rpg::EventDefine::LOGIN_SERVERLIST_UPDATE);
+        client.frames(1, 16);
+    }
+    state.counters["servers"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_LoginServerListRebuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,53 +1,85 @@
 #!/usr/bin/env bash
-# The main job: builds the client and the local update server, starts the server on loopback with
-# the sample resource set, and runs the client headless against it through the boot, the version
-# check, the registration and the download to the start of the game, printing each step and the
-# progress. The client keeps a writable folder of its own (build/run/writable), empty on the first
-# run, so a second run finds nothing to download.
+# The main job: builds the client and the local servers, starts the update server and the login and
+# game server on loopback with their sample data, and runs the client headless against them through
+# the boot, the version check, the registration and the download, then the login (the steps of
+# data/demo/login.script: an account registered and a role made on the first run, the remembered
+# account and the role list's countdown after) into the game, printing each step and the progress.
+# The client keeps a writable folder of its own (build/run/writable) and the game server its
+# accounts and roles (build/run/game-state), both empty on the first run, so a second run downloads
+# nothing and finds its account and role.
 #
-# Options: --fresh empties that folder first; every other argument goes to rpg-client (for example
-# --writable DIR for another folder, --answer yes; see docs/launcher.md). The exit status is the
-# client's.
+# Options: --fresh empties both first; --no-login runs the launcher alone (the run ends when the game
+# logic starts); every other argument goes to rpg-client (for example --writable DIR for another
+# folder, --answer yes; see docs/launcher.md and docs/login.md). The exit status is the client's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target rpg-client rpg-update-server
+cmake --build --preset release --target rpg-client rpg-update-server rpg-game-server
 
 run=build/run
 fresh=no
+login=yes
 args=()
 for arg in "$@"; do
-  if [[ $arg == --fresh ]]; then fresh=yes; else args+=("$arg"); fi
+  case $arg in
+    --fresh) fresh=yes ;;
+    --no-login) login=no ;;
+    *) args+=("$arg") ;;
+  esac
 done
-if [[ $fresh == yes ]]; then rm -rf "$run/writable"; fi
+if [[ $fresh == yes ]]; then rm -rf "$run/writable" "$run/game-state" "$run/demo.secret"; fi
 mkdir -p "$run"
-rm -f "$run/port"
+rm -f "$run/port" "$run/game-port"
 
-./build/release/app/rpg-update-server --port 0 --port-file "$run/port" --log >"$run/server.log" 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 200); do
-  [[ -s $run/port ]] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    cat "$run/server.log"
-    exit 1
-  fi
-  sleep 0.05
-done
-if [[ ! -s $run/port ]]; then
-  echo "run.sh: the update server did not start" >&2
+servers=()
+trap 'for p in "${servers[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done' EXIT
+# Starts a server that writes its port to a file, and waits for the file.
+start_server() {
+  local name=$1 portfile=$2 log=$3
+  shift 3
+  "$@" --port 0 --port-file "$portfile" --log >"$log" 2>&1 &
+  servers+=($!)
+  for _ in $(seq 200); do
+    [[ -s $portfile ]] && return 0
+    if ! kill -0 "${servers[-1]}" 2>/dev/null; then
+      cat "$log"
+      exit 1
+    fi
+    sleep 0.05
+  done
+  echo "run.sh: the $name did not start" >&2
   exit 1
-fi
+}
+
+start_server "update server" "$run/port" "$run/server.log" ./build/release/app/rpg-update-server
 port=$(cat "$run/port")
-cat >"$run/sdk.ini" <<EOF
+echo "update server: http://127.0.0.1:$port/version (log in $run/server.log)"
+login_settings=""
+if [[ $login == yes ]]; then
+  start_server "game server" "$run/game-port" "$run/game-server.log" \
+    ./build/release/app/rpg-game-server --state "$run/game-state"
+  game_port=$(cat "$run/game-port")
+  echo "login and game server: http://127.0.0.1:$game_port/ (log in $run/game-server.log)"
+  # The official login against the local server, whose address is a setting of ours.
+  login_settings=$'IsOfficialLogin=true\nLoginUrl=http://127.0.0.1:'"$game_port/"
+  # The demo account's password is made once, kept beside the server's state and readable by the
+  # user alone; after the first login the client keeps it in its own protected storage.
+  if [[ ! -s $run/demo.secret ]]; then
+    (umask 077 && od -An -N8 -tx1 /dev/urandom | tr -d ' \n' >"$run/demo.secret")
+  fi
+  RPG_DEMO_PASSWORD=$(cat "$run/demo.secret")
+  export RPG_DEMO_ACCOUNT=demoplayer RPG_DEMO_PASSWORD
+  if [[ " ${args[*]-} " != *" --login-script "* ]]; then args+=(--login-script data/demo/login.script); fi
+fi
+cat >"$run/sdk.ini" <<END
 [sdk]
 UpdateUrl=http://127.0.0.1:$port/version
 ReportUrl=http://127.0.0.1:$port/report
+$login_settings
 [device]
 wifi=true
-EOF
-echo "update server: http://127.0.0.1:$port/version (log in $run/server.log)"
+END
 
 if [[ " ${args[*]-} " != *" --writable "* ]]; then args+=(--writable "$run/writable"); fi
 status=0

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Retire.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/ui/Chat/ChannelMrg.h"
@@ -106,6 +107,25 @@ size_t WindowTest::strayControllers() {
 std::vector<std::string> WindowTest::heroCalls() const {
     HeroActor* hero = GetHero();
     return hero ? hero->orders() : std::vector<std::string>{};
+}
+
+std::vector<std::string> WindowTest::tagTexts() {
+    std::vector<std::string> out;
+    if (!TagTips::Class()) return out;
+    const TagTips& t = *TagTips::getInstance();
+    for (int k = 0; k < TagTips::MaxCount; ++k) {
+        const auto& strip = t.frameList[(t.lastIndex - 1 - k + 2 * TagTips::MaxCount) % TagTips::MaxCount];
+        if (strip.actionData && strip.displayer()) out.push_back(strip.displayer()->plainText());
+    }
+    return out;
+}
+
+std::vector<std::string> WindowTest::tagTips() {
+    std::vector<std::string> out;
+    if (!TagTips::Class()) return out;
+    for (const auto& strip : TagTips::getInstance()->frameList)
+        if (strip.actionData && strip.displayer()) out.push_back(strip.displayer()->plainText());
+    return out;
 }
 
 }  // namespace rpg::test

@@ -51,6 +51,10 @@ protected:
 
     // The calls the hero actor got, in order ("moveStop", "Command_Move x y").
     std::vector<std::string> heroCalls() const;
+    // The floating tips of the tip system standing now, oldest first, as plain text.
+    static std::vector<std::string> tagTips();
+    // The texts of the floating tag tips on the screen now, newest first.
+    static std::vector<std::string> tagTexts();
 
 private:
     std::vector<ObjectRef> extraWindows_;

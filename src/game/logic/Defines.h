@@ -33,6 +33,8 @@ inline constexpr int COMBAT_ACTION_STATE = 13;
 namespace opSaveRecordKey {
 inline constexpr int IsFirstRecharge = 1;
 inline constexpr int dailyRecharge = 2;
+// The functions the tutorial has opened: the record lists their ids (GuideFuncDefine).
+inline constexpr int GuideFuncOpen = 100;
 }  // namespace opSaveRecordKey
 
 // Keys of the confirm dialogs the player may silence for the rest of the day ("not today"); each
@@ -118,6 +120,34 @@ inline constexpr int FIELD_FUNC_HUODONG = 101;
 inline constexpr int FIELD_FUNC_HUNDUN = 102;
 inline constexpr int FIELD_FUNC_JINGJICHANG = 103;
 inline constexpr int FIELD_FUNC_TIANKONGZHITA = 104;
+inline constexpr int FIELD_FUNC_RELIC = 105;
+// The main bar's five functions.
+inline constexpr int FIELD_FUNC_GONGFANG = 111;
+inline constexpr int FIELD_FUNC_BUXIA = 112;
+inline constexpr int FIELD_FUNC_ZHENGZHAN = 113;
+inline constexpr int FIELD_FUNC_TUJIAN = 114;
+inline constexpr int FIELD_FUNC_JIAOYI = 115;
+// The second menu's gated functions.
+inline constexpr int FIELD_FUNC_JUNBU = 121;
+inline constexpr int FIELD_FUNC_SHEJIAO = 122;
+inline constexpr int FIELD_FUNC_JUNTUAN = 123;
+inline constexpr int FIELD_FUNC_BEIBAO = 124;
+inline constexpr int FIELD_FUNC_RENWU = 125;
+inline constexpr int FIELD_FUNC_MODAOSHI = 126;
+inline constexpr int FIELD_FUNC_RANK = 127;
 }  // namespace GuideFuncDefine
+
+// The activity a team is set for (TeamSystem::getTeamState): none, the sky tower, the chaos world.
+// The name `NULL` of the no-activity state is a macro of the language, so it reads `NULL_` here.
+namespace ConfigTeamStatus {
+inline constexpr int NULL_ = 0;
+inline constexpr int ACTIVITY_1 = 1;
+inline constexpr int ACTIVITY_2 = 2;
+}  // namespace ConfigTeamStatus
+
+// Indexes of the daily activities in the answer to a team's entry notice (C2G_DAILY_ENTER_NOTICE_RET).
+namespace opDailyIndex {
+inline constexpr int Six = 6;
+}  // namespace opDailyIndex
 
 }  // namespace rpg

@@ -13,6 +13,8 @@ namespace rpg {
     X(CALL_PET_DISCOUNT, 10)                     \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_END, 6)                             \
+    X(COMBAT_FIGHT_LOST, 6)                      \
+    X(COMBAT_FIGHT_WIN, 6)                       \
     X(COMBAT_GUIDE_FREEZE, 12)                   \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
@@ -35,6 +37,7 @@ namespace rpg {
     X(LOGIN_LOGO_HIDE_FINISH, 3)                 \
     X(LOGIN_SERVERLIST_UPDATE, 3)                \
     X(MOVIE_BEGIN, 4)                            \
+    X(MOVIE_END, 4)                              \
     X(MSG_WAIT_BEGIN, 2)                         \
     X(MSG_WAIT_END, 2)                           \
     X(NOTICE_FRAME_HIDE, 2)                      \

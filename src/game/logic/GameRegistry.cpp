@@ -3,7 +3,9 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/LoginMessages.h"
+#include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/scene/SceneManagers.h"
@@ -11,9 +13,11 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/FightSystem.h"
+#include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/LoginSystem.h"
+#include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/MovieSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -21,6 +25,7 @@
 #include "game/logic/systems/StateManager.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/logic/systems/WingSystem.h"
 
 namespace rpg {
 
@@ -44,6 +49,8 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<TaskSystem>(),
         systemEntry<MovieSystem>(),
         systemEntry<MapSystem>(),
+        systemEntry<WingSystem>(),
+        systemEntry<FriendSystem>(),
     };
     return list;
 }
@@ -55,6 +62,9 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerServerClockMessages,
         &registerServiceRequests,
         &registerLoginMessages,
+        &registerFriendMessages,
+        &registerDailyMessages,
+        &registerMapMessages,
     };
     return list;
 }
@@ -62,6 +72,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
 void defineGameClasses() {
     redefine<ActivityBase>(nullptr);
     defineSceneClasses();
+    defineMapActivityClasses();
 }
 
 const std::vector<DataTableEntry>& dataTableList() {
@@ -82,6 +93,11 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"PetInteractEventLibConfig", "data/config/Pet/PetInteractEventLibConfig.csv"},
         {"nameConfig", "data/config/Login/nameConfig.csv"},
         {"WordFilterConfig", "data/config/Localize/wordfilter.csv"},
+        {"MapEnterList", "data/config/Map/MapEnterList.csv"},
+        {"MapCampaignList", "data/config/Map/MapCampaignList.csv"},
+        {"TimeNotificationConfig", "data/config/Notice/TimeNotificationConfig.csv"},
+        {"FuncInfoConfig", "data/config/Guide/FuncInfoConfig.csv"},
+        {"PlayerExpConfig", "data/config/Hero/PlayerExpConfig.csv"},
     };
     return list;
 }

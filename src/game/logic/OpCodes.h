@@ -26,7 +26,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_SERVER_TIME, 1, 2)                 \
     X(C2G_ENTER_GAME, 3, 0)                  \
     X(G2C_ENTER_GAME, 3, 1)                  \
+    X(C2G_MAP_ENTER, 4, 40)                  \
+    X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
+    X(C2G_FRIEND_GET_APPLY_STATUS, 19, 0)    \
+    X(C2G_FRIEND_SET_APPLY_STATUS, 19, 1)    \
+    X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
     X(C2G_PLAYER_GET_CARD, 25, 0)

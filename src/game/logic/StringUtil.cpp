@@ -45,3 +45,17 @@ size_t utf8Length(const std::string& text) {
 }
 
 }  // namespace rpg::string_util
+
+namespace rpg {
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+    if (separator.empty()) return {text};
+    std::vector<std::string> pieces;
+    size_t from = 0;
+    for (size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + separator.size())
+        pieces.push_back(text.substr(from, at - from));
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+}  // namespace rpg

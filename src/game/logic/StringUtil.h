@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace rpg::string_util {
 
@@ -15,3 +16,11 @@ bool is_number(const std::string& text);
 size_t utf8Length(const std::string& text);
 
 }  // namespace rpg::string_util
+
+namespace rpg {
+
+// The pieces of a text between the separators, in order: "a\nb" at "\n" gives "a" and "b"; a text
+// without the separator is one piece; an empty separator gives the text whole.
+std::vector<std::string> Split(const std::string& text, const std::string& separator);
+
+}  // namespace rpg

@@ -1,6 +1,7 @@
 #include "game/logic/TipServices.h"
 
 #include "game/logic/DataTables.h"
+#include "game/logic/systems/Config.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -30,6 +31,20 @@ GameSound& GameSound::get() {
 }
 
 void GameSound::playEffect(const std::string& name) { played.push_back(name); }
+
+namespace {
+bool soundSwitch(const char* key) {
+    return Config::getInstance()->getCommonSetting("bool", key, true).asBool();
+}
+void setSoundSwitch(const char* key, bool on) { Config::getInstance()->setCommonSetting("bool", key, on); }
+}  // namespace
+
+bool GameSound::getMusicStatus() const { return soundSwitch("soundMusic"); }
+void GameSound::setMusicStatus(bool on) { setSoundSwitch("soundMusic", on); }
+bool GameSound::getEffectStatus() const { return soundSwitch("soundEffect"); }
+void GameSound::setEffectStatus(bool on) { setSoundSwitch("soundEffect", on); }
+bool GameSound::getAutoVoicStatus() const { return soundSwitch("soundAutoVoice"); }
+void GameSound::setAutoVoiceStatus(bool on) { setSoundSwitch("soundAutoVoice", on); }
 
 int GetBrokenMapId(const Value& area) {
     return static_cast<int>(GetDataRow("BrokenMapConfig", area)["mapId"].toInteger());

@@ -27,6 +27,16 @@ public:
     static GameSound& get();
     void playEffect(const std::string& name);
     std::vector<std::string> played;
+
+    // The player's sound switches (the settings window's boxes), kept in the device's common
+    // settings so they last from run to run; each is on until the player turns it off.
+    bool getMusicStatus() const;
+    void setMusicStatus(bool on);
+    bool getEffectStatus() const;
+    void setEffectStatus(bool on);
+    // Whether chat voice messages play by themselves.
+    bool getAutoVoicStatus() const;
+    void setAutoVoiceStatus(bool on);
 };
 
 // The map of a chaos-world area (BrokenMapConfig), or 0 when the area has none.

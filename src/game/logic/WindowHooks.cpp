@@ -22,6 +22,9 @@ WindowHooks defaults() {
     h.confirmDialogYes = [](const std::string& text) {
         Log::Error("tip system is not loaded: dialog \"%s\" dropped", text);
     };
+    h.confirmDialog = [](const std::string& text, bool, std::function<void(bool)>) {
+        Log::Error("tip system is not loaded: dialog \"%s\" dropped", text);
+    };
     return h;
 }
 }  // namespace

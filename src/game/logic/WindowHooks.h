@@ -28,6 +28,9 @@ struct WindowHooks {
     // The tip system's floating tip (`AddTagTips`) and OK-only dialog (`ConfirmDialog_YES`).
     std::function<void(const std::string& text)> addTagTips;
     std::function<void(const std::string& text)> confirmDialogYes;
+    // The tip system's question (`ConfirmDialog`), or its OK-only dialog when `okOnly`; `answer` gets
+    // the player's choice once the dialog closes.
+    std::function<void(const std::string& text, bool okOnly, std::function<void(bool)> answer)> confirmDialog;
 };
 
 // The window manager's module, relative to the game's work path ("script/"). The layer's start

@@ -130,24 +130,28 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
 
 TEST_F(BaseWndTest, HidingARecycledWindowUnloadsItBeforeTheHideIsAnnounced) {
     WindowEventLog events;
-    StandInWnd* tips = win("LoginRecentFrame");
-    tips->showWnd();
+    BaseWnd* panel = window("LoginRecentFrame");  // LOAD_RECYCLE
+    panel->showWnd();
     events.lines.clear();
-    tips->hideWnd();
-    EXPECT_EQ(events.of("LoginRecentFrame"),
-              (Calls{"LoginRecentFrame.onHide", "LoginRecentFrame.onUnLoad", "UI_HIDE LoginRecentFrame"}));
-    EXPECT_FALSE(tips->isLoaded());
-    EXPECT_EQ(tips->getRootFrame(), nullptr);
+    bool loadedAtHide = true;
+    EventHandler h = makeEventHandler([&](Object*, const Value&) { loadedAtHide = panel->isLoaded(); });
+    RegisterEvent(EventDefine::UI_HIDE, h, nullptr);
+    panel->hideWnd();
+    UnRegisterEvent(EventDefine::UI_HIDE, h, nullptr);
+    EXPECT_EQ(events.of("LoginRecentFrame"), (Calls{"UI_HIDE LoginRecentFrame"}));
+    EXPECT_FALSE(loadedAtHide);
+    EXPECT_FALSE(panel->isLoaded());
+    EXPECT_EQ(panel->getRootFrame(), nullptr);
     EXPECT_EQ(control("LoginRecentFrame"), nullptr);
 
-    tips->showWnd();
-    EXPECT_EQ(tips->callCount("onLoad"), 2);
+    panel->showWnd();
+    EXPECT_TRUE(panel->isLoaded());
 
     // Hiding a hidden window fires nothing.
-    tips->hideWnd();
+    panel->hideWnd();
     events.lines.clear();
-    tips->hideWnd();
-    tips->_hideWnd();
+    panel->hideWnd();
+    panel->_hideWnd();
     EXPECT_TRUE(events.lines.empty());
 }
 
@@ -320,17 +324,17 @@ TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) 
 }
 
 TEST_F(BaseWndTest, ARecycledWindowClosedByItsOwnCloseButton) {
-    StandInWnd* tips = win("LoginRecentFrame");
-    tips->showWnd();
-    ASSERT_TRUE(tap("LoginRecentFrame/close_btn"));
-    EXPECT_FALSE(tips->isVisible());
-    EXPECT_FALSE(tips->isLoaded());
-    EXPECT_EQ(control("LoginRecentFrame"), nullptr);
+    BaseWnd* reg = window("LoginRegisterFrame");  // LOAD_RECYCLE, with the template's close button
+    reg->showWnd();
+    ASSERT_TRUE(tap("LoginRegisterFrame/close_btn"));
+    EXPECT_FALSE(reg->isVisible());
+    EXPECT_FALSE(reg->isLoaded());
+    EXPECT_EQ(control("LoginRegisterFrame"), nullptr);
     frames(2, 16);
     // Shown again, it builds a new button that closes it the same way.
-    tips->showWnd();
-    ASSERT_TRUE(tap("LoginRecentFrame/close_btn"));
-    EXPECT_FALSE(tips->isVisible());
+    reg->showWnd();
+    ASSERT_TRUE(tap("LoginRegisterFrame/close_btn"));
+    EXPECT_FALSE(reg->isVisible());
     frames(1, 16);
 }
 

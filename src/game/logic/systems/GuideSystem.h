@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "game/logic/GameSystem.h"
 
@@ -16,6 +18,9 @@ public:
     bool isFuncOpen(int funcId, bool showTip = false) const { return open_.count(funcId) != 0; }
     // Opens or closes a function (the server's function list; tests set it directly).
     void setFuncOpen(int funcId, bool open);
+    // Opens every function of the list the server sent; fires GUIDE_FUNC_LIST_UPDATE when one of
+    // them was closed.
+    void openFuncs(const std::vector<int32_t>& funcIds);
 
 private:
     std::set<int> open_;

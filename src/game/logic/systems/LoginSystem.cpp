@@ -15,6 +15,7 @@
 #include "game/logic/systems/Config.h"
 #include "launch/LaunchInit.h"
 #include "launch/SdkHelper.h"
+#include "launch/ui/LaunchSceneUI.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -117,6 +118,9 @@ void LoginSystem::clearState() {
 void LoginSystem::onLoginStateActive() {
     step_ = kIdle;
     if (!flowEnabled_) return;
+    // The launcher leaves its scene up when it starts the game; the login's loading screen takes
+    // its place.
+    if (LaunchSceneUI::Class() && LaunchSceneUI::Class()->instance) LaunchSceneUI::getInstance()->hide();
     WindowHooks& ui = windowHooks();
     ui.openLoadedWindow("LoginLogoFrame");
     const bool official = SdkHelper::getInstance()->getSdkMode() == SdkMode::Officiail;
@@ -126,6 +130,11 @@ void LoginSystem::onLoginStateActive() {
     if (remembered) ui.callWindow("LoginLogoFrame", "autoLogin", true);
     requestServerList();
     if (remembered) startOfficiailHttpAccountAuth(account, *password);
+    if (official && !remembered) {
+        // No account yet: the account window comes first; the panel follows its success.
+        ui.openLoadedWindow("LoginAuthFrame");
+        return;
+    }
     ui.openLoadedWindow("LoginRecentFrame");
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/systems/GuideSystem.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -33,6 +35,8 @@ void RoleSystem::registerAnswers() { onGameAnswer(opCodes::G2C_HERO_INFO_UPDATE,
 void RoleSystem::clearState() {
     heroInfo_ = Value();
     roleCreateTime_ = 0;
+    canGetBindPrize_ = false;
+    bindAccount_ = false;
 }
 
 void RoleSystem::setHeroInfo(const Value& record) { heroInfo_ = record.isTable() ? shallowCopy(record) : Value(); }
@@ -76,6 +80,8 @@ void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
     if (!m->saveRecords.empty()) {
         Value records = Value::table();
         for (const auto& r : m->saveRecords) {
+            // The tutorial's open functions travel as one of the hero's records.
+            if (r.key == opSaveRecordKey::GuideFuncOpen) GuideSystem::getInstance()->openFuncs(r.values);
             Value list = Value::table();
             for (int32_t v : r.values) list.push(v);
             records.set(r.key, list);

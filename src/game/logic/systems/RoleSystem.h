@@ -38,11 +38,19 @@ public:
     int64_t getRoleCreateTime() const { return roleCreateTime_; }
     void setRoleCreateTime(int64_t seconds) { roleCreateTime_ = seconds; }
 
+    // The account binding: whether a guest account may still take the binding reward, and whether
+    // the account is bound already (the server's flags; tests set them directly).
+    bool canGetBindAccountPrize() const { return canGetBindPrize_; }
+    bool isBindAccount() const { return bindAccount_; }
+    void setBindAccountFlags(bool canGetPrize, bool bound) { canGetBindPrize_ = canGetPrize, bindAccount_ = bound; }
+
     void onHeroInfoUpdate(NetDispatcher* dispatch, MessageBase* message);
 
 private:
     Value heroInfo_;
     int64_t roleCreateTime_ = 0;
+    bool canGetBindPrize_ = false;
+    bool bindAccount_ = false;
 };
 
 void registerRoleMessages();

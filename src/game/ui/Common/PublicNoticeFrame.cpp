@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/WorldMapConfig.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/systems/GuideSystem.h"
@@ -271,8 +272,13 @@ void PublicNoticeFrame::onClickHyperLink(const Value& args) {
     case wndToJump::MONAGGRESS:
         if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("MonAggressWindow", "MONAGGRESS_TITLE");
         break;
+    case wndToJump::QRENA:
+        if (open(GuideFuncDefine::FIELD_FUNC_JINGJICHANG)) ExcuteWorldMapHandle("Jingjichang");
+        break;
+    case wndToJump::SKY_TOWER:
+        if (open(GuideFuncDefine::FIELD_FUNC_TIANKONGZHITA)) ExcuteWorldMapHandle("Tiankongzhita");
+        break;
     default:
-        // The arena and the sky tower open through the world map's handles, which are not here yet.
         break;
     }
 }

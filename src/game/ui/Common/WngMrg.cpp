@@ -1,8 +1,10 @@
 #include "game/ui/Common/WngMrg.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/WindowHooks.h"
@@ -343,8 +345,38 @@ void PopUIShow(Object*, const std::vector<std::string>& exceptHideList) {
     WngMrg::getInstance()->popShowStatck(exceptHideList);
 }
 
+namespace {
+// The answers of the questions the game-logic layer asks, by the number each request carries.
+class LayerDialogAnswers : public DialogCallBackTarget {
+public:
+    static LayerDialogAnswers& get() {
+        static LayerDialogAnswers answers;
+        return answers;
+    }
+    Value add(std::function<void(bool)> answer) {
+        pending_[++last_] = std::move(answer);
+        return Value(last_);
+    }
+    void DialogCallBack(bool result, const Value& userData) override {
+        auto it = pending_.find(userData.toInteger());
+        if (it == pending_.end()) return;
+        std::function<void(bool)> answer = std::move(it->second);
+        pending_.erase(it);
+        if (answer) answer(result);
+    }
+
+private:
+    std::map<int64_t, std::function<void(bool)>> pending_;
+    int64_t last_ = 0;
+};
+}  // namespace
+
+// The image sets the windows name, with the sizes their image-sized controls take.
+constexpr const char* kWindowImageSets[] = {"ui/login.xml"};
+
 void loadWngMrgModule() {
     WngMrg::releaseInstance();
+    for (const char* file : kWindowImageSets) ui::UiSystem::get().images().loadFile(file);
     loadBaseWndModule();
     loadWndsMapModule();
     checkRegistryModules(WndsMap, FrameDelayLoadMap, engine::engine().modules());
@@ -377,6 +409,11 @@ void loadWngMrgModule() {
     };
     hooks.addTagTips = [](const std::string& text) { MsgSystem::getInstance()->AddTagTips(text); };
     hooks.confirmDialogYes = [](const std::string& text) { MsgSystem::getInstance()->ConfirmDialog_YES(text); };
+    hooks.confirmDialog = [](const std::string& text, bool okOnly, std::function<void(bool)> answer) {
+        Value key = LayerDialogAnswers::get().add(std::move(answer));
+        if (okOnly) MsgSystem::getInstance()->ConfirmDialog_YES(text, &LayerDialogAnswers::get(), key);
+        else MsgSystem::getInstance()->ConfirmDialog(text, &LayerDialogAnswers::get(), key);
+    };
 }
 
 }  // namespace rpg

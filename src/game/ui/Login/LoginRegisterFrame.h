@@ -1,11 +1,21 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-// Stand-in of the account registration, recording the calls it gets until the window itself is built.
-class LoginRegisterFrame : public StandInWnd {
+// A modal confirmation that registers a new official account from the pair the player last typed
+// in the account window: an explanation and the register button.
+class LoginRegisterFrame : public BaseWnd {
     RPG_WINDOW(LoginRegisterFrame)
+public:
+    void onLoad() override;
+    void onUnLoad() override {}
+    void onShow() override;
+    void onHide() override;
+
+    void onRegisterBtnClickedHandler(const Value& args);
+    void onCloseClicked(const Value& args);
+    void onAuthSucc(const Value& args);
 };
 
 }  // namespace rpg

@@ -6,8 +6,11 @@
 #include "game/ui/MainMenu/MainMenuFrame.h"
 #include "game/ui/MainMenu/MainTopFrame.h"
 #include "game/ui/MainMenu/MiniChatFrame.h"
+#include "game/ui/MainMenu/NoticeConfigFrame.h"
 #include "game/ui/MainMenu/SecondMenuButton.h"
 #include "game/ui/MainMenu/SecondMenuFrame.h"
+#include "game/ui/MainMenu/SystemSettingFrame.h"
+#include "game/ui/MainMenu/UpdateNoticeFrame.h"
 
 namespace rpg {
 
@@ -20,6 +23,9 @@ void addMainMenuWindows(WindowFragment& f) {
     f.add(ChangeCharacterFrame::description());
     f.add(HeroUpgradeFrame::description());
     f.add(GlodAndPowerBuyFrame::description());
+    f.add(SystemSettingFrame::description());
+    f.add(UpdateNoticeFrame::description());
+    f.add(NoticeConfigFrame::description());
 }
 
 }  // namespace rpg

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "game/logic/GameNet.h"
+
+namespace rpg {
+
+// The answer to a daily activity's entry notice: `index` names the activity (`opDailyIndex`).
+class C2G_DAILY_ENTER_NOTICE_RET : public Message<C2G_DAILY_ENTER_NOTICE_RET> {
+    RPG_CLASS(C2G_DAILY_ENTER_NOTICE_RET)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("index", index);
+    }
+    int32_t index = 0;
+};
+
+void registerDailyMessages();
+
+}  // namespace rpg

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+
+#include "game/logic/GameSystem.h"
+
+namespace rpg {
+
+// Asks for the hero's apply status (whether friend requests are refused); G2C_FRIEND_APPLY_STATUS answers.
+class C2G_FRIEND_GET_APPLY_STATUS : public Message<C2G_FRIEND_GET_APPLY_STATUS> {
+    RPG_CLASS(C2G_FRIEND_GET_APPLY_STATUS)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
+// Sets the apply status: 1 refuses friend requests, 0 accepts them.
+class C2G_FRIEND_SET_APPLY_STATUS : public Message<C2G_FRIEND_SET_APPLY_STATUS> {
+    RPG_CLASS(C2G_FRIEND_SET_APPLY_STATUS)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("status", status);
+    }
+    int32_t status = 0;
+};
+
+// The server's apply status.
+class G2C_FRIEND_APPLY_STATUS : public Message<G2C_FRIEND_APPLY_STATUS> {
+    RPG_CLASS(G2C_FRIEND_APPLY_STATUS)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("status", status);
+    }
+    int32_t status = 0;
+};
+
+// The hero's friends. For now the apply status: the server keeps it, the settings window reads and
+// sets it. The friends issue fills in the rest.
+class FriendSystem : public GameSystem {
+    RPG_CLASS(FriendSystem)
+public:
+    void registerAnswers() override;
+    void clearState() override { applyStatus_ = 0; }
+
+    // 0 when friend requests are accepted, any other value when they are refused.
+    int getApplyStatue() const { return applyStatus_; }
+    void sendMsgToGetApplyStatus();
+    // Sends the new status and keeps it, so a second change before the answer compares with it.
+    void setMsgToSetApplyStatue(int status);
+
+    // Keeps the status the server told and fires SERVER_APPLY_STATUS with {status}.
+    void onApplyStatus(NetDispatcher* dispatch, MessageBase* message);
+
+private:
+    int applyStatus_ = 0;
+};
+
+void registerFriendMessages();
+
+}  // namespace rpg

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/logic/systems/ActivitySystem.h"
+
+namespace rpg {
+
+// An activity whose entry the world map and the jump links start. The activities' own issues fill
+// in what the entry asks of the server; until then each object keeps the calls it got, in order
+// ("requestStart WorldMapFrame", "requestStart", "onStart", "showFrameAndSetCallBack 2").
+class RecordingActivity : public ActivityBase {
+    RPG_CLASS(RecordingActivity)
+public:
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+protected:
+    void note(std::string call) { calls_.push_back(std::move(call)); }
+    // "name" alone, or "name <class of the window>" when a window is given.
+    void noteWithWindow(const std::string& name, const Object* window);
+
+private:
+    std::vector<std::string> calls_;
+};
+
+// The sky tower (`ActivityDefine::SkyTower`).
+class SkyTowerActivity : public RecordingActivity {
+    RPG_CLASS(SkyTowerActivity)
+public:
+    // Asks to enter the tower; `window` is the window the entry started from, when there is one.
+    void requestStart(const Object* window = nullptr) { noteWithWindow("requestStart", window); }
+    // Opens the tower's team flow (1).
+    void showFrameAndSetCallBack(int kind) { note("showFrameAndSetCallBack " + std::to_string(kind)); }
+};
+
+// The chaos world's field area (`ActivityDefine::BrokenHistory`).
+class BrokenHistoryActivity : public RecordingActivity {
+    RPG_CLASS(BrokenHistoryActivity)
+public:
+    void requestStart(const Object* window = nullptr) { noteWithWindow("requestStart", window); }
+    // Opens the chaos world's team flow (2).
+    void showFrameAndSetCallBack(int kind) { note("showFrameAndSetCallBack " + std::to_string(kind)); }
+    // Whether the hero is inside the field area now.
+    bool GetIsBrokenActivity() const { return inside_; }
+    void setIsBrokenActivity(bool inside) { inside_ = inside; }
+
+private:
+    bool inside_ = false;
+};
+
+// The relic mines (`ActivityDefine::Relic`).
+class RelicActivity : public RecordingActivity {
+    RPG_CLASS(RelicActivity)
+public:
+    void requestStart() { note("requestStart"); }
+    void onStart() { note("onStart"); }
+};
+
+// Defines the classes above under ActivityBase (the layer's start).
+void defineMapActivityClasses();
+
+}  // namespace rpg

@@ -1,0 +1,87 @@
+// The real rpg-client with both local servers and the demo's login script: a first run registers an
+// account and makes a role, a second run takes the remembered account and both countdowns, and
+// each reaches the game state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "UpdateServer.h"
+#include "app/ClientProcess.h"
+#include "support/EngineTest.h"
+#include "support/FileHelpers.h"
+
+namespace rpg::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LoginEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = makeTempDir("rpg-login-e2e");
+        writeFile(dir + "tree/data/a.txt", "alpha");
+        tools::UpdateServer::Options u;
+        u.resourceDir = dir + "tree/";
+        update = std::make_unique<tools::UpdateServer>(u);
+        ASSERT_TRUE(update->start()) << update->error();
+        tools::GameServer::Options g;
+        g.stateDir = dir + "game-state/";
+        g.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
+        g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
+        game = std::make_unique<tools::GameServer>(g);
+        ASSERT_TRUE(game->start()) << game->error();
+        writeFile(dir + "sdk.ini", "[sdk]\nUpdateUrl=" + update->versionUrl() + "\nReportUrl=" + update->baseUrl() +
+                                       "/report\nIsOfficialLogin=true\nLoginUrl=" + game->loginUrl() +
+                                       "\n[device]\nwifi=true\n");
+    }
+    void TearDown() override {
+        if (game) game->stop();
+        if (update) update->stop();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    ClientRun client() {
+        return runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "40000",
+                          "--login-script", std::string(RPG_SOURCE_DIR) + "/data/demo/login.script"},
+                         {"RPG_DEMO_ACCOUNT=demoplayer", "RPG_DEMO_PASSWORD=" + password});
+    }
+    static bool says(const ClientRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
+
+    std::string dir;
+    const std::string password = "pw4e2eRun77";
+    std::unique_ptr<tools::UpdateServer> update;
+    std::unique_ptr<tools::GameServer> game;
+};
+
+TEST_F(LoginEndToEndTest, AFirstRunRegistersAndMakesARoleAndASecondRunEntersByTheCountdowns) {
+    ClientRun first = client();
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    for (const char* line : {"step: game logic started", "step: login", "login script: tap LoginAuthFrame/login_btn",
+                             "login script: tap LoginRegisterFrame/register_btn",
+                             "login script: tap LoginRoleSpecFrame/cfm_btn", "step: in the game as ", "exit status 0"})
+        EXPECT_TRUE(says(first, line)) << line << "\n" << first.output;
+    ASSERT_EQ(game->roles().size(), 1u);
+    EXPECT_TRUE(says(first, "step: in the game as " + game->roles()[0].name + ", level ")) << first.output;
+
+    ClientRun second = client();
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_TRUE(says(second, "step: in the game as " + game->roles()[0].name)) << second.output;
+    EXPECT_FALSE(says(second, "login script: tap")) << "the countdowns enter by themselves\n" << second.output;
+    EXPECT_EQ(game->roles().size(), 1u);
+
+    // The password went into a POST body and the protected storage, nowhere else.
+    for (const ClientRun* run : {&first, &second}) EXPECT_FALSE(says(*run, password));
+    for (const auto& entry : game->log()) EXPECT_EQ(entry.line().find(password), std::string::npos);
+    for (const auto& file : fs::recursive_directory_iterator(dir + "w/")) {
+        if (!file.is_regular_file() || file.path().string().find("secure") != std::string::npos) continue;
+        EXPECT_EQ(readFile(file.path().string()).find(password), std::string::npos) << file.path();
+    }
+}
+
+}  // namespace
+}  // namespace rpg::test

@@ -1,0 +1,246 @@
+// The login state against the in-process login and game server over loopback: the windows as the
+// player meets them, the game logic's flow between them, and what a refusal, a closed connection or
+// a malformed answer leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "engine/StoreSdk.h"
+#include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/SecureStorage.h"
+#include "game/logic/WindowHooks.h"
+#include "game/logic/systems/Config.h"
+#include "game/logic/systems/LoginSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "launch/SdkHelper.h"
+#include "launch/framework/Event.h"
+#include "support/FileHelpers.h"
+#include "support/WindowTest.h"
+
+namespace rpg::test {
+namespace {
+
+using Fault = tools::GameServer::Fault;
+using FaultKind = tools::GameServer::FaultKind;
+
+class LoginFlowTest : public WindowTest {
+protected:
+    LoginFlowTest() {
+        startState = PRECEDURE_LOADING;  // the login state starts on the first frame, with the settings below
+        withSampleState = false;
+        liveLogin = true;
+    }
+    void SetUp() override {
+        stateDir = makeTempDir("rpg-login-flow");
+        tools::GameServer::Options o;
+        o.stateDir = stateDir;
+        o.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
+        o.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
+        o.passwordRounds = 10000;
+        server = std::make_unique<tools::GameServer>(o);
+        ASSERT_TRUE(server->start()) << server->error();
+        WindowTest::SetUp();
+        if (!SdkHelper::Class()) loadSdkHelperModule();  // the launcher's bridge, which game tests leave out
+        SdkHelper::releaseInstance();
+        engine::storeSdk().setConfig("IsOfficialLogin", "true");
+        engine::storeSdk().setConfig("LoginUrl", server->loginUrl());
+        // What the player is told, as the tip system gets it.
+        WindowHooks& hooks = windowHooks();
+        auto tip = hooks.addTagTips;
+        auto dialog = hooks.confirmDialogYes;
+        hooks.addTagTips = [this, tip](const std::string& text) { tips.push_back(text), tip(text); };
+        hooks.confirmDialogYes = [this, dialog](const std::string& text) { dialogs.push_back(text), dialog(text); };
+        enteredHandler = makeEventHandler([this](Object*, const Value&) { ++entered; });
+        RegisterEvent(EventDefine::HERO_ENTER_GAME, enteredHandler, nullptr);
+        frames(1, 16);
+    }
+    void TearDown() override {
+        UnRegisterEvent(EventDefine::HERO_ENTER_GAME, enteredHandler, nullptr);
+        WindowTest::TearDown();
+        SdkHelper::releaseInstance();
+        server->stop();
+        std::error_code ec;
+        std::filesystem::remove_all(stateDir, ec);
+    }
+
+    bool shown(const std::string& name) { return windowHooks().isWindowShown(name); }
+    bool waitFor(const std::function<bool()>& done, int wallMs = 5000) { return eng().pumpUntil(done, wallMs); }
+    bool waitShown(const std::string& name) { return waitFor([&] { return shown(name); }); }
+    void tapOk(const std::string& path) {
+        auto tapped = tap(path);
+        ASSERT_TRUE(tapped) << path << ": " << tapped.reason;
+    }
+    void type(const std::string& path, const std::string& text) {
+        tapOk(path);
+        auto* edit = dynamic_cast<ui::Edit*>(control(path));
+        ASSERT_NE(edit, nullptr) << path;
+        edit->setText(text);
+    }
+    std::string text(const std::string& key) { return Localize_cns(key); }
+
+    // A new account typed into the account window, registered, and back at the panel with the
+    // server list in.
+    void registerAccount(const std::string& account, const std::string& password) {
+        ASSERT_TRUE(waitShown("LoginAuthFrame"));
+        type("LoginAuthFrame/account_bg/account_edit", account);
+        type("LoginAuthFrame/psw_bg/psw_edit", password);
+        tapOk("LoginAuthFrame/login_btn");
+        ASSERT_TRUE(waitShown("LoginRegisterFrame"));
+        tapOk("LoginRegisterFrame/register_btn");
+        ASSERT_TRUE(waitFor([&] { return shown("LoginRecentFrame") && LoginSystem::getInstance()->getServerConfig().len(); }));
+    }
+    // From the panel: the role creation with its suggested name, into the game.
+    void makeRoleAndEnter() {
+        tapOk("LoginRecentFrame/enter_btn");
+        ASSERT_TRUE(waitShown("LoginRoleSpecFrame"));
+        tapOk("LoginRoleSpecFrame/cfm_btn");
+        ASSERT_TRUE(waitFor([&] { return currentState() == PRECEDURE_GAME; }));
+    }
+
+    std::string stateDir;
+    std::unique_ptr<tools::GameServer> server;
+    std::vector<std::string> tips, dialogs;
+    EventHandler enteredHandler;
+    int entered = 0;
+};
+
+TEST_F(LoginFlowTest, ANewAccountIsRegisteredGetsARoleAndEntersWithTheServersHero) {
+    registerAccount("newplayer1", "secret123");
+    EXPECT_EQ(Config::getInstance()->getCommonSetting("string", "username", "").toString(), "newplayer1");
+    EXPECT_EQ(SecureStorage::get("password").value_or(""), "secret123");
+    makeRoleAndEnter();
+    EXPECT_EQ(entered, 1);
+    ASSERT_EQ(server->roles().size(), 1u);
+    const auto role = server->roles()[0];
+    EXPECT_EQ(GetHeroProperty("name").toString(), role.name);
+    EXPECT_TRUE(GetHeroProperty("level").isNumber());
+    EXPECT_FALSE(shown("LoginRoleSpecFrame"));
+    // The main screen, with the server's hero: its figures and the bar's five functions open.
+    for (const char* name : {"MainMenuFrame", "MainTopFrame", "MiniChatFrame", "SecondMenuButton"})
+        EXPECT_TRUE(shown(name)) << name;
+    for (const char* button : {"equip_make_btn", "partner_btn", "war_btn", "image_btn", "shop_btn"})
+        EXPECT_TRUE(control(std::string("MainMenuFrame/") + button)->isEnabled()) << button;
+    EXPECT_EQ(control("MainMenuFrame/rank")->title(), "Lv.30");
+    EXPECT_EQ(control("MainTopFrame/diamond_label")->title(), "10000");
+    for (const auto& line : log().lines()) EXPECT_EQ(line.text.find("secret123"), std::string::npos) << line.text;
+}
+
+TEST_F(LoginFlowTest, ARememberedAccountEntersByTheLoadingScreensAndTheRoleListsCountdowns) {
+    registerAccount("backagain1", "secret123");
+    makeRoleAndEnter();
+    GameAccount::getInstance()->clearAuthor();
+    clearSent();
+    enterState(PRECEDURE_LOGIN);  // a new session: nothing typed, nothing tapped
+    ASSERT_TRUE(waitFor([&] { return GameAccount::getInstance()->getAuthorInfo().isTable(); }));
+    ASSERT_TRUE(waitFor([&] { return LoginSystem::getInstance()->getServerConfig().len() > 0; }));
+    // 3 s until the countdown starts, 3 s of countdown; then the role list's own 3 s.
+    for (int i = 0; i < 10 && !shown("LoginRoleListFrame"); ++i) {
+        frames(1, 1000);
+        waitFor([&] { return shown("LoginRoleListFrame"); }, 200);
+    }
+    ASSERT_TRUE(shown("LoginRoleListFrame"));
+    frames(4, 1000);
+    ASSERT_TRUE(waitFor([&] { return currentState() == PRECEDURE_GAME; }));
+    EXPECT_EQ(sentCount(LoginOpcodes::C2L_ROLE_CREATE), 0);
+}
+
+TEST_F(LoginFlowTest, RefusalsAreShownAndLeaveThePlayerWhereTheyWere) {
+    registerAccount("tookname1", "secret123");
+    makeRoleAndEnter();
+    const std::string roleName = server->roles()[0].name;
+
+    // A wrong password, then a new account asking for the role name already taken.
+    GameAccount::getInstance()->clearAuthor();
+    enterState(PRECEDURE_LOGIN);
+    ASSERT_TRUE(waitFor([&] { return GameAccount::getInstance()->getAuthorInfo().isTable(); })) << "the remembered one";
+    GameAccount::getInstance()->clearAuthor();
+    LoginSystem::getInstance()->startOfficiailHttpAccountAuth("tookname1", "wrongpass");
+    ASSERT_TRUE(waitFor([&] { return !dialogs.empty(); }));
+    EXPECT_EQ(dialogs.back(), text("LOGIN_WRONG_PASSWORD"));
+    EXPECT_FALSE(GameAccount::getInstance()->getAuthorInfo().isTable());
+
+    LoginSystem::getInstance()->startOfficiailRegister(Value::record({{"ACC", "tookname1"}, {"PWD", "other123"}}));
+    ASSERT_TRUE(waitFor([&] { return dialogs.size() == 2; }));
+    EXPECT_EQ(dialogs.back(), text("LOGIN_ACCOUNT_TAKEN"));
+    frames(1, 16);
+    tapOk("ConfirmFrame/wnd/ok");
+    frames(1, 16);
+    tapOk("ConfirmFrame/wnd/ok");  // the wrong password's, queued behind
+
+    LoginSystem::getInstance()->startOfficiailRegister(Value::record({{"ACC", "secondone1"}, {"PWD", "other123"}}));
+    ASSERT_TRUE(waitFor([&] { return GameAccount::getInstance()->getAuthorInfo().isTable() && shown("LoginRecentFrame"); }));
+    tapOk("LoginRecentFrame/enter_btn");
+    ASSERT_TRUE(waitShown("LoginRoleSpecFrame"));
+    type("LoginRoleSpecFrame/name_bg/name_edit", roleName);
+    tapOk("LoginRoleSpecFrame/cfm_btn");
+    ASSERT_TRUE(waitFor([&] { return dialogs.size() == 3; }));
+    EXPECT_EQ(dialogs.back(), text("LOGIN_ROLE_NAME_TAKEN"));
+    EXPECT_TRUE(shown("LoginRoleSpecFrame")) << "the player can try another name";
+    EXPECT_EQ(currentState(), PRECEDURE_LOGIN);
+}
+
+TEST_F(LoginFlowTest, AClosedOrRefusedConnectionEndsTheWaitAndGoesBackToThePanel) {
+    registerAccount("closing01", "secret123");
+    makeRoleAndEnter();
+    struct Case {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"login refused", {.kind = FaultKind::Refuse, .what = "login"}},
+        {"login closed after the role list", {.kind = FaultKind::CloseAfter, .what = "login", .messages = 1}},
+        {"game refused", {.kind = FaultKind::Refuse, .what = "game"}},
+    };
+    GameAccount::getInstance()->clearAuthor();
+    enterState(PRECEDURE_LOGIN);
+    ASSERT_TRUE(waitFor([&] {
+        return shown("LoginRecentFrame") && LoginSystem::getInstance()->getServerConfig().len() &&
+               GameAccount::getInstance()->getAuthorInfo().isTable();
+    }));
+    windowHooks().callWindow("LoginLogoFrame", "autoLogin", false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->clearFaults();
+        server->addFault(c.fault);
+        tips.clear();
+        frames(1, 3000);  // the wait spinner's input lock and the panel's repeat guard are over
+        tapOk("LoginRecentFrame/enter_btn");
+        if (std::string(c.what) == "game refused") {
+            ASSERT_TRUE(waitShown("LoginRoleListFrame"));
+            frames(4, 1000);  // the role list's countdown enters
+        }
+        ASSERT_TRUE(waitFor([&] { return !tips.empty(); }));
+        EXPECT_EQ(tips.back(), text("LOGIN_CONNECT_LOST"));
+        EXPECT_TRUE(shown("LoginRecentFrame"));
+        EXPECT_FALSE(shown("LoginRoleListFrame"));
+        clearSent();
+        frames(5, 1000);
+        EXPECT_EQ(sentCount(LoginOpcodes::C2L_ROLE_ENTER), 0) << "no countdown runs on";
+        EXPECT_EQ(currentState(), PRECEDURE_LOGIN);
+    }
+}
+
+TEST_F(LoginFlowTest, AMalformedRoleListIsDroppedWithItsErrorLine) {
+    registerAccount("badlist01", "secret123");
+    server->addFault({.kind = FaultKind::Malformed, .what = "L2C_ROLE_LIST"});
+    expectErrorLine("L2C_ROLE_LIST");
+    tapOk("LoginRecentFrame/enter_btn");
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& line : log().lines())
+            if (line.level == engine::LogLevel::Error && line.text.find("L2C_ROLE_LIST") != std::string::npos) return true;
+        return false;
+    }));
+    frames(2, 16);
+    EXPECT_FALSE(shown("LoginRoleListFrame"));
+    EXPECT_FALSE(shown("LoginRoleSpecFrame"));
+    EXPECT_TRUE(LoginSystem::getInstance()->getRoleInfoList().len() == 0);
+}
+
+}  // namespace
+}  // namespace rpg::test
