@@ -15,7 +15,7 @@
 
 namespace rpg::bench {
 
-WindowBench::WindowBench(int state) {
+WindowBench::WindowBench(int state, bool liveLogin) {
     engine::Engine::Options options;
     options.writableDir = (std::filesystem::temp_directory_path() / "rpg-bench-windows").string() + "/";
     options.appDir = RPG_DATA_DIR;
@@ -23,7 +23,7 @@ WindowBench::WindowBench(int state) {
     loadFrameworkCore();
     registerGameLogicModules(engine::engine().modules());
     registerWindowModules(engine::engine().modules());
-    sample::startGame(state);
+    sample::startGame(state, true, liveLogin);
 }
 
 WindowBench::~WindowBench() {

@@ -9,10 +9,11 @@ namespace rpg::bench {
 // A running client for window benchmarks: a fresh engine with a manual clock over the shipped data,
 // the framework, the game-logic layer with every window module, and the window manager started in
 // `state` with the sample state (hero, clock, user, role), as the window tests have it. Frames are
-// driven explicitly. One lives at a time.
+// driven explicitly. One lives at a time. With `liveLogin` both connections and the login's flow
+// stay on, for a login against a real server (pump the loop with the engine's pumpUntil).
 class WindowBench {
 public:
-    explicit WindowBench(int state = PRECEDURE_GAME);
+    explicit WindowBench(int state = PRECEDURE_GAME, bool liveLogin = false);
     ~WindowBench();
     WindowBench(const WindowBench&) = delete;
     WindowBench& operator=(const WindowBench&) = delete;

@@ -117,6 +117,8 @@ void LoginSystem::clearState() {
 
 void LoginSystem::onLoginStateActive() {
     step_ = kIdle;
+    roles_ = Value::table();  // a new login: the role list comes with the next token
+    lastRoleId_ = 0;
     if (!flowEnabled_) return;
     // The launcher leaves its scene up when it starts the game; the login's loading screen takes
     // its place.
@@ -467,6 +469,7 @@ void LoginSystem::setRoleList(const Value& roles, int lastRoleId) {
     }
     roles_ = list;
     lastRoleId_ = lastRoleId;
+    step_ = kChoosing;  // with the list in, a role is chosen or made
 }
 
 Value LoginSystem::getLastLoginRoleID() const { return lastRoleId_ ? Value(lastRoleId_) : Value(); }
@@ -481,7 +484,6 @@ void LoginSystem::onRoleList(NetDispatcher*, MessageBase* message) {
     Value roles = Value::table();
     for (const auto& r : m->roles) roles.push(roleRecord(r));
     setRoleList(roles, m->lastRoleId);
-    step_ = kChoosing;
     WindowHooks& ui = windowHooks();
     ui.hideWindow("LoginRecentFrame");
     ui.openLoadedWindow(roles_.len() ? "LoginRoleListFrame" : "LoginRoleSpecFrame");
@@ -507,7 +509,12 @@ void LoginSystem::startGameConnection(const Value& role) {
         Log::Error("LoginSystem.startGameConnection: no role");
         return;
     }
-    if (step_ >= kEntering && step_ != kInGame) return;  // an entry is on its way
+    // A role is chosen from the role list or made after it; before it, or once an entry is on its
+    // way, a second choice is not sent.
+    if (step_ != kChoosing) {
+        Log::Warning("LoginSystem.startGameConnection: no role list to choose from now");
+        return;
+    }
     auto* enter = GetMessageAs<C2L_ROLE_ENTER>(LoginOpcodes::C2L_ROLE_ENTER);
     if (!enter) return;
     enteringRoleId_ = static_cast<int32_t>(id);

@@ -107,7 +107,8 @@ public:
     // and requests go to the switched-off connections, so window tests see what was sent.
     void setFlowEnabled(bool on) { flowEnabled_ = on; }
     bool flowEnabled() const { return flowEnabled_; }
-    // The role list as its answer sets it (records as above, lastRoleId 0 for none).
+    // The role list as its answer sets it (records as above, lastRoleId 0 for none); a role can then
+    // be chosen or made.
     void setRoleList(const Value& roles, int lastRoleId);
     // The HTTP operation waiting for its answer ("auth", "register", "serverlist"), or empty.
     const std::string& pendingRequest() const { return pending_; }
