@@ -40,6 +40,7 @@
 #include "launch/ui/LaunchConfirmUI.h"
 #include "launch/ui/LaunchSceneUI.h"
 #include "LoginScript.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/systems/RoleSystem.h"
 
 namespace {
@@ -509,6 +510,10 @@ private:
                 inGameAt_ = rpg::engine::wallMicros();
                 rpg::Value hero = rpg::GetHeroPropertyInfo();
                 line("step: in the game as " + hero["name"].toString() + ", level " + hero["level"].toString());
+                std::string shown;
+                for (const char* name : {"MainMenuFrame", "MainTopFrame", "MiniChatFrame", "SecondMenuButton", "UpdateNoticeFrame"})
+                    if (rpg::windowHooks().isWindowShown(name)) shown += std::string(shown.empty() ? "" : ", ") + name;
+                line("step: main screen shows " + (shown.empty() ? std::string("nothing") : shown));
             }
             if (elapsedMs(inGameAt_) >= cl_.runForMs) return finish(kGameStarted, "");
             return std::nullopt;

@@ -67,11 +67,17 @@ TEST_F(LoginEndToEndTest, AFirstRunRegistersAndMakesARoleAndASecondRunEntersByTh
         EXPECT_TRUE(says(first, line)) << line << "\n" << first.output;
     ASSERT_EQ(game->roles().size(), 1u);
     EXPECT_TRUE(says(first, "step: in the game as " + game->roles()[0].name + ", level ")) << first.output;
+    // The first entry after an install shows the version's notes over the main screen.
+    EXPECT_TRUE(says(first, "step: main screen shows MainMenuFrame, MainTopFrame, MiniChatFrame, SecondMenuButton, "
+                            "UpdateNoticeFrame\n"))
+        << first.output;
 
     ClientRun second = client();
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_TRUE(says(second, "step: in the game as " + game->roles()[0].name)) << second.output;
     EXPECT_FALSE(says(second, "login script: tap")) << "the countdowns enter by themselves\n" << second.output;
+    EXPECT_TRUE(says(second, "step: main screen shows MainMenuFrame, MainTopFrame, MiniChatFrame, SecondMenuButton\n"))
+        << second.output;
     EXPECT_EQ(game->roles().size(), 1u);
 
     // The password went into a POST body and the protected storage, nowhere else.

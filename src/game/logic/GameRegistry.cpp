@@ -92,6 +92,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"PetPushEventConfig", "data/config/Pet/PetPushEventConfig.csv"},
         {"PetInteractEventLibConfig", "data/config/Pet/PetInteractEventLibConfig.csv"},
         {"nameConfig", "data/config/Login/nameConfig.csv"},
+        {"UpdateNoticeConfig", "data/config/Localize/update_notice.csv"},
         {"WordFilterConfig", "data/config/Localize/wordfilter.csv"},
         {"MapEnterList", "data/config/Map/MapEnterList.csv"},
         {"MapCampaignList", "data/config/Map/MapCampaignList.csv"},

@@ -559,6 +559,24 @@ void LoginSystem::onEnterGame(NetDispatcher*, MessageBase* message) {
     FireEvent(EventDefine::LOGIN_LOGO_HIDE_BEGIN, true);
     enterPrecedure(PRECEDURE_GAME);
     FireEvent(EventDefine::HERO_ENTER_GAME);
+    if (flowEnabled_) handUpdateNotes();
+}
+
+void LoginSystem::handUpdateNotes() {
+    // The newest row of the notes table: its time text and its body, whose lines the table writes
+    // as "\n".
+    Value rows = GetDataTable("UpdateNoticeConfig");
+    Value newest;
+    if (rows.isTable())
+        for (const auto& [key, row] : *rows.tablePtr())
+            if (row.isTable() && (!newest.isTable() || row.get("id").toInteger() > newest.get("id").toInteger()))
+                newest = row;
+    if (!newest.isTable()) return;
+    std::string body = newest.get("text").toString();
+    for (size_t at = 0; (at = body.find("\\n", at)) != std::string::npos;) body.replace(at, 2, "\n");
+    WindowHooks& ui = windowHooks();
+    ui.callWindow("UpdateNoticeFrame", "setUpdateList", Value::list({Value::list({newest.get("time").toString(), body})}));
+    ui.callWindow("UpdateNoticeFrame", "onEnterGameCheck", Value());
 }
 
 // ---- GameAccount ----

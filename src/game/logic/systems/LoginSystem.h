@@ -133,6 +133,8 @@ private:
     void accountAuthenticated(const std::string& uid, const std::string& token);
     void sendAccountAuth();
     void loginFailed(const std::string& why);
+    // Hands the post-update notice this version's notes and asks it to show them when due.
+    void handUpdateNotes();
     int positionOfServer(int64_t serverId) const;
 
     Value servers_ = Value::table();

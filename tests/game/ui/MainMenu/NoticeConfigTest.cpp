@@ -5,6 +5,10 @@
 #include <ctime>
 #include <set>
 
+#include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/TaskSystem.h"
+#include "game/logic/Defines.h"
+#include "game/logic/OpCodes.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/NotificationTime.h"
 #include "game/logic/TableUtil.h"
@@ -164,11 +168,20 @@ TEST_F(NoticeConfigTest, GroupLookups) {
     EXPECT_FALSE(n->getGroupNameStatus("no_such_group"));
 }
 
-// The player's story: the hero enters, opens the second menu, the settings and the notification
+// The player's story: the hero enters, goes to the world map from the bar and picks a place, which
+// asks the server for the map; then opens the second menu, the settings and the notification
 // settings, turns the stamina reminders off and closes: the SDK hears each step.
-TEST_F(NoticeConfigTest, FromTheRoundButtonToTheSdk) {
+TEST_F(NoticeConfigTest, FromTheBarAndTheRoundButtonToTheServerAndTheSdk) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN, true);
     deliver("HERO_ENTER_GAME");
     ASSERT_EQ(scheduled().count("notify_1"), 1u);
+    TaskSystem::getInstance()->setTaskHeld(404, true);  // the place's task
+    press("MainMenuFrame/war_btn");
+    ASSERT_TRUE(window("WorldMapFrame")->isVisible());
+    press("WorldMapFrame/map_enter_3");
+    EXPECT_EQ(sentCount(opCodes::C2G_MAP_ENTER), 1);
+    EXPECT_FALSE(window("WorldMapFrame")->isVisible());
+
     press("SecondMenuButton/second_btn");
     press("SecondMenuFrame/system");
     EXPECT_FALSE(window<SecondMenuFrame>("SecondMenuFrame")->isVisible());
