@@ -58,6 +58,8 @@ constexpr size_t kMaxFieldBytes = 64;
 constexpr int kMinRounds = 10000;
 constexpr int kMaxRounds = 10000000;
 constexpr int kSaltBytes = 16;
+constexpr const char* kNoticeListPath = "/vomk/common/get_notice_info.php";
+constexpr const char* kNoticeDetailPath = "/vomk/common/get_notice_detail.php";
 constexpr int kDigestBytes = 32;
 constexpr int32_t kFirstRoleId = 10001;
 constexpr int kFirstUid = 100001;
@@ -381,6 +383,75 @@ bool GameServer::readServers(const std::string& path, std::vector<Server>& out, 
     return true;
 }
 
+namespace {
+bool validNoticeId(const std::string& id) {
+    return !id.empty() && id.size() <= kMaxFieldBytes && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+// A detail text fits between the answer's quotes as it stands: no control character, and every quote
+// behind a backslash.
+bool fitsBetweenQuotes(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"') return false;
+        if (c == '\\' && ++i >= text.size()) return false;  // a last backslash would take the closing quote
+        if (static_cast<unsigned char>(text[i]) < 0x20) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool GameServer::readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error) {
+    CsvTable t;
+    const std::string path = dir + "/notices.csv";
+    if (!t.read(path, error)) return false;
+    out.clear();
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        Notice n;
+        n.id = t.cell(i, "id"), n.title = t.cell(i, "title"), n.url = t.cell(i, "url");
+        const std::string at = path + ":" + std::to_string(i + 1) + ": ";
+        if (!validNoticeId(n.id) || !parseNumber(t.cell(i, "important"), n.important) || !validUtf8(n.title)) {
+            error = at + "a notice needs an id (letters, digits, - and _), important and a UTF-8 title";
+            return false;
+        }
+        if (readText(dir + "/" + n.id + ".txt", n.txt)) {
+            while (!n.txt.empty() && (n.txt.back() == '\n' || n.txt.back() == '\r')) n.txt.pop_back();
+            if (!fitsBetweenQuotes(n.txt) || !validUtf8(n.txt)) {
+                error = at + n.id + ".txt holds a control character, a bare quote or a backslash at its end";
+                return false;
+            }
+        }
+        out.push_back(std::move(n));
+    }
+    return true;
+}
+
+void GameServer::setNotices(std::vector<Notice> notices) {
+    std::lock_guard lock(mutex_);
+    notices_ = std::move(notices);
+}
+
+std::string GameServer::noticeListJson() const {
+    std::lock_guard lock(mutex_);
+    nlohmann::json list = nlohmann::json::array();
+    for (const Notice& n : notices_) {
+        int64_t number = 0;
+        nlohmann::json id = n.id;
+        if (n.id.size() < 16 && (n.id == "0" || n.id[0] != '0') && parseNumber(n.id, number)) id = number;
+        list.push_back(nlohmann::json::array({id, n.important, n.title}));
+    }
+    return list.dump();
+}
+
+std::optional<std::string> GameServer::noticeDetailJson(const std::string& id) const {
+    std::lock_guard lock(mutex_);
+    for (const Notice& n : notices_)
+        if (n.id == id) return "{\"txt\":\"" + n.txt + "\",\"url\":" + nlohmann::json(n.url).dump() + "}";
+    return std::nullopt;
+}
+
 bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error) {
     CsvTable t;
     if (!t.read(path, error)) return false;
@@ -662,6 +733,8 @@ void GameServer::serveHttp() {
             res.status = 500;
             e.result = 500;
             e.note = "state not kept";
+        } else if (e.result >= 400) {
+            res.status = e.result;
         }
         if (takeFault(FaultKind::Malformed, req.path, f)) {
             json.resize(json.size() / 2);
@@ -690,6 +763,16 @@ void GameServer::serveHttp() {
     s.Post("/account/auth", account(false));
     s.Get("/serverlist", [this, reply](const httplib::Request& req, httplib::Response& res) {
         reply(req, res, [this](std::string&, int&) { return serverListJson(); });
+    });
+    s.Get(kNoticeListPath, [this, reply](const httplib::Request& req, httplib::Response& res) {
+        reply(req, res, [this](std::string&, int&) { return noticeListJson(); });
+    });
+    s.Get(kNoticeDetailPath, [this, reply](const httplib::Request& req, httplib::Response& res) {
+        reply(req, res, [this, &req](std::string&, int& result) {
+            std::optional<std::string> detail = noticeDetailJson(req.get_param_value("id"));
+            if (!detail) result = 404;
+            return detail.value_or("{}");
+        });
     });
     auto notFound = [this](const httplib::Request& req, httplib::Response& res) {
         res.status = 404;
@@ -1012,6 +1095,11 @@ bool GameServer::start() {
         HeroInfoUpdateBody hero;
         if (!readHero(options_.heroFile, hero, error)) return fail(error);
         setHero(std::move(hero));
+    }
+    if (!options_.noticesDir.empty()) {
+        std::vector<Notice> notices;
+        if (!readNotices(options_.noticesDir, notices, error)) return fail(error);
+        setNotices(std::move(notices));
     }
     if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) return fail("cannot make the wake pipe");
     stopping_ = false;

@@ -24,7 +24,8 @@ namespace rpg::tools {
 // only, for the tests and the demo run. It runs on threads of its own (it is not client code) and
 // writes and reads the message bodies of LoginWire.h and GameWire.h with their field visitors.
 //
-//   HTTP (port())     POST /account/register, POST /account/auth, GET /serverlist
+//   HTTP (port())     POST /account/register, POST /account/auth, GET /serverlist, and the notice
+//                     service's GET /vomk/common/get_notice_info.php and get_notice_detail.php
 //   login (loginPort) C2L_ACCOUNT_AUTH, C2L_ROLE_CREATE, C2L_ROLE_ENTER
 //   game (gamePort)   C2G_ENTER_GAME
 //
@@ -46,6 +47,15 @@ public:
         std::string name;
         int32_t level = 1;
         int32_t body = 0;
+    };
+    // One notice of the notice service's two answers (GET /vomk/common/get_notice_info.php, the list;
+    // GET /vomk/common/get_notice_detail.php?id=ID, one notice).
+    struct Notice {
+        std::string id;  // letters, digits, "-" and "_"; an id of digits alone goes out as a number
+        int important = 0;
+        std::string title;
+        std::string txt;  // as it goes between the detail answer's quotes: the client reads it as it stands
+        std::string url;
     };
 
     enum class FaultKind {
@@ -81,6 +91,7 @@ public:
         std::string stateDir;     // empty: the state lives in memory only
         std::string serversFile;  // servers.csv (ServerID,ServerName,IsNew,State); empty: none
         std::string heroFile;     // hero.csv (kind,name,value); empty: id, name and level only
+        std::string noticesDir;   // notices.csv (id,important,title,url) and ID.txt; empty: no notices
         std::string serverVersion = "1.0.1";
         int passwordRounds = 10000;  // PBKDF2 rounds for new passwords (at least 10000)
         // Each log line as it is made (the executable prints them); called from the server's threads.
@@ -115,6 +126,12 @@ public:
     void setServerTime(std::optional<uint32_t> seconds);
 
     std::vector<Role> roles() const;
+
+    // The notices both notice answers serve, in list order.
+    void setNotices(std::vector<Notice> notices);
+    std::string noticeListJson() const;
+    // The detail answer of a notice, or nothing when no notice has that id.
+    std::optional<std::string> noticeDetailJson(const std::string& id) const;
 
     void addFault(const Fault& fault);
     void clearFaults();
@@ -162,6 +179,7 @@ public:
     // The readers of the sample data, for the server and its tests.
     static bool readServers(const std::string& path, std::vector<Server>& out, std::string& error);
     static bool readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error);
+    static bool readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error);
 
     struct Connection;
     struct Account;
@@ -226,6 +244,7 @@ private:
     std::optional<uint32_t> time_;
     std::vector<std::unique_ptr<Account>> accounts_;
     std::vector<Role> roles_;
+    std::vector<Notice> notices_;
     std::map<std::pair<std::string, int32_t>, int32_t> lastRoles_;  // (uid, serverId) -> role id
     std::vector<std::pair<std::string, std::string>> tokens_;     // token, uid; newest last
     struct SessionKey {

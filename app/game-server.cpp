@@ -26,6 +26,7 @@ void usage(std::ostream& out) {
            "  --servers FILE       the server list (default: " RPG_DATA_DIR "/game-server/servers.csv)\n"
            "  --hero FILE          the sample hero (default: " RPG_DATA_DIR "/game-server/hero.csv)\n"
            "  --server-version V   Version of every listed server (default 1.0.1)\n"
+           "  --notices DIR        the notices (default: " RPG_DATA_DIR "/game-server/notices)\n"
            "  --log                print each request and message\n"
            "  --help\n";
 }
@@ -35,6 +36,7 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
                                    bool& printLog) {
     o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
     o.heroFile = RPG_DATA_DIR "/game-server/hero.csv";
+    o.noticesDir = RPG_DATA_DIR "/game-server/notices";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -52,7 +54,7 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             printLog = true;
             continue;
         } else if (a != "--port" && a != "--port-file" && a != "--state" && a != "--servers" && a != "--hero" &&
-                   a != "--server-version") {
+                   a != "--server-version" && a != "--notices") {
             std::cerr << "rpg-game-server: unknown option " << a << "\n";
             usage(std::cerr);
             return 2;
@@ -74,6 +76,8 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             o.serversFile = *v;
         } else if (a == "--hero") {
             o.heroFile = *v;
+        } else if (a == "--notices") {
+            o.noticesDir = *v;
         } else {
             o.serverVersion = *v;
         }

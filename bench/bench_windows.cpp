@@ -11,6 +11,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/LoginSystem.h"
+#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/MainMenu/NoticeListFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/ui/UiUtil.h"
 
@@ -171,5 +173,70 @@ void BM_LoginServerListRebuilt(benchmark::State& state) {
     state.counters["servers"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LoginServerListRebuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- the notice board's list
+
+namespace {
+
+// A list answer of `count` notices, as the notice service sends it.
+std::string noticeListAnswer(int count) {
+    std::string json = "[";
+    for (int id = 1; id <= count; ++id)
+        json += (id > 1 ? ",[" : "[") + std::to_string(id) + "," + std::to_string(id % 2) + ",\"Notice " +
+                std::to_string(id) + "\"]";
+    return json + "]";
+}
+
+// The shown list (no address set, so its show asks nothing) handed a list answer: filled makes every
+// row (the window is unloaded between rounds, outside the timing), refilled sets the rows made before.
+void noticeListFill(benchmark::State& state, bool refill) {
+    rpg::bench::WindowBench client;
+    const std::string answer = noticeListAnswer(static_cast<int>(state.range(0)));
+    auto* list = static_cast<rpg::NoticeListFrame*>(client.show("NoticeListFrame"));
+    if (refill) list->onListAnswer(answer);
+    for (auto _ : state) {
+        list->onListAnswer(answer);
+        client.frames(1, 16);
+        if (refill) continue;
+        state.PauseTiming();
+        list->hideWnd();
+        list->unLoadWnd();
+        client.show("NoticeListFrame");
+        client.frames(1, 16);
+        state.ResumeTiming();
+    }
+    state.counters["notices"] = static_cast<double>(state.range(0));
+}
+void BM_NoticeListFilled(benchmark::State& state) { noticeListFill(state, false); }
+void BM_NoticeListRefilled(benchmark::State& state) { noticeListFill(state, true); }
+BENCHMARK(BM_NoticeListFilled)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NoticeListRefilled)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- the item-source guide
+
+namespace {
+
+// The guide opened for the sample request that names all 32 approach kinds (33 buttons), then one
+// frame; the buttons made at the first opening are refreshed at each later one.
+void BM_FunTipsGuideBuiltForAllKinds(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    auto* guide = client.wm().getWindow<rpg::FunTipsFrame>("FunTipsFrame");
+    guide->loadWnd();
+    const rpg::Value request = rpg::Value::list({"item", 5004});
+    for (auto _ : state) {
+        guide->SHOW_Action(request);
+        client.frames(1, 16);
+        state.PauseTiming();
+        guide->onClickReturn(rpg::Value());
+        client.frames(15, 16);
+        state.ResumeTiming();
+    }
+    state.counters["buttons"] = static_cast<double>(guide->btn_event.size());
+}
+BENCHMARK(BM_FunTipsGuideBuiltForAllKinds)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

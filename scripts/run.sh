@@ -63,6 +63,9 @@ if [[ $login == yes ]]; then
   echo "login and game server: http://127.0.0.1:$game_port/ (log in $run/game-server.log)"
   # The official login against the local server, whose address is a setting of ours.
   login_settings=$'IsOfficialLogin=true\nLoginUrl=http://127.0.0.1:'"$game_port/"
+  # The notice board's list and detail answers come from the same server.
+  login_settings+=$'\nPublicNoticeUrl=http://127.0.0.1:'"$game_port/vomk/common/get_notice_info.php"
+  login_settings+=$'\nPublicNoticeContentUrl=http://127.0.0.1:'"$game_port/vomk/common/get_notice_detail.php"
   # The demo account's password is made once, kept beside the server's state and readable by the
   # user alone; after the first login the client keeps it in its own protected storage.
   if [[ ! -s $run/demo.secret ]]; then

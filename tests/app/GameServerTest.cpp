@@ -116,6 +116,7 @@ protected:
         o.stateDir = dir + "state";
         o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
         o.heroFile = RPG_DATA_DIR "/game-server/hero.csv";
+        o.noticesDir = RPG_DATA_DIR "/game-server/notices";
         o.logSink = [this](const std::string& line) {
             std::lock_guard lock(linesMutex);
             lines.push_back(line);
@@ -277,6 +278,64 @@ TEST_F(GameServerTest, TheServerListComesFromTheDataAndCanBeSet) {
     ASSERT_EQ(j["servers"].size(), 2u);
     EXPECT_EQ(j["servers"][0]["Version"], "1.2.0");
     EXPECT_EQ(j["servers"][1]["ServerName"], "Duo");
+}
+
+TEST_F(GameServerTest, TheNoticeAnswersServeTheSampleNotices) {
+    const std::string list = "/vomk/common/get_notice_info.php", detail = "/vomk/common/get_notice_detail.php";
+    auto r = http->Get(list + "?platform=local&zoneid=1");
+    ASSERT_TRUE(r);
+    auto j = nlohmann::json::parse(r->body);
+    ASSERT_TRUE(j.is_array());
+    ASSERT_EQ(j.size(), 3u);
+    EXPECT_EQ(j[0], nlohmann::json::array({1001, 1, "服务器维护公告"})) << "an id of digits goes out as a number";
+    EXPECT_EQ(j[2][0], "spring-2026");
+
+    // The detail text goes between the quotes as the file holds it: its backslashes stay for the client.
+    r = http->Get(detail + "?platform=local&id=1002&geturl=1");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_NE(r->body.find(R"(：\n1. )"), std::string::npos) << r->body;
+    EXPECT_NE(r->body.find(R"(C:\\game\\rpg)"), std::string::npos) << r->body;
+    EXPECT_NE(r->body.find(R"("url":"")"), std::string::npos) << r->body;
+    j = nlohmann::json::parse(http->Get(detail + "?id=spring-2026")->body);
+    EXPECT_EQ(j["url"], "https://example.com/notice/spring");
+    EXPECT_EQ(http->Get(detail + "?id=999")->status, 404);
+    EXPECT_EQ(http->Get(detail + "?id=..%2Fservers")->status, 404);
+
+    server->setNotices({{"x", 0, "quote \" in title", R"(say \"hi\")", ""}});
+    j = nlohmann::json::parse(http->Get(list)->body);
+    EXPECT_EQ(j[0][2], "quote \" in title");
+    EXPECT_EQ(nlohmann::json::parse(http->Get(detail + "?id=x")->body)["txt"], "say \"hi\"");
+    EXPECT_TRUE(logged("http " + list + " 0"));
+}
+
+TEST_F(GameServerTest, NoticeFilesThatCannotBeServedAreRefused) {
+    struct Case {
+        const char* csv;
+        const char* txt;
+        const char* why;
+    } cases[] = {
+        {"id,important,title,url\n../x,0,t,\n", "", "an id"},
+        {"id,important,title,url\nn1,one,t,\n", "", "an id"},
+        {"id,important,title,url\nn1,0,t,\n", "bare \" quote", "bare quote"},
+        {"id,important,title,url\nn1,0,t,\n", "ends in \\", "backslash"},
+        {"id,important,title,url\nn1,0,t,\n", "tab\there", "control"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const std::string folder = dir + "notices-" + std::to_string(&c - cases);
+        fs::create_directories(folder);
+        test::writeFile(folder + "/notices.csv", c.csv);
+        test::writeFile(folder + "/n1.txt", c.txt);
+        std::vector<GameServer::Notice> out;
+        std::string error;
+        EXPECT_FALSE(GameServer::readNotices(folder, out, error));
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    std::vector<GameServer::Notice> out;
+    std::string error;
+    ASSERT_TRUE(GameServer::readNotices(RPG_DATA_DIR "/game-server/notices", out, error)) << error;
+    EXPECT_EQ(out[1].txt.find('\n'), std::string::npos) << "the file's last line break is not part of the text";
 }
 
 TEST_F(GameServerTest, TheLoginAndGameExchangesLeadToTheHero) {

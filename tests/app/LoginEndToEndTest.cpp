@@ -32,11 +32,14 @@ protected:
         g.stateDir = dir + "game-state/";
         g.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
         g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
+        g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
         game = std::make_unique<tools::GameServer>(g);
         ASSERT_TRUE(game->start()) << game->error();
         writeFile(dir + "sdk.ini", "[sdk]\nUpdateUrl=" + update->versionUrl() + "\nReportUrl=" + update->baseUrl() +
                                        "/report\nIsOfficialLogin=true\nLoginUrl=" + game->loginUrl() +
-                                       "\n[device]\nwifi=true\n");
+                                       "\nPublicNoticeUrl=" + game->loginUrl() + "vomk/common/get_notice_info.php" +
+                                       "\nPublicNoticeContentUrl=" + game->loginUrl() +
+                                       "vomk/common/get_notice_detail.php" + "\n[device]\nwifi=true\n");
     }
     void TearDown() override {
         if (game) game->stop();
@@ -47,7 +50,7 @@ protected:
 
     ClientRun client() {
         return runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "40000",
-                          "--login-script", std::string(RPG_SOURCE_DIR) + "/data/demo/login.script"},
+                          "--run-for", "1500", "--login-script", std::string(RPG_SOURCE_DIR) + "/data/demo/login.script"},
                          {"RPG_DEMO_ACCOUNT=demoplayer", "RPG_DEMO_PASSWORD=" + password});
     }
     static bool says(const ClientRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
@@ -79,6 +82,10 @@ TEST_F(LoginEndToEndTest, AFirstRunRegistersAndMakesARoleAndASecondRunEntersByTh
     EXPECT_TRUE(says(second, "step: main screen shows MainMenuFrame, MainTopFrame, MiniChatFrame, SecondMenuButton\n"))
         << second.output;
     EXPECT_EQ(game->roles().size(), 1u);
+    // Each entry asked for the notices; the hero has not passed stage 1012, so the list stayed closed.
+    int noticeLists = 0;
+    for (const auto& entry : game->log()) noticeLists += entry.what == "/vomk/common/get_notice_info.php";
+    EXPECT_EQ(noticeLists, 2);
 
     // The password went into a POST body and the protected storage, nowhere else.
     for (const ClientRun* run : {&first, &second}) EXPECT_FALSE(says(*run, password));

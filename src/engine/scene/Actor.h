@@ -127,6 +127,10 @@ public:
     // Runs a named command through the handler the scene holds for that name; false (with an error
     // line) when none is installed.
     bool doCommand(const std::string& command, const Value& args = Value());
+    // The object that made the actor (the game-logic layer's actor class), so that a command
+    // handler reaches it; null once that object is gone.
+    void setOwner(Object* owner) { owner_ = ObjectRef(owner); }
+    Object* owner() const { return owner_.get(); }
 
     // Takes the actor off the map, out of its viewer and releases its anchor and listeners.
     void detach();
@@ -175,6 +179,7 @@ private:
     ObjectRef viewer_;
     ui::Point viewerPos_;
     ObjectRef anchor_;
+    ObjectRef owner_;
 };
 
 }  // namespace rpg::scene

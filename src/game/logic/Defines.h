@@ -11,9 +11,12 @@ RPG_ACTIVITY(BrokenHistory)
 RPG_ACTIVITY(FinalBoss)
 RPG_ACTIVITY(GlobalLegion)
 RPG_ACTIVITY(LegionWarfare)
+RPG_ACTIVITY(LightTemple)
+RPG_ACTIVITY(PuzzlePalace)
 RPG_ACTIVITY(Relic)
 RPG_ACTIVITY(SkyTower)
 RPG_ACTIVITY(TestBrokenHistory)
+RPG_ACTIVITY(Welfare)
 #undef RPG_ACTIVITY
 }  // namespace ActivityDefine
 
@@ -81,6 +84,15 @@ inline constexpr int Green = 104;
 namespace opItemType {
 inline constexpr int PLAYER_EQUIP_START = 1;
 inline constexpr int PLAYER_EQUIP_END = 10;
+// The slots of equipment, and the item types that are no equipment.
+inline constexpr int PLAYER_EQUIP_WEAPON = 1;
+inline constexpr int PLAYER_EQUIP_CLOTH = 2;
+inline constexpr int PLAYER_EQUIP_CAP = 3;
+inline constexpr int PLAYER_EQUIP_BELT = 4;
+inline constexpr int PLAYER_EQUIP_SHOE = 5;
+inline constexpr int PLAYER_EQUIP_NECK = 6;
+inline constexpr int ITEM_TYPE_MATERIAL = 30;
+inline constexpr int ITEM_TYPE_ACTIVE_ITEM = 31;
 }  // namespace opItemType
 
 // The two sides of the camp war.
@@ -144,6 +156,26 @@ inline constexpr int NULL_ = 0;
 inline constexpr int ACTIVITY_1 = 1;
 inline constexpr int ACTIVITY_2 = 2;
 }  // namespace ConfigTeamStatus
+
+// Bits of a player's `status`: a team leader, a team member.
+namespace opStatusType {
+inline constexpr int STATUS_TYPE_TEAM = 1;
+inline constexpr int STATUS_TYPE_TEAMMATE = 2;
+// In a fight, holding a ticket, and the field event's roles (the villain, the treasure carrier, the
+// demon head).
+inline constexpr int STATUS_TYPE_FIGHT = 4;
+inline constexpr int STATUS_TYPE_TICKET = 8;
+inline constexpr int STATUS_TYPE_EREN = 16;
+inline constexpr int STATUS_TYPE_BAOTU = 32;
+inline constexpr int STATUS_TYPE_MOTOU = 64;
+}  // namespace opStatusType
+
+// The server events of GAME_SERVER_EVENT_BROADCAST's `serverEvent`: the free stamina's claim period
+// begins or ends.
+namespace ConfigServerEvent {
+inline constexpr int BEGIN_GET_POWER = 1;
+inline constexpr int END_GET_POWER = 2;
+}  // namespace ConfigServerEvent
 
 // Indexes of the daily activities in the answer to a team's entry notice (C2G_DAILY_ENTER_NOTICE_RET).
 namespace opDailyIndex {

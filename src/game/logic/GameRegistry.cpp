@@ -4,17 +4,23 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/DailyMessages.h"
+#include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/Config.h"
+#include "game/logic/systems/FastJumpSystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/LoginSystem.h"
 #include "game/logic/systems/MapActivities.h"
@@ -23,6 +29,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/StateManager.h"
+#include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/WingSystem.h"
@@ -47,10 +54,14 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ActivitySystem>(),
         systemEntry<GuideSystem>(),
         systemEntry<TaskSystem>(),
+        systemEntry<TaskExecutor>(),
         systemEntry<MovieSystem>(),
         systemEntry<MapSystem>(),
         systemEntry<WingSystem>(),
         systemEntry<FriendSystem>(),
+        systemEntry<BuffSystem>(),
+        systemEntry<FastJumpSystem>(),
+        systemEntry<ClubSystem>(),
     };
     return list;
 }
@@ -65,6 +76,8 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerFriendMessages,
         &registerDailyMessages,
         &registerMapMessages,
+        &registerHudRequests,
+        &registerActorMessages,
     };
     return list;
 }
@@ -73,6 +86,7 @@ void defineGameClasses() {
     redefine<ActivityBase>(nullptr);
     defineSceneClasses();
     defineMapActivityClasses();
+    defineHudActivityClasses();
 }
 
 const std::vector<DataTableEntry>& dataTableList() {
@@ -97,8 +111,13 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"MapEnterList", "data/config/Map/MapEnterList.csv"},
         {"MapCampaignList", "data/config/Map/MapCampaignList.csv"},
         {"TimeNotificationConfig", "data/config/Notice/TimeNotificationConfig.csv"},
+        {"NoticeUrlConfig", "data/config/Notice/NoticeUrlConfig.csv"},
+        {"NoticeContentUrlConfig", "data/config/Notice/NoticeContentUrlConfig.csv"},
         {"FuncInfoConfig", "data/config/Guide/FuncInfoConfig.csv"},
         {"PlayerExpConfig", "data/config/Hero/PlayerExpConfig.csv"},
+        {"OpenServiceActivityConfig", "data/config/Activity/OpenServiceActivityConfig.csv"},
+        {"FunTipsConfig", "data/config/Item/FunTipsConfig.csv"},
+        {"RoleHonorConfig", "data/config/Hero/RoleHonorConfig.csv"},
     };
     return list;
 }

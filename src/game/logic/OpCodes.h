@@ -28,12 +28,17 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ENTER_GAME, 3, 1)                  \
     X(C2G_MAP_ENTER, 4, 40)                  \
     X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
+    X(C2G_TASK_TEAM_TALK, 4, 43)             \
+    X(C2G_PET_SET_EQUIP, 9, 0)              \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
+    X(C2G_TEAM_INVITE, 18, 10)              \
+    X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_FRIEND_GET_APPLY_STATUS, 19, 0)    \
     X(C2G_FRIEND_SET_APPLY_STATUS, 19, 1)    \
     X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
+    X(C2G_ROLE_GET_POWER, 28, 10)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \

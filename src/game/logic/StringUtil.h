@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rpg::string_util {
@@ -22,5 +23,8 @@ namespace rpg {
 // The pieces of a text between the separators, in order: "a\nb" at "\n" gives "a" and "b"; a text
 // without the separator is one piece; an empty separator gives the text whole.
 std::vector<std::string> Split(const std::string& text, const std::string& separator);
+
+// A text made safe for a URL query value: every byte but ASCII letters, digits and "-_.~" as "%XX".
+std::string UrlEncode(std::string_view text);
 
 }  // namespace rpg

@@ -40,23 +40,6 @@ A* activityOf(const char* id) {
     return activity;
 }
 
-// The team rule of the sky tower and the chaos world: alone, or as the captain of a team set for no
-// activity, the hero starts the activity; a team already set for this one enters it together; any
-// other team's state refuses with a tip.
-void enterTeamActivity(int ownState, const std::function<void()>& start, const std::function<void()>& enterWithTeam) {
-    const TeamSystem& team = *TeamSystem::getInstance();
-    if (!team.isHaveTeam()) return start();
-    const int state = team.getTeamState();
-    if (state == ConfigTeamStatus::NULL_) {
-        if (team.isCaptain()) start();
-        else tip(Localize_cns("TEAM_TEXT_ONLY_CAPTAIN_ENTER2"));
-    } else if (state == ownState) {
-        enterWithTeam();
-    } else {
-        tip(Localize_cns("TEAM_HAVE_OTHER_ACTIVITY"));
-    }
-}
-
 void arenaHandle(const std::string&, const WorldMapPlace&, Object*) {
     if (TeamSystem::getInstance()->isHaveTeam()) return tip(Localize_cns("CHAMPION_TEAM_WARN"));
     windowHooks().openLoadedWindow("ChampionFrame");
@@ -169,6 +152,21 @@ void addBuildingStages() {
 }
 
 }  // namespace
+
+void enterTeamActivity(int ownState, const std::function<void()>& start, const std::function<void()>& enterWithTeam) {
+    const TeamSystem& team = *TeamSystem::getInstance();
+    if (!team.isHaveTeam()) return start();
+    const int state = team.getTeamState();
+    if (state == ConfigTeamStatus::NULL_) {
+        if (team.isCaptain()) start();
+        else tip(Localize_cns("TEAM_TEXT_ONLY_CAPTAIN_ENTER2"));
+    } else if (state == ownState) {
+        enterWithTeam();
+    } else {
+        tip(Localize_cns("TEAM_HAVE_OTHER_ACTIVITY"));
+    }
+}
+
 
 void WorldMapConfigInit() {
     WorldMapConfig.clear();

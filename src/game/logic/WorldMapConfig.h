@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,11 @@ void WorldMapEnterHandle(const std::string& key, const WorldMapPlace& place, Obj
 void ExcuteWorldMapHandle(const std::string& key);
 // The window's side of ExcuteWorldMapHandle: runs the action of the place with `window`.
 void runWorldMapHandle(const std::string& key, Object* window);
+
+// The team rule of the sky tower and the chaos world: alone, or as the captain of a team set for no
+// activity, the hero starts the activity; a team already set for this one (`ownState`) enters it
+// together; any other team's state refuses with a tip.
+void enterTeamActivity(int ownState, const std::function<void()>& start, const std::function<void()>& enterWithTeam);
 
 // A map's campaign area (`MapCampaignList`), in map cells.
 struct MapCampaignArea {

@@ -15,6 +15,8 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addTeamWindows,     &addFriendWindows,   &addPlayerInfoWindows, &addDealWindows,
         &addLegionWindows,   &addRanklistWindows, &addPayWindows,        &addActivityWindows,
         &addRechargeActivityWindows, &addWelfareWindows, &addChampionWindows, &addBrokenHistoryWindows,
+        &addCharacterWindows,
+        &addInServiceWindows,
     };
     return fragments;
 }

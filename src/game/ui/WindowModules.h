@@ -40,6 +40,8 @@ void addRechargeActivityWindows(WindowFragment& f);
 void addWelfareWindows(WindowFragment& f);
 void addChampionWindows(WindowFragment& f);
 void addBrokenHistoryWindows(WindowFragment& f);
+void addCharacterWindows(WindowFragment& f);
+void addInServiceWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

@@ -167,10 +167,11 @@ TEST_F(WngMrgTest, APopBringsBackWhatThePushSavedInTheOrderItWasShown) {
     EXPECT_EQ(wm().showStackDepth(), 0u);
     EXPECT_FALSE(shown("MsgWaitingFrame"));
     // Shown back by ascending saved order: the main screen first, as it was shown first, then the
-    // two windows; the chat strip, saved too, is shown by the mini chat button's rule on the way.
+    // two windows; the chat strip, saved too, is shown by the mini chat button's rule on the way, and
+    // the strips that show in the base map state were saved with the main screen.
     Names back = events.named(EventDefine::UI_SHOW_START);
     EXPECT_EQ(back, (Names{"MainMenuFrame", "SecondMenuButton", "MainTopFrame", "MiniChatFrame", "ChatTraceFrame",
-                           "DealFrame", "PayFrame"}));
+                           "NoticeListEntryFrame", "MainMenuStateFrame", "ActivityDynamicFrame", "DealFrame", "PayFrame"}));
 }
 
 TEST_F(WngMrgTest, TwoPushesAndTwoPopsRestoreTheNewerSetFirst) {

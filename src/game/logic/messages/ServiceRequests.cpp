@@ -9,6 +9,7 @@ void registerServiceRequests() {
     registerMessage<C2G_FACTIONMAP_QUERY>(opCodes::C2G_FACTIONMAP_QUERY);
     registerMessage<C2G_ACTIVE_DUIHUAN_SELECT>(opCodes::C2G_ACTIVE_DUIHUAN_SELECT);
     registerMessage<C2G_PLAYER_GET_CARD>(opCodes::C2G_PLAYER_GET_CARD);
+    registerMessage<C2G_PET_SET_EQUIP>(opCodes::C2G_PET_SET_EQUIP);
 }
 
 }  // namespace rpg

@@ -47,6 +47,19 @@ public:
     std::string playerName;
 };
 
+// Puts an item of the bag on a pet: `petId` the pet's uid, `itemId` the item's uid.
+class C2G_PET_SET_EQUIP : public Message<C2G_PET_SET_EQUIP> {
+    RPG_CLASS(C2G_PET_SET_EQUIP)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("itemId", itemId);
+    }
+    int32_t petId = 0;
+    int32_t itemId = 0;
+};
+
 void registerServiceRequests();
 
 }  // namespace rpg

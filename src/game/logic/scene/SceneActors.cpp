@@ -15,11 +15,31 @@ int64_t localActorId() {
 constexpr size_t kOrdersKept = 100;
 }  // namespace
 
-void SceneActor::init(Args&) { actor_ = std::make_unique<scene::Actor>(actorKind(), localActorId()); }
+void SceneActor::init(Args&) {
+    actor_ = std::make_unique<scene::Actor>(actorKind(), localActorId());
+    actor_->setOwner(this);
+}
 
 void SceneActor::destory() {
+    // The windows first: they hang on the anchor window the detach releases.
+    auto frames = std::move(frames_);
+    frames_.clear();
+    for (auto& [kind, ref] : frames)
+        if (Object* window = ref.get()) Delete(window);
     if (actor_) actor_->detach();
 }
+
+Object* SceneActor::getFrame(const std::string& kind) const {
+    auto it = frames_.find(kind);
+    return it == frames_.end() ? nullptr : it->second.get();
+}
+
+void SceneActor::setFrame(const std::string& kind, Object* window) {
+    if (Object* old = getFrame(kind); old && old != window) Delete(old);
+    frames_[kind] = ObjectRef(window);
+}
+
+SceneActor* sceneActorOf(scene::Actor& actor) { return dynamic_cast<SceneActor*>(actor.owner()); }
 
 int SceneActor::addAnimListener(const AnimListener& record) {
     if (!record.function_index) return 0;

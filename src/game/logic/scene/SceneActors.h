@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,12 +83,21 @@ public:
         return actor_->doCommand(std::string(command), args);
     }
 
+    // The windows the actor carries above or below it, by kind ("CharacterUpperFrame", ...): the
+    // window layer makes them and hands them over; the actor deletes them with itself.
+    Object* getFrame(const std::string& kind) const;
+    void setFrame(const std::string& kind, Object* window);
+
 protected:
     virtual scene::ActorKind actorKind() const { return scene::ActorKind::Model; }
 
 private:
     std::unique_ptr<scene::Actor> actor_;
+    std::map<std::string, ObjectRef, std::less<>> frames_;
 };
+
+// The game-logic actor behind an engine actor (a command handler's actor), or null.
+SceneActor* sceneActorOf(scene::Actor& actor);
 
 // A player's actor: another player on the map, or a model shown in a viewer (the pet screen's
 // stage, the cut-scene bust in review mode).

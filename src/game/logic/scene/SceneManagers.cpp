@@ -1,5 +1,7 @@
 #include "game/logic/scene/SceneManagers.h"
 
+#include "game/logic/scene/ActorServices.h"
+
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
@@ -83,7 +85,12 @@ Value ActorManager::getNpcRefWithEntryId(int64_t entry) const { return GetDataRo
 
 // ---- MapSystem
 
-void MapSystem::clearState() { mapId_ = 0; }
+void MapSystem::clearState() {
+    mapId_ = 0;
+    crossServer_ = false;
+}
+
+bool IsCrossServer() { return MapSystem::getInstance()->isCrossServer(); }
 
 void MapSystem::enterMap(int mapId, int widthCells, int heightCells, int heroX, int heroY) {
     mapId_ = mapId;
@@ -118,6 +125,7 @@ void defineSceneClasses() {
     redefine<SceneManager>(nullptr);
     redefine<EffectManager>(nullptr);
     redefine<ActorManager>(nullptr);
+    defineActorServiceClasses();
 }
 
 }  // namespace rpg

@@ -68,10 +68,17 @@ public:
     int getMapId() const { return mapId_; }
     // Shows a map of that size in cells, puts the hero on it at a cell, and fires HERO_ENTER_MAP.
     void enterMap(int mapId, int widthCells, int heightCells, int heroX, int heroY);
+    // Whether the map stood on belongs to a cross-server play (the server tells; tests set it).
+    bool isCrossServer() const { return crossServer_; }
+    void setCrossServer(bool on) { crossServer_ = on; }
 
 private:
     int mapId_ = 0;
+    bool crossServer_ = false;
 };
+
+// Whether the hero stands on a cross-server map.
+bool IsCrossServer();
 
 // The fighter of the battle with that combat id, or at that place (side, position 1 to 7), or null.
 FightActor* GetFightActor(int64_t combatId);

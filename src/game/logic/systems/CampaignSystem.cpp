@@ -9,4 +9,17 @@ std::string CampaignSystem::getCampaignName(int campaignId) const {
     return row.isNil() ? "" : row.get("name").toString();
 }
 
+std::pair<int, int> CampaignSystem::getCampaignStarLevel(int campaignId) const {
+    auto it = stars_.find(campaignId);
+    return {it == stars_.end() ? 0 : it->second, kMaxStars};
+}
+
+int CampaignSystem::getMapWithChapterId(int chapterId) const {
+    const Value rows = GetDataTable("CampaignConfig");
+    if (!rows.isTable() || chapterId <= 0) return 0;
+    for (const auto& [key, row] : *rows.tablePtr())
+        if (row.get("chapterId").toInteger() == chapterId) return static_cast<int>(row.get("mapId").toInteger());
+    return 0;
+}
+
 }  // namespace rpg

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 
 #include "game/logic/GameSystem.h"
 
@@ -12,13 +14,31 @@ public:
     // The stage's name from `CampaignConfig`, or "" when there is no such stage.
     std::string getCampaignName(int campaignId) const;
 
-    void clearState() override { curCampaign_ = 0; }
+    void clearState() override { curCampaign_ = 0, curOpen_ = 0, stars_.clear(); }
     // The stage selected on the chapter map; 0 for none.
-    void setCurCampaign(int campaignId) { curCampaign_ = campaignId; }
+    void setCurCampaign(int campaignId = 0) { curCampaign_ = campaignId; }
     int getCurCampaign() const { return curCampaign_; }
+
+    // The furthest stage the hero has opened (0: none yet); every stage up to it is open.
+    int getCurOpenCampaign() const { return curOpen_; }
+    bool isCampaignOpen(int campaignId) const { return campaignId > 0 && campaignId <= curOpen_; }
+    // Whether the hero has won the stage: a later stage is open.
+    bool isCampaignPass(int campaignId) const { return campaignId > 0 && campaignId < curOpen_; }
+    // The stars won on a stage and the most it can give (3).
+    std::pair<int, int> getCampaignStarLevel(int campaignId) const;
+    // The map of a chapter: the `mapId` of the first `CampaignConfig` row of that chapter, 0 for none.
+    int getMapWithChapterId(int chapterId) const;
+
+    // The progress as the server tells it (tests set it directly).
+    void setCurOpenCampaign(int campaignId) { curOpen_ = campaignId; }
+    void setCampaignStarLevel(int campaignId, int stars) { stars_[campaignId] = stars; }
+
+    static constexpr int kMaxStars = 3;
 
 private:
     int curCampaign_ = 0;
+    int curOpen_ = 0;
+    std::map<int, int> stars_;
 };
 
 }  // namespace rpg

@@ -10,6 +10,7 @@
 #include "game/logic/GamePrecedures.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/SecureStorage.h"
+#include "game/logic/StringUtil.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/systems/Config.h"
@@ -43,18 +44,8 @@ constexpr const char* kHttpServerList = "serverlist";
 constexpr const char* kLoginWindows[] = {"LoginAuthFrame",      "LoginRegisterFrame", "LoginSdkAuthFrame",
                                          "LoginServerSpecFrame", "LoginRoleListFrame", "LoginRoleSpecFrame"};
 
-std::string percentEncode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
-        else out += '%', out += hex[c >> 4], out += hex[c & 15];
-    }
-    return out;
-}
-
 std::string formBody(const std::string& account, const std::string& password) {
-    return "account=" + percentEncode(account) + "&password=" + percentEncode(password);
+    return "account=" + UrlEncode(account) + "&password=" + UrlEncode(password);
 }
 
 std::string loginUrl() {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Value.h"
 #include "game/logic/systems/ActivitySystem.h"
 
 namespace rpg {
@@ -44,6 +45,8 @@ public:
     // Whether the hero is inside the field area now.
     bool GetIsBrokenActivity() const { return inside_; }
     void setIsBrokenActivity(bool inside) { inside_ = inside; }
+    // A tap on another player in the field area (the head card's PK button).
+    void onActorClick(const Value& id) { note("onActorClick " + id.toString()); }
 
 private:
     bool inside_ = false;

@@ -18,7 +18,7 @@ inline std::string PetQualityImage(int64_t quality) {
 class PetSystem : public GameSystem {
     RPG_CLASS(PetSystem)
 public:
-    void clearState() override { pushEventProgress_ = Value::table(); }
+    void clearState() override { pushEventProgress_ = Value::table(), pets_ = Value::table(); }
     // The progress of the pending pet event: condition index to {done, target}; empty when none.
     Value getPushEvenFinishProgress() const { return pushEventProgress_; }
     void setPushEvenFinishProgress(const Value& progress) { pushEventProgress_ = progress; }
@@ -33,8 +33,14 @@ public:
     // The head image of a fighter that is no pet.
     std::string getMonsterIconImage(int64_t entry) const { return "monster_" + std::to_string(entry); }
 
+    // The record of a pet of the hero by its uid (`level` ...), or nil when the hero has no such pet.
+    Value getPetInfo(const Value& petUid) const { return pets_.get(petUid); }
+    // A pet's record as the server tells it (tests set it directly); nil forgets the pet.
+    void setPetInfo(const Value& petUid, const Value& record) const { pets_.set(petUid, record); }
+
 private:
     Value pushEventProgress_ = Value::table();
+    Value pets_ = Value::table();
 };
 
 }  // namespace rpg

@@ -37,6 +37,8 @@ void RoleSystem::clearState() {
     roleCreateTime_ = 0;
     canGetBindPrize_ = false;
     bindAccount_ = false;
+    showedLevelUp_ = false;
+    showLevelUpChanges_ = 0;
 }
 
 void RoleSystem::setHeroInfo(const Value& record) { heroInfo_ = record.isTable() ? shallowCopy(record) : Value(); }

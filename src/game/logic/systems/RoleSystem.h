@@ -44,6 +44,12 @@ public:
     bool isBindAccount() const { return bindAccount_; }
     void setBindAccountFlags(bool canGetPrize, bool bound) { canGetBindPrize_ = canGetPrize, bindAccount_ = bound; }
 
+    // Whether the battle result screen has shown the last level-up already (the level-up popup
+    // then skips it once); the result screen sets it, the popup clears it. Calls are counted.
+    bool hasShowedLevelUp() const { return showedLevelUp_; }
+    void changeShowLevelUp(bool showed) { showedLevelUp_ = showed, ++showLevelUpChanges_; }
+    int showLevelUpChanges() const { return showLevelUpChanges_; }
+
     void onHeroInfoUpdate(NetDispatcher* dispatch, MessageBase* message);
 
 private:
@@ -51,6 +57,8 @@ private:
     int64_t roleCreateTime_ = 0;
     bool canGetBindPrize_ = false;
     bool bindAccount_ = false;
+    bool showedLevelUp_ = false;
+    int showLevelUpChanges_ = 0;
 };
 
 void registerRoleMessages();

@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+
+#include "core/Value.h"
 #include "game/logic/Defines.h"
 #include "game/logic/GameSystem.h"
 
@@ -8,7 +11,10 @@ namespace rpg {
 class TeamSystem : public GameSystem {
     RPG_CLASS(TeamSystem)
 public:
-    void clearState() override { haveTeam_ = captain_ = false, teamState_ = ConfigTeamStatus::NULL_; }
+    void clearState() override {
+        haveTeam_ = captain_ = false, teamState_ = ConfigTeamStatus::NULL_;
+        members_.clear();
+    }
 
     bool isHaveTeam() const { return haveTeam_; }
     // Whether the hero leads the team it is in.
@@ -20,7 +26,12 @@ public:
         haveTeam_ = haveTeam, captain_ = haveTeam && captain, teamState_ = haveTeam ? state : ConfigTeamStatus::NULL_;
     }
 
+    // Whether the role id is a member of the hero's team.
+    bool isTeamMember(const Value& id) const { return haveTeam_ && members_.count(id.toString()) > 0; }
+    void setTeamMembers(const std::set<std::string>& ids) { members_ = ids; }
+
 private:
+    std::set<std::string> members_;
     bool haveTeam_ = false;
     bool captain_ = false;
     int teamState_ = ConfigTeamStatus::NULL_;

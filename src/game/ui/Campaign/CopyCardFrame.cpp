@@ -1,5 +1,8 @@
 #include "game/ui/Campaign/CopyCardFrame.h"
 
+#include "game/ui/Common/WngMrg.h"
+#include "game/ui/Item/FunTipsFrame.h"
+
 namespace rpg {
 
 WindowDesc CopyCardFrame::describe() {
@@ -9,6 +12,11 @@ WindowDesc CopyCardFrame::describe() {
 void CopyCardFrame::showCopyCard(const Value& mapId, const Value& chapterId, const Value& animCam) {
     recordCall("showCopyCard", Value::list({mapId, chapterId, animCam}));
     showWnd();
+}
+
+void CopyCardFrame::onClickClose(const Value& args) {
+    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) guide->setIsOpenCopyCard(false);
+    StandInWnd::onClickClose(args);
 }
 
 }  // namespace rpg

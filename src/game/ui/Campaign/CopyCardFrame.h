@@ -10,6 +10,8 @@ class CopyCardFrame : public StandInWnd {
 public:
     // Each argument may be left out; `animCam` is a stage id.
     void showCopyCard(const Value& mapId = Value(), const Value& chapterId = Value(), const Value& animCam = Value());
+    // The close button clears the item-source guide's copy-card flag before the map hides.
+    void onClickClose(const Value& args) override;
 };
 
 }  // namespace rpg

@@ -12,6 +12,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/StateManager.h"
+#include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Activity/Welfare/SevenDayAimFrame.h"
 #include "game/ui/Common/MainMenuPushEventFrame.h"
@@ -217,8 +218,10 @@ void PushEventFrame::IconMsgCallBack(const Value& userData) {
     } else if (key == "sevenDay") {
         wm.showWindow("SevenDayAimFrame");
     } else if (key == "secondRecharge") {
-        // The new-server activity window that this push opens is not among the windows yet.
-        Log::Warning("PushEventFrame.IconMsgCallBack %s", key);
+        if (auto* w = wm.getWindow<OpenServiceActivityFrame>("OpenServiceActivityFrame")) {
+            w->showWnd();
+            w->refreshActivity(1);
+        }
     }
 }
 

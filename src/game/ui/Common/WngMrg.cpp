@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/WindowHooks.h"
+#include "game/ui/Character/ActorFrames.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
@@ -384,6 +385,7 @@ void loadWngMrgModule() {
     // Services the windows reach directly rather than through the registry.
     import(std::string(kWindowModuleRoot) + channelMrgModule().path);
     import(std::string(kWindowModuleRoot) + msgSystemModule().path);
+    import(std::string(kWindowModuleRoot) + actorFramesModule().path);
 
     WindowHooks& hooks = windowHooks();
     hooks.startWindowManager = [] { WngMrg::getInstance()->start(); };

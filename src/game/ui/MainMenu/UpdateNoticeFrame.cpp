@@ -9,6 +9,7 @@
 #include "game/logic/StringUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/FightSystem.h"
+#include "game/ui/MainMenu/NoticeDetailFrame.h"
 #include "launch/Boot.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -110,14 +111,7 @@ void UpdateNoticeFrame::refreshUpdateContent() {
         rich->addText((first ? "" : "<br/>") + XmlConverter::parseText(line, style));
         first = false;
     }
-    rich->scrollToLastRow();
-    const float height = rich->allRowsHeight() + 10;
-    rich->setSize(kContentW, std::max(kContentH, height));
-    if (auto* view = elem<ui::ScrollArea>("view")) {
-        view->setContentSize(rich->layoutWidth(), height);
-        view->scrollTo(0, 0);
-    }
-    rich->scrollToTop();
+    fitTextToView(rich, elem<ui::ScrollArea>("view"), kContentW, kContentH);
     if (ui::Control* time = mElemList["updateTime"]) time->setTitle(notes.get(1).isNil() ? "" : notes.get(1).toString());
 }
 

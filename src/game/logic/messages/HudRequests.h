@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+
+#include "game/logic/GameNet.h"
+
+namespace rpg {
+
+// Requests of the heads-up display's small windows: team invitations and applications from the
+// player cards, and the free stamina claim.
+
+// Invites the player `id` into the hero's team.
+class C2G_TEAM_INVITE : public Message<C2G_TEAM_INVITE> {
+    RPG_CLASS(C2G_TEAM_INVITE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+    }
+    int32_t id = 0;
+};
+
+// Asks to join the team of the player `id`.
+class C2G_TEAM_APPLY : public Message<C2G_TEAM_APPLY> {
+    RPG_CLASS(C2G_TEAM_APPLY)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+    }
+    int32_t id = 0;
+};
+
+// Claims the free stamina of the present claim period.
+class C2G_ROLE_GET_POWER : public Message<C2G_ROLE_GET_POWER> {
+    RPG_CLASS(C2G_ROLE_GET_POWER)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
+void registerHudRequests();
+
+// Sends C2G_TEAM_INVITE or C2G_TEAM_APPLY for the player `id`.
+void sendTeamInvite(int64_t id);
+void sendTeamApply(int64_t id);
+
+}  // namespace rpg

@@ -1,0 +1,62 @@
+#include "game/logic/scene/ActorServices.h"
+
+#include <cstdio>
+#include <map>
+
+#include "game/logic/DataTables.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/systems/TeamSystem.h"
+#include "engine/ui/Control.h"
+
+namespace rpg {
+
+std::string FightFontText(const std::string& key) {
+    static const std::map<std::string, std::string, std::less<>> images{
+        {"crit", "zi_baoJi"},     {"dodge", "zi_shanBi"},  {"immunize", "zi_mianYi"}, {"mianyi", "zi_mianYi"},
+        {"resist", "zi_diKang"},  {"absorb", "zi_xiShou"}, {"break", "zi_poJi"},
+    };
+    auto it = images.find(key);
+    return it == images.end() ? std::string() : it->second;
+}
+
+std::pair<int64_t, std::string> simple_transform_time(int64_t seconds) {
+    if (seconds < 0) seconds = 0;
+    const int64_t days = seconds / 86400;
+    const int64_t rest = seconds % 86400;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(rest / 3600),
+                  static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
+    return {days, text};
+}
+
+std::string markTransfer(int mark) {
+    // Task statuses (1 can take, 2 under way, 3 can hand in) and function marks (10 onward).
+    static const std::map<int, std::string> images{
+        {1, "TB_renWu_ke"},  {2, "TB_renWu_jin"}, {3, "TB_renWu_wan"},
+        {10, "TB_gongNeng_shangDian"}, {11, "TB_gongNeng_chuanSong"}, {12, "TB_gongNeng_duiHuan"},
+    };
+    auto it = images.find(mark);
+    return it == images.end() ? std::string() : it->second;
+}
+
+std::string GetItemImageNameByEntryId(const Value& entry) {
+    const Value row = GetDataRow("ItemConfig", entry);
+    const std::string icon = row["Icon"].toString();
+    return row.isTable() && !icon.empty() ? "item_" + icon : std::string();
+}
+
+bool HeroIsCaption() { return TeamSystem::getInstance()->isCaptain(); }
+
+void registerActorMessages() { registerMessage<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK); }
+
+void TaskDialogue::onClickDialog(const Value& event) {
+    const ui::Control* window = ui::controlOf(event["window"]);
+    note("onClickDialog " + (window ? window->name() : std::string()));
+}
+
+void defineActorServiceClasses() {
+    TaskDialogue::releaseInstance();
+    redefine<TaskDialogue>(nullptr);
+}
+
+}  // namespace rpg

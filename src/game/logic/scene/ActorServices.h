@@ -1,0 +1,99 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Value.h"
+#include "game/logic/GameSystem.h"
+#include "game/logic/GameNet.h"
+
+namespace rpg {
+
+// The look of an honour title (RoleHonorConfig `hType`): a coloured text, or an image.
+namespace opHonorTitleType {
+inline constexpr int Normal = 1;
+inline constexpr int Senior = 2;
+inline constexpr int Super = 3;
+}  // namespace opHonorTitleType
+
+// How a combat result is shown: plainly, as a critical hit, or not at all.
+namespace powerXPFlag {
+inline constexpr int NORMAL = 0;
+inline constexpr int CRITICAL = 1;
+inline constexpr int NOT_SHOW = 2;
+}  // namespace powerXPFlag
+
+// The two sides of a battle; the player's is the left one.
+namespace fightSide {
+inline constexpr int FIGHT_LEFT = 1;
+inline constexpr int FIGHT_RIGHT = 2;
+}  // namespace fightSide
+
+// The kinds of an NPC's offers: a task to talk about, or one of its functions.
+namespace OpType {
+inline constexpr int task = 1;
+inline constexpr int func = 2;
+}  // namespace OpType
+
+// The dialogue node that opens an NPC's function.
+inline constexpr int DIALOG_FUNCTION_NODEID = 1;
+
+// The word image of a combat text key ("dodge" -> "zi_shanBi"); "" for a key without one.
+std::string FightFontText(const std::string& key);
+
+// Seconds as (days, "hh:mm:ss") with the hours of the last day; negative seconds count as 0.
+std::pair<int64_t, std::string> simple_transform_time(int64_t seconds);
+
+// The image of an NPC offer's mark (a task status or a function mark); "" for one without an image.
+std::string markTransfer(int mark);
+
+// The icon image of an item by its entry (ItemConfig `Icon`): "item_" and the icon; "" for an entry
+// the table does not hold.
+std::string GetItemImageNameByEntryId(const Value& entry);
+
+// Whether the hero leads a team.
+bool HeroIsCaption();
+
+// Asks the server to let the whole team talk with an NPC (the leader's tap on a team-talk NPC).
+class C2G_TASK_TEAM_TALK : public Message<C2G_TASK_TEAM_TALK> {
+    RPG_CLASS(C2G_TASK_TEAM_TALK)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("npcId", npcId);
+    }
+    int32_t npcId = 0;
+};
+void registerActorMessages();
+
+// The NPC dialog controller. The quests issue builds the dialog itself; until then it keeps the
+// calls it got, in order ("talkWithNpc 7", "resetJumpData", "setJumpData <key>", "onClickDialog
+// <control name>"), and the jump data by key.
+class TaskDialogue : public Object {
+    RPG_CLASS(TaskDialogue)
+public:
+    void talkWithNpc(int64_t npcId) { note("talkWithNpc " + std::to_string(npcId)); }
+    void resetJumpData() {
+        jumpData_ = Value::table();
+        note("resetJumpData");
+    }
+    void setJumpData(const std::string& key, const Value& args) {
+        jumpData_.set(key, args);
+        note("setJumpData " + key);
+    }
+    Value getJumpData(const std::string& key) const { return jumpData_[key]; }
+    void onClickDialog(const Value& event);
+    const std::vector<std::string>& calls() const { return calls_; }
+    void clearCalls() { calls_.clear(); }
+
+private:
+    void note(std::string call) { calls_.push_back(std::move(call)); }
+    Value jumpData_ = Value::table();
+    std::vector<std::string> calls_;
+};
+
+// Defines the classes above (the layer's start, with the scene's classes).
+void defineActorServiceClasses();
+
+}  // namespace rpg

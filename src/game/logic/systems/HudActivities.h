@@ -1,0 +1,91 @@
+#pragma once
+#include <string>
+
+#include "core/Value.h"
+#include "game/logic/systems/MapActivities.h"
+
+namespace rpg {
+
+// The activity objects the head card and the dynamic buttons ask about: whether the hero stands
+// where players may fight, and whether the free stamina may be claimed. Their own issues fill in
+// what each asks of the server; until then the tests and the server set the flags, and each keeps
+// the calls it got ("onClickPkPlayer 7", "PkRobot 7").
+
+// Shared by the maps where players fight: whether the hero is on the activity's map.
+class PkMapActivity : public RecordingActivity {
+    RPG_CLASS(PkMapActivity)
+public:
+    void setInside(bool inside) { inside_ = inside; }
+
+protected:
+    bool inside_ = false;
+};
+
+// The legion-war map (`ActivityDefine::LegionWarfare`) and the cross-server one (`GlobalLegion`).
+class LegionWarfareActivity : public PkMapActivity {
+    RPG_CLASS(LegionWarfareActivity)
+public:
+    bool getIsEnterMap() const { return inside_; }
+    void onClickPkPlayer(const Value& id) { note("onClickPkPlayer " + id.toString()); }
+};
+
+// The maze palace (`ActivityDefine::PuzzlePalace`): inside while fighting is allowed.
+class PuzzlePalaceActivity : public PkMapActivity {
+    RPG_CLASS(PuzzlePalaceActivity)
+public:
+    bool isActivityAndCanFight() const { return inside_; }
+    void onClickFightPlayer(const Value& id) { note("onClickFightPlayer " + id.toString()); }
+};
+
+// The trial field play (`ActivityDefine::TestBrokenHistory`).
+class TestBrokenHistoryActivity : public PkMapActivity {
+    RPG_CLASS(TestBrokenHistoryActivity)
+public:
+    bool GetIsTestPaly() const { return inside_; }
+    void PkRobot(const Value& player) { note("PkRobot " + player.get("id").toString()); }
+};
+
+// The light temple (`ActivityDefine::LightTemple`): inside while it runs.
+class LightTempleActivity : public PkMapActivity {
+    RPG_CLASS(LightTempleActivity)
+public:
+    bool isStart() const { return inside_; }
+    void sendMsgPKPlayer(const Value& player) { note("sendMsgPKPlayer " + player.get("id").toString()); }
+};
+
+// The world boss (`ActivityDefine::FinalBoss`): inside while the hero is on its map.
+class FinalBossActivity : public PkMapActivity {
+    RPG_CLASS(FinalBossActivity)
+public:
+    bool isEnterFinalBoss() const { return inside_; }
+};
+
+// The welfare logic (`ActivityDefine::Welfare`): whether the free stamina of the moment may be claimed.
+class WelfareActivity : public RecordingActivity {
+    RPG_CLASS(WelfareActivity)
+public:
+    bool isShowGetPower() const { return showGetPower_; }
+    void setShowGetPower(bool show) { showGetPower_ = show; }
+
+private:
+    bool showGetPower_ = false;
+};
+
+// The activity object of that id when it is of class T, else null.
+template <class T>
+T* GetActivityAs(const std::string& id) {
+    return dynamic_cast<T*>(GetActivity(id));
+}
+
+// The layer's switch that lets the client show offers without asking the server's rules (a debug
+// aid; off in a normal run).
+extern bool ingoreClientResult;
+
+// Opens the information card of the named player: shows `PlayerAllInfoFrame` and asks the server
+// for the player's card (`sendType` 3 asks for the campaign line-up).
+void UI_OpenPlayerInfoFrameByInfo(const std::string& name, int sendType);
+
+// Defines the classes above under RecordingActivity (the layer's start).
+void defineHudActivityClasses();
+
+}  // namespace rpg

@@ -1,0 +1,9 @@
+#include "game/ui/WindowModules.h"
+
+#include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
+
+namespace rpg {
+
+void addInServiceWindows(WindowFragment& f) { f.add(OpenServiceActivityFrame::description()); }
+
+}  // namespace rpg
