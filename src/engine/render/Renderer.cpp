@@ -341,10 +341,14 @@ void Renderer::drawControl(const ui::Control* c, const Affine& parent, float alp
 
 void Renderer::drawOwn(const ui::Control* c, const Affine& m, float alpha, const PixelRect& clip,
                        const PixelRect& ownClip) {
-    for (const auto& op : c->draws()) {
-        if (!op->visible || (op->pressedOnly && !c->isPressed())) continue;
-        drawOp(c, *op, m, alpha, ownClip);
-    }
+    // A control's texts lie above its pictures: a check box's caption stays readable under the image
+    // draw its description adds after the type's own title draw.
+    for (bool texts : {false, true})
+        for (const auto& op : c->draws()) {
+            if (!op->visible || (op->pressedOnly && !c->isPressed())) continue;
+            const bool text = op->kind == ui::DrawKind::Title || op->kind == ui::DrawKind::EditText;
+            if (text == texts) drawOp(c, *op, m, alpha, ownClip);
+        }
     if (c->type() == ui::ControlType::ActorViewer) {
         const scene::Scene* sc = scene::Scene::find();
         if (const scene::Actor* actor = sc ? sc->actorInViewer(c) : nullptr) {
