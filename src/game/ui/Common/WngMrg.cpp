@@ -373,7 +373,7 @@ private:
 }  // namespace
 
 // The image sets the windows name, with the sizes their image-sized controls take.
-constexpr const char* kWindowImageSets[] = {"ui/login.xml"};
+constexpr const char* kWindowImageSets[] = {"ui/login.xml", "ui/main_hud.xml"};
 
 void loadWngMrgModule() {
     WngMrg::releaseInstance();
