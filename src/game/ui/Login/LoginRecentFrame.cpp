@@ -4,6 +4,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/LoginSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Login/LoginUIUtil.h"
 #include "launch/Boot.h"
 #include "launch/framework/Event.h"
@@ -44,7 +45,7 @@ void LoginRecentFrame::onLoad() {
     createControls();
     LoginUIUtil::fitToImages(this, {"enter_btn"});
 
-    const bool relogin = LoginUIUtil::sdkBool("IsReLogin", true);
+    const bool relogin = sdk_bridge::flag("IsReLogin", true);
     LoginUIUtil::createLoginServerItem("server", 10, relogin ? 15 : 55, kRowW, kRowH, this);
     ui::Control* account = LoginUIUtil::createLoginLabelItem("account", 10, 90, kRowW, kRowH, this);
     if (account && !relogin) account->setVisible(false);
@@ -102,9 +103,9 @@ void LoginRecentFrame::onEnterBtnClickedHandler(const Value&) {
 }
 
 void LoginRecentFrame::onAccountClicked(const Value&) {
-    if (LoginUIUtil::sdkMode() == SdkMode::Officiail) {
+    if (sdk_bridge::mode() == SdkMode::Officiail) {
         pushShowWnd("LoginAuthFrame", true);
-    } else if (LoginUIUtil::sdkString("ShowLoginSelect", "0") == "1") {
+    } else if (sdk_bridge::setting("ShowLoginSelect", "0") == "1") {
         pushShowWnd("LoginSdkAuthFrame", true);
     } else {
         LoginSystem::getInstance()->setThirdPartySDKAuthType("logout");

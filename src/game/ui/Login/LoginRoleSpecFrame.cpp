@@ -13,6 +13,7 @@
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/systems/LoginSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Login/LoginUIUtil.h"
 #include "core/Hooks.h"
 #include "launch/framework/Event.h"
@@ -121,7 +122,7 @@ void LoginRoleSpecFrame::onShow() {
     BaseWnd::onShow();
     lastCreateTime = -1;
     const Value nickname = GameAccount::getInstance()->getUserNickName();
-    if (LoginUIUtil::sdkMode() != SdkMode::Officiail && LoginUIUtil::sdkBool("IsUseNickName", true) &&
+    if (sdk_bridge::mode() != SdkMode::Officiail && sdk_bridge::flag("IsUseNickName", true) &&
         nickname.isText() && nickname.text().size() > 1)
         setName(nickname.text());
     else

@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/LoginSystem.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Login/LoginUIUtil.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -15,7 +16,7 @@ WindowDesc LoginSdkAuthFrame::describe() {
 void LoginSdkAuthFrame::onLoad() {
     ui_util::SetFrameSize(mRootFrame, 640, 640, 0, 0);
     mRootFrame->setAlign(ui::Align::Center);
-    auto setting = [](const std::string& key, const std::string& def) { return LoginUIUtil::sdkString(key, def); };
+    auto setting = [](const std::string& key, const std::string& def) { return sdk_bridge::setting(key, def); };
     auto number = [&](const std::string& key, const std::string& def) {
         return static_cast<float>(Value(setting(key, def)).toNumber(Value(def).toNumber()));
     };

@@ -129,16 +129,6 @@ void stopTimer(int& id) {
     id = 0;
 }
 
-std::string sdkString(const std::string& key, const std::string& def) {
-    return SdkHelper::Class() ? SdkHelper::getInstance()->getStringConfigDef(key, def) : def;
-}
-
-bool sdkBool(const std::string& key, bool def) {
-    return SdkHelper::Class() ? SdkHelper::getInstance()->getBoolConfigDef(key, def) : def;
-}
-
-int sdkMode() { return SdkHelper::Class() ? SdkHelper::getInstance()->getSdkMode() : SdkMode::Officiail; }
-
 bool checkUpdate() { return LaunchHelper::Class() && LaunchHelper::getInstance()->isCheckUpdate(); }
 
 }  // namespace rpg::LoginUIUtil

@@ -52,13 +52,9 @@ void bindEvents(Object* owner, bool on, std::initializer_list<EventBinding> even
 // Stops a running timer and clears its id; an id of 0 (none running) is left alone.
 void stopTimer(int& id);
 
-// The launcher's settings as the login windows read them: the store-SDK settings and login mode
-// through SdkHelper, update checking through LaunchHelper. A game-logic layer started without the
-// launcher (its modules not loaded) reads the defaults and the official mode, and checks no
-// versions: there is no launcher whose resources could be compared.
-std::string sdkString(const std::string& key, const std::string& def);
-bool sdkBool(const std::string& key, bool def);
-int sdkMode();
+// Update checking as the launcher set it (LaunchHelper). A game-logic layer started without the
+// launcher checks no versions: there is no launcher whose resources could be compared. The store-SDK
+// settings and mode come through Common/SdkBridge.h.
 bool checkUpdate();
 
 }  // namespace LoginUIUtil

@@ -11,7 +11,7 @@
 #include "game/logic/TableUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Config.h"
-#include "game/ui/MainMenu/MenuSdk.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 #include "launch/ui/UiUtil.h"
@@ -197,7 +197,7 @@ bool NoticeConfigFrame::addReminder(SdkHelper& sdk, const std::string& id, const
 }
 
 void NoticeConfigFrame::InitNotificationTime() {
-    SdkHelper* sdk = menu_sdk::bridge();
+    SdkHelper* sdk = sdk_bridge::bridge();
     if (!sdk) return;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const Value table = GetDataTable("TimeNotificationConfig");

@@ -9,7 +9,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/kit/XmlConverter.h"
-#include "launch/SdkHelper.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -22,7 +22,6 @@ constexpr float kContentY = 120, kContentW = kPanelW - 20, kContentH = 686;
 
 std::string textOf(const Value& v) { return v.isNil() ? std::string() : v.toString(); }
 
-SdkHelper* sdk() { return SdkHelper::Class() ? SdkHelper::getInstance() : nullptr; }
 }  // namespace
 
 WindowDesc NoticeDetailFrame::describe() {
@@ -69,7 +68,7 @@ void NoticeDetailFrame::onShow() {
     RegisterEvent(EventDefine::GAME_DISCONNECT, &NoticeDetailFrame::onDisconnect, this);
     BaseWnd::onShow();
     mRootFrame->setVisible(true);
-    SdkHelper* bridge = sdk();
+    SdkHelper* bridge = sdk_bridge::bridge();
     const bool web = isWebAddress(mUrl) && bridge && bridge->showWebView(mUrl, true);
     if (ui::Control* title = mElemList["title"]) title->setTitle(mTitle);
     if (!web) return showText();
@@ -101,7 +100,7 @@ void NoticeDetailFrame::onHide() {
     UnRegisterEvent(EventDefine::GAME_DISCONNECT, &NoticeDetailFrame::onDisconnect, this);
     mUrl.clear();
     if (mRootFrame) mRootFrame->setVisible(false);
-    if (SdkHelper* bridge = sdk()) bridge->hideWebView();
+    if (SdkHelper* bridge = sdk_bridge::bridge()) bridge->hideWebView();
     BaseWnd::onHide();
 }
 

@@ -16,7 +16,7 @@
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/LoginSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/MenuSdk.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/MainMenu/NoticeDetailFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -33,10 +33,10 @@ constexpr const char* kHistoryKey = "noticeReadHistory";
 
 // The address of a channel: its row of the table, else the SDK setting.
 std::string noticeAddress(const char* table, const char* setting) {
-    const std::string channel = menu_sdk::setting("QD_Key");
+    const std::string channel = sdk_bridge::setting("QD_Key");
     const Value row = channel.empty() ? Value() : GetDataRow(table, Value(channel));
     if (row.isTable()) return row.get("url").isNil() ? std::string() : row.get("url").toString();
-    return menu_sdk::setting(setting);
+    return sdk_bridge::setting(setting);
 }
 
 std::string textOf(const Value& v) { return v.isNil() ? std::string() : v.toString(); }
@@ -156,7 +156,7 @@ bool NoticeListFrame::requestList() {
     if (base.empty()) return false;
     const Value server = LoginSystem::getInstance()->getRecentLoginServerInfo();
     if (!server.isTable() || server.get("ServerID").isNil()) return false;
-    HttpHelper_request(Value(listRequestUrl(base, menu_sdk::setting("QD_Key"), server.get("ServerID"))),
+    HttpHelper_request(Value(listRequestUrl(base, sdk_bridge::setting("QD_Key"), server.get("ServerID"))),
                        Value(static_cast<Object*>(this)), Value::record({{"tag", kListTag}}));
     if (!bEnterGameCheck) waitBegin();
     return true;
@@ -325,7 +325,7 @@ void NoticeListFrame::onClickRow(const Value& args) {
     const std::string base = noticeAddress("NoticeContentUrlConfig", "PublicNoticeContentUrl");
     if (base.empty()) return;
     const Value id = rowIds[row];
-    HttpHelper_request(Value(detailRequestUrl(base, menu_sdk::setting("QD_Key"), id)), Value(static_cast<Object*>(this)),
+    HttpHelper_request(Value(detailRequestUrl(base, sdk_bridge::setting("QD_Key"), id)), Value(static_cast<Object*>(this)),
                        Value::record({{"tag", kDetailTag}, {"row", row}, {"id", id}, {"title", rowTitles[row]}}));
     waitBegin();
 }

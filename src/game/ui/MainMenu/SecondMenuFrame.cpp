@@ -16,7 +16,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/ItemBeiBaoFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
-#include "game/ui/MainMenu/MenuSdk.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "launch/framework/Event.h"
 
@@ -167,7 +167,7 @@ void SecondMenuFrame::onLoad() {
                             .h = kButtonH, .event_name = ui::UiEvent::MouseUp,
                             .fun_index = &SecondMenuFrame::onOpenTips, .enabled = false, .touchPassThrough = true});
     }
-    if (menu_sdk::setting("QD_Key") == kUserCenterChannel) {
+    if (sdk_bridge::setting("QD_Key") == kUserCenterChannel) {
         const float y = 50 + static_cast<float>(rowsOf(items.size())) * 127 + 20;
         controls.push_back({.index_type = T::Button, .name = "close_btn", .x = 176, .y = y, .w = 150, .h = 77,
                             .title = "用户中心", .font = "ht_24_cc_stroke_saddlebrown", .image = "anNiu7_default",
@@ -251,6 +251,6 @@ void SecondMenuFrame::onMouseDown(const Value& args) {
     if (!mRootFrame->screenRect().contains(at)) hideAction(true);
 }
 
-void SecondMenuFrame::onUserCenter(const Value&) { menu_sdk::call(kUserCenterCall, ""); }
+void SecondMenuFrame::onUserCenter(const Value&) { sdk_bridge::call(kUserCenterCall, ""); }
 
 }  // namespace rpg

@@ -18,7 +18,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/MenuSdk.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/MainMenu/NoticeConfigFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -74,14 +74,14 @@ const std::vector<SystemSettingFrame::Button>& SystemSettingFrame::buttons() {
              RoleSystem* role = RoleSystem::getInstance();
              return role->canGetBindAccountPrize() && !role->isBindAccount();
          },
-         [](SystemSettingFrame&, ui::Control*) { menu_sdk::call("VisitorBind", "content=" + Localize_cns("VISTORBIND_PRIZE")); }},
+         [](SystemSettingFrame&, ui::Control*) { sdk_bridge::call("VisitorBind", "content=" + Localize_cns("VISTORBIND_PRIZE")); }},
         {"NOTICE_CONFIG_BTN", 6, &always,
          [](SystemSettingFrame&, ui::Control* pressed) {
              if (auto* notice = WngMrg::getInstance()->getWindow<NoticeConfigFrame>("NoticeConfigFrame"))
                  notice->SetActionWndAndShow(pressed);
          }},
-        {"SHOW_SERVICE", 5, [] { return menu_sdk::setting("ShowServiceInSetting", "0") != "0"; },
-         [](SystemSettingFrame&, ui::Control*) { menu_sdk::call("ShowServiceView", ""); }},
+        {"SHOW_SERVICE", 5, [] { return sdk_bridge::setting("ShowServiceInSetting", "0") != "0"; },
+         [](SystemSettingFrame&, ui::Control*) { sdk_bridge::call("ShowServiceView", ""); }},
     };
     return list;
 }
@@ -231,9 +231,9 @@ void SystemSettingFrame::onClockTick(double) {
 
 std::string SystemSettingFrame::officialUrl() {
     static const std::map<std::string, std::string> kPages{{"plavenet", RPG_PLAVENET_HOME_PAGE}};
-    const std::string channel = menu_sdk::setting("QD_Key", "");
+    const std::string channel = sdk_bridge::setting("QD_Key", "");
     if (auto it = kPages.find(channel); it != kPages.end() && !it->second.empty()) return it->second;
-    return menu_sdk::setting("OfficialUrl", "");
+    return sdk_bridge::setting("OfficialUrl", "");
 }
 
 void SystemSettingFrame::openOfficialPage() {
