@@ -48,11 +48,6 @@ constexpr std::array<int, 6> kFieldMaps{50014, 50015, 50016, 50017, 50018, 50019
 
 }  // namespace
 
-void loadMainHudImages() {
-    ui::ImageSet& images = ui::UiSystem::get().images();
-    if (!images.has(kExpImage)) images.loadFile("ui/main_hud.xml");
-}
-
 void setHudEvents(std::initializer_list<HudEvent> events, Object* owner, bool on) {
     for (const HudEvent& e : events) {
         if (on) RegisterEvent(e.name, e.handler, owner);
@@ -94,7 +89,6 @@ WindowDesc MainMenuFrame::describe() {
 }
 
 void MainMenuFrame::onLoad() {
-    loadMainHudImages();
     ui_util::SetFrameSize(mRootFrame, kBarW, kBarH, 0, 0);
     mRootFrame->setAlign(ui::Align::CenterBottom, 0, 0);
     mRootFrame->setLayer(ui::Layer::Bottom);

@@ -53,8 +53,6 @@ private:
     int64_t ringTurn_ = 0;
 };
 
-// The images of the heads-up display's bars (ui/main_hud.xml), read once per widget system.
-void loadMainHudImages();
 
 // The window of that name through the manager, loaded; null when it is not of that class.
 template <class T>

@@ -100,7 +100,6 @@ WindowDesc MainTopFrame::describe() {
 }
 
 void MainTopFrame::onLoad() {
-    loadMainHudImages();
     ui_util::SetFrameSize(mRootFrame, 640, 53, 0, 0);
     mRootFrame->setLayer(ui::Layer::Bottom);
     createControls();

@@ -29,7 +29,6 @@ WindowDesc MiniChatFrame::describe() {
 // hidden.
 void MiniChatFrame::onLoad() {
     battleEvents(true);
-    loadMainHudImages();
     ui_util::SetFrameSize(mRootFrame, 86, 88, kX, kY);
     createControls();
     slides_.make(mRootFrame, kX, kY, kY + kNoticeDrop);
