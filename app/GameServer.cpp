@@ -24,6 +24,7 @@
 
 #include "UpdateServer.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "launch/framework/net/MessageFields.h"
 
@@ -86,6 +87,29 @@ const char* messageName(uint16_t id) {
 }
 
 const char* channelName(bool login) { return login ? "login" : "game"; }
+
+// The bag every role finds at its entry, one answer per store (entries of ItemConfig): goods and a
+// usable charm, materials, equipment of every quality with rolled words (one piece not identified),
+// a legend piece, and the pieces worn by a pet and by the fairies.
+std::vector<ItemStoreBody> sampleBag() {
+    using N = std::vector<ItemNumberField>;
+    using T = std::vector<ItemTableField>;
+    const std::string words3 = "{wordTable={[1]={atk=70}, [2]={atk=80}, [3]={crit=90}}}";
+    return {
+        {1, {{1, 6001, 5, {}, {}}, {2, 6201, 1, N{{"statue", 1}}, {}}}},
+        {2,
+         {{11, 5001, 1, N{{"equip_quality", 101}, {"enhance_level", 3}, {"base_value", 100}},
+           T{{"append_value1", "{[2]=12}"}, {"equip_build", "{wordTable={[1]={atk=12}}}"}}},
+          {12, 5002, 1, N{{"equip_quality", 103}, {"enhance_level", 5}, {"equip_star", 2}, {"base_value", 390}},
+           T{{"append_value1", "{[2]=70}"}, {"append_value2", "{[4]=80}"}, {"append_value3", "{[6]=0.05}"},
+             {"equip_build", words3}, {"equip_gems", "{6101}"}}},
+          {13, 5004, 1, N{{"equip_quality", 102}, {"take_effect", 1}}, {}},
+          {14, 5101, 1, N{{"equip_quality", 104}, {"enhance_level", 8}, {"base_value", 240}}, {}}}},
+        {4, {{21, 5102, 1, N{{"equip_quality", 104}, {"base_value", 450}}, {}}}},
+        {5, {{31, 7001, 3, {}, {}}, {32, 7101, 4, {}, {}}}},
+        {7, {{41, 9001, 1, N{{"equip_quality", 102}}, {}}, {42, 9002, 1, N{{"equip_quality", 102}}, {}}}},
+    };
+}
 
 // ---- secrets ----
 
@@ -961,6 +985,8 @@ void GameServer::onGameMessage(Connection& c, uint16_t id, const std::vector<uin
         send(c, opCodes::G2C_HERO_INFO_UPDATE, hero);
     }
     send(c, opCodes::G2C_ENTER_GAME, out);
+    if (out.result == loginResult::OK)
+        for (ItemStoreBody& store : sampleBag()) send(c, opCodes::G2C_ITEM_STORE, store);
     record({"game", "C2G_ENTER_GAME", out.result, c.account, c.note});
 }
 

@@ -49,7 +49,8 @@ const NamedColor kColors[] = {
     {"cornsilk", {255, 248, 220, 255}},     {"seashell", {255, 245, 238, 255}},
     {"snow", {255, 250, 250, 255}},         {"transparent", {0, 0, 0, 0}},
     {"lightslategray", {119, 136, 153, 255}}, {"darkorchid", {153, 50, 204, 255}},
-    {"springgreen", {0, 255, 127, 255}},
+    {"springgreen", {0, 255, 127, 255}},    {"lawngreen", {124, 252, 0, 255}},
+    {"chartreuse", {127, 255, 0, 255}},
 };
 
 int hexDigit(char c) {

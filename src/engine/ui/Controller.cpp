@@ -13,6 +13,7 @@ MoveType moveTypeByName(std::string_view name) {
     if (name == "inertional" || name == "inertial") return MoveType::Inertial;
     if (name == "accelerate") return MoveType::Accelerate;
     if (name == "smooth") return MoveType::Smooth;
+    if (name == "custom") return MoveType::Custom;
     return MoveType::Linear;
 }
 
@@ -23,6 +24,7 @@ double moveCurve(MoveType type, double p) {
         case MoveType::Inertial: return 1 - (1 - p) * (1 - p);
         case MoveType::Accelerate: return p * p;
         case MoveType::Smooth: return p * p * (3 - 2 * p);
+        case MoveType::Custom: return p;
     }
     return p;
 }
@@ -89,6 +91,8 @@ void PositionController::apply(double p) {
     if (!w) return;
     double e = paced(p);
     float x = lerp(start_.x, dest_.x, e), y = lerp(start_.y, dest_.y, e);
+    if (type_ == MoveType::Custom)
+        if (std::optional<Point> at = calculated(p)) x = at->x, y = at->y;
     if (mode_ == MoveXYType::Aligned && w->align() != Align::None) w->setAlignOffset(x, y);
     else w->setPos(x, y);
 }
@@ -101,6 +105,19 @@ double PositionController::paced(double p) const {
         if (std::isfinite(v)) e = v;
     });
     return ok ? e : moveCurve(type_, p);
+}
+
+std::optional<Point> PositionController::calculated(double p) {
+    Value record = Value::record({{"window", Value(window())}, {"controller", Value(static_cast<Object*>(this))},
+                                  {"id", Value(static_cast<long long>(id_))}, {"event", "controller_calculate"},
+                                  {"startX", start_.x}, {"startY", start_.y}, {"endX", dest_.x},
+                                  {"endY", dest_.y}, {"percent", p}});
+    fireEvent(UiEvent::ControllerCalculate, record);
+    const Value x = record.get("x"), y = record.get("y");
+    if (!x.isNumber() || !y.isNumber()) return std::nullopt;
+    const double ax = x.toNumber(), ay = y.toNumber();
+    if (!std::isfinite(ax) || !std::isfinite(ay)) return std::nullopt;
+    return Point{static_cast<float>(ax), static_cast<float>(ay)};
 }
 
 void AlphaController::start() {

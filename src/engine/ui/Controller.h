@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,11 @@ enum class MoveType {
     Inertial = 1,    // 1 - (1 - p)^2: fast start, slowing to a stop
     Accelerate = 2,  // p^2
     Smooth = 3,      // p^2 (3 - 2p): slow start and end
+    // The caller's own: each step fires ControllerCalculate and the window goes where a handler
+    // says (linear where none answers).
+    Custom = 4,
 };
-// "linear", "inertional" (and "inertial"), "accelerate", "smooth"; anything else is linear.
+// "linear", "inertional" (and "inertial"), "accelerate", "smooth", "custom"; anything else is linear.
 MoveType moveTypeByName(std::string_view name);
 double moveCurve(MoveType type, double p);
 
@@ -90,6 +94,8 @@ protected:
 
 private:
     double paced(double p) const;
+    // The custom move type's step: the point a ControllerCalculate handler answers, or nothing.
+    std::optional<Point> calculated(double p);
 
     Pace pace_;
     MoveType type_;

@@ -134,6 +134,7 @@ const char* uiEventName(UiEvent e) {
         case UiEvent::Drop: return "drop";
         case UiEvent::AnimFinish: return "anim_finish";
         case UiEvent::Deactivate: return "deactivate";
+        case UiEvent::ControllerCalculate: return "controller_calculate";
         case UiEvent::RootMouseDown: return "root_mouse_down";
         case UiEvent::RootMouseUp: return "root_mouse_up";
         case UiEvent::RootMouseMove: return "root_mouse_move";

@@ -158,6 +158,9 @@ enum class UiEvent {
     Drop,            // a dragged control was dropped on one of its targets (the record's target)
     AnimFinish,      // an animation box played once reached its last frame
     Deactivate,      // the active frame lost its activation
+    // A position controller of the custom move type asks where the window goes (the record's
+    // startX, startY, endX, endY and percent); a handler answers with x and y in the record.
+    ControllerCalculate,
     // The root window's own events: every press, release and move on the screen.
     RootMouseDown,
     RootMouseUp,

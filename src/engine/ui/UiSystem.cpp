@@ -399,8 +399,9 @@ void UiSystem::beginDrag(Control* target) {
                     t->setDropMarked(true);
                 }
             }
-        } else if (dynamic_cast<Slider*>(c)) {
+        } else if (auto* slider = dynamic_cast<Slider*>(c)) {
             touch_.gesture = Gesture::Slide;
+            slider->beginSlide(slider->screenToLocal(touch_.start));
         } else if (auto* area = dynamic_cast<ScrollArea*>(c); area && area->touchMoveEnabled()) {
             touch_.gesture = Gesture::Scroll;
             // A finger on a scroll that runs stops it where it is.
@@ -428,7 +429,7 @@ void UiSystem::moveDrag(Point at) {
         }
         case Gesture::Slide: {
             auto* slider = static_cast<Slider*>(c);
-            slider->setValue(slider->valueAt(slider->screenToLocal(at)));
+            slider->slideTo(slider->screenToLocal(at));
             break;
         }
         case Gesture::Carry: {

@@ -324,6 +324,7 @@ void Slider::setValue(float v) {
     if (step_ > 0) v = std::clamp(min_ + std::round((v - min_) / step_) * step_, min_, max_);
     if (v == value_) return;
     value_ = v;
+    placeThumb();
     changed();
     Value record = eventRecord(UiEvent::ValueChange);
     record.set("value", value_);
@@ -339,15 +340,51 @@ float Slider::percent() const { return max_ > min_ ? (value_ - min_) / (max_ - m
 
 void Slider::setPercent(float percent) { setValue(min_ + (max_ - min_) * percent / 100); }
 
+float Slider::travel() const { return std::max(width() - thumbW_, 0.0f); }
+
 float Slider::valueAt(Point local) const {
-    if (width() <= 0) return value_;
-    return min_ + (max_ - min_) * std::clamp(local.x / width(), 0.0f, 1.0f);
+    if (travel() <= 0) return value_;
+    return min_ + (max_ - min_) * std::clamp((local.x - thumbW_ / 2) / travel(), 0.0f, 1.0f);
 }
 
 bool Slider::onTap(Point local, const Value&) {
     setValue(valueAt(local));
     return true;
 }
+
+void Slider::setThumbImage(std::string image, float w, float h) {
+    thumbImage_ = std::move(image);
+    bool on = !thumbImage_.empty();
+    thumbW_ = on && std::isfinite(w) ? std::max(w, 0.0f) : 0;
+    thumbH_ = on && std::isfinite(h) ? std::max(h, 0.0f) : 0;
+    placeThumb();
+    changed();
+}
+
+Rect Slider::thumbRect() const {
+    float share = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+    return Rect::xywh(travel() * share, (height() - thumbH_) / 2, thumbW_, thumbH_);
+}
+
+void Slider::placeThumb() {
+    // The thumb's operation is found again each time, so clearing the draws never leaves it dangling.
+    const DrawOp* held = nullptr;
+    for (const auto& op : draws())
+        if (op.get() == thumbDraw_) held = op.get();
+    if (held) removeDraw(held);
+    thumbDraw_ = nullptr;
+    if (thumbImage_.empty()) return;
+    thumbDraw_ = addDraw({.kind = DrawKind::NormalImage, .image = thumbImage_, .rect = thumbRect(), .replace = false});
+}
+
+void Slider::beginSlide(Point local) {
+    Rect thumb = thumbRect();
+    bool onThumb = !thumbImage_.empty() && thumb.contains(local);
+    grab_ = onThumb ? local.x - (thumb.left + thumb.right) / 2 : 0;
+    slideTo(local);
+}
+
+void Slider::slideTo(Point local) { setValue(valueAt({local.x - grab_, local.y})); }
 
 void ScrollBar::setImages(std::string thumb, std::string upLeft, std::string bottomRight) {
     thumbImage = std::move(thumb);

@@ -212,7 +212,8 @@ private:
 
 // A slider: a value between a minimum and a maximum, and its bar's title, font and font colour. The
 // bar runs along the slider's width: a tap puts the value at the tapped point, a drag moves it with
-// the finger. Every change of the value fires ValueChange with `value`.
+// the finger. Every change of the value fires ValueChange with `value`. An optional thumb image
+// stands on the value's point of the bar.
 class Slider : public Control {
 public:
     using Control::Control;
@@ -228,9 +229,22 @@ public:
     // The value as a percentage of the range (0 while the range is empty).
     float percent() const;
     void setPercent(float percent);
-    // The value at a point of the slider (its own coordinates): the point's share of the width.
+    // The value at a point of the slider (its own coordinates): the point's share of the bar's
+    // travel, the width less the thumb's width (the whole width without a thumb).
     float valueAt(Point local) const;
     bool onTap(Point local, const Value& record) override;
+    void onSizeChanged() override { placeThumb(); }
+    // The thumb: an image drawn at w x h centred on the value's point of the travel, so it stays
+    // inside the slider. An empty name takes the thumb away.
+    void setThumbImage(std::string image, float w, float h);
+    const std::string& thumbImage() const { return thumbImage_; }
+    // The thumb's area in the slider's coordinates (of no size without a thumb).
+    Rect thumbRect() const;
+    // A finger's drag, begun at a point and followed (own coordinates). Begun on the thumb, the
+    // thumb stays under the finger where it was grabbed; begun elsewhere on the bar, the value
+    // goes to the finger's place and follows it.
+    void beginSlide(Point local);
+    void slideTo(Point local);
     void setBarTitle(std::string t) { barTitle_ = std::move(t), changed(); }
     void setBarFont(std::string f) { barFont_ = std::move(f), changed(); }
     void setBarFontColor(Color c) { barColor_ = c, changed(); }
@@ -239,9 +253,16 @@ public:
     Color barFontColor() const { return barColor_; }
 
 private:
+    float travel() const;
+    void placeThumb();
+
     float min_ = 0, max_ = 100, value_ = 0, step_ = 0;
     std::string barTitle_, barFont_;
     Color barColor_;
+    std::string thumbImage_;
+    float thumbW_ = 0, thumbH_ = 0;
+    float grab_ = 0;  // the finger's distance from the thumb's centre when a drag took the thumb
+    const DrawOp* thumbDraw_ = nullptr;
 };
 
 // A scroll bar's images.

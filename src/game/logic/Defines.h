@@ -38,7 +38,24 @@ inline constexpr int IsFirstRecharge = 1;
 inline constexpr int dailyRecharge = 2;
 // The functions the tutorial has opened: the record lists their ids (GuideFuncDefine).
 inline constexpr int GuideFuncOpen = 100;
+// The point shops' purchases, today and this week: the records travel as (sell row `Id`, count)
+// pairs and read as a table from a row's `Id` to the pieces bought.
+inline constexpr int itemMgrCountLimit = 20;
+inline constexpr int itemMgrWeekLimit = 21;
 }  // namespace opSaveRecordKey
+
+// Command codes of the item dialogs.
+namespace DIALOG_CMD {
+inline constexpr int REMOVE = 1;
+inline constexpr int SPLIT = 2;
+inline constexpr int EXTENDPACKET = 3;
+inline constexpr int USE_EQUIP = 4;
+inline constexpr int PILE = 5;
+inline constexpr int USE_ZHUIBULING = 6;
+inline constexpr int USE_ROLE_ITEM_BUFF = 7;
+inline constexpr int USE_PET_ITEM_BUFF = 8;
+inline constexpr int REMOVE_TASK_ITEM = 9;
+}  // namespace DIALOG_CMD
 
 // Keys of the confirm dialogs the player may silence for the rest of the day ("not today"); each
 // value is its own name, so the stored record reads well.
@@ -93,6 +110,13 @@ inline constexpr int PLAYER_EQUIP_SHOE = 5;
 inline constexpr int PLAYER_EQUIP_NECK = 6;
 inline constexpr int ITEM_TYPE_MATERIAL = 30;
 inline constexpr int ITEM_TYPE_ACTIVE_ITEM = 31;
+// Goods (potions and the like), pet materials and magic stones; fairy equipment lies from
+// ITEM_TYPE_FAIRY_START to ITEM_TYPE_FAIRY_END, both included, and counts as equipment.
+inline constexpr int ITEM_TYPE_GOODS = 20;
+inline constexpr int ITEM_TYPE_SUCAI = 32;
+inline constexpr int ITEM_TYPE_MAGIC_STONE = 33;
+inline constexpr int ITEM_TYPE_FAIRY_START = 11;
+inline constexpr int ITEM_TYPE_FAIRY_END = 16;
 }  // namespace opItemType
 
 // The two sides of the camp war.
@@ -111,6 +135,7 @@ inline constexpr int RESULT_SKILL_REALIZE_FAIL = 1202;
 namespace SystemSound {
 inline constexpr const char* effect_itemUse = "effect_itemUse";
 inline constexpr const char* effect_skillReaFail = "effect_skillReaFail";
+inline constexpr const char* effect_bisha = "effect_bisha";  // an ultimate's cut-in
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.
@@ -181,5 +206,12 @@ inline constexpr int END_GET_POWER = 2;
 namespace opDailyIndex {
 inline constexpr int Six = 6;
 }  // namespace opDailyIndex
+
+// The kinds of object a fighter's `type_id` tells: a pet, or anything else (monsters, players).
+namespace objectType {
+inline constexpr int OBJECT_TYPE_PLAYER = 1;
+inline constexpr int OBJECT_TYPE_PET = 2;
+inline constexpr int OBJECT_TYPE_MONSTER = 3;
+}  // namespace objectType
 
 }  // namespace rpg

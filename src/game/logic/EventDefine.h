@@ -13,9 +13,23 @@ namespace rpg {
     X(CALL_PET_DISCOUNT, 10)                     \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_END, 6)                             \
+    X(COMBAT_FIGHTER_ADD, 6)                     \
+    X(COMBAT_FIGHTER_BUFF_UPDATE, 6)             \
+    X(COMBAT_FIGHTER_DEAD, 6)                    \
+    X(COMBAT_FIGHTER_DIEING, 6)                  \
+    X(COMBAT_FIGHT_ADD_ALIEN, 6)                 \
+    X(COMBAT_FIGHT_ATTACK_BIGIN, 6)              \
+    X(COMBAT_FIGHT_ATTACK_FINISH, 6)             \
+    X(COMBAT_FIGHT_FUNNAL_POINT, 6)              \
     X(COMBAT_FIGHT_LOST, 6)                      \
+    X(COMBAT_FIGHT_RP_FULL, 6)                   \
+    X(COMBAT_FIGHT_SHOW_SKILL, 6)                \
+    X(COMBAT_FIGHT_SPIRIT_CD, 6)                 \
     X(COMBAT_FIGHT_WIN, 6)                       \
     X(COMBAT_GUIDE_FREEZE, 12)                   \
+    X(COMBAT_HP_MP_UPDATE, 6)                    \
+    X(COMBAT_SHOW_END, 6)                        \
+    X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \

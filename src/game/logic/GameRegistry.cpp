@@ -4,11 +4,14 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/DailyMessages.h"
+#include "game/logic/messages/FightMessages.h"
 #include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/messages/ShopMessages.h"
+#include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -17,6 +20,7 @@
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/FastJumpSystem.h"
+#include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/GuideSystem.h"
@@ -28,6 +32,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/logic/systems/SkillSystem.h"
 #include "game/logic/systems/StateManager.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
@@ -47,6 +52,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<WordFilter>(),
         systemEntry<LoginSystem>(),
         systemEntry<ItemSystem>(),
+        systemEntry<FairySystem>(),
         systemEntry<PetSystem>(),
         systemEntry<TeamSystem>(),
         systemEntry<FightSystem>(),
@@ -62,6 +68,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<BuffSystem>(),
         systemEntry<FastJumpSystem>(),
         systemEntry<ClubSystem>(),
+        systemEntry<SkillSystem>(),
     };
     return list;
 }
@@ -70,14 +77,18 @@ const std::vector<void (*)()>& gameMessageGroups() {
     static const std::vector<void (*)()> list{
         &registerServerEventMessages,
         &registerRoleMessages,
+        &registerItemMessages,
         &registerServerClockMessages,
         &registerServiceRequests,
+        &registerShopMessages,
         &registerLoginMessages,
         &registerFriendMessages,
         &registerDailyMessages,
         &registerMapMessages,
         &registerHudRequests,
         &registerActorMessages,
+        &registerWingFightMessages,
+        &registerFightMessages,
     };
     return list;
 }
@@ -95,6 +106,18 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"NetMsgConfig", "data/config/Localize/netmsg_cns.csv"},
         {"InfoMsgConfig", "data/config/Localize/infomsg_cns.csv"},
         {"ItemConfig", "data/config/Item/ItemConfig.csv"},
+        {"AbilityConfig", "data/config/Item/AbilityConfig.csv"},
+        {"EquipConfigNew2", "data/config/Item/EquipConfigNew2.csv"},
+        {"EquipResonateEffectConfig", "data/config/Item/EquipResonateEffectConfig.csv"},
+        {"FairySuitConfig", "data/config/Item/FairySuitConfig.csv"},
+        {"SpecialEquip", "data/config/Item/SpecialEquip.csv"},
+        {"LegendQualityImage", "data/config/Item/LegendQualityImage.csv"},
+        {"EquipQualityImage", "data/config/Item/EquipQualityImage.csv"},
+        {"FairyQualityImage", "data/config/Item/FairyQualityImage.csv"},
+        {"StoneEffectConfig", "data/config/Item/StoneEffectConfig.csv"},
+        {"EquipPromoteConfig", "data/config/Item/EquipPromoteConfig.csv"},
+        {"TradeItemConfig", "data/config/Item/TradeItemConfig.csv"},
+        {"ItemLocationConfig", "data/config/Item/ItemLocationConfig.csv"},
         {"PetConfig", "data/config/Pet/PetConfig.csv"},
         {"TaskConfig", "data/config/Task/TaskConfig.csv"},
         {"MapConfig", "data/config/Map/MapConfig.csv"},
@@ -117,7 +140,12 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"PlayerExpConfig", "data/config/Hero/PlayerExpConfig.csv"},
         {"OpenServiceActivityConfig", "data/config/Activity/OpenServiceActivityConfig.csv"},
         {"FunTipsConfig", "data/config/Item/FunTipsConfig.csv"},
+        {"moneyIconConfig", "data/config/Item/MoneyIconConfig.csv"},
         {"RoleHonorConfig", "data/config/Hero/RoleHonorConfig.csv"},
+        {"SpiritSkillConfig", "data/config/Wing/SpiritSkillConfig.csv"},
+        {"SkillConfig", "data/config/Skill/SkillConfig.csv"},
+        {"EquipAddStarConfig", "data/config/Item/EquipAddStarConfig.csv"},
+        {"AttackElemInfo", "data/config/Fight/AttackElemInfo.csv"},
     };
     return list;
 }

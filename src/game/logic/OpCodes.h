@@ -26,6 +26,10 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_SERVER_TIME, 1, 2)                 \
     X(C2G_ENTER_GAME, 3, 0)                  \
     X(G2C_ENTER_GAME, 3, 1)                  \
+    X(G2C_ITEM_STORE, 5, 10)                 \
+    X(G2C_ITEM_UPDATE, 5, 11)                \
+    X(G2C_ITEM_DELETE, 5, 12)                \
+    X(C2G_ITEM_BUY, 5, 30)                   \
     X(C2G_MAP_ENTER, 4, 40)                  \
     X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
     X(C2G_TASK_TEAM_TALK, 4, 43)             \
@@ -39,6 +43,15 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
     X(C2G_ROLE_GET_POWER, 28, 10)           \
+    X(C2G_FIGHT_FAST_END, 6, 20)             \
+    X(C2G_FIGHT_SPIRIT_SKILL, 6, 21)         \
+    X(G2C_FIGHT_FUNNAL_POINT, 6, 22)         \
+    X(G2C_FIGHT_SPIRIT_CD, 6, 23)            \
+    X(C2G_FIGHT_CMD, 6, 0)                   \
+    X(G2C_FIGHT_FIGHTER_ADD, 6, 1)           \
+    X(G2C_FIGHT_FIGHTER_UPDATE, 6, 2)        \
+    X(G2C_FIGHT_FIGHTER_DEAD, 6, 3)          \
+    X(G2C_FIGHT_BUFF_UPDATE, 6, 4)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \

@@ -386,6 +386,19 @@ Value load(std::string_view text) {
     return out;
 }
 
+Value shallowCopy(const Value& table) {
+    Value copy = Value::table();
+    if (const Table* t = table.tablePtr())
+        for (const auto& [k, v] : *t) copy.set(k, v);
+    return copy;
+}
+
+Value numberValue(double d) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53
+    if (std::floor(d) == d && std::fabs(d) <= kExact) return Value(static_cast<int64_t>(d));
+    return Value(d);
+}
+
 }  // namespace table_util
 
 void table_print(const Value& table, int indent) {

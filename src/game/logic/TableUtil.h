@@ -27,6 +27,13 @@ Value load(std::string_view text);
 // The same without a line: false and the reason in `error` when the text is refused.
 bool tryLoad(std::string_view text, Value& out, std::string& error);
 
+// A new table holding the fields of `table` (one level deep: inner tables are shared); an empty
+// table for any value that is no table.
+Value shallowCopy(const Value& table);
+// A number as a server sends it, as a 64-bit real: a whole number within the exact range of a real
+// becomes an integer, any other stays a real.
+Value numberValue(double d);
+
 }  // namespace table_util
 
 // Prints a table for message dumps through the debug print: one "key = value" line per field,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/UiFixture.h"
@@ -93,6 +94,58 @@ TEST_F(ControllerTest, APositionControllerWithAPaceOfItsOwnKeepsItsStartAndEndEx
         EXPECT_FLOAT_EQ(w->x(), 100) << k.what;
         EXPECT_EQ(finishes, 1) << k.what;
     }
+}
+
+TEST_F(ControllerTest, ACustomMoveAsksItsCalculationHandlerWhereTheWindowGoesAtEachStep) {
+    auto move = std::make_shared<ui::PositionController>(w, ui::MoveType::Custom, 400, ui::Point{20, 10},
+                                                         ui::Point{120, 50}, ui::MoveXYType::Frame);
+    int finishes = 0;
+    run(move, &finishes);
+    EXPECT_FLOAT_EQ(w->x(), 20);  // the start, before anyone could answer
+    EXPECT_FLOAT_EQ(w->y(), 10);
+    std::vector<double> shares;
+    bool answer = true;
+    move->subscribeEvent(UiEvent::ControllerCalculate, [&](const Value& r) {
+        EXPECT_FLOAT_EQ(float(r["startX"].toNumber()), 20);
+        EXPECT_FLOAT_EQ(float(r["endY"].toNumber()), 50);
+        EXPECT_EQ(ui::controlOf(r["window"]), w);
+        const double p = r["percent"].toNumber();
+        shares.push_back(p);
+        if (!answer) return;
+        // Squared along x, held on a line of its own.
+        r.set("x", r["startX"].toNumber() + (r["endX"].toNumber() - r["startX"].toNumber()) * p * p);
+        r.set("y", 7);
+    });
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->x(), 20 + 100 * 0.0625f);
+    EXPECT_FLOAT_EQ(w->y(), 7);
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->x(), 45);
+    answer = false;  // a step nobody answers goes the straight way
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->x(), 95);
+    EXPECT_FLOAT_EQ(w->y(), 40);
+    answer = true;
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->x(), 120);
+    EXPECT_FLOAT_EQ(w->y(), 7);  // the last step too is the handler's
+    EXPECT_EQ(shares, (std::vector<double>{0.25, 0.5, 0.75, 1}));
+    EXPECT_EQ(finishes, 1);
+    frames(2, 100);
+    EXPECT_EQ(shares.size(), 4u);
+
+    // Aligned: the answer moves the alignment offsets.
+    w->setAlign(ui::Align::Center, 0, 0);
+    auto aligned = std::make_shared<ui::PositionController>(w, ui::moveTypeByName("custom"), 200, ui::Point{0, 0},
+                                                            ui::Point{100, 0}, ui::MoveXYType::Aligned);
+    run(aligned);
+    aligned->subscribeEvent(UiEvent::ControllerCalculate, [](const Value& r) {
+        r.set("x", -r["percent"].toNumber() * 10);
+        r.set("y", std::nan(""));  // not a number: the step goes the straight way
+    });
+    frames(1, 100);
+    EXPECT_FLOAT_EQ(w->alignOffset().x, 50);
+    EXPECT_EQ(w->align(), ui::Align::Center);
 }
 
 TEST_F(ControllerTest, RotationScaleAndSizeMoveLinearly) {

@@ -303,6 +303,44 @@ TEST_F(GestureTest, ASliderFollowsTheFingerInStepsAndJumpsToATap) {
     EXPECT_FLOAT_EQ(slider->value(), 525);
 }
 
+TEST_F(GestureTest, ASliderThumbStaysInsideAndKeepsItsGripWhileDragged) {
+    // A slider of 220 at x 100 with a thumb 20 wide: the travel is 200, from x 110 to 310.
+    ui::Control* f = frame("F", 100, 0, 220, 40);
+    auto* slider = dynamic_cast<ui::Slider*>(child(f, ControlType::Slider, "slider", 0, 0, 220, 40));
+    slider->setRange(0, 10);
+    slider->setStep(1);
+    slider->setThumbImage("thumb", 20, 30);
+    ASSERT_EQ(slider->drawCount(ui::DrawKind::NormalImage), 1u);
+    EXPECT_EQ(slider->thumbRect(), Rect::xywh(0, 5, 20, 30));
+    slider->setValue(10);
+    EXPECT_EQ(slider->thumbRect(), Rect::xywh(200, 5, 20, 30)) << "the thumb ends inside the slider";
+    EXPECT_EQ(slider->draws().back()->rect, slider->thumbRect()) << "the drawn thumb follows the value";
+
+    // A tap on the bar jumps to its point of the travel.
+    ui().tap(170, 20);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    // The thumb (centre x 170) grabbed 8 points right of its centre moves by the finger's way only.
+    ui().touchDown(178, 20);
+    for (int i = 1; i <= 4; ++i) ui().touchMove(178 + 10.0f * i, 20);
+    EXPECT_FLOAT_EQ(slider->value(), 5);
+    ui().touchUp(218, 20);
+    EXPECT_FLOAT_EQ(slider->value(), 5);
+    // A drag begun beside the thumb takes the value to the finger's place.
+    ui().touchDown(290, 20);
+    for (int i = 1; i <= 4; ++i) ui().touchMove(290 - 5.0f * i, 20);
+    ui().touchUp(270, 20);
+    EXPECT_FLOAT_EQ(slider->value(), 8);
+
+    // The thumb's draw stays one however the draws are cleared, resized or the thumb taken away.
+    slider->clearDraws();
+    slider->setSize(120, 40);
+    EXPECT_EQ(slider->drawCount(ui::DrawKind::NormalImage), 1u);
+    EXPECT_EQ(slider->thumbRect(), Rect::xywh(80, 5, 20, 30));
+    slider->setThumbImage("", 20, 30);
+    EXPECT_EQ(slider->drawCount(ui::DrawKind::NormalImage), 0u);
+    EXPECT_EQ(slider->thumbRect().right, slider->thumbRect().left);
+}
+
 TEST_F(GestureTest, ADragInsideAScrollAreaGoesToTheNearestControlThatDrags) {
     ui::ListBox* list = listOfTen();
     auto* slider = dynamic_cast<ui::Slider*>(child(list->item(1), ControlType::Slider, "slider", 0, 0, 300, 50));

@@ -3,7 +3,6 @@
 #include "game/logic/EventDefine.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Chat/ChannelMrg.h"
-#include "game/ui/Fight/FightFrame.h"
 #include "game/ui/Item/EquipMake/DustToLegendFrame.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
@@ -35,19 +34,6 @@ TEST_F(StandInTest, TheChaosWorldMapPopsTheShowStackWhenClosedAfterBeingAskedTo)
     ASSERT_TRUE(tap("BrokenHistroyFrame/close_btn"));
     EXPECT_FALSE(wm().isVisible("DealFrame"));
     EXPECT_EQ(map->callNames(), (Names{"SetNeedPopShow", "onLoad", "onShow", "onHide", "onShow", "onHide"}));
-}
-
-TEST_F(StandInTest, TheFighterPanelFollowsTheGuideFreezeFromLoadToUnload) {
-    auto* fight = window<FightFrame>("FightFrame");
-    deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", true}, {"windowIndex", 3}}));
-    EXPECT_FALSE(fight->isFreeze) << "not loaded yet";
-    fight->loadWnd();
-    deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", true}, {"windowIndex", 3}}));
-    EXPECT_TRUE(fight->isFreeze);
-    EXPECT_EQ(fight->windowIndex.toInteger(), 3);
-    fight->unLoadWnd();
-    deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", false}}));
-    EXPECT_TRUE(fight->isFreeze);
 }
 
 TEST_F(StandInTest, SmallRulesOfTheNamedOperations) {

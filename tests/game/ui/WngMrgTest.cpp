@@ -5,6 +5,9 @@
 #include "engine/ModuleTable.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LayerClass.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/WingSystem.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "launch/Boot.h"
@@ -255,6 +258,12 @@ TEST_F(WngMrgTest, TheRelationRulesShowAndHideTheNamedWindows) {
     wm().showWindow("MiniChatFrame");
     EXPECT_TRUE(shown("ChatTraceFrame"));
 
+    // The wing-skill bar stays shown only while the hero's wings fight.
+    WingSystem::getInstance()->setActive(true);
+    WingSystem::getInstance()->setWingInfo(
+        Value::record({{"state", opWingState::On}, {"skillList", Value::list({101})}}));
+    FightSystem::getInstance()->placeFighter(
+        {.side = fightSide::FIGHT_LEFT, .pos = WING_FIGHTER_POS, .combatId = 70, .roleId = GetHeroProperty("id").toInteger()});
     wm().showWindow("FightFrame");
     EXPECT_TRUE(shown("FightFunnalFrame"));
     wm().showWindow("MovieFightDialogFrame");

@@ -39,12 +39,6 @@ std::string markTransfer(int mark) {
     return it == images.end() ? std::string() : it->second;
 }
 
-std::string GetItemImageNameByEntryId(const Value& entry) {
-    const Value row = GetDataRow("ItemConfig", entry);
-    const std::string icon = row["Icon"].toString();
-    return row.isTable() && !icon.empty() ? "item_" + icon : std::string();
-}
-
 bool HeroIsCaption() { return TeamSystem::getInstance()->isCaptain(); }
 
 void registerActorMessages() { registerMessage<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK); }

@@ -48,9 +48,7 @@ std::pair<int64_t, std::string> simple_transform_time(int64_t seconds);
 // The image of an NPC offer's mark (a task status or a function mark); "" for one without an image.
 std::string markTransfer(int mark);
 
-// The icon image of an item by its entry (ItemConfig `Icon`): "item_" and the icon; "" for an entry
-// the table does not hold.
-std::string GetItemImageNameByEntryId(const Value& entry);
+// The icon image of an item by its entry: GetItemImageNameByEntryId (systems/Item.h).
 
 // Whether the hero leads a team.
 bool HeroIsCaption();

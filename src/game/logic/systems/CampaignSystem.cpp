@@ -22,4 +22,18 @@ int CampaignSystem::getMapWithChapterId(int chapterId) const {
     return 0;
 }
 
+std::pair<bool, bool> CampaignSystem::isChapterPass(int chapterId) const {
+    const Value rows = GetDataTable("CampaignConfig");
+    if (!rows.isTable() || chapterId <= 0) return {false, false};
+    bool any = false, open = false, passed = true;
+    for (const auto& [key, row] : *rows.tablePtr()) {
+        if (row.get("chapterId").toInteger() != chapterId) continue;
+        const int id = static_cast<int>(key.toInteger());
+        any = true;
+        open = open || isCampaignOpen(id);
+        passed = passed && isCampaignPass(id);
+    }
+    return {any && passed, open};
+}
+
 }  // namespace rpg

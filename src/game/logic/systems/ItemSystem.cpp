@@ -1,8 +1,244 @@
 #include "game/logic/systems/ItemSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/WindowHooks.h"
+#include "game/logic/messages/ItemMessages.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
 
 namespace rpg {
+
+namespace {
+constexpr const char* kHintWindow = "ItemHintFrame";
+
+bool knownStore(int store) { return std::ranges::find(itemRefStore::all, store) != std::end(itemRefStore::all); }
+
+// The stores of the bag: worn pieces and shop goods are not the hero's to count.
+bool isBagStore(int store) {
+    return store != itemRefStore::PetEquip && store != itemRefStore::FairyEquip && store != itemRefStore::NpcShop;
+}
+
+// The fields the record carries apart from its lists; a list field may not name them again.
+bool reservedField(const std::string& name) { return name == "id" || name == "entry" || name == "count" || name == "store"; }
+
+// An item's fields from its wire record, or nil with an error line naming the answer when a field
+// is malformed: no id, no entry, a negative count, an unnamed or repeated field, a number that is
+// not finite, a table text that is no data literal.
+Value itemFields(const char* answer, int store, const ItemRecordField& record) {
+    if (record.id <= 0 || record.entry <= 0 || record.count < 0) {
+        Log::Error("%s: item %d of entry %d with count %d is malformed, answer dropped", answer, record.id, record.entry,
+                   record.count);
+        return Value();
+    }
+    Value fields = Value::record({{"id", record.id}, {"entry", record.entry}, {"count", record.count}, {"store", store}});
+    auto refuse = [&](const std::string& name, const std::string& why) {
+        Log::Error("%s: item %d field \"%s\" %s, answer dropped", answer, record.id, name, why);
+        return Value();
+    };
+    for (const auto& f : record.numbers) {
+        if (f.name.empty() || reservedField(f.name) || !fields.get(f.name).isNil()) return refuse(f.name, "is repeated or unnamed");
+        if (!std::isfinite(f.value)) return refuse(f.name, "is not a finite number");
+        fields.set(f.name, table_util::numberValue(f.value));
+    }
+    for (const auto& f : record.tables) {
+        if (f.name.empty() || reservedField(f.name) || !fields.get(f.name).isNil()) return refuse(f.name, "is repeated or unnamed");
+        Value table;
+        std::string error;
+        if (!table_util::tryLoad(f.text, table, error) || !table.isTable()) return refuse(f.name, "is no table (" + error + ")");
+        fields.set(f.name, table);
+    }
+    return fields;
+}
+
+bool checkStore(const char* answer, int store) {
+    if (knownStore(store)) return true;
+    Log::Error("%s: store %d is unknown, answer dropped", answer, store);
+    return false;
+}
+}  // namespace
+
+// ---- stores ----
+
+std::vector<Item*> ItemStore::getItemList() const {
+    std::vector<Item*> list;
+    list.reserve(items_.size());
+    for (const auto& [id, item] : items_) list.push_back(item.get());
+    return list;
+}
+
+Item* ItemStore::getItem(int64_t id) const {
+    auto it = items_.find(id);
+    return it == items_.end() ? nullptr : it->second.get();
+}
+
+void ItemStore::put(ItemPtr item) {
+    if (item) items_[item->getId()] = std::move(item);
+}
+
+bool ItemStore::remove(int64_t id) { return items_.erase(id) > 0; }
+
+// ---- system ----
+
+void registerItemMessages() {
+    registerMessage<G2C_ITEM_STORE>(opCodes::G2C_ITEM_STORE);
+    registerMessage<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE);
+    registerMessage<G2C_ITEM_DELETE>(opCodes::G2C_ITEM_DELETE);
+}
+
+void ItemSystem::registerAnswers() {
+    onGameAnswer(opCodes::G2C_ITEM_STORE, &ItemSystem::onItemStore, this);
+    onGameAnswer(opCodes::G2C_ITEM_UPDATE, &ItemSystem::onItemUpdate, this);
+    onGameAnswer(opCodes::G2C_ITEM_DELETE, &ItemSystem::onItemDelete, this);
+}
+
+void ItemSystem::clearState() {
+    counts_.clear();
+    stores_.clear();
+    shownItem_.reset();
+}
+
+ItemStore* ItemSystem::getStore(int store) {
+    if (!knownStore(store)) Log::Error("item store %d is unknown", store);
+    return &stores_.try_emplace(store, store).first->second;
+}
+
+std::vector<Item*> ItemSystem::GetPetEquip() const {
+    auto it = stores_.find(itemRefStore::PetEquip);
+    return it == stores_.end() ? std::vector<Item*>{} : it->second.getItemList();
+}
+
+Item* ItemSystem::getItemById(int64_t id) const {
+    for (const auto& [number, store] : stores_)
+        if (Item* item = store.getItem(id)) return item;
+    return nullptr;
+}
+
+Item* ItemSystem::getItemLogicInfoByEntry(const Value& entry, int store, const Value& quality) const {
+    auto it = stores_.find(store);
+    if (it == stores_.end()) return nullptr;
+    for (Item* item : it->second.getItemList())
+        if (item->getEntryId() == entry.toInteger() && (quality.isNil() || item->getQuality() == quality.toInteger()))
+            return item;
+    return nullptr;
+}
+
+void ItemSystem::setStoreItems(int store, const std::vector<Value>& items) {
+    ItemStore* target = getStore(store);
+    target->clear();
+    for (const Value& fields : items) target->put(std::make_shared<Item>(fields, true));
+    FireEvent(EventDefine::ITEM_UPDATE, Value::record({{"store", store}}));
+}
+
+void ItemSystem::updateItem(int store, const Value& properties, bool gain) {
+    ItemStore* target = getStore(store);
+    Item* item = target->getItem(properties.get("id").toInteger());
+    if (item) {
+        item->setPropertyInfo(properties);
+    } else {
+        auto made = std::make_shared<Item>(properties, true);
+        item = made.get();
+        target->put(std::move(made));
+    }
+    FireEvent(gain ? EventDefine::ITEM_GAIN : EventDefine::ITEM_UPDATE,
+              Value::record({{"store", store}, {"item", Value(item)}}));
+}
+
+void ItemSystem::removeItem(int store, int64_t id) {
+    if (!getStore(store)->remove(id)) return;
+    FireEvent(EventDefine::ITEM_UPDATE, Value::record({{"store", store}}));
+}
+
+void ItemSystem::onItemStore(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_ITEM_STORE>(message);
+    if (!m || !checkStore("G2C_ITEM_STORE", m->store)) return;
+    std::vector<Value> items;
+    items.reserve(m->items.size());
+    for (const auto& record : m->items) {
+        Value fields = itemFields("G2C_ITEM_STORE", m->store, record);
+        if (fields.isNil()) return;
+        items.push_back(fields);
+    }
+    setStoreItems(m->store, items);
+}
+
+void ItemSystem::onItemUpdate(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_ITEM_UPDATE>(message);
+    if (!m || !checkStore("G2C_ITEM_UPDATE", m->store)) return;
+    Value fields = itemFields("G2C_ITEM_UPDATE", m->store, m->item);
+    if (fields.isNil()) return;
+    updateItem(m->store, fields, m->gain != 0);
+}
+
+void ItemSystem::onItemDelete(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_ITEM_DELETE>(message);
+    if (!m || !checkStore("G2C_ITEM_DELETE", m->store)) return;
+    removeItem(m->store, m->id);
+}
+
+// ---- looks and names ----
+
+ItemSystem::ImageName ItemSystem::getImageName(const Item& item) const {
+    const int quality = item.isEquip() || item.isActiveItem() ? item.getQuality()
+                                                              : static_cast<int>(item.getRefProperty("quality").toInteger());
+    std::string image = EquipQualityImage(quality);
+    std::string color = qualityColor(quality);
+    return {image.empty() ? "kuang_1" : image, item.getName(), color.empty() ? "white" : color};
+}
+
+ItemSystem::QualityImage ItemSystem::GetQualityImage(const Item& item) const {
+    if (item.isFairyEquip()) {
+        const std::string color = qualityColor(static_cast<int>(item.getRefProperty("quality").toInteger()));
+        return {color.empty() ? "white" : color, GetItemQualityImageNameByEntryId(item.getEntryId())};
+    }
+    const ImageName look = getImageName(item);
+    return {look.color, look.image};
+}
+
+ItemSystem::EntryImage ItemSystem::getImageNameWithEntry(const Value& entry) const {
+    const Value row = getItemTemplateInfo(entry);
+    if (!row.isTable()) return {"kuang_1", "", "white", ""};
+    const int quality = static_cast<int>(row.get("quality").toInteger());
+    std::string image = EquipQualityImage(quality);
+    std::string color = qualityColor(quality);
+    const std::string icon = row.get("Icon").text();
+    return {image.empty() ? "kuang_1" : image, row.get("name").text(), color.empty() ? "white" : color,
+            icon.empty() ? "" : "item_" + icon};
+}
+
+std::string ItemSystem::getName(int attributeIndex) const {
+    return GetDataRow("AbilityConfig", attributeIndex).get("name").text();
+}
+
+bool ItemSystem::isSell(const Value& entry) const { return GetDataRow("TradeItemConfig", entry).isTable(); }
+
+std::string ItemSystem::getLocationWithEntryId(const Value& entry, const Value& quality) const {
+    const Value rows = GetDataRow("ItemLocationConfig", entry);
+    Value row = quality.isNil() ? Value() : rows.get(quality.toInteger());
+    if (!row.isTable()) row = rows.get(0);
+    return row.get("location").text();
+}
+
+// ---- the tips ----
+
+void ItemSystem::showItemHint(const Value& dataList) {
+    if (!dataList.isTable()) {
+        Log::Error("showItemHint: the opening record is not a table");
+        return;
+    }
+    Item* item = Item::from(dataList.get("logicItem"));
+    shownItem_ = item ? item->shared_from_this() : nullptr;
+    WindowHooks& hooks = windowHooks();
+    hooks.callWindow(kHintWindow, "setOpeningRecord", dataList);
+    hooks.callWindow(kHintWindow, "showItemInfo", Value());
+}
+
+// ---- counts and forging ----
 
 std::pair<bool, int> ItemSystem::checkLevelMake(const Value& entry, const Value&) const {
     const Value row = getItemTemplateInfo(entry);
@@ -13,11 +249,15 @@ std::pair<bool, int> ItemSystem::checkLevelMake(const Value& entry, const Value&
 
 int64_t ItemSystem::ItemCount(const Value& entry, const Value& quality, const std::string& mode) const {
     const int64_t id = entry.toInteger();
+    const bool anyQuality = mode != "equal" || quality.isNil();
     int64_t count = 0;
-    for (const auto& [key, n] : counts_) {
-        if (key.first != id) continue;
-        if (mode == "equal" && !quality.isNil() && key.second != quality.toInteger()) continue;
-        count += n;
+    for (const auto& [key, n] : counts_)
+        if (key.first == id && (anyQuality || key.second == quality.toInteger())) count += n;
+    for (const auto& [number, store] : stores_) {
+        if (!isBagStore(number)) continue;
+        for (Item* item : store.getItemList())
+            if (item->getEntryId() == id && (anyQuality || item->getQuality() == quality.toInteger()))
+                count += item->getProperty("count").toInteger();
     }
     return count;
 }

@@ -1,36 +1,127 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/systems/Item.h"
 
 namespace rpg {
 
-// The hero's items and bag. The items issue fills it in.
+// One of the hero's item stores: its items by id.
+class ItemStore {
+public:
+    explicit ItemStore(int store = 0) : store_(store) {}
+    int getStoreId() const { return store_; }
+    // The store's items, in no set order.
+    std::vector<Item*> getItemList() const;
+    Item* getItem(int64_t id) const;
+    size_t size() const { return items_.size(); }
+
+    // Adds or replaces an item by its id.
+    void put(ItemPtr item);
+    // Removes the item of that id; false when there was none.
+    bool remove(int64_t id);
+    void clear() { items_.clear(); }
+
+private:
+    int store_;
+    std::map<int64_t, ItemPtr> items_;
+};
+
+// The hero's items and bag: the stores by `itemRefStore`, filled by the server's store answers
+// (G2C_ITEM_STORE, G2C_ITEM_UPDATE, G2C_ITEM_DELETE), which fire ITEM_UPDATE {store, item} or
+// ITEM_GAIN {store, item}; the item templates and their helpers.
 class ItemSystem : public GameSystem {
     RPG_CLASS(ItemSystem)
 public:
-    void clearState() override { counts_.clear(); }
+    void registerAnswers() override;
+    void clearState() override;
 
     // The template row of an item entry (ItemConfig: name, type ...), or nil when there is none.
     Value getItemTemplateInfo(const Value& entry) const { return GetDataRow("ItemConfig", entry); }
+
+    // A store by `itemRefStore` value; an unknown number gives an empty store of its own and an
+    // error line, never null.
+    ItemStore* getStore(int store);
+    // The items worn by pets (store PetEquip).
+    std::vector<Item*> GetPetEquip() const;
+    // An item of the hero's stores by id, or null.
+    Item* getItemById(int64_t id) const;
+    // The first item of a store of that entry, and of that quality when one is given; null for none.
+    Item* getItemLogicInfoByEntry(const Value& entry, int store, const Value& quality = Value()) const;
+
+    // The frame image, the display name and the colour of an item's name.
+    struct ImageName {
+        std::string image;
+        std::string name;
+        std::string color;
+    };
+    ImageName getImageName(const Item& item) const;
+    // The colour of an item's name and its quality frame image.
+    struct QualityImage {
+        std::string color;
+        std::string image;
+    };
+    QualityImage GetQualityImage(const Item& item) const;
+    // By entry alone: the frame image, the name, the colour and the icon image; an empty icon means
+    // goods shown by name (currencies and the like). An unknown entry gives "kuang_1", "", white, "".
+    struct EntryImage {
+        std::string image;
+        std::string name;
+        std::string color;
+        std::string icon;
+    };
+    EntryImage getImageNameWithEntry(const Value& entry) const;
+    // The display name of an attribute by its index (`AbilityConfig`), "" for an unknown index.
+    std::string getName(int attributeIndex) const;
+
+    // Whether the entry may be sold on the trading post (`TradeItemConfig`).
+    bool isSell(const Value& entry) const;
+    // The place where the entry is obtained (`ItemLocationConfig`, the row of that quality before
+    // the row of quality 0), "" when none.
+    std::string getLocationWithEntryId(const Value& entry, const Value& quality = Value()) const;
+
+    // Opens the item tips: loads `ItemHintFrame`, hands it the opening record (every key the window
+    // knows set from the record, an absent key clearing it) and calls its `showItemInfo`. The
+    // record's `logicItem` is kept alive while it is the shown item, so a preview made with
+    // `Item::New` may be dropped by its maker.
+    void showItemHint(const Value& dataList);
+    // The item of the last opening (kept alive until the next opening or a state reset).
+    Item* shownItem() const { return shownItem_.get(); }
 
     // Whether the hero can forge the entry now, and the hero level its recipe needs (the template's
     // `makeLevel`; 0 for an item no forge makes, which is never makeable). The quality chooses no
     // other recipe in the sample data.
     std::pair<bool, int> checkLevelMake(const Value& entry, const Value& quality) const;
 
-    // How many of the entry the bag holds; with "equal" only those of exactly that quality count, and
-    // no quality counts every quality.
+    // How many of the entry the bag holds (the stores' counts and the counts set below); with
+    // "equal" only those of exactly that quality count, and no quality counts every quality.
     int64_t ItemCount(const Value& entry, const Value& quality = Value(), const std::string& mode = "equal") const;
     // The bag's count of an entry at a quality, as the server tells it (tests set it directly).
     void setItemCount(int64_t entry, int64_t quality, int64_t count) { counts_[{entry, quality}] = count; }
 
+    // The store answers' work, after their fields were checked: the store's whole content, one item
+    // added or changed (a gain fires ITEM_GAIN, else ITEM_UPDATE), one item removed.
+    void setStoreItems(int store, const std::vector<Value>& items);
+    void updateItem(int store, const Value& properties, bool gain);
+    void removeItem(int store, int64_t id);
+
+    void onItemStore(NetDispatcher* dispatch, MessageBase* message);
+    void onItemUpdate(NetDispatcher* dispatch, MessageBase* message);
+    void onItemDelete(NetDispatcher* dispatch, MessageBase* message);
+
 private:
     std::map<std::pair<int64_t, int64_t>, int64_t> counts_;
+    std::map<int, ItemStore> stores_;
+    ItemPtr shownItem_;
 };
+
+// The message classes of the store answers (ItemMessages.h) in the factory.
+void registerItemMessages();
 
 }  // namespace rpg

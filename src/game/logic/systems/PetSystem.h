@@ -30,6 +30,13 @@ public:
         if (!row.isTable()) return {};
         return {"pet_" + row.get("Icon").toString(), PetQualityImage(row.get("Quality").toInteger())};
     }
+    // A pet's full-body picture of a kind ("attack": the ultimate's cut-in), "petFull_" and the row's
+    // `Icon` and the kind; the empty name when PetConfig has no such row.
+    std::string getPetFullImage(int64_t entry, const std::string& kind) const {
+        Value row = GetDataRow("PetConfig", entry);
+        if (!row.isTable()) return {};
+        return "petFull_" + row.get("Icon").toString() + "_" + kind;
+    }
     // The head image of a fighter that is no pet.
     std::string getMonsterIconImage(int64_t entry) const { return "monster_" + std::to_string(entry); }
 

@@ -5,6 +5,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "launch/framework/Event.h"
 
@@ -12,20 +13,8 @@ namespace rpg {
 
 namespace {
 constexpr const char* kSaveRecord = "saveRecord";
-
-Value shallowCopy(const Value& table) {
-    Value copy = Value::table();
-    if (const Table* t = table.tablePtr())
-        for (const auto& [k, v] : *t) copy.set(k, v);
-    return copy;
-}
-
-// A whole number within the exact range of a real stays an integer.
-Value numberValue(double d) {
-    constexpr double kExact = 9007199254740992.0;  // 2^53
-    if (std::floor(d) == d && std::fabs(d) <= kExact) return Value(static_cast<int64_t>(d));
-    return Value(d);
-}
+using table_util::numberValue;
+using table_util::shallowCopy;
 }  // namespace
 
 void registerRoleMessages() { registerMessage<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE); }
@@ -82,6 +71,17 @@ void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
     if (!m->saveRecords.empty()) {
         Value records = Value::table();
         for (const auto& r : m->saveRecords) {
+            // The point shops' purchase records travel as (row Id, count) pairs.
+            if (r.key == opSaveRecordKey::itemMgrCountLimit || r.key == opSaveRecordKey::itemMgrWeekLimit) {
+                if (r.values.size() % 2 != 0) {
+                    Log::Error("G2C_HERO_INFO_UPDATE record %d is not a list of pairs, answer dropped", r.key);
+                    return;
+                }
+                Value byId = Value::table();
+                for (size_t i = 0; i + 1 < r.values.size(); i += 2) byId.set(r.values[i], r.values[i + 1]);
+                records.set(r.key, Value::list({byId}));
+                continue;
+            }
             // The tutorial's open functions travel as one of the hero's records.
             if (r.key == opSaveRecordKey::GuideFuncOpen) GuideSystem::getInstance()->openFuncs(r.values);
             Value list = Value::table();

@@ -1,20 +1,63 @@
 #pragma once
+#include <string>
+
+#include "core/Value.h"
 #include "game/logic/GameSystem.h"
 
 namespace rpg {
 
-// The hero's wings. For now whether they are active; the wings issue fills in the rest.
+// Whether the hero wears its wings (the wing record's `state`).
+namespace opWingState {
+inline constexpr int Off = 0;
+inline constexpr int On = 1;
+}  // namespace opWingState
+
+// The kinds of wing skill (SpiritSkillConfig `skillType`).
+namespace opWingSkillType {
+inline constexpr int base = 1;
+inline constexpr int normal = 2;
+inline constexpr int senior = 3;
+}  // namespace opWingSkillType
+
+// The hero's wings: whether they are active, the wing record (common and advanced skill slots) and
+// the wing skills' templates (SpiritSkillConfig). In a battle it reads the server's answers to wing
+// skill casts (points left, cool-downs) and fires them as COMBAT_FIGHT_FUNNAL_POINT and
+// COMBAT_FIGHT_SPIRIT_CD.
 class WingSystem : public GameSystem {
     RPG_CLASS(WingSystem)
 public:
-    void clearState() override { active_ = false; }
+    void registerAnswers() override;
+    void clearState() override;
 
     bool isActive() const { return active_; }
     // The server's wing state (tests set it directly); fires WING_UPDATE when it changes.
     void setActive(bool active);
 
+    // The wing record: `skillList` (common skill slots 1 to 4), `advancedSkillList` (slots 1 to 6),
+    // `state` (opWingState) and the rest the wing windows read; an empty table before it arrives.
+    Value getWingInfo() const { return wingInfo_; }
+    // The advanced skill slots 1 to 6 of the record (0 or nil for an empty slot).
+    Value getAdvancedSkillList() const;
+    // Whether the hero's wings take part in battles: active and worn.
+    bool canWingFight() const;
+    // The server's wing record (tests set it directly); fires WING_UPDATE.
+    void setWingInfo(const Value& record);
+
+    // A field of the skill's SpiritSkillConfig row, nil without the row or the field.
+    Value getSkillRefProperty(const Value& skillId, const std::string& field) const;
+    // The skill's icon image: "skill_" followed by its `icon`; "" without a row.
+    std::string getSkillIcon(const Value& skillId) const;
+
+    // The answers of a wing skill cast and of an added cool-down.
+    void onFunnalPoint(NetDispatcher* dispatch, MessageBase* message);
+    void onSpiritCD(NetDispatcher* dispatch, MessageBase* message);
+
 private:
     bool active_ = false;
+    Value wingInfo_ = Value::table();
 };
+
+// The wing skill template row of a skill id, or nil.
+Value SpiritSkillConfig(const Value& skillId);
 
 }  // namespace rpg

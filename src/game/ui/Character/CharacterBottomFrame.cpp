@@ -35,7 +35,7 @@ void CharacterBottomFrame::showFightAward(Object* actor, const std::string& awar
     std::string icon = kMoneyIcon;
     if (awardType != "money") {
         const Value item = ItemSystem::getInstance()->getItemTemplateInfo(itemId);
-        if (item["type"].toInteger() != opItemType::ITEM_TYPE_MATERIAL) icon = GetItemImageNameByEntryId(itemId);
+        if (item["type"].toInteger() != opItemType::ITEM_TYPE_MATERIAL) icon = GetItemImageNameByEntryId(itemId).image;
     }
     if (ui::Control* award = mElemList["award"]) award->setImage(icon);
 }

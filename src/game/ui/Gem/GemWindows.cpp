@@ -1,11 +1,13 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/Gem/GemMenuFrame.h"
+#include "game/ui/Gem/GemPetArrayFrame.h"
 
 namespace rpg {
 
 void addGemWindows(WindowFragment& f) {
     f.add(GemMenuFrame::description());
+    f.add(GemPetArrayFrame::description());
 }
 
 }  // namespace rpg

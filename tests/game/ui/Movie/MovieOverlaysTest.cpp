@@ -47,7 +47,7 @@ protected:
 TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     fight()->showWnd();
     deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", true}, {"windowIndex", 3}}));
-    ASSERT_TRUE(fight()->isFreeze);
+    ASSERT_TRUE(fight()->state);
 
     dialog()->showDialog({"12;Halt!", "7;Never.", "12;Then #{HERO} fights."}, true);
     EXPECT_FALSE(fight()->isVisible()) << "the relation rules hide the fighter panel";
@@ -63,12 +63,12 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     EXPECT_EQ(name(), "Guard");
     ASSERT_TRUE(tapStrip());
     EXPECT_TRUE(dialog()->isVisible()) << "sliding out";
-    EXPECT_TRUE(fight()->isFreeze);
+    EXPECT_TRUE(fight()->state);
     frames(5, 50);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_TRUE(fight()->isVisible());
-    EXPECT_FALSE(fight()->isFreeze) << "the battle goes on";
-    EXPECT_EQ(fight()->windowIndex.toInteger(), 0);
+    EXPECT_FALSE(fight()->state) << "the battle goes on";
+    EXPECT_EQ(fight()->windowIndex, 0);
     EXPECT_FALSE(dialog()->status);
 
     // Without the pause flag the hide leaves the battle alone.
@@ -76,7 +76,7 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     dialog()->showDialog({"7;Hm."}, false);
     ASSERT_TRUE(tapStrip());
     frames(5, 50);
-    EXPECT_TRUE(fight()->isFreeze);
+    EXPECT_TRUE(fight()->state);
 }
 
 TEST_F(FightDialogTest, AMalformedLineTipsAndKeepsTheStripForTheNextTap) {
@@ -102,7 +102,7 @@ TEST_F(FightDialogTest, AnEmptyListDoesNothingAndANewListWhileShownReplacesTheRe
     dialog()->showDialog({}, true);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_TRUE(fight()->isVisible());
-    EXPECT_TRUE(fight()->isFreeze);
+    EXPECT_TRUE(fight()->state);
 
     dialog()->showDialog({"12;One.", "12;Two."}, false);
     dialog()->showDialog({"7;New one.", "7;New two."}, true);
@@ -112,7 +112,7 @@ TEST_F(FightDialogTest, AnEmptyListDoesNothingAndANewListWhileShownReplacesTheRe
     ASSERT_TRUE(tapStrip());
     ASSERT_TRUE(tapStrip());
     frames(5, 50);
-    EXPECT_FALSE(fight()->isFreeze) << "the new pause flag holds";
+    EXPECT_FALSE(fight()->state) << "the new pause flag holds";
 }
 
 // ---- black fade

@@ -3,8 +3,13 @@
 #include "game/ui/Item/EquipMake/AccessoriesMakeFrame.h"
 #include "game/ui/Item/EquipMake/ArmorMakeFrame.h"
 #include "game/ui/Item/EquipMake/DustToLegendFrame.h"
+#include "game/ui/Item/EquipMake/EquipAddStarFrame.h"
+#include "game/ui/Item/EquipMake/EquipChangeAttributeChoiceFrame.h"
+#include "game/ui/Item/EquipMake/EquipChangeAttributeFrame.h"
+#include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
 #include "game/ui/Item/EquipMake/EquipMakeFrame.h"
 #include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
+#include "game/ui/Item/EquipMake/EquipResetAttributeFrame.h"
 #include "game/ui/Item/EquipMake/JipinMakeFrame.h"
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
 
@@ -18,6 +23,11 @@ void addEquipMakeWindows(WindowFragment& f) {
     f.add(JipinMakeFrame::description());
     f.add(EquipmakehintFrame::description());
     f.add(DustToLegendFrame::description());
+    f.add(EquipIntensifyFrame::description());
+    f.add(EquipResetAttributeFrame::description());
+    f.add(EquipChangeAttributeChoiceFrame::description());
+    f.add(EquipAddStarFrame::description());
+    f.add(EquipChangeAttributeFrame::description());
 }
 
 }  // namespace rpg
