@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/messages/FightMessages.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/BuffSystem.h"
@@ -240,6 +241,25 @@ void FightSystem::onFighterBuff(NetDispatcher*, MessageBase* message) {
     for (const auto& b : m->buffs) buffs.push_back({b.buffId, b.marked});
     BuffSystem::getInstance()->setActorBuffList(f->getCombatId(), std::move(buffs));
     FireEvent(EventDefine::COMBAT_FIGHTER_BUFF_UPDATE, Value::record({{"actorId", f->getCombatId()}}));
+}
+
+void FightSystem::playStartEffect() { windowHooks().callWindow("FightStartFrame", "onReplay", Value::table()); }
+
+void FightSystem::castSkill(int64_t skillId, int64_t entryId) {
+    const Value cast = Value::record({{"skillId", skillId}, {"entryId", entryId}});
+    windowHooks().callWindow("FightSkillBoardFrame", "onShowSkill", cast);
+    FireEvent(EventDefine::COMBAT_FIGHT_SHOW_SKILL, cast);
+}
+
+void FightSystem::showDoubleHit(double point, double sum) {
+    windowHooks().callWindow("FightDoubleHitFrame", "showDoubleHit", Value::record({{"point", point}, {"sum", sum}}));
+}
+
+void FightSystem::showAwardInfo(const std::string& content, const std::string& color, FightActor* actor) {
+    windowHooks().callWindow("FightAwardFrame", "showAwardInfo",
+                             Value::record({{"content", content},
+                                            {"color", color},
+                                            {"awardActor", Value(static_cast<Object*>(actor))}}));
 }
 
 }  // namespace rpg

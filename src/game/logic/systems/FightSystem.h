@@ -150,6 +150,14 @@ public:
     // The show is over (its last action played): fires COMBAT_SHOW_END.
     void endFightShow();
 
+    // What the battle shows over the fighters, through the window hooks: the start effect of a replay,
+    // a cast skill (its board, and the cut-in's event for an ultimate), a combo hit with the combo's
+    // total so far, and an award text over a fighter.
+    void playStartEffect();
+    void castSkill(int64_t skillId, int64_t entryId);
+    void showDoubleHit(double point, double sum);
+    void showAwardInfo(const std::string& content, const std::string& color, FightActor* actor);
+
     // The answer handlers (G2C_FIGHT_*), each checking the whole answer before it changes a fighter.
     void onFighterAdd(NetDispatcher*, MessageBase*);
     void onFighterUpdate(NetDispatcher*, MessageBase*);

@@ -19,17 +19,13 @@
 namespace rpg::test {
 namespace {
 
-// A scripted battle drives every overlay the way the battle logic does: its calls through the window
-// hooks and the cut-in's event. When the battle is over, nothing of the overlays is left running.
+// A scripted battle drives every overlay through the battle logic's own calls. When the battle is over, nothing of the overlays is left running.
 class FightOverlaysEndToEndTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         for (const char* model : {"effect_1", "effect_2", "effect_11", "effect_12", "effect_21"})
             scene::Scene::get().models().define(model, {{"play", 800}});
-    }
-    void call(const std::string& window, const std::string& operation, const Value& args = Value::table()) {
-        windowHooks().callWindow(window, operation, args);
     }
     // Actors alive in the scene: the fighters, and any effect an overlay made.
     static size_t actors() { return scene::Scene::get().actorCount(); }
@@ -47,20 +43,18 @@ TEST_F(FightOverlaysEndToEndTest, ABattleWithABoardAComboAndTwoUltimatesLeavesNo
     fs->startFight({.fightType = opFightType::FIGHT_TYPE_COMMON, .stageId = 1001});
     const size_t actorsBefore = actors();
 
-    call("FightStartFrame", "onReplay");
+    fs->playStartEffect();
     frames(5, 50);
-    call("FightSkillBoardFrame", "onShowSkill", Value::record({{"skillId", 1001}, {"entryId", 18001}}));
+    fs->castSkill(1001, 18001);
     // A combo of three hits, 30 ms apart, totalling 600, and what the hit won.
     for (int point : {100, 200, 300}) {
-        call("FightDoubleHitFrame", "showDoubleHit", Value::record({{"point", point}, {"sum", 600}}));
+        fs->showDoubleHit(point, 600);
         frames(3, 10);
     }
-    call("FightAwardFrame", "showAwardInfo",
-         Value::record({{"content", "combo!"}, {"color", "gold"}, {"awardActor", Value(static_cast<Object*>(ours))}}));
+    fs->showAwardInfo("combo!", "gold", ours);
     // Two ultimates one after the other, the battle held while they show.
     fs->setPauseSkill(true);
-    for (int64_t skill : {3001, 3002})
-        deliver(EventDefine::COMBAT_FIGHT_SHOW_SKILL, Value::record({{"skillId", skill}, {"entryId", 18001}}));
+    for (int64_t skill : {3001, 3002}) fs->castSkill(skill, 18001);
     EXPECT_TRUE(wm().isVisible("FightAttackFrame"));
     EXPECT_TRUE(wm().isVisible("FightDoubleHitFrame"));
     frames(60, 20);  // 1200 ms: the second cut-in plays
