@@ -149,6 +149,19 @@ void UIAction::onControllerFinish(int64_t id) {
     handler_(this);
 }
 
+MoveAlignAction* SideSlide(ui::Control* frame, double ms, float fromX, float toX, ActionHandler end, Object* owner,
+                           bool holdY) {
+    Value data = Value::record({{"startX", fromX},
+                                {"endX", toX},
+                                {"align", static_cast<int>(ui::Align::Center)},
+                                {"moveType", "inertional"}});
+    if (holdY) {
+        data.set("startY", 0);
+        data.set("endY", 0);
+    }
+    return MoveAlignAction::New(frame, ms, data, std::move(end), owner);
+}
+
 ControllerRef MoveAlignAction::start(ui::Control* w) {
     ui::Align align = alignOf(data_, w);
     float sx = number(data_, "startX", w->align() == align ? w->alignOffset().x : 0);

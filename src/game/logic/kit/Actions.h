@@ -131,6 +131,12 @@ protected:
     void applyEnd(ui::Control* window) override;
 };
 
+// The side slide of a centred window: its horizontal offset from `fromX` to `toX` at the inertional
+// pace (the dialogs that come in from the left and leave to the right). With `holdY` its vertical
+// offset is held at 0; otherwise it stays where it is.
+MoveAlignAction* SideSlide(ui::Control* frame, double ms, float fromX, float toX, ActionHandler end, Object* owner,
+                           bool holdY = false);
+
 // Moves the window's plain position: data `startX`, `startY`, `endX`, `endY` (an absent start is the
 // present position) and `moveType`.
 class MoveAction : public UIAction {

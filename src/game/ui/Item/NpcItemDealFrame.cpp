@@ -85,15 +85,8 @@ void NpcItemDealFrame::onLoad() {
         slider->setStep(1);
         slider->setThumbImage("huaDongAnNiu", 40, 40);
     }
-    auto slide = [this](float from, float to, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", from},
-                                                   {"startY", 0},
-                                                   {"endX", to},
-                                                   {"endY", 0},
-                                                   {"align", static_cast<int>(ui::Align::Center)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
+    auto slide = [this](float fromX, float toX, ActionHandler end) {
+        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this, true);
     };
     showAction = slide(-640, 0, {});
     hideAction = slide(0, 640, &BaseWnd::hideWnd);

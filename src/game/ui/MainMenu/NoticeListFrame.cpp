@@ -91,13 +91,8 @@ void NoticeListFrame::onLoad() {
     ui_util::CreateElem({{.index_type = T::ScrollWidget, .name = "list", .x = (kWidth - kListW) / 2, .y = 95,
                           .w = kListW, .h = kListH}},
                         mRootFrame, mElemList, this);
-    auto slide = [this](float from, float to, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", from},
-                                                   {"endX", to},
-                                                   {"align", static_cast<int>(ui::Align::Center)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
+    auto slide = [this](float fromX, float toX, ActionHandler end) {
+        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this);
     };
     slideIn_ = slide(-kWidth, 0, {});
     slideOut_ = slide(0, kWidth, &BaseWnd::hideWnd);

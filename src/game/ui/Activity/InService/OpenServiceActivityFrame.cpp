@@ -110,14 +110,7 @@ void OpenServiceActivityFrame::onLoad() {
     SetDoModelAutoClose(true);
 
     auto slide = [this](float fromX, float toX, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", fromX},
-                                                   {"startY", 0},
-                                                   {"endX", toX},
-                                                   {"endY", 0},
-                                                   {"align", static_cast<int>(ui::Align::Center)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
+        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this, true);
     };
     releaseSlides();
     slideIn_ = slide(-kWidth, 0, {});

@@ -118,13 +118,8 @@ void ItemHintFrame::onLoad() {
         if (ui::Control* label = mElemList[poolName("label", i)]) label->addDraw(ui::DrawOp{});
     if (ui::Control* icon = mElemList["image"]) icon->addDraw(ui::DrawOp{});
     ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::ModalScreen, &ItemHintFrame::HideAction, this);
-    auto slide = [this](float from, float to, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", from},
-                                                   {"endX", to},
-                                                   {"align", static_cast<int>(ui::Align::Center)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
+    auto slide = [this](float fromX, float toX, ActionHandler end) {
+        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this);
     };
     slideIn_ = slide(-kWidth, 0, {});
     slideOut_ = slide(0, kWidth, &ItemHintFrame::OnClickClose);
