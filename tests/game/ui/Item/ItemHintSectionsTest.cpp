@@ -162,20 +162,25 @@ TEST_F(ItemHintSectionsTest, ALayoutNeedingMoreThanThePoolStopsAtTheLastSlot) {
     EXPECT_EQ(visiblePoolLabels(), ItemHintFrame::kPoolSize - 1) << "the first label is never taken";
 }
 
-TEST_F(ItemHintSectionsTest, Snapshots) {
-    if (snapshotDir().empty()) GTEST_SKIP() << "RPG_SNAPSHOT_DIR not set";
+// Each kind of item opens the window (pictured when RPG_SNAPSHOT_DIR names a folder).
+TEST_F(ItemHintSectionsTest, EachKindOfItemOpensTheWindow) {
     open(owned(1, 6001, {.numbers = {{"source", opItemSource::trade}, {"statue", 1}}, .store = itemRefStore::DaoJu,
                          .count = 3}));
+    EXPECT_TRUE(hint()->isVisible());
     snapshotIfRequested("ItemHint_goods");
     open(owned(2, 5002, {.numbers = {{"equip_quality", 103}, {"enhance_level", 12}, {"equip_star", 3}},
                          .tables = {{"append_value1", "{[2]=35}"}, {"equip_gems", "{6101}"}, {"finalPromote", "{2, 50}"}}}));
+    EXPECT_TRUE(hint()->isVisible());
     snapshotIfRequested("ItemHint_identified");
     open(owned(3, 5004, {.numbers = {{"equip_quality", 102}, {"take_effect", 1}}}));
+    EXPECT_TRUE(hint()->isVisible());
     snapshotIfRequested("ItemHint_unidentified");
     ItemPtr preview = Item::New(Value::record({{"entry", 5001}, {"equip_quality", 101}, {"equip_preview", 1}}));
     open(preview.get(), Value::record({{"source", "shop"}}));
+    EXPECT_TRUE(hint()->isVisible());
     snapshotIfRequested("ItemHint_preview");
     open(owned(4, 5102, {.numbers = {{"equip_quality", 104}, {"equip_star", 2}}}));
+    EXPECT_TRUE(hint()->isVisible());
     snapshotIfRequested("ItemHint_legend");
 }
 
