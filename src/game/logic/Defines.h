@@ -117,7 +117,35 @@ inline constexpr int ITEM_TYPE_SUCAI = 32;
 inline constexpr int ITEM_TYPE_MAGIC_STONE = 33;
 inline constexpr int ITEM_TYPE_FAIRY_START = 11;
 inline constexpr int ITEM_TYPE_FAIRY_END = 16;
+// The equipment slots under the names the bag and the pet screens use.
+inline constexpr int ITEM_TYPE_WEAPON = PLAYER_EQUIP_WEAPON;
+inline constexpr int ITEM_TYPE_CLOTH = PLAYER_EQUIP_CLOTH;
+inline constexpr int ITEM_TYPE_CAP = PLAYER_EQUIP_CAP;
+inline constexpr int ITEM_TYPE_BELT = PLAYER_EQUIP_BELT;
+inline constexpr int ITEM_TYPE_SHOE = PLAYER_EQUIP_SHOE;
+inline constexpr int ITEM_TYPE_NECK = PLAYER_EQUIP_NECK;
+// Hero souls, kept in the store itemRefStore::YingHun.
+inline constexpr int ITEM_TYPE_HERO = 34;
 }  // namespace opItemType
+
+// The bag's kinds of items, one bag page each.
+namespace opItemSuperType {
+inline constexpr int ITEM_SUPER_TYPE_EQUIP = 1;
+inline constexpr int ITEM_SUPER_TYPE_GOODS = 2;
+inline constexpr int ITEM_SUPER_TYPE_MATERIAL = 3;
+inline constexpr int ITEM_SUPER_TYPE_SOUL = 4;
+inline constexpr int ITEM_SUPER_TYPE_ACTIVE_ITEM = 5;
+}  // namespace opItemSuperType
+
+// Fixed sizes of the game.
+namespace defaultValue {
+// The capacity of a bag page by its `opItemSuperType`: PACKET_PAGE_SIZE[superType]. An unknown kind
+// has no capacity (0) and writes an error line.
+struct PacketPageSize {
+    int operator[](int superType) const;
+};
+inline constexpr PacketPageSize PACKET_PAGE_SIZE{};
+}  // namespace defaultValue
 
 // The two sides of the camp war.
 namespace CampWarSide {

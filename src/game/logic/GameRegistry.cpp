@@ -118,6 +118,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"EquipPromoteConfig", "data/config/Item/EquipPromoteConfig.csv"},
         {"TradeItemConfig", "data/config/Item/TradeItemConfig.csv"},
         {"ItemLocationConfig", "data/config/Item/ItemLocationConfig.csv"},
+        {"SuperItemUseConfig", "data/config/Item/SuperItemUseConfig.csv"},
+        {"PetBreakThroughItemConfig", "data/config/Pet/PetBreakThroughItemConfig.csv"},
         {"PetConfig", "data/config/Pet/PetConfig.csv"},
         {"TaskConfig", "data/config/Task/TaskConfig.csv"},
         {"MapConfig", "data/config/Map/MapConfig.csv"},

@@ -30,6 +30,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ITEM_UPDATE, 5, 11)                \
     X(G2C_ITEM_DELETE, 5, 12)                \
     X(C2G_ITEM_BUY, 5, 30)                   \
+    X(C2G_ITEM_USE, 5, 31)                   \
+    X(C2G_ITEM_USE_EX, 5, 32)                \
+    X(C2G_EQUIP_IDENTIFY, 5, 33)             \
+    X(G2C_EQUIP_IDENTIFY, 5, 34)             \
+    X(C2G_GET_SURPRIZE, 5, 35)               \
     X(C2G_MAP_ENTER, 4, 40)                  \
     X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
     X(C2G_TASK_TEAM_TALK, 4, 43)             \

@@ -17,6 +17,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addRechargeActivityWindows, &addWelfareWindows, &addChampionWindows, &addBrokenHistoryWindows,
         &addCharacterWindows,
         &addInServiceWindows,
+        &addSkyTowerWindows,
     };
     return fragments;
 }

@@ -40,6 +40,7 @@ void addRechargeActivityWindows(WindowFragment& f);
 void addWelfareWindows(WindowFragment& f);
 void addChampionWindows(WindowFragment& f);
 void addBrokenHistoryWindows(WindowFragment& f);
+void addSkyTowerWindows(WindowFragment& f);
 void addCharacterWindows(WindowFragment& f);
 void addInServiceWindows(WindowFragment& f);
 

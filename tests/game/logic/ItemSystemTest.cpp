@@ -9,11 +9,17 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/WindowHooks.h"
+#include "game/logic/kit/EquipGemStrip.h"
 #include "game/logic/messages/ItemMessages.h"
 #include "game/logic/systems/FairySystem.h"
+#include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/PetSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/logic/DataTables.h"
 #include "launch/framework/Event.h"
+#include "launch/ui/UiUtil.h"
 #include "support/GameTest.h"
 
 namespace rpg {
@@ -336,6 +342,179 @@ TEST_F(ItemSystemTest, ShowItemHintHandsTheRecordToTheTipsAndKeepsAPreviewAlive)
     expectErrorLine("showItemHint: the opening record is not a table");
     items()->showItemHint(Value(5));
     EXPECT_EQ(calls.size(), 4u);
+}
+
+TEST_F(ItemSystemTest, TheBagsRequestsGoOutWithTheirFields) {
+    auto* use = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
+    ASSERT_NE(use, nullptr);
+    use->id = 12, use->count = 5;
+    SendGameMessage(use);
+    auto* useEx = GetMessageAs<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX);
+    ASSERT_NE(useEx, nullptr);
+    useEx->itemUID = 13, useEx->itemUseCount = 20, useEx->itemUseType = 1;
+    SendGameMessage(useEx);
+    auto* identify = GetMessageAs<C2G_EQUIP_IDENTIFY>(opCodes::C2G_EQUIP_IDENTIFY);
+    ASSERT_NE(identify, nullptr);
+    identify->itemId = 14;
+    SendGameMessage(identify);
+    SendGetSurprizeMsg(5001);
+
+    EXPECT_EQ(sentCount(opCodes::C2G_ITEM_USE), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_USE)["count"].toInteger(), 5);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_USE_EX)["itemUseType"].toInteger(), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_EQUIP_IDENTIFY)["itemId"].toInteger(), 14);
+    EXPECT_EQ(lastSent(opCodes::C2G_GET_SURPRIZE)["surprizeId"].toInteger(), 5001);
+    EXPECT_EQ(sent().size(), 4u);
+}
+
+TEST_F(ItemSystemTest, AnIdentifiedPieceChangesItsStoreAndThenAnnouncesTheSuccess) {
+    Item* piece = update(itemRefStore::Equip, record(21, 5001, {{"take_effect", 1}}));
+    ASSERT_NE(piece, nullptr);
+    events.clear();
+    auto success = makeEventHandler([this](Object*, const Value& a) {
+        const Item* item = Item::from(a["item"]);
+        events.push_back("EQUIP_IDENTIFY_SUCCESS " + a["store"].toString() + " " + (item ? std::to_string(item->getId()) : "-"));
+    });
+    RegisterEvent(EventDefine::EQUIP_IDENTIFY_SUCCESS, success, nullptr);
+    auto identify = [this](int store, const ItemRecordField& item) {
+        deliverAnswer<G2C_EQUIP_IDENTIFY>(opCodes::G2C_EQUIP_IDENTIFY, [&](G2C_EQUIP_IDENTIFY& m) {
+            m.store = store;
+            m.item = item;
+        });
+    };
+
+    // Checked whole before anything changes: nothing of these reaches the store or the listeners.
+    const std::pair<int, ItemRecordField> refused[] = {
+        {99, record(21, 5001, {{"equip_score", 300}})},
+        {itemRefStore::Equip, record(22, 5001, {{"equip_score", 300}})},
+        {itemRefStore::DaoJu, record(21, 5001, {{"equip_score", 300}})},
+        {itemRefStore::Equip, record(21, 5001, {{"equip_score", 300}, {"equip_score", 1}})},
+    };
+    for (const char* line : {"store 99 is unknown", "store 2 holds no item 22", "store 1 holds no item 21", "is repeated"})
+        expectErrorLine(line);
+    for (const auto& [store, item] : refused) identify(store, item);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(piece->getProperty("take_effect").toInteger(), 1);
+
+    identify(itemRefStore::Equip, record(21, 5001, {{"equip_score", 300}}));
+    EXPECT_EQ(events, (std::vector<std::string>{"ITEM_UPDATE 2 21", "EQUIP_IDENTIFY_SUCCESS 2 21"}));
+    EXPECT_EQ(items()->getItemById(21), piece);
+    EXPECT_TRUE(piece->getProperty("take_effect").isNil());
+    EXPECT_EQ(piece->getProperty("equip_score").toInteger(), 300);
+    UnRegisterEvent(EventDefine::EQUIP_IDENTIFY_SUCCESS, success, nullptr);
+}
+
+TEST_F(ItemSystemTest, TheBagPagesRulesFromTheLayer) {
+    // Capacities by the bag's kinds of item.
+    EXPECT_EQ(defaultValue::PACKET_PAGE_SIZE[opItemSuperType::ITEM_SUPER_TYPE_EQUIP], 100);
+    EXPECT_EQ(defaultValue::PACKET_PAGE_SIZE[opItemSuperType::ITEM_SUPER_TYPE_ACTIVE_ITEM], 50);
+    expectErrorLine("item super type 9 is unknown");
+    EXPECT_EQ(defaultValue::PACKET_PAGE_SIZE[9], 0);
+
+    // The items one compose takes, by the template's rule; none above 0 offers no compose.
+    struct Compose {
+        int entry;
+        ComposeRule rule;
+        int64_t need;
+    };
+    const Compose composes[] = {{6002, ComposeRule::Plain, 5},  {7002, ComposeRule::Plain, 3},
+                                {7201, ComposeRule::Nested, 3}, {6004, ComposeRule::Plain, 0},
+                                {7003, ComposeRule::Plain, 0},  {6001, ComposeRule::Plain, 0}};
+    for (const char* line : {"entry 6004: a compose takes 0 items", "entry 7003: a compose takes 0 items",
+                             "entry 6001: a compose takes nil items"})
+        expectErrorLine(line);
+    for (const Compose& c : composes) {
+        const ItemPtr item = Item::New(Value::record({{"entry", c.entry}, {"count", 1}}));
+        EXPECT_EQ(GetComposeNeed(*item, c.rule), c.need) << c.entry;
+    }
+
+    // A super item has a row of uses; use 1 is its compose rule.
+    EXPECT_EQ(GetDataRow("SuperItemUseConfig", 6301).get(1).get("count").toInteger(), 10);
+    EXPECT_TRUE(GetDataRow("SuperItemUseConfig", 6302).isTable());
+    EXPECT_TRUE(GetDataRow("SuperItemUseConfig", 6302).get(1).isNil());
+    EXPECT_TRUE(GetDataRow("SuperItemUseConfig", 6001).isNil());
+
+    // A break-through item names its pet only while the hero has a pet of that entry.
+    PetSystem* pets = PetSystem::getInstance();
+    EXPECT_TRUE(pets->isPetBreakThroughItem(6401));
+    EXPECT_FALSE(pets->isPetBreakThroughItem(6001));
+    EXPECT_TRUE(pets->getPetOfBreakThroughItem(6401).isNil());
+    pets->setPetInfo(77, Value::record({{"entry", 301}, {"level", 20}}));
+    EXPECT_EQ(pets->getPetOfBreakThroughItem(6401).toInteger(), 301);
+    EXPECT_TRUE(pets->getPetOfBreakThroughItem(6001).isNil());
+
+    // Red-dot tips by button key.
+    GuideSystem* guide = GuideSystem::getInstance();
+    guide->showBtnList("beibaoWQ");
+    guide->showBtnList("beibaoHJ");
+    guide->clearBtnTips("beibaoWQ");
+    guide->clearBtnTips("nothing");
+    EXPECT_FALSE(guide->hasBtnTips("beibaoWQ"));
+    EXPECT_TRUE(guide->hasBtnTips("beibaoHJ"));
+}
+
+TEST_F(ItemSystemTest, AttributeIconsFollowTheAdditionalLinesAtMostThree) {
+    struct Case {
+        const char* what;
+        Tables words;
+        std::vector<std::string> icons;
+    };
+    const Case cases[] = {
+        {"no words", {}, {}},
+        {"one per line in line order", {{"append_value2", "{[3]=5}"}, {"append_value1", "{[2]=12}"}}, {"shuXing_attack", "shuXing_defense"}},
+        {"an attribute twice shows once", {{"append_value1", "{[2]=12}"}, {"append_value2", "{[2]=5}"}}, {"shuXing_attack"}},
+        {"an unknown attribute shows none", {{"append_value1", "{[99]=12}"}, {"append_value2", "{[1]=5}"}}, {"shuXing_hp"}},
+        {"never more than three", {{"append_value1", "{[1]=1, [2]=2}"}, {"append_value2", "{[3]=5, [4]=1}"}, {"append_value3", "{[6]=1}"}},
+         {"shuXing_hp", "shuXing_attack", "shuXing_defense"}},
+    };
+    int id = 30;
+    for (const Case& c : cases) {
+        Item* piece = update(itemRefStore::Equip, record(++id, 5002, {}, c.words));
+        ASSERT_NE(piece, nullptr) << c.what;
+        EXPECT_EQ(items()->GetAttributeImage(*piece), c.icons) << c.what;
+    }
+}
+
+TEST_F(ItemSystemTest, TheStoneStripShowsThePiecesStonesInItsSlots) {
+    ui::Control* row = ui::UiSystem::get().createFrame("EquipRow", nullptr);
+    CreatEuqipGemWindow(row);
+    CreatEuqipGemWindow(row);  // a row keeps the strip it has
+    ui::Control* strip = row->findChild("gemStrip");
+    ASSERT_NE(strip, nullptr);
+    auto icons = [&] {
+        std::vector<std::string> shown;
+        for (int k = 1; k <= kEquipGemSlots; ++k) {
+            const ui::Control* icon = strip->findChild("gemSlot" + std::to_string(k))->findChild("gemIcon" + std::to_string(k));
+            shown.push_back(icon->isVisible() ? icon->image() : "-");
+        }
+        return shown;
+    };
+    EXPECT_EQ(icons(), (std::vector<std::string>{"-", "-", "-"}));
+
+    struct Case {
+        const char* what;
+        const char* gems;
+        std::vector<std::string> icons;
+    };
+    const Case cases[] = {
+        {"two stones", "{6101, 6101}", {"item_6101", "item_6101", "-"}},
+        {"more stones than slots", "{6101, 6101, 6101, 6101}", {"item_6101", "item_6101", "item_6101"}},
+        {"an entry that is no number", "{6101, \"x\"}", {"item_6101", "-", "-"}},
+        {"no stones", "{}", {"-", "-", "-"}},
+    };
+    expectErrorLine("stone 2 is x, no stone entry");
+    int id = 40;
+    for (const Case& c : cases) {
+        Item* piece = update(itemRefStore::Equip, record(++id, 5001, {}, {{"equip_gems", c.gems}}));
+        UpdateEuqipGemWindow(row, piece);
+        EXPECT_EQ(icons(), c.icons) << c.what;
+    }
+    UpdateEuqipGemWindow(row, nullptr);
+    EXPECT_EQ(icons(), (std::vector<std::string>{"-", "-", "-"}));
+
+    expectErrorLine("the window has no stone strip");
+    UpdateEuqipGemWindow(strip, nullptr);
+    ui_util::ReleaseWindow(row);
 }
 
 }  // namespace

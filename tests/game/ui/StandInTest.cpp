@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Item/EquipMake/DustToLegendFrame.h"
 #include "game/ui/Pay/PayFrame.h"
@@ -64,12 +66,43 @@ TEST_F(StandInTest, SmallRulesOfTheNamedOperations) {
     EXPECT_TRUE(levelling->petTargetLevel.isNil());
     EXPECT_FALSE(levelling->returnCallBack);
     EXPECT_EQ(levelling->subordinateId.toInteger(), 7);
+    // Shown for a pet straight away: no level to reach and no return action of an earlier caller.
+    levelling->setSubordinateId(7, 40, [&returns] { ++returns; });
+    levelling->showImmolationFrame(12);
+    EXPECT_TRUE(levelling->isVisible());
+    EXPECT_EQ(levelling->subordinateId.toInteger(), 12);
+    EXPECT_TRUE(levelling->petTargetLevel.isNil());
+    EXPECT_FALSE(levelling->returnCallBack);
 
     ChannelMrg* channels = ChannelMrg::getInstance();
     EXPECT_FALSE(channels->IsPublicNoticeOn());
     channels->setPublicNoticeIsOn(true);
     EXPECT_TRUE(channels->IsPublicNoticeOn());
     EXPECT_EQ(channels->callCount("setPublicNoticeIsOn"), 1);
+}
+
+TEST_F(StandInTest, TheTowerKeyPopupIsModalAndClosesAfterThreeSecondsOrATapBesideIt) {
+    auto* key = window<SkyTowerGetEnterKeyFrame>("SkyTowerGetEnterKeyFrame");
+    key->setShowInfo("SKYTOWER_KEY", "item_5001", "key");
+    ASSERT_TRUE(key->isVisible());
+    EXPECT_TRUE(key->getRootFrame()->isModal());
+    EXPECT_EQ(key->itemName, "key");
+    frames(29, 100);
+    EXPECT_TRUE(key->isVisible());
+    frames(2, 100);
+    EXPECT_FALSE(key->isVisible());
+    EXPECT_EQ(timersOf(key), 0);
+
+    // Shown again, a tap beside the frame closes it before its time.
+    key->setShowInfo("SKYTOWER_KEY", "item_5001", "key");
+    frames(20, 100);
+    EXPECT_TRUE(key->isVisible());
+    const ui::Rect frame = key->getRootFrame()->screenRect();
+    ui::UiSystem::get().tap(frame.right + 20, frame.bottom + 20);
+    EXPECT_FALSE(key->isVisible());
+    EXPECT_FALSE(key->getRootFrame()->isModal());
+    EXPECT_EQ(timersOf(key), 0);
+    EXPECT_EQ(key->callCount("setShowInfo"), 2);
 }
 
 }  // namespace

@@ -18,4 +18,67 @@ class G2C_ITEM_DELETE : public Message<G2C_ITEM_DELETE>, public ItemDeleteBody {
     RPG_CLASS(G2C_ITEM_DELETE)
 };
 
+// The answer to an identify request: the piece's new fields, which fire ITEM_UPDATE and then
+// EQUIP_IDENTIFY_SUCCESS.
+class G2C_EQUIP_IDENTIFY : public Message<G2C_EQUIP_IDENTIFY>, public EquipIdentifyBody {
+    RPG_CLASS(G2C_EQUIP_IDENTIFY)
+};
+
+// The bag's requests. None has an answer of its own: the server changes the stores (G2C_ITEM_*).
+
+// Uses `count` items of the stack `id` (one use, the whole stack, or the items some composes take).
+class C2G_ITEM_USE : public Message<C2G_ITEM_USE> {
+    RPG_CLASS(C2G_ITEM_USE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("count", count);
+    }
+    int32_t id = 0;
+    int32_t count = 0;
+};
+
+// Uses a super item (SuperItemUseConfig): `itemUseType` 2 uses it (`itemUseCount` 1), 1 composes it
+// (`itemUseCount` 20).
+class C2G_ITEM_USE_EX : public Message<C2G_ITEM_USE_EX> {
+    RPG_CLASS(C2G_ITEM_USE_EX)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemUID", itemUID);
+        v("itemUseCount", itemUseCount);
+        v("itemUseType", itemUseType);
+    }
+    int32_t itemUID = 0;
+    int32_t itemUseCount = 0;
+    int32_t itemUseType = 0;
+};
+
+// Identifies the unidentified piece `itemId`; the answer is G2C_EQUIP_IDENTIFY.
+class C2G_EQUIP_IDENTIFY : public Message<C2G_EQUIP_IDENTIFY> {
+    RPG_CLASS(C2G_EQUIP_IDENTIFY)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemId", itemId);
+    }
+    int32_t itemId = 0;
+};
+
+// Asks for the surprise gift `surprizeId` (the bag's mascot asks for 5001); what it brings arrives as
+// item gains.
+class C2G_GET_SURPRIZE : public Message<C2G_GET_SURPRIZE> {
+    RPG_CLASS(C2G_GET_SURPRIZE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("surprizeId", surprizeId);
+    }
+    int32_t surprizeId = 0;
+};
+
+// Sends C2G_GET_SURPRIZE for that gift.
+void SendGetSurprizeMsg(int surprizeId);
+
 }  // namespace rpg

@@ -76,4 +76,15 @@ struct ItemDeleteBody {
     }
 };
 
+// A piece identified at the hero's request: its store and its fields as they now stand.
+struct EquipIdentifyBody {
+    int32_t store = 0;
+    ItemRecordField item;
+    template <class V>
+    void fields(V& v) {
+        v("store", store);
+        v("item", item);
+    }
+};
+
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/logic/GameSystem.h"
@@ -11,7 +12,7 @@ namespace rpg {
 class GuideSystem : public GameSystem {
     RPG_CLASS(GuideSystem)
 public:
-    void clearState() override { open_.clear(); }
+    void clearState() override { open_.clear(), btnTips_.clear(); }
 
     // Whether the function is open for the hero; `showTip` asks for the closed-function tip, which
     // the tutorial's windows bring.
@@ -22,8 +23,14 @@ public:
     // them was closed.
     void openFuncs(const std::vector<int32_t>& funcIds);
 
+    // The red-dot tips of buttons, by button key ("beibaoWQ" ...): set one, remove one, ask for one.
+    void showBtnList(const std::string& key) { btnTips_.insert(key); }
+    void clearBtnTips(const std::string& key) { btnTips_.erase(key); }
+    bool hasBtnTips(const std::string& key) const { return btnTips_.count(key) != 0; }
+
 private:
     std::set<int> open_;
+    std::set<std::string> btnTips_;
 };
 
 }  // namespace rpg

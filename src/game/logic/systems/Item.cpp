@@ -217,3 +217,16 @@ std::string qualityColor(int quality) {
 std::string EquipQualityImage(int quality) { return GetDataRow("EquipQualityImage", quality).get("image").text(); }
 
 }  // namespace rpg
+
+namespace rpg {
+
+int64_t GetComposeNeed(const Item& item, ComposeRule rule) {
+    const Value effects = item.getRefProperty("effects");
+    const Value need = rule == ComposeRule::Nested ? effects.get(2).get(2) : effects.get(2);
+    if (need.isNumber() && need.toNumber() >= 1) return need.toInteger();
+    Log::Error("item %d of entry %d: a compose takes %s items, no compose offered", item.getId(), item.getEntryId(),
+               need.toString());
+    return 0;
+}
+
+}  // namespace rpg

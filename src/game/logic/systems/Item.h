@@ -144,6 +144,14 @@ private:
     bool owned_ = false;
 };
 
+// Where a template's `effects` keep the number of items one compose consumes: `effects[2]` for a
+// compose-able prop or material (action "exchangeItem"), `effects[2][2]` for a hero soul
+// ("exchangeItemEx").
+enum class ComposeRule { Plain, Nested };
+// The number of items one compose of the item consumes under that rule; 0, with an error line, when
+// the template names none above 0 (such an item offers no compose).
+int64_t GetComposeNeed(const Item& item, ComposeRule rule);
+
 // The base line of a piece: its value, the colour of the line (by how far the value lies within the
 // template's `baseRange`) and its font.
 struct EquipBaseValue {

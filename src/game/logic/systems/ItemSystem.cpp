@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
@@ -89,12 +90,18 @@ void registerItemMessages() {
     registerMessage<G2C_ITEM_STORE>(opCodes::G2C_ITEM_STORE);
     registerMessage<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE);
     registerMessage<G2C_ITEM_DELETE>(opCodes::G2C_ITEM_DELETE);
+    registerMessage<G2C_EQUIP_IDENTIFY>(opCodes::G2C_EQUIP_IDENTIFY);
+    registerMessage<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
+    registerMessage<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX);
+    registerMessage<C2G_EQUIP_IDENTIFY>(opCodes::C2G_EQUIP_IDENTIFY);
+    registerMessage<C2G_GET_SURPRIZE>(opCodes::C2G_GET_SURPRIZE);
 }
 
 void ItemSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ITEM_STORE, &ItemSystem::onItemStore, this);
     onGameAnswer(opCodes::G2C_ITEM_UPDATE, &ItemSystem::onItemUpdate, this);
     onGameAnswer(opCodes::G2C_ITEM_DELETE, &ItemSystem::onItemDelete, this);
+    onGameAnswer(opCodes::G2C_EQUIP_IDENTIFY, &ItemSystem::onEquipIdentify, this);
 }
 
 void ItemSystem::clearState() {
@@ -181,6 +188,27 @@ void ItemSystem::onItemDelete(NetDispatcher*, MessageBase* message) {
     removeItem(m->store, m->id);
 }
 
+void ItemSystem::onEquipIdentify(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_EQUIP_IDENTIFY>(message);
+    if (!m || !checkStore("G2C_EQUIP_IDENTIFY", m->store)) return;
+    Value fields = itemFields("G2C_EQUIP_IDENTIFY", m->store, m->item);
+    if (fields.isNil()) return;
+    if (!getStore(m->store)->getItem(m->item.id)) {
+        Log::Error("G2C_EQUIP_IDENTIFY: store %d holds no item %d, answer dropped", m->store, m->item.id);
+        return;
+    }
+    updateItem(m->store, fields, false);
+    FireEvent(EventDefine::EQUIP_IDENTIFY_SUCCESS,
+              Value::record({{"store", m->store}, {"item", Value(getStore(m->store)->getItem(m->item.id))}}));
+}
+
+void SendGetSurprizeMsg(int surprizeId) {
+    auto* request = GetMessageAs<C2G_GET_SURPRIZE>(opCodes::C2G_GET_SURPRIZE);
+    if (!request) return;
+    request->surprizeId = surprizeId;
+    SendGameMessage(request);
+}
+
 // ---- looks and names ----
 
 ItemSystem::ImageName ItemSystem::getImageName(const Item& item) const {
@@ -215,6 +243,24 @@ std::string ItemSystem::getName(int attributeIndex) const {
     return GetDataRow("AbilityConfig", attributeIndex).get("name").text();
 }
 
+std::vector<std::string> ItemSystem::GetAttributeImage(const Item& item) const {
+    constexpr size_t kMostIcons = 3;
+    std::vector<std::string> icons;
+    for (int position = 1; position <= 3 && icons.size() < kMostIcons; ++position) {
+        const Table* words = item.getProperty("append_value" + std::to_string(position)).tablePtr();
+        if (!words) continue;
+        for (const auto& [key, value] : *words) {
+            const std::string ability =
+                key.isInteger() && key.toInteger() > 0 && key.toInteger() <= 0x7fffffff ? IndexToabilityName(static_cast<int>(key.toInteger())) : "";
+            if (ability.empty()) continue;
+            std::string icon = "shuXing_" + ability;
+            if (std::ranges::find(icons, icon) == icons.end()) icons.push_back(std::move(icon));
+            if (icons.size() == kMostIcons) break;
+        }
+    }
+    return icons;
+}
+
 bool ItemSystem::isSell(const Value& entry) const { return GetDataRow("TradeItemConfig", entry).isTable(); }
 
 std::string ItemSystem::getLocationWithEntryId(const Value& entry, const Value& quality) const {
@@ -222,6 +268,19 @@ std::string ItemSystem::getLocationWithEntryId(const Value& entry, const Value& 
     Value row = quality.isNil() ? Value() : rows.get(quality.toInteger());
     if (!row.isTable()) row = rows.get(0);
     return row.get("location").text();
+}
+
+// ---- bag pages ----
+
+int defaultValue::PacketPageSize::operator[](int superType) const {
+    switch (superType) {
+        case opItemSuperType::ITEM_SUPER_TYPE_EQUIP: return 100;
+        case opItemSuperType::ITEM_SUPER_TYPE_GOODS: return 100;
+        case opItemSuperType::ITEM_SUPER_TYPE_MATERIAL: return 100;
+        case opItemSuperType::ITEM_SUPER_TYPE_SOUL: return 100;
+        case opItemSuperType::ITEM_SUPER_TYPE_ACTIVE_ITEM: return 50;
+        default: Log::Error("PACKET_PAGE_SIZE: item super type %d is unknown", superType); return 0;
+    }
 }
 
 // ---- the tips ----

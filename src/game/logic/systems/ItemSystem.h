@@ -79,6 +79,10 @@ public:
     EntryImage getImageNameWithEntry(const Value& entry) const;
     // The display name of an attribute by its index (`AbilityConfig`), "" for an unknown index.
     std::string getName(int attributeIndex) const;
+    // The attribute icons of a piece, at most three: for its additional-attribute lines
+    // (`append_value1` to `append_value3`) in order, "shuXing_" and the `AbilityConfig` name of each
+    // attribute they hold, each icon once; an unknown attribute gives none.
+    std::vector<std::string> GetAttributeImage(const Item& item) const;
 
     // Whether the entry may be sold on the trading post (`TradeItemConfig`).
     bool isSell(const Value& entry) const;
@@ -114,6 +118,9 @@ public:
     void onItemStore(NetDispatcher* dispatch, MessageBase* message);
     void onItemUpdate(NetDispatcher* dispatch, MessageBase* message);
     void onItemDelete(NetDispatcher* dispatch, MessageBase* message);
+    // An identified piece: it replaces the piece of its id in its store (ITEM_UPDATE), then fires
+    // EQUIP_IDENTIFY_SUCCESS {store, item}. An answer for a piece the store does not hold is dropped.
+    void onEquipIdentify(NetDispatcher* dispatch, MessageBase* message);
 
 private:
     std::map<std::pair<int64_t, int64_t>, int64_t> counts_;

@@ -45,6 +45,21 @@ public:
     // A pet's record as the server tells it (tests set it directly); nil forgets the pet.
     void setPetInfo(const Value& petUid, const Value& record) const { pets_.set(petUid, record); }
 
+    // Whether the item entry is a pet's break-through item (`PetBreakThroughItemConfig`).
+    bool isPetBreakThroughItem(const Value& itemEntry) const {
+        return GetDataRow("PetBreakThroughItemConfig", itemEntry).isTable();
+    }
+    // The entry of the hero's pet that the break-through item belongs to, or nil when the entry is no
+    // such item or the hero has no pet of that entry.
+    Value getPetOfBreakThroughItem(const Value& itemEntry) const {
+        const Value petEntry = GetDataRow("PetBreakThroughItemConfig", itemEntry).get("petEntry");
+        if (!petEntry.isNumber()) return Value();
+        if (const Table* pets = pets_.tablePtr())
+            for (const auto& [uid, record] : *pets)
+                if (record.get("entry").toInteger() == petEntry.toInteger()) return petEntry;
+        return Value();
+    }
+
 private:
     Value pushEventProgress_ = Value::table();
     Value pets_ = Value::table();

@@ -3,6 +3,7 @@
 #include "game/ui/Deal/DealFrame.h"
 #include "game/ui/Deal/DealItemFrame.h"
 #include "game/ui/Deal/GoodBuyFrame.h"
+#include "game/ui/Deal/GoodSellFrame.h"
 
 namespace rpg {
 
@@ -10,6 +11,7 @@ void addDealWindows(WindowFragment& f) {
     f.add(DealFrame::description());
     f.add(GoodBuyFrame::description());
     f.add(DealItemFrame::description());
+    f.add(GoodSellFrame::description());
 }
 
 }  // namespace rpg

@@ -13,6 +13,14 @@ void ImmolationFrame::setSubordinateId(const Value& id, const Value& targetLevel
     returnCallBack = std::move(callBack);
 }
 
+void ImmolationFrame::showImmolationFrame(const Value& petId) {
+    recordCall("showImmolationFrame", Value::list({petId}));
+    subordinateId = petId;
+    petTargetLevel = Value();
+    returnCallBack = nullptr;
+    showWnd();
+}
+
 void ImmolationFrame::onHide() {
     StandInWnd::onHide();
     petTargetLevel = Value();

@@ -13,6 +13,9 @@ public:
     // forgotten when the window hides.
     void setSubordinateId(const Value& subordinateId, const Value& petTargetLevel,
                           std::function<void()> returnCallBack = {});
+    // Makes the pet of that id (its uid) the one to level, with no level to reach and no return action,
+    // and shows the window.
+    void showImmolationFrame(const Value& petId);
     void onHide() override;
 
     Value subordinateId;

@@ -1,6 +1,7 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/Pet/BreakOutEventSelectorFrame.h"
+#include "game/ui/Pet/BreakThroughFrame.h"
 #include "game/ui/Pet/EventPlayerFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/SelectEquipmentFrame.h"
@@ -14,6 +15,7 @@ void addPetWindows(WindowFragment& f) {
     f.add(BreakOutEventSelectorFrame::description());
     f.add(SelectEquipmentFrame::description());
     f.add(ImmolationFrame::description());
+    f.add(BreakThroughFrame::description());
 }
 
 }  // namespace rpg

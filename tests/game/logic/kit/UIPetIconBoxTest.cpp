@@ -18,7 +18,7 @@ protected:
         box->createIconImageBox(window, elems);
     }
     void TearDown() override {
-        Delete(box);
+        if (box) Delete(box);
         GameTest::TearDown();
     }
     // The images the picture draws, in order (head first, frame on top).
@@ -110,6 +110,21 @@ TEST_F(UIPetIconBoxTest, AClickableBoxTakesTapsOnItsButtonAnOtherLetsThemThrough
     frames(1, 10);
     EXPECT_FALSE(elems.contains("enemy_1"));
     EXPECT_EQ(window->findChild("enemy_1"), nullptr);
+}
+
+TEST_F(UIPetIconBoxTest, DeleteLeavesNoControlBehind) {
+    box->setPetIcon(301, PetIconType::PET, 12);
+    box->setIconChecked(true);
+    const std::vector<std::string> parts = elems.names();
+    ASSERT_EQ(parts.size(), 6u);
+    Delete(box);
+    box = nullptr;
+    frames(1, 10);
+    for (const std::string& part : parts) {
+        EXPECT_FALSE(elems.contains(part)) << part;
+        EXPECT_EQ(window->findDescendant(part), nullptr) << part;
+    }
+    EXPECT_TRUE(window->children().empty());
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "game/ui/WindowModules.h"
+
+#include "game/ui/Activity/SkyTower/SkyTowerFrame.h"
+#include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
+
+namespace rpg {
+
+void addSkyTowerWindows(WindowFragment& f) {
+    f.add(SkyTowerFrame::description());
+    f.add(SkyTowerGetEnterKeyFrame::description());
+}
+
+}  // namespace rpg
