@@ -8,6 +8,7 @@ namespace rpg {
 namespace ActivityDefine {
 #define RPG_ACTIVITY(n) inline constexpr const char* n = #n;
 RPG_ACTIVITY(BrokenHistory)
+RPG_ACTIVITY(CampWar)
 RPG_ACTIVITY(FinalBoss)
 RPG_ACTIVITY(GlobalLegion)
 RPG_ACTIVITY(LegionWarfare)

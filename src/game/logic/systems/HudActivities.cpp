@@ -1,5 +1,6 @@
 #include "game/logic/systems/HudActivities.h"
 
+#include "game/logic/Defines.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/OpCodes.h"
@@ -18,12 +19,18 @@ void UI_OpenPlayerInfoFrameByInfo(const std::string& name, int sendType) {
     SendGameMessage(request);
 }
 
+Value GetPkRobot() {
+    auto* trial = GetActivityAs<TestBrokenHistoryActivity>(ActivityDefine::TestBrokenHistory);
+    return trial ? trial->pkRobot() : Value();
+}
+
 void defineHudActivityClasses() {
     redefine<PkMapActivity>(RecordingActivity::Class());
     redefine<LegionWarfareActivity>(PkMapActivity::Class());
     redefine<PuzzlePalaceActivity>(PkMapActivity::Class());
     redefine<TestBrokenHistoryActivity>(PkMapActivity::Class());
     redefine<LightTempleActivity>(PkMapActivity::Class());
+    redefine<CampWarActivity>(PkMapActivity::Class());
     redefine<FinalBossActivity>(PkMapActivity::Class());
     redefine<WelfareActivity>(RecordingActivity::Class());
 }

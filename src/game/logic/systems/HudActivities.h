@@ -42,8 +42,19 @@ class TestBrokenHistoryActivity : public PkMapActivity {
     RPG_CLASS(TestBrokenHistoryActivity)
 public:
     bool GetIsTestPaly() const { return inside_; }
-    void PkRobot(const Value& player) { note("PkRobot " + player.get("id").toString()); }
+    // A fight against a trial robot; the robot {body, name, level} is kept for the battle's result.
+    void PkRobot(const Value& player) {
+        note("PkRobot " + player.get("id").toString());
+        robot_ = player;
+    }
+    const Value& pkRobot() const { return robot_; }
+
+private:
+    Value robot_;
 };
+
+// The robot opponent of the trial field play's last fight, or nil.
+Value GetPkRobot();
 
 // The light temple (`ActivityDefine::LightTemple`): inside while it runs.
 class LightTempleActivity : public PkMapActivity {
@@ -51,6 +62,19 @@ class LightTempleActivity : public PkMapActivity {
 public:
     bool isStart() const { return inside_; }
     void sendMsgPKPlayer(const Value& player) { note("sendMsgPKPlayer " + player.get("id").toString()); }
+    // The statue pieces a player holds, {big, small}, or nil when the server told of none.
+    Value getBuffInfoByID(const Value& roleId) const { return buffs_.get(roleId.toString()); }
+    void setBuffInfo(const Value& roleId, const Value& pieces) { buffs_.set(roleId.toString(), pieces); }
+
+private:
+    Value buffs_ = Value::table();
+};
+
+// The camp war (`ActivityDefine::CampWar`): inside while it runs.
+class CampWarActivity : public PkMapActivity {
+    RPG_CLASS(CampWarActivity)
+public:
+    bool isStart() const { return inside_; }
 };
 
 // The world boss (`ActivityDefine::FinalBoss`): inside while the hero is on its map.

@@ -8,6 +8,7 @@
 #include "game/ui/Fight/FightFunnalTargetFrame.h"
 #include "game/ui/Fight/FightLostFrame.h"
 #include "game/ui/Fight/FightMovieFrame.h"
+#include "game/ui/Fight/FightPkPrizeFrame.h"
 #include "game/ui/Fight/FightPrizeFrame.h"
 #include "game/ui/Fight/FightSkillBoardFrame.h"
 #include "game/ui/Fight/FightStartFrame.h"
@@ -22,6 +23,7 @@ void addFightWindows(WindowFragment& f) {
     f.add(FightTimeFrame::description());
     f.add(FightPrizeFrame::description());
     f.add(FightLostFrame::description());
+    f.add(FightPkPrizeFrame::description());
     f.add(FightStartFrame::description());
     f.add(FightSkillBoardFrame::description());
     f.add(FightMovieFrame::description());
