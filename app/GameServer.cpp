@@ -26,6 +26,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/LoginWire.h"
+#include "game/logic/messages/PetWire.h"
 #include "launch/framework/net/MessageFields.h"
 
 namespace rpg::tools {
@@ -110,6 +111,28 @@ std::vector<ItemStoreBody> sampleBag() {
         {7, {{41, 9001, 1, N{{"equip_quality", 102}}, {}}, {42, 9002, 1, N{{"equip_quality", 102}}, {}}}},
     };
 }
+
+// The roster every role finds at its entry (entries of PetConfig, skills of SkillInfoConfig), and
+// its campaign formation (BattleQueueType Campaign, 1).
+PetListBody samplePets() {
+    auto pet = [](int32_t id, int32_t entry, const char* name, double quality, double level, double force,
+                  const char* skills) {
+        PetRecordField p{id, entry, {}, {{"name", name}}, {{"skill_table", skills}, {"magicStoneActiveList", "{}"}}};
+        const std::pair<const char*, double> numbers[] = {
+            {"quality", quality}, {"level", level}, {"combateForce", force}, {"intimate", 260},
+            {"maxIntimateRecord", 320}, {"lover", 0}, {"strength", 120}, {"intellect", 86}, {"agility", 95},
+            {"power", 140}, {"max_hp", 5200}, {"attack", 640}, {"defence", 310}, {"def_through", 25},
+            {"speed", 2}, {"critical", 12}, {"critical_dec", 8}, {"cri_att", 1.5}, {"cri_att_dec", 0.1234},
+            {"hitrate", 95}, {"dodge", 6}, {"fire_add", 0.5}, {"fire_sub", 0.5}, {"debuff_hit", 10},
+            {"debuff_dec", 4}};
+        for (const auto& [field, value] : numbers) p.numbers.push_back({field, value});
+        return p;
+    };
+    return {{pet(501, 301, "Fox", 2, 32, 4210, "{[1]={[2001]=1, [2002]=1, [2003]=1, [2004]=1}}"),
+             pet(502, 18000, "Wanderer", 1, 30, 2980, "{[1]={[2101]=1, [2102]=1}}"),
+             pet(503, 18006, "Violet Sprite", 4, 35, 6120, "{[1]={[2601]=1, [2602]=1, [2603]=1, [2604]=1}}")}};
+}
+CampaignArrayBody sampleFormation() { return {1, {18000, 301, 0, 0, 0, 0}}; }
 
 // ---- secrets ----
 
@@ -987,6 +1010,12 @@ void GameServer::onGameMessage(Connection& c, uint16_t id, const std::vector<uin
     send(c, opCodes::G2C_ENTER_GAME, out);
     if (out.result == loginResult::OK)
         for (ItemStoreBody& store : sampleBag()) send(c, opCodes::G2C_ITEM_STORE, store);
+    if (out.result == loginResult::OK) {
+        PetListBody pets = samplePets();
+        send(c, opCodes::G2C_PET_LIST, pets);
+        CampaignArrayBody formation = sampleFormation();
+        send(c, opCodes::G2C_CAMPAIGN_ARRAY, formation);
+    }
     record({"game", "C2G_ENTER_GAME", out.result, c.account, c.note});
 }
 

@@ -16,8 +16,10 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/SecureStorage.h"
 #include "game/logic/WindowHooks.h"
+#include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/LoginSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/SdkHelper.h"
 #include "launch/framework/Event.h"
@@ -130,6 +132,11 @@ TEST_F(LoginFlowTest, ANewAccountIsRegisteredGetsARoleAndEntersWithTheServersHer
     EXPECT_EQ(control("MainMenuFrame/rank")->title(), "Lv.30");
     EXPECT_EQ(control("MainTopFrame/diamond_label")->title(), "10000");
     for (const auto& line : log().lines()) EXPECT_EQ(line.text.find("secret123"), std::string::npos) << line.text;
+    // The server's sample roster and campaign formation follow the entry.
+    ASSERT_TRUE(waitFor([] { return PetSystem::getInstance()->getPetInfoList().tablePtr()->size() == 3; }));
+    EXPECT_EQ(PetSystem::getInstance()->getPetInfoEntry(18006)["quality"].toInteger(), opPetQuality::purple);
+    ASSERT_TRUE(waitFor([] { return CampaignSystem::getInstance()->isExsitArray(BattleQueueType::Campaign); }));
+    EXPECT_EQ(*CampaignSystem::getInstance()->getCampaignArray(BattleQueueType::Campaign), (PetArray{18000, 301, 0, 0, 0, 0}));
 }
 
 TEST_F(LoginFlowTest, ARememberedAccountEntersByTheLoadingScreensAndTheRoleListsCountdowns) {

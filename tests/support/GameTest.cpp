@@ -4,6 +4,7 @@
 
 #include "game/logic/GameLogic.h"
 #include "game/logic/GamePrecedures.h"
+#include "game/logic/GameRandom.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/WindowHooks.h"
@@ -57,7 +58,11 @@ void GameTest::installWindowHooks() {
     };
 }
 
-void GameTest::resetProcessCounters() { resetWindowHooks(); }
+void GameTest::resetProcessCounters() {
+    resetWindowHooks();
+    // A sequence of random draws a test fixed and did not use up does not reach the next test.
+    resetGameRandom();
+}
 
 void GameTest::enterState(int precedureId) { enterPrecedure(precedureId); }
 

@@ -165,6 +165,11 @@ namespace SystemSound {
 inline constexpr const char* effect_itemUse = "effect_itemUse";
 inline constexpr const char* effect_skillReaFail = "effect_skillReaFail";
 inline constexpr const char* effect_bisha = "effect_bisha";  // an ultimate's cut-in
+inline constexpr const char* effect_btnClick = "effect_btnClick";  // a press on a button or a row
+inline constexpr const char* effect_win = "effect_win";            // the victory screen
+inline constexpr const char* effect_xingxing = "effect_xingxing";  // a story stage's stars
+inline constexpr const char* effect_chuxian = "effect_chuxian";    // a prize's glow and appearing
+inline constexpr const char* effect_fail = "effect_fail";    // a lost battle
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.

@@ -11,6 +11,8 @@ namespace rpg {
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
     X(CALL_PET_DISCOUNT, 10)                     \
+    X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
+    X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_END, 6)                             \
     X(COMBAT_FIGHTER_ADD, 6)                     \
@@ -29,6 +31,7 @@ namespace rpg {
     X(COMBAT_GUIDE_FREEZE, 12)                   \
     X(COMBAT_HP_MP_UPDATE, 6)                    \
     X(COMBAT_SHOW_END, 6)                        \
+    X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
@@ -58,8 +61,10 @@ namespace rpg {
     X(NOTICE_FRAME_SHOW, 2)                      \
     X(PET_BREAK_OUT_EVENT, 9)                    \
     X(PET_BREAK_OUT_EVENT_FINISH, 9)             \
+    X(PET_EMBATTLE_STATE, 7)                     \
     X(PET_ENTER_HOOP, 10)                        \
     X(PET_EVENT_DELETE_SUCCESS, 9)               \
+    X(PET_LIST_UPDATE, 8)                        \
     X(PET_PUSH_EVENT, 9)                         \
     X(PET_PUSH_EVENT_PROGRESS_UPDATE, 9)         \
     X(PLAYER_CREAT_TIME, 28)                     \

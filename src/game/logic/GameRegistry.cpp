@@ -8,6 +8,7 @@
 #include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/MapMessages.h"
+#include "game/logic/messages/PetMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -89,6 +90,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerActorMessages,
         &registerWingFightMessages,
         &registerFightMessages,
+        &registerPetMessages,
     };
     return list;
 }
@@ -146,6 +148,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"RoleHonorConfig", "data/config/Hero/RoleHonorConfig.csv"},
         {"SpiritSkillConfig", "data/config/Wing/SpiritSkillConfig.csv"},
         {"SkillConfig", "data/config/Skill/SkillConfig.csv"},
+        {"SkillInfoConfig", "data/config/Skill/SkillInfoConfig.csv"},
         {"EquipAddStarConfig", "data/config/Item/EquipAddStarConfig.csv"},
         {"AttackElemInfo", "data/config/Fight/AttackElemInfo.csv"},
     };

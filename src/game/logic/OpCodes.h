@@ -38,6 +38,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_MAP_ENTER, 4, 40)                  \
     X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
     X(C2G_TASK_TEAM_TALK, 4, 43)             \
+    X(G2C_CAMPAIGN_ARRAY, 7, 0)              \
+    X(G2C_PET_LIST, 8, 0)                    \
     X(C2G_PET_SET_EQUIP, 9, 0)              \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
     X(C2G_TEAM_INVITE, 18, 10)              \
@@ -52,6 +54,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FIGHT_SPIRIT_SKILL, 6, 21)         \
     X(G2C_FIGHT_FUNNAL_POINT, 6, 22)         \
     X(G2C_FIGHT_SPIRIT_CD, 6, 23)            \
+    X(C2G_FIGHT_ENTER_CAMPAIGN, 6, 30)       \
     X(C2G_FIGHT_CMD, 6, 0)                   \
     X(G2C_FIGHT_FIGHTER_ADD, 6, 1)           \
     X(G2C_FIGHT_FIGHTER_UPDATE, 6, 2)        \

@@ -27,6 +27,9 @@ public:
     static GameSound& get();
     void playEffect(const std::string& name);
     std::vector<std::string> played;
+    // Stops the effects playing; only counted until sound plays.
+    void resetEffect() { ++resets; }
+    int resets = 0;
 
     // The player's sound switches (the settings window's boxes), kept in the device's common
     // settings so they last from run to run; each is on until the player turns it off.

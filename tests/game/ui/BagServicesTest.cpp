@@ -6,6 +6,7 @@
 
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/kit/Actions.h"
 #include "game/logic/messages/ItemMessages.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -119,8 +120,8 @@ TEST_F(BagServicesTest, TheChaosWorldMenuOpensTheBagAndThePetScreenInTheirFieldM
 
     ASSERT_TRUE(tap("BrokenHistroyMenuFrame/Beibao_btn"));
     auto* bag = window<ItemBeiBaoFrame>("ItemBeiBaoFrame");
-    ASSERT_NE(bag->lastCall("SHOW_Action"), nullptr);
-    EXPECT_EQ(bag->lastCall("SHOW_Action")->args.get(1).toInteger(), 2);
+    ASSERT_NE(bag->frameAction, nullptr);
+    EXPECT_EQ(bag->frameAction->origin(), control("BrokenHistroyMenuFrame/Beibao_btn")) << "opened as SHOW_Action(2)";
     EXPECT_TRUE(bag->isVisible());
     bag->hideWnd();
 

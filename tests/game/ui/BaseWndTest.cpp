@@ -156,7 +156,7 @@ TEST_F(BaseWndTest, HidingARecycledWindowUnloadsItBeforeTheHideIsAnnounced) {
 }
 
 TEST_F(BaseWndTest, WindowsKeptLoadedOrMadeWithoutAnEntryStayLoadedWhenHidden) {
-    StandInWnd* bag = win("ItemBeiBaoFrame");  // LOAD_ALWAYS
+    BaseWnd* bag = window("ItemBeiBaoFrame");  // LOAD_ALWAYS
     bag->showWnd();
     bag->hideWnd();
     EXPECT_TRUE(bag->isLoaded());
@@ -234,7 +234,7 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     StandInWnd* a = win("DealFrame");
     StandInWnd* child = win("PayFrame");
     StandInWnd* grandchild = win("GemMenuFrame");
-    StandInWnd* hidden = win("ItemBeiBaoFrame");
+    BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
     child->showWnd(a);
     grandchild->showWnd(child);
@@ -311,7 +311,7 @@ TEST_F(BaseWndTest, AWindowWithoutItsOwnLoadAndUnloadSaysSo) {
 
 TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) {
     StandInWnd* a = win("DealFrame");
-    auto* bag = win("ItemBeiBaoFrame");
+    BaseWnd* bag = window("ItemBeiBaoFrame");
     a->showWnd();
     bag->showWnd(a);
     Delete(bag);

@@ -20,6 +20,18 @@ public:
     int32_t fightId = 0;
 };
 
+// Fights a story stage again from its result screen: `index` is the stage's campaign id. The battle
+// that follows is the answer.
+class C2G_FIGHT_ENTER_CAMPAIGN : public Message<C2G_FIGHT_ENTER_CAMPAIGN> {
+    RPG_CLASS(C2G_FIGHT_ENTER_CAMPAIGN)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("index", index);
+    }
+    int32_t index = 0;
+};
+
 // A fighter's health and rage, each current and total.
 struct FightPoints {
     template <class V>

@@ -22,6 +22,7 @@ namespace rpg {
 namespace effectIndex {
 inline constexpr int FightStart = 1;
 inline constexpr int ClickMap = 2;
+inline constexpr int LevelUp = 3;
 }  // namespace effectIndex
 
 // The commands actors take through doCommand; the windows that answer them install the handlers.
@@ -107,6 +108,13 @@ protected:
     scene::ActorKind actorKind() const override { return scene::ActorKind::Player; }
 };
 
+// A pet's model shown in a viewer (the bag's mascot): `new()`, then its model and action.
+class Pet : public SceneActor {
+    RPG_CLASS(Pet)
+public:
+    void setDir(int direction) { setDirection(direction); }
+};
+
 // An effect by its id, made with `new(id)`: it takes the effect's model.
 class Effect : public SceneActor {
     RPG_CLASS(Effect)
@@ -186,6 +194,10 @@ public:
     Cell getCell() const;
     void setCell(int x, int y) { actor().setCell(x, y); }
     const std::vector<std::string>& orders() const { return orders_; }
+    // The kind of space the hero stands in ("DAILY" inside the sky-tower dungeon, "" on the map), as
+    // the server tells it (tests set it directly).
+    const std::string& getHeroSpace() const { return heroSpace_; }
+    void setHeroSpace(std::string space) { heroSpace_ = std::move(space); }
 
 protected:
     scene::ActorKind actorKind() const override { return scene::ActorKind::Hero; }
@@ -193,6 +205,7 @@ protected:
 private:
     void note(std::string order);
     std::vector<std::string> orders_;
+    std::string heroSpace_;
 };
 
 // The hero's actor, or null while the layer has not defined it.

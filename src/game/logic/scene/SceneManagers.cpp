@@ -67,6 +67,8 @@ FightActor* ActorManager::getFightActor(int64_t combatId) const {
     return nullptr;
 }
 
+std::vector<FightActor*> ActorManager::getFightActorList() const { return liveOf<FightActor>(fighters_); }
+
 FightActor* ActorManager::getFightActorByPos(int side, int pos) const {
     for (FightActor* f : liveOf<FightActor>(fighters_))
         if (f->getSide() == side && f->getPos() == pos) return f;
@@ -106,6 +108,7 @@ void MapSystem::enterMap(int mapId, int widthCells, int heightCells, int heroX, 
 // ---- lookups
 
 FightActor* GetFightActor(int64_t combatId) { return ActorManager::getInstance()->getFightActor(combatId); }
+std::vector<FightActor*> GetFightActorList() { return ActorManager::getInstance()->getFightActorList(); }
 
 FightActor* GetFightActorByPos(int side, int pos) { return ActorManager::getInstance()->getFightActorByPos(side, pos); }
 
@@ -119,6 +122,7 @@ void defineSceneClasses() {
     redefine<SceneActor>(nullptr);
     redefine<Player>(SceneActor::Class());
     redefine<Effect>(SceneActor::Class());
+    redefine<Pet>(SceneActor::Class());
     redefine<NpcActor>(SceneActor::Class());
     redefine<FightActor>(SceneActor::Class());
     redefine<HeroActor>(Player::Class());

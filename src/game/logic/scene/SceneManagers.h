@@ -43,6 +43,8 @@ public:
     void clearFightActors() { fighters_.clear(); }
     FightActor* getFightActor(int64_t combatId) const;
     FightActor* getFightActorByPos(int side, int pos) const;
+    // The fighters of the battle standing now, in the order they were placed.
+    std::vector<FightActor*> getFightActorList() const;
     // Fighters the wing-skill picker must not offer.
     void setActorBlackList(std::vector<int64_t> combatIds) { blackList_ = std::move(combatIds); }
     bool isActorInBlackList(int64_t combatId) const;
@@ -83,6 +85,7 @@ bool IsCrossServer();
 // The fighter of the battle with that combat id, or at that place (side, position 1 to 7), or null.
 FightActor* GetFightActor(int64_t combatId);
 FightActor* GetFightActorByPos(int side, int pos);
+std::vector<FightActor*> GetFightActorList();
 bool IsActorInBlackList(int64_t combatId);
 
 // Defines the scene's classes anew (the layer's start runs it), releasing the managers and the hero

@@ -1,6 +1,14 @@
 #include "game/logic/systems/CampaignSystem.h"
 
+#include <algorithm>
+
 #include "game/logic/DataTables.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/PetMessages.h"
+#include "game/logic/systems/FightSystem.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
 
 namespace rpg {
 
@@ -34,6 +42,47 @@ std::pair<bool, bool> CampaignSystem::isChapterPass(int chapterId) const {
         passed = passed && isCampaignPass(id);
     }
     return {any && passed, open};
+}
+
+// ---- battle queues ----
+
+void CampaignSystem::registerAnswers() {
+    onGameAnswer(opCodes::G2C_CAMPAIGN_ARRAY, &CampaignSystem::onCampaignArray, this);
+}
+
+std::optional<PetArray> CampaignSystem::getCampaignArray(int type) const {
+    auto it = arrays_.find(type == 0 ? arrayType_ : type);
+    if (it == arrays_.end()) return std::nullopt;
+    return it->second;
+}
+
+void CampaignSystem::updateCampaignArray(const PetArray& list, int type) {
+    const int queueType = type == 0 ? arrayType_ : type;
+    PetArray stored = list;
+    if (stored.size() != static_cast<size_t>(PET_COUNT)) {
+        Log::Error("CampaignSystem.updateCampaignArray: queue %d given %d entries, kept as %d", queueType, list.size(),
+                   PET_COUNT);
+        stored.resize(PET_COUNT, 0);
+    }
+    arrays_[queueType] = std::move(stored);
+    FireEvent(EventDefine::CAMPAIGN_ARRAY_UPDATE, Value::record({{"queueType", queueType}}));
+}
+
+bool CampaignSystem::isExsitArray(int type) const {
+    auto it = arrays_.find(type == 0 ? arrayType_ : type);
+    return it != arrays_.end() && std::ranges::any_of(it->second, [](int64_t entry) { return entry > 0; });
+}
+
+void CampaignSystem::onCampaignArray(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_CAMPAIGN_ARRAY>(message);
+    if (!m) return;
+    if (m->queueType <= 0 || m->array.size() != static_cast<size_t>(PET_COUNT) ||
+        std::ranges::any_of(m->array, [](int32_t entry) { return entry < 0; })) {
+        Log::Error("G2C_CAMPAIGN_ARRAY: queue %d with %d entries is malformed, answer dropped", m->queueType,
+                   m->array.size());
+        return;
+    }
+    updateCampaignArray(PetArray(m->array.begin(), m->array.end()), m->queueType);
 }
 
 }  // namespace rpg

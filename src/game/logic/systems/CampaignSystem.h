@@ -1,11 +1,41 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "core/Value.h"
 #include "game/logic/GameSystem.h"
 
 namespace rpg {
+
+// The battle queues: each battle entry keeps its own six-slot formation under one of these types.
+namespace BattleQueueType {
+inline constexpr int Campaign = 1;
+inline constexpr int DailySix = 2;
+inline constexpr int DailyThree = 3;
+inline constexpr int DailyOne = 4;
+inline constexpr int Champion = 5;
+inline constexpr int ChampionDefence = 6;
+inline constexpr int RelicMine = 7;
+inline constexpr int RelicMineDefence = 8;
+inline constexpr int WorldBoss = 9;
+inline constexpr int BattleQueueHelp1 = 10;
+inline constexpr int BattleQueueHelp2 = 11;
+}  // namespace BattleQueueType
+
+// A formation: the pet entries of slots 1 to 6 in order, 0 for an empty slot.
+using PetArray = std::vector<int64_t>;
+
+// The record of PET_EMBATTLE_STATE: a pet placed into the formation editor's slots (true) or taken
+// off them (false).
+struct PetEmbattleStateEvent {
+    static Value New(int64_t petEntry, bool placed) {
+        return Value::record({{"petEntry", petEntry}, {"placed", placed}});
+    }
+};
 
 // The story campaign's stages. The campaign issue fills in the rest.
 class CampaignSystem : public GameSystem {
@@ -14,7 +44,23 @@ public:
     // The stage's name from `CampaignConfig`, or "" when there is no such stage.
     std::string getCampaignName(int campaignId) const;
 
-    void clearState() override { curCampaign_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false; }
+    void clearState() override { curCampaign_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), clearArrays(); }
+    // The stored formation answer G2C_CAMPAIGN_ARRAY (CampaignSystem.cpp).
+    void registerAnswers() override;
+
+    // The current battle queue type: the one the formation editor edits and that the calls below
+    // read and store when they are given no type (0). Campaign until set.
+    void setArrayType(int type) { arrayType_ = type; }
+    int getArrayType() const { return arrayType_; }
+    // A copy of the stored formation of a type (0: the current one), nothing when none is stored;
+    // editing the copy changes nothing stored.
+    std::optional<PetArray> getCampaignArray(int type = 0) const;
+    // Stores the formation of a type (0: the current one) and fires CAMPAIGN_ARRAY_UPDATE {queueType}.
+    // A list of another length than six keeps its first six entries or is padded with empty slots,
+    // with an error line.
+    void updateCampaignArray(const PetArray& list, int type = 0);
+    // Whether the stored formation of a type (0: the current one) holds a pet.
+    bool isExsitArray(int type = 0) const;
     // The stage selected on the chapter map; 0 for none.
     void setCurCampaign(int campaignId = 0) { curCampaign_ = campaignId; }
     int getCurCampaign() const { return curCampaign_; }
@@ -40,13 +86,25 @@ public:
     // The progress as the server tells it (tests set it directly).
     void setCurOpenCampaign(int campaignId) { curOpen_ = campaignId; }
     void setCampaignStarLevel(int campaignId, int stars) { stars_[campaignId] = stars; }
+    // The first clearer of a stage, {name, videoId, roleId}, or nil while none is known.
+    Value getFirstPass(int campaignId) const {
+        auto it = firstPass_.find(campaignId);
+        return it == firstPass_.end() ? Value() : it->second;
+    }
+    void setFirstPass(int campaignId, const Value& record) { firstPass_[campaignId] = record; }
 
     static constexpr int kMaxStars = 3;
 
 private:
+    void clearArrays() { arrays_.clear(), arrayType_ = BattleQueueType::Campaign; }
+    void onCampaignArray(NetDispatcher* dispatch, MessageBase* message);
+
+    std::map<int, PetArray> arrays_;
+    int arrayType_ = BattleQueueType::Campaign;
     int curCampaign_ = 0;
     int curOpen_ = 0;
     std::map<int, int> stars_;
+    std::map<int, Value> firstPass_;
     bool autoFight_ = false;
 };
 

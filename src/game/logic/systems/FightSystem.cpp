@@ -28,6 +28,7 @@ std::string FightPetQualityImage(int64_t quality) {
 
 void registerFightMessages() {
     registerMessage<C2G_FIGHT_CMD>(opCodes::C2G_FIGHT_CMD);
+    registerMessage<C2G_FIGHT_ENTER_CAMPAIGN>(opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
     registerMessage<G2C_FIGHT_FIGHTER_ADD>(opCodes::G2C_FIGHT_FIGHTER_ADD);
     registerMessage<G2C_FIGHT_FIGHTER_UPDATE>(opCodes::G2C_FIGHT_FIGHTER_UPDATE);
     registerMessage<G2C_FIGHT_FIGHTER_DEAD>(opCodes::G2C_FIGHT_FIGHTER_DEAD);
@@ -52,6 +53,8 @@ void FightSystem::clearState() {
     forceEnds_ = 0;
     funnalPoint_ = 0, showHidden_ = false;
     removeFighters();
+    playerInfo_ = Value();
+    fightVideos_.clear();
 }
 
 void FightSystem::setFight(bool fighting) {
@@ -84,6 +87,10 @@ void FightSystem::addEndFightHandler(EndFightHandler handler, Object* owner, con
         return;
     }
     waiting_.push_back({std::move(handler), ObjectRef(owner), owner != nullptr, param});
+}
+
+void GetFightVideo(const Value& videoId, const Value& roleId) {
+    FightSystem::getInstance()->noteFightVideo(Value::record({{"videoId", videoId}, {"roleId", roleId}}));
 }
 
 // ---- a scripted battle

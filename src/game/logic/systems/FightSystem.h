@@ -145,6 +145,13 @@ public:
     void setFightVideo(bool video) { setup_.video = video; }
     void setClientFighting(bool on) { setup_.clientFighting = on; }
     void setCurFightType(int fightType, int stageId = 0) { setup_.fightType = fightType, setup_.stageId = stageId; }
+    // The arena opponent's record of the battle (its `id` is read; 0 for a player without a card), or
+    // nil when the battle has none.
+    Value getPlayerInfo() const { return playerInfo_; }
+    void setPlayerInfo(const Value& record) { playerInfo_ = record; }
+    // The stored replays asked for with GetFightVideo, {videoId, roleId} each, in order.
+    const std::vector<Value>& fightVideos() const { return fightVideos_; }
+    void noteFightVideo(const Value& request) { fightVideos_.push_back(request); }
     // Moves the fight clock on by `ms` (both values; the second only while not suspended or ending).
     void advanceFightTime(int64_t ms);
     // The show is over (its last action played): fires COMBAT_SHOW_END.
@@ -188,6 +195,12 @@ private:
     int64_t funnalPoint_ = 0;
     bool showHidden_ = false;
     std::vector<ObjectRef> fighters_;
+    Value playerInfo_;
+    std::vector<Value> fightVideos_;
 };
+
+// Fetches and plays a stored battle replay; the replay issue plays it, until then the request is
+// kept in FightSystem::fightVideos().
+void GetFightVideo(const Value& videoId, const Value& roleId);
 
 }  // namespace rpg

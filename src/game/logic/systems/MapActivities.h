@@ -33,6 +33,16 @@ public:
     void requestStart(const Object* window = nullptr) { noteWithWindow("requestStart", window); }
     // Opens the tower's team flow (1).
     void showFrameAndSetCallBack(int kind) { note("showFrameAndSetCallBack " + std::to_string(kind)); }
+    // Enters the current floor of the tower again.
+    void enterFloor() { note("enterFloor"); }
+    // The entry key the last floor won: {title, image name, item name}, or nil when none.
+    Value GetSkytowerEnterKeyInfo() const { return enterKeyInfo_; }
+    void setSkytowerEnterKeyInfo(const Value& info) { enterKeyInfo_ = info; }
+    // Leaves the floor just won for the next one.
+    void onOutFloorNextFloor() { note("onOutFloorNextFloor"); }
+
+private:
+    Value enterKeyInfo_;
 };
 
 // The chaos world's field area (`ActivityDefine::BrokenHistory`).

@@ -1,12 +1,40 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GameSystem.h"
 
 namespace rpg {
+
+// The groups of a pet record's `skill_table`: the keys of a group are the pet's skill ids.
+namespace petSkillType {
+inline constexpr int NORMAL = 1;
+inline constexpr int EQUIP = 2;
+inline constexpr int SOULP = 3;
+}  // namespace petSkillType
+
+// A pet's `quality`, 1 gray to 5 gold (`no`, the non-pet fighter, stands in FightSystem.h).
+namespace opPetQuality {
+inline constexpr int gray = 1;
+inline constexpr int green = 2;
+inline constexpr int blue = 3;
+inline constexpr int purple = 4;
+inline constexpr int gold = 5;
+}  // namespace opPetQuality
+
+// The primary attributes of a pet, the keys of PetConfig `BaseAbilityGrowValue` (the unit fields of
+// items stand in Item.h).
+namespace objectField {
+inline constexpr int UNIT_FIELD_STRENGTH = 17;
+inline constexpr int UNIT_FIELD_INTELLECT = 18;
+inline constexpr int UNIT_FIELD_AGILITY = 19;
+inline constexpr int UNIT_FIELD_POWER = 20;
+}  // namespace objectField
 
 // The quality frame of a pet's head by its `Quality` (1 to 5); any other quality gets the plain
 // frame of quality 1.
@@ -19,6 +47,8 @@ class PetSystem : public GameSystem {
     RPG_CLASS(PetSystem)
 public:
     void clearState() override { pushEventProgress_ = Value::table(), pets_ = Value::table(); }
+    // The roster answer G2C_PET_LIST (PetSystem.cpp).
+    void registerAnswers() override;
     // The progress of the pending pet event: condition index to {done, target}; empty when none.
     Value getPushEvenFinishProgress() const { return pushEventProgress_; }
     void setPushEvenFinishProgress(const Value& progress) { pushEventProgress_ = progress; }
@@ -44,6 +74,20 @@ public:
     Value getPetInfo(const Value& petUid) const { return pets_.get(petUid); }
     // A pet's record as the server tells it (tests set it directly); nil forgets the pet.
     void setPetInfo(const Value& petUid, const Value& record) const { pets_.set(petUid, record); }
+    // The hero's pet records keyed by uid (empty when the hero has none).
+    Value getPetInfoList() const { return pets_; }
+    // Whether the hero owns a pet of that entry.
+    bool isPetExitsInEntry(int64_t entry) const {
+        if (const Table* pets = pets_.tablePtr())
+            for (const auto& [uid, record] : *pets)
+                if (record.get("entry").toInteger() == entry) return true;
+        return false;
+    }
+    // The model of a pet or look entry (PetConfig `Model`), "" when the table has no such row.
+    std::string getPetModel(int64_t entry) const {
+        const Value model = GetDataRow("PetConfig", entry).get("Model");
+        return model.isNil() ? std::string() : model.toString();
+    }
 
     // Whether the item entry is a pet's break-through item (`PetBreakThroughItemConfig`).
     bool isPetBreakThroughItem(const Value& itemEntry) const {
@@ -60,7 +104,35 @@ public:
         return Value();
     }
 
+    // The hero's own pet record of a pet entry (its `entry` field), or nil when the hero has no such pet.
+    Value getPetInfoEntry(int64_t entry) const {
+        if (const Table* pets = pets_.tablePtr())
+            for (const auto& [uid, record] : *pets)
+                if (record.get("entry").toInteger() == entry) return record;
+        return Value();
+    }
+    // The experience that fills a pet's level (PlayerExpConfig `petExp` of the next level) and whether
+    // the level is below the top one; {0, false} at the top level. The sample table has one column for
+    // every quality.
+    std::pair<int64_t, bool> getPetMaxExpByLevel(int64_t level, int64_t /*quality*/) const {
+        const Value next = GetDataRow("PlayerExpConfig", level + 1);
+        if (!next.isTable()) return {0, false};
+        return {next.get("petExp").toInteger(), true};
+    }
+
+    // The owned pet records ordered by `less` (stably, from the order of their uids); a null `less`
+    // keeps the uid order.
+    std::vector<Value> getPetInfoListBySort(const std::function<bool(const Value&, const Value&)>& less) const;
+    // Replaces every record by those of `recordsByUid` (uid to record) and fires PET_LIST_UPDATE.
+    void setPetList(const Value& recordsByUid);
+    // A pet record's normal skills (the keys of its `skill_table` group petSkillType::NORMAL) in the
+    // order every pet window shows them: ascending by SkillInfoConfig `intimate`, skills of equal
+    // intimacy by skill id, skills without a SkillInfoConfig row last (by id).
+    static std::vector<int64_t> getNormalSkillsByIntimate(const Value& record);
+
 private:
+    void onPetList(NetDispatcher* dispatch, MessageBase* message);
+
     Value pushEventProgress_ = Value::table();
     Value pets_ = Value::table();
 };

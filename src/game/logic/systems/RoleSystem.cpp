@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -98,5 +99,11 @@ Value GetHeroPropertyInfo() { return RoleSystem::getInstance()->getHeroInfo(); }
 Value GetHeroProperty(const std::string& name) { return RoleSystem::getInstance()->getHeroInfo().get(name); }
 
 Value getSaveRecord(int key) { return GetHeroProperty(kSaveRecord).get(key).get(1); }
+
+std::pair<int64_t, bool> RoleSystem::getLevelupExp() const {
+    const Value next = GetDataRow("PlayerExpConfig", heroInfo_.get("level").toInteger() + 1);
+    if (!next.isTable()) return {0, false};
+    return {next.get("playerExp").toInteger(), true};
+}
 
 }  // namespace rpg

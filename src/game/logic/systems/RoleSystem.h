@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Value.h"
@@ -49,6 +50,10 @@ public:
     bool hasShowedLevelUp() const { return showedLevelUp_; }
     void changeShowLevelUp(bool showed) { showedLevelUp_ = showed, ++showLevelUpChanges_; }
     int showLevelUpChanges() const { return showLevelUpChanges_; }
+
+    // The experience that fills the hero's current level (PlayerExpConfig `playerExp` of the next
+    // level) and whether the hero is below the top level; {0, false} at the top level.
+    std::pair<int64_t, bool> getLevelupExp() const;
 
     void onHeroInfoUpdate(NetDispatcher* dispatch, MessageBase* message);
 

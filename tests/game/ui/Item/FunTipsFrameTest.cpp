@@ -220,7 +220,9 @@ TEST_F(FunTipsFrameTest, ItemGoalClosesTheChapterMapAfterTheVictory) {
     EXPECT_TRUE(guide()->isOpenCopyCard);
     EXPECT_TRUE(visible("CopyCardFrame"));
     wm().showWindow("CampaignInfoFrame");
-    wm().showWindow("FightPrizeFrame");
+    // The victory screen shows for a won story stage; its hide is the moment the rewards are in the bag.
+    deliver("COMBAT_FIGHT_WIN", Value::record({{"param", Value::record({{"fightType", 1}})}}));
+    ASSERT_TRUE(visible("FightPrizeFrame"));
     ItemSystem::getInstance()->setItemCount(5001, opEquipQuality::White, 1);
     wm().hideWindow("FightPrizeFrame");
     EXPECT_FALSE(visible("CampaignInfoFrame"));

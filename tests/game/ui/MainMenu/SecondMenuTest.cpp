@@ -3,6 +3,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Item/ItemBeiBaoFrame.h"
 #include "game/ui/Legion/LegionFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
@@ -165,9 +166,10 @@ TEST_F(SecondMenuTest, ButtonsOpenTheirScreens) {
          [this] { EXPECT_EQ(window<LegionFrame>("LegionFrame")->callCount("onShow"), 1); }},
         {"beiBao_btn", nullptr,
          [this] {
-             const StandInCall* call = window<ItemBeiBaoFrame>("ItemBeiBaoFrame")->lastCall("SHOW_Action");
-             ASSERT_NE(call, nullptr);
-             EXPECT_EQ(call->args.get(1).toInteger(), 1);
+             auto* bag = window<ItemBeiBaoFrame>("ItemBeiBaoFrame");
+             EXPECT_TRUE(bag->isVisible());
+             ASSERT_NE(bag->frameAction, nullptr);
+             EXPECT_EQ(bag->frameAction->origin(), control("SecondMenuFrame/beiBao_btn"));
          }},
         {"wing", [] { WingSystem::getInstance()->setActive(false); },
          [this] { EXPECT_EQ(window<UnLockWingFrame>("UnLockWingFrame")->callCount("onShow"), 1); }},

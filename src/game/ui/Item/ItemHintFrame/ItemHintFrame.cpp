@@ -63,13 +63,18 @@ WindowDesc ItemHintFrame::describe() {
              .fun_index = &ItemHintFrame::HideAction},
         },
     };
-    // The bottom buttons' slots (their actions come with the bag's owner rules); the first is the
-    // deal button.
-    for (int i = 1; i <= kUseSlots; ++i)
+    // The bottom buttons' slots, hidden until a layout shows one: the first is the deal button
+    // (sell on the trading post), the fourth identifies; the second and third are never shown.
+    for (int i = 1; i <= kUseSlots; ++i) {
+        EventHandler tap = i == 1 ? EventHandler(&ItemHintFrame::Opensellwnd)
+                                  : i == kUseSlots ? EventHandler(&ItemHintFrame::sendmessage) : EventHandler();
         d.controls.push_back({.index_type = T::Button, .name = poolName("useItem", i),
                               .x = kMargin + static_cast<float>(i - 1) * (kButtonW + kGap), .y = kRowY, .w = kButtonW,
-                              .h = kButtonH, .font = "ht_24_cc_stroke_saddlebrown", .color = "white",
-                              .scale_image = "anNiu7_default", .visible = false});
+                              .h = kButtonH, .titleKey = "ITEMTRADECENTER_SELL_RESELL",
+                              .font = "ht_24_cc_stroke_saddlebrown", .color = "white", .scale_image = "anNiu7_default",
+                              .event_name = tap ? ui::UiEvent::MouseUp : ui::UiEvent::None, .fun_index = tap,
+                              .visible = false});
+    }
     for (int i = 0; i < 4; ++i) {
         const QuickPath& q = kQuickPaths[i];
         d.controls.push_back({.index_type = T::Button, .name = q.name, .x = kMargin, .y = kRowY, .w = kQuickSize,
@@ -253,16 +258,6 @@ void ItemHintFrame::onIdentifySuccess(const Value&) {
     if (isVisible()) hideWnd();
 }
 
-void ItemHintFrame::onItemUpdate(const Value& args) {
-    Item* shown = item();
-    if (!shown || !isVisible()) return;
-    const Value changed = args.get("item");
-    if (!changed.isNil() && changed.object() != shown) return;
-    // The equipment refresh lays the piece out again on a fresh content record.
-    if (shown->isEquip() || shown->isActiveItem()) set_frame_elem();
-    if (ui::Control* deal = getDealButton()) deal->setVisible(false);
-}
-
 // ---- quick paths
 
 float ItemHintFrame::refreshQuickPathBtn() {
@@ -271,8 +266,7 @@ float ItemHintFrame::refreshQuickPathBtn() {
     const float closeX = kCloseX;
     Item* it = item();
     if (!it) return closeX;
-    const Value hero = GetHeroProperty("id");
-    if (hero.isNil() || it->getOwnerId() != hero.toInteger()) return closeX;
+    if (!isHeroItem()) return closeX;
     if (WngMrg::getInstance()->isVisible("GemPetArrayFrame")) return closeX;
     if (!it->isEquip() || it->getQuality() != opEquipQuality::Orange ||
         it->getProperty("id").isNil())

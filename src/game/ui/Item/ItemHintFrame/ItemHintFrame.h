@@ -92,6 +92,18 @@ public:
     // The deal (sell-to-market) button, `useItem1`.
     ui::Control* getDealButton() const;
 
+    // ---- the bottom slots' actions (ItemHintButtons.cpp)
+    // The sell action of `useItem1`: the trading post's sell window on the item's page, then the
+    // tips hide at once.
+    void Opensellwnd(const Value& args = Value());
+    // The identify request of `useItem4`: C2G_EQUIP_IDENTIFY with the shown item's id.
+    void sendmessage(const Value& args = Value());
+    // Whether the shown item is the hero's own (another player's piece from a chat link is not).
+    bool isHeroItem() const;
+    // Whether the opening leaves the item to act on: no source and, for the sell button, no petInfo.
+    bool offersSell() const;
+    bool offersIdentify() const;
+
     // ---- for the section layouts
     ui::Control* initLabel(int labelIndex, const SlotStyle& style);
     // Fills the rich text `txt<labelIndex>` and returns the y below its text (stored in style.y).
@@ -156,6 +168,10 @@ private:
     float fairySet(Cursor& c, const Value& effect);
     void slideStop();
     void releaseActions();
+    // Shows a bottom slot with its caption, beside the close button at the window's foot.
+    ui::Control* showSlot(int slot, const char* captionKey);
+    void setSellButton();
+    void setIdentifyButton();
 
     MoveAlignAction* slideIn_ = nullptr;
     MoveAlignAction* slideOut_ = nullptr;

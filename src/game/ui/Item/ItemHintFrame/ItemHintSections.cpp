@@ -309,18 +309,23 @@ void ItemHintFrame::setEquipInfo() {
     }
     c.y = offset_y;
     const bool tallName = !field(itemData.get("itemType"), "name").empty();
+    void (ItemHintFrame::*buttons)() = nullptr;
     if (it->isEquip() && it->getProperty("equip_preview").toInteger() == 1) {
         initPreviewEquip(c);
         if (tallName) sizeWindow(kTallHeight, kTallPanelH);
     } else if (itemData.get("take_effect").isNil()) {
         initIdentityEquip(c);
         if (tallName) sizeWindow(kTallHeight, kTallPanelH);
+        buttons = &ItemHintFrame::setSellButton;
     } else {
         initNoIdentityEquip(c);
         if (tallName) sizeWindow(kHeight, kShortPanelH);
+        buttons = &ItemHintFrame::setIdentifyButton;
     }
     if (tallName) take(Style{.x = kStripX + kStripW - 110, .y = offset_y + 5, .w = 100, .h = 40,
                              .image = field(itemData.get("itemType"), "name")});
+    // The bottom slots go last, once the window has its final size.
+    if (buttons) (this->*buttons)();
 }
 
 float ItemHintFrame::nameLine(Cursor& c) {

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+namespace rpg {
+
+// The game logic's one source of random whole numbers (the formation bubbles draw their slot from
+// it). Uniform over lo..hi inclusive; lo when hi is not above lo.
+int GameRandom(int lo, int hi);
+
+// For tests: the next draws give these values in order (each clamped into its draw's range), then
+// the source draws freely again.
+void setGameRandomSequence(std::vector<int> values);
+// Drops a sequence still pending.
+void resetGameRandom();
+
+}  // namespace rpg

@@ -1,0 +1,110 @@
+#include "game/logic/systems/PetSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/messages/PetMessages.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+namespace {
+
+// A pet's record from its wire record, or nil with an error line when a field is malformed: no uid,
+// no entry, an unnamed or repeated field, a number that is not finite, a table text that is no data
+// literal.
+Value petFields(const PetRecordField& pet) {
+    if (pet.id <= 0 || pet.entry <= 0) {
+        Log::Error("G2C_PET_LIST: pet %d of entry %d is malformed, answer dropped", pet.id, pet.entry);
+        return Value();
+    }
+    Value fields = Value::record({{"id", pet.id}, {"entry", pet.entry}});
+    auto take = [&](const std::string& name, const Value& value, const char* why) {
+        if (name.empty() || !fields.get(name).isNil() || value.isNil()) {
+            Log::Error("G2C_PET_LIST: pet %d field \"%s\" %s, answer dropped", pet.id, name, why);
+            return false;
+        }
+        fields.set(name, value);
+        return true;
+    };
+    for (const auto& f : pet.numbers)
+        if (!take(f.name, std::isfinite(f.value) ? table_util::numberValue(f.value) : Value(), "is repeated, unnamed or not finite"))
+            return Value();
+    for (const auto& f : pet.texts)
+        if (!take(f.name, Value(f.text), "is repeated or unnamed")) return Value();
+    for (const auto& f : pet.tables) {
+        Value table;
+        std::string error;
+        if (!table_util::tryLoad(f.text, table, error) || !table.isTable()) table = Value();
+        if (!take(f.name, table, "is repeated, unnamed or no table")) return Value();
+    }
+    return fields;
+}
+
+}  // namespace
+
+void PetSystem::registerAnswers() { onGameAnswer(opCodes::G2C_PET_LIST, &PetSystem::onPetList, this); }
+
+void PetSystem::onPetList(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_PET_LIST>(message);
+    if (!m) return;
+    Value records = Value::table();
+    for (const auto& pet : m->pets) {
+        Value fields = petFields(pet);
+        if (fields.isNil()) return;
+        if (!records.get(pet.id).isNil()) {
+            Log::Error("G2C_PET_LIST: pet %d stands twice, answer dropped", pet.id);
+            return;
+        }
+        records.set(pet.id, fields);
+    }
+    setPetList(records);
+}
+
+void PetSystem::setPetList(const Value& recordsByUid) {
+    pets_ = Value::table();
+    if (const Table* pets = recordsByUid.tablePtr())
+        for (const auto& [uid, record] : *pets) pets_.set(uid, record);
+    FireEvent(EventDefine::PET_LIST_UPDATE);
+}
+
+std::vector<Value> PetSystem::getPetInfoListBySort(const std::function<bool(const Value&, const Value&)>& less) const {
+    std::vector<std::pair<int64_t, Value>> byUid;
+    if (const Table* pets = pets_.tablePtr())
+        for (const auto& [uid, record] : *pets) byUid.emplace_back(uid.toInteger(), record);
+    std::ranges::sort(byUid, {}, &std::pair<int64_t, Value>::first);
+    std::vector<Value> list;
+    list.reserve(byUid.size());
+    for (auto& [uid, record] : byUid) list.push_back(std::move(record));
+    if (less) std::stable_sort(list.begin(), list.end(), less);
+    return list;
+}
+
+std::vector<int64_t> PetSystem::getNormalSkillsByIntimate(const Value& record) {
+    struct Skill {
+        int64_t id;
+        bool known;
+        int64_t intimate;
+    };
+    std::vector<Skill> skills;
+    if (const Table* normal = record.get("skill_table").get(petSkillType::NORMAL).tablePtr())
+        for (const auto& [id, unused] : *normal) {
+            const Value row = GetDataRow("SkillInfoConfig", id);
+            skills.push_back({id.toInteger(), row.isTable(), row.get("intimate").toInteger()});
+        }
+    std::ranges::sort(skills, [](const Skill& a, const Skill& b) {
+        if (a.known != b.known) return a.known;
+        if (a.known && a.intimate != b.intimate) return a.intimate < b.intimate;
+        return a.id < b.id;
+    });
+    std::vector<int64_t> ids;
+    ids.reserve(skills.size());
+    for (const Skill& s : skills) ids.push_back(s.id);
+    return ids;
+}
+
+}  // namespace rpg

@@ -1,0 +1,358 @@
+#include "game/ui/Item/ItemBeiBaoFrame/BagPage.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/ui/Colors.h"
+#include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/ItemMessages.h"
+#include "game/ui/Common/MsgSystem.h"
+#include "game/logic/TipServices.h"
+#include "game/logic/kit/Actions.h"
+#include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Common/BaseWnd.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+#include "launch/framework/Timer.h"
+
+namespace rpg {
+
+namespace {
+constexpr float kCounterH = 40;
+constexpr const char* kRowImage = "JGGtongYongHeiDi";
+constexpr const char* kPlainFrame = "kuang_1";
+constexpr const char* kTradeMark = "jiaoYiBiaoJi";
+constexpr const char* kTextFont = "ht_20_lc";
+constexpr const char* kNameFont = "ht_24_lc";
+}  // namespace
+
+BagPage::BagPage(BaseWnd* window, ui::Control* rootFrame, Look look)
+    : wnd(window), frame(rootFrame), look_(std::move(look)), name_(look_.name) {
+    beibaomax = defaultValue::PACKET_PAGE_SIZE[look_.superType];
+    if (!frame) {
+        Log::Error("%s: no root frame to build the page in", name_);
+        return;
+    }
+    const float height = look_.visibleHeight + kCounterH;
+    const float x = std::max(0.0f, (frame->width() - kRowW) / 2);
+    ui_util::CreateElem(
+        {
+            {.index_type = ui::ControlType::Window, .name = name_, .x = x, .y = look_.top, .w = kRowW, .h = height,
+             .visible = false, .overflow = true},
+            {.index_type = ui::ControlType::ScrollWidget, .name = name_ + "_scroll", .parent = name_, .x = 0, .y = 0,
+             .w = kRowW, .h = look_.visibleHeight},
+            {.index_type = ui::ControlType::Label, .name = name_ + "_count", .parent = name_, .x = 0,
+             .y = look_.visibleHeight, .w = kRowW, .h = kCounterH, .font = kTextFont, .color = "white",
+             .touchPassThrough = true},
+        },
+        frame, elems_, this, frame);
+    pageFrame_ = elems_[name_];
+    pageRef_ = ObjectRef(pageFrame_);
+    if (ui::ScrollArea* scroll = scrollWidget()) scroll->setContentSize(kRowW, look_.visibleHeight);
+}
+
+BagPage::~BagPage() {
+    if (shown_) {
+        UnRegisterEvent(EventDefine::ITEM_UPDATE, &BagPage::onRefresh, this);
+        UnRegisterEvent(EventDefine::ITEM_GAIN, &BagPage::onRefresh, this);
+    }
+    resetTimer();
+    for (MoveAction* move : showAction)
+        if (move) Delete(move);
+    // The page's controls go with it, unless the root frame took them already.
+    if (ui::Control* own = ui::controlOf(Value(pageRef_))) ui_util::ReleaseWindow(own);
+}
+
+ui::ScrollArea* BagPage::scrollWidget() const { return elems_.get<ui::ScrollArea>(name_ + "_scroll"); }
+
+ui::Control* BagPage::row(int k) const {
+    return k >= 1 && k <= static_cast<int>(wnd_list.size()) ? wnd_list[k - 1] : nullptr;
+}
+
+Item* BagPage::itemAt(int k) const {
+    return k >= 1 && k <= static_cast<int>(list.size()) ? list[k - 1] : nullptr;
+}
+
+void BagPage::onShow() {
+    shown_ = true;
+    if (pageFrame_) pageFrame_->setVisible(true);
+    onRefresh();
+    // A second showing without a hide between keeps one registration.
+    UnRegisterEvent(EventDefine::ITEM_UPDATE, &BagPage::onRefresh, this);
+    UnRegisterEvent(EventDefine::ITEM_GAIN, &BagPage::onRefresh, this);
+    RegisterEvent(EventDefine::ITEM_UPDATE, &BagPage::onRefresh, this);
+    RegisterEvent(EventDefine::ITEM_GAIN, &BagPage::onRefresh, this);
+}
+
+void BagPage::onHide() {
+    shown_ = false;
+    if (pageFrame_) pageFrame_->setVisible(false);
+    UnRegisterEvent(EventDefine::ITEM_UPDATE, &BagPage::onRefresh, this);
+    UnRegisterEvent(EventDefine::ITEM_GAIN, &BagPage::onRefresh, this);
+    resetTimer();
+}
+
+void BagPage::onRefresh(const Value&) {
+    if (!pageFrame_) return;
+    if (look_.refresh == RefreshKind::InPlace) inPlaceRefresh();
+    else fullRefresh();
+}
+
+void BagPage::fillRows() {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        createList(k);
+        setlist(list[i], k);
+    }
+}
+
+void BagPage::hideRowsFrom(size_t first) {
+    for (size_t i = first; i < wnd_list.size(); ++i) wnd_list[i]->setVisible(false);
+}
+
+void BagPage::inPlaceRefresh() {
+    list.clear();
+    getList();
+    fillRows();
+    sizeContent();
+    setCounter();
+    placeListArea(list.empty());
+    if (firstOpen) {
+        if (ui::ScrollArea* scroll = scrollWidget()) scroll->scrollTo(0, 0);
+        hideRowsFrom(0);
+        resetTimer();
+        onStratTimer();
+        firstOpen = false;
+    }
+    hideRowsFrom(list.size());
+}
+
+void BagPage::fullRefresh() {
+    list.clear();
+    getList();
+    fillRows();
+    hideRowsFrom(0);
+    sizeContent();
+    if (ui::ScrollArea* scroll = scrollWidget()) scroll->scrollTo(0, 0);
+    setCounter();
+    if (look_.movesWhenEmpty) placeListArea(list.empty());
+    resetTimer();
+    onStratTimer();
+}
+
+void BagPage::sizeContent() {
+    ui::ScrollArea* scroll = scrollWidget();
+    if (!scroll) return;
+    const float rows = kRowStep * static_cast<float>(list.size()) + 20;
+    scroll->setContentSize(kRowW, std::max(rows, look_.visibleHeight));
+}
+
+void BagPage::placeListArea(bool empty) {
+    ui::ScrollArea* scroll = scrollWidget();
+    if (!scroll || !look_.movesWhenEmpty) return;
+    if (empty) {
+        scroll->setSize(kRowW, look_.visibleHeight - 25);
+        scroll->setPos(0, kEmptyDrop);
+    } else {
+        scroll->setSize(kRowW, look_.visibleHeight);
+        scroll->setPos(0, 0);
+    }
+}
+
+void BagPage::setCounter() {
+    if (ui::Control* counter = counterLabel())
+        counter->setTitle(std::to_string(countShown()) + "/" + std::to_string(beibaomax));
+}
+
+void BagPage::createList(int k) {
+    if (k < 1 || row(k)) return;
+    ui::ScrollArea* scroll = scrollWidget();
+    if (!scroll) return;
+    // Rows are made in index order: the list reaches index k only after k - 1.
+    while (static_cast<int>(wnd_list.size()) < k) {
+        const int n = static_cast<int>(wnd_list.size()) + 1;
+        const float y = kRowStep * static_cast<float>(n - 1);
+        const std::string rowName = partName("row", n);
+        ui_util::CreateElem({{.index_type = ui::ControlType::Window, .name = rowName, .x = 0, .y = y, .w = kRowW,
+                              .h = kRowH, .scale_image = kRowImage, .visible = false, .overflow = true}},
+                            frame, elems_, this, scroll);
+        ui::Control* r = elems_[rowName];
+        if (!r) return;
+        ui_util::SubscribeEvent(r, ui::UiEvent::MouseDown, &BagPage::onPlayEffect, this);
+        if (look_.rowOpensTips) ui_util::SubscribeEvent(r, ui::UiEvent::MouseUp, &BagPage::onopentips, this);
+        wnd_list.push_back(r);
+        showAction.push_back(MoveAction::New(
+            r, kRowMoveMs,
+            Value::record({{"startX", -640.0}, {"startY", y}, {"endX", 0.0}, {"endY", y}, {"moveType", "inertional"}}),
+            nullptr, this));
+        buildRow(r, n);
+    }
+}
+
+void BagPage::setlist(Item* item, int k) {
+    ui::Control* r = row(k);
+    if (!r || !item) return;
+    fillRow(r, item, k);
+    r->setVisible(true);
+}
+
+void BagPage::setVisible(int k, bool visible) {
+    if (ui::Control* r = row(k)) r->setVisible(visible);
+}
+
+void BagPage::onStratTimer() {
+    if (timer) return;
+    // The run made at once comes before the id is kept: an empty list's first run finds no timer to
+    // stop, so the timer ends at its first tick.
+    timer = Timer::getInstance()->setTimer(&BagPage::onTimerRun, this, kFlyInPeriodMs, true);
+}
+
+void BagPage::resetTimer() {
+    if (!timer) return;
+    Timer* timers = Timer::getInstance();
+    if (timers->isRunning(timer)) timers->killTimer(timer);
+    timer = 0;
+    index = 0;
+}
+
+void BagPage::onTimerRun(double) {
+    ++index;
+    if (index > static_cast<int>(list.size())) {
+        resetTimer();
+        return;
+    }
+    if (MoveAction* move = showAction[static_cast<size_t>(index - 1)]) move->run();
+    setVisible(index, true);
+}
+
+int BagPage::rowOfEvent(const Value& event) {
+    const std::string name = event.get("name").toString();
+    auto first = std::find_if(name.begin(), name.end(), [](unsigned char c) { return std::isdigit(c); });
+    auto last = std::find_if(first, name.end(), [](unsigned char c) { return !std::isdigit(c); });
+    if (first == name.end() || last - first > 6) return 0;
+    return std::stoi(std::string(first, last));
+}
+
+Value BagPage::tipsRecord(Item* item, const Value& event) {
+    const Value spaceX = event.get("spacex").isNil() ? event.get("x") : event.get("spacex");
+    const Value spaceY = event.get("spacey").isNil() ? event.get("y") : event.get("spacey");
+    return Value::record({{"logicItem", Value(static_cast<Object*>(item))},
+                          {"spaceX", spaceX},
+                          {"spaceY", spaceY},
+                          {"superFrame", Value(static_cast<Object*>(this))},
+                          {"nameList", Value::list({Localize_cns("TAKE_BACK"),
+                                                    Localize_cns("ITEMTRADECENTER_SELL_RESELL")})}});
+}
+
+void BagPage::onopentips(const Value& event) {
+    Item* item = itemAt(rowOfEvent(event));
+    if (!item) return;
+    ItemSystem::getInstance()->showItemHint(tipsRecord(item, event));
+}
+
+void BagPage::onPlayEffect(const Value&) { GameSound::get().playEffect(SystemSound::effect_btnClick); }
+
+void BagPage::makeParts(ui::Control* r, std::initializer_list<ElemInfo> parts) {
+    ui_util::CreateElem(parts, frame, elems_, this, r);
+}
+
+void BagPage::buildStandardRow(ui::Control* r, int k, RowParts parts) {
+    if (parts.icon) {
+        makeParts(r, {
+                         {.index_type = ui::ControlType::Label, .name = partName("frame", k), .x = 10, .y = 10,
+                          .w = 90, .h = 90, .image = kPlainFrame, .touchPassThrough = true},
+                         {.index_type = ui::ControlType::Button, .name = partName("icon", k),
+                          .parent = partName("frame", k), .x = 5, .y = 5, .w = 80, .h = 80,
+                          .event_name = ui::UiEvent::MouseUp, .fun_index = &BagPage::onopentips},
+                     });
+    }
+    if (parts.name)
+        makeParts(r, {{.index_type = ui::ControlType::Label, .name = partName("name", k), .x = 110, .y = 8, .w = 250,
+                       .h = 30, .font = kNameFont, .color = "white", .touchPassThrough = true}});
+    makeParts(r, {
+                     {.index_type = ui::ControlType::Label, .name = partName("count", k), .x = 360, .y = 8, .w = 90,
+                      .h = 30, .font = kTextFont, .color = "white", .touchPassThrough = true},
+                     {.index_type = ui::ControlType::Label, .name = partName("tips", k), .x = 110, .y = 72, .w = 340,
+                      .h = 30, .font = kTextFont, .color = "white", .touchPassThrough = true},
+                     {.index_type = ui::ControlType::Label, .name = partName("trade", k), .x = 70, .y = 70, .w = 30,
+                      .h = 30, .image = kTradeMark, .visible = false, .touchPassThrough = true},
+                 });
+    if (parts.level)
+        makeParts(r, {{.index_type = ui::ControlType::Label, .name = partName("level", k), .x = 110, .y = 40,
+                       .w = 250, .h = 28, .font = kTextFont, .color = "white", .touchPassThrough = true}});
+}
+
+void BagPage::fillStandardRow(Item* item, int k, const RowDress& dress) {
+    if (ui::Control* box = rowPart(k, "frame")) box->setImage(dress.frameImage);
+    if (ui::Control* icon = rowPart(k, "icon")) icon->setImage("item_" + item->getRefProperty("Icon").toString());
+    if (ui::Control* name = rowPart(k, "name")) {
+        name->setTitle(item->getName());
+        name->setTitleColor(ui::colorByName(dress.nameColor));
+    }
+    if (ui::Control* level = rowPart(k, "level"))
+        level->setTitle(Localize_cns("USE_LEVEL1") + ":" + item->getRefProperty("uselevel").toString());
+    if (ui::Control* count = rowPart(k, "count")) count->setTitle("x" + item->getProperty("count").toString());
+    if (ui::Control* tips = rowPart(k, "tips")) tips->setTitle(item->GetShortTips());
+    if (ui::Control* trade = rowPart(k, "trade"))
+        trade->setVisible(item->getProperty("source").toInteger(-1) == opItemSource::trade);
+}
+
+void BagPage::sendItemUse(int64_t id, int64_t count) {
+    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
+    if (!request) return;
+    request->id = static_cast<int32_t>(id);
+    request->count = static_cast<int32_t>(count);
+    SendGameMessage(request);
+}
+
+void BagPage::sendItemUseEx(int64_t id, int count, int type) {
+    auto* request = GetMessageAs<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX);
+    if (!request) return;
+    request->itemUID = static_cast<int32_t>(id);
+    request->itemUseCount = count;
+    request->itemUseType = type;
+    SendGameMessage(request);
+}
+
+void BagPage::tipTooFew(int64_t need) {
+    MsgSystem::getInstance()->AddTagTips(format(Localize_cns("HECHENGSHULIANG"), need));
+}
+
+bool BagPage::isBound(const Item* item) {
+    const int64_t statue = item->getProperty("statue").toInteger();
+    return statue == opItemStatus::BIND || statue == opItemStatus::BIND_ON_USE;
+}
+
+std::vector<BagPage::OrderKey> BagPage::orderKeys(const std::vector<Item*>& items) {
+    std::vector<OrderKey> keys;
+    keys.reserve(items.size());
+    for (Item* item : items)
+        keys.push_back({.item = item,
+                        .entry = item->getEntryId(),
+                        .subtype = item->getRefProperty("subtype").toInteger(),
+                        .bound = isBound(item),
+                        .composeAble = item->getRefProperty("action").toString() == "exchangeItem"});
+    return keys;
+}
+
+void BagPage::takeOrder(std::vector<Item*>& items, const std::vector<OrderKey>& keys) {
+    items.clear();
+    for (const OrderKey& key : keys) items.push_back(key.item);
+}
+
+void BagPage::boundStacksLast(std::vector<Item*>& items) {
+    std::vector<OrderKey> keys = orderKeys(items);
+    swapPass(keys, [](const OrderKey& at_i, const OrderKey& at_j) { return at_i.entry == at_j.entry && at_j.bound; });
+    takeOrder(items, keys);
+}
+
+void BagPage::copyStore(int store) {
+    list = ItemSystem::getInstance()->getStore(store)->getItemList();
+}
+
+}  // namespace rpg

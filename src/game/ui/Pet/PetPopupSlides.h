@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "game/logic/kit/Actions.h"
+
+namespace rpg {
+
+namespace ui {
+class RichDisplayer;
+}
+
+// A pet popup's text box refilled from the top: the text as rich text in "oldlace", the font fixed.
+void ShowPopupText(ui::RichDisplayer* box, const std::string& text, float rowDistance, const std::string& font);
+
+// The root frame's show and hide and the two slides of the pet popups, made with the controls: in
+// from x -640 to the frame's centred place and out to x 640, each 200 ms, inertial; the slide-out
+// calls `outEnd` on its owner.
+class PetPopupSlides {
+public:
+    static constexpr double kSlideMs = 200;
+
+    void make(ui::Control* frame, Object* owner, ActionHandler outEnd);
+    void drop();
+    // Stops the slide-in and starts the slide-out, unless it is already under way.
+    void slideOut();
+    // A show: the frame visible and modal (in `modalGroup`), sliding in.
+    void show(int modalGroup = 0);
+    // A hide: both slides stopped, the frame hidden and no longer modal.
+    void hide();
+
+private:
+    // Stops the slide-out and starts the slide-in.
+    void slideIn();
+    // Stops both and puts the frame back at its place.
+    void stop();
+
+    ui::Control* frame_ = nullptr;
+    MoveAlignAction* in_ = nullptr;
+    MoveAlignAction* out_ = nullptr;
+};
+
+}  // namespace rpg
