@@ -37,6 +37,16 @@ protected:
     }
     // Taps a control by its path under the root window ("Window/control").
     ui::testing::TapResult tap(const std::string& path) { return ui::testing::tapPath(path); }
+    // Drags by control paths: from the middle of one control to the middle of another, or by a
+    // distance (see ui::testing::drag); the release point's control is the toolkit's to decide.
+    ui::testing::TapResult drag(const std::string& from, const std::string& to) {
+        return ui::testing::dragPath(from, to);
+    }
+    ui::testing::TapResult dragBy(const std::string& path, float dx, float dy) {
+        ui::Control* from = ui::testing::find(path);
+        if (!from) return {false, "no control at " + path};
+        return ui::testing::dragBy(from, dx, dy);
+    }
     ui::Control* control(const std::string& path) const { return ui::testing::find(path); }
 
     // Windows a test made itself (outside the manager), checked at teardown like the manager's.

@@ -132,6 +132,7 @@ const char* uiEventName(UiEvent e) {
         case UiEvent::TextChange: return "text_change";
         case UiEvent::DragBegin: return "drag_begin";
         case UiEvent::Drop: return "drop";
+        case UiEvent::DragEnd: return "drag_end";
         case UiEvent::AnimFinish: return "anim_finish";
         case UiEvent::Deactivate: return "deactivate";
         case UiEvent::ControllerCalculate: return "controller_calculate";

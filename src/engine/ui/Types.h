@@ -156,6 +156,7 @@ enum class UiEvent {
     TextChange,      // an edit's text changed (the record's text)
     DragBegin,       // a drag of a drag source begins; a handler may refuse it or name drop targets
     Drop,            // a dragged control was dropped on one of its targets (the record's target)
+    DragEnd,         // a drag of a drag source ended (the record's target: the one that took it, or nil)
     AnimFinish,      // an animation box played once reached its last frame
     Deactivate,      // the active frame lost its activation
     // A position controller of the custom move type asks where the window goes (the record's

@@ -452,38 +452,61 @@ void UiSystem::endDrag(const Touch& t, Point at) {
     // The source goes back to its place first, so that the drop target is found by the same hit
     // test as a tap at the release point.
     putBack(c, t.dragFrom, t.savedAlign, t.savedAlignOffset);
-    for (const ObjectRef& ref : t.targets)
-        if (Control* target = controlOf(Value(ref))) target->setDropMarked(false);
+    unmarkTargets(t);
+    Control* taker = nullptr;
     Control* hit = hitTest(at.x, at.y);
-    if (!hit || !hit->isEffectivelyEnabled() || !allowedByModal(hit, activeModal(), at)) return;
-    for (Control* up = hit; up && up != root_; up = up->parent()) {
-        auto it = std::find_if(t.targets.begin(), t.targets.end(),
-                               [up](const ObjectRef& ref) { return controlOf(Value(ref)) == up; });
-        if (it == t.targets.end()) continue;
+    if (hit && hit->isEffectivelyEnabled() && allowedByModal(hit, activeModal(), at)) {
+        for (Control* up = hit; up && up != root_ && !taker; up = up->parent())
+            if (std::any_of(t.targets.begin(), t.targets.end(),
+                            [up](const ObjectRef& ref) { return controlOf(Value(ref)) == up; }))
+                taker = up;
+    }
+    if (taker) {
         Value record = c->eventRecord(UiEvent::Drop);
-        record.set("target", Value(up));
+        record.set("target", Value(taker));
         record.set("x", at.x);
         record.set("y", at.y);
         c->fireEvent(UiEvent::Drop, record);
-        return;
     }
+    carryEnded(c, taker, at, false);
+}
+
+void UiSystem::unmarkTargets(const Touch& t) {
+    for (const ObjectRef& ref : t.targets)
+        if (Control* target = controlOf(Value(ref))) target->setDropMarked(false);
+}
+
+void UiSystem::carryEnded(Control* source, Control* taker, Point at, bool cancelled) {
+    // Every carry that began ends once, whether a target took it or not, so a source can drop
+    // whatever it set up at the start.
+    if (source->isReleased()) return;
+    Value record = source->eventRecord(UiEvent::DragEnd);
+    record.set("target", taker && !taker->isReleased() ? Value(taker) : Value());
+    record.set("x", at.x);
+    record.set("y", at.y);
+    record.set("cancelled", cancelled);
+    source->fireEvent(UiEvent::DragEnd, record);
 }
 
 void UiSystem::cancelTouch(bool keepIgnoring) {
     if (!touch_.active || touch_.ignored) return;
     if (Control* c = controlOf(Value(touch_.target))) c->setPressed(false);
     Control* dragged = controlOf(Value(touch_.dragged));
+    Control* carried = nullptr;
     if (dragged && touch_.gesture == Gesture::Carry) {
         putBack(dragged, touch_.dragFrom, touch_.savedAlign, touch_.savedAlignOffset);
-        for (const ObjectRef& ref : touch_.targets)
-            if (Control* target = controlOf(Value(ref))) target->setDropMarked(false);
+        unmarkTargets(touch_);
+        carried = dragged;
     } else if (auto* pages = dynamic_cast<PageWidget*>(dragged); pages && touch_.gesture == Gesture::Scroll) {
         pages->endSwipe(0);
     }
+    Point at = touch_.start;
     touch_.gesture = Gesture::None;
     touch_.targets.clear();
     touch_.ignored = keepIgnoring;
     if (!keepIgnoring) touch_.active = false;
+    // The touch is settled before the source hears of it.
+    if (carried) carryEnded(carried, nullptr, at, true);
 }
 
 void UiSystem::advance(int64_t micros) {

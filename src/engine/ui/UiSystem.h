@@ -121,6 +121,8 @@ private:
     void beginDrag(Control* target);
     void moveDrag(Point at);
     void endDrag(const Touch& t, Point at);
+    void unmarkTargets(const Touch& t);
+    void carryEnded(Control* source, Control* taker, Point at, bool cancelled);
     void cancelTouch(bool keepIgnoring);
     void tapped(Control* taker, Point at);
 

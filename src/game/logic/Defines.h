@@ -170,6 +170,8 @@ inline constexpr const char* effect_win = "effect_win";            // the victor
 inline constexpr const char* effect_xingxing = "effect_xingxing";  // a story stage's stars
 inline constexpr const char* effect_chuxian = "effect_chuxian";    // a prize's glow and appearing
 inline constexpr const char* effect_fail = "effect_fail";    // a lost battle
+inline constexpr const char* effect_itemPick = "effect_itemPick";  // a pet picked up to be dragged
+inline constexpr const char* effect_itemDrop = "effect_itemDrop";  // a dragged pet put down
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.

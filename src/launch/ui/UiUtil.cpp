@@ -331,6 +331,15 @@ int SubscribeEvent(ui::EventSource* source, ui::UiEvent event, const EventHandle
 
 // ---- CreateElem
 
+namespace {
+// An element bound to the begin of a drag is a drag source.
+void bindElemEvent(ui::Control* c, const ElemEvent& e, Object* owner) {
+    if (e.event_name == ui::UiEvent::None || !e.fun_index) return;
+    SubscribeEvent(c, e.event_name, e.fun_index, owner);
+    if (e.event_name == ui::UiEvent::DragBegin) c->setDragEnable(true);
+}
+}  // namespace
+
 void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, ElemList& elem_list, Object* notify_self,
                 ui::Control* parent) {
     if (!ui_frame) return;
@@ -367,8 +376,8 @@ void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, Elem
         if (type == ui::ControlType::Label) c->addDraw(drawOf(ui::DrawKind::Title));
         if (!v.hint.empty()) c->setHint(v.hint);
         if (!v.hintKey.empty()) c->setHint(hooks::localize(v.hintKey));
-        if (v.event_name != ui::UiEvent::None && v.fun_index)
-            SubscribeEvent(c, v.event_name, v.fun_index, v.help ? v.help : notify_self);
+        bindElemEvent(c, {v.event_name, v.fun_index}, v.help ? v.help : notify_self);
+        for (const ElemEvent& more : v.more_events) bindElemEvent(c, more, v.help ? v.help : notify_self);
         if (v.messageFlag) c->setMessageFlag(*v.messageFlag);
         if (sys.checkDuplicateNames() && parentWnd->findChild(v.name)) {
             std::string parentName = parentWnd->name();

@@ -17,6 +17,12 @@
 
 namespace rpg {
 
+// One more event binding of an element, bound like its `event_name` and `fun_index`.
+struct ElemEvent {
+    ui::UiEvent event_name = ui::UiEvent::None;
+    EventHandler fun_index{};
+};
+
 // One control of a window's declarative table, written with designated initializers in this member
 // order. An absent field keeps its empty default; the optional ones tell "absent" from 0.
 struct ElemInfo {
@@ -74,6 +80,9 @@ struct ElemInfo {
     // The control may stand outside its parent's rectangle on purpose (the description check
     // reports it otherwise).
     bool overflow = false;
+    // Events beyond `event_name` (a drag source's end of a drag beside its begin, a tap beside a
+    // press), each to its own handler of the same owner.
+    std::vector<ElemEvent> more_events{};
 };
 
 // A window's controls by name (by convention its `mElemList`). A control released since it was

@@ -30,6 +30,7 @@ constexpr Color kBlack{0, 0, 0, 255};
 constexpr Color kRed{255, 0, 0, 255};
 constexpr Color kBlue{0, 0, 255, 255};
 constexpr Color kWhite{255, 255, 255, 255};
+constexpr Color kGreen{0, 255, 0, 255};
 
 bool notBlack(Color c) { return !(c == kBlack); }
 bool reddish(Color c) { return c.r > 200 && c.g < 60 && c.b < 60; }
@@ -78,6 +79,17 @@ protected:
         op.kind = kind;
         op.image = image;
         return c->addDraw(op);
+    }
+    // Image "quad": four colours in 2 x 2 cells of a 4 x 4 picture, red, blue / white, green. Its file.
+    std::string quadPicture() {
+        Bitmap quad(4, 4, kRed);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) {
+                Color c = y < 2 ? (x < 2 ? kRed : kBlue) : (x < 2 ? kWhite : kGreen);
+                uint8_t* p = quad.pixel(x, y);
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        return picture("quad", quad);
     }
     // A picture file under the temporary folder, registered whole (or by `area`) as image `name`.
     std::string picture(const std::string& name, const Bitmap& bm, ui::Rect area = {}, ui::Rect insets = {}) {
@@ -227,15 +239,7 @@ TEST_F(RendererTest, LinesCoverThePixelsTheirPointsName) {
 }
 
 TEST_F(RendererTest, ImagesStretchSliceTileAndKeepTheirOwnSize) {
-    // Four colours in 2 x 2 cells of a 4 x 4 picture: red, blue / white, black-on-green.
-    Bitmap quad(4, 4, kRed);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            Color c = y < 2 ? (x < 2 ? kRed : kBlue) : (x < 2 ? kWhite : Color{0, 255, 0, 255});
-            uint8_t* p = quad.pixel(x, y);
-            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
-        }
-    std::string file = picture("quad", quad);
+    std::string file = quadPicture();
     // The same file's lower-right cell alone, and the whole as a nine-slice with 1-pixel borders.
     registerArea("green", file, {2, 2, 4, 4});
     registerArea("nine", file, {0, 0, 4, 4}, {1, 1, 1, 1});
@@ -275,6 +279,42 @@ TEST_F(RendererTest, ImagesStretchSliceTileAndKeepTheirOwnSize) {
     // Turned half round about its centre: the lower-right cell comes to the upper left.
     EXPECT_TRUE(near(at(2, 102), {0, 255, 0, 255}));
     EXPECT_TRUE(near(at(37, 137), kRed));
+}
+
+TEST_F(RendererTest, MirroringTurnsAnImageOverInsideItsOwnAreaEitherWayOrBoth) {
+    quadPicture();
+    struct Case {
+        const char* what;
+        bool mirrored, flipped;
+        Color topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"as it is", false, false, kRed, kGreen},
+        {"left to right", true, false, kBlue, kWhite},
+        {"top to bottom", false, true, kWhite, kBlue},
+        {"both ways (a bubble over the left column)", true, true, kGreen, kRed},
+    };
+    for (const auto& k : cases) {
+        // A 20 x 20 area at (10, 10) of a 40 x 40 frame: the turn stays inside that area.
+        ui::Control* f = frame("F", 0, 0, 40, 40);
+        ui::DrawOp* op = add(f, DrawKind::NormalImage, "quad");
+        op->rect = ui::Rect::xywh(10, 10, 20, 20);
+        op->mirrored = k.mirrored;
+        op->flipped = k.flipped;
+        // A missing image turned over still fills its area with its name's tile.
+        ui::Control* missing = frame("Missing", 100, 0, 40, 40);
+        ui::DrawOp* tile = add(missing, DrawKind::NormalImage, "noSuchImage");
+        tile->mirrored = k.mirrored;
+        tile->flipped = k.flipped;
+        draw();
+        EXPECT_TRUE(near(at(12, 12), k.topLeft)) << k.what;
+        EXPECT_TRUE(near(at(27, 27), k.bottomRight)) << k.what;
+        EXPECT_EQ(at(5, 5), kBlack) << k.what;
+        EXPECT_EQ(at(32, 32), kBlack) << k.what;
+        EXPECT_NE(at(120, 30), kBlack) << k.what;
+        f->release();
+        missing->release();
+    }
 }
 
 TEST_F(RendererTest, JpegPicturesAreDecoded) {

@@ -177,6 +177,11 @@ protected:
             slot->subscribeEvent(UiEvent::Drop, [this, slot](const Value& a) {
                 seen.push_back(slot->name() + ":drop:" + ui::controlOf(a["target"])->name());
             });
+            slot->subscribeEvent(UiEvent::DragEnd, [this, slot](const Value& a) {
+                ui::Control* target = ui::controlOf(a["target"]);
+                seen.push_back(slot->name() + ":drag_end:" +
+                               (target ? target->name() : a["cancelled"].truthy() ? "cancelled" : "-"));
+            });
             record(slot, {UiEvent::Click});
         }
     }
@@ -194,20 +199,26 @@ TEST_F(DragDropTest, ADroppedSlotNamesItsTargetAndEveryDropPutsItBack) {
     };
     const Case cases[] = {
         {"onto an allowed slot", [](DragDropTest& f) { EXPECT_TRUE(t::drag(f.slots[0], f.slots[1])); },
-         "a:drag_begin a:drop:b"},
+         "a:drag_begin a:drop:b a:drag_end:b"},
         {"onto its own place", [](DragDropTest& f) { EXPECT_TRUE(t::dragBy(f.slots[0], 30, 0)); },
-         "a:drag_begin a:drop:a"},
+         "a:drag_begin a:drop:a a:drag_end:a"},
         {"onto a slot that is no target", [](DragDropTest& f) { EXPECT_TRUE(t::drag(f.slots[0], f.slots[2])); },
-         "a:drag_begin"},
-        {"outside every target", [](DragDropTest& f) { EXPECT_TRUE(t::dragBy(f.slots[0], 0, 200)); }, "a:drag_begin"},
+         "a:drag_begin a:drag_end:-"},
+        {"outside every target", [](DragDropTest& f) { EXPECT_TRUE(t::dragBy(f.slots[0], 0, 200)); },
+         "a:drag_begin a:drag_end:-"},
         {"onto a target covered by another frame", [](DragDropTest& f) {
              f.frame("cover", 200, 50, 300, 200);
              EXPECT_TRUE(t::dragBy(f.slots[0], 200, 0));
-         }, "a:drag_begin"},
+         }, "a:drag_begin a:drag_end:-"},
+        {"onto a disabled target", [](DragDropTest& f) {
+             f.slots[1]->setEnabled(false);
+             EXPECT_TRUE(t::drag(f.slots[0], f.slots[1]));
+             f.slots[1]->setEnabled(true);
+         }, "a:drag_begin a:drag_end:-"},
         {"onto a child of a target", [](DragDropTest& f) {
              f.child(f.slots[1], ControlType::Label, "icon", 25, 25, 50, 50);
              EXPECT_TRUE(t::drag(f.slots[0], f.slots[1]->findChild("icon")));
-         }, "a:drag_begin a:drop:b"},
+         }, "a:drag_begin a:drop:b a:drag_end:b"},
         {"a refused drag carries nothing", [](DragDropTest& f) { EXPECT_TRUE(t::drag(f.slots[2], f.slots[1])); },
          "c:drag_begin"},
         {"within the slop it is a tap", [](DragDropTest& f) { EXPECT_TRUE(t::dragBy(f.slots[0], 6, 0)); }, "a:click"},
@@ -247,7 +258,7 @@ TEST_F(DragDropTest, ACarriedSlotFollowsTheFingerMarksItsTargetsAndASecondPressC
     EXPECT_FLOAT_EQ(aligned->x(), 50);
     EXPECT_FALSE(slots[1]->isDropMarked());
     ui().touchUp(500, 150);
-    EXPECT_EQ(joined(seen), "a:drag_begin c:click");
+    EXPECT_EQ(joined(seen), "a:drag_begin a:drag_end:cancelled c:click");
     // The input switch going off ends a carry the same way.
     seen.clear();
     ui().touchDown(100, 150);
@@ -256,7 +267,40 @@ TEST_F(DragDropTest, ACarriedSlotFollowsTheFingerMarksItsTargetsAndASecondPressC
     ui().setInputEnabled(true);
     ui().touchUp(300, 150);
     EXPECT_FLOAT_EQ(aligned->x(), 50);
-    EXPECT_EQ(joined(seen), "a:drag_begin");
+    EXPECT_EQ(joined(seen), "a:drag_begin a:drag_end:cancelled");
+}
+
+TEST_F(DragDropTest, AModalWindowThatOpensDuringACarryTurnsTheDropAwayButNotInsideItself) {
+    // A popup opens while the pet is carried (it covers no slot): the release on slot b is turned
+    // away by it, so nothing takes the drop and the carry ends on none.
+    ui().touchDown(100, 150);
+    ui().touchMove(130, 150);
+    ui::Control* popup = frame("popup", 0, 300, 640, 100);
+    popup->setModal(true);
+    ui().touchMove(300, 150);
+    ui().touchUp(300, 150);
+    EXPECT_EQ(joined(seen), "a:drag_begin a:drag_end:-");
+    EXPECT_FLOAT_EQ(slots[0]->x(), 50);
+    // The same editor shown as the modal window itself takes drops inside it.
+    popup->release();
+    editor->setModal(true);
+    seen.clear();
+    ASSERT_TRUE(t::drag(slots[0], slots[1]));
+    EXPECT_EQ(joined(seen), "a:drag_begin a:drop:b a:drag_end:b");
+}
+
+TEST_F(DragDropTest, AHandlerThatReleasesTheSourceOrTheTargetOnTheDropEndsTheCarrySafely) {
+    // The drop's handler releases the target: the end names no target. Releasing the source
+    // itself ends it without an end event (the source is gone).
+    slots[0]->subscribeEvent(UiEvent::Drop, [](const Value& a) { ui::controlOf(a["target"])->release(); });
+    ASSERT_TRUE(t::drag(slots[0], slots[1]));
+    EXPECT_EQ(joined(seen), "a:drag_begin a:drop:b a:drag_end:-");
+    seen.clear();
+    slots[1] = child(editor, ControlType::Button, "b2", 250, 100, 100, 100);
+    slots[0]->subscribeEvent(UiEvent::Drop, [this](const Value&) { slots[0]->release(); });
+    ASSERT_TRUE(t::drag(slots[0], slots[1]));
+    EXPECT_EQ(joined(seen), "a:drag_begin a:drop:b2");
+    frames(1, 16);
 }
 
 struct SlideCase {

@@ -172,6 +172,38 @@ TEST_F(UiUtilTest, HandlersAreSubscribedWithTheirOwner) {
     EXPECT_EQ(owner.got.size(), 2u);
 }
 
+TEST_F(UiUtilTest, AnElementBoundToTheBeginOfADragIsADragSourceWithAllItsBindings) {
+    // Two slots, each a drag source that takes the other and itself; the end and a press are bound
+    // beside the begin, to the same owner.
+    struct Slots : Object {
+        ElemList* list = nullptr;
+        std::vector<std::string> got;
+        void onBegin(const Value& a) {
+            got.push_back("begin " + a["name"].text());
+            a.set("targets", Value::list({Value((*list)["s1"]), Value((*list)["s2"])}));
+        }
+        void onEnd(const Value& a) {
+            ui::Control* target = ui::controlOf(a["target"]);
+            got.push_back("end " + (target ? target->name() : std::string("-")));
+        }
+        void onDown(const Value&) { got.push_back("down"); }
+    } slots;
+    slots.list = &list;
+    auto slot = [](const char* name, float x) {
+        return ElemInfo{.index_type = ControlType::Button, .name = name, .x = x, .y = 100, .w = 100, .h = 100,
+                        .event_name = UiEvent::DragBegin, .fun_index = &Slots::onBegin,
+                        .more_events = {{UiEvent::DragEnd, &Slots::onEnd}, {UiEvent::MouseDown, &Slots::onDown}}};
+    };
+    ui_util::CreateElem({slot("s1", 0), slot("s2", 200), {.index_type = ControlType::Button, .name = "plain",
+                                                          .x = 400, .y = 100, .w = 100, .h = 100}},
+                        frame, list, &slots);
+    EXPECT_TRUE(list["s1"]->dragEnabled());
+    EXPECT_FALSE(list["plain"]->dragEnabled());
+    ASSERT_TRUE(ui::testing::drag(list["s1"], list["s2"]));
+    ASSERT_TRUE(ui::testing::drag(list["s2"], list["plain"]));
+    EXPECT_EQ(slots.got, (std::vector<std::string>{"down", "begin s1", "end s2", "down", "begin s2", "end -"}));
+}
+
 TEST_F(UiUtilTest, TypesGetTheirDefaultsAndSetups) {
     hooks::localize = [](const std::string& key) { return key == "TIP" ? std::string("a tip") : key; };
     build({{.index_type = ControlType::ImageBox, .name = "imb", .x = 0, .y = 0, .w = 10, .h = 10},

@@ -50,6 +50,14 @@ void CampaignSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_CAMPAIGN_ARRAY, &CampaignSystem::onCampaignArray, this);
 }
 
+PetArray FitPetArray(PetArray list, const std::string& who, const std::string& what) {
+    if (list.size() != static_cast<size_t>(PET_COUNT)) {
+        Log::Error("%s: %s given %d entries, kept as %d", who, what, list.size(), PET_COUNT);
+        list.resize(PET_COUNT, 0);
+    }
+    return list;
+}
+
 std::optional<PetArray> CampaignSystem::getCampaignArray(int type) const {
     auto it = arrays_.find(type == 0 ? arrayType_ : type);
     if (it == arrays_.end()) return std::nullopt;
@@ -58,13 +66,7 @@ std::optional<PetArray> CampaignSystem::getCampaignArray(int type) const {
 
 void CampaignSystem::updateCampaignArray(const PetArray& list, int type) {
     const int queueType = type == 0 ? arrayType_ : type;
-    PetArray stored = list;
-    if (stored.size() != static_cast<size_t>(PET_COUNT)) {
-        Log::Error("CampaignSystem.updateCampaignArray: queue %d given %d entries, kept as %d", queueType, list.size(),
-                   PET_COUNT);
-        stored.resize(PET_COUNT, 0);
-    }
-    arrays_[queueType] = std::move(stored);
+    arrays_[queueType] = FitPetArray(list, "CampaignSystem.updateCampaignArray", "queue " + std::to_string(queueType));
     FireEvent(EventDefine::CAMPAIGN_ARRAY_UPDATE, Value::record({{"queueType", queueType}}));
 }
 

@@ -29,6 +29,10 @@ inline constexpr int BattleQueueHelp2 = 11;
 // A formation: the pet entries of slots 1 to 6 in order, 0 for an empty slot.
 using PetArray = std::vector<int64_t>;
 
+// The list as six slots: a longer list keeps its first six entries, a shorter one is padded with
+// empty slots; either way with an error line naming `who` and `what` ("queue 5").
+PetArray FitPetArray(PetArray list, const std::string& who, const std::string& what);
+
 // The record of PET_EMBATTLE_STATE: a pet placed into the formation editor's slots (true) or taken
 // off them (false).
 struct PetEmbattleStateEvent {

@@ -66,6 +66,8 @@ std::vector<std::string> checkWindowDesc(const WindowDesc& desc, ui::FontSet& fo
             }
         }
         if (e.event_name != ui::UiEvent::None && !e.fun_index) problem("an event without a handler");
+        for (const ElemEvent& more : e.more_events)
+            if (more.event_name != ui::UiEvent::None && !more.fun_index) problem("an event without a handler");
 
         ui::FontInfo parsed;
         for (const std::string* font : {&e.font, &e.mFont})

@@ -36,7 +36,7 @@ constexpr const char* kInsideSkyTower = "DAILY";
 // Whether the stage's function is open: a row without `funcIndex` needs none.
 bool stageFuncOpen(const Value& funcIndex) {
     if (funcIndex.isNil() || funcIndex.toString().empty()) return true;
-    return GuideSystem::getInstance()->isFuncOpen(static_cast<int>(funcIndex.toInteger(-1)), true);
+    return GuideSystem::getInstance()->isFuncOpen(funcIndex.toString(), true);
 }
 
 }  // namespace

@@ -646,12 +646,15 @@ TEST_F(FightPrizeFrameTest, ReChallengeChecksInOrderAndSendsOneRequest) {
         {"no CampaignConfig row", FIGHT_TYPE_COMMON, 4242, true, true, 80, false},
         {"the stage's function locked", FIGHT_TYPE_COMMON, 1004, true, false, 80, false},
         {"less stamina than the cost", FIGHT_TYPE_COMMON, 1004, true, true, 5, false},
+        {"a building's function named, open", FIGHT_TYPE_COMMON, 1003, true, true, 80, true},
+        {"a building's function named, locked", FIGHT_TYPE_COMMON, 1003, true, false, 80, false},
         {"exactly the cost, no function needed", FIGHT_TYPE_COMMON, 1001, true, true, 6, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CampaignSystem::getInstance()->setCurOpenCampaign(c.chapter2Open ? 1010 : 1);
         GuideSystem::getInstance()->setFuncOpen(121, c.funcOpen);
+        GuideSystem::getInstance()->setFuncOpen(GuideFuncDefine::FIELD_FUNC_JINGJICHANG, c.funcOpen);
         RoleSystem::getInstance()->updateHeroProperties(Value::record({{"power", c.power}}));
         FightSystem::getInstance()->startFight({.fightType = c.currentType, .stageId = c.stage});
         storyWin(Value::table(), false);

@@ -1,0 +1,155 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Value.h"
+#include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/ui/Common/BaseWnd.h"
+
+namespace rpg {
+
+class Pet;
+class TimerAction;
+class MoveAlignAction;
+class UIPetIconBox;
+
+// The one formation editor of the game: six slots with the placed pets' models over a grid of the
+// owned pets. It edits a working list of six pet entries (0: empty slot), either the stored formation
+// of the current battle queue type (confirm stores it) or a list the opener gives (confirm hands it
+// back and stores nothing), and calls the opener back at the end of its closing slide.
+// EmbattleFrame.cpp: the window, its operations, confirm and return; EmbattleFrameSlots.cpp: the slots,
+// the pet list and the placement rules; EmbattleFrameBubbles.cpp: the talking bubbles and side buttons.
+class EmbattleFrame : public BaseWnd {
+    RPG_WINDOW(EmbattleFrame)
+public:
+    static constexpr int kSlots = PET_COUNT;
+    static constexpr double kSlideMs = 200;
+    static constexpr double kNextBubbleMs = 5000;
+    static constexpr double kHideBubbleMs = 3000;
+    static constexpr float kListW = 575, kListH = 235;
+    static constexpr int kListColumns = 5;
+    static constexpr const char* kDefaultModel = "3001";
+
+    // (listener, current array type, a copy of the working list), after a confirm.
+    using ConfirmCallback = std::function<void(Object* listener, int arrayType, PetArray list)>;
+    // (listener, current array type), after a return.
+    using ReturnCallback = std::function<void(Object* listener, int arrayType)>;
+    // (listener, pet entry) -> a pet state record {visible, enable, message}, or nil to leave it out.
+    using StateCallback = std::function<Value(Object* listener, int64_t entry)>;
+    // Asked first at a confirm: true lets it go on; it shows its own tip when it refuses.
+    using VetoCallback = std::function<bool()>;
+
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+
+    // ---- operations
+    // Keeps the listener and the callbacks (absent ones as none), makes `arrayType` the current array
+    // type (0 leaves it as it is) and shows the editor; while shown only callbacks and type change.
+    void showWithListener(Object* obj = nullptr, ConfirmCallback onConfirm = {}, ReturnCallback onReturn = {},
+                          int arrayType = 0, StateCallback onState = {}, VetoCallback onVeto = {});
+    // Given-list mode: keeps the list, listener, three callbacks and hint. Hidden: shows the editor,
+    // or with `refresh` forgets them again; shown: the working list becomes the given list (none: the
+    // stored formation, or six empty slots) and the window is redrawn. A list of another length than
+    // six is cut or padded to six, with an error line.
+    void showWithArray(std::optional<PetArray> array, Object* obj = nullptr, ConfirmCallback onConfirm = {},
+                       ReturnCallback onReturn = {}, StateCallback onState = {},
+                       std::optional<std::string> tips = std::nullopt, bool refresh = false);
+    // The working list itself: six entries while shown, empty once hidden.
+    const PetArray& getCurPetArrayList() const { return arrayList; }
+    // The list icon that shows `info.entryID` after the last list redraw, or null.
+    ui::Control* getWindowByInfo(const Value& info) const;
+    void showEmbattleFrame(const Value& = Value()) { showWnd(); }
+
+    // ---- the whole window
+    void refreshFrame();
+    void onSetFightArray(const Value& args);
+    void onReturn(const Value& args);
+    void fightCallBack();
+    void onCampaignArrayUpdate(const Value& args);
+    void onPetListUpdate(const Value& args);
+
+    // ---- slots and list (EmbattleFrameSlots.cpp)
+    void sortArrayList();
+    void refreshPetWindow();
+    void refreshArrayWindow(bool ignoreMonologue = false);
+    bool addPetToArray(int64_t entry);
+    void onSetPetOnFight(const Value& args);
+    void onClickEventLabel(const Value& args);
+    void onClickArrayImb(const Value& args);
+    void onBeginDrive(const Value& args);
+    void onEndDrive(const Value& args);
+    void onMouseDown(const Value& args);
+    // The combat force of the placed pets the hero owns.
+    int64_t combatForce() const;
+
+    // ---- bubbles and side buttons (EmbattleFrameBubbles.cpp)
+    void refreshPetMonologue();
+    void timeTick();
+    void showMonTick();
+    void onClickModao(const Value& args);
+    void onClickRules(const Value& args);
+
+    // One shown icon of the pet list.
+    struct PetWindow {
+        int windowID = 0;
+        int64_t entryID = 0;
+    };
+
+    PetArray arrayList;
+    ObjectRef listener;
+    ConfirmCallback confirmCallback;
+    ReturnCallback returnCallback;
+    StateCallback generalStateCallback;
+    VetoCallback clickConfirmCallback;
+    std::optional<PetArray> forceArray;
+    std::optional<std::string> tipsInfo;
+    bool hideModao = false;
+    int clickBtn = 0;
+
+    // The pets that spoke in this opening, in order.
+    std::vector<int64_t> monologue;
+    // Icon name -> pet entry; overlay name -> the message of its disabled pet.
+    std::map<std::string, Value> controlDataTable;
+    std::map<std::string, bool> checkedList;
+    std::vector<PetWindow> petWindowList;
+    int ctrlCount = 0;
+    std::map<int, Pet*> actorList;
+
+    static std::string iconName(int i) { return "pet_icon_" + std::to_string(i); }
+    static std::string overlayName(int i) { return iconName(i) + "_eventLabel"; }
+    static std::string slotView(int slot) { return "arrayImb" + std::to_string(slot); }
+
+    // The slide and delay actions (for tests: whether they run).
+    MoveAlignAction* showAction() const { return showSlide_; }
+    MoveAlignAction* hideAction() const { return hideSlide_; }
+    TimerAction* timeTickAction() const { return timeTick_; }
+    TimerAction* showMonTickAction() const { return showMonTick_; }
+    UIPetIconBox* iconBox(int i) const;
+
+private:
+    void clearOpening();
+    void startHide(int button);
+    void makeIcon(int i);
+    // The slot (1 to 6) of a control named "arrayImb<n>", 0 for any other.
+    static int slotOf(const Value& args);
+    void releaseActors();
+    void makeBubbleControls();
+    void stopBubbleDelays();
+
+    MoveAlignAction* showSlide_ = nullptr;
+    MoveAlignAction* hideSlide_ = nullptr;
+    TimerAction* timeTick_ = nullptr;
+    TimerAction* showMonTick_ = nullptr;
+    std::map<int, UIPetIconBox*> icons_;
+    std::map<int, ObjectRef> overlays_;
+    int dragSlot_ = 0;
+};
+
+}  // namespace rpg
