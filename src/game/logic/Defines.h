@@ -98,6 +98,12 @@ inline constexpr int Orange = 103;
 inline constexpr int Green = 104;
 }  // namespace opEquipQuality
 
+// Item entries the windows name in code.
+namespace SpecailItemId {
+// The sweep ticket: one sweep of a won story stage each.
+inline constexpr int SAODANG = 6010;
+}  // namespace SpecailItemId
+
 // Item types; the equipment types lie from PLAYER_EQUIP_START to PLAYER_EQUIP_END, both included.
 namespace opItemType {
 inline constexpr int PLAYER_EQUIP_START = 1;
@@ -209,6 +215,12 @@ inline constexpr int FIELD_FUNC_RENWU = 125;
 inline constexpr int FIELD_FUNC_MODAOSHI = 126;
 inline constexpr int FIELD_FUNC_RANK = 127;
 }  // namespace GuideFuncDefine
+
+// The sky-tower hub's prize choice.
+namespace opSkyTowerRewardChoose {
+inline constexpr int petExp = 1;
+inline constexpr int playerExp = 2;
+}  // namespace opSkyTowerRewardChoose
 
 // The activity a team is set for (TeamSystem::getTeamState): none, the sky tower, the chaos world.
 // The name `NULL` of the no-activity state is a macro of the language, so it reads `NULL_` here.

@@ -14,6 +14,7 @@ namespace rpg {
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(COMBAT_BEGIN, 6)                           \
+    X(COMBAT_BEGIN_BEFORE, 6)                    \
     X(COMBAT_END, 6)                             \
     X(COMBAT_FIGHTER_ADD, 6)                     \
     X(COMBAT_FIGHTER_BUFF_UPDATE, 6)             \
@@ -27,12 +28,16 @@ namespace rpg {
     X(COMBAT_FIGHT_RP_FULL, 6)                   \
     X(COMBAT_FIGHT_SHOW_SKILL, 6)                \
     X(COMBAT_FIGHT_SPIRIT_CD, 6)                 \
+    X(COMBAT_FIGHT_VIDEO_APPLY, 7)               \
+    X(COMBAT_FIGHT_VIDEO_BEGIN, 7)               \
     X(COMBAT_FIGHT_WIN, 6)                       \
     X(COMBAT_GUIDE_FREEZE, 12)                   \
     X(COMBAT_HP_MP_UPDATE, 6)                    \
     X(COMBAT_SHOW_END, 6)                        \
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
+    X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
+    X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \

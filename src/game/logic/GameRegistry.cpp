@@ -38,6 +38,7 @@
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 
 namespace rpg {
@@ -70,6 +71,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<FastJumpSystem>(),
         systemEntry<ClubSystem>(),
         systemEntry<SkillSystem>(),
+        systemEntry<VipSystem>(),
     };
     return list;
 }

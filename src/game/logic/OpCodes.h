@@ -39,11 +39,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
     X(C2G_TASK_TEAM_TALK, 4, 43)             \
     X(G2C_CAMPAIGN_ARRAY, 7, 0)              \
+    X(C2G_CHAMPION_WEAP, 7, 1)               \
     X(G2C_PET_LIST, 8, 0)                    \
     X(C2G_PET_SET_EQUIP, 9, 0)              \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
+    X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \
     X(C2G_FRIEND_GET_APPLY_STATUS, 19, 0)    \
     X(C2G_FRIEND_SET_APPLY_STATUS, 19, 1)    \
     X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \

@@ -8,6 +8,7 @@ void registerHudRequests() {
     registerMessage<C2G_TEAM_INVITE>(opCodes::C2G_TEAM_INVITE);
     registerMessage<C2G_TEAM_APPLY>(opCodes::C2G_TEAM_APPLY);
     registerMessage<C2G_ROLE_GET_POWER>(opCodes::C2G_ROLE_GET_POWER);
+    registerMessage<C2G_TEAM_MEMBER_NOTICE>(opCodes::C2G_TEAM_MEMBER_NOTICE);
 }
 
 namespace {

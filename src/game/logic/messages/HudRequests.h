@@ -38,6 +38,19 @@ public:
     void fields(V&) {}
 };
 
+// The captain brings the team to an activity step: `key` names the step (`ConfigTeamStatus`), `value` the state.
+class C2G_TEAM_MEMBER_NOTICE : public Message<C2G_TEAM_MEMBER_NOTICE> {
+    RPG_CLASS(C2G_TEAM_MEMBER_NOTICE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("key", key);
+        v("value", value);
+    }
+    int32_t key = 0;
+    int32_t value = 0;
+};
+
 void registerHudRequests();
 
 // Sends C2G_TEAM_INVITE or C2G_TEAM_APPLY for the player `id`.

@@ -41,6 +41,14 @@ struct PetEmbattleStateEvent {
     }
 };
 
+// The kinds of a stage's prize numbers.
+namespace CampaignPrizeType {
+inline constexpr int MONEY = 1;
+inline constexpr int YUANBAO = 2;
+inline constexpr int EQUIP = 3;
+inline constexpr int POWER = 4;
+}  // namespace CampaignPrizeType
+
 // The story campaign's stages. The campaign issue fills in the rest.
 class CampaignSystem : public GameSystem {
     RPG_CLASS(CampaignSystem)
@@ -48,7 +56,7 @@ public:
     // The stage's name from `CampaignConfig`, or "" when there is no such stage.
     std::string getCampaignName(int campaignId) const;
 
-    void clearState() override { curCampaign_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), clearArrays(); }
+    void clearState() override { curCampaign_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), firstPrize_.clear(), serverPrize_.clear(), clearArrays(); }
     // The stored formation answer G2C_CAMPAIGN_ARRAY (CampaignSystem.cpp).
     void registerAnswers() override;
 
@@ -96,6 +104,12 @@ public:
         return it == firstPass_.end() ? Value() : it->second;
     }
     void setFirstPass(int campaignId, const Value& record) { firstPass_[campaignId] = record; }
+    // The stage's first-pass prize record {entry, count, quality}, or nil.
+    Value getChampionFirstPrize(int campaignId) const { return found(firstPrize_, campaignId); }
+    void setChampionFirstPrize(int campaignId, const Value& record) { firstPrize_[campaignId] = record; }
+    // The prize promised to the server's first clearer of the stage (a text), or nil.
+    Value getCampaignServerFirstPrize(int campaignId) const { return found(serverPrize_, campaignId); }
+    void setCampaignServerFirstPrize(int campaignId, const Value& prize) { serverPrize_[campaignId] = prize; }
 
     static constexpr int kMaxStars = 3;
 
@@ -108,7 +122,13 @@ private:
     int curCampaign_ = 0;
     int curOpen_ = 0;
     std::map<int, int> stars_;
+    static Value found(const std::map<int, Value>& map, int campaignId) {
+        auto it = map.find(campaignId);
+        return it == map.end() ? Value() : it->second;
+    }
     std::map<int, Value> firstPass_;
+    std::map<int, Value> firstPrize_;
+    std::map<int, Value> serverPrize_;
     bool autoFight_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/FightMessages.h"
+#include "game/logic/messages/SweepMessages.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -29,6 +30,7 @@ std::string FightPetQualityImage(int64_t quality) {
 void registerFightMessages() {
     registerMessage<C2G_FIGHT_CMD>(opCodes::C2G_FIGHT_CMD);
     registerMessage<C2G_FIGHT_ENTER_CAMPAIGN>(opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
+    registerMessage<C2G_CHAMPION_WEAP>(opCodes::C2G_CHAMPION_WEAP);
     registerMessage<G2C_FIGHT_FIGHTER_ADD>(opCodes::G2C_FIGHT_FIGHTER_ADD);
     registerMessage<G2C_FIGHT_FIGHTER_UPDATE>(opCodes::G2C_FIGHT_FIGHTER_UPDATE);
     registerMessage<G2C_FIGHT_FIGHTER_DEAD>(opCodes::G2C_FIGHT_FIGHTER_DEAD);
@@ -91,6 +93,8 @@ void FightSystem::addEndFightHandler(EndFightHandler handler, Object* owner, con
 
 void GetFightVideo(const Value& videoId, const Value& roleId) {
     FightSystem::getInstance()->noteFightVideo(Value::record({{"videoId", videoId}, {"roleId", roleId}}));
+    // The replay is asked for: the wait overlay covers the screen until COMBAT_FIGHT_VIDEO_BEGIN.
+    FireEvent(EventDefine::COMBAT_FIGHT_VIDEO_APPLY);
 }
 
 // ---- a scripted battle

@@ -200,7 +200,8 @@ private:
 };
 
 // Fetches and plays a stored battle replay; the replay issue plays it, until then the request is
-// kept in FightSystem::fightVideos().
+// kept in FightSystem::fightVideos(). Fires COMBAT_FIGHT_VIDEO_APPLY at once; the battle logic fires
+// COMBAT_FIGHT_VIDEO_BEGIN when the replay starts.
 void GetFightVideo(const Value& videoId, const Value& roleId);
 
 }  // namespace rpg

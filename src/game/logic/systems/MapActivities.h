@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,21 @@ public:
     void setSkytowerEnterKeyInfo(const Value& info) { enterKeyInfo_ = info; }
     // Leaves the floor just won for the next one.
     void onOutFloorNextFloor() { note("onOutFloorNextFloor"); }
+    // Whether the tower lets a pet into its formation: a record whose `enable` is false for a pet it
+    // keeps out (those of `setEmbattlePetBarred`).
+    Value onEmbattlePetLimit(int64_t entry) const { return Value::record({{"enable", barred_.count(entry) == 0}}); }
+    void setEmbattlePetBarred(std::set<int64_t> entries) { barred_ = std::move(entries); }
+    // The floor's first player (field 2 the name), or nil; the prizes promised to it ({type, num, entry}
+    // each), or nil.
+    Value GetFirstFloorEnterPlayer() const { return firstPlayer_; }
+    Value GetSetverFirstFloorEnterPrize() const { return firstPrizes_; }
+    void setFirstFloorEnter(const Value& player, const Value& prizes) { firstPlayer_ = player, firstPrizes_ = prizes; }
 
 private:
     Value enterKeyInfo_;
+    std::set<int64_t> barred_;
+    Value firstPlayer_;
+    Value firstPrizes_;
 };
 
 // The chaos world's field area (`ActivityDefine::BrokenHistory`).

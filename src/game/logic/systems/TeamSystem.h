@@ -13,7 +13,7 @@ class TeamSystem : public GameSystem {
 public:
     void clearState() override {
         haveTeam_ = captain_ = false, teamState_ = ConfigTeamStatus::NULL_;
-        members_.clear();
+        members_.clear(), defense_ = Value();
     }
 
     bool isHaveTeam() const { return haveTeam_; }
@@ -30,7 +30,13 @@ public:
     bool isTeamMember(const Value& id) const { return haveTeam_ && members_.count(id.toString()) > 0; }
     void setTeamMembers(const std::set<std::string>& ids) { members_ = ids; }
 
+    // The team's defence queue of the hero's side: records by slot 1 to 6 (field 2 the pet entry, 4 its
+    // level, 5 its force), a missing record an empty slot; nil while none is known.
+    Value getMemberDefense() const { return defense_; }
+    void setMemberDefense(const Value& queue) { defense_ = queue; }
+
 private:
+    Value defense_;
     std::set<std::string> members_;
     bool haveTeam_ = false;
     bool captain_ = false;

@@ -3,6 +3,8 @@
 #include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Campaign/WaitFightVideoFrame.h"
+#include "game/ui/Campaign/WeapConfirmFrame.h"
 
 namespace rpg {
 
@@ -10,6 +12,8 @@ void addCampaignWindows(WindowFragment& f) {
     f.add(CopyCardFrame::description());
     f.add(CampaignInfoFrame::description());
     f.add(EmbattleFrame::description());
+    f.add(WaitFightVideoFrame::description());
+    f.add(WeapConfirmFrame::description());
 }
 
 }  // namespace rpg

@@ -416,6 +416,7 @@ TEST_F(FightLostFrameTest, FirstClearStripForThisStageOnly) {
     ASSERT_EQ(FightSystem::getInstance()->fightVideos().size(), 1u);
     EXPECT_EQ(FightSystem::getInstance()->fightVideos()[0].get("videoId"), Value(88));
     EXPECT_EQ(FightSystem::getInstance()->fightVideos()[0].get("roleId"), Value(3));
+    deliver(EventDefine::COMBAT_FIGHT_VIDEO_BEGIN);  // the replay starts: its wait overlay goes
 
     // A record known at the opening fills the strip; the next stage without one hides it again.
     CampaignSystem::getInstance()->setFirstPass(1002, Value::record({{"name", "Ace"}, {"videoId", 88}, {"roleId", 3}}));

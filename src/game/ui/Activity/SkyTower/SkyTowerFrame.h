@@ -1,4 +1,5 @@
 #pragma once
+#include "game/logic/Defines.h"
 #include "game/ui/Common/StandInWnd.h"
 
 namespace rpg {
@@ -13,7 +14,11 @@ public:
     // Makes the tower backdrop finish its next-floor movement at once.
     void resetWndToReadEnter();
 
+    // The hub's prize choice (`opSkyTowerRewardChoose`), as the player last saved it.
+    int getSavePrizeType() const { return savePrizeType; }
+
     bool refreshFloorEnable = true;
+    int savePrizeType = opSkyTowerRewardChoose::petExp;
 };
 
 }  // namespace rpg
