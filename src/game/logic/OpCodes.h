@@ -40,6 +40,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_TASK_TEAM_TALK, 4, 43)             \
     X(G2C_CAMPAIGN_ARRAY, 7, 0)              \
     X(C2G_CHAMPION_WEAP, 7, 1)               \
+    X(G2C_CAMPAIGN_FIRST_PASS, 7, 2)         \
     X(G2C_PET_LIST, 8, 0)                    \
     X(C2G_PET_SET_EQUIP, 9, 0)              \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \

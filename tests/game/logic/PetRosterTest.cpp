@@ -185,6 +185,35 @@ TEST_F(PetRosterTest, TheFormationAnswerStoresOneQueue) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+TEST_F(PetRosterTest, TheFirstClearAnswerKeepsTheRecordAndTellsTheWindows) {
+    std::vector<Value> updates;
+    auto handler = makeEventHandler([&](Object*, const Value& a) { updates.push_back(a); });
+    RegisterEvent(EventDefine::CAMPAIGN_FIRST_PASS_UPDATE, handler, nullptr);
+    auto answer = [this](int stage, const std::string& name) {
+        deliverAnswer<G2C_CAMPAIGN_FIRST_PASS>(opCodes::G2C_CAMPAIGN_FIRST_PASS, [&](G2C_CAMPAIGN_FIRST_PASS& m) {
+            m.campaignId = stage;
+            m.name = name;
+            m.videoId = 9001;
+            m.roleId = 77;
+        });
+    };
+    answer(1002, "Ayla");
+    const Value kept = campaign()->getFirstPass(1002);
+    EXPECT_EQ(kept["name"].toString(), "Ayla");
+    EXPECT_EQ(kept["videoId"], Value(9001));
+    EXPECT_EQ(kept["roleId"], Value(77));
+    ASSERT_EQ(updates.size(), 1u);
+    EXPECT_EQ(updates[0]["campaignId"], Value(1002));
+
+    expectErrorLine("stage 0 with name \"Bo\" is malformed");
+    answer(0, "Bo");
+    expectErrorLine("stage 1003 with name \"\" is malformed");
+    answer(1003, "");
+    EXPECT_TRUE(campaign()->getFirstPass(1003).isNil());
+    EXPECT_EQ(updates.size(), 1u);
+    UnRegisterEvent(EventDefine::CAMPAIGN_FIRST_PASS_UPDATE, handler, nullptr);
+}
+
 TEST_F(PetRosterTest, TheRandomSourceCanBeFixed) {
     setGameRandomSequence({4, 9, -2});
     EXPECT_EQ(GameRandom(1, 6), 4);

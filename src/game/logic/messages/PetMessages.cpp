@@ -7,6 +7,7 @@ namespace rpg {
 void registerPetMessages() {
     registerMessage<G2C_PET_LIST>(opCodes::G2C_PET_LIST);
     registerMessage<G2C_CAMPAIGN_ARRAY>(opCodes::G2C_CAMPAIGN_ARRAY);
+    registerMessage<G2C_CAMPAIGN_FIRST_PASS>(opCodes::G2C_CAMPAIGN_FIRST_PASS);
 }
 
 }  // namespace rpg

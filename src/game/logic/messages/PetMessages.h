@@ -15,6 +15,11 @@ class G2C_CAMPAIGN_ARRAY : public Message<G2C_CAMPAIGN_ARRAY>, public CampaignAr
     RPG_CLASS(G2C_CAMPAIGN_ARRAY)
 };
 
+// The first clearer of a stage; CampaignSystem keeps it and fires CAMPAIGN_FIRST_PASS_UPDATE.
+class G2C_CAMPAIGN_FIRST_PASS : public Message<G2C_CAMPAIGN_FIRST_PASS>, public CampaignFirstPassBody {
+    RPG_CLASS(G2C_CAMPAIGN_FIRST_PASS)
+};
+
 void registerPetMessages();
 
 }  // namespace rpg

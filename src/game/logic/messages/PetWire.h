@@ -39,6 +39,21 @@ struct PetListBody {
 };
 
 // One stored battle queue: its `BattleQueueType` and its six pet entries (0: an empty slot).
+// A stage's first clearer: who, and the replay of that fight (its id and the owner's role id).
+struct CampaignFirstPassBody {
+    int32_t campaignId = 0;
+    std::string name;
+    uint32_t videoId = 0;
+    uint32_t roleId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("campaignId", campaignId);
+        v("name", name);
+        v("videoId", videoId);
+        v("roleId", roleId);
+    }
+};
+
 struct CampaignArrayBody {
     int32_t queueType = 0;
     std::vector<int32_t> array;

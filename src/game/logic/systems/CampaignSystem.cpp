@@ -48,6 +48,7 @@ std::pair<bool, bool> CampaignSystem::isChapterPass(int chapterId) const {
 
 void CampaignSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_CAMPAIGN_ARRAY, &CampaignSystem::onCampaignArray, this);
+    onGameAnswer(opCodes::G2C_CAMPAIGN_FIRST_PASS, &CampaignSystem::onCampaignFirstPass, this);
 }
 
 PetArray FitPetArray(PetArray list, const std::string& who, const std::string& what) {
@@ -85,6 +86,22 @@ void CampaignSystem::onCampaignArray(NetDispatcher*, MessageBase* message) {
         return;
     }
     updateCampaignArray(PetArray(m->array.begin(), m->array.end()), m->queueType);
+}
+
+void CampaignSystem::onCampaignFirstPass(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_CAMPAIGN_FIRST_PASS>(message);
+    if (!m) return;
+    if (m->campaignId <= 0 || m->name.empty()) {
+        Log::Error("G2C_CAMPAIGN_FIRST_PASS: stage %d with name \"%s\" is malformed, answer dropped", m->campaignId,
+                   m->name);
+        return;
+    }
+    const Value record = Value::record({{"campaignId", m->campaignId},
+                                        {"name", m->name},
+                                        {"videoId", static_cast<int64_t>(m->videoId)},
+                                        {"roleId", static_cast<int64_t>(m->roleId)}});
+    setFirstPass(m->campaignId, record);
+    FireEvent(EventDefine::CAMPAIGN_FIRST_PASS_UPDATE, record);
 }
 
 }  // namespace rpg

@@ -98,7 +98,8 @@ public:
     // The progress as the server tells it (tests set it directly).
     void setCurOpenCampaign(int campaignId) { curOpen_ = campaignId; }
     void setCampaignStarLevel(int campaignId, int stars) { stars_[campaignId] = stars; }
-    // The first clearer of a stage, {name, videoId, roleId}, or nil while none is known.
+    // The first clearer of a stage, {campaignId, name, videoId, roleId}, or nil while none is known (the
+    // answer G2C_CAMPAIGN_FIRST_PASS sets it).
     Value getFirstPass(int campaignId) const {
         auto it = firstPass_.find(campaignId);
         return it == firstPass_.end() ? Value() : it->second;
@@ -116,6 +117,8 @@ public:
 private:
     void clearArrays() { arrays_.clear(), arrayType_ = BattleQueueType::Campaign; }
     void onCampaignArray(NetDispatcher* dispatch, MessageBase* message);
+    // The first-clear answer G2C_CAMPAIGN_FIRST_PASS: kept by stage, then CAMPAIGN_FIRST_PASS_UPDATE.
+    void onCampaignFirstPass(NetDispatcher* dispatch, MessageBase* message);
 
     std::map<int, PetArray> arrays_;
     int arrayType_ = BattleQueueType::Campaign;

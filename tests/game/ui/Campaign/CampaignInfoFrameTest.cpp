@@ -6,9 +6,12 @@
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/UiSystem.h"
+#include "game/logic/kit/Actions.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/PetMessages.h"
 #include "game/logic/PetRosterAnswer.h"
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/logic/messages/PetMessages.h"
@@ -321,6 +324,31 @@ TEST_F(CampaignInfoFrameTest, ReturnPopsToTheMapOrCallsTheTowerBack) {
     EXPECT_TRUE(sheet()->isVisible());
 }
 
+// The sheet grows out of the chapter map's stage button (a stand-in button at its path until the map
+// has pages) and return shrinks it back into that button before it pops.
+TEST_F(CampaignInfoFrameTest, OpensOutOfTheStageButtonAndShrinksBackIntoIt) {
+    auto* map = window("CopyCardFrame");
+    map->showWnd();
+    ui::Control* stageButton = ui::UiSystem::get().createFrame("page1_campaign2", map->mRootFrame);
+    ASSERT_EQ(control("CopyCardFrame/page1_campaign2"), stageButton);
+    campaign()->setCurCampaign(kStage);
+    map->pushShowWnd("CampaignInfoFrame", false);
+    sheet()->SetSHOWACTION(1, 2);
+    ASSERT_EQ(sheet()->frameAction.size(), 1u);
+    EXPECT_EQ(sheet()->frameAction.begin()->second->origin(), stageButton);
+    frames(20, 20);
+    ASSERT_TRUE(sheet()->isVisible());
+    ASSERT_TRUE(tap("CampaignInfoFrame/returnBtn"));
+    frames(2, 20);
+    EXPECT_TRUE(sheet()->isVisible()) << "shrinking back";
+    frames(20, 20);
+    EXPECT_FALSE(sheet()->isVisible());
+    EXPECT_TRUE(map->isVisible());
+    sheet()->SetSHOWACTION(1, 2);
+    EXPECT_EQ(sheet()->frameAction.size(), 1u) << "one animation per stage button, made once";
+    map->hideWnd();
+}
+
 TEST_F(CampaignInfoFrameTest, AShowWhileVisibleWaitsForTheNextRefresh) {
     showStage();
     Value param = Value::list({1});
@@ -485,8 +513,12 @@ TEST_F(CampaignInfoFrameTest, FirstClearerStripAndItsReplay) {
     FireEvent(EventDefine::CAMPAIGN_FIRST_PASS_UPDATE,
               Value::record({{"campaignId", kOtherStage}, {"name", "Other"}, {"roleId", 1}, {"videoId", 2}}));
     EXPECT_FALSE(sheet()->mElemList["videoBtn"]->isEnabled());
-    FireEvent(EventDefine::CAMPAIGN_FIRST_PASS_UPDATE,
-              Value::record({{"campaignId", kStage}, {"name", "Ayla"}, {"roleId", 77}, {"videoId", 9001}}));
+    deliverAnswer<G2C_CAMPAIGN_FIRST_PASS>(opCodes::G2C_CAMPAIGN_FIRST_PASS, [](G2C_CAMPAIGN_FIRST_PASS& m) {
+        m.campaignId = kStage;
+        m.name = "Ayla";
+        m.roleId = 77;
+        m.videoId = 9001;
+    });
     EXPECT_EQ(title("firstPassText"), format(Localize_cns("FAST_PASS_PALYER"), "Ayla"));
     ASSERT_TRUE(tap("CampaignInfoFrame/videoBtn"));
     ASSERT_EQ(FightSystem::getInstance()->fightVideos().size(), 1u);
