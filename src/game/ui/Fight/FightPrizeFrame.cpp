@@ -142,15 +142,15 @@ WindowDesc FightPrizeFrame::describe() {
                      .w = kSlot + 12, .h = kSlot + 12, .image = "item_guang", .visible = false,
                      .touchPassThrough = true});
     };
-    panel(kSpecGrid, "", 40, 555, 560, 270, true);
+    panel(kSpecialGrid, "", 40, 555, 560, 270, true);
     c.back().overflow = true;
-    for (int n = 1; n <= 4; ++n) slot(kSpecGrid, n, 10 + static_cast<float>(n - 1) * 95, 10, true);
-    for (int n = 5; n <= kSpecCapacity; ++n) slot(kSpecGrid, n, 10 + static_cast<float>(n - 4) * 95, 110, true);
-    slot(kSpecGrid, kSlots, 420, 50, false);
-    c.push_back({.index_type = T::Label, .name = "specItem_xingjijiangli", .parent = kSpecGrid, .x = 400, .y = 10,
+    for (int n = 1; n <= 4; ++n) slot(kSpecialGrid, n, 10 + static_cast<float>(n - 1) * 95, 10, true);
+    for (int n = 5; n <= kSpecialCapacity; ++n) slot(kSpecialGrid, n, 10 + static_cast<float>(n - 4) * 95, 110, true);
+    slot(kSpecialGrid, kSlots, 420, 50, false);
+    c.push_back({.index_type = T::Label, .name = "specItem_xingjijiangli", .parent = kSpecialGrid, .x = 400, .y = 10,
                  .w = 150, .h = 30, .font = font, .color = "yellow", .touchPassThrough = true});
     for (int i = 1; i <= kStars; ++i)
-        label(smallStarName(i), kSpecGrid, kSmallStarMidX - kSmallStar / 2 + static_cast<float>(i - 2) * kSmallStarStep,
+        label(smallStarName(i), kSpecialGrid, kSmallStarMidX - kSmallStar / 2 + static_cast<float>(i - 2) * kSmallStarStep,
               150, kSmallStar, kSmallStar, "xingxing_xiao", false);
     panel(kPlainGrid, "", 60, kPlainGridUnderOne, 520, 210, false);
     c.back().overflow = true;
@@ -222,7 +222,7 @@ void FightPrizeFrame::onLoad() {
 
     for (const char* name : kSlidingControls)
         if (ui::Control* c = mElemList[name]) home_[name] = c->pos();
-    for (const char* grid : {kSpecGrid, kPlainGrid})
+    for (const char* grid : {kSpecialGrid, kPlainGrid})
         for (int slot = 1; slot <= kSlots; ++slot)
             if (ui::Control* c = mElemList[slotName(grid, slot)]) home_[slotName(grid, slot)] = c->pos();
     if (ui::Control* c = mElemList["return"]) home_["return"] = c->pos();
@@ -371,13 +371,13 @@ bool FightPrizeFrame::isThereSpecItem() const {
 
 std::string FightPrizeFrame::gridName() const {
     if (fightType() == opFightType::FIGHT_TYPE_CHAMPION) return "";
-    return usesSpoilsPanel() && isThereSpecItem() ? kSpecGrid : kPlainGrid;
+    return usesSpoilsPanel() && isThereSpecItem() ? kSpecialGrid : kPlainGrid;
 }
 
 int FightPrizeFrame::gridCapacity() const {
     const std::string grid = gridName();
     if (grid.empty()) return 0;
-    return grid == kSpecGrid ? kSpecCapacity : kPlainCapacity;
+    return grid == kSpecialGrid ? kSpecialCapacity : kPlainCapacity;
 }
 
 int FightPrizeFrame::shownItemCount() const {
@@ -443,11 +443,11 @@ void FightPrizeFrame::resetShowElem() {
         setVisible(smallStarName(i), false);
     }
     setVisible("title_window", true);
-    for (const char* name : {"exp_window", "zhanlipin_window", "zhanlipin_remain_window", kSpecGrid, kPlainGrid,
+    for (const char* name : {"exp_window", "zhanlipin_window", "zhanlipin_remain_window", kSpecialGrid, kPlainGrid,
                              "zhanlipin_window_paiming", "hero_exp_bar", "coins_plate", "remain_coins_plate",
                              "diamonds_plate"})
         setVisible(name, false);
-    for (const char* grid : {kSpecGrid, kPlainGrid})
+    for (const char* grid : {kSpecialGrid, kPlainGrid})
         for (int slot = 1; slot <= kSlots; ++slot) setItemIcon(mElemList[slotName(grid, slot)], "", true, Value());
     for (int i = 1; i <= kPetBoxes; ++i) setVisible("pet" + std::to_string(i), false);
     skipAction.reset();
@@ -475,14 +475,14 @@ void FightPrizeFrame::onRefreshCommon() {
     setTitle("specItem_xingjijiangli", Localize_cns("FIGHT_PRIZE_XINGJIJIANGLI"));
     const int stars = static_cast<int>(std::clamp<int64_t>(common().get("star").toInteger(), 0, kStars));
     setStar(stars);
-    setVisible(glowName(kSpecGrid, kSlots), false);
+    setVisible(glowName(kSpecialGrid, kSlots), false);
     setTitle("coins_num", figure(common().get("funds")));
     setVisible("zhanlipin_window", true);
 }
 
 void FightPrizeFrame::onRefreshDaily() {
     setTitle("specItem_xingjijiangli", Localize_cns("FIGHT_PRIZE_BAOXIANGJIANGLI"));
-    setVisible(glowName(kSpecGrid, kSlots), false);
+    setVisible(glowName(kSpecialGrid, kSlots), false);
     setVisible("zhanlipin_window", true);
     setTitle("coins_num", figure(common().get("funds")));
 }

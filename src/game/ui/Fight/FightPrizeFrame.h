@@ -23,7 +23,7 @@ public:
     static constexpr int kStars = 3;
     static constexpr int kPetBoxes = 6;
     static constexpr int kSlots = 8;
-    static constexpr int kSpecCapacity = 7;   // the special grid: slots 1 to 7, the prize in slot 8
+    static constexpr int kSpecialCapacity = 7;   // the special grid: slots 1 to 7, the prize in slot 8
     static constexpr int kPlainCapacity = 8;  // the plain grid: two rows of four
     static constexpr float kPetBarWidth = 88;
     static constexpr double kCountUpMs = 1500;

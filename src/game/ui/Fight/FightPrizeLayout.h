@@ -5,7 +5,7 @@
 // exits.
 namespace rpg::fight_prize {
 
-inline constexpr const char* kSpecGrid = "specItem";
+inline constexpr const char* kSpecialGrid = "specItem";
 inline constexpr const char* kPlainGrid = "allItem";
 inline constexpr const char* kHeroHead = "hero_head";
 inline constexpr const char* kStillStar = "xingxing";
@@ -41,6 +41,6 @@ inline constexpr double kPanelSlideMs = 500;
 inline constexpr double kNumberTickMs = 50, kZhanliTickMs = 100, kThirdTickMs = 300, kFourthTickMs = 200;
 inline constexpr double kSlotSlideMs = 300, kLowerRowSlideMs = 350;
 
-inline std::string smallStarName(int i) { return std::string(kSpecGrid) + "_star" + std::to_string(i); }
+inline std::string smallStarName(int i) { return std::string(kSpecialGrid) + "_star" + std::to_string(i); }
 
 }  // namespace rpg::fight_prize

@@ -145,17 +145,17 @@ void FightPrizeFrame::zhanliTick(double) {
         return;
     }
     const std::string grid = gridName();
-    const bool spec = grid == kSpecGrid;
+    const bool specialGrid = grid == kSpecialGrid;
     const int column = itemIndex--;
-    const int lower = spec ? (column > 1 ? column + 3 : 0) : column + 4;
+    const int lower = specialGrid ? (column > 1 ? column + 3 : 0) : column + 4;
     for (int slot : {column, lower}) {
         if (slot == 0) continue;
         const std::string name = slotName(grid, slot);
         setItemIcon(mElemList[name], "", true, Value());
         setVisible(glowName(grid, slot), false);
         setVisible(name, true);
-        const bool lowerPlain = !spec && slot > 4;
-        const bool starts = spec ? slot == 1 : slot == 5;
+        const bool lowerPlain = !specialGrid && slot > 4;
+        const bool starts = specialGrid ? slot == 1 : slot == 5;
         slideIn(name, -kSlotSlide, lowerPlain ? kLowerRowSlideMs : kSlotSlideMs, starts);
     }
 }
@@ -168,7 +168,7 @@ void FightPrizeFrame::startThirdAnimation() {
     if (!param.isTable() || skipAction == true) return;
     curItemCount.clear();
     for (int slot = 1; slot <= shownItemCount(); ++slot) curItemCount.push_back(slot);
-    if (gridName() == kSpecGrid) curItemCount.push_back(kSlots);
+    if (gridName() == kSpecialGrid) curItemCount.push_back(kSlots);
     index = 0;
     if (!thirdTimer) thirdTimer = Timer::getInstance()->setTimer(&FightPrizeFrame::thirdTick, this, kThirdTickMs);
 }
@@ -210,7 +210,7 @@ void FightPrizeFrame::drawItems(bool showCounts) {
 }
 
 void FightPrizeFrame::drawSpecSlot(const Value& entry) {
-    const std::string name = slotName(kSpecGrid, kSlots);
+    const std::string name = slotName(kSpecialGrid, kSlots);
     if (entry.isNil()) return;
     setItemIcon(mElemList[name], entry, false, 0);
     controlDataTable[name] = Value::list({entry, 1, 0});
@@ -219,7 +219,7 @@ void FightPrizeFrame::drawSpecSlot(const Value& entry) {
 void FightPrizeFrame::startFourthAnimation() {
     if (skipAction == true) return;
     drawItems(false);
-    if (gridName() == kSpecGrid) drawSpecSlot(specItemEntry());
+    if (gridName() == kSpecialGrid) drawSpecSlot(specItemEntry());
     index = 0;
     if (!fourthTimer) fourthTimer = Timer::getInstance()->setTimer(&FightPrizeFrame::fourthTick, this, kFourthTickMs);
 }
@@ -288,7 +288,7 @@ void FightPrizeFrame::refreshFrameSkip() {
     }
     setVisible("zhanlipin_window_paiming", arena);
     if (!grid.empty()) setVisible(grid, true);
-    if (grid == kSpecGrid) {
+    if (grid == kSpecialGrid) {
         const Value star = common().get("starItem");
         drawSpecSlot(star.isNil() ? param.get("baoxiang").get(1) : star);
     }
