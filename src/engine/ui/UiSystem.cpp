@@ -261,7 +261,9 @@ void UiSystem::touchDown(float x, float y) {
         touch_.turnedAwayBy = ObjectRef(modal);
         return;
     }
-    // A disabled control swallows the touch.
+    // A disabled control swallows the press, but a finger moving on it still drags what holds it (a
+    // locked card on a page turns the page).
+    if (hit && !hit->isEffectivelyEnabled()) touch_.swallowedBy = ObjectRef(hit);
     if (!hit || !hit->isEffectivelyEnabled()) return;
     touch_.target = ObjectRef(hit);
     hit->setPressed(true);
@@ -275,9 +277,10 @@ void UiSystem::touchMove(float x, float y) {
     fireRoot(UiEvent::RootMouseMove, x, y);
     if (touch_.serial != serial || !touch_.active || touch_.ignored) return;
     Control* target = controlOf(Value(touch_.target));
-    if (target && touch_.moved && !touch_.dragTried) {
+    Control* dragStart = target ? target : controlOf(Value(touch_.swallowedBy));
+    if (dragStart && touch_.moved && !touch_.dragTried) {
         touch_.dragTried = true;
-        beginDrag(target);
+        beginDrag(dragStart);
         if (touch_.serial != serial || !touch_.active || touch_.ignored) return;
     }
     if (touch_.gesture != Gesture::None) moveDrag({x, y});
@@ -381,6 +384,7 @@ void UiSystem::beginDrag(Control* target) {
     // The nearest control from the target up that drags decides: a drag source its handlers let
     // go, a slider, or a scroll area whose finger switch is on.
     for (Control* c = target; c && c != root_; c = c->parent()) {
+        if (!c->isEffectivelyEnabled()) continue;
         if (c->dragEnabled()) {
             Value record = c->eventRecord(UiEvent::DragBegin);
             record.set("x", touch_.start.x);

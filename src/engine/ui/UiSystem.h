@@ -146,6 +146,7 @@ private:
         bool active = false;
         bool ignored = false;       // began while input was off
         ObjectRef target;           // the control that took the press
+        ObjectRef swallowedBy;      // the disabled control under a press nothing took; a drag may start there
         ObjectRef turnedAwayBy;     // the modal control that turned the press away
         Point start;
         int64_t held = 0;

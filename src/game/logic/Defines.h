@@ -39,6 +39,8 @@ inline constexpr int IsFirstRecharge = 1;
 inline constexpr int dailyRecharge = 2;
 // The functions the tutorial has opened: the record lists their ids (GuideFuncDefine).
 inline constexpr int GuideFuncOpen = 100;
+// The story campaign's progress: the record's last value is the furthest stage the hero has opened.
+inline constexpr int CampaignOpen = 101;
 // The point shops' purchases, today and this week: the records travel as (sell row `Id`, count)
 // pairs and read as a table from a row's `Id` to the pieces bought.
 inline constexpr int itemMgrCountLimit = 20;
@@ -261,5 +263,22 @@ inline constexpr int OBJECT_TYPE_PLAYER = 1;
 inline constexpr int OBJECT_TYPE_PET = 2;
 inline constexpr int OBJECT_TYPE_MONSTER = 3;
 }  // namespace objectType
+
+// Item subtypes: the four magic-stone colours are consecutive subtypes from the green one.
+namespace opItemSubType {
+inline constexpr int ITEM_TYPE_MAGIC_STONE_BEGIN = 1100;
+}  // namespace opItemSubType
+
+// A pet's magic-stone slot that holds no stone (`magicStoneActiveList`): open and empty, or locked.
+// A slot holding a stone has the stone's item entry instead, always above 1.
+namespace opPetMagicStoneStatus {
+inline constexpr int UnActive = 0;
+inline constexpr int Active = 1;
+}  // namespace opPetMagicStoneStatus
+
+// The level cap of heroes and pets (the last level of PlayerExpConfig).
+namespace HeroConfig {
+inline constexpr int MAX_LEVEL = 40;
+}  // namespace HeroConfig
 
 }  // namespace rpg

@@ -13,6 +13,7 @@ namespace rpg {
     X(CALL_PET_DISCOUNT, 10)                     \
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
+    X(CAMPAIGN_NOTPASS_SERVER, 7)                \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_BEGIN_BEFORE, 6)                    \
     X(COMBAT_END, 6)                             \
@@ -37,6 +38,7 @@ namespace rpg {
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
+    X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
@@ -64,14 +66,19 @@ namespace rpg {
     X(MSG_WAIT_END, 2)                           \
     X(NOTICE_FRAME_HIDE, 2)                      \
     X(NOTICE_FRAME_SHOW, 2)                      \
+    X(PET_ACTIVE_INFO, 8)                        \
     X(PET_BREAK_OUT_EVENT, 9)                    \
     X(PET_BREAK_OUT_EVENT_FINISH, 9)             \
     X(PET_EMBATTLE_STATE, 7)                     \
     X(PET_ENTER_HOOP, 10)                        \
     X(PET_EVENT_DELETE_SUCCESS, 9)               \
+    X(PET_INTERACT_COUNT, 8)                     \
+    X(PET_INVITE_LIST_UPDATE, 8)                 \
     X(PET_LIST_UPDATE, 8)                        \
+    X(PET_PASS_BATTLE_EVENT, 8)                  \
     X(PET_PUSH_EVENT, 9)                         \
     X(PET_PUSH_EVENT_PROGRESS_UPDATE, 9)         \
+    X(PET_UPDATE, 8)                             \
     X(PLAYER_CREAT_TIME, 28)                     \
     X(PRECEDURE_ACTIVE, 1)                       \
     X(PRECEDURE_DEACTIVE, 1)                     \
@@ -81,8 +88,10 @@ namespace rpg {
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
     X(ROOTWINDOW_MOUSE_UP, 2)                    \
     X(SERVER_APPLY_STATUS, 19)                   \
+    X(SHOW_COMBATFORCE_CHANGED, 8)               \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
+    X(SUCCESS_RATE_UPDATE, 8)                    \
     X(SYSTEM_IME_HIDE, 2)                        \
     X(SYSTEM_IME_SHOW, 2)                        \
     X(TASK_UPDATELIST, 12)                       \

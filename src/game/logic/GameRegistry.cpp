@@ -8,6 +8,8 @@
 #include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/MapMessages.h"
+#include "game/logic/messages/PetActiveMessages.h"
+#include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
@@ -56,6 +58,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ItemSystem>(),
         systemEntry<FairySystem>(),
         systemEntry<PetSystem>(),
+        systemEntry<PetInteractAnswers>(),
         systemEntry<TeamSystem>(),
         systemEntry<FightSystem>(),
         systemEntry<CampaignSystem>(),
@@ -93,6 +96,8 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerWingFightMessages,
         &registerFightMessages,
         &registerPetMessages,
+        &registerPetActiveMessages,
+        &registerPetInteractMessages,
     };
     return list;
 }
@@ -107,6 +112,7 @@ void defineGameClasses() {
 const std::vector<DataTableEntry>& dataTableList() {
     static const std::vector<DataTableEntry> list{
         {"CampaignConfig", "data/config/Campaign/CampaignConfig.csv"},
+        {"campaignExciteConfig", "data/config/Campaign/campaignExciteConfig.csv"},
         {"NetMsgConfig", "data/config/Localize/netmsg_cns.csv"},
         {"InfoMsgConfig", "data/config/Localize/infomsg_cns.csv"},
         {"ItemConfig", "data/config/Item/ItemConfig.csv"},
@@ -125,6 +131,14 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"SuperItemUseConfig", "data/config/Item/SuperItemUseConfig.csv"},
         {"PetBreakThroughItemConfig", "data/config/Pet/PetBreakThroughItemConfig.csv"},
         {"PetConfig", "data/config/Pet/PetConfig.csv"},
+        {"PetAdvanceConfig", "data/config/Pet/PetAdvanceConfig.csv"},
+        {"PetAppreciateConfig", "data/config/Pet/PetAppreciateConfig.csv"},
+        {"PetBreakConfig", "data/config/Pet/PetBreakConfig.csv"},
+        {"PetAwakeAdvanceConfig", "data/config/Pet/PetAwakeAdvanceConfig.csv"},
+        {"PetConversationConfig", "data/config/Pet/PetConversationConfig.csv"},
+        {"TaskHeroConfig", "data/config/Task/TaskHeroConfig.csv"},
+        {"PetLinkAwakeConfig", "data/config/Pet/PetLinkAwakeConfig.csv"},
+        {"SpecialPetToCallConfig", "data/config/Pet/SpecialPetToCallConfig.csv"},
         {"TaskConfig", "data/config/Task/TaskConfig.csv"},
         {"MapConfig", "data/config/Map/MapConfig.csv"},
         {"NpcConfig", "data/config/Npc/NpcConfig.csv"},

@@ -41,7 +41,14 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_CAMPAIGN_ARRAY, 7, 0)              \
     X(C2G_CHAMPION_WEAP, 7, 1)               \
     X(G2C_CAMPAIGN_FIRST_PASS, 7, 2)         \
+    X(C2G_EXCITE_NOT_SERVER_FIRST_CAMP, 7, 20) \
     X(G2C_PET_LIST, 8, 0)                    \
+    X(C2G_PET_ACTIVE_INFO, 8, 20)            \
+    X(G2C_PET_ACTIVE_INFO, 8, 21)            \
+    X(C2G_PET_ENTER_INTERACT, 8, 30)         \
+    X(G2C_PET_INTERACT_COUNT, 8, 31)         \
+    X(C2G_PET_INVITE_ADVANCE, 8, 32)         \
+    X(G2C_PET_INVITE_ADVANCE, 8, 33)         \
     X(C2G_PET_SET_EQUIP, 9, 0)              \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
     X(C2G_TEAM_INVITE, 18, 10)              \

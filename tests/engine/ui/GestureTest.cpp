@@ -135,6 +135,30 @@ TEST_F(GestureTest, APageWidgetTurnsOnePageForASwipePastTheSwipeDistance) {
     EXPECT_EQ(pages->currentPage(), 1);
 }
 
+TEST_F(GestureTest, ASwipeThatStartsOnADisabledButtonStillTurnsThePage) {
+    ui::PageWidget* pages = threePages();
+    ui::Control* locked = child(pages->children().front(), ControlType::Button, "locked", 270, 150, 100, 100);
+    bool tapped = false;
+    locked->subscribeEvent(UiEvent::Click, [&](const Value&) { tapped = true; });
+    locked->setEnabled(false);
+    seen.clear();
+    ui().touchDown(320, 200);
+    ui().touchMove(280, 200);
+    ui().touchMove(220, 200);
+    ui().touchUp(220, 200);
+    frames(5, 50);
+    EXPECT_EQ(pages->currentPage(), 1);
+    EXPECT_EQ(joined(seen), "page:1");
+    EXPECT_FALSE(tapped);
+    // A plain press on it still does nothing.
+    pages->setCurrentPage(0);
+    seen.clear();
+    ui().touchDown(320, 200);
+    ui().touchUp(320, 200);
+    EXPECT_FALSE(tapped);
+    EXPECT_EQ(pages->currentPage(), 0);
+}
+
 TEST_F(GestureTest, PagesFollowTheFingerAndASecondPressSnapsThemBack) {
     ui::PageWidget* pages = threePages();
     seen.clear();
@@ -491,6 +515,17 @@ TEST_F(GestureTest, AnAnimationBoxPlayedOnceFinishesAtItsOwnFrameInterval) {
     frames(10, 60);
     box->stop();
     EXPECT_TRUE(seen.empty());
+    // A play once stopped before its last frame never finishes, not even when it is ticked on.
+    box->play(false);
+    frames(1, 60);
+    box->stop();
+    frames(5, 60);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(box->currentImage(), "guideFang02");
+    // Played once again, it finishes again.
+    box->play(false);
+    frames(3, 60);
+    EXPECT_EQ(joined(seen), "anim:anim_finish");
 }
 
 TEST_F(GestureTest, APressOutsideTheActiveFrameTakesItsActivation) {

@@ -127,8 +127,8 @@ TEST_F(BagServicesTest, TheChaosWorldMenuOpensTheBagAndThePetScreenInTheirFieldM
 
     ASSERT_TRUE(tap("BrokenHistroyMenuFrame/Pet_btn"));
     auto* pets = window<SubordinateInfoFrame>("SubordinateInfoFrame");
-    ASSERT_NE(pets->lastCall("SHOW_Action"), nullptr);
-    EXPECT_EQ(pets->lastCall("SHOW_Action")->args.get(1).toInteger(), 2);
+    ASSERT_NE(pets->frameAction, nullptr);
+    EXPECT_EQ(pets->frameAction->origin(), control("BrokenHistroyMenuFrame/Pet_btn")) << "opened as SHOW_Action(2)";
     EXPECT_TRUE(pets->isVisible());
 }
 

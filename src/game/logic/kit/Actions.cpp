@@ -287,6 +287,15 @@ void FrameExplodeAction::hideAction(bool) {
     play(false);
 }
 
+void FrameExplodeAction::finishShowAction() {
+    if (deleted_ || !showing_ || !isRunning()) return;
+    stopControllers();
+    restorePlace();
+    showing_ = false;
+    placeKnown_ = false;
+    shown_(this);
+}
+
 ui::Point FrameExplodeAction::originShift(ui::Control* frame) const {
     ui::Control* from = origin();
     if (!from || from == frame || frame->isAncestorOf(from)) return {0, 0};

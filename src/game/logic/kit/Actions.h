@@ -224,6 +224,9 @@ public:
     // handler. A shrink already under way is not started again; `fromOutside` (a press outside the
     // frame) shrinks the same way.
     void hideAction(bool fromOutside = false);
+    // Puts a grow-out under way at its end at once (the frame at its place, full size) and calls the
+    // shown handler; does nothing while no grow-out runs.
+    void finishShowAction();
     bool isRunning() const;
     ui::Control* origin() const;
 

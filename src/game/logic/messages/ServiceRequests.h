@@ -60,6 +60,15 @@ public:
     int32_t itemId = 0;
 };
 
+// Asks for the story stage that nobody on the server has cleared yet; no field. The answer comes as
+// the event CAMPAIGN_NOTPASS_SERVER {campaignId}.
+class C2G_EXCITE_NOT_SERVER_FIRST_CAMP : public Message<C2G_EXCITE_NOT_SERVER_FIRST_CAMP> {
+    RPG_CLASS(C2G_EXCITE_NOT_SERVER_FIRST_CAMP)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
 void registerServiceRequests();
 
 }  // namespace rpg

@@ -23,6 +23,8 @@ namespace effectIndex {
 inline constexpr int FightStart = 1;
 inline constexpr int ClickMap = 2;
 inline constexpr int LevelUp = 3;
+// The marker over the chapter map's stage to play now.
+inline constexpr int CampaignThumb = 4;
 }  // namespace effectIndex
 
 // The commands actors take through doCommand; the windows that answer them install the handlers.

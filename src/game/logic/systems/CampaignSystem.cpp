@@ -44,6 +44,87 @@ std::pair<bool, bool> CampaignSystem::isChapterPass(int chapterId) const {
     return {any && passed, open};
 }
 
+bool CampaignSystem::isChapterNonePass(int chapterId) const {
+    const Value rows = GetDataTable("CampaignConfig");
+    if (!rows.isTable()) return true;
+    for (const auto& [key, row] : *rows.tablePtr())
+        if (row.get("chapterId").toInteger() == chapterId && isCampaignPass(static_cast<int>(key.toInteger())))
+            return false;
+    return true;
+}
+
+namespace {
+// Every `CampaignConfig` row in id order, with its id.
+template <class F>
+void forEachStage(F&& visit) {
+    const Value rows = GetDataTable("CampaignConfig");
+    if (!rows.isTable()) return;
+    std::vector<std::pair<int, Value>> stages;
+    for (const auto& [key, row] : *rows.tablePtr())
+        if (row.isTable()) stages.emplace_back(static_cast<int>(key.toInteger()), row);
+    std::ranges::sort(stages, {}, &std::pair<int, Value>::first);
+    for (const auto& [id, row] : stages) visit(id, row);
+}
+}  // namespace
+
+int CampaignSystem::getCurChapter() const {
+    if (curChapter_ != 0) return curChapter_;
+    return getLocalCharpterId(curOpen_).first;
+}
+
+std::vector<int> CampaignSystem::getCurChapterList(std::optional<int> mapId) const {
+    const int map = mapId.value_or(curMap_);
+    std::vector<int> chapters;
+    forEachStage([&](int, const Value& row) {
+        const int chapter = static_cast<int>(row.get("chapterId").toInteger());
+        if (row.get("mapId").toInteger() == map && chapter > 0 && std::ranges::find(chapters, chapter) == chapters.end())
+            chapters.push_back(chapter);
+    });
+    std::ranges::sort(chapters);
+    return chapters;
+}
+
+std::vector<int> CampaignSystem::getCurCampaignList(int chapterId) const {
+    std::vector<int> stages;
+    forEachStage([&](int id, const Value& row) {
+        if (row.get("chapterId").toInteger() == chapterId) stages.push_back(id);
+    });
+    return stages;
+}
+
+std::string CampaignSystem::getChapterName(int chapterId) const {
+    std::string name;
+    bool found = false;
+    forEachStage([&](int, const Value& row) {
+        if (found || row.get("chapterId").toInteger() != chapterId) return;
+        found = true;
+        name = row.get("chapterName").isNil() ? "" : row.get("chapterName").toString();
+    });
+    return name;
+}
+
+std::pair<int, int> CampaignSystem::getLocalCharpterId(int campaignId) const {
+    const Value row = GetDataRow("CampaignConfig", campaignId);
+    if (!row.isTable()) return {0, 0};
+    return {static_cast<int>(row.get("chapterId").toInteger()), static_cast<int>(row.get("mapId").toInteger())};
+}
+
+std::pair<bool, Value> CampaignSystem::isThereNextFunc() const {
+    const Value rows = GetDataTable("CampaignConfig");
+    if (!rows.isTable()) return {false, Value()};
+    int best = 0;
+    Value func;
+    for (const auto& [key, row] : *rows.tablePtr()) {
+        const int id = static_cast<int>(key.toInteger());
+        const Value f = row.get("funcIndex");
+        if (f.isNil() || f.toString().empty() || isCampaignPass(id) || (best && id >= best)) continue;
+        best = id;
+        func = f;
+    }
+    if (!best) return {false, Value()};
+    return {true, Value::list({func, best})};
+}
+
 // ---- battle queues ----
 
 void CampaignSystem::registerAnswers() {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +57,7 @@ public:
     // The stage's name from `CampaignConfig`, or "" when there is no such stage.
     std::string getCampaignName(int campaignId) const;
 
-    void clearState() override { curCampaign_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), firstPrize_.clear(), serverPrize_.clear(), clearArrays(); }
+    void clearState() override { curCampaign_ = 0, curMap_ = 0, curChapter_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), firstPrize_.clear(), serverPrize_.clear(), shownAnims_.clear(), clearArrays(); }
     // The stored formation answer G2C_CAMPAIGN_ARRAY (CampaignSystem.cpp).
     void registerAnswers() override;
 
@@ -90,6 +91,35 @@ public:
     // (passed, open) of a story chapter (`CampaignConfig` `chapterId`): open once one of its stages is
     // open, passed once all of them are won; (false, false) for a chapter without stages.
     std::pair<bool, bool> isChapterPass(int chapterId) const;
+    // Whether no stage of the chapter has been won yet (also for a chapter without stages).
+    bool isChapterNonePass(int chapterId) const;
+    // Whether the unlock of the stage played while the hero holds this quest is still to be shown;
+    // setShowAnim(taskId, false) records it as shown.
+    bool canShowAnim(int64_t taskId) const { return !shownAnims_.contains(taskId); }
+    void setShowAnim(int64_t taskId, bool canShow) {
+        if (canShow) shownAnims_.erase(taskId);
+        else shownAnims_.insert(taskId);
+    }
+    // The chapter map's choice of campaign map and chapter. The map is the one the chapter map was
+    // last opened on (0 until then); the chapter is the one set, else the chapter of the furthest open
+    // stage.
+    void setCurMap(int mapId) { curMap_ = mapId; }
+    int getCurMap() const { return curMap_; }
+    void setCurChapter(int chapterId) { curChapter_ = chapterId; }
+    int getCurChapter() const;
+    // The chapters of a campaign map (no argument: the current one) in display order, the order of
+    // their ids in `CampaignConfig`; empty for a map without stages.
+    std::vector<int> getCurChapterList(std::optional<int> mapId = std::nullopt) const;
+    // The stages of a chapter in id order.
+    std::vector<int> getCurCampaignList(int chapterId) const;
+    // The display name of a chapter: the `chapterName` of its first stage, "" for none.
+    std::string getChapterName(int chapterId) const;
+    // (chapter, map) of a stage; (0, 0) when `CampaignConfig` holds no such stage.
+    std::pair<int, int> getLocalCharpterId(int campaignId) const;
+
+    // The next game function a stage opens: (true, {funcIndex, stage id}) for the first stage in id
+    // order that is not won yet and names a function, (false, nil) when none is left.
+    std::pair<bool, Value> isThereNextFunc() const;
 
     // The player's automatic-play choice in battles (the countdown bar's toggle stores it).
     bool isAutoFight() const { return autoFight_; }
@@ -123,6 +153,8 @@ private:
     std::map<int, PetArray> arrays_;
     int arrayType_ = BattleQueueType::Campaign;
     int curCampaign_ = 0;
+    int curMap_ = 0;
+    int curChapter_ = 0;
     int curOpen_ = 0;
     std::map<int, int> stars_;
     static Value found(const std::map<int, Value>& map, int campaignId) {
@@ -132,6 +164,7 @@ private:
     std::map<int, Value> firstPass_;
     std::map<int, Value> firstPrize_;
     std::map<int, Value> serverPrize_;
+    std::set<int64_t> shownAnims_;
     bool autoFight_ = false;
 };
 

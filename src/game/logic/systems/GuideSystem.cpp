@@ -5,6 +5,8 @@
 
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -33,6 +35,26 @@ void GuideSystem::openFuncs(const std::vector<int32_t>& funcIds) {
     bool opened = false;
     for (int32_t id : funcIds) opened = open_.insert(id).second || opened;
     if (opened) FireEvent(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+}
+
+std::pair<bool, Value> GuideSystem::checkPetCanUseGem(int64_t petEntry) const {
+    Value usable = Value::table();
+    const Value slots = PetSystem::getInstance()->getPetInfoEntry(petEntry).get("magicStoneActiveList");
+    if (!isFuncOpen(GuideFuncDefine::FIELD_FUNC_MODAOSHI) || !slots.isTable()) return {false, usable};
+    const std::vector<Item*> stones = ItemSystem::getInstance()->getStore(itemRefStore::Gem)->getItemList();
+    bool any = false;
+    for (int i = 0; i < 4; ++i) {
+        const int subtype = opItemSubType::ITEM_TYPE_MAGIC_STONE_BEGIN + i;
+        const Value slot = slots.get(subtype);
+        if (!slot.isNumber() || slot.toInteger() != opPetMagicStoneStatus::Active) continue;
+        for (const Item* stone : stones)
+            if (stone && stone->getRefProperty("subtype").toInteger() == subtype) {
+                usable.set(subtype, true);
+                any = true;
+                break;
+            }
+    }
+    return {any, usable};
 }
 
 }  // namespace rpg

@@ -2,8 +2,10 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Value.h"
 #include "game/logic/GameSystem.h"
 
 namespace rpg {
@@ -12,7 +14,7 @@ namespace rpg {
 class GuideSystem : public GameSystem {
     RPG_CLASS(GuideSystem)
 public:
-    void clearState() override { open_.clear(), btnTips_.clear(); }
+    void clearState() override { open_.clear(), btnTips_.clear(), btnTipIndexes_.clear(), openTips_ = true; }
 
     // Whether the function is open for the hero; `showTip` asks for the closed-function tip, which
     // the tutorial's windows bring.
@@ -37,9 +39,49 @@ public:
     void clearBtnTips(const std::string& key) { btnTips_.erase(key); }
     bool hasBtnTips(const std::string& key) const { return btnTips_.count(key) != 0; }
 
+    // Whether an owned pet could take a magic stone now, and the usable-stone list: keyed by the
+    // subtype of each open, empty slot of the pet's `magicStoneActiveList` for which the stone store
+    // holds a stone of that colour. Nothing while the magic-stone function is locked or for a pet the
+    // hero does not own.
+    std::pair<bool, Value> checkPetCanUseGem(int64_t petEntry) const;
+    // The red-dot tips of buttons known by an index (4: the pet button): set one, remove one, ask.
+    // An index that names a button of a key (4 is the key "pet") is that key's very dot.
+    void showBtnTipsByIndex(int index) {
+        if (const char* key = keyOfTipIndex(index)) showBtnList(key);
+        else btnTipIndexes_.insert(index);
+    }
+    void clearBtnTipsByIndex(int index) {
+        if (const char* key = keyOfTipIndex(index)) clearBtnTips(key);
+        else btnTipIndexes_.erase(index);
+    }
+    bool hasBtnTipsByIndex(int index) const {
+        const char* key = keyOfTipIndex(index);
+        return key ? hasBtnTips(key) : btnTipIndexes_.count(index) != 0;
+    }
+    static const char* keyOfTipIndex(int index) { return index == 4 ? "pet" : nullptr; }
+
+    // Whether the tutorial's tip marks are on (windows draw their own marks only then).
+    bool isOpenTips() const { return openTips_; }
+    void setOpenTips(bool on) { openTips_ = on; }
+    // The equipment tip check of the pet screens: whether any tip applies now, and the tips of every
+    // owned pet that has one, keyed "petWindow" followed by its entry: by slot key ("equip_wuQi",
+    // "equip_yiFu", "equip_touKui", "equip_xieZi", "pet_gem") a record {kind, usability, entry = the
+    // piece}. Kinds: 1 a magic stone fits, 2 an empty slot and a piece in the bag that the pet can
+    // wear, 4 a better piece than the worn one, 5 such a piece that asks a higher level than the pet
+    // has. Usability 1 or 2: the tip applies now (2 for kind 5 while the hero's level reaches the
+    // piece's); 3: not yet (the piece asks more than the hero's level too). A pet without tips loses
+    // the red dot of its key.
+    std::pair<bool, Value> checkEquipment();
+    // A pet entry the tutorial wants the pet screen to show, 0 for none.
+    int64_t getShowPetEntry() const { return showPetEntry_; }
+    void setShowPetEntry(int64_t entry) { showPetEntry_ = entry; }
+
 private:
     std::set<int> open_;
     std::set<std::string> btnTips_;
+    std::set<int> btnTipIndexes_;
+    int64_t showPetEntry_ = 0;
+    bool openTips_ = true;
 };
 
 }  // namespace rpg

@@ -19,8 +19,10 @@ inline constexpr int Material = 5;
 inline constexpr int JinPin = 6;
 inline constexpr int FairyEquip = 7;
 inline constexpr int NpcShop = 8;
+// The hero's magic stones.
+inline constexpr int Gem = 9;
 // Every store, in number order.
-inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyEquip, NpcShop};
+inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyEquip, NpcShop, Gem};
 }  // namespace itemRefStore
 
 // An item's `statue` property: 1 and 2 both mean bound.
@@ -45,6 +47,8 @@ inline constexpr const char* wordTable = "wordTable";
 // Groups of `EquipResonateEffectConfig`.
 namespace opEquipResonateType {
 inline constexpr int resonateRefine = 1;
+// The star resonance of a pet's four worn pieces (rows keyed by the star they share).
+inline constexpr int resonateEquipStar = 2;
 }  // namespace opEquipResonateType
 
 // Attribute indexes of a unit (the keys of `append_value1` to `append_value3`, `finalPromote`).

@@ -6,7 +6,9 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetMessages.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -47,7 +49,15 @@ Value petFields(const PetRecordField& pet) {
 
 }  // namespace
 
-void PetSystem::registerAnswers() { onGameAnswer(opCodes::G2C_PET_LIST, &PetSystem::onPetList, this); }
+void PetSystem::registerAnswers() {
+    onGameAnswer(opCodes::G2C_PET_LIST, &PetSystem::onPetList, this);
+    onGameAnswer(opCodes::G2C_PET_ACTIVE_INFO, &PetSystem::onPetActiveInfo, this);
+}
+
+void PetSystem::onPetActiveInfo(NetDispatcher*, MessageBase* message) {
+    if (auto* m = answerAs<G2C_PET_ACTIVE_INFO>(message))
+        FireEvent(EventDefine::PET_ACTIVE_INFO, PetActiveInfo::New(petActiveInfoMap(*m)));
+}
 
 void PetSystem::onPetList(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_PET_LIST>(message);
@@ -106,5 +116,7 @@ std::vector<int64_t> PetSystem::getNormalSkillsByIntimate(const Value& record) {
     for (const Skill& s : skills) ids.push_back(s.id);
     return ids;
 }
+
+std::string PetSystem::getName(int attributeIndex) const { return ItemSystem::getInstance()->getName(attributeIndex); }
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,20 @@ inline constexpr int purple = 4;
 inline constexpr int gold = 5;
 }  // namespace opPetQuality
 
+// The experience factor of a pet's quality (1 gray to 5 gold) over PlayerExpConfig `petExp`; 1 for
+// any other quality.
+inline double opPetLevelUpRatio(int64_t quality) {
+    constexpr double ratio[] = {1, 1, 1.2, 1.5, 2, 3};
+    return quality >= 1 && quality <= 5 ? ratio[quality] : 1;
+}
+
+// A pet's `Type` in PetConfig: strength, intellect or agility.
+namespace opPetType {
+inline constexpr int strength = 1;
+inline constexpr int intellect = 2;
+inline constexpr int agility = 3;
+}  // namespace opPetType
+
 // The primary attributes of a pet, the keys of PetConfig `BaseAbilityGrowValue` (the unit fields of
 // items stand in Item.h).
 namespace objectField {
@@ -42,11 +57,20 @@ inline std::string PetQualityImage(int64_t quality) {
     return "kuang_" + std::to_string(quality >= 1 && quality <= 5 ? quality : 1);
 }
 
+// The colour of a pet's name by its quality (1 gray to 5 gold); "" for any other quality.
+inline const char* PetQualityColor(int64_t quality) {
+    static const char* const kColors[] = {"navajowhite", "lime", "cyan", "magenta", "orange"};
+    return quality >= 1 && quality <= 5 ? kColors[quality - 1] : "";
+}
+
 // The hero's pets. The pet issues fill it in.
 class PetSystem : public GameSystem {
     RPG_CLASS(PetSystem)
 public:
-    void clearState() override { pushEventProgress_ = Value::table(), pets_ = Value::table(); }
+    void clearState() override {
+        pushEventProgress_ = Value::table(), pets_ = Value::table(), activatedList_ = Value::table();
+        cannotInteract_.clear(), invitedOneMore_.clear();
+    }
     // The roster answer G2C_PET_LIST (PetSystem.cpp).
     void registerAnswers() override;
     // The progress of the pending pet event: condition index to {done, target}; empty when none.
@@ -67,6 +91,8 @@ public:
         if (!row.isTable()) return {};
         return "petFull_" + row.get("Icon").toString() + "_" + kind;
     }
+    // The display name of an attribute by its index (AbilityConfig), "" for an unknown index.
+    std::string getName(int attributeIndex) const;
     // The head image of a fighter that is no pet.
     std::string getMonsterIconImage(int64_t entry) const { return "monster_" + std::to_string(entry); }
 
@@ -130,11 +156,37 @@ public:
     // intimacy by skill id, skills without a SkillInfoConfig row last (by id).
     static std::vector<int64_t> getNormalSkillsByIntimate(const Value& record);
 
+    // The pet main screen's need-to-change flag: true makes its next refresh choose the pet to show
+    // afresh (the one the hero last played with), false keeps the pet it shows. True until set.
+    void setNeedToChangePet(bool flag) { needToChangePet_ = flag; }
+    bool isNeedToChangePet() const { return needToChangePet_; }
+    // The recruiting results by pet entry (the invite issue fills them in; tests set them).
+    Value getInviteResult() const { return inviteResult_; }
+    void setInviteResult(const Value& result) { inviteResult_ = result; }
+    // Whether a pet of that entry may take part in interaction now, and whether the recruit logic
+    // holds one more invite for it (the intimacy issue fills them in; tests set them). Every pet may
+    // interact and none has an invite left until set.
+    bool checkPetIsCanInteract(int64_t entry) const { return !cannotInteract_.count(entry); }
+    void setPetCanInteract(int64_t entry, bool can) { can ? (void)cannotInteract_.erase(entry) : (void)cannotInteract_.insert(entry); }
+    bool hasInvitedOneMore(int64_t entry) const { return invitedOneMore_.count(entry) != 0; }
+    void setInvitedOneMore(int64_t entry, bool more) { more ? (void)invitedOneMore_.insert(entry) : (void)invitedOneMore_.erase(entry); }
+
+    // The records ({pet entry, ...}) of owned pets whose linkage an awakening activated and whose
+    // linkage window has not been shown yet; the linkage window's chain takes them one by one.
+    Value getActivatedList() const { return activatedList_; }
+    void setActivatedList(const Value& list) { activatedList_ = list.isTable() ? list : Value::table(); }
+
 private:
     void onPetList(NetDispatcher* dispatch, MessageBase* message);
+    // Another player's linkage map of a pet (G2C_PET_ACTIVE_INFO), checked, fired as PET_ACTIVE_INFO.
+    void onPetActiveInfo(NetDispatcher* dispatch, MessageBase* message);
+    Value activatedList_ = Value::table();
 
     Value pushEventProgress_ = Value::table();
     Value pets_ = Value::table();
+    bool needToChangePet_ = true;
+    Value inviteResult_ = Value::table();
+    std::set<int64_t> cannotInteract_, invitedOneMore_;
 };
 
 }  // namespace rpg

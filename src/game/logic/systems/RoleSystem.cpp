@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "launch/framework/Event.h"
 
@@ -85,6 +86,8 @@ void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
             }
             // The tutorial's open functions travel as one of the hero's records.
             if (r.key == opSaveRecordKey::GuideFuncOpen) GuideSystem::getInstance()->openFuncs(r.values);
+            if (r.key == opSaveRecordKey::CampaignOpen && !r.values.empty())
+                CampaignSystem::getInstance()->setCurOpenCampaign(r.values.back());
             Value list = Value::table();
             for (int32_t v : r.values) list.push(v);
             records.set(r.key, list);

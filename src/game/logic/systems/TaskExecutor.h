@@ -13,7 +13,7 @@ namespace rpg {
 class TaskExecutor : public GameSystem {
     RPG_CLASS(TaskExecutor)
 public:
-    void clearState() override { words_.clear(), asked_.clear(); }
+    void clearState() override { words_.clear(), asked_.clear(), links_.clear(); }
 
     std::string executeGetReplaceWord(const std::string& word, int type) {
         asked_.push_back(word + "|" + std::to_string(type));
@@ -25,9 +25,21 @@ public:
     // The requests in order, each "<word>|<type>".
     const std::vector<std::string>& askedWords() const { return asked_; }
 
+    // The link that walks the hero to an NPC and talks with it about a task: "talk:<npc>:<task>".
+    // The quests issue runs it; until then each link made and run is recorded, in order.
+    std::string genTalkNpcLink(int64_t npcId, int64_t taskId) {
+        std::string link = "talk:" + std::to_string(npcId) + ":" + std::to_string(taskId);
+        links_.push_back("gen " + link);
+        return link;
+    }
+    void executeLink(const std::string& link) { links_.push_back("run " + link); }
+    // "gen <link>" and "run <link>" in the order they came.
+    const std::vector<std::string>& linkCalls() const { return links_; }
+
 private:
     std::map<std::string, std::string> words_;
     std::vector<std::string> asked_;
+    std::vector<std::string> links_;
 };
 
 }  // namespace rpg

@@ -42,6 +42,11 @@ public:
     void setTaskTalkList(int64_t entry, TaskTalkList list) { taskTalk_[entry] = std::move(list); }
     void setOpTalkList(int64_t entry, OpTalkList list) { opTalk_[entry] = std::move(list); }
 
+    // The hero's tasks in the order the quest list shows them: a list of records with `taskId` and
+    // `state` (the quests issue fills it from the server; tests set it).
+    Value getSortAllTaskIdList() const { return sortedTasks_; }
+    void setSortAllTaskIdList(const Value& list) { sortedTasks_ = list.isTable() ? list : Value::table(); }
+
 private:
     template <class L>
     static L found(const std::map<int64_t, L>& lists, int64_t entry) {
@@ -56,6 +61,7 @@ private:
     }
     std::set<int64_t> finished_;
     std::set<int64_t> held_;
+    Value sortedTasks_ = Value::table();
 };
 
 }  // namespace rpg

@@ -18,6 +18,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/ui/Campaign/WeapConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
@@ -214,10 +215,8 @@ void CampaignInfoFrame::SetSHOWACTION(int page, int index) {
     openingKey = page * 100 + index;
     FrameExplodeAction*& action = frameAction[openingKey];
     if (!action)
-        action = FrameExplodeAction::New(mRootFrame,
-                                         "CopyCardFrame/page" + std::to_string(page) + "_campaign" +
-                                             std::to_string(index),
-                                         Value(), {}, &BaseWnd::popShowWnd, this);
+        action = FrameExplodeAction::New(mRootFrame, CopyCardFrame::stageButtonPath(page, index), Value(), {},
+                                         &BaseWnd::popShowWnd, this);
     action->showAction();
 }
 

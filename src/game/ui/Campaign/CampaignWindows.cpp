@@ -1,7 +1,9 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Campaign/ArchedDoorFrame.h"
 #include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
+#include "game/ui/Campaign/DeblockAnimFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/ui/Campaign/WaitFightVideoFrame.h"
 #include "game/ui/Campaign/WeapConfirmFrame.h"
@@ -14,6 +16,8 @@ void addCampaignWindows(WindowFragment& f) {
     f.add(EmbattleFrame::description());
     f.add(WaitFightVideoFrame::description());
     f.add(WeapConfirmFrame::description());
+    f.add(ArchedDoorFrame::description());
+    f.add(deblockAnimFrameModule());
 }
 
 }  // namespace rpg

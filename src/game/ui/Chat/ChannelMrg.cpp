@@ -4,6 +4,8 @@
 
 namespace rpg {
 
+bool CAMPAIGNXXX = false;
+
 void ChannelMrg::setPublicNoticeIsOn(bool bIsOn) {
     recordCall("setPublicNoticeIsOn", Value::list({bIsOn}));
     publicNoticeIsOn = bIsOn;

@@ -18,6 +18,11 @@ public:
     bool publicNoticeIsOn = false;
 };
 
+// The chat's debug flag that shows the chapter map's function badges and hints on every stage; unset
+// at start, set for the rest of the run by the developer command "@camTest" (only while GAME_DEBUG
+// is on). Nothing clears it.
+extern bool CAMPAIGNXXX;
+
 // The module defining ChannelMrg; the window manager imports it when it loads.
 const ModuleDesc& channelMrgModule();
 

@@ -1,5 +1,6 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Gem/GemInlayFrame.h"
 #include "game/ui/Gem/GemMenuFrame.h"
 #include "game/ui/Gem/GemPetArrayFrame.h"
 
@@ -8,6 +9,7 @@ namespace rpg {
 void addGemWindows(WindowFragment& f) {
     f.add(GemMenuFrame::description());
     f.add(GemPetArrayFrame::description());
+    f.add(GemInlayFrame::description());
 }
 
 }  // namespace rpg

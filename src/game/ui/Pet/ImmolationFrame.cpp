@@ -21,6 +21,11 @@ void ImmolationFrame::showImmolationFrame(const Value& petId) {
     showWnd();
 }
 
+void ImmolationFrame::ShowAction() {
+    recordCall("ShowAction");
+    slideOnClose = true;
+}
+
 void ImmolationFrame::onHide() {
     StandInWnd::onHide();
     petTargetLevel = Value();

@@ -16,11 +16,14 @@ public:
     // Makes the pet of that id (its uid) the one to level, with no level to reach and no return action,
     // and shows the window.
     void showImmolationFrame(const Value& petId);
+    // Starts the slide-in and marks that the closing slides out; the caller shows the window right after.
+    void ShowAction();
     void onHide() override;
 
     Value subordinateId;
     Value petTargetLevel;
     std::function<void()> returnCallBack;
+    bool slideOnClose = false;
 };
 
 }  // namespace rpg

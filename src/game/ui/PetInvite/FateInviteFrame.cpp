@@ -11,4 +11,19 @@ void FateInviteFrame::SetLayer(ui::Layer layer) {
     if (ui::Control* frame = getRootFrame()) frame->setLayer(layer);
 }
 
+void FateInviteFrame::setDstPetEntry(const Value& entry) {
+    recordCall("setDstPetEntry", Value::list({entry}));
+    dstPetEntry = entry;
+}
+
+void FateInviteFrame::setSubordinateId(const Value& uid) {
+    recordCall("setSubordinateId", Value::list({uid}));
+    subordinateId = uid;
+}
+
+void FateInviteFrame::setSuccessRate(const Value& rate) {
+    recordCall("setSuccessRate", Value::list({rate}));
+    successRate = rate;
+}
+
 }  // namespace rpg

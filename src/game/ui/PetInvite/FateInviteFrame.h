@@ -11,6 +11,15 @@ public:
     // Puts the root frame on that layer (the top layer by default); the caller loads the window
     // first.
     void SetLayer(ui::Layer layer = ui::Layer::Top);
+    // The invite target the window offers, the uid of the pet to be advanced and the success rate
+    // received for it.
+    void setDstPetEntry(const Value& entry);
+    void setSubordinateId(const Value& uid);
+    void setSuccessRate(const Value& rate);
+
+    Value dstPetEntry;
+    Value subordinateId;
+    Value successRate;
 };
 
 }  // namespace rpg

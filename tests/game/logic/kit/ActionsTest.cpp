@@ -222,6 +222,27 @@ TEST_F(FrameExplodeTest, AHideDuringTheGrowStartsFromWhereTheFrameIs) {
     Delete(a);
 }
 
+TEST_F(FrameExplodeTest, FinishingAGrowPutsTheFrameAtItsPlaceAndCallsTheShownHandlerOnce) {
+    auto* a = FrameExplodeAction::New(panel, "Menu/btn", Value(), &Recorder::onEnd, &Recorder::onPlain, &rec);
+    a->finishShowAction();
+    EXPECT_TRUE(rec.ended.empty()) << "nothing runs yet";
+    a->showAction();
+    frames(1, 100);
+    a->finishShowAction();
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_FLOAT_EQ(panel->x(), 100);
+    EXPECT_FLOAT_EQ(panel->y(), 200);
+    EXPECT_FLOAT_EQ(panel->scale(), 1);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{a}));
+    a->hideAction();
+    a->finishShowAction();
+    EXPECT_TRUE(a->isRunning()) << "a shrink is not a grow";
+    frames(3, 100);
+    EXPECT_EQ(rec.ended.size(), 1u);
+    EXPECT_EQ(rec.plain, 1);
+    Delete(a);
+}
+
 TEST_F(FrameExplodeTest, APathThatFindsNothingGrowsFromTheFramesOwnCentre) {
     auto* a = FrameExplodeAction::New(panel, "NoSuchFrame/btn", Value(), &Recorder::onEnd, nullptr, &rec);
     EXPECT_EQ(a->origin(), nullptr);

@@ -26,6 +26,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/SkyTower/SkyTowerFrame.h"
 #include "game/ui/Campaign/CampaignInfoFrame.h"
+#include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "launch/framework/Event.h"
@@ -63,6 +64,13 @@ protected:
     static void power(int64_t value) { RoleSystem::getInstance()->updateHeroProperties(Value::record({{"power", value}})); }
     static CampaignSystem* campaign() { return CampaignSystem::getInstance(); }
     CampaignInfoFrame* sheet() { return window<CampaignInfoFrame>("CampaignInfoFrame"); }
+    // The chapter map opened on the sample's first chapter (map 10), stage 1001 its second card.
+    CopyCardFrame* openMap() {
+        if (campaign()->getCurOpenCampaign() < kStage) campaign()->setCurOpenCampaign(kStage);
+        auto* map = window<CopyCardFrame>("CopyCardFrame");
+        map->showCopyCard(10);
+        return map;
+    }
     std::string title(const std::string& name) { return sheet()->mElemList[name]->title(); }
     bool shown(const std::string& name) { return sheet()->mElemList[name]->isVisible(); }
     std::string image(const std::string& name) { return sheet()->mElemList[name]->image(); }
@@ -306,8 +314,8 @@ TEST_F(CampaignInfoFrameTest, InfoButtonOpensTheOwnedPetOnceChapterTwoIsOpen) {
 }
 
 TEST_F(CampaignInfoFrameTest, ReturnPopsToTheMapOrCallsTheTowerBack) {
-    auto* map = window("CopyCardFrame");
-    map->showWnd();
+    auto* map = openMap();
+    ASSERT_TRUE(map->isVisible());
     campaign()->setCurCampaign(kStage);
     map->pushShowWnd("CampaignInfoFrame", false);
     frames(2, 16);
@@ -324,13 +332,13 @@ TEST_F(CampaignInfoFrameTest, ReturnPopsToTheMapOrCallsTheTowerBack) {
     EXPECT_TRUE(sheet()->isVisible());
 }
 
-// The sheet grows out of the chapter map's stage button (a stand-in button at its path until the map
-// has pages) and return shrinks it back into that button before it pops.
+// The sheet grows out of the chapter map's stage button and return shrinks it back into that button
+// before it pops.
 TEST_F(CampaignInfoFrameTest, OpensOutOfTheStageButtonAndShrinksBackIntoIt) {
-    auto* map = window("CopyCardFrame");
-    map->showWnd();
-    ui::Control* stageButton = ui::UiSystem::get().createFrame("page1_campaign2", map->mRootFrame);
-    ASSERT_EQ(control("CopyCardFrame/page1_campaign2"), stageButton);
+    auto* map = openMap();
+    ui::Control* stageButton = control(CopyCardFrame::stageButtonPath(1, 2));
+    ASSERT_TRUE(stageButton);
+    ASSERT_EQ(stageButton, map->cardPart(1, 2, "_button"));
     campaign()->setCurCampaign(kStage);
     map->pushShowWnd("CampaignInfoFrame", false);
     sheet()->SetSHOWACTION(1, 2);
@@ -544,8 +552,7 @@ TEST_F(CampaignInfoFrameTest, FirstClearerStripAndItsReplay) {
 
 TEST_F(CampaignInfoFrameTest, FromStageToFight) {
     campaign()->updateCampaignArray(PetArray(6, 0), BattleQueueType::Campaign);
-    auto* map = window("CopyCardFrame");
-    map->showWnd();
+    auto* map = openMap();
     campaign()->setCurCampaign(kStage);
     map->pushShowWnd("CampaignInfoFrame", false);
     frames(2, 16);

@@ -24,6 +24,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Fight/FightLostFrame.h"
+#include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "support/SampleGame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
@@ -164,9 +165,12 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortcut);
-        StandInWnd* target = standIn(c.target);
+        BaseWnd* target = window(c.target);
+        // The built pet screen has no call record: it counts as opened once it shows.
+        auto* recorded = dynamic_cast<StandInWnd*>(target);
+        auto opened = [&] { return recorded ? recorded->callCount(c.call) : target->isVisible() ? 1 : 0; };
         target->hideWnd();
-        target->clearCalls();
+        if (recorded) recorded->clearCalls();
         calls = 0;
         setFight(true);
         lose(FIGHT_TYPE_COMMON);
@@ -182,7 +186,7 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
                                 ownerTold = a[0].object();
                                 argTold = a[1];
                                 told.push_back(a[2].toString());
-                                callsWhenTold = target->callCount(c.call);
+                                callsWhenTold = opened();
                                 return Value();
                             })},
                            {"param", "guide"}}));
@@ -190,7 +194,7 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
         ASSERT_TRUE(tap("FightLostFrame/gridPanel/" + FightLostFrame::buttonName(c.shortcut)));
         EXPECT_FALSE(frame()->isVisible()) << "closes at once";
         EXPECT_EQ(calls, 1);
-        EXPECT_EQ(target->callCount(c.call), 0) << "nothing opens during the battle";
+        EXPECT_EQ(opened(), 0) << "nothing opens during the battle";
         EXPECT_TRUE(told.empty());
 
         setFight(false);
@@ -198,8 +202,9 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
         EXPECT_EQ(callsWhenTold, 0) << "told before the target opens";
         EXPECT_EQ(ownerTold, CampaignSystem::getInstance());
         EXPECT_EQ(argTold.toString(), "guide");
-        ASSERT_EQ(target->callCount(c.call), 1);
-        EXPECT_EQ(target->lastCall(c.call)->args.get(1), c.arg);
+        ASSERT_EQ(opened(), 1);
+        if (recorded) EXPECT_EQ(recorded->lastCall(c.call)->args.get(1), c.arg);
+        else EXPECT_NE(window<SubordinateInfoFrame>(c.target)->frameAction, nullptr) << "opened with SHOW_Action";
         EXPECT_TRUE(target->isVisible());
         EXPECT_EQ(calls, 1);
     }

@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         CampaignSystem::getInstance()->setCurOpenCampaign(1003);
+        MapSystem::getInstance()->enterMap(10, 100, 100, 1, 1);  // a map with chapters, for the chapter map
         tower = SkyTowerActivity::New(ActivityDefine::SkyTower);
         field = BrokenHistoryActivity::New(ActivityDefine::BrokenHistory);
         ActivitySystem::getInstance()->addActivity(tower);
@@ -238,13 +239,12 @@ TEST_F(FunTipsFrameTest, StageJumpReopensTheChapterMapAfterAFightAndItsCloseLets
     auto* chapters = window<CopyCardFrame>("CopyCardFrame");
     wm().hideWindow("CopyCardFrame");  // the fight hides it; the flag keeps the callers waiting
     EXPECT_FALSE(visible("EquipMakeFrame"));
-    chapters->clearCalls();
     deliver("COMBAT_END");
-    ASSERT_EQ(chapters->callCount("showCopyCard"), 1);
-    // No map and no chapter: the stage is the only argument the record holds.
-    EXPECT_EQ(chapters->lastCall("showCopyCard")->args.len(), 1u);
-    EXPECT_EQ(chapters->lastCall("showCopyCard")->args.get(1).toInteger(), 12);
-    tap("CopyCardFrame/close_btn");
+    // No map and no chapter: the map opens pointing at the stage, on the stage's map.
+    ASSERT_TRUE(chapters->isVisible());
+    EXPECT_EQ(chapters->animCam, Value(12));
+    EXPECT_EQ(chapters->mapId, Value(12));
+    tap("CopyCardFrame/return");
     EXPECT_FALSE(guide()->isOpenCopyCard);
     EXPECT_TRUE(visible("EquipMakeFrame"));
     // A goal reached by the fight: the chapter map reopened after it closes at once.

@@ -275,6 +275,7 @@ TEST_F(WorldMapFrameTest, AnEntryOfTheMapTheHeroIsOnShowsMapEnterFailAndSendsNot
 
 TEST_F(WorldMapFrameTest, AfterAnEntryTheHeroWalksIntoTheCampaignAreaOrOpensTheChapterMapInside) {
     auto* chapters = window<CopyCardFrame>("CopyCardFrame");
+    CampaignSystem::getInstance()->setCurOpenCampaign(1001);  // map 10 has an open chapter
     MapSystem::getInstance()->enterMap(12, 60, 60, 12, 34);
     open();
     ASSERT_TRUE(tap("WorldMapFrame/map_enter_1").ok);
@@ -290,7 +291,7 @@ TEST_F(WorldMapFrameTest, AfterAnEntryTheHeroWalksIntoTheCampaignAreaOrOpensTheC
     EXPECT_EQ(after, (Calls{"Command_Move 23 32"}));
     EXPECT_EQ(CampaignSystem::getInstance()->getCurCampaign(), 0) << "no stage is selected";
     EXPECT_FALSE(map()->isGo);
-    EXPECT_EQ(chapters->callCount("showCopyCard"), 0);
+    EXPECT_FALSE(chapters->isVisible());
 
     // Not asked for: a map change walks nowhere.
     MapSystem::getInstance()->enterMap(11, 60, 60, 0, 0);
@@ -305,13 +306,13 @@ TEST_F(WorldMapFrameTest, AfterAnEntryTheHeroWalksIntoTheCampaignAreaOrOpensTheC
     for (const Cell c : {Cell{26, 34, true}, Cell{14, 26, true}, Cell{20, 30, true}, Cell{27, 34, false},
                          Cell{20, 35, false}}) {
         const std::string what = std::to_string(c.x) + ", " + std::to_string(c.y);
-        chapters->clearCalls();
+        CampaignSystem::getInstance()->setCurMap(0);
         map()->setChangeMapAutoGo(true);
         const size_t moves = heroCalls().size();
         MapSystem::getInstance()->enterMap(10, 60, 60, c.x, c.y);
         if (c.inside) {
-            EXPECT_EQ(chapters->callCount("showCopyCard"), 1) << what;
-            EXPECT_EQ(chapters->lastCall("showCopyCard")->args[1], Value(10)) << what;
+            EXPECT_TRUE(chapters->isVisible()) << what;
+            EXPECT_EQ(CampaignSystem::getInstance()->getCurMap(), 10) << what;
             EXPECT_EQ(heroCalls().size(), moves) << what;
             EXPECT_TRUE(map()->isGo) << what;
         } else {

@@ -1,0 +1,70 @@
+#include "game/logic/messages/PetInteractMessages.h"
+
+#include <cmath>
+#include <set>
+
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+Value petInteractCountRecord(const G2C_PET_INTERACT_COUNT& answer) {
+    if (answer.interactCount < 0 || answer.interval < 0) {
+        Log::Error("G2C_PET_INTERACT_COUNT: count %d or interval %d is negative, answer dropped", answer.interactCount,
+                   answer.interval);
+        return Value();
+    }
+    Value events = Value::table();
+    std::set<int32_t> seen;
+    for (const PetInteractEventField& e : answer.events) {
+        if (!seen.insert(e.eventId).second || e.itemEntry < 0) {
+            Log::Error("G2C_PET_INTERACT_COUNT: event %d (item %d) stands twice or is malformed, answer dropped",
+                       e.eventId, e.itemEntry);
+            return Value();
+        }
+        events.set(e.eventId, e.itemEntry);
+    }
+    return Value::record(
+        {{"interactCount", answer.interactCount}, {"interval", answer.interval}, {"interactEvent", events}});
+}
+
+Value successRateRecord(const G2C_PET_INVITE_ADVANCE& answer) {
+    if (!std::isfinite(answer.successRate) || answer.successRate < 0 || answer.successRate > 100) {
+        Log::Error("G2C_PET_INVITE_ADVANCE: success rate %f is out of range, answer dropped", answer.successRate);
+        return Value();
+    }
+    return Value::record({{"successRate", answer.successRate}});
+}
+
+void PetInteractAnswers::registerAnswers() {
+    onGameAnswer(opCodes::G2C_PET_INTERACT_COUNT, &PetInteractAnswers::onInteractCount, this);
+    onGameAnswer(opCodes::G2C_PET_INVITE_ADVANCE, &PetInteractAnswers::onSuccessRate, this);
+}
+
+void PetInteractAnswers::onInteractCount(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_PET_INTERACT_COUNT>(message);
+    if (!m) return;
+    const Value record = petInteractCountRecord(*m);
+    if (record.isNil()) return;
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"interactCount", m->interactCount}}));
+    FireEvent(EventDefine::PET_INTERACT_COUNT, record);
+}
+
+void PetInteractAnswers::onSuccessRate(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_PET_INVITE_ADVANCE>(message);
+    if (!m) return;
+    const Value record = successRateRecord(*m);
+    if (!record.isNil()) FireEvent(EventDefine::SUCCESS_RATE_UPDATE, record);
+}
+
+void registerPetInteractMessages() {
+    registerMessage<C2G_PET_ENTER_INTERACT>(opCodes::C2G_PET_ENTER_INTERACT);
+    registerMessage<G2C_PET_INTERACT_COUNT>(opCodes::G2C_PET_INTERACT_COUNT);
+    registerMessage<C2G_PET_INVITE_ADVANCE>(opCodes::C2G_PET_INVITE_ADVANCE);
+    registerMessage<G2C_PET_INVITE_ADVANCE>(opCodes::G2C_PET_INVITE_ADVANCE);
+}
+
+}  // namespace rpg

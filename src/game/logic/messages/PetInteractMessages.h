@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/Value.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/GameSystem.h"
+
+namespace rpg {
+
+// Asks the server to start an intimacy interaction with one of the hero's pets; G2C_PET_INTERACT_COUNT
+// answers.
+class C2G_PET_ENTER_INTERACT : public Message<C2G_PET_ENTER_INTERACT> {
+    RPG_CLASS(C2G_PET_ENTER_INTERACT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+    }
+    int32_t petId = 0;
+};
+
+// One pending interaction event: its event id and the item entry it hands out.
+struct PetInteractEventField {
+    int32_t eventId = 0;
+    int32_t itemEntry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("eventId", eventId);
+        v("itemEntry", itemEntry);
+    }
+};
+
+// The free interaction charges, the wait between charges and the pending events.
+class G2C_PET_INTERACT_COUNT : public Message<G2C_PET_INTERACT_COUNT> {
+    RPG_CLASS(G2C_PET_INTERACT_COUNT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("interactCount", interactCount);
+        v("interval", interval);
+        v("events", events);
+    }
+    int32_t interactCount = 0;
+    int32_t interval = 0;
+    std::vector<PetInteractEventField> events;
+};
+
+// Asks the server for the success rate of advancing one of the hero's pets into its invite target;
+// G2C_PET_INVITE_ADVANCE answers.
+class C2G_PET_INVITE_ADVANCE : public Message<C2G_PET_INVITE_ADVANCE> {
+    RPG_CLASS(C2G_PET_INVITE_ADVANCE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+    }
+    int32_t petId = 0;
+};
+
+// The success rate of the advance asked for, in per cent.
+class G2C_PET_INVITE_ADVANCE : public Message<G2C_PET_INVITE_ADVANCE> {
+    RPG_CLASS(G2C_PET_INVITE_ADVANCE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("successRate", successRate);
+    }
+    double successRate = 0;
+};
+
+// The argument record of PET_INTERACT_COUNT {interactCount, interval, interactEvent: event id to item
+// entry}, or nil with an error line when the answer is malformed (a negative count or interval, an
+// event id standing twice, a negative item entry). Nothing of a malformed answer is kept.
+Value petInteractCountRecord(const G2C_PET_INTERACT_COUNT& answer);
+// The argument record of SUCCESS_RATE_UPDATE {successRate}, or nil with an error line when the rate
+// is no number from 0 to 100.
+Value successRateRecord(const G2C_PET_INVITE_ADVANCE& answer);
+
+// The answers of the pet interaction and invite requests: each is checked whole, then the hero's
+// free charges are updated (PET_INTERACT_COUNT) and the event is fired.
+class PetInteractAnswers : public GameSystem {
+    RPG_CLASS(PetInteractAnswers)
+public:
+    void registerAnswers() override;
+
+private:
+    void onInteractCount(NetDispatcher* dispatch, MessageBase* message);
+    void onSuccessRate(NetDispatcher* dispatch, MessageBase* message);
+};
+
+void registerPetInteractMessages();
+
+}  // namespace rpg

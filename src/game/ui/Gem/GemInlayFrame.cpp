@@ -1,0 +1,41 @@
+#include "game/ui/Gem/GemInlayFrame.h"
+
+#include <tuple>
+
+#include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/WngMrg.h"
+#include "game/ui/Pet/SubordinateInfoFrame.h"
+
+namespace rpg {
+
+WindowDesc GemInlayFrame::describe() {
+    return {.path = "Gem/GemInlayFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
+void GemInlayFrame::onShow() {
+    StandInWnd::onShow();
+    if (selected_ != 0) return;
+    const auto pets = PetSystem::getInstance()->getPetInfoListBySort([](const Value& a, const Value& b) {
+        return std::tuple(a.get("intimate").toNumber(), a.get("entry").toInteger()) >
+               std::tuple(b.get("intimate").toNumber(), b.get("entry").toInteger());
+    });
+    if (!pets.empty()) selected_ = pets.front().get("entry").toInteger();
+}
+
+void GemInlayFrame::onClickClose(const Value&) {
+    recordCall("close");
+    // The pet screen under it re-reads the equipment tips and redraws.
+    auto* screen = dynamic_cast<SubordinateInfoFrame*>(WngMrg::getInstance()->findMadeWindow("SubordinateInfoFrame"));
+    if (screen && screen->isVisible()) {
+        screen->getPetEquipCheckList();
+        screen->refreshFrame();
+    }
+    popShowWnd();
+}
+
+void GemInlayFrame::setPetEntry(int64_t entry) {
+    recordCall("setPetEntry", Value::list({entry}));
+    if (PetSystem::getInstance()->isPetExitsInEntry(entry)) selected_ = entry;
+}
+
+}  // namespace rpg
