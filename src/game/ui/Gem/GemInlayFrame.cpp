@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "engine/ui/Control.h"
+
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
@@ -10,6 +12,12 @@ namespace rpg {
 
 WindowDesc GemInlayFrame::describe() {
     return {.path = "Gem/GemInlayFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+}
+
+// Over the pet windows, which stand in the top layer.
+void GemInlayFrame::onLoad() {
+    StandInWnd::onLoad();
+    mRootFrame->setLayer(ui::Layer::Top);
 }
 
 void GemInlayFrame::onShow() {

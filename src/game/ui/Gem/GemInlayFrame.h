@@ -12,6 +12,7 @@ namespace rpg {
 class GemInlayFrame : public StandInWnd {
     RPG_WINDOW(GemInlayFrame)
 public:
+    void onLoad() override;
     void onShow() override;
     void onClickClose(const Value& args) override;
 

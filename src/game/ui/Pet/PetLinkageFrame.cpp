@@ -102,6 +102,8 @@ WindowDesc PetLinkageFrame::describe() {
 void PetLinkageFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kWidth, kHeight);
     mRootFrame->setAlign(ui::Align::Center, 0, 0);
+    // Over the pet screen, which stands in the top layer.
+    mRootFrame->setLayer(ui::Layer::Top);
     mRootFrame->setModal(true);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("PET_LINKAGE_TITLE"));
     if (ui::Control* back = mElemList["return"])

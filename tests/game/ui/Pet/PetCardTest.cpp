@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/PetRosterAnswer.h"
 #include "game/logic/messages/PetActiveMessages.h"
@@ -22,6 +23,7 @@
 #include "game/ui/Pet/PetLinkageFrame.h"
 #include "game/ui/Pet/PetLinkageFrameRow.h"
 #include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
@@ -569,10 +571,21 @@ TEST_F(PetCardTest, AnotherPlayersFriendsOpenTheHerosOwnRecordsOrPlaceholders) {
 
 // ---- from the linkage window to a friend's card and back
 
-TEST_F(PetCardTest, FromTheLinkageWindowThroughTheListToAFriendsCardAndBack) {
-    showLinkage(301);
+TEST_F(PetCardTest, FromThePetScreenThroughTheLinkageAndTheListToAFriendsCardAndBack) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_BUXIA, true);
+    deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+    auto* screen = window<SubordinateInfoFrame>("SubordinateInfoFrame");
+    screen->setShowPetEntry(301);
+    ASSERT_TRUE(tap("MainMenuFrame/partner_btn"));
+    frames(12, 20);
+    ASSERT_TRUE(screen->isVisible());
+    ASSERT_TRUE(tap("SubordinateInfoFrame/rootWnd/petLinkageBtn"));
+    frames(5, 50);
+    ASSERT_TRUE(linkage()->isVisible());
+    EXPECT_EQ(linkage()->petEntry, 301);
     snapshotIfRequested("PetLinkageFrame");
-    ASSERT_TRUE(tap("PetLinkageFrame/stateWnd/petHeadBtn"));
+    const auto head = tap("PetLinkageFrame/stateWnd/petHeadBtn");
+    ASSERT_TRUE(head) << head.reason;
     frames(5, 50);
     ASSERT_TRUE(card()->isVisible());
     ASSERT_TRUE(tap("DisplayPetInfoFrame/linkageBtn"));
@@ -593,6 +606,7 @@ TEST_F(PetCardTest, FromTheLinkageWindowThroughTheListToAFriendsCardAndBack) {
     EXPECT_EQ(linkage()->petEntry, 301);
     closeLinkage();
     EXPECT_FALSE(linkage()->isVisible());
+    EXPECT_TRUE(screen->isVisible());
 }
 
 }  // namespace
