@@ -193,7 +193,13 @@ WindowDesc SubordinateInfoFrame::describe() {
                               .y = 2, .w = 70, .h = 70, .event_name = up,
                               .fun_index = &SubordinateInfoFrame::onEquipIconClick});
         d.controls.push_back(part("_tips_test", 46, 0, 24, 24));
-        d.controls.push_back(part("_tips", 46, 0, 24, 24));
+        // The wear hint: the looping "keChuanDai" animation in the slot's corner.
+        ElemInfo hint = part("_tips", 46, 0, 24, 24);
+        hint.index_type = T::AnimBox;
+        hint.bAdapteWindow = true;
+        hint.anim_name = "keChuanDai";
+        hint.overflow = true;
+        d.controls.push_back(hint);
         d.controls.push_back(part("_strengthenLevel", 0, 50, 40, 20));
     }
     return d;
