@@ -63,6 +63,12 @@ TEST_F(PetRosterTest, TheRosterAnswerReplacesEveryRecord) {
     EXPECT_TRUE(pets()->getPetInfoEntry(301).isNil());
     EXPECT_EQ(pets()->getPetInfo(503)["entry"].toInteger(), 18006);
     EXPECT_EQ(events.size(), 2u);
+
+    // A role change forgets the roster and lets the pet screen choose its pet again.
+    pets()->setNeedToChangePet(false);
+    pets()->clearState();
+    EXPECT_TRUE(pets()->getPetInfo(503).isNil());
+    EXPECT_TRUE(pets()->isNeedToChangePet());
 }
 
 TEST_F(PetRosterTest, ABadPetLeavesTheRecordsAsTheyWere) {

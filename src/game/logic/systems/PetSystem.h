@@ -70,6 +70,8 @@ public:
     void clearState() override {
         pushEventProgress_ = Value::table(), pets_ = Value::table(), activatedList_ = Value::table();
         cannotInteract_.clear(), invitedOneMore_.clear();
+        // Another role's pet screen picks its pet afresh.
+        needToChangePet_ = true;
     }
     // The roster answer G2C_PET_LIST (PetSystem.cpp).
     void registerAnswers() override;
