@@ -1,9 +1,6 @@
 #include "game/ui/Gem/GemInlayFrame.h"
 
-#include <tuple>
-
 #include "engine/ui/Control.h"
-
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
@@ -23,10 +20,8 @@ void GemInlayFrame::onLoad() {
 void GemInlayFrame::onShow() {
     StandInWnd::onShow();
     if (selected_ != 0) return;
-    const auto pets = PetSystem::getInstance()->getPetInfoListBySort([](const Value& a, const Value& b) {
-        return std::tuple(a.get("intimate").toNumber(), a.get("entry").toInteger()) >
-               std::tuple(b.get("intimate").toNumber(), b.get("entry").toInteger());
-    });
+    // The first pet of the pet screen's order.
+    const auto pets = PetSystem::getInstance()->getPetInfoListBySort(&SubordinateInfoFrame::rosterLess);
     if (!pets.empty()) selected_ = pets.front().get("entry").toInteger();
 }
 

@@ -7,6 +7,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/Pet/PetLooks.h"
 #include "game/ui/Pet/PetPictureImages.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -22,13 +23,10 @@ std::string qualityImage(const char* prefix, int64_t quality) {
     return prefix + std::to_string(quality);
 }
 
+// The large type icon: the type icon's name with "_da"; none for another type.
 std::string typeIcon(int64_t type) {
-    switch (type) {
-        case opPetType::strength: return "liLiang_da";
-        case opPetType::intellect: return "zhiLi_da";
-        case opPetType::agility: return "minJie_da";
-        default: return "";
-    }
+    const std::string icon = pet_look::typeIcon(type);
+    return icon.empty() ? icon : icon + "_da";
 }
 }  // namespace
 

@@ -86,6 +86,8 @@ public:
     // ---- roster and switching (SubordinateInfoFrameRoster.cpp)
     // The roster order: high intimacy first, equal intimacy by config entry, high first.
     static bool rosterLess(const Value& a, const Value& b);
+    // Whether the task is the one the pet's love chain stands at (SubordinateInfoFrameRefresh.cpp).
+    static bool isPetChainTask(int64_t entry, int64_t taskId);
     void initPlayers();
     // The right arrow next_btn: the preceding pet runs in from the left.
     void prePet();

@@ -124,17 +124,12 @@ void SubordinateInfoFrame::onInteractionBtnClick(const Value&) {
                 Log::Error("SubordinateInfoFrame.onInteractionBtnClick the taskRef is empty:%d", taskId.toInteger());
                 return;
             }
-            const Table* chain = GetDataTable("TaskHeroConfig").tablePtr();
-            if (!chain) continue;
-            for (const auto& [id, row] : *chain) {
-                if (row.get("hero").toInteger() != entry || row.get("curTask").toInteger() != taskId.toInteger())
-                    continue;
-                hideWnd();
-                const std::string npc = GetStringSplitBySchool(taskRef.get("NpcIds").text());
-                TaskExecutor* executor = TaskExecutor::getInstance();
-                executor->executeLink(executor->genTalkNpcLink(Value(npc).toInteger(), taskId.toInteger()));
-                return;
-            }
+            if (!isPetChainTask(entry, taskId.toInteger())) continue;
+            hideWnd();
+            const std::string npc = GetStringSplitBySchool(taskRef.get("NpcIds").text());
+            TaskExecutor* executor = TaskExecutor::getInstance();
+            executor->executeLink(executor->genTalkNpcLink(Value(npc).toInteger(), taskId.toInteger()));
+            return;
         }
 
     // A pet that cannot take part asks once a day; the ask is used up before the answer.

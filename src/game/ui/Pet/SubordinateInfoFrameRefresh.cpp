@@ -161,6 +161,14 @@ void SubordinateInfoFrame::refreshAwakeAndBreak(const Value& pet) {
               "HT_20_cc_stroke_blue");
 }
 
+// Whether the task is the one the pet's love chain (TaskHeroConfig) is at.
+bool SubordinateInfoFrame::isPetChainTask(int64_t entry, int64_t taskId) {
+    if (const Table* chain = GetDataTable("TaskHeroConfig").tablePtr())
+        for (const auto& [id, row] : *chain)
+            if (row.get("hero").toInteger() == entry && row.get("curTask").toInteger() == taskId) return true;
+    return false;
+}
+
 // The tip in the heart: the pet's conversation line, or its love task's text while the hero holds
 // a task of its chain. False when a task has no TaskConfig row, which ends the refresh.
 bool SubordinateInfoFrame::refreshTips(const Value& pet, const Value& config) {
@@ -176,13 +184,10 @@ bool SubordinateInfoFrame::refreshTips(const Value& pet, const Value& config) {
                 Log::Error("SubordinateInfoFrame.onInteractionBtnClick the taskRef is empty:%d", taskId.toInteger());
                 return false;
             }
-            if (const Table* chain = GetDataTable("TaskHeroConfig").tablePtr())
-                for (const auto& [id, row] : *chain)
-                    if (row.get("hero").toInteger() == entry && row.get("curTask").toInteger() == taskId.toInteger()) {
-                        tip = config.get("LoveTask").text();
-                        if (ui::Control* notice = mElemList["breakOutEventNotify"]) notice->setVisible(true);
-                        break;
-                    }
+            if (isPetChainTask(entry, taskId.toInteger())) {
+                tip = config.get("LoveTask").text();
+                if (ui::Control* notice = mElemList["breakOutEventNotify"]) notice->setVisible(true);
+            }
         }
     writeRich("tips", tip, "white", "ht_20_lc");
     return true;

@@ -27,6 +27,7 @@
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "game/ui/PetInvite/InvitePreviewFrame.h"
 #include "support/Snapshot.h"
+#include "game/ui/Pet/PetScreenTest.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -56,10 +57,10 @@ constexpr Piece kScoutBoots{5302, "shoe_item"};   // star 2
 
 // The pet main screen over a delivered roster, with the bag's equipment and the pieces the pets
 // wear set through the item stores; every timing runs over frames of 20 ms.
-class SubordinateInfoFrameEquipTest : public WindowTest {
+class SubordinateInfoFrameEquipTest : public PetScreenTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        PetScreenTest::SetUp();
         for (const char* model : {"11", "12", "15"})
             scene::Scene::get().models().define(model, {{"idle", 1000}, {"run", 500}, {"attack", 800}, {"shoot", 800},
                                                         {"cast", 800}});
@@ -74,15 +75,8 @@ protected:
         deliverAnswer<G2C_PET_LIST>(opCodes::G2C_PET_LIST, [&](G2C_PET_LIST& m) { m.pets = std::move(list); });
     }
 
-    static PetSystem* pets() { return PetSystem::getInstance(); }
     static GuideSystem* guide() { return GuideSystem::getInstance(); }
     static ItemSystem* items() { return ItemSystem::getInstance(); }
-    SubordinateInfoFrame* screen() { return window<SubordinateInfoFrame>("SubordinateInfoFrame"); }
-    ui::Control* part(const std::string& name) { return screen()->mElemList[name]; }
-    bool shown(const std::string& name) {
-        ui::Control* c = part(name);
-        return c && c->isShown();
-    }
 
     // The bag's equipment: one item of each entry (ids 1, 2, ...); fires ITEM_UPDATE.
     void bag(std::vector<int64_t> entries) {
@@ -102,11 +96,6 @@ protected:
     void takeOff(int32_t uid, const char* field) { pets()->getPetInfo(uid).set(field, Value()); }
     void petUpdate() { deliver(EventDefine::PET_UPDATE); }
 
-    void open() {
-        screen()->loadWnd();
-        screen()->SHOW_Action(1);
-        frames(12, 20);
-    }
     bool dot(const std::string& key) { return guide()->hasBtnTips(key); }
     std::set<std::string> petDots() {
         std::set<std::string> on;

@@ -21,6 +21,7 @@
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/framework/LaunchDefine.h"
 #include "support/Snapshot.h"
+#include "game/ui/Pet/PetScreenTest.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -37,26 +38,19 @@ using Numbers = std::vector<std::pair<std::string, double>>;
 
 // The pet main screen over a delivered roster in which the pet under test has the highest intimacy,
 // so it is the one shown; the others are its linkage friends. Timings run over frames of 20 ms.
-class SubordinateInfoFrameGrowthTest : public WindowTest {
+class SubordinateInfoFrameGrowthTest : public PetScreenTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        PetScreenTest::SetUp();
         GAME_FRESH = false;
         pets()->setNeedToChangePet(true);
         updateHero(Value::record({{"level", 30}}));
     }
     void TearDown() override {
         GAME_FRESH = false;
-        WindowTest::TearDown();
+        PetScreenTest::TearDown();
     }
 
-    static PetSystem* pets() { return PetSystem::getInstance(); }
-    SubordinateInfoFrame* screen() { return window<SubordinateInfoFrame>("SubordinateInfoFrame"); }
-    ui::Control* part(const std::string& name) { return screen()->mElemList[name]; }
-    bool shown(const std::string& name) {
-        ui::Control* c = part(name);
-        return c && c->isShown();
-    }
 
     // The pet under test (uid 900, intimacy 900) and friends (entry, awakening stage), uids from 901.
     void roster(int32_t entry, Numbers numbers, std::vector<std::pair<int32_t, int>> friends = {},
@@ -69,11 +63,6 @@ protected:
                                      {{"intimate", 0}, {"activeLevel", static_cast<double>(stage)}}));
         deliverAnswer<G2C_PET_LIST>(opCodes::G2C_PET_LIST, [&](G2C_PET_LIST& m) { m.pets = std::move(list); });
         if (screen()->isVisible()) screen()->refreshFrame();
-    }
-    void open() {
-        screen()->loadWnd();
-        screen()->SHOW_Action(1);
-        frames(12, 20);
     }
     static void hold(std::vector<std::pair<int64_t, int64_t>> pieces) {
         for (auto [entry, quality] : pieces) ItemSystem::getInstance()->setItemCount(entry, quality, 1);

@@ -36,6 +36,7 @@
 #include "game/ui/PetInvite/FateInviteFrame.h"
 #include "launch/framework/LaunchDefine.h"
 #include "support/Snapshot.h"
+#include "game/ui/Pet/PetScreenTest.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -51,10 +52,10 @@ const std::string kHeart = kRoot + "interactFrame/interactionBtn";
 // 27 December 2026, 10:00 on the pinned calendar (UTC+8), and the next local midnight.
 constexpr int64_t kMorning = 1798336800, kMidnight = kMorning + 14 * 3600;
 
-class SubordinateInfoFrameInteractTest : public WindowTest {
+class SubordinateInfoFrameInteractTest : public PetScreenTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        PetScreenTest::SetUp();
         // The daily ask works on the local calendar: the zone is pinned.
         const char* tz = std::getenv("TZ");
         savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
@@ -71,7 +72,7 @@ protected:
     }
     void TearDown() override {
         GAME_FRESH = false;
-        WindowTest::TearDown();
+        PetScreenTest::TearDown();
         if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
         else unsetenv("TZ");
         tzset();
@@ -86,12 +87,6 @@ protected:
     }
     void roster(std::vector<PetRecordField> list) {
         deliverAnswer<G2C_PET_LIST>(opCodes::G2C_PET_LIST, [&](G2C_PET_LIST& m) { m.pets = std::move(list); });
-    }
-    static PetSystem* pets() { return PetSystem::getInstance(); }
-    SubordinateInfoFrame* screen() { return window<SubordinateInfoFrame>("SubordinateInfoFrame"); }
-    bool shown(const std::string& name) {
-        ui::Control* c = screen()->mElemList[name];
-        return c && c->isShown();
     }
     std::string heartText() {
         auto* rich = dynamic_cast<ui::RichDisplayer*>(screen()->mElemList["tips"]);

@@ -25,6 +25,7 @@
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/framework/LaunchDefine.h"
 #include "support/Snapshot.h"
+#include "game/ui/Pet/PetScreenTest.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -37,10 +38,10 @@ constexpr int32_t kKnight = 11, kArcher = 12, kMage = 15;
 const std::string kRoot = "SubordinateInfoFrame/";
 
 // The pet main screen over a delivered roster; every timing runs over frames of 20 ms.
-class SubordinateInfoFrameTest : public WindowTest {
+class SubordinateInfoFrameTest : public PetScreenTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        PetScreenTest::SetUp();
         for (const char* model : {"11", "12", "15", "301"})
             scene::Scene::get().models().define(model, {{"idle", 1000}, {"run", 500}, {"attack", 800}, {"shoot", 800},
                                                         {"cast", 800}});
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override {
         GAME_FRESH = false;
-        WindowTest::TearDown();
+        PetScreenTest::TearDown();
     }
 
     // A pet of the roster answer with its intimacy and its entry's quality.
@@ -64,14 +65,6 @@ protected:
     }
     // The knight first by intimacy; the mage before the archer at equal intimacy (higher entry).
     void threePets() { roster({pet(712, kArcher, 300), pet(715, kMage, 300), pet(711, kKnight, 500)}); }
-    static PetSystem* pets() { return PetSystem::getInstance(); }
-
-    SubordinateInfoFrame* screen() { return window<SubordinateInfoFrame>("SubordinateInfoFrame"); }
-    ui::Control* part(const std::string& name) { return screen()->mElemList[name]; }
-    bool shown(const std::string& name) {
-        ui::Control* c = part(name);
-        return c && c->isShown();
-    }
     std::string text(const std::string& name) {
         ui::Control* c = part(name);
         if (auto* rich = dynamic_cast<ui::RichDisplayer*>(c)) {
@@ -102,11 +95,6 @@ protected:
         return a ? a->model() : "none";
     }
 
-    void open(int index = 1) {
-        screen()->loadWnd();
-        screen()->SHOW_Action(index);
-        frames(12, 20);
-    }
     void reopen() {
         screen()->hideWnd();
         open();
