@@ -1,11 +1,13 @@
 #include "WindowBench.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "core/Retire.h"
 #include "engine/Engine.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/scene/SceneActors.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/TagTips.h"
@@ -44,5 +46,14 @@ BaseWnd* WindowBench::show(const std::string& name) {
 }
 
 void WindowBench::frames(int count, double ms) { engine::engine().advance(ms, count); }
+
+void fillProps(int n) {
+    std::vector<Value> items;
+    const int entries[] = {6001, 6002, 6003, 6005};
+    for (int i = 1; i <= n; ++i)
+        items.push_back(Value::record(
+            {{"id", i}, {"entry", entries[i % 4]}, {"count", 1 + i % 9}, {"statue", i % 3 == 0 ? 1 : 0}}));
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::DaoJu, items);
+}
 
 }  // namespace rpg::bench

@@ -25,4 +25,7 @@ public:
     void frames(int count, double ms);
 };
 
+// Fills the props store with n stacks: entries cycling over four, every third stack bound.
+void fillProps(int n);
+
 }  // namespace rpg::bench

@@ -20,15 +20,9 @@ namespace {
 
 using rpg::Value;
 
-// n props (entries cycling over four, every third stack bound) or n weapons of mixed quality.
-void fillProps(int n) {
-    std::vector<Value> items;
-    const int entries[] = {6001, 6002, 6003, 6005};
-    for (int i = 1; i <= n; ++i)
-        items.push_back(Value::record(
-            {{"id", i}, {"entry", entries[i % 4]}, {"count", 1 + i % 9}, {"statue", i % 3 == 0 ? 1 : 0}}));
-    rpg::ItemSystem::getInstance()->setStoreItems(rpg::itemRefStore::DaoJu, items);
-}
+using rpg::bench::fillProps;
+
+// n weapons of mixed quality.
 void fillWeapons(int n) {
     std::vector<Value> items;
     const int entries[] = {5001, 5002, 5004, 5005};

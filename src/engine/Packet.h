@@ -44,6 +44,7 @@ public:
     void writeU32(uint32_t v) { putLE(v); }
     void writeF32(float v) { putLE(std::bit_cast<uint32_t>(v)); }
     void writeF64(double v) { putLE(std::bit_cast<uint64_t>(v)); }
+    void writeI64(int64_t v) { putLE(static_cast<uint64_t>(v)); }
     void writeBool(bool v) { putLE(static_cast<uint8_t>(v ? 1 : 0)); }
     // String1024: a 16-bit length, then the bytes. String64k: a 32-bit length, then the bytes.
     void writeString1024(std::string_view s) { writeText(s, kString1024Max, 2, "String1024"); }
@@ -90,6 +91,7 @@ public:
     uint32_t readU32() { return getLE<uint32_t>(); }
     float readF32() { return std::bit_cast<float>(getLE<uint32_t>()); }
     double readF64() { return std::bit_cast<double>(getLE<uint64_t>()); }
+    int64_t readI64() { return static_cast<int64_t>(getLE<uint64_t>()); }
     // Any byte but 0 reads as true.
     bool readBool() { return getLE<uint8_t>() != 0; }
     std::string readString1024() {

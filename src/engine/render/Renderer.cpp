@@ -332,11 +332,23 @@ void Renderer::drawControl(const ui::Control* c, const Affine& parent, float alp
     Affine m = c->type() == ui::ControlType::Root ? parent : parent * localOf(c);
     float a = alpha * c->alpha() / 255.0f;
     if (a <= 0) return;
+    if (c->isModal() && c->hasModalMask()) drawModalMask(c->visibleRect());
     PixelRect own = c->clips() ? clip.intersect(screenBox(m, {0, 0, c->width(), c->height()})) : clip;
     drawOwn(c, m, a, clip, own);
     Point off = c->childOffset();
     Affine inner = m * Affine::translate(-off.x, -off.y);
     for (const ui::Control* child : c->childrenInDrawOrder()) drawControl(child, inner, a, own);
+}
+
+void Renderer::drawModalMask(const Rect& hole) {
+    // The mask dims everything drawn before the modal control, all over the screen but its hole.
+    const Color dim{0, 0, 0, kModalMaskAlpha};
+    const float w = static_cast<float>(canvas_.width), h = static_cast<float>(canvas_.height);
+    const float top = std::clamp(hole.top, 0.0f, h), bottom = std::clamp(hole.bottom, top, h);
+    const float left = std::clamp(hole.left, 0.0f, w), right = std::clamp(hole.right, left, w);
+    const Rect parts[] = {{0, 0, w, top}, {0, bottom, w, h}, {0, top, left, bottom}, {right, top, w, bottom}};
+    for (const Rect& r : parts)
+        if (r.right > r.left && r.bottom > r.top) fillRect(Affine{}, r, dim, 1.0f, false, canvasRect());
 }
 
 void Renderer::drawOwn(const ui::Control* c, const Affine& m, float alpha, const PixelRect& clip,

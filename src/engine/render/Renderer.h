@@ -50,6 +50,8 @@ struct PixelRect {
 // system of the engine that is current when it draws.
 class Renderer {
 public:
+    // How dark the modal mask of a masked modal control makes the screen around it (0 to 255).
+    static constexpr uint8_t kModalMaskAlpha = 150;
     struct Options {
         int width = 640;
         int height = 960;
@@ -77,6 +79,8 @@ private:
     // The map and its actors, under every control.
     void drawScene();
     void drawControl(const ui::Control* c, const Affine& parent, float alpha, const PixelRect& clip);
+    // The modal mask of a masked modal control: the screen outside `hole` (screen points) dimmed.
+    void drawModalMask(const ui::Rect& hole);
     void drawOwn(const ui::Control* c, const Affine& m, float alpha, const PixelRect& clip, const PixelRect& ownClip);
     void drawOp(const ui::Control* c, const ui::DrawOp& op, const Affine& m, float alpha, const PixelRect& clip);
     void drawRichText(const ui::Control* c, const Affine& m, float alpha, const PixelRect& clip);

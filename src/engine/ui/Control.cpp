@@ -356,6 +356,16 @@ void Control::moveToFront() {
     changed();
 }
 
+void Control::moveToBack() {
+    uint64_t lowest = order_;
+    if (parent_)
+        for (const Control* sibling : parent_->children()) lowest = std::min(lowest, sibling->order_);
+    // Stamps start at 1, so there is always room below a sibling's stamp but for one at 0.
+    order_ = lowest > 0 ? lowest - 1 : 0;
+    if (parent_) parent_->orderDirty_ = true;
+    changed();
+}
+
 void Control::setModal(bool modal, int group) {
     modal_ = modal;
     modalGroup_ = modal ? group : 0;

@@ -204,6 +204,11 @@ public:
     // (its children are still tested on their own).
     void setTouchPassThrough(bool on) { passThrough_ = on; }
     bool touchPassThrough() const { return passThrough_; }
+    // The catch-all flag, on by default: the control and everything under it take the touches that
+    // land on them. Off, a press on the control or on anything under it goes on to what lies beneath,
+    // as if the whole subtree were not there for touches (it is still drawn).
+    void setCatchAllTouches(bool on) { catchAll_ = on; }
+    bool catchAllTouches() const { return catchAll_; }
     // moveToFront on such a control moves its parent instead.
     void setMoveFrontPassThrough(bool on) { moveFrontPassThrough_ = on; }
     bool moveFrontPassThrough() const { return moveFrontPassThrough_; }
@@ -213,6 +218,8 @@ public:
     Layer layer() const { return layer_; }
     // Raises the control above its siblings of the same layer.
     void moveToFront();
+    // Lowers the control below its siblings of the same layer (a later moveToBack goes beneath).
+    void moveToBack();
     uint64_t order() const { return order_; }
 
     // Modal: while a modal control is shown, a touch outside it (and outside the other modal frames
@@ -325,6 +332,7 @@ private:
 
     unsigned messageFlag_ = MSG_ALL_MOUSE;
     bool passThrough_ = false;
+    bool catchAll_ = true;
     bool moveFrontPassThrough_ = false;
     Layer layer_ = Layer::Normal;
     uint64_t order_ = 0;

@@ -100,6 +100,14 @@ const AnimInfo* AnimSet::find(const std::string& name) const {
     return it == anims_.end() ? nullptr : &it->second;
 }
 
+Size AnimSet::sizeOf(const std::string& name, const ImageSet& images) const {
+    const AnimInfo* anim = find(name);
+    if (!anim) return {};
+    if (anim->w > 0 && anim->h > 0) return {anim->w, anim->h};
+    const ImageInfo* first = anim->frames.empty() ? nullptr : images.find(anim->frames.front());
+    return first ? Size{first->w, first->h} : Size{anim->w, anim->h};
+}
+
 int AnimSet::loadFile(const std::string& path) {
     std::string xml;
     if (!readFile(path, xml, "AnimSet.loadFile")) return -1;
@@ -120,6 +128,8 @@ int AnimSet::loadXml(const std::string& xml, const std::string& source) {
         a.name = n.attribute("name").as_string();
         a.frameMs = n.attribute("frameMs").as_int(100);
         a.loop = n.attribute("loop").as_bool(true);
+        a.w = n.attribute("w").as_float(0);
+        a.h = n.attribute("h").as_float(0);
         for (pugi::xml_node f : n.children("frame")) a.frames.push_back(f.attribute("image").as_string());
         if (a.name.empty() || a.frames.empty() || a.frameMs <= 0) {
             logError("AnimSet.loadFile " + source + ": animation without a name or frames skipped");

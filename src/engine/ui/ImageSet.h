@@ -48,6 +48,9 @@ struct AnimInfo {
     std::vector<std::string> frames;
     int frameMs = 100;
     bool loop = true;
+    // The animation's own size in the set (`w`, `h`); 0 each when the set gives none, and then its
+    // first frame's image size stands for it (AnimSet::sizeOf).
+    float w = 0, h = 0;
 };
 
 class AnimSet {
@@ -55,6 +58,9 @@ public:
     void add(const AnimInfo& anim) { anims_[anim.name] = anim; }
     const AnimInfo* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
+    // The size of an animation: its own `w` and `h`, else its first frame's image in `images`; 0 by 0
+    // for a name the set does not hold.
+    Size sizeOf(const std::string& name, const ImageSet& images) const;
     // Reads an animation-set file through the engine's file system; -1 when missing or malformed.
     int loadFile(const std::string& path);
     int loadXml(const std::string& xml, const std::string& source);

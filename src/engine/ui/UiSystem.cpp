@@ -152,7 +152,7 @@ bool isAbove(const Control* a, const Control* b) {
 }  // namespace
 
 Control* UiSystem::hitIn(Control* c, Point p, const Xform& parent, const Rect& clip) const {
-    if (!c->isVisible() || c->isReleased()) return nullptr;
+    if (!c->isVisible() || c->isReleased() || !c->catchAllTouches()) return nullptr;
     Xform m = parent * c->toParent();
     Rect screen = m.mapRect({0, 0, c->width(), c->height()});
     Rect childClip = c->clips() ? clip.intersect(screen) : clip;

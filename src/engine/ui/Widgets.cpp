@@ -5,6 +5,7 @@
 
 #include "engine/ui/FontSet.h"
 #include "engine/ui/ImageSet.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiLog.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,6 +75,11 @@ void Tab::onChildRemoved(Control* child) {
 
 // ---- edit
 
+namespace {
+// The character that opens and closes a link payload in an edit's text.
+constexpr char kLinkMarker = '\x03';
+}  // namespace
+
 void Edit::setText(const std::string& text) {
     std::string before = text_;
     if (maxLength_ == 0 || metrics::utf8Length(text) <= maxLength_) {
@@ -90,9 +96,58 @@ void Edit::setText(const std::string& text) {
     fireEvent(UiEvent::TextChange, record);
 }
 
+void Edit::typeText(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t start = pos;
+        metrics::decode(text, pos);
+        setText(text_ + std::string(text.substr(start, pos - start)));
+    }
+}
+
+void Edit::appendMarkup(std::string_view markup) {
+    const RichMarkup parsed = parseRichMarkup(markup);
+    std::string add;
+    int open = -1;
+    std::string label;
+    auto closeLink = [&] {
+        if (open < 0) return;
+        const std::string& payload = parsed.linkCommands[static_cast<size_t>(open)];
+        linkLabels_[payload] = label;
+        add += kLinkMarker + payload + kLinkMarker;
+        open = -1, label.clear();
+    };
+    for (const RichItem& item : parsed.items) {
+        if (item.link != open) closeLink();
+        if (item.kind != RichItem::Text) continue;
+        if (item.link < 0) add += item.text;
+        else open = item.link, label += item.text;
+    }
+    closeLink();
+    setText(text_ + add);
+}
+
 std::string Edit::displayText() const {
     if (text_.empty()) return placeholder_;
-    if (mask_.empty()) return text_;
+    if (mask_.empty()) {
+        if (linkLabels_.empty()) return text_;
+        std::string out;
+        size_t at = 0;
+        while (at < text_.size()) {
+            size_t open = text_.find(kLinkMarker, at);
+            size_t close = open == std::string::npos ? open : text_.find(kLinkMarker, open + 1);
+            if (close == std::string::npos) break;
+            auto known = linkLabels_.find(std::string_view(text_).substr(open + 1, close - open - 1));
+            if (known == linkLabels_.end()) {
+                out += text_.substr(at, close - at);
+                at = close;
+                continue;
+            }
+            out += text_.substr(at, open - at) + known->second;
+            at = close + 1;
+        }
+        return out + text_.substr(std::min(at, text_.size()));
+    }
     std::string out;
     for (size_t n = metrics::utf8Length(text_); n > 0; --n) out += mask_;
     return out;

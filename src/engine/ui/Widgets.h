@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Control.h"
@@ -66,7 +68,13 @@ public:
     const std::string& maskChar() const { return mask_; }
     void setMaxLength(size_t chars) { maxLength_ = chars, setText(text_); }
     size_t maxLength() const { return maxLength_; }
-    // What the text draw shows.
+    // Types `text` at the end one character at a time, as a keyboard does: TextChange fires for
+    // every character that goes in (a character past the maximum length goes nowhere).
+    void typeText(std::string_view text);
+    // Appends rich-text markup: its text goes in as it stands, each link (`<link cmd="payload">label
+    // </link>`) as its payload between two link markers (character 3), shown as its label.
+    void appendMarkup(std::string_view markup);
+    // What the text draw shows: a marked payload that came in by appendMarkup shows as its label.
     std::string displayText() const;
     bool showsPlaceholder() const { return text_.empty() && !placeholder_.empty(); }
 
@@ -75,6 +83,7 @@ private:
     std::string placeholder_;
     std::string mask_;
     size_t maxLength_ = 0;
+    std::map<std::string, std::string, std::less<>> linkLabels_;  // payload -> label
 };
 
 // A button: its image draws show the image, the overlay draw only while it is held down.

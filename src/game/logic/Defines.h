@@ -45,7 +45,24 @@ inline constexpr int CampaignOpen = 101;
 // pairs and read as a table from a row's `Id` to the pieces bought.
 inline constexpr int itemMgrCountLimit = 20;
 inline constexpr int itemMgrWeekLimit = 21;
+// The recruit circle's records: the sweeps made so far, the free quick-recruit fights left, the end of
+// the fight cool-down (server seconds) and the recruits made per pet, which travels as (entry, count)
+// pairs and reads as a table from a pet entry to its count.
+inline constexpr int recruitWipe = 30;
+inline constexpr int RecruitBateFreeCount = 31;
+inline constexpr int RecruitTime = 32;
+inline constexpr int quickRecruitList = 33;
 }  // namespace opSaveRecordKey
+
+// The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.
+namespace opQuickRecruitConfig {
+inline constexpr int RecruitBateFreeCount = 3;
+}  // namespace opQuickRecruitConfig
+
+// Timed activities that ActivitySystem:isPlayActivityBegin tells of.
+namespace opActiitiesIndex {
+inline constexpr int Sacrifice = 1;
+}  // namespace opActiitiesIndex
 
 // Command codes of the item dialogs.
 namespace DIALOG_CMD {
@@ -89,7 +106,22 @@ inline constexpr int SWORN = 5;
 inline constexpr int AUCTION = 6;
 inline constexpr int RUMOR = 7;
 inline constexpr int SCHOOL = 8;
+// The chat window's union tab, private chat and the nearby channel.
+inline constexpr int UNION = 9;
+inline constexpr int CHAT = 10;
+inline constexpr int NEARBY = 11;
 }  // namespace channelType
+
+// Kinds of chat links and of the chat inserter's insertions; a chat link's type is one digit.
+namespace channelOption {
+inline constexpr int FACE = 1;
+inline constexpr int ITEM = 2;
+inline constexpr int PET = 3;
+inline constexpr int VOICE = 4;
+inline constexpr int PLAYER = 5;
+inline constexpr int RECORD = 6;
+inline constexpr int WND = 7;
+}  // namespace channelOption
 
 // Equipment qualities as the server sends them.
 namespace opEquipQuality {
@@ -126,6 +158,11 @@ inline constexpr int ITEM_TYPE_SUCAI = 32;
 inline constexpr int ITEM_TYPE_MAGIC_STONE = 33;
 inline constexpr int ITEM_TYPE_FAIRY_START = 11;
 inline constexpr int ITEM_TYPE_FAIRY_END = 16;
+// The four fairy slots, as the link picker's equipment kinds name them.
+inline constexpr int ITEM_TYPE_FAIRY_WEAPON = 11;
+inline constexpr int ITEM_TYPE_FAIRY_CLOTH = 12;
+inline constexpr int ITEM_TYPE_FAIRY_CAP = 13;
+inline constexpr int ITEM_TYPE_FAIRY_SHOE = 14;
 // The equipment slots under the names the bag and the pet screens use.
 inline constexpr int ITEM_TYPE_WEAPON = PLAYER_EQUIP_WEAPON;
 inline constexpr int ITEM_TYPE_CLOTH = PLAYER_EQUIP_CLOTH;
@@ -180,6 +217,7 @@ inline constexpr const char* effect_chuxian = "effect_chuxian";    // a prize's 
 inline constexpr const char* effect_fail = "effect_fail";    // a lost battle
 inline constexpr const char* effect_itemPick = "effect_itemPick";  // a pet picked up to be dragged
 inline constexpr const char* effect_itemDrop = "effect_itemDrop";  // a dragged pet put down
+inline constexpr const char* effect_zhuangbei = "effect_zhuangbei";  // a piece put on or taken off
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.
@@ -250,6 +288,9 @@ inline constexpr int STATUS_TYPE_MOTOU = 64;
 namespace ConfigServerEvent {
 inline constexpr int BEGIN_GET_POWER = 1;
 inline constexpr int END_GET_POWER = 2;
+// The sacrifice's timed success bonus begins or ends.
+inline constexpr int SACRIFICE_SUCCESS_BEGIN = 3;
+inline constexpr int SACRIFICE_SUCCESS_END = 4;
 }  // namespace ConfigServerEvent
 
 // Indexes of the daily activities in the answer to a team's entry notice (C2G_DAILY_ENTER_NOTICE_RET).
@@ -267,6 +308,13 @@ inline constexpr int OBJECT_TYPE_MONSTER = 3;
 // Item subtypes: the four magic-stone colours are consecutive subtypes from the green one.
 namespace opItemSubType {
 inline constexpr int ITEM_TYPE_MAGIC_STONE_BEGIN = 1100;
+// The five grades of pet soul card, consecutive from the gray one.
+inline constexpr int PET_SOUL_FETE_BEGIN = 85;
+inline constexpr int PET_SOUL_FETE_GRAY = 85;
+inline constexpr int PET_SOUL_FETE_GREEN = 86;
+inline constexpr int PET_SOUL_FETE_BLUE = 87;
+inline constexpr int PET_SOUL_FETE_PURPLE = 88;
+inline constexpr int PET_SOUL_FETE_GOLD = 89;
 }  // namespace opItemSubType
 
 // A pet's magic-stone slot that holds no stone (`magicStoneActiveList`): open and empty, or locked.

@@ -10,10 +10,12 @@ namespace rpg {
 #define RPG_EVENT_DEFINE_LIST(X)                 \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
+    X(BREAK_THROUGH_SUCCESS, 9)                  \
     X(CALL_PET_DISCOUNT, 10)                     \
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(CAMPAIGN_NOTPASS_SERVER, 7)                \
+    X(CHAT_RECV_CHANNEL_MSG, 11)                 \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_BEGIN_BEFORE, 6)                    \
     X(COMBAT_END, 6)                             \
@@ -44,6 +46,7 @@ namespace rpg {
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \
     X(GET_MESSAGE, 1)                            \
+    X(GET_PET_ANIMATION, 10)                     \
     X(GUIDE_FUNC_LIST_UPDATE, 12)                \
     X(HERO_ENTER_GAME, 3)                        \
     X(HERO_ENTER_MAP, 4)                         \
@@ -66,18 +69,23 @@ namespace rpg {
     X(MSG_WAIT_END, 2)                           \
     X(NOTICE_FRAME_HIDE, 2)                      \
     X(NOTICE_FRAME_SHOW, 2)                      \
+    X(ONE_KEY_TURN_RESULT, 10)                   \
     X(PET_ACTIVE_INFO, 8)                        \
+    X(PET_AWAKE_SUCCESS, 9)                      \
     X(PET_BREAK_OUT_EVENT, 9)                    \
     X(PET_BREAK_OUT_EVENT_FINISH, 9)             \
     X(PET_EMBATTLE_STATE, 7)                     \
     X(PET_ENTER_HOOP, 10)                        \
     X(PET_EVENT_DELETE_SUCCESS, 9)               \
+    X(PET_GOT_A_AWAKE_EQUIP, 9)                  \
+    X(PET_HOOP_UPDATE, 10)                       \
     X(PET_INTERACT_COUNT, 8)                     \
     X(PET_INVITE_LIST_UPDATE, 8)                 \
     X(PET_LIST_UPDATE, 8)                        \
     X(PET_PASS_BATTLE_EVENT, 8)                  \
     X(PET_PUSH_EVENT, 9)                         \
     X(PET_PUSH_EVENT_PROGRESS_UPDATE, 9)         \
+    X(PET_QUICK_RECRUIT_PRIZE, 10)               \
     X(PET_UPDATE, 8)                             \
     X(PLAYER_CREAT_TIME, 28)                     \
     X(PRECEDURE_ACTIVE, 1)                       \
@@ -94,7 +102,9 @@ namespace rpg {
     X(SUCCESS_RATE_UPDATE, 8)                    \
     X(SYSTEM_IME_HIDE, 2)                        \
     X(SYSTEM_IME_SHOW, 2)                        \
+    X(TASK_DIALOG_TRANSFORM, 12)                 \
     X(TASK_UPDATELIST, 12)                       \
+    X(TEAM_DISBAND, 18)                          \
     X(UI_HIDE, 2)                                \
     X(UI_SHOW, 2)                                \
     X(UI_SHOW_START, 2)                          \

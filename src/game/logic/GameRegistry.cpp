@@ -3,14 +3,18 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/FightMessages.h"
 #include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
+#include "game/logic/messages/PetEquipMessages.h"
+#include "game/logic/messages/PetGrowthMessages.h"
 #include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/messages/PetMessages.h"
+#include "game/logic/messages/PetRecruitRunMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -37,6 +41,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/SkillSystem.h"
 #include "game/logic/systems/StateManager.h"
+#include "game/logic/systems/TaskDialogue.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
@@ -66,6 +71,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<GuideSystem>(),
         systemEntry<TaskSystem>(),
         systemEntry<TaskExecutor>(),
+        systemEntry<TaskDialogue>(),
         systemEntry<MovieSystem>(),
         systemEntry<MapSystem>(),
         systemEntry<WingSystem>(),
@@ -75,6 +81,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ClubSystem>(),
         systemEntry<SkillSystem>(),
         systemEntry<VipSystem>(),
+        systemEntry<ChatAnswers>(),
     };
     return list;
 }
@@ -97,7 +104,11 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerFightMessages,
         &registerPetMessages,
         &registerPetActiveMessages,
+        &registerPetEquipMessages,
+        &registerPetGrowthMessages,
         &registerPetInteractMessages,
+        &registerPetRecruitRunMessages,
+        &registerChatMessages,
     };
     return list;
 }
@@ -119,6 +130,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"AbilityConfig", "data/config/Item/AbilityConfig.csv"},
         {"EquipConfigNew2", "data/config/Item/EquipConfigNew2.csv"},
         {"EquipResonateEffectConfig", "data/config/Item/EquipResonateEffectConfig.csv"},
+        {"NormalEquipConfig", "data/config/Item/NormalEquipConfig.csv"},
         {"FairySuitConfig", "data/config/Item/FairySuitConfig.csv"},
         {"SpecialEquip", "data/config/Item/SpecialEquip.csv"},
         {"LegendQualityImage", "data/config/Item/LegendQualityImage.csv"},
@@ -140,8 +152,11 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"PetLinkAwakeConfig", "data/config/Pet/PetLinkAwakeConfig.csv"},
         {"SpecialPetToCallConfig", "data/config/Pet/SpecialPetToCallConfig.csv"},
         {"TaskConfig", "data/config/Task/TaskConfig.csv"},
+        {"TaskDescribe", "data/config/Task/TaskDescribe.csv"},
+        {"DialogBoxConfig", "data/config/Task/DialogBoxConfig.csv"},
         {"MapConfig", "data/config/Map/MapConfig.csv"},
         {"NpcConfig", "data/config/Npc/NpcConfig.csv"},
+        {"NPCMask", "data/config/Npc/NPCMask.csv"},
         {"BrokenMapConfig", "data/config/Map/BrokenMapConfig.csv"},
         {"SealedGroundConfig", "data/config/Activity/SealedGroundConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
@@ -167,6 +182,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"SkillInfoConfig", "data/config/Skill/SkillInfoConfig.csv"},
         {"EquipAddStarConfig", "data/config/Item/EquipAddStarConfig.csv"},
         {"AttackElemInfo", "data/config/Fight/AttackElemInfo.csv"},
+        {"PetQuickRecruitConfig", "data/config/Pet/PetQuickRecruitConfig.csv"},
+        {"VipPrivilege", "data/config/Hero/VipPrivilege.csv"},
     };
     return list;
 }

@@ -35,6 +35,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_IDENTIFY, 5, 33)             \
     X(G2C_EQUIP_IDENTIFY, 5, 34)             \
     X(C2G_GET_SURPRIZE, 5, 35)               \
+    X(G2C_ITEM_CHANGE, 5, 36)                \
     X(C2G_MAP_ENTER, 4, 40)                  \
     X(C2G_DAILY_ENTER_NOTICE_RET, 4, 41)     \
     X(C2G_TASK_TEAM_TALK, 4, 43)             \
@@ -43,6 +44,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_CAMPAIGN_FIRST_PASS, 7, 2)         \
     X(C2G_EXCITE_NOT_SERVER_FIRST_CAMP, 7, 20) \
     X(G2C_PET_LIST, 8, 0)                    \
+    X(G2C_PET_UPDATE, 8, 1)                  \
     X(C2G_PET_ACTIVE_INFO, 8, 20)            \
     X(G2C_PET_ACTIVE_INFO, 8, 21)            \
     X(C2G_PET_ENTER_INTERACT, 8, 30)         \
@@ -50,7 +52,21 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_PET_INVITE_ADVANCE, 8, 32)         \
     X(G2C_PET_INVITE_ADVANCE, 8, 33)         \
     X(C2G_PET_SET_EQUIP, 9, 0)              \
+    X(C2G_PET_OFF_EQUIP, 9, 1)              \
+    X(C2G_PET_SOUL_FETE, 9, 10)             \
+    X(C2G_PET_BREAK_THROUGH, 9, 20)         \
+    X(G2C_PET_BREAK_THROUGH, 9, 21)         \
+    X(C2G_PET_ACTIVE_ADVANCE, 9, 40)        \
+    X(G2C_PET_ACTIVE_ADVANCE, 9, 41)        \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
+    X(C2G_PET_RECRUIT_HOOP, 10, 1)           \
+    X(C2G_PET_RECRUIT_HOOP_EX, 10, 30)       \
+    X(C2G_PET_QUICK_RECRUIT, 10, 31)         \
+    X(G2C_CHANNEL_MSG, 11, 0)                \
+    X(C2G_CHANNEL_SEND, 11, 1)               \
+    X(C2G_CHANNEL_PET_ITEM, 11, 2)           \
+    X(C2G_CHANNEL_GET_VOICE, 11, 3)          \
+    X(C2G_CHANNEL_RECARD_SEND, 11, 4)        \
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \

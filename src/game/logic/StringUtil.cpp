@@ -44,6 +44,11 @@ size_t utf8Length(const std::string& text) {
     return count;
 }
 
+std::optional<std::string> check_blank_connet(const std::string& text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return std::nullopt;
+    return text;
+}
+
 }  // namespace rpg::string_util
 
 namespace rpg {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ bool is_alphanumber(const std::string& text);
 bool is_number(const std::string& text);
 // The number of UTF-8 code points of a text; a byte that starts no valid sequence counts as one.
 size_t utf8Length(const std::string& text);
+// The text when it holds something other than blanks (spaces, tabs, line breaks), else nothing.
+std::optional<std::string> check_blank_connet(const std::string& text);
 
 }  // namespace rpg::string_util
 

@@ -1,6 +1,7 @@
 #include "game/logic/TipServices.h"
 
 #include "game/logic/DataTables.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/systems/Config.h"
 #include "launch/framework/Log.h"
 
@@ -23,6 +24,8 @@ std::vector<std::pair<int, std::string>>& chatChannelPosts() {
 void Chat_AddChannelMsg(int channel, const std::string& msg) {
     chatChannelPosts().emplace_back(channel, msg);
     Log::Debug("Chat_AddChannelMsg %d %s", channel, msg);
+    const Value packet = Value::record({{"channel", channel}, {"data", msg}});
+    windowHooks().callWindow("ChatInChannelFrame", "addPacketMsg", Value::record({{"packet", packet}}));
 }
 
 GameSound& GameSound::get() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +17,8 @@ Value Localize_netMsg_i(int result);
 // The record of a localized message key from InfoMsgConfig ({msg, transform, show, count}), or nil.
 Value Localize_info_cns(const std::string& key);
 
-// Posts a line to a chat channel (`channelType`). The chat issue shows the channels; until then the
-// lines are kept in order, for whoever reads them.
+// Posts a line to a chat channel (`channelType`): the chat window files it under its System tab
+// (`addPacketMsg` with {channel, data}). The lines are also kept in order, for whoever reads them.
 void Chat_AddChannelMsg(int channel, const std::string& msg);
 std::vector<std::pair<int, std::string>>& chatChannelPosts();
 
@@ -27,6 +28,17 @@ public:
     static GameSound& get();
     void playEffect(const std::string& name);
     std::vector<std::string> played;
+    // Plays a voice message held by the client by its voice id (`autoPlay` true when a tap asks for
+    // it, with its length in seconds). Nothing plays sound yet; the plays asked for are kept in order.
+    struct RecordPlay {
+        int64_t voiceId = 0;
+        bool autoPlay = false;
+        int64_t seconds = 0;
+    };
+    void playRecord(int64_t voiceId, bool autoPlay = false, int64_t seconds = 0) {
+        records.push_back({voiceId, autoPlay, seconds});
+    }
+    std::vector<RecordPlay> records;
     // Stops the effects playing; only counted until sound plays.
     void resetEffect() { ++resets; }
     int resets = 0;

@@ -30,6 +30,13 @@ inline PetRecordField rosterPet(int32_t uid, int32_t entry, std::string skills,
     return pet;
 }
 
+// The pet answer's record: only the fields that changed.
+inline PetRecordField petUpdate(int32_t uid, int32_t entry, std::vector<std::pair<std::string, double>> numbers) {
+    PetRecordField pet{uid, entry, {}, {}, {}};
+    for (auto& [name, value] : numbers) pet.numbers.push_back({name, value});
+    return pet;
+}
+
 // Skill groups of the sample SkillInfoConfig: the fox's four (intimacy 0, 200, 500, 1000), the
 // wanderer's two (0, 300) and the violet sprite's four (0, 300, 300, 900).
 inline constexpr const char* kFoxSkills = "{[1]={[2004]=1, [2002]=1, [2001]=1, [2003]=1}}";

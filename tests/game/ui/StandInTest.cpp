@@ -4,11 +4,8 @@
 #include "game/logic/EventDefine.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
-#include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Item/EquipMake/DustToLegendFrame.h"
 #include "game/ui/Pay/PayFrame.h"
-#include "game/ui/Pet/ImmolationFrame.h"
-#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -54,31 +51,6 @@ TEST_F(StandInTest, SmallRulesOfTheNamedOperations) {
     EXPECT_EQ(dust->group, "qualityLegend");
     EXPECT_EQ(dust->tab, "wuQi");
 
-    auto* recruit = window<SelectPetToChallengeFrame>("SelectPetToChallengeFrame");
-    recruit->setQuickRecruitArgs(3, 20, 1, {30, 10, 20}, 0);
-    EXPECT_EQ(recruit->petToShow, (std::vector<int64_t>{10, 20, 30}));
-
-    auto* levelling = window<ImmolationFrame>("ImmolationFrame");
-    int returns = 0;
-    levelling->setSubordinateId(7, 40, [&returns] { ++returns; });
-    levelling->showWnd();
-    levelling->hideWnd();
-    EXPECT_TRUE(levelling->petTargetLevel.isNil());
-    EXPECT_FALSE(levelling->returnCallBack);
-    EXPECT_EQ(levelling->subordinateId.toInteger(), 7);
-    // Shown for a pet straight away: no level to reach and no return action of an earlier caller.
-    levelling->setSubordinateId(7, 40, [&returns] { ++returns; });
-    levelling->showImmolationFrame(12);
-    EXPECT_TRUE(levelling->isVisible());
-    EXPECT_EQ(levelling->subordinateId.toInteger(), 12);
-    EXPECT_TRUE(levelling->petTargetLevel.isNil());
-    EXPECT_FALSE(levelling->returnCallBack);
-
-    ChannelMrg* channels = ChannelMrg::getInstance();
-    EXPECT_FALSE(channels->IsPublicNoticeOn());
-    channels->setPublicNoticeIsOn(true);
-    EXPECT_TRUE(channels->IsPublicNoticeOn());
-    EXPECT_EQ(channels->callCount("setPublicNoticeIsOn"), 1);
 }
 
 TEST_F(StandInTest, TheTowerKeyPopupIsModalAndClosesAfterThreeSecondsOrATapBesideIt) {

@@ -461,12 +461,10 @@ std::string getLinkXml(std::string_view payload, std::string_view label) {
 }  // namespace XmlConverter
 
 namespace {
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
 
-// Where the label of a chat link starts in a payload: one digit, ";", digits, ";", digits, ";" and
-// at least one character more, found anywhere in the payload. npos when the payload holds none.
-size_t chatLinkLabel(std::string_view s) {
+std::optional<ChatLinkSpan> findChatLink(std::string_view s) {
     for (size_t start = 0; start + 1 < s.size(); ++start) {
         if (!isDigit(s[start])) continue;
         size_t i = start + 1;
@@ -477,16 +475,15 @@ size_t chatLinkLabel(std::string_view s) {
             while (i < s.size() && isDigit(s[i])) ++i;
             fields = fields && i > digits;
         }
-        if (fields && i + 1 < s.size() && s[i] == ';') return i + 1;
+        if (fields && i + 1 < s.size() && s[i] == ';') return ChatLinkSpan{.start = start, .label = i + 1};
     }
-    return std::string_view::npos;
+    return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<XmlLink> ContentParseLinkHandler(const std::string& payload) {
-    size_t label = chatLinkLabel(payload);
-    if (label == std::string_view::npos) return std::nullopt;
+    std::optional<ChatLinkSpan> span = findChatLink(payload);
+    if (!span) return std::nullopt;
+    const size_t label = span->label;
     std::string link = payload;
     for (char& c : link)
         if (c == ' ') c = '-';

@@ -55,6 +55,14 @@ std::string getLinkXml(std::string_view payload, std::string_view label);
 
 }  // namespace XmlConverter
 
+// Where a chat link stands in a payload: one digit (the link's type) at `start`, ";", digits, ";",
+// digits, ";" and a label of at least one character from `label` on, found anywhere in the payload.
+struct ChatLinkSpan {
+    size_t start = 0;
+    size_t label = 0;
+};
+std::optional<ChatLinkSpan> findChatLink(std::string_view payload);
+
 // The link parser of chat texts: a payload that holds a chat link (one digit, ";", digits, ";",
 // digits, ";" and a label of at least one character, found anywhere in the payload) shows its label
 // in orange; the link reported is the whole payload with every blank turned into "-". Anything else

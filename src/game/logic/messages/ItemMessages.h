@@ -18,6 +18,13 @@ class G2C_ITEM_DELETE : public Message<G2C_ITEM_DELETE>, public ItemDeleteBody {
     RPG_CLASS(G2C_ITEM_DELETE)
 };
 
+// Items of one or more stores changed together: every record is checked before any is applied;
+// each update fires ITEM_UPDATE (ITEM_GAIN for a gain) and each removal ITEM_UPDATE, as the single
+// answers do, and the answer ends the wait.
+class G2C_ITEM_CHANGE : public Message<G2C_ITEM_CHANGE>, public ItemChangeBody {
+    RPG_CLASS(G2C_ITEM_CHANGE)
+};
+
 // The answer to an identify request: the piece's new fields, which fire ITEM_UPDATE and then
 // EQUIP_IDENTIFY_SUCCESS.
 class G2C_EQUIP_IDENTIFY : public Message<G2C_EQUIP_IDENTIFY>, public EquipIdentifyBody {

@@ -76,6 +76,18 @@ struct ItemDeleteBody {
     }
 };
 
+// Several items changed at once (a piece moved between stores, cards spent): the items added or
+// changed and the items gone, applied together or not at all.
+struct ItemChangeBody {
+    std::vector<ItemUpdateBody> updated;
+    std::vector<ItemDeleteBody> removed;
+    template <class V>
+    void fields(V& v) {
+        v("updated", updated);
+        v("removed", removed);
+    }
+};
+
 // A piece identified at the hero's request: its store and its fields as they now stand.
 struct EquipIdentifyBody {
     int32_t store = 0;

@@ -17,6 +17,14 @@ public:
     void fields(V&) {}
 };
 
+// One turn of the recruit circle; the new circle arrives as PET_HOOP_UPDATE.
+class C2G_PET_RECRUIT_HOOP : public Message<C2G_PET_RECRUIT_HOOP> {
+    RPG_CLASS(C2G_PET_RECRUIT_HOOP)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
 // The legion dungeon map's state.
 class C2G_FACTIONMAP_QUERY : public Message<C2G_FACTIONMAP_QUERY> {
     RPG_CLASS(C2G_FACTIONMAP_QUERY)

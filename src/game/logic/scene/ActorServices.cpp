@@ -43,14 +43,4 @@ bool HeroIsCaption() { return TeamSystem::getInstance()->isCaptain(); }
 
 void registerActorMessages() { registerMessage<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK); }
 
-void TaskDialogue::onClickDialog(const Value& event) {
-    const ui::Control* window = ui::controlOf(event["window"]);
-    note("onClickDialog " + (window ? window->name() : std::string()));
-}
-
-void defineActorServiceClasses() {
-    TaskDialogue::releaseInstance();
-    redefine<TaskDialogue>(nullptr);
-}
-
 }  // namespace rpg

@@ -65,33 +65,4 @@ public:
 };
 void registerActorMessages();
 
-// The NPC dialog controller. The quests issue builds the dialog itself; until then it keeps the
-// calls it got, in order ("talkWithNpc 7", "resetJumpData", "setJumpData <key>", "onClickDialog
-// <control name>"), and the jump data by key.
-class TaskDialogue : public Object {
-    RPG_CLASS(TaskDialogue)
-public:
-    void talkWithNpc(int64_t npcId) { note("talkWithNpc " + std::to_string(npcId)); }
-    void resetJumpData() {
-        jumpData_ = Value::table();
-        note("resetJumpData");
-    }
-    void setJumpData(const std::string& key, const Value& args) {
-        jumpData_.set(key, args);
-        note("setJumpData " + key);
-    }
-    Value getJumpData(const std::string& key) const { return jumpData_[key]; }
-    void onClickDialog(const Value& event);
-    const std::vector<std::string>& calls() const { return calls_; }
-    void clearCalls() { calls_.clear(); }
-
-private:
-    void note(std::string call) { calls_.push_back(std::move(call)); }
-    Value jumpData_ = Value::table();
-    std::vector<std::string> calls_;
-};
-
-// Defines the classes above (the layer's start, with the scene's classes).
-void defineActorServiceClasses();
-
 }  // namespace rpg

@@ -129,7 +129,6 @@ void defineSceneClasses() {
     redefine<SceneManager>(nullptr);
     redefine<EffectManager>(nullptr);
     redefine<ActorManager>(nullptr);
-    defineActorServiceClasses();
 }
 
 }  // namespace rpg

@@ -55,6 +55,8 @@ public:
 
     // The row of the NPC table for an NPC's entry id, or nil.
     Value getNpcRefWithEntryId(int64_t entry) const;
+    // An NPC's name by its entry id, or the empty text.
+    std::string getNpcNameWithEntryId(int64_t entry) const { return getNpcRefWithEntryId(entry)["name"].text(); }
 
 private:
     std::vector<ObjectRef> players_;

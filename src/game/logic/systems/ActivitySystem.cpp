@@ -11,6 +11,7 @@ void ActivitySystem::destory() { clearState(); }
 
 void ActivitySystem::clearState() {
     rechargeActivities_ = Value::table();
+    playing_.clear();
     auto owned = std::move(activities_);
     activities_.clear();
     for (auto& [id, activity] : owned) Delete(activity);

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/Value.h"
@@ -36,10 +37,15 @@ public:
     // The top-up activities running now (a list; empty when none).
     Value getAllRechergeActivity() const { return rechargeActivities_; }
     void setAllRechergeActivity(const Value& list) { rechargeActivities_ = list; }
+    // Whether a timed activity of opActiitiesIndex runs now (the server's broadcasts and the
+    // activity answers set it; none runs until set).
+    bool isPlayActivityBegin(int index) const { return playing_.count(index) != 0; }
+    void setPlayActivityBegin(int index, bool begun) { begun ? (void)playing_.insert(index) : (void)playing_.erase(index); }
 
 private:
     std::map<std::string, ActivityBase*> activities_;
     Value rechargeActivities_ = Value::table();
+    std::set<int> playing_;
 };
 
 // The activity object of an ActivityDefine id, or null.

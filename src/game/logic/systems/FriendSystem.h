@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "game/logic/GameSystem.h"
 
@@ -41,7 +44,7 @@ class FriendSystem : public GameSystem {
     RPG_CLASS(FriendSystem)
 public:
     void registerAnswers() override;
-    void clearState() override { applyStatus_ = 0; }
+    void clearState() override { applyStatus_ = 0, blackList_.clear(), searches_.clear(); }
 
     // 0 when friend requests are accepted, any other value when they are refused.
     int getApplyStatue() const { return applyStatus_; }
@@ -49,11 +52,21 @@ public:
     // Sends the new status and keeps it, so a second change before the answer compares with it.
     void setMsgToSetApplyStatue(int status);
 
+    // Whether a role is on the hero's blacklist (the friends issue fills the list; tests set it).
+    bool checkPlayerInBlack(int64_t roleId) const { return blackList_.count(roleId) > 0; }
+    void setBlackList(std::set<int64_t> roleIds) { blackList_ = std::move(roleIds); }
+    // Looks a player up by role id; the answer opens that player's information (the friends issue
+    // sends it). Until then the ids asked for are kept in order.
+    void searchPlayerByName(int64_t playerId) { searches_.push_back(playerId); }
+    const std::vector<int64_t>& searches() const { return searches_; }
+
     // Keeps the status the server told and fires SERVER_APPLY_STATUS with {status}.
     void onApplyStatus(NetDispatcher* dispatch, MessageBase* message);
 
 private:
     int applyStatus_ = 0;
+    std::set<int64_t> blackList_;
+    std::vector<int64_t> searches_;
 };
 
 void registerFriendMessages();

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/ui/UiSystem.h"
 #include "game/logic/Defines.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
@@ -35,6 +37,36 @@ void GuideSystem::openFuncs(const std::vector<int32_t>& funcIds) {
     bool opened = false;
     for (int32_t id : funcIds) opened = open_.insert(id).second || opened;
     if (opened) FireEvent(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+}
+
+void GuideSystem::showGuideStep(const std::string& overlay, const Value& record, const Value& target,
+                                const std::string& rootWndName) {
+    const Value args = overlay == "DramaTipsFrame" ? Value::list({record}) : Value::list({record, target, rootWndName});
+    windowHooks().callWindow(overlay, "setTipsData", args);
+    windowHooks().openLoadedWindow(overlay);
+}
+
+void GuideSystem::hideGuideStep(const std::string& overlay, bool unload) {
+    windowHooks().callWindow(overlay, "hideWnd", Value());
+    if (unload) windowHooks().callWindow(overlay, "unLoadWnd", Value());
+}
+
+Value GuideSystem::callOverlay(const std::string& overlay, const std::string& operation, const Value& args) {
+    return windowHooks().callWindow(overlay, operation, args);
+}
+
+Value GuideSystem::onAnimBoxDesotry(const Value& arg, bool) {
+    animBoxGone_ = arg;
+    return Value();
+}
+
+ui::Control* UI_GetWindowByInfo(const Value& windowInfo) {
+    const std::string root = windowInfo.get("rootWindow").toString();
+    if (!windowInfo.get("rootWindow").isText() || root.empty()) return nullptr;
+    ui::Control* frame = ui::UiSystem::get().rootWindow()->findChild(root);
+    const Value inner = windowInfo.get("windowName");
+    if (!frame || !inner.isText() || inner.text().empty()) return frame;
+    return frame->findByPath(inner.text());
 }
 
 std::pair<bool, Value> GuideSystem::checkPetCanUseGem(int64_t petEntry) const {

@@ -10,11 +10,17 @@
 
 namespace rpg {
 
+namespace ui {
+class Control;
+}
+
 // The tutorial and the functions it opens. The quests issue fills in the rest.
 class GuideSystem : public GameSystem {
     RPG_CLASS(GuideSystem)
 public:
-    void clearState() override { open_.clear(), btnTips_.clear(), btnTipIndexes_.clear(), openTips_ = true; }
+    void clearState() override {
+        open_.clear(), btnTips_.clear(), btnTipIndexes_.clear(), openTips_ = true, animBoxGone_ = Value();
+    }
 
     // Whether the function is open for the hero; `showTip` asks for the closed-function tip, which
     // the tutorial's windows bring.
@@ -76,12 +82,37 @@ public:
     int64_t getShowPetEntry() const { return showPetEntry_; }
     void setShowPetEntry(int64_t entry) { showPetEntry_ = entry; }
 
+    // The tutorial's overlays (GuideMaskFrame, GuideTipsFrame, AnimTipsFrame, DramaTipsFrame), driven
+    // through the window hooks. A step fills the overlay with `setTipsData` {record, target,
+    // rootWndName} (the drama tip takes the record alone) and shows it; a new step on a shown mask or
+    // pointer tip takes effect at its next tick, the animated and drama tips take it at their next
+    // show. `target` is a control as an object reference, or nil.
+    void showGuideStep(const std::string& overlay, const Value& record, const Value& target = Value(),
+                       const std::string& rootWndName = "");
+    // Ends a step: `hideWnd`, then `unLoadWnd` when asked (only the mask's unload gives the chapter map
+    // its swiping back).
+    void hideGuideStep(const std::string& overlay, bool unload = false);
+    // An operation of an overlay by its name ("onClickTips", "onClickDoModel",
+    // "onGameNetFalseEvent"); nil for a window or an operation that is not there (an error line).
+    Value callOverlay(const std::string& overlay, const std::string& operation, const Value& args = Value());
+    // The animated tip's note that its animation box went with the window holding it: `arg` {window
+    // = the overlay}. Kept as the last such note; the answer is nil, and callers ignore it.
+    Value onAnimBoxDesotry(const Value& arg, bool destroyed);
+    const Value& lastAnimBoxDestroyed() const { return animBoxGone_; }
+
 private:
+    Value animBoxGone_;
     std::set<int> open_;
     std::set<std::string> btnTips_;
     std::set<int> btnTipIndexes_;
     int64_t showPetEntry_ = 0;
     bool openTips_ = true;
 };
+
+// The control a guide step describes: `rootWindow` names the window that holds it (its root frame
+// under the root window), `windowName` the path of the control inside it (none: the window's root
+// frame itself). Null when either finds nothing, when the window is not loaded, or for a record
+// without `rootWindow`.
+ui::Control* UI_GetWindowByInfo(const Value& windowInfo);
 
 }  // namespace rpg

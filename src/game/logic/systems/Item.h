@@ -49,7 +49,18 @@ namespace opEquipResonateType {
 inline constexpr int resonateRefine = 1;
 // The star resonance of a pet's four worn pieces (rows keyed by the star they share).
 inline constexpr int resonateEquipStar = 2;
+// The enhance-level and promotion-grade resonance of a pet's four worn pieces (rows keyed by tier;
+// each row holds the total the tier grants).
+inline constexpr int resonateEnhanceLevel = 3;
+inline constexpr int resonatePromote = 4;
 }  // namespace opEquipResonateType
+
+// Star grades of a legend set piece (the template's `equipStar`): 1 purple, 2 gold, 3 multicolour.
+namespace opLegendEquipStar {
+inline constexpr int Normal = 1;
+inline constexpr int Gold = 2;
+inline constexpr int Precious = 3;
+}  // namespace opLegendEquipStar
 
 // Attribute indexes of a unit (the keys of `append_value1` to `append_value3`, `finalPromote`).
 // The names of `AbilityConfig` map to them (abilityNameToIndex / IndexToabilityName).

@@ -91,6 +91,7 @@ void registerItemMessages() {
     registerMessage<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE);
     registerMessage<G2C_ITEM_DELETE>(opCodes::G2C_ITEM_DELETE);
     registerMessage<G2C_EQUIP_IDENTIFY>(opCodes::G2C_EQUIP_IDENTIFY);
+    registerMessage<G2C_ITEM_CHANGE>(opCodes::G2C_ITEM_CHANGE);
     registerMessage<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
     registerMessage<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX);
     registerMessage<C2G_EQUIP_IDENTIFY>(opCodes::C2G_EQUIP_IDENTIFY);
@@ -102,6 +103,7 @@ void ItemSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ITEM_UPDATE, &ItemSystem::onItemUpdate, this);
     onGameAnswer(opCodes::G2C_ITEM_DELETE, &ItemSystem::onItemDelete, this);
     onGameAnswer(opCodes::G2C_EQUIP_IDENTIFY, &ItemSystem::onEquipIdentify, this);
+    onGameAnswer(opCodes::G2C_ITEM_CHANGE, &ItemSystem::onItemChange, this);
 }
 
 void ItemSystem::clearState() {
@@ -319,6 +321,26 @@ int64_t ItemSystem::ItemCount(const Value& entry, const Value& quality, const st
                 count += item->getProperty("count").toInteger();
     }
     return count;
+}
+
+// Checked whole first, so that a malformed record leaves every store as it was; the wait ends
+// whatever the answer holds.
+void ItemSystem::onItemChange(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_ITEM_CHANGE>(message);
+    if (!m) return;
+    FireEvent(EventDefine::MSG_WAIT_END);
+    std::vector<Value> updates;
+    updates.reserve(m->updated.size());
+    for (const auto& change : m->updated) {
+        if (!checkStore("G2C_ITEM_CHANGE", change.store)) return;
+        Value fields = itemFields("G2C_ITEM_CHANGE", change.store, change.item);
+        if (fields.isNil()) return;
+        updates.push_back(std::move(fields));
+    }
+    for (const auto& gone : m->removed)
+        if (!checkStore("G2C_ITEM_CHANGE", gone.store)) return;
+    for (size_t i = 0; i < updates.size(); ++i) updateItem(m->updated[i].store, updates[i], m->updated[i].gain != 0);
+    for (const auto& gone : m->removed) removeItem(gone.store, gone.id);
 }
 
 }  // namespace rpg

@@ -102,6 +102,11 @@ public:
     // `makeLevel`; 0 for an item no forge makes, which is never makeable). The quality chooses no
     // other recipe in the sample data.
     std::pair<bool, int> checkLevelMake(const Value& entry, const Value& quality) const;
+    // Whether the hero can forge that piece at that equipment quality now (ItemSystemMake.cpp).
+    bool checkMake(const Value& entry, const Value& quality) const;
+    // The equipment quality codes at which the hero can forge the entry now, as a table code -> true,
+    // or nil when none.
+    Value checkMakeByID(const Value& entry) const;
 
     // How many of the entry the bag holds (the stores' counts and the counts set below); with
     // "equal" only those of exactly that quality count, and no quality counts every quality.
@@ -118,6 +123,8 @@ public:
     void onItemStore(NetDispatcher* dispatch, MessageBase* message);
     void onItemUpdate(NetDispatcher* dispatch, MessageBase* message);
     void onItemDelete(NetDispatcher* dispatch, MessageBase* message);
+    // Several items at once (G2C_ITEM_CHANGE): all checked, then applied in order; ends the wait.
+    void onItemChange(NetDispatcher* dispatch, MessageBase* message);
     // An identified piece: it replaces the piece of its id in its store (ITEM_UPDATE), then fires
     // EQUIP_IDENTIFY_SUCCESS {store, item}. An answer for a piece the store does not hold is dropped.
     void onEquipIdentify(NetDispatcher* dispatch, MessageBase* message);

@@ -589,23 +589,48 @@ void GameAccount::clearAuthor() { uid_.clear(), token_.clear(), loginName_.clear
 
 // ---- WordFilter ----
 
-bool WordFilter::checkword(const std::string& text) {
+namespace {
+std::string lowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+}  // namespace
+
+const std::vector<std::string>& WordFilter::words() {
     if (!loaded_) {
         loaded_ = true;
         words_.clear();
         Value rows = GetDataTable("WordFilterConfig");
         if (rows.isTable())
             for (const auto& [key, row] : *rows.tablePtr()) {
-                std::string word = row.get("word").toString();
-                std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::string word = lowerAscii(row.get("word").toString());
                 if (!word.empty()) words_.push_back(word);
             }
     }
-    std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const auto& word : words_)
+    return words_;
+}
+
+bool WordFilter::checkword(const std::string& text) {
+    const std::string lower = lowerAscii(text);
+    for (const auto& word : words())
         if (lower.find(word) != std::string::npos) return false;
     return true;
+}
+
+std::pair<std::string, bool> WordFilter::filtWord(const std::string& text) {
+    std::string out = text;
+    bool found = false;
+    for (const auto& word : words()) {
+        const std::string stars(string_util::utf8Length(word), '*');
+        // Lower-casing keeps every byte in place, so positions found in the lower copy hold in `out`.
+        std::string lower = lowerAscii(out);
+        for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + stars.size())) {
+            out.replace(at, word.size(), stars);
+            lower.replace(at, word.size(), stars);
+            found = true;
+        }
+    }
+    return {out, found};
 }
 
 }  // namespace rpg

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/messages/PetActiveMessages.h"
+#include "game/logic/messages/PetGrowthMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -19,15 +23,15 @@ namespace {
 // A pet's record from its wire record, or nil with an error line when a field is malformed: no uid,
 // no entry, an unnamed or repeated field, a number that is not finite, a table text that is no data
 // literal.
-Value petFields(const PetRecordField& pet) {
+Value petFields(const PetRecordField& pet, const char* answer = "G2C_PET_LIST") {
     if (pet.id <= 0 || pet.entry <= 0) {
-        Log::Error("G2C_PET_LIST: pet %d of entry %d is malformed, answer dropped", pet.id, pet.entry);
+        Log::Error("%s: pet %d of entry %d is malformed, answer dropped", answer, pet.id, pet.entry);
         return Value();
     }
     Value fields = Value::record({{"id", pet.id}, {"entry", pet.entry}});
     auto take = [&](const std::string& name, const Value& value, const char* why) {
         if (name.empty() || !fields.get(name).isNil() || value.isNil()) {
-            Log::Error("G2C_PET_LIST: pet %d field \"%s\" %s, answer dropped", pet.id, name, why);
+            Log::Error("%s: pet %d field \"%s\" %s, answer dropped", answer, pet.id, name, why);
             return false;
         }
         fields.set(name, value);
@@ -52,6 +56,9 @@ Value petFields(const PetRecordField& pet) {
 void PetSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_PET_LIST, &PetSystem::onPetList, this);
     onGameAnswer(opCodes::G2C_PET_ACTIVE_INFO, &PetSystem::onPetActiveInfo, this);
+    onGameAnswer(opCodes::G2C_PET_ACTIVE_ADVANCE, &PetSystem::onPetAwake, this);
+    onGameAnswer(opCodes::G2C_PET_UPDATE, &PetSystem::onPetUpdate, this);
+    onGameAnswer(opCodes::G2C_PET_BREAK_THROUGH, &PetSystem::onPetBreakThrough, this);
 }
 
 void PetSystem::onPetActiveInfo(NetDispatcher*, MessageBase* message) {
@@ -118,5 +125,38 @@ std::vector<int64_t> PetSystem::getNormalSkillsByIntimate(const Value& record) {
 }
 
 std::string PetSystem::getName(int attributeIndex) const { return ItemSystem::getInstance()->getName(attributeIndex); }
+
+int64_t PetSystem::getRecruitFreeFights() const {
+    const Value record = getSaveRecord(opSaveRecordKey::RecruitBateFreeCount);
+    const int64_t base = record.isNumber() ? record.toInteger() : opQuickRecruitConfig::RecruitBateFreeCount;
+    const Value vip = GetDataRow("VipPrivilege", GetHeroPropertyInfo().get("VIP_level"));
+    return base + vip.get("recruitBateCount").get("param").get(1).toInteger();
+}
+
+void PetSystem::showGotPetEx() {
+    if (recruit_.gotPets.empty()) return;
+    const Value record = recruit_.gotPets.front();
+    recruit_.gotPets.pop_front();
+    windowHooks().callWindow("InviteSuccessFrame", "showGotPet", record);
+}
+
+// One pet's changed fields, checked whole before the record changes; the wait ends whatever the
+// answer holds.
+void PetSystem::onPetUpdate(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_PET_UPDATE>(message);
+    if (!m) return;
+    FireEvent(EventDefine::MSG_WAIT_END);
+    const Value fields = petFields(m->pet, "G2C_PET_UPDATE");
+    if (fields.isNil()) return;
+    Value pet = getPetInfo(m->pet.id);
+    if (!pet.isTable() || pet.get("entry").toInteger() != m->pet.entry) {
+        Log::Error("G2C_PET_UPDATE: pet %d of entry %d is not held, answer dropped", m->pet.id, m->pet.entry);
+        return;
+    }
+    if (const Table* changed = fields.tablePtr())
+        for (const auto& [name, value] : *changed) pet.set(name, value);
+    FireEvent(EventDefine::PET_UPDATE, Value::record({{"petId", m->pet.id}}));
+    FireEvent(EventDefine::PET_LIST_UPDATE);
+}
 
 }  // namespace rpg

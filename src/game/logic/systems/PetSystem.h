@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/Value.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/systems/PetLevelPlan.h"
 
 namespace rpg {
 
@@ -70,6 +72,7 @@ public:
     void clearState() override {
         pushEventProgress_ = Value::table(), pets_ = Value::table(), activatedList_ = Value::table();
         cannotInteract_.clear(), invitedOneMore_.clear();
+        recruit_ = {};
         // Another role's pet screen picks its pet afresh.
         needToChangePet_ = true;
     }
@@ -177,8 +180,50 @@ public:
     // linkage window has not been shown yet; the linkage window's chain takes them one by one.
     Value getActivatedList() const { return activatedList_; }
     void setActivatedList(const Value& list) { activatedList_ = list.isTable() ? list : Value::table(); }
+    // The awakening answer G2C_PET_ACTIVE_ADVANCE (PetSystemAwake.cpp).
+    void onPetAwake(NetDispatcher* dispatch, MessageBase* message);
+
+    // ---- growth: levelling and break-through (PetSystemGrowth.cpp)
+    // The soul cards that take the pet of that uid to `level` (game/logic/systems/PetLevelPlan.h):
+    // the level reached (at least `level`), the cards and their text; no level when the pet is not
+    // held or the cards fall short.
+    PetLevelPlan checkPetToLevelUseList(const Value& petUid, int64_t level) const;
+    // The pet answer G2C_PET_UPDATE (PetSystem.cpp: it reads the roster's record fields).
+    void onPetUpdate(NetDispatcher* dispatch, MessageBase* message);
+    // The break-through answer G2C_PET_BREAK_THROUGH.
+    void onPetBreakThrough(NetDispatcher* dispatch, MessageBase* message);
+
+    // ---- recruiting: what the circle and quick recruit hand to the layer and read back.
+    // The kind of recruit answer that comes next (opQuickRecruitType: 1 a fight, 2 a sweep).
+    void setRecvType(int type) { recruit_.recvType = type; }
+    int getRecvType() const { return recruit_.recvType; }
+    // The pet entry of the sweep under way, or nil for none.
+    void setCurrentRecruitPet(const Value& entry) { recruit_.currentPet = entry.isNumber() ? entry : Value(); }
+    Value getCurrentRecruitPet() const { return recruit_.currentPet; }
+    // The limited-time offer: pet entry to {discount, startTime, endTime}; an empty table when none.
+    Value getPetListToCallInLimitTime() const { return recruit_.limitTimeOffer; }
+    void setPetListToCallInLimitTime(const Value& offer) {
+        recruit_.limitTimeOffer = offer.isTable() ? offer : Value::table();
+    }
+    // The got-pet popups a recruit produced and that have not been shown: `gotPetPrizeEx` is true while
+    // one waits, `showGotPetEx` shows the oldest through the window hooks (InviteSuccessFrame's
+    // operation "showGotPet" with the record {pet, isPieces, direction}) and drops it.
+    void addGotPetEx(const Value& record) { recruit_.gotPets.push_back(record); }
+    bool gotPetPrizeEx() const { return !recruit_.gotPets.empty(); }
+    void showGotPetEx();
+    // The free quick-recruit fights left, one pool for every circle pet: the save record
+    // RecruitBateFreeCount (opQuickRecruitConfig's default while the record is absent) plus the first
+    // `param` of `recruitBateCount` in the VipPrivilege row of the hero's VIP level (0 when empty).
+    int64_t getRecruitFreeFights() const;
 
 private:
+    struct RecruitState {
+        int recvType = 0;
+        Value currentPet;
+        Value limitTimeOffer = Value::table();
+        std::deque<Value> gotPets;
+    };
+    RecruitState recruit_;
     void onPetList(NetDispatcher* dispatch, MessageBase* message);
     // Another player's linkage map of a pet (G2C_PET_ACTIVE_INFO), checked, fired as PET_ACTIVE_INFO.
     void onPetActiveInfo(NetDispatcher* dispatch, MessageBase* message);

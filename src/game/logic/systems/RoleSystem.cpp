@@ -8,6 +8,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/Config.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "launch/framework/Event.h"
 
@@ -73,8 +74,9 @@ void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
     if (!m->saveRecords.empty()) {
         Value records = Value::table();
         for (const auto& r : m->saveRecords) {
-            // The point shops' purchase records travel as (row Id, count) pairs.
-            if (r.key == opSaveRecordKey::itemMgrCountLimit || r.key == opSaveRecordKey::itemMgrWeekLimit) {
+            // The point shops' purchase records and the recruits per pet travel as (key, count) pairs.
+            if (r.key == opSaveRecordKey::itemMgrCountLimit || r.key == opSaveRecordKey::itemMgrWeekLimit ||
+                r.key == opSaveRecordKey::quickRecruitList) {
                 if (r.values.size() % 2 != 0) {
                     Log::Error("G2C_HERO_INFO_UPDATE record %d is not a list of pairs, answer dropped", r.key);
                     return;
@@ -107,6 +109,10 @@ std::pair<int64_t, bool> RoleSystem::getLevelupExp() const {
     const Value next = GetDataRow("PlayerExpConfig", heroInfo_.get("level").toInteger() + 1);
     if (!next.isTable()) return {0, false};
     return {next.get("playerExp").toInteger(), true};
+}
+
+int64_t RoleSystem::getSystemSetting(const std::string& name) const {
+    return Config::getInstance()->getRoleSetting("int", name, 0).toInteger();
 }
 
 }  // namespace rpg

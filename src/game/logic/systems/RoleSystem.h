@@ -55,6 +55,10 @@ public:
     // level) and whether the hero is below the top level; {0, false} at the top level.
     std::pair<int64_t, bool> getLevelupExp() const;
 
+    // A number of the role's system settings ("set_hide_paopao", ...), kept in the role's settings;
+    // 0 when the role has none.
+    int64_t getSystemSetting(const std::string& name) const;
+
     void onHeroInfoUpdate(NetDispatcher* dispatch, MessageBase* message);
 
 private:

@@ -10,14 +10,59 @@
 
 namespace rpg {
 
-// The hero's quests. The quests issue fills it in.
+// A task entry's state (`state` of the entries of the task lists).
+namespace TaskStatus {
+inline constexpr int UNFINISH = 0;
+inline constexpr int FINISH = 1;
+}  // namespace TaskStatus
+
+// A task's kind (`TaskType` of TaskConfig); any other number is a kind the windows do not name.
+namespace taskType {
+inline constexpr int Main = 1;
+inline constexpr int Branch = 2;
+inline constexpr int Special = 3;
+}  // namespace taskType
+
+// A task the hero holds: its property record carries `segment`, the ring of a repeating task.
+class Task {
+public:
+    explicit Task(Value property = Value::table()) : property_(std::move(property)) {}
+    const Value& getPropertyInfo() const { return property_; }
+
+private:
+    Value property_;
+};
+
+// The hero's quests: the task lists the windows show, each an ordered list of task entries (records
+// with `taskId` and `state`, or with `type` "<main>_<sub>" and `state` for a describe-type task).
+// The server's task messages fill them; tests set them. A change of a list fires TASK_UPDATELIST
+// through `notifyTaskListUpdate`.
 class TaskSystem : public GameSystem {
     RPG_CLASS(TaskSystem)
 public:
-    // The name of a task (TaskConfig), or the empty text for a task the table does not hold.
-    std::string getTaskName(const Value& taskId) const { return GetDataRow("TaskConfig", taskId)["name"].text(); }
+    // The name of a task (`TaskName` of TaskConfig), or the empty text for a task the table does not
+    // hold.
+    std::string getTaskName(const Value& taskId) const {
+        return GetDataRow("TaskConfig", taskId)["TaskName"].text();
+    }
+    // The kind of a task (`TaskType` of TaskConfig): taskType::Main, Branch, Special, or 0.
+    int getTaskType(const Value& taskId) const {
+        return static_cast<int>(GetDataRow("TaskConfig", taskId)["TaskType"].toInteger());
+    }
+    // The TaskDescribe row of a describe-type entry's `type` ("<main>_<sub>"), or nil for a malformed
+    // type or one the table does not hold.
+    Value getTaskDescribe(const Value& type) const;
+    // The task the hero holds, or null.
+    const Task* getTask(int64_t taskId) const {
+        auto it = tasks_.find(taskId);
+        return it == tasks_.end() ? nullptr : &it->second;
+    }
+    void setTask(int64_t taskId, Value property) { tasks_.insert_or_assign(taskId, Task(std::move(property))); }
 
-    void clearState() override { finished_.clear(), held_.clear(), taskTalk_.clear(), opTalk_.clear(); }
+    void clearState() override {
+        finished_.clear(), held_.clear(), taskTalk_.clear(), opTalk_.clear(), tasks_.clear();
+        sortedTasks_ = Value::table(), traceTasks_ = Value::table(), petTasks_ = Value::table();
+    }
     // Whether the hero has finished the task.
     bool isTaskHasFinished(int64_t taskId) const { return finished_.count(taskId) != 0; }
     // Whether the hero holds the task now (taken, not yet finished).
@@ -45,7 +90,14 @@ public:
     // The hero's tasks in the order the quest list shows them: a list of records with `taskId` and
     // `state` (the quests issue fills it from the server; tests set it).
     Value getSortAllTaskIdList() const { return sortedTasks_; }
-    void setSortAllTaskIdList(const Value& list) { sortedTasks_ = list.isTable() ? list : Value::table(); }
+    void setSortAllTaskIdList(const Value& list) { sortedTasks_ = listOrEmpty(list); }
+    // The tasks to track on the main screen, and the pet tasks, in the same form.
+    Value getSortTaskIdList() const { return traceTasks_; }
+    void setSortTaskIdList(const Value& list) { traceTasks_ = listOrEmpty(list); }
+    Value getSortPetTaskIdList() const { return petTasks_; }
+    void setSortPetTaskIdList(const Value& list) { petTasks_ = listOrEmpty(list); }
+    // Tells the windows that the task lists changed (TASK_UPDATELIST).
+    void notifyTaskListUpdate();
 
 private:
     template <class L>
@@ -59,9 +111,13 @@ private:
         if (on) set.insert(taskId);
         else set.erase(taskId);
     }
+    static Value listOrEmpty(const Value& list) { return list.isTable() ? list : Value::table(); }
     std::set<int64_t> finished_;
     std::set<int64_t> held_;
+    std::map<int64_t, Task> tasks_;
     Value sortedTasks_ = Value::table();
+    Value traceTasks_ = Value::table();
+    Value petTasks_ = Value::table();
 };
 
 }  // namespace rpg

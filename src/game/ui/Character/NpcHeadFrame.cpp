@@ -8,6 +8,7 @@
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/scene/SceneManagers.h"
+#include "game/logic/systems/TaskDialogue.h"
 #include "game/logic/systems/TaskSystem.h"
 
 namespace rpg {

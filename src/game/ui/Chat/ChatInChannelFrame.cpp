@@ -1,14 +1,509 @@
 #include "game/ui/Chat/ChatInChannelFrame.h"
 
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <utility>
+
+#include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/kit/Actions.h"
+#include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/ChatMessages.h"
+#include "game/logic/scene/SceneActors.h"
+#include "game/logic/scene/SceneManagers.h"
+#include "game/logic/systems/ClubSystem.h"
+#include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Chat/ChatInsertFaceFrame.h"
+#include "game/ui/Chat/ItemSelectFrame.h"
+#include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/WngMrg.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+
 namespace rpg {
 
+namespace {
+constexpr float kWidth = 640, kHeight = 698;
+constexpr float kFrameY = 50;
+constexpr double kSlideMs = 200;
+constexpr float kTabW = 108, kTabH = 78, kTabGap = 2;
+constexpr float kBadgeH = 24;
+constexpr const char* kTabFont = "ht_24_cc_stroke_ublack_Y14";
+constexpr const char* kTabSelectedFont = "ht_24_cc_stroke_saddlebrown_Y14";
+constexpr const char* kButtonFont = "ht_24_cc_stroke_saddlebrown_Y6";
+
+// The tab titles, in tab order.
+constexpr const char* kTabTitles[] = {"XITONG", "SHIJIE", "DUIWU", "JUNTUAN", "UNION_LEGION_TITLE"};
+
+std::string tabName(int channel) { return "channel" + std::to_string(channel); }
+std::string badgeName(int channel) { return "unread" + std::to_string(channel); }
+
+// The channel a tab's name ends in ("channel2" -> 2), or 0.
+int channelOfName(const std::string& name) {
+    size_t at = name.size();
+    while (at > 0 && std::isdigit(static_cast<unsigned char>(name[at - 1]))) --at;
+    if (at == name.size() || name.size() - at > 3) return 0;
+    return std::stoi(name.substr(at));
+}
+
+// The slide of the frame, aligned by its left edge at height 50.
+MoveAlignAction* frameSlide(ui::Control* frame, float fromX, float toX, ActionHandler end, Object* owner) {
+    Value data = Value::record({{"startX", fromX},
+                                {"endX", toX},
+                                {"startY", kFrameY},
+                                {"endY", kFrameY},
+                                {"align", static_cast<int>(ui::Align::LeftTop)},
+                                {"moveType", "inertional"}});
+    return MoveAlignAction::New(frame, kSlideMs, data, std::move(end), owner);
+}
+
+void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
+}  // namespace
+
+// The tabs, their badges and the rows are made in code; everything else is here.
 WindowDesc ChatInChannelFrame::describe() {
-    return {.path = "Chat/ChatInChannelFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+    using T = ui::ControlType;
+    using E = ui::UiEvent;
+    return {
+        .path = "Chat/ChatInChannelFrame",
+        .group = PRECEDURE_GAME,
+        .mode = LOAD_RECYCLE_STATE,
+        .init = true,
+        .controls = {
+            {.index_type = T::Label, .name = "chatBG", .x = 20, .y = 100, .w = 600, .h = 503,
+             .scale_image = "tips_xinXiDi03"},
+            {.index_type = T::ScrollWidget, .name = "chat_scroll", .x = 20, .y = 100, .w = 600, .h = 503,
+             .event_name = E::ScrollChange, .fun_index = &ChatInChannelFrame::updateScrollY},
+            {.index_type = T::Tab, .name = "tab", .x = 10, .y = 16, .w = 5 * kTabW + 4 * kTabGap, .h = kTabH},
+            {.index_type = T::Button, .name = "close_btn", .x = 566, .y = 16, .w = 70, .h = 70,
+             .image = "liaoTianFanHui", .event_name = E::MouseUp, .fun_index = &ChatInChannelFrame::onClickClose},
+            {.index_type = T::Label, .name = "editBG", .x = 112, .y = 616, .w = 334, .h = 50,
+             .scale_image = "shuRuTiao"},
+            {.index_type = T::Edit, .name = "input_edit", .parent = "editBG", .x = 8, .y = 0, .w = 318, .h = 50,
+             .font = "ht_20_lc", .event_name = E::TextChange,
+             .fun_index = &ChatInChannelFrame::onContentChanged},
+            {.index_type = T::Button, .name = "biaoQing", .x = 24, .y = 610, .w = 70, .h = 62,
+             .image = "biaoQingAnNiu", .event_name = E::MouseUp, .fun_index = &ChatInChannelFrame::onClickInsertFace},
+            {.index_type = T::Button, .name = "btn_send", .x = 462, .y = 608, .w = 160, .h = 66, .titleKey = "CHAT_SEND",
+             .font = kButtonFont, .image = "anNiu19_default", .event_name = E::MouseUp,
+             .fun_index = &ChatInChannelFrame::onClickSendMessage, .visible = false},
+            {.index_type = T::Button, .name = "btn_display", .x = 462, .y = 608, .w = 160, .h = 66, .titleKey = "ZHANSHI",
+             .font = kButtonFont, .image = "anNiu19_default", .event_name = E::MouseUp,
+             .fun_index = &ChatInChannelFrame::onClickDisplayItem},
+        },
+    };
+}
+
+void ChatInChannelFrame::init(Args&) {
+    channelMessage.clear(), msgUnread.clear(), saveScrollY.clear(), saveScrollHeight.clear();
+    for (int channel : kTabChannels) channelMessage[channel], msgUnread[channel] = 0;
+    mCurSendChannel = channelType::WORLD;
+    inputType = 1;
+    needToResetChannel = needToScroll = false;
+    saveTotalChatCount = 0;
+    lastSendTime = 0;
+    lastWorldText.reset();
+    slideIn_ = slideOut_ = nullptr;
+    showEvents_ = false;
+    initSuperVIPImageConfig();
+    registerLifeEvents(true);
+}
+
+void ChatInChannelFrame::destory() {
+    registerLifeEvents(false);
+    registerShowEvents(false);
+    releaseSlides();
+}
+
+namespace {
+using Handler = void (ChatInChannelFrame::*)(const Value&);
+void bindEvents(ChatInChannelFrame* self, bool on, std::initializer_list<std::pair<const char*, Handler>> events) {
+    for (const auto& [name, fn] : events) {
+        if (on) RegisterEvent(name, fn, self);
+        else UnRegisterEvent(name, fn, self);
+    }
+}
+}  // namespace
+
+void ChatInChannelFrame::registerLifeEvents(bool on) {
+    bindEvents(this, on,
+               {{EventDefine::CHAT_RECV_CHANNEL_MSG, &ChatInChannelFrame::onReceiveMessage},
+                {EventDefine::HERO_ENTER_GAME, &ChatInChannelFrame::checkOffLineMsg},
+                {EventDefine::HERO_INFO_UPDATE, &ChatInChannelFrame::clearFactionMsg},
+                {EventDefine::TEAM_DISBAND, &ChatInChannelFrame::clearTeamMsg},
+                {EventDefine::PRECEDURE_DEACTIVE, &ChatInChannelFrame::onPrecedureDeactive}});
+}
+
+void ChatInChannelFrame::registerShowEvents(bool on) {
+    if (showEvents_ == on) return;
+    showEvents_ = on;
+    bindEvents(this, on,
+               {{EventDefine::SYSTEM_IME_SHOW, &ChatInChannelFrame::onImeShow},
+                {EventDefine::SYSTEM_IME_HIDE, &ChatInChannelFrame::onImeHide},
+                {EventDefine::PET_ENTER_HOOP, &ChatInChannelFrame::onEnterQuickRecruit}});
+}
+
+void ChatInChannelFrame::releaseSlides() {
+    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
+        if (*a) Delete(*a);
+        *a = nullptr;
+    }
+}
+
+// ---- life
+
+void ChatInChannelFrame::onLoad() {
+    using T = ui::ControlType;
+    ui_util::SetFrameSize(mRootFrame, kWidth, kHeight, 0, kFrameY, "liaoTianDiKuang");
+    mRootFrame->setAlign(ui::Align::LeftTop, 0, kFrameY);
+    mRootFrame->setLayer(ui::Layer::Top);
+    createControls();
+    if (auto* edit = elem<ui::Edit>("input_edit")) edit->setPlaceholder(Localize_cns("CHAT_INPUT_SAYING"));
+    auto* tab = elem<ui::Tab>("tab");
+    for (size_t i = 0; i < kTabChannels.size(); ++i) {
+        const int channel = kTabChannels[i];
+        const float x = static_cast<float>(i) * (kTabW + kTabGap);
+        ui_util::CreateElem({{.index_type = T::CheckBox, .name = tabName(channel), .x = x, .y = 0, .w = kTabW,
+                              .h = kTabH, .titleKey = kTabTitles[i], .font = kTabFont, .image = "beibaomenu_tab_v",
+                              .event_name = ui::UiEvent::MouseUp, .fun_index = &ChatInChannelFrame::OnSelected},
+                             {.index_type = T::Label, .name = badgeName(channel), .parent = tabName(channel),
+                              .x = kTabW - 26, .y = 0, .w = 26, .h = kBadgeH, .font = "ht_20_cc_Y_4",
+                              .scale_image = "weiDuXinXi", .visible = false, .touchPassThrough = true}},
+                            mRootFrame, mElemList, this, tab);
+        if (tab) tab->addItem(elem<ui::CheckBox>(tabName(channel)));
+    }
+    ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::ModalScreen, &ChatInChannelFrame::onDeactivate, this);
+    slideIn_ = frameSlide(mRootFrame, kWidth, 0, {}, this);
+    slideOut_ = frameSlide(mRootFrame, 0, kWidth, &BaseWnd::hideWnd, this);
+    saveTotalChatCount = 0;
+    selectTab(mCurSendChannel);
+}
+
+void ChatInChannelFrame::onUnLoad() {
+    releaseSlides();
+    saveTotalChatCount = 0;
+    nameToPlayerId.clear(), saveVoiceList.clear(), systemRows.clear();
+}
+
+void ChatInChannelFrame::onShow() {
+    BaseWnd::onShow();
+    mRootFrame->setVisible(true);
+    mRootFrame->setModal(true);
+    if (needToResetChannel) {
+        resetDefaultChannel();
+        needToResetChannel = false;
+    }
+    refreshFrame();
+    registerShowEvents(true);
+}
+
+void ChatInChannelFrame::onHide() {
+    if (mRootFrame) {
+        mRootFrame->setVisible(false);
+        mRootFrame->setModal(false);
+    }
+    stopSlides();
+    registerShowEvents(false);
+    BaseWnd::onHide();
+}
+
+void ChatInChannelFrame::stopSlides() {
+    for (MoveAlignAction* a : {slideIn_, slideOut_})
+        if (a) a->stop();
+}
+
+Value ChatInChannelFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation == "addPacketMsg") addPacketMsg(args["packet"]);
+    else if (operation == "setFrameLayer") setFrameLayer(static_cast<int>(args["layer"].toInteger()), args["front"]);
+    else return BaseWnd::layerCall(operation, args);
+    return Value();
 }
 
 void ChatInChannelFrame::SHOW_Action() {
-    recordCall("SHOW_Action");
+    if (!isLoaded()) loadWnd();
+    if (slideOut_) slideOut_->stop();
+    if (slideIn_) slideIn_->run();
     showWnd();
+}
+
+void ChatInChannelFrame::onClickClose(const Value&) {
+    if (slideIn_) slideIn_->stop();
+    if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
+}
+
+void ChatInChannelFrame::onDeactivate(const Value&) { onClickClose(); }
+
+void ChatInChannelFrame::onImeShow(const Value& args) { adjustImePos(args); }
+
+void ChatInChannelFrame::onImeHide(const Value&) {
+    if (mRootFrame) mRootFrame->setAlign(ui::Align::LeftTop, 0, kFrameY);
+}
+
+void ChatInChannelFrame::setFrameLayer(int layer, const Value& front) {
+    if (!mRootFrame) return;
+    mRootFrame->setLayer(static_cast<ui::Layer>(std::clamp(layer, 0, static_cast<int>(ui::Layer::Effect))));
+    if (!front.isBool()) return;
+    if (front.asBool()) mRootFrame->moveToFront();
+    else mRootFrame->moveToBack();
+}
+
+// ---- the store
+
+bool ChatInChannelFrame::isTabChannel(int channel) const {
+    return std::find(kTabChannels.begin(), kTabChannels.end(), channel) != kTabChannels.end();
+}
+
+void ChatInChannelFrame::store(int listChannel, int countChannel, const Value& packet) {
+    std::vector<Value>& list = channelMessage[listChannel];
+    if (list.size() >= static_cast<size_t>(MAX_RECORD_NUM)) list.erase(list.begin());
+    list.push_back(packet);
+    if (isTabChannel(countChannel) && countChannel != mCurSendChannel) ++msgUnread[countChannel];
+    if (isLoaded()) refreshFrame();
+}
+
+void ChatInChannelFrame::onReceiveMessage(const Value& args) {
+    const Value packet = args["packet"];
+    const int channel = static_cast<int>(packet["channel"].toInteger());
+    if (!isTabChannel(channel)) return;
+    const bool filtered = channel == channelType::UNION || channel == channelType::WORLD || channel == channelType::FACTION;
+    if (filtered && !packet["roleId"].isNil() && FriendSystem::getInstance()->checkPlayerInBlack(packet["roleId"].toInteger()))
+        return;
+    if (channel == channelType::WORLD) showBubble(packet);
+    store(channel, channel, packet);
+}
+
+void ChatInChannelFrame::showBubble(const Value& packet) {
+    // The bubble takes the text as plain text: markup typed into a message never opens there.
+    const std::string text = !packet["MsgType"].isNil() ? Localize_cns("VOICE_MARK") : packet["data"].toString();
+    const int64_t roleId = packet["roleId"].toInteger();
+    HeroActor* hero = GetHero();
+    if (hero && roleId == hero->getId()) {
+        hero->doCommand(ActorCommand::AddChatBubble, Value::record({{"text", text}, {"isXml", false}}));
+        return;
+    }
+    if (RoleSystem::getInstance()->getSystemSetting("set_hide_paopao") != 1) return;
+    if (Player* player = ActorManager::getInstance()->getPlayer(roleId))
+        player->doCommand(ActorCommand::AddChatBubble, Value::record({{"text", text}, {"isXml", false}}));
+}
+
+void ChatInChannelFrame::addPacketMsg(const Value& packet) {
+    store(channelType::SYSTEM, static_cast<int>(packet["channel"].toInteger()), packet);
+}
+
+void ChatInChannelFrame::clearChannel(int channel) {
+    channelMessage[channel].clear();
+    msgUnread[channel] = 0;
+    saveScrollY[channel] = 0;
+    saveScrollHeight[channel] = 0;
+    if (isLoaded())
+        if (ui::Control* badge = mElemList[badgeName(channel)]) badge->setVisible(false);
+}
+
+void ChatInChannelFrame::clearTeamMsg(const Value&) {
+    clearChannel(channelType::TEAM);
+    if (!isLoaded() || mCurSendChannel != channelType::TEAM) return;
+    selectTab(channelType::WORLD);
+    refreshFrame();
+}
+
+void ChatInChannelFrame::clearFactionMsg(const Value&) {
+    if (GetHeroProperty("faction").toInteger() != 0) return;
+    clearChannel(channelType::FACTION);
+    if (!isLoaded() || mCurSendChannel != channelType::FACTION) return;
+    selectTab(channelType::WORLD);
+    refreshFrame();
+}
+
+void ChatInChannelFrame::checkOffLineMsg(const Value&) {
+    auto* request = GetMessageAs<C2G_CHANNEL_RECARD_SEND>(opCodes::C2G_CHANNEL_RECARD_SEND);
+    if (!request) return;
+    for (int channel : {channelType::FACTION, channelType::UNION}) {
+        request->channelId = channel;
+        SendGameMessage(request);
+    }
+}
+
+void ChatInChannelFrame::onPrecedureDeactive(const Value&) {
+    for (int channel : kTabChannels) clearChannel(channel);
+    needToResetChannel = true;
+    mCurSendChannel = channelType::WORLD;
+}
+
+// ---- tabs
+
+void ChatInChannelFrame::selectTab(int channel) {
+    mCurSendChannel = channel;
+    auto* tab = mElemList.get<ui::Tab>("tab");
+    for (size_t i = 0; i < kTabChannels.size(); ++i) {
+        ui::Control* box = mElemList[tabName(kTabChannels[i])];
+        if (!box) continue;
+        box->setFont(kTabChannels[i] == channel ? kTabSelectedFont : kTabFont);
+        if (tab && kTabChannels[i] == channel) tab->select(static_cast<int>(i));
+    }
+}
+
+void ChatInChannelFrame::OnSelected(const Value& args) {
+    ui::Control* box = ui::controlOf(args["window"]);
+    const int channel = box ? channelOfName(box->name()) : 0;
+    if (!isTabChannel(channel)) return;
+    const char* refusal = nullptr;
+    if (channel == channelType::TEAM && !TeamSystem::getInstance()->isHaveTeam()) refusal = "NOT_IN_ANY_TEAMS";
+    else if (channel == channelType::FACTION && GetHeroProperty("faction").toInteger() == 0) refusal = "NOT_IN_ANY_FACTIONS";
+    else if (channel == channelType::UNION && !ClubSystem::getInstance()->GetIsHaveUnion()) refusal = "NO_UNION_TIPS";
+    if (refusal) {
+        tip(refusal);
+        selectTab(mCurSendChannel);
+        return;
+    }
+    if (channel != mCurSendChannel) {
+        if (auto* scroll = mElemList.get<ui::ScrollArea>("chat_scroll")) saveScrollY[mCurSendChannel] = scroll->scrollPos().y;
+        selectTab(channel);
+    }
+    refreshFrame();
+}
+
+void ChatInChannelFrame::resetDefaultChannel() {
+    selectTab(channelType::WORLD);
+    if (auto* edit = mElemList.get<ui::Edit>("input_edit")) edit->setText("");
+    onContentChanged();
+    inputType = 1;
+    applyInputRow();
+}
+
+// ---- refresh
+
+void ChatInChannelFrame::refreshFrame() {
+    applyInputRow();
+    msgUnread[mCurSendChannel] = 0;
+    refreshMsg();
+    drawBadges();
+}
+
+// The input row: none on the System tab; elsewhere the text controls by the content rule (the
+// voice input is not built yet, so the input mode is always text).
+void ChatInChannelFrame::applyInputRow() {
+    const bool input = mCurSendChannel != channelType::SYSTEM;
+    for (const char* name : {"editBG", "biaoQing"})
+        if (ui::Control* c = mElemList[name]) c->setVisible(input);
+    if (input) {
+        onContentChanged();
+        return;
+    }
+    for (const char* name : {"btn_send", "btn_display"})
+        if (ui::Control* c = mElemList[name]) c->setVisible(false);
+}
+
+void ChatInChannelFrame::drawBadges() {
+    for (int channel : kTabChannels) {
+        ui::Control* badge = mElemList[badgeName(channel)];
+        ui::Control* box = mElemList[tabName(channel)];
+        if (!badge || !box) continue;
+        const int count = msgUnread[channel];
+        if (count <= 0) {
+            badge->setVisible(false);
+            continue;
+        }
+        const float w = count < 10 ? 26 : count < 100 ? 36 : 46;
+        badge->setTitle(count > 99 ? "99+" : std::to_string(count));
+        badge->setSize(w, kBadgeH);
+        badge->setPos(box->width() - w, 0);
+        badge->setVisible(true);
+    }
+}
+
+void ChatInChannelFrame::refreshMsg() {
+    auto* scroll = mElemList.get<ui::ScrollArea>("chat_scroll");
+    if (!scroll) return;
+    for (int i = 1; i <= saveTotalChatCount; ++i)
+        if (ui::Control* row = mElemList[rowName(i)]) row->setVisible(false);
+    nameToPlayerId.clear(), saveVoiceList.clear(), systemRows.clear();
+    const int channel = mCurSendChannel;
+    const std::vector<Value>& list = channelMessage[channel];
+    float total = 0;
+    if (!list.empty()) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            ui::Control* row = mElemList[rowName(index)];
+            if (!row) row = creatOneChat(index);
+            row->setVisible(true);
+            row->setPos(0, total);
+            total += updateOneChat(row, list[i]);
+            nameToPlayerId[row->name()] = list[i]["roleId"].toInteger();
+        }
+        if (saveScrollY[channel] + scroll->height() >= saveScrollHeight[channel]) needToScroll = true;
+    }
+    // The content first, then the offset: a content change keeps the offset inside it, which would
+    // otherwise overwrite the saved offset through the scroll memory.
+    const float saved = saveScrollY[channel];
+    scroll->setContentSize(scroll->width(), total);
+    saveScrollHeight[channel] = total;
+    if (needToScroll) {
+        needToScroll = false;
+        scroll->scrollTo(0, total);
+    } else {
+        scroll->scrollTo(0, saved);
+    }
+    saveScrollY[channel] = scroll->scrollPos().y;
+}
+
+void ChatInChannelFrame::updateScrollY(const Value& args) { saveScrollY[mCurSendChannel] = args["offsetY"].toNumber(); }
+
+// ---- composing
+
+void ChatInChannelFrame::onContentChanged(const Value&) {
+    auto* edit = mElemList.get<ui::Edit>("input_edit");
+    ui::Control* send = mElemList["btn_send"];
+    ui::Control* display = mElemList["btn_display"];
+    if (!edit || !send || !display) return;
+    const bool empty = edit->text().empty();
+    send->setVisible(!empty);
+    display->setVisible(empty);
+}
+
+void ChatInChannelFrame::onClickInsertFace(const Value&) {
+    auto* faces = WngMrg::getInstance()->getWindow<ChatInsertFaceFrame>("ChatInsertFaceFrame");
+    if (!faces) return;
+    if (faces->isVisible()) {
+        faces->SetHIDE_Action();
+        return;
+    }
+    faces->loadWnd();
+    faces->setXY(60, 370);
+    faces->SetSHOW_Action(1);
+    faces->showFaceTable([](Object* owner, int face) {
+        if (auto* self = dynamic_cast<ChatInChannelFrame*>(owner)) self->gotSelectFace(face);
+    }, this);
+}
+
+void ChatInChannelFrame::gotSelectFace(int face) {
+    auto* edit = mElemList.get<ui::Edit>("input_edit");
+    if (!edit) return;
+    edit->setText(edit->text() + "#" + std::to_string(face));
+    onContentChanged();
+}
+
+void ChatInChannelFrame::onClickDisplayItem(const Value&) {
+    auto* picker = WngMrg::getInstance()->getWindow<ItemSelectFrame>("ItemSelectFrame");
+    if (!picker) return;
+    picker->loadWnd();
+    picker->setSelectCallBack([](Object* owner, const std::string& payload, const std::string& label) {
+        if (auto* self = dynamic_cast<ChatInChannelFrame*>(owner)) self->gotItemToDisplay(payload, label);
+    }, this);
+    pushShowWnd("ItemSelectFrame", false);
+    inputType = 1;
+    applyInputRow();
+}
+
+void ChatInChannelFrame::gotItemToDisplay(const std::string& payload, const std::string& label) {
+    auto* edit = mElemList.get<ui::Edit>("input_edit");
+    if (!edit) return;
+    edit->appendMarkup(XmlConverter::getLinkXml(payload, label));
+    onContentChanged();
 }
 
 }  // namespace rpg

@@ -1,14 +1,152 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Value.h"
+#include "game/logic/Defines.h"
+#include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-// Stand-in of the chat window, recording the calls it gets until the window itself is built.
-class ChatInChannelFrame : public StandInWnd {
+class MoveAlignAction;
+
+// The chat window: a 640 x 698 panel that slides in from the right over the game screen, with five
+// channel tabs (System, World, Team, Legion, Union), the received messages of the selected channel
+// as a list of rows, and an input row with faces and item or pet links. The window object is made
+// when the manager starts and keeps, for each tab's channel, the last 50 messages and a count of
+// unread ones, also while it is hidden and before its frame is first loaded.
+//
+// ChatInChannelFrame.cpp: the frame, opening and closing, the tabs, the store and the list;
+// ChatInChannelFrameRows.cpp: the rows and their text converters;
+// ChatInChannelFrameSend.cpp: the send, the link taps, the head tap and the recruit circle.
+class ChatInChannelFrame : public BaseWnd {
     RPG_WINDOW(ChatInChannelFrame)
 public:
-    // The caller loads the window first.
+    static constexpr int MAX_RECORD_NUM = 50;
+    static constexpr float MaxWidthOneRow = 400;
+    // The tabs' channels in tab order.
+    static constexpr std::array<int, 5> kTabChannels = {channelType::SYSTEM, channelType::WORLD, channelType::TEAM,
+                                                        channelType::FACTION, channelType::UNION};
+    // The send limits: the longest text in bytes, the shortest gap between two sends in seconds.
+    static constexpr size_t kMaxSendBytes = 90;
+    static constexpr int64_t kSendGapSeconds = 6;
+    // The most length spacers a voice row writes (its label still shows the whole length).
+    static constexpr int64_t kMaxVoiceSpacers = 60;
+
+    void init(Args& args);
+    void destory();
+
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+    // "addPacketMsg" {packet} and "setFrameLayer" {layer, front}, for the game-logic layer.
+    Value layerCall(const std::string& operation, const Value& args) override;
+
+    // Opens the window (after loadWnd): the slide-in, then the show.
     void SHOW_Action();
+    // Files a received message record under the System tab, whatever its own channel.
+    void addPacketMsg(const Value& packet);
+    // The root frame's drawing layer; `front` true brings it to the front of the layer, false sends
+    // it to the back, anything else leaves the order.
+    void setFrameLayer(int layer, const Value& front);
+
+    // ---- events
+    void onReceiveMessage(const Value& args);
+    void checkOffLineMsg(const Value& args);
+    void clearFactionMsg(const Value& args);
+    void clearTeamMsg(const Value& args);
+    void onPrecedureDeactive(const Value& args);
+    void onImeShow(const Value& args);
+    void onImeHide(const Value& args);
+    void onEnterQuickRecruit(const Value& args);
+
+    // ---- controls
+    void OnSelected(const Value& args);
+    void onClickClose(const Value& args = Value());
+    void onDeactivate(const Value& args);
+    void onContentChanged(const Value& args = Value());
+    void onClickInsertFace(const Value& args);
+    void onClickDisplayItem(const Value& args);
+    void gotSelectFace(int face);
+    void gotItemToDisplay(const std::string& payload, const std::string& label);
+    void updateScrollY(const Value& args);
+
+    void refreshFrame();
+    void refreshMsg();
+    void resetDefaultChannel();
+
+    // ---- rows
+    ui::Control* creatOneChat(int index);
+    float updateOneChat(ui::Control* row, const Value& record);
+    std::string analyzeHyperLink(const std::string& text) const;
+    std::string analyzeBroadcastHyperLink(const std::string& text) const;
+    void initSuperVIPImageConfig();
+    void onClickChatBg(const Value& args);
+    static std::string rowName(int index) { return "chat_wnd" + std::to_string(index); }
+
+    // ---- sending and taps
+    void onClickSendMessage(const Value& args = Value());
+    void onClickHyperLink(const Value& args);
+    void onClickBroadcastHyperLink(const Value& args);
+    void onClickSearch(const Value& args);
+    // A World voice message is fetched from the server: C2G_CHANNEL_GET_VOICE {channel World, voiceID}.
+    void fetchVoice(int64_t voiceId);
+
+    // One image of the super-VIP bubbles with its size (none when the image set does not know it).
+    struct VipImage {
+        std::string name;
+        std::optional<float> w, h;
+    };
+    struct SuperVipImage {
+        VipImage bg_image, bg_image1, bg_image2;
+        float inset = 0;
+    };
+    // By VIP level: 13, 14, 15.
+    std::map<int, SuperVipImage> SuperVipImageConfig;
+
+    // The store, by tab channel.
+    std::map<int, std::vector<Value>> channelMessage;
+    std::map<int, int> msgUnread;
+    std::map<int, float> saveScrollY;
+    std::map<int, float> saveScrollHeight;
+    int mCurSendChannel = channelType::WORLD;
+    int inputType = 1;
+    bool needToResetChannel = false;
+    bool needToScroll = false;
+    std::map<std::string, int64_t> nameToPlayerId;
+    std::map<std::string, int64_t> saveVoiceList;
+    int saveTotalChatCount = 0;
+    // The rows drawn as System lines (their links run the broadcast jump).
+    std::map<std::string, bool> systemRows;
+
+    // The send's memory.
+    int64_t lastSendTime = 0;
+    std::optional<std::string> lastWorldText;
+
+private:
+    bool isTabChannel(int channel) const;
+    // Stores a record in a tab's list (the oldest goes at 50) and counts it unread off the current tab.
+    void store(int listChannel, int countChannel, const Value& packet);
+    void clearChannel(int channel);
+    void showBubble(const Value& packet);
+    void selectTab(int channel);
+    void drawBadges();
+    void applyInputRow();
+    void stopSlides();
+    void releaseSlides();
+    void registerLifeEvents(bool on);
+    void registerShowEvents(bool on);
+    // The row a clicked control stands in (its parent), or null.
+    ui::Control* rowOf(const Value& args) const;
+
+    MoveAlignAction* slideIn_ = nullptr;
+    MoveAlignAction* slideOut_ = nullptr;
+    bool showEvents_ = false;
 };
 
 }  // namespace rpg

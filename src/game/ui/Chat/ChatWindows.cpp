@@ -2,7 +2,9 @@
 
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
+#include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Chat/ChatTraceFrame.h"
+#include "game/ui/Chat/ItemSelectFrame.h"
 
 namespace rpg {
 
@@ -10,6 +12,8 @@ void addChatWindows(WindowFragment& f) {
     f.add(channelMrgModule());
     f.add(ChatInChannelFrame::description());
     f.add(ChatTraceFrame::description());
+    f.add(ChatInsertFaceFrame::description());
+    f.add(ItemSelectFrame::description());
 }
 
 }  // namespace rpg

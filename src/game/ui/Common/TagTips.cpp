@@ -2,6 +2,7 @@
 
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
+#include "game/logic/systems/TaskExecutor.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -114,8 +115,8 @@ void TagTips::OnAlphaCallback(const Value& args) {
 }
 
 void TagTips::onTranslateWord(const Value& args) {
-    // Dynamic words belong to the quest texts; until the quests give them a text they show as named.
-    args.set("text", args["word"]);
+    const Value word = args["word"];
+    args.set("text", TaskExecutor::getInstance()->executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
 }
 
 void TagTips::stopTimer() {

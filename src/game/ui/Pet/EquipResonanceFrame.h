@@ -1,27 +1,47 @@
 #pragma once
+#include <string>
+
 #include "core/Value.h"
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Pet/PetPopupSlides.h"
 
 namespace rpg {
 
-// Stand-in of the pet's equipment resonance window, recording the calls it gets until the window
-// itself is built. It keeps the pet record it was shown with, and at each show and each PET_UPDATE
-// while shown reads that pet again by its `id` (the call "redraw" with the record read).
-class EquipResonanceFrame : public StandInWnd {
+class Item;
+
+// The resonance of a pet's four pieces: the slots (weapon, cloth, cap, shoes) and the tiers of the
+// enhance, star and grade resonance with what each grants, the tiers the set reaches lit. A slot's
+// tap opens its equipment list, or the item-source guide when there is nothing to wear there. It
+// only shows; it sends nothing.
+class EquipResonanceFrame : public BaseWnd {
     RPG_WINDOW(EquipResonanceFrame)
 public:
+    static constexpr float kWidth = 640, kHeight = 960;
+
     void onLoad() override;
+    void onUnLoad() override;
     void onShow() override;
     void onHide() override;
 
     // Keeps the record and shows the window.
     void showWithPetInfo(const Value& petInfo);
 
+    // The resonance text as rich-text markup, one line per header and tier (for the pet record).
+    static std::string resonanceText(const Value& pet);
+    // The rows of one kind sorted by tier, each {tier, effect}; for the enhance and grade kinds each
+    // effect holds the increase over the nearest lower tier listing the same attribute.
+    static Value tierRows(int kind, bool increments);
+
     Value petInfo;
 
 private:
+    void refreshFrame();
+    void drawSlots(const Value& pet);
     void onPetUpdate(const Value& args);
-    void redraw();
+    void onEquipClick(const Value& args);
+    void onClickReturn(const Value& args);
+
+    PetPopupSlides slides_;
 };
 
 }  // namespace rpg

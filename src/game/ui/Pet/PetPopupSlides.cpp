@@ -14,6 +14,13 @@ void ShowPopupText(ui::RichDisplayer* box, const std::string& text, float rowDis
     box->scrollToTop();
 }
 
+void WriteRichText(ui::Control* control, const std::string& text, const char* color, const char* font) {
+    auto* box = dynamic_cast<ui::RichDisplayer*>(control);
+    if (!box) return;
+    box->clear();
+    box->addText(XmlConverter::parseText(text, {.default_color = color, .defalut_font = font}));
+}
+
 void PetPopupSlides::make(ui::Control* frame, Object* owner, ActionHandler outEnd) {
     drop();
     frame_ = frame;

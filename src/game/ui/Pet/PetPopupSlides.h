@@ -11,6 +11,9 @@ class RichDisplayer;
 
 // A pet popup's text box refilled from the top: the text as rich text in "oldlace", the font fixed.
 void ShowPopupText(ui::RichDisplayer* box, const std::string& text, float rowDistance, const std::string& font);
+// A rich-text control's text replaced by `text` in the default colour and font given; nothing for a
+// control that is no rich text.
+void WriteRichText(ui::Control* control, const std::string& text, const char* color, const char* font);
 
 // The root frame's show and hide and the two slides of the pet popups, made with the controls: in
 // from x -640 to the frame's centred place and out to x 640, each 200 ms, inertial; the slide-out

@@ -1,7 +1,13 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/PetInvite/FateInviteFrame.h"
+#include "game/ui/PetInvite/InviteChainFrame.h"
 #include "game/ui/PetInvite/InvitePreviewFrame.h"
+#include "game/ui/PetInvite/InviteSuccessFrame.h"
+#include "game/ui/PetInvite/OneKeyTurnFrame.h"
+#include "game/ui/PetInvite/OneKeyTurnResultFrame.h"
+#include "game/ui/PetInvite/QuickRecruitFrame.h"
+#include "game/ui/PetInvite/QuickRecruitPrizeFrame.h"
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 #include "game/ui/PetInvite/SpaceTimeFrame.h"
 
@@ -12,6 +18,12 @@ void addPetInviteWindows(WindowFragment& f) {
     f.add(SelectPetToChallengeFrame::description());
     f.add(FateInviteFrame::description());
     f.add(InvitePreviewFrame::description());
+    f.add(QuickRecruitFrame::description());
+    f.add(QuickRecruitPrizeFrame::description());
+    f.add(OneKeyTurnFrame::description());
+    f.add(OneKeyTurnResultFrame::description());
+    f.add(InviteSuccessFrame::description());
+    f.add(InviteChainFrame::description());
 }
 
 }  // namespace rpg

@@ -1,15 +1,31 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Task/TaskTraceBase.h"
 
 namespace rpg {
 
-// Stand-in of the task tracker, recording the calls it gets until the window itself is built. It tracks no
-// task yet.
-class TaskTraceFrame : public StandInWnd {
+// The task tracker: the first of the tasks to track.
+class TaskTraceFrame : public TaskTraceBase {
     RPG_WINDOW(TaskTraceFrame)
 public:
-    // Runs the tracked task's last link; without a tracked task it only warns.
+    static const Kind kKind;
+    // The button's handler, public: the item-source guide shows the tracker and sends the hero on at
+    // once. Without a tracked link it only warns.
     void onClickButton();
+    void onClickButtonEvent(const Value&) { onClickButton(); }
+
+protected:
+    const Kind& kind() const override { return kKind; }
+};
+
+// The pet tracker: the first of the pet tasks, directly above the task tracker.
+class PetTaskTraceFrame : public TaskTraceBase {
+    RPG_WINDOW(PetTaskTraceFrame)
+public:
+    static const Kind kKind;
+    void onClickPetButton(const Value&) { runLastLink(); }
+
+protected:
+    const Kind& kind() const override { return kKind; }
 };
 
 }  // namespace rpg

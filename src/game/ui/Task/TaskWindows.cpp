@@ -1,5 +1,7 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Task/PetInviteReviewFrame.h"
+#include "game/ui/Task/TaskDialogFrame.h"
 #include "game/ui/Task/TaskFrame.h"
 #include "game/ui/Task/TaskTraceFrame.h"
 
@@ -7,7 +9,10 @@ namespace rpg {
 
 void addTaskWindows(WindowFragment& f) {
     f.add(TaskFrame::description());
+    f.add(TaskDialogFrame::description());
+    f.add(PetInviteReviewFrame::description());
     f.add(TaskTraceFrame::description());
+    f.add(PetTaskTraceFrame::description());
 }
 
 }  // namespace rpg

@@ -93,6 +93,7 @@ struct PackVisitor {
         else if constexpr (std::is_same_v<T, uint32_t>) w.WriteUInt(v);
         else if constexpr (std::is_same_v<T, float>) w.WriteFloat(v);
         else if constexpr (std::is_same_v<T, double>) w.WriteDouble(v);
+        else if constexpr (std::is_same_v<T, int64_t>) w.WriteInt64(v);
         else if constexpr (std::is_same_v<T, String64k>) w.WriteString64k(v);
         else if constexpr (std::is_same_v<T, std::string>) w.WriteString1024(v);
         else if constexpr (IsRawArray<T>::value) w.WriteRawData(v.data(), v.size());
@@ -134,6 +135,7 @@ struct ReadVisitor {
         else if constexpr (std::is_same_v<T, uint32_t>) v = r.ReadUInt();
         else if constexpr (std::is_same_v<T, float>) v = r.ReadFloat();
         else if constexpr (std::is_same_v<T, double>) v = r.ReadDouble();
+        else if constexpr (std::is_same_v<T, int64_t>) v = r.ReadInt64();
         else if constexpr (std::is_same_v<T, String64k>) r.reader ? r.reader->readString64k(v) : v.clear();
         else if constexpr (std::is_same_v<T, std::string>) r.reader ? r.reader->readString1024(v) : v.clear();
         else if constexpr (IsRawArray<T>::value) r.ReadRawData(v.data(), v.size());

@@ -22,6 +22,7 @@ public:
     void WriteUInt(uint32_t v) { if (writer) writer->writeU32(v); }
     void WriteFloat(float v) { if (writer) writer->writeF32(v); }
     void WriteDouble(double v) { if (writer) writer->writeF64(v); }
+    void WriteInt64(int64_t v) { if (writer) writer->writeI64(v); }
     void WriteBool(bool v) { if (writer) writer->writeBool(v); }
     // A text over the form's limit is not written, and the packet is not sent.
     void WriteString1024(std::string_view v) { if (writer) writer->writeString1024(v); }
@@ -45,6 +46,7 @@ public:
     uint32_t ReadUInt() { return reader ? reader->readU32() : 0; }
     float ReadFloat() { return reader ? reader->readF32() : 0.0f; }
     double ReadDouble() { return reader ? reader->readF64() : 0.0; }
+    int64_t ReadInt64() { return reader ? reader->readI64() : 0; }
     bool ReadBool() { return reader ? reader->readBool() : false; }
     std::string ReadString1024() { return reader ? reader->readString1024() : std::string(); }
     std::string ReadString64k() { return reader ? reader->readString64k() : std::string(); }

@@ -196,14 +196,13 @@ TEST_F(CopyCardFrameNoticesTest, NeverAgainHidesTheButtonUntilAnotherStageOpensT
     open(Value(kFirst));
     ASSERT_TRUE(shown("next_func_btn"));
     ASSERT_TRUE(tap("CopyCardFrame/next_func_btn"));
-    const StandInCall* call = preview()->lastCall("showFuncTips");
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->args[1].toString(), "124");
-    EXPECT_EQ(call->args[2].toInteger(), 9103);
+    ASSERT_TRUE(preview()->isVisible());
+    EXPECT_EQ(preview()->funcIndex().toString(), "124");
+    EXPECT_EQ(preview()->campaignId().toInteger(), 9103);
 
-    // The preview's never-again button (its stand-in stands beneath the map, so it is pressed in code).
-    ASSERT_TRUE(preview()->mElemList["notShow_btn"]->isVisible());
-    preview()->onClickNotShow(Value());
+    // The preview's never-again button.
+    ASSERT_TRUE(preview()->mElemList["not_to_show"]->isVisible());
+    ASSERT_TRUE(tap("GuideFuncTipsFrame/not_to_show"));
     EXPECT_FALSE(preview()->isVisible());
     EXPECT_FALSE(shown("next_func_btn"));
     EXPECT_EQ(map()->noShowNextFunc, std::vector<int64_t>{9103});
@@ -226,7 +225,7 @@ TEST_F(CopyCardFrameNoticesTest, ATapWithoutARecordOrWithoutAStageRowOpensNothin
     map()->nextFuncTips(Value());
     map()->controlDataTable.erase("next_func_btn");
     map()->nextFuncTips(Value());
-    EXPECT_EQ(preview()->callCount("showFuncTips"), 0);
+    EXPECT_FALSE(preview()->isVisible());
 }
 
 TEST_F(CopyCardFrameNoticesTest, UnloadingGivesTheGoalBackForGood) {

@@ -354,8 +354,8 @@ TEST_F(CopyCardFrameTest, AFunctionStageShowsItsBadgeOrBubble) {
     map()->showCopyCard(kMap);
     ASSERT_TRUE(tap("CopyCardFrame/contrl_region/pageView/pageWindow1/pageWindow1_1/pageWindow1_1_funcBtn"));
     auto* tips = window<GuideFuncTipsFrame>("GuideFuncTipsFrame");
-    ASSERT_EQ(tips->callCount("showFuncTips"), 1);
-    EXPECT_EQ(tips->lastCall("showFuncTips")->args.get(1), Value("902"));
+    ASSERT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->funcIndex(), Value("902"));
     tips->hideWnd();
     ASSERT_TRUE(tap("CopyCardFrame/contrl_region/pageView/pageWindow1/pageWindow1_2/pageWindow1_2_funcBtn"));
     EXPECT_EQ(tagTexts().front(), "The Function information is empty!");

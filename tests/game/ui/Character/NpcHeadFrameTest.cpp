@@ -3,6 +3,7 @@
 #include "engine/ui/UiTest.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/scene/ActorServices.h"
+#include "game/logic/systems/TaskDialogue.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Character/NpcHeadFrame.h"

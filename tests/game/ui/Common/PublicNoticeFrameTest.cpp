@@ -239,15 +239,15 @@ TEST_F(PublicNoticeFrameTest, TheRecruitReplyOpensTheCircleOnlyWhileTheBannerSho
     add("recruit", 1);
     banner()->onClickHyperLink(Value::record({{"command", "1;5;recruit-now"}}));
     EXPECT_EQ(sentCount(opCodes::C2G_ENTER_PET_RECRUIT_HOOP), 1);
-    Value reply = Value::record({{"quality", 3},
+    Value reply = Value::record({{"quality", 2},
                                  {"turnCost", 20},
                                  {"freeHoopCount", 1},
-                                 {"petToShow", Value::list({30, 10})},
+                                 {"petToShow", Value::list({301, 15})},
                                  {"freeBattleCount", 0}});
     deliver(EventDefine::PET_ENTER_HOOP, reply);
     auto* recruit = window<SelectPetToChallengeFrame>("SelectPetToChallengeFrame");
     EXPECT_TRUE(recruit->isVisible());
-    EXPECT_EQ(recruit->petToShow, (std::vector<int64_t>{10, 30}));
+    EXPECT_EQ(recruit->petToShow, (std::vector<int64_t>{15, 301}));
 
     recruit->hideWnd();
     passes(1);

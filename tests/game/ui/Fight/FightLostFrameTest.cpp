@@ -24,6 +24,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Fight/FightLostFrame.h"
+#include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "support/SampleGame.h"
 #include "support/Snapshot.h"
@@ -166,7 +167,7 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortcut);
         BaseWnd* target = window(c.target);
-        // The built pet screen has no call record: it counts as opened once it shows.
+        // The built pet screen and hub have no call record: each counts as opened once it shows.
         auto* recorded = dynamic_cast<StandInWnd*>(target);
         auto opened = [&] { return recorded ? recorded->callCount(c.call) : target->isVisible() ? 1 : 0; };
         target->hideWnd();
@@ -203,8 +204,13 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
         EXPECT_EQ(ownerTold, CampaignSystem::getInstance());
         EXPECT_EQ(argTold.toString(), "guide");
         ASSERT_EQ(opened(), 1);
-        if (recorded) EXPECT_EQ(recorded->lastCall(c.call)->args.get(1), c.arg);
-        else EXPECT_NE(window<SubordinateInfoFrame>(c.target)->frameAction, nullptr) << "opened with SHOW_Action";
+        if (recorded) {
+            EXPECT_EQ(recorded->lastCall(c.call)->args.get(1), c.arg);
+        } else if (std::string(c.target) == "ImmolationFrame") {
+            EXPECT_EQ(window<ImmolationFrame>(c.target)->subordinateId, c.arg);
+        } else if (std::string(c.target) == "SubordinateInfoFrame") {
+            EXPECT_NE(window<SubordinateInfoFrame>(c.target)->frameAction, nullptr) << "opened with SHOW_Action";
+        }
         EXPECT_TRUE(target->isVisible());
         EXPECT_EQ(calls, 1);
     }
@@ -215,25 +221,24 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
     EXPECT_TRUE(frame()->specHandler.isNil());
     ASSERT_TRUE(tap("FightLostFrame/gridPanel/tips_btn4"));
     setFight(false);
-    EXPECT_EQ(standIn("SpaceTimeFrame")->callCount("onShow"), 1);
+    EXPECT_TRUE(window("SpaceTimeFrame")->isVisible());
 }
 
 TEST_F(FightLostFrameTest, LevellingOpensOnTheLowestLevelPet) {
     auto levelled = [this] {
-        auto* levelling = standIn("ImmolationFrame");
+        auto* levelling = window<ImmolationFrame>("ImmolationFrame");
         levelling->hideWnd();
-        levelling->clearCalls();
+        levelling->subordinateId = Value();
         setFight(true);
         lose(FIGHT_TYPE_EVENT);
         EXPECT_TRUE(tap("FightLostFrame/gridPanel/tips_btn1"));
         EXPECT_FALSE(frame()->isVisible());
         setFight(false);
-        const StandInCall* call = levelling->lastCall("showImmolationFrame");
-        return call ? call->args.get(1) : Value();
+        return levelling->isVisible() ? levelling->subordinateId : Value();
     };
 
     EXPECT_TRUE(levelled().isNil()) << "no pet: the screen closes and nothing opens";
-    EXPECT_FALSE(standIn("ImmolationFrame")->isVisible());
+    EXPECT_FALSE(window("ImmolationFrame")->isVisible());
 
     ownPet(101, kFox, 30);
     ownPet(102, kFox, 12);

@@ -15,6 +15,8 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/logic/systems/TaskExecutor.h"
+#include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
@@ -271,6 +273,9 @@ TEST_F(FunTipsFrameTest, EveryKindOfApproach) {
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_TIANKONGZHITA, true);
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_HUNDUN, false);
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_JUNTUAN, true);
+    // A tracked task, so that the task tracker stays shown when the guide sends the hero on.
+    TaskExecutor::getInstance()->setTraceLines(902, {Value::record({{"content", "step"}, {"link", "walk:902"}})});
+    TaskSystem::getInstance()->setSortTaskIdList(Value::list({Value::record({{"taskId", 902}, {"state", 0}})}));
     struct Case {
         std::string kind;
         std::string label;

@@ -337,10 +337,9 @@ TEST_F(WorldMapFrameTest, TheExplanationOfAClosedBuildingOpensThePreviewOfItsFun
     ASSERT_TRUE(previewShown("Tiankongzhita"));
     ASSERT_TRUE(tap("WorldMapFrame/Tiankongzhita_open").ok);
     auto* preview = window<GuideFuncTipsFrame>("GuideFuncTipsFrame");
-    ASSERT_EQ(preview->callCount("showFuncTips"), 1);
-    const Value args = preview->lastCall("showFuncTips")->args;
-    EXPECT_EQ(args[1], Value(GuideFuncDefine::FIELD_FUNC_TIANKONGZHITA));
-    EXPECT_EQ(args[2], Value(1010)) << "the stage that opens the sky tower";
+    ASSERT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->funcIndex(), Value(GuideFuncDefine::FIELD_FUNC_TIANKONGZHITA));
+    EXPECT_EQ(preview->campaignId(), Value(1010)) << "the stage that opens the sky tower";
     EXPECT_TRUE(map()->isVisible()) << "the map stays under the preview";
 }
 

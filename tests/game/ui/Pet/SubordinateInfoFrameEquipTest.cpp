@@ -385,8 +385,7 @@ TEST_F(SubordinateInfoFrameEquipTest, EmptyWeaponSlotOpensTheGuideOrTheEquipment
     EXPECT_TRUE(change->isVisible());
     EXPECT_TRUE(screen()->isVisible()) << "the pet screen stays beneath";
     EXPECT_EQ(change->getRelateParent(), screen());
-    EXPECT_EQ(change->callNames(), (std::vector<std::string>{"setEquipType", "setSubordinateId", "setPetLevel", "onLoad",
-                                                             "ShwoAction", "onShow", "resetTimer", "onStratTimer"}));
+    EXPECT_NE(change->revealTimer, 0) << "the rows are being revealed";
     EXPECT_EQ(change->equipType, opItemType::ITEM_TYPE_WEAPON);
     EXPECT_EQ(change->subordinateId.toInteger(), kKnightId);
     EXPECT_EQ(change->petLevel, 30);
@@ -422,10 +421,7 @@ TEST_F(SubordinateInfoFrameEquipTest, ResonanceAndPreviewButtonsLeaveTheFlag) {
     EXPECT_TRUE(screen()->isVisible());
     wear(kKnightId, kAxe);
     petUpdate();
-    const StandInCall* redraw = resonance->lastCall("redraw");
-    ASSERT_NE(redraw, nullptr);
-    EXPECT_EQ(resonance->callCount("redraw"), 2) << "at the show and at the update";
-    EXPECT_TRUE(Item::from(redraw->args.get(1).get("weapon_item")));
+    EXPECT_TRUE(Item::from(resonance->petInfo.get("weapon_item"))) << "read again at the update";
     EXPECT_TRUE(pets()->isNeedToChangePet());
     resonance->hideWnd();
 
@@ -465,7 +461,7 @@ TEST_F(SubordinateInfoFrameEquipTest, EndToEnd) {
     auto* change = window<ChangeEquipmentFrame>("ChangeEquipmentFrame");
     ASSERT_TRUE(change->isVisible());
     frames(12, 20);
-    change->putOnEquip(1);
+    ASSERT_TRUE(tap("ChangeEquipmentFrame/listWnd/row1/row1_btn").ok);
     EXPECT_EQ(lastSent(opCodes::C2G_PET_SET_EQUIP).get("petId").toInteger(), kKnightId);
     EXPECT_EQ(lastSent(opCodes::C2G_PET_SET_EQUIP).get("itemId").toInteger(), 1);
     EXPECT_TRUE(screen()->showFlash);

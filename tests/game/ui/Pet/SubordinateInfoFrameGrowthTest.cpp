@@ -150,7 +150,7 @@ TEST_F(SubordinateInfoFrameGrowthTest, TheLevellingButtonTakesTheFirstRuleThatHo
         updateHero(Value::record({{"level", c.heroLevel}}));
         roster(kFox, {{"level", c.petLevel}});
         open();
-        levelling->clearCalls();
+        levelling->subordinateId = Value();
         pets()->setNeedToChangePet(true);
         const size_t before = tagTips().size();
         ASSERT_TRUE(tap(kRoot + "rootWnd/xianJi").ok);
@@ -163,8 +163,7 @@ TEST_F(SubordinateInfoFrameGrowthTest, TheLevellingButtonTakesTheFirstRuleThatHo
         EXPECT_EQ(levelling->isVisible(), c.levelling);
         EXPECT_EQ(pets()->isNeedToChangePet(), !(c.guide || c.levelling));
         if (c.levelling) {
-            EXPECT_EQ(levelling->callNames(),
-                      (std::vector<std::string>{"setSubordinateId", "onLoad", "ShowAction", "onShow"}));
+            EXPECT_TRUE(levelling->slideOnClose) << "ShowAction before the push";
             EXPECT_EQ(levelling->subordinateId.toInteger(), 900);
             EXPECT_TRUE(levelling->petTargetLevel.isNil());
             EXPECT_EQ(levelling->getRelateParent(), screen());
@@ -217,9 +216,6 @@ TEST_F(SubordinateInfoFrameGrowthTest, EachEntryHandsThePetOverAndSetsTheFlagAsI
         opened->_hideWnd();
     }
     auto* preview = window<AwakePreviewFrame>("AwakePreviewFrame");
-    EXPECT_EQ(preview->callNames(), (std::vector<std::string>{"setPetEntry", "setPetId", "setOpenType",
-                                                              "setNextLevel", "setPetDir", "onLoad", "onShow",
-                                                              "onHide"}));
     EXPECT_EQ(preview->petEntry.toInteger(), kFox);
     EXPECT_EQ(preview->petId.toInteger(), 900);
     EXPECT_EQ(preview->openType, 1);

@@ -1,5 +1,7 @@
 // The item tips' bottom slots: selling the shown piece on the trading post, identifying an
 // unidentified one, and the refresh that lays a shown piece out again when it changes.
+#include <algorithm>
+
 #include "engine/ui/Control.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GameNet.h"
@@ -48,6 +50,41 @@ void ItemHintFrame::setSellButton() {
 
 void ItemHintFrame::setIdentifyButton() {
     if (offersIdentify()) showSlot(kUseSlots, "IDENTITY");
+}
+
+namespace {
+constexpr int kListSlots = 3;
+
+ItemHintButtonListener* buttonListener(const ObjectRef& frame) {
+    return dynamic_cast<ItemHintButtonListener*>(frame.get());
+}
+}  // namespace
+
+// Placed from the left as the sell button is; the captions stand as the opener gave them.
+void ItemHintFrame::setNameListButtons() {
+    if (!nameList.isTable() || !buttonListener(superFrame)) return;
+    const int n = std::min(kListSlots, static_cast<int>(nameList.len()));
+    for (int i = 1; i <= n; ++i) {
+        ui::Control* button = mElemList["useItem" + std::to_string(i)];
+        if (!button) continue;
+        button->setTitle(nameList.get(i).toString());
+        button->setPos(kMargin + static_cast<float>(i - 1) * (kButtonW + kGap), rowY(height_));
+        button->setEnabled(true);
+        button->setVisible(true);
+    }
+}
+
+void ItemHintFrame::onUseButton(const Value& args) {
+    const ui::Control* tapped = ui::controlOf(args["window"]);
+    const int slot = tapped ? tapped->name().back() - '0' : 0;
+    ItemHintButtonListener* listener = buttonListener(superFrame);
+    if (listener && nameList.isTable() && slot >= 1 && slot <= std::min(kListSlots, static_cast<int>(nameList.len()))) {
+        const bool hide = listener->didCliclButton(dynamic_cast<BaseWnd*>(superFrame.get()),
+                                                   nameList.get(slot).toString(), item(), petInfo, args);
+        if (hide && isVisible()) hideWnd();
+        return;
+    }
+    if (slot == 1) Opensellwnd(args);
 }
 
 void ItemHintFrame::Opensellwnd(const Value&) {

@@ -66,8 +66,8 @@ WindowDesc ItemHintFrame::describe() {
     // The bottom buttons' slots, hidden until a layout shows one: the first is the deal button
     // (sell on the trading post), the fourth identifies; the second and third are never shown.
     for (int i = 1; i <= kUseSlots; ++i) {
-        EventHandler tap = i == 1 ? EventHandler(&ItemHintFrame::Opensellwnd)
-                                  : i == kUseSlots ? EventHandler(&ItemHintFrame::sendmessage) : EventHandler();
+        EventHandler tap = i == kUseSlots ? EventHandler(&ItemHintFrame::sendmessage)
+                                          : EventHandler(&ItemHintFrame::onUseButton);
         d.controls.push_back({.index_type = T::Button, .name = poolName("useItem", i),
                               .x = kMargin + static_cast<float>(i - 1) * (kButtonW + kGap), .y = kRowY, .w = kButtonW,
                               .h = kButtonH, .titleKey = "ITEMTRADECENTER_SELL_RESELL",
@@ -224,6 +224,13 @@ void ItemHintFrame::showItemInfo(const Value&) {
     if (!item()) return;
     set_frame_elem();
     if (ui::Control* deal = getDealButton()) deal->setVisible(false);
+    setNameListButtons();
+    // The normal layer, unless the opener stands higher (the pet windows on the top layer): then the
+    // tips go up with it, so that they are not drawn under their opener.
+    const auto* opener = dynamic_cast<BaseWnd*>(superFrame.get());
+    const ui::Control* openerFrame = opener ? opener->getRootFrame() : nullptr;
+    mRootFrame->setLayer(openerFrame && openerFrame->layer() > ui::Layer::Normal ? openerFrame->layer()
+                                                                                : ui::Layer::Normal);
     // Centred by its alignment, whatever tap position the opener gave (frame_x, frame_y stay unused).
     showWnd();
     // The activation is taken once shown (a hidden frame holds none); false opens without it.

@@ -23,6 +23,16 @@ public:
     virtual void didCloseFunc(BaseWnd* owner) = 0;
 };
 
+// An opener that passes `nameList` (one to three captions) answers the taps on those bottom buttons:
+// the caption, the shown item, the opening's pet record and the tap's event. The tips hide after the
+// call unless it returns false. Only an opener that implements this gets the buttons.
+class ItemHintButtonListener {
+public:
+    virtual ~ItemHintButtonListener() = default;
+    virtual bool didCliclButton(BaseWnd* owner, const std::string& caption, Item* item, const Value& petInfo,
+                                const Value& event) = 0;
+};
+
 // The item tips: the one window that describes a single item. Openers hand a record to
 // ItemSystem:showItemHint, which loads the window, hands every key of the record to its setter (an
 // absent key clearing its field) and calls showItemInfo. The window builds the content record
@@ -98,6 +108,11 @@ public:
     void Opensellwnd(const Value& args = Value());
     // The identify request of `useItem4`: C2G_EQUIP_IDENTIFY with the shown item's id.
     void sendmessage(const Value& args = Value());
+    // The opener's buttons of `nameList` in the first slots, when the opener listens for them.
+    void setNameListButtons();
+    // A tap on one of the first three slots: the opener's button when `nameList` put one there,
+    // else the slot's own action (the sell window for the first).
+    void onUseButton(const Value& args);
     // Whether the shown item is the hero's own (another player's piece from a chat link is not).
     bool isHeroItem() const;
     // Whether the opening leaves the item to act on: no source and, for the sell button, no petInfo.

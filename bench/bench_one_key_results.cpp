@@ -1,0 +1,54 @@
+// The one-key turn results in a running client (WindowBench) with 100 and 1,000 turns: the first
+// showing of a freshly loaded window (every row made), and a refresh of the shown window (rows kept
+// and refilled).
+#include <benchmark/benchmark.h>
+
+#include "WindowBench.h"
+#include "game/ui/PetInvite/OneKeyTurnResultFrame.h"
+
+namespace {
+
+using rpg::Value;
+
+// n turns wandering over the five qualities.
+Value turns(int n) {
+    Value list = Value::table();
+    for (int i = 1; i <= n; ++i) list.set(i, 1 + (i * 7) % 5);
+    return list;
+}
+
+rpg::OneKeyTurnResultFrame* results(rpg::bench::WindowBench& client, int n) {
+    auto* w = client.wm().getWindow<rpg::OneKeyTurnResultFrame>("OneKeyTurnResultFrame");
+    w->setTurnResult(turns(n));
+    w->setCurrentHoop(1);
+    w->setTargetPetHoop(5);
+    w->setFreeTimes(2);
+    return w;
+}
+
+void BM_OneKeyResultsBuild(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    rpg::OneKeyTurnResultFrame* w = results(client, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        w->loadWnd();
+        w->showWnd();
+        state.PauseTiming();
+        w->hideWnd();
+        w->unLoadWnd();
+        client.frames(1, 16);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OneKeyResultsBuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_OneKeyResultsRefresh(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    rpg::OneKeyTurnResultFrame* w = results(client, static_cast<int>(state.range(0)));
+    w->showWnd();
+    client.frames(2, 16);
+    for (auto _ : state) w->refreshFrame();
+    w->hideWnd();
+}
+BENCHMARK(BM_OneKeyResultsRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

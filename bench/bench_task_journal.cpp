@@ -1,0 +1,59 @@
+// The task journal in a running client (WindowBench) with 100 and 1,000 tasks: the first refresh
+// of a loaded journal (every row made), and a refresh of the shown journal (rows refilled), each
+// with its trace and reward lines and the layout.
+#include <benchmark/benchmark.h>
+
+#include "WindowBench.h"
+#include "game/logic/systems/TaskExecutor.h"
+#include "game/logic/systems/TaskSystem.h"
+#include "game/ui/Task/TaskFrame.h"
+
+namespace {
+
+using rpg::Value;
+
+void fillTasks(int n) {
+    const int64_t ids[] = {902, 901, 401, 903};
+    Value list = Value::table();
+    for (int i = 1; i <= n; ++i) list.push(Value::record({{"taskId", ids[i % 4]}, {"state", i % 2}}));
+    rpg::TaskSystem::getInstance()->setSortAllTaskIdList(list);
+    rpg::TaskExecutor* executor = rpg::TaskExecutor::getInstance();
+    for (int64_t id : ids) {
+        executor->setTraceLines(id, {Value::record({{"content", "Go on #{NPC}"}, {"link", "walk:1"}}),
+                                     Value::record({{"content", "#yellow2/5#rf done"}})});
+        executor->setTracePrize(id, "#yellow500 coins");
+    }
+}
+
+rpg::TaskFrame* journal(rpg::bench::WindowBench& client) {
+    return client.wm().getWindow<rpg::TaskFrame>("TaskFrame");
+}
+
+void BM_TaskJournalFirstRefresh(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillTasks(static_cast<int>(state.range(0)));
+    rpg::TaskFrame* j = journal(client);
+    for (auto _ : state) {
+        j->loadWnd();
+        j->showWnd();
+        state.PauseTiming();
+        j->hideWnd();
+        j->unLoadWnd();
+        client.frames(1, 16);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TaskJournalFirstRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_TaskJournalRefresh(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillTasks(static_cast<int>(state.range(0)));
+    rpg::TaskFrame* j = journal(client);
+    j->loadWnd();
+    j->showWnd();
+    client.frames(5, 20);
+    for (auto _ : state) j->refreshFrame();
+}
+BENCHMARK(BM_TaskJournalRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "game/logic/messages/ChatMessages.h"
+
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+Value chatPacketRecord(const G2C_CHANNEL_MSG& m) {
+    if (m.roleId < 0 || m.MsgType < 0 || m.VipLevel < 0 || m.factionID < 0) {
+        Log::Error("G2C_CHANNEL_MSG: role %lld, voice length %d, VIP %d or legion %lld is negative, message dropped",
+                   static_cast<long long>(m.roleId), m.MsgType, m.VipLevel, static_cast<long long>(m.factionID));
+        return Value();
+    }
+    Value packet = Value::record({{"channel", m.channel},
+                                  {"roleId", m.roleId},
+                                  {"name", m.name},
+                                  {"data", m.data},
+                                  {"VipLevel", m.VipLevel},
+                                  {"body", m.body},
+                                  {"sex", m.sex}});
+    if (m.MsgType > 0) packet.set("MsgType", m.MsgType);
+    if (m.factionID > 0) packet.set("factionID", m.factionID);
+    return packet;
+}
+
+void ChatAnswers::registerAnswers() { onGameAnswer(opCodes::G2C_CHANNEL_MSG, &ChatAnswers::onChannelMsg, this); }
+
+void ChatAnswers::onChannelMsg(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_CHANNEL_MSG>(message);
+    if (!m) return;
+    const Value packet = chatPacketRecord(*m);
+    if (!packet.isNil()) FireEvent(EventDefine::CHAT_RECV_CHANNEL_MSG, Value::record({{"packet", packet}}));
+}
+
+void registerChatMessages() {
+    registerMessage<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG);
+    registerMessage<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND);
+    registerMessage<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM);
+    registerMessage<C2G_CHANNEL_GET_VOICE>(opCodes::C2G_CHANNEL_GET_VOICE);
+    registerMessage<C2G_CHANNEL_RECARD_SEND>(opCodes::C2G_CHANNEL_RECARD_SEND);
+}
+
+}  // namespace rpg

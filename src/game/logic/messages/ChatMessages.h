@@ -1,0 +1,112 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/Value.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/GameSystem.h"
+
+namespace rpg {
+
+// A text for a chat channel: `channel` (channelType), `data` (the text, links between markers) and
+// `name` (the partner's role id on private chat, empty on every other channel).
+class C2G_CHANNEL_SEND : public Message<C2G_CHANNEL_SEND> {
+    RPG_CLASS(C2G_CHANNEL_SEND)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("channel", channel);
+        v("data", data);
+        v("name", name);
+    }
+    int32_t channel = 0;
+    std::string data;
+    std::string name;
+};
+
+// Asks to see an item (`rage` 2) or a pet (`rage` 1) that a chat link shows: its owner and its id.
+class C2G_CHANNEL_PET_ITEM : public Message<C2G_CHANNEL_PET_ITEM> {
+    RPG_CLASS(C2G_CHANNEL_PET_ITEM)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("playerId", playerId);
+        v("uId", uId);
+        v("rage", rage);
+    }
+    int64_t playerId = 0;
+    int64_t uId = 0;
+    int32_t rage = 0;
+};
+
+// Asks the server for a voice message of a channel by its id.
+class C2G_CHANNEL_GET_VOICE : public Message<C2G_CHANNEL_GET_VOICE> {
+    RPG_CLASS(C2G_CHANNEL_GET_VOICE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("channel", channel);
+        v("voiceID", voiceID);
+    }
+    int32_t channel = 0;
+    int64_t voiceID = 0;
+};
+
+// Asks for the messages a channel stored while the hero was away.
+class C2G_CHANNEL_RECARD_SEND : public Message<C2G_CHANNEL_RECARD_SEND> {
+    RPG_CLASS(C2G_CHANNEL_RECARD_SEND)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("channelId", channelId);
+    }
+    int32_t channelId = 0;
+};
+
+// One message of a chat channel. `MsgType` is the length in seconds of a voice message (whose `data`
+// is then the voice id) and 0 on a text; `factionID` is the sender's legion on union messages, 0
+// otherwise.
+class G2C_CHANNEL_MSG : public Message<G2C_CHANNEL_MSG> {
+    RPG_CLASS(G2C_CHANNEL_MSG)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("channel", channel);
+        v("roleId", roleId);
+        v("name", name);
+        v("data", data);
+        v("MsgType", MsgType);
+        v("VipLevel", VipLevel);
+        v("body", body);
+        v("factionID", factionID);
+        v("sex", sex);
+    }
+    int32_t channel = 0;
+    int64_t roleId = 0;
+    std::string name;
+    std::string data;
+    int32_t MsgType = 0;
+    int32_t VipLevel = 0;
+    int32_t body = 0;
+    int64_t factionID = 0;
+    int32_t sex = 0;
+};
+
+// The received message record of CHAT_RECV_CHANNEL_MSG: every field of the message, with `MsgType`
+// only on a voice message and `factionID` only when a legion is named. Nil with an error line when
+// the message is malformed (a negative role id, voice length, VIP level or legion).
+Value chatPacketRecord(const G2C_CHANNEL_MSG& message);
+
+// Receives channel messages and announces each as CHAT_RECV_CHANNEL_MSG {packet}.
+class ChatAnswers : public GameSystem {
+    RPG_CLASS(ChatAnswers)
+public:
+    void registerAnswers() override;
+
+private:
+    void onChannelMsg(NetDispatcher* dispatch, MessageBase* message);
+};
+
+void registerChatMessages();
+
+}  // namespace rpg

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include "game/logic/GameNet.h"
+
+namespace rpg {
+
+// The kinds of a quick recruit: one fight, or a sweep of ten fights settled by the server.
+namespace opQuickRecruitType {
+inline constexpr int Combate = 1;
+inline constexpr int Wipe = 2;
+}  // namespace opQuickRecruitType
+
+// A one-key run of circle turns: the server turns the circle until it stands at `hoopToTurn` (a pet
+// quality) or the next turn would spend more than `stopWhenCost` diamonds in all. The report comes
+// as the event ONE_KEY_TURN_RESULT {result}.
+class C2G_PET_RECRUIT_HOOP_EX : public Message<C2G_PET_RECRUIT_HOOP_EX> {
+    RPG_CLASS(C2G_PET_RECRUIT_HOOP_EX)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("hoopToTurn", hoopToTurn);
+        v("stopWhenCost", stopWhenCost);
+    }
+    int32_t hoopToTurn = 0;
+    int32_t stopWhenCost = 0;
+};
+
+// A quick recruit of the circle pet `entryId`: `rtype` one of opQuickRecruitType. A sweep's prizes
+// come as the event PET_QUICK_RECRUIT_PRIZE {result}.
+class C2G_PET_QUICK_RECRUIT : public Message<C2G_PET_QUICK_RECRUIT> {
+    RPG_CLASS(C2G_PET_QUICK_RECRUIT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+        v("rtype", rtype);
+    }
+    int32_t entryId = 0;
+    int32_t rtype = 0;
+};
+
+void registerPetRecruitRunMessages();
+
+}  // namespace rpg

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "core/Value.h"
+
+namespace rpg {
+
+class BaseWnd;
+class SelectPetToChallengeFrame;
+
+// The one road to the recruit circle, as the windows of recruiting take it once PET_ENTER_HOOP
+// {quality, turnCost, freeHoopCount, petToShow, freeBattleCount} has come.
+namespace recruit_road {
+
+// Hands the five values of the record to the circle (its pets as a list of entries) and gives the
+// circle, or null when the manager has none.
+SelectPetToChallengeFrame* SetCircleArgs(const Value& enterHoop);
+
+// How the hub is opened when the circle is shown over it.
+enum class HubOpen { ByIcon, ByShow };
+
+// The circle over the hub: `self` hides (with the chain it stands in), the circle gets the values,
+// a circle still visible is hidden first when asked (so that its show redraws it), the hub opens and
+// pushes the circle over itself.
+void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCircle, HubOpen hub = HubOpen::ByIcon);
+
+// The images the recruit runs compose or switch (data/ui/pet_recruit.xml), loaded once.
+void LoadRecruitImages();
+// The caption before a diamond balance: the text of I_HAVE_FUND with no number put in.
+std::string FundCaption();
+// Diamonds short for a recruit: the tip DO_NOT_HAVE_ENOUGH_GOLD and the top-up screen on its tab 2.
+void SendToTopUp();
+// The recruit attempts recorded for a pet (save record quickRecruitList; 0 when absent).
+int64_t RecruitsMade(int64_t entry);
+
+
+}  // namespace recruit_road
+
+}  // namespace rpg

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "game/logic/DataTables.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/ChatMessages.h"
+#include "game/logic/scene/SceneActors.h"
+#include "game/logic/systems/ClubSystem.h"
+#include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Character/ActorFrames.h"
+#include "game/ui/Character/ChatBubbleFrame.h"
+#include "support/Snapshot.h"
+#include "game/ui/Chat/ChatWindowFixture.h"
+
+namespace rpg::test {
+namespace {
+
+using channelType::FACTION;
+using channelType::SYSTEM;
+using channelType::TEAM;
+using channelType::UNION;
+using channelType::WORLD;
+
+class ChatInChannelFrameTest : public ChatWindowFixture {};
+
+TEST_F(ChatInChannelFrameTest, TheWindowSlidesInOnWorldAndClosesWithTheSlide) {
+    open();
+    ASSERT_TRUE(chat()->isVisible());
+    EXPECT_EQ(chat()->mCurSendChannel, WORLD);
+    EXPECT_FLOAT_EQ(chat()->getRootFrame()->alignOffset().x, 0) << "the slide-in ends at the left edge";
+    EXPECT_FLOAT_EQ(chat()->getRootFrame()->alignOffset().y, 50);
+    EXPECT_TRUE(control("ChatInChannelFrame/btn_display")->isVisible());
+    EXPECT_FALSE(control("ChatInChannelFrame/btn_send")->isVisible());
+    ASSERT_TRUE(tap("ChatInChannelFrame/close_btn"));
+    frames(6, 50);
+    EXPECT_FALSE(chat()->isVisible());
+}
+
+TEST_F(ChatInChannelFrameTest, MessagesAreKeptBeforeTheFrameLoadsAndTheFiftyFirstDropsTheOldest) {
+    for (int i = 1; i <= 51; ++i) receive(message(WORLD, 20000 + i, "line " + std::to_string(i)));
+    ASSERT_FALSE(chat()->isLoaded());
+    ASSERT_EQ(chat()->channelMessage[WORLD].size(), 50u);
+    EXPECT_EQ(chat()->channelMessage[WORLD].front()["data"].toString(), "line 2");
+    open();
+    EXPECT_EQ(chat()->saveTotalChatCount, 50);
+    EXPECT_EQ(text(50)->plainText(), "line 51");
+    receive(message(WORLD, 30000, "line 52"));
+    EXPECT_EQ(chat()->saveTotalChatCount, 50) << "a full list reuses its rows";
+    EXPECT_EQ(text(1)->plainText(), "line 3");
+}
+
+TEST_F(ChatInChannelFrameTest, BadgesCountOtherTabsOnlyAndGrowWithTheirDigits) {
+    TeamSystem::getInstance()->setTeam(true);
+    open();
+    struct Case {
+        int count;
+        const char* shown;
+        float width;
+    };
+    int received = 0;
+    for (const Case& c : {Case{9, "9", 26}, Case{10, "10", 36}, Case{99, "99", 36}, Case{100, "99+", 46}}) {
+        SCOPED_TRACE(c.count);
+        for (; received < c.count; ++received) receive(message(TEAM, 20001, "t"));
+        ASSERT_TRUE(badge(TEAM)->isVisible());
+        EXPECT_EQ(badge(TEAM)->title(), c.shown);
+        EXPECT_FLOAT_EQ(badge(TEAM)->width(), c.width);
+        EXPECT_FLOAT_EQ(badge(TEAM)->x() + badge(TEAM)->width(), 108) << "the badge ends at its tab's right edge";
+    }
+    chat()->hideWnd();
+    receive(message(WORLD, 20001, "w"));
+    EXPECT_EQ(chat()->msgUnread[WORLD], 0) << "the current tab is never counted, shown or not";
+    EXPECT_FALSE(badge(WORLD)->isVisible());
+}
+
+TEST_F(ChatInChannelFrameTest, TheBlacklistFiltersWorldLegionAndUnionButNotTeamAndOtherChannelsAreIgnored) {
+    FriendSystem::getInstance()->setBlackList({666});
+    for (int channel : {WORLD, FACTION, UNION, TEAM}) receive(message(channel, 666, "spam"));
+    receive(message(channelType::CHAT, 20001, "private"));
+    EXPECT_TRUE(chat()->channelMessage[WORLD].empty());
+    EXPECT_TRUE(chat()->channelMessage[FACTION].empty());
+    EXPECT_TRUE(chat()->channelMessage[UNION].empty());
+    EXPECT_EQ(chat()->channelMessage[TEAM].size(), 1u);
+    EXPECT_EQ(chat()->msgUnread[TEAM], 1);
+    EXPECT_EQ(chat()->channelMessage.count(channelType::CHAT), 0u);
+}
+
+TEST_F(ChatInChannelFrameTest, WorldMessagesPutBubblesOverTheHeroAndOverPlayersOnlyWhenAllowed) {
+    HeroActor* hero = GetHero();
+    ASSERT_NE(hero, nullptr);
+    hero->actor().setId(kHero);
+    receive(message(WORLD, kHero, "<b>hi</b>"));
+    auto* bubble = actorFrameIfAny<ChatBubbleFrame>(*hero);
+    ASSERT_NE(bubble, nullptr) << "the hero's own World message shows over him";
+    receive(message(TEAM, kHero, "team"));
+    receive(message(WORLD, 0, "a scripted line"));
+    EXPECT_EQ(chat()->channelMessage[WORLD].size(), 2u) << "the scripted line is stored, with no actor to show it";
+}
+
+TEST_F(ChatInChannelFrameTest, TheListFollowsNewMessagesOnlyAtItsEndAndEachTabKeepsItsPlace) {
+    TeamSystem::getInstance()->setTeam(true);
+    open();
+    for (int i = 0; i < 8; ++i) receive(message(WORLD, 20001, "w"));
+    for (int i = 0; i < 8; ++i) receive(message(TEAM, 20001, "t"));
+    const float end = scroll()->contentSize().h - scroll()->height();
+    ASSERT_GT(end, 0);
+    EXPECT_FLOAT_EQ(scroll()->scrollPos().y, end) << "a list at its end shows the newest";
+    receive(message(WORLD, 20001, "w"));
+    const float newEnd = scroll()->contentSize().h - scroll()->height();
+    EXPECT_FLOAT_EQ(scroll()->scrollPos().y, newEnd) << "and follows the next one";
+
+    scroll()->scrollTo(0, 100);
+    receive(message(WORLD, 20001, "w"));
+    EXPECT_FLOAT_EQ(scroll()->scrollPos().y, 100) << "scrolled up, a new message leaves the list where it is";
+
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel4"));
+    EXPECT_EQ(chat()->mCurSendChannel, TEAM);
+    EXPECT_FLOAT_EQ(scroll()->scrollPos().y, scroll()->contentSize().h - scroll()->height());
+    scroll()->scrollTo(0, 40);
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel2"));
+    EXPECT_FLOAT_EQ(scroll()->scrollPos().y, 100) << "World comes back where the player left it";
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel4"));
+    EXPECT_FLOAT_EQ(scroll()->scrollPos().y, 40);
+}
+
+TEST_F(ChatInChannelFrameTest, TabsWithoutTeamLegionOrUnionAreRefusedWithTheirTips) {
+    open();
+    for (auto [channel, key] : {std::pair{TEAM, "NOT_IN_ANY_TEAMS"}, std::pair{FACTION, "NOT_IN_ANY_FACTIONS"},
+                                std::pair{UNION, "NO_UNION_TIPS"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(tap("ChatInChannelFrame/channel" + std::to_string(channel)));
+        EXPECT_EQ(tagTexts().front(), Localize_cns(key));
+        EXPECT_EQ(chat()->mCurSendChannel, WORLD);
+        EXPECT_TRUE(dynamic_cast<ui::CheckBox*>(control("ChatInChannelFrame/channel2"))->isChecked());
+        EXPECT_FALSE(dynamic_cast<ui::CheckBox*>(control("ChatInChannelFrame/channel" + std::to_string(channel)))->isChecked());
+    }
+    ClubSystem::getInstance()->setHaveUnion(true);
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel9"));
+    EXPECT_EQ(chat()->mCurSendChannel, UNION);
+}
+
+TEST_F(ChatInChannelFrameTest, DisbandingEmptiesTeamAndReturnsToWorld) {
+    TeamSystem::getInstance()->setTeam(true);
+    open();
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel4"));
+    receive(message(TEAM, 20001, "t"));
+    receive(message(WORLD, 20001, "w"));
+    ASSERT_TRUE(badge(WORLD)->isVisible());
+    TeamSystem::getInstance()->setTeam(false);
+    deliver(EventDefine::TEAM_DISBAND);
+    EXPECT_TRUE(chat()->channelMessage[TEAM].empty());
+    EXPECT_EQ(chat()->mCurSendChannel, WORLD);
+    EXPECT_EQ(control("ChatInChannelFrame/channel2")->font(), "ht_24_cc_stroke_saddlebrown_Y14");
+    EXPECT_EQ(text(1)->plainText(), "w");
+}
+
+TEST_F(ChatInChannelFrameTest, AStateEndEmptiesEverythingAndTheNextShowStartsOnWorldWithAnEmptyInput) {
+    TeamSystem::getInstance()->setTeam(true);
+    open();
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel4"));
+    edit()->typeText("draft");
+    receive(message(WORLD, 20001, "w"));
+    chat()->hideWnd();
+    deliver(EventDefine::PRECEDURE_DEACTIVE);
+    for (int channel : ChatInChannelFrame::kTabChannels) EXPECT_TRUE(chat()->channelMessage[channel].empty());
+    chat()->SHOW_Action();
+    EXPECT_EQ(chat()->mCurSendChannel, WORLD);
+    EXPECT_TRUE(dynamic_cast<ui::CheckBox*>(control("ChatInChannelFrame/channel2"))->isChecked());
+    EXPECT_EQ(edit()->text(), "");
+    EXPECT_FALSE(badge(WORLD)->isVisible());
+    EXPECT_TRUE(!row(1) || !row(1)->isVisible()) << "no message left to draw";
+}
+
+TEST_F(ChatInChannelFrameTest, RowsStandOneBelowTheOtherAndTheContentIsTheirSum) {
+    open();
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel1"));
+    chat()->addPacketMsg(message(WORLD, 20001, "a player's line"));
+    chat()->addPacketMsg(Value::record({{"channel", SYSTEM}, {"data", "a System line"}}));
+    chat()->addPacketMsg(message(WORLD, 20001, std::string(300, 'x')));
+    EXPECT_FLOAT_EQ(row(1)->y(), 0);
+    EXPECT_FLOAT_EQ(row(1)->height(), 110);
+    EXPECT_FLOAT_EQ(row(2)->y(), 110);
+    EXPECT_FLOAT_EQ(row(2)->height(), 45);
+    EXPECT_FLOAT_EQ(row(3)->y(), 155);
+    EXPECT_GT(row(3)->height(), 110) << "a long text makes its row higher";
+    EXPECT_FLOAT_EQ(scroll()->contentSize().h, 155 + row(3)->height());
+    EXPECT_EQ(chat()->msgUnread[WORLD], 2) << "the copies filed under System count on their own tab";
+}
+
+TEST_F(ChatInChannelFrameTest, TheTipSystemsSystemLinesReachTheSystemTab) {
+    Chat_AddChannelMsg(SYSTEM, "the server restarts soon");
+    ASSERT_EQ(chat()->channelMessage[SYSTEM].size(), 1u);
+    EXPECT_EQ(chat()->msgUnread[SYSTEM], 1);
+    open();
+    EXPECT_EQ(badge(SYSTEM)->title(), "1");
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel1"));
+    EXPECT_EQ(text(1)->plainText(), "the server restarts soon");
+    EXPECT_FALSE(control("ChatInChannelFrame/editBG")->isVisible()) << "the System tab has no input row";
+    EXPECT_FALSE(control("ChatInChannelFrame/btn_display")->isVisible());
+}
+
+TEST_F(ChatInChannelFrameTest, TypingFacesAndLinksFollowTheContentRule) {
+    open();
+    edit()->typeText("h");
+    EXPECT_TRUE(control("ChatInChannelFrame/btn_send")->isVisible()) << "the first typed character shows send";
+    EXPECT_FALSE(control("ChatInChannelFrame/btn_display")->isVisible());
+    edit()->setText("");
+    EXPECT_TRUE(control("ChatInChannelFrame/btn_display")->isVisible());
+    chat()->gotSelectFace(3);
+    EXPECT_EQ(edit()->text(), "#3");
+    chat()->gotItemToDisplay("2;10001;77;Blue Sword", "Blue Sword");
+    EXPECT_EQ(edit()->text(), "#3\x03" "2;10001;77;Blue Sword\x03");
+    EXPECT_EQ(edit()->displayText(), "#3Blue Sword");
+}
+
+TEST_F(ChatInChannelFrameTest, SnapshotOfTheWindowWithEveryKindOfRow) {
+    TeamSystem::getInstance()->setTeam(true);
+    open();
+    receive(message(WORLD, 20001, "Hello from another player #1"));
+    receive(message(WORLD, kHero, "My own line", "Hero"));
+    receive(with(message(WORLD, 20002, "super VIP", "Vip"), "VipLevel", 14));
+    receive(with(message(WORLD, 20003, "123456", "Voice"), "MsgType", 3));
+    for (int i = 0; i < 12; ++i) receive(message(TEAM, 20001, "t"));
+    chat()->addPacketMsg(Value::record({{"channel", SYSTEM}, {"data", "A System line"}}));
+    scroll()->scrollTo(0, 0);
+    snapshotIfRequested("ChatInChannelFrame_rows");
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel1"));
+    snapshotIfRequested("ChatInChannelFrame_system");
+}
+
+}  // namespace
+}  // namespace rpg::test

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "game/logic/EventDefine.h"
+#include "game/ui/Guide/GuideMaskFrame.h"
+#include "game/ui/Guide/GuideTipsFrame.h"
+#include "game/ui/Guide/GuideFixture.h"
+
+namespace rpg::test {
+namespace {
+
+class GuideStoryTest : public GuideFixture {};
+
+// The player's story of one tutorial road: the guide logic spotlights the main menu's war button and
+// points at it; the player taps it through the hole; the next step spotlights a stage of the chapter
+// map; a battle comes and goes; the step ends with the unload that gives the map its swiping back.
+TEST_F(GuideStoryTest, AStepOnTheMainMenuThroughABattleToTheChapterMap) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN, true);
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_BUXIA, true);
+    deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+    ui::Control* war = control("MainMenuFrame/war_btn");
+    ASSERT_NE(war, nullptr);
+    ASSERT_TRUE(war->isEnabled());
+
+    guide()->showGuideStep("GuideMaskFrame", Value::record({{"noHandle", true}}), war, "MainMenuFrame");
+    guide()->showGuideStep("GuideTipsFrame",
+                           Value::record({{"content", "Tap here to set out"}, {"guideType", 1},
+                                          {"pointingInfo", Value::record({{"windowName", "MainMenuFrame/war_btn"},
+                                                                          {"dir", "up"}})}}));
+    auto* mask = window<GuideMaskFrame>("GuideMaskFrame");
+    auto* tip = window<GuideTipsFrame>("GuideTipsFrame");
+    EXPECT_EQ(tip->pointed(), war);
+    EXPECT_FALSE(tap("MainMenuFrame/war_btn")) << "the view takes no input while the hole closes in";
+    frames(50, 10);
+    EXPECT_FALSE(tap("MainMenuFrame/partner_btn")) << "outside the hole nothing is reached";
+    auto r = tap("MainMenuFrame/war_btn");
+    ASSERT_TRUE(r) << r.reason;
+    EXPECT_TRUE(window("WorldMapFrame")->isVisible());
+    guide()->hideGuideStep("GuideTipsFrame", true);
+    guide()->hideGuideStep("GuideMaskFrame");
+    window("WorldMapFrame")->hideWnd();
+
+    // The next step lies on the chapter map: its swiping stops from the step on.
+    reach(9102);
+    open(Value(kFirst));
+    ui::Control* stage = control(CopyCardFrame::stageButtonPath(1, 2));
+    ASSERT_NE(stage, nullptr);
+    guide()->showGuideStep("GuideMaskFrame", Value::record({{"width", 20}, {"height", 20}}), stage, "CopyCardFrame");
+    EXPECT_FALSE(map()->pageView()->touchMoveEnabled());
+    frames(30, 10);
+    const ui::Rect settled = mask->getRootFrame()->screenRect();
+    EXPECT_FLOAT_EQ(settled.width(), stage->width() + 18);
+
+    battleBegins();
+    EXPECT_FALSE(mask->getRootFrame()->isVisible());
+    EXPECT_FALSE(ui().activeModal()) << "nothing of the tutorial holds the battle's touches";
+    frames(100, 10);
+    battleEnds();
+    EXPECT_TRUE(mask->getRootFrame()->isVisible());
+    EXPECT_FLOAT_EQ(mask->getRootFrame()->width(), stage->width() + 18 + 1800) << "shrinking onto it again";
+    frames(30, 10);
+    EXPECT_EQ(mask->getRootFrame()->screenRect().left, settled.left);
+
+    guide()->hideGuideStep("GuideMaskFrame");
+    EXPECT_FALSE(map()->pageView()->touchMoveEnabled()) << "a hide alone keeps it";
+    guide()->hideGuideStep("GuideMaskFrame", true);
+    EXPECT_TRUE(map()->pageView()->touchMoveEnabled());
+    EXPECT_TRUE(registrationsOf(mask).empty());
+    EXPECT_EQ(timersOf(mask), 0);
+}
+
+}  // namespace
+}  // namespace rpg::test
