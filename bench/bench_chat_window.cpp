@@ -36,7 +36,7 @@ double heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-    return heapInUse();
+    return static_cast<double>(mallinfo2().uordblks);
 #endif
 }
 
