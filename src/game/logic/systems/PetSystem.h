@@ -200,10 +200,16 @@ public:
     // The pet entry of the sweep under way, or nil for none.
     void setCurrentRecruitPet(const Value& entry) { recruit_.currentPet = entry.isNumber() ? entry : Value(); }
     Value getCurrentRecruitPet() const { return recruit_.currentPet; }
-    // The limited-time offer: pet entry to {discount, startTime, endTime}; an empty table when none.
-    Value getPetListToCallInLimitTime() const { return recruit_.limitTimeOffer; }
-    void setPetListToCallInLimitTime(const Value& offer) {
-        recruit_.limitTimeOffer = offer.isTable() ? offer : Value::table();
+    // The limited-time offer: its pets (entry to a record whose `discount` is the price factor; an
+    // empty table when none) and its start and end in server seconds.
+    struct LimitTimeOffer {
+        Value pets = Value::table();
+        int64_t startTime = 0;
+        int64_t endTime = 0;
+    };
+    LimitTimeOffer getPetListToCallInLimitTime() const { return recruit_.limitTimeOffer; }
+    void setPetListToCallInLimitTime(const Value& pets, int64_t startTime = 0, int64_t endTime = 0) {
+        recruit_.limitTimeOffer = {pets.isTable() ? pets : Value::table(), startTime, endTime};
     }
     // The got-pet popups a recruit produced and that have not been shown: `gotPetPrizeEx` is true while
     // one waits, `showGotPetEx` shows the oldest through the window hooks (InviteSuccessFrame's
@@ -220,7 +226,7 @@ private:
     struct RecruitState {
         int recvType = 0;
         Value currentPet;
-        Value limitTimeOffer = Value::table();
+        LimitTimeOffer limitTimeOffer;
         std::deque<Value> gotPets;
     };
     RecruitState recruit_;

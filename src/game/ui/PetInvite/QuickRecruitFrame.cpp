@@ -235,7 +235,7 @@ void QuickRecruitFrame::refreshFrame() {
     bateNeedGold = freeBateCount > 0 ? 0 : bateGold;
     wideNeedGold = kSweepFights * bateGold;
     remainTimes = recruitCount - recruit_road::RecruitsMade(entryId);
-    const Value offer = PetSystem::getInstance()->getPetListToCallInLimitTime().get(entryId);
+    const Value offer = PetSystem::getInstance()->getPetListToCallInLimitTime().pets.get(entryId);
     if (offer.isTable() && offer.get("discount").isNumber()) {
         const double discount = offer.get("discount").toNumber();
         bateNeedGold = static_cast<int64_t>(std::floor(static_cast<double>(bateNeedGold) * discount));
