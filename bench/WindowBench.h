@@ -23,6 +23,20 @@ public:
     BaseWnd* show(const std::string& name);
     // Runs `count` frames of `ms` milliseconds each.
     void frames(int count, double ms);
+
+    // Times the opening of a freshly loaded window, iteration after iteration: `open` is timed; the
+    // window's hide, its unload and one 16 ms frame after it are not.
+    template <class State, class Open>
+    void timeFreshOpenings(State& state, BaseWnd* window, Open open) {
+        for (auto _ : state) {
+            open();
+            state.PauseTiming();
+            window->hideWnd();
+            window->unLoadWnd();
+            frames(1, 16);
+            state.ResumeTiming();
+        }
+    }
 };
 
 // Fills the props store with n stacks: entries cycling over four, every third stack bound.

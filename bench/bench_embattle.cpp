@@ -38,14 +38,7 @@ void BM_EmbattleFirstOpen(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillPets(static_cast<int>(state.range(0)));
     rpg::EmbattleFrame* e = editor(client);
-    for (auto _ : state) {
-        e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign);
-        state.PauseTiming();
-        e->hideWnd();
-        e->unLoadWnd();
-        client.frames(1, 16);
-        state.ResumeTiming();
-    }
+    client.timeFreshOpenings(state, e, [e] { e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign); });
 }
 BENCHMARK(BM_EmbattleFirstOpen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

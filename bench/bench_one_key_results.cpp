@@ -29,15 +29,10 @@ rpg::OneKeyTurnResultFrame* results(rpg::bench::WindowBench& client, int n) {
 void BM_OneKeyResultsBuild(benchmark::State& state) {
     rpg::bench::WindowBench client;
     rpg::OneKeyTurnResultFrame* w = results(client, static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    client.timeFreshOpenings(state, w, [w] {
         w->loadWnd();
         w->showWnd();
-        state.PauseTiming();
-        w->hideWnd();
-        w->unLoadWnd();
-        client.frames(1, 16);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_OneKeyResultsBuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

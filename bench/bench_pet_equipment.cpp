@@ -48,15 +48,10 @@ void BM_PetEquipmentFirstShow(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillBag(static_cast<int>(state.range(0)));
     rpg::ChangeEquipmentFrame* w = equipment(client);
-    for (auto _ : state) {
+    client.timeFreshOpenings(state, w, [w] {
         w->loadWnd();
         w->showWnd();
-        state.PauseTiming();
-        w->hideWnd();
-        w->unLoadWnd();
-        client.frames(1, 16);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_PetEquipmentFirstShow)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -51,16 +51,11 @@ void BM_PetScreenBuildGrid(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillPets(static_cast<int>(state.range(0)));
     rpg::SubordinateInfoFrame* s = screen(client);
-    for (auto _ : state) {
+    client.timeFreshOpenings(state, s, [s] {
         s->loadWnd();
         s->showWnd();
         s->onSwitchBtnClick();
-        state.PauseTiming();
-        s->hideWnd();
-        s->unLoadWnd();
-        client.frames(1, 16);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_PetScreenBuildGrid)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -33,15 +33,10 @@ void BM_TaskJournalFirstRefresh(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillTasks(static_cast<int>(state.range(0)));
     rpg::TaskFrame* j = journal(client);
-    for (auto _ : state) {
+    client.timeFreshOpenings(state, j, [j] {
         j->loadWnd();
         j->showWnd();
-        state.PauseTiming();
-        j->hideWnd();
-        j->unLoadWnd();
-        client.frames(1, 16);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_TaskJournalFirstRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -37,8 +37,7 @@ void TaskDialogue::addOption(Object* control, int position, const Value& args) {
 }
 
 void TaskDialogue::onDialogTranslateWord(const Value& event) const {
-    const Value word = event["word"];
-    event.set("text", TaskExecutor::getInstance()->executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
+    TaskExecutor::getInstance()->answerTranslateWord(event);
 }
 
 void TaskDialogue::onClickDialog(const Value& event) {

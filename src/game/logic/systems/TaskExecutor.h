@@ -35,6 +35,11 @@ public:
         auto it = words_.find(word);
         return it == words_.end() ? word : it->second;
     }
+    // Answers a rich-text displayer's translate-word event: its `word` replaced as above, into `text`.
+    void answerTranslateWord(const Value& event) {
+        const Value word = event["word"];
+        event.set("text", executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
+    }
     // The replacement of a word (tests and the quest data set it).
     void setReplaceWord(const std::string& word, const std::string& text) { words_[word] = text; }
     // The requests in order, each "<word>|<type>".

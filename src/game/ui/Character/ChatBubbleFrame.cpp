@@ -59,8 +59,7 @@ void ChatBubbleFrame::close() {
 }
 
 void ChatBubbleFrame::onTranslateWord(const Value& args) {
-    const Value word = args["word"];
-    args.set("text", TaskExecutor::getInstance()->executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
+    TaskExecutor::getInstance()->answerTranslateWord(args);
 }
 
 void ChatBubbleFrame::setShowMsg(const std::string& text, Object* obj, bool markup) {

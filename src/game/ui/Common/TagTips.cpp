@@ -115,8 +115,7 @@ void TagTips::OnAlphaCallback(const Value& args) {
 }
 
 void TagTips::onTranslateWord(const Value& args) {
-    const Value word = args["word"];
-    args.set("text", TaskExecutor::getInstance()->executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
+    TaskExecutor::getInstance()->answerTranslateWord(args);
 }
 
 void TagTips::stopTimer() {

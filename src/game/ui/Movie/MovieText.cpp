@@ -15,8 +15,7 @@ void showLine(ui::RichDisplayer* displayer, const std::string& text, const std::
 }
 
 void answerTranslateWord(const Value& args) {
-    const Value word = args["word"];
-    args.set("text", TaskExecutor::getInstance()->executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
+    TaskExecutor::getInstance()->answerTranslateWord(args);
 }
 
 MoveAction* slide(ui::Control* control, float fromX, float fromY, float toX, float toY, bool inertial,

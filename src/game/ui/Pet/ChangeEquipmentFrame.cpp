@@ -91,6 +91,21 @@ std::string ChangeEquipmentFrame::rowPart(int i, const std::string& part) {
     return "row" + std::to_string(i) + (part.empty() ? "" : "_" + part);
 }
 
+
+void ChangeEquipmentFrame::openFor(BaseWnd& opener, int itemType, const Value& pet) {
+    auto* change = WngMrg::getInstance()->getWindow<ChangeEquipmentFrame>("ChangeEquipmentFrame");
+    if (!change) return;
+    change->setEquipType(itemType);
+    change->setSubordinateId(pet.get("id"));
+    change->setPetLevel(pet.get("level").toInteger());
+    change->loadWnd();
+    change->ShwoAction();
+    opener.pushShowWnd("ChangeEquipmentFrame", false);
+    PetSystem::getInstance()->setNeedToChangePet(false);
+    change->resetTimer();
+    change->onStratTimer();
+}
+
 // ---- life
 
 void ChangeEquipmentFrame::onLoad() {

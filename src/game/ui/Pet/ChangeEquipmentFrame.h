@@ -23,12 +23,14 @@ class Player;
 // pet's level offers to level the pet with soul cards and then goes on by itself once the pet's
 // answer shows the level reached. With nothing to list, a pet runs in and says so.
 //
-// Every opener calls, in this order: setEquipType, setSubordinateId, setPetLevel, loadWnd,
-// ShwoAction, its own pushShowWnd("ChangeEquipmentFrame", false), PetSystem::setNeedToChangePet(false),
-// resetTimer and onStratTimer.
+// Openers go through `openFor`: setEquipType, setSubordinateId, setPetLevel, loadWnd, ShwoAction, the
+// opener's own pushShowWnd("ChangeEquipmentFrame", false), PetSystem::setNeedToChangePet(false),
+// resetTimer and onStratTimer, in that order.
 class ChangeEquipmentFrame : public BaseWnd, public DialogCallBackTarget, public ItemHintButtonListener {
     RPG_WINDOW(ChangeEquipmentFrame)
 public:
+    // Opens the list of a slot's type for a pet record (`id`, `level`) over `opener`.
+    static void openFor(BaseWnd& opener, int itemType, const Value& pet);
     // Where the grow-out starts and the shrink-back ends, whatever the slot.
     static constexpr const char* kOriginPath = "SubordinateInfoFrame/rootWnd/equipInfoWnd/equip_wuQi_icon";
     static constexpr float kListW = 580, kListH = 700;

@@ -174,17 +174,7 @@ void EquipResonanceFrame::onEquipClick(const Value& args) {
         }
         return;
     }
-    auto* change = WngMrg::getInstance()->getWindow<ChangeEquipmentFrame>("ChangeEquipmentFrame");
-    if (!change) return;
-    change->setEquipType(slot->itemType);
-    change->setSubordinateId(pet.get("id"));
-    change->setPetLevel(pet.get("level").toInteger());
-    change->loadWnd();
-    change->ShwoAction();
-    pushShowWnd("ChangeEquipmentFrame", false);
-    PetSystem::getInstance()->setNeedToChangePet(false);
-    change->resetTimer();
-    change->onStratTimer();
+    ChangeEquipmentFrame::openFor(*this, slot->itemType, pet);
 }
 
 // ---- refresh

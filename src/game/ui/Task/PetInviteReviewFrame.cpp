@@ -90,6 +90,14 @@ std::vector<ElemInfo> reviewControls() {
 }
 
 ui::Rect rectOf(const ui::Control* c) { return ui::Rect::xywh(c->x(), c->y(), c->width(), c->height()); }
+
+// The left edge of a box of `width` centred under `under`: the wider of the two sticks out by half
+// the difference, rounded down, on the left; equal widths share the left edge.
+float centredLeft(const ui::Rect& under, float width) {
+    const float w = under.right - under.left;
+    const float stick = std::floor(std::abs(width - w) / 2);
+    return width > w ? under.left - stick : under.left + stick;
+}
 }  // namespace
 
 WindowDesc PetInviteReviewFrame::describe() {
@@ -350,21 +358,17 @@ void PetInviteReviewFrame::refreshInviteChain() {
         // The options hang 40 below the task box.
         const ui::Rect b = rectOf(box);
         const float top = b.bottom + 40;
-        auto centredOn = [](const ui::Rect& under, float width) {
-            const float stick = std::floor(std::abs(width - (under.right - under.left)) / 2);
-            return width > under.right - under.left ? under.left - stick : under.left + stick;
-        };
         float tallest = 0;
         for (ui::Control* o : options) tallest = std::max(tallest, o->height());
         switch (options.size()) {
         case 0: startY = b.bottom + 40; break;
-        case 1: options[0]->setPos(centredOn(b, options[0]->width()), top); break;
+        case 1: options[0]->setPos(centredLeft(b, options[0]->width()), top); break;
         case 2:
             options[0]->setPos(b.left - 4 - options[0]->width(), top);
             options[1]->setPos(b.right + 4, top);
             break;
         case 3: {
-            options[1]->setPos(centredOn(b, options[1]->width()), top);
+            options[1]->setPos(centredLeft(b, options[1]->width()), top);
             const ui::Rect second = rectOf(options[1]);
             const ui::Rect wider = second.right - second.left > b.right - b.left ? second : b;
             options[0]->setPos(wider.left - 20 - options[0]->width(), top);
@@ -406,9 +410,7 @@ float PetInviteReviewFrame::createLineToFinalPet(ui::Control* from) {
     ui::Control* name = mElemList["finalPetName"];
     if (!from || !frame || !head || !name) return 0;
     const ui::Rect r = rectOf(from);
-    const float w = r.right - r.left;
-    const float stick = std::floor(std::abs(kHead - w) / 2);
-    const float x = kHead > w ? r.left - stick : r.left + stick;
+    const float x = centredLeft(r, kHead);
     const float y = r.bottom + 40;
     frame->setPos(x, y);
     createLineToWnds(from, {frame}, Chain, kGreen);

@@ -175,8 +175,7 @@ void TaskFrame::onFindWayLinkCmdEvent(const Value& args) {
 }
 
 void TaskFrame::onDialogTranslateWord(const Value& args) {
-    const Value word = args["word"];
-    args.set("text", TaskExecutor::getInstance()->executeGetReplaceWord(word.isNil() ? "" : word.toString(), 0));
+    TaskExecutor::getInstance()->answerTranslateWord(args);
 }
 
 // ---- refresh
