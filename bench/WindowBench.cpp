@@ -1,5 +1,8 @@
 #include "WindowBench.h"
 
+#include <malloc.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <vector>
 
@@ -15,7 +18,20 @@
 #include "launch/framework/Modules.h"
 #include "support/SampleGame.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's count of the bytes allocated and not yet freed (it replaces malloc's own books).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace rpg::bench {
+
+double heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<double>(mallinfo2().uordblks);
+#endif
+}
 
 WindowBench::WindowBench(int state, bool liveLogin) {
     engine::Engine::Options options;

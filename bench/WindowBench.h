@@ -39,6 +39,9 @@ public:
     }
 };
 
+// The bytes the heap holds in use now (the sanitizer's own count when it replaces malloc).
+double heapInUse();
+
 // Fills the props store with n stacks: entries cycling over four, every third stack bound.
 void fillProps(int n);
 

@@ -3,13 +3,6 @@
 // 1,000 messages (the list keeps 50), and the heap in use after 10,000 received lines.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-#include <cstddef>
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's count of the bytes allocated and not yet freed (it replaces malloc's own books).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 #include <string>
 
 #include "WindowBench.h"
@@ -29,15 +22,6 @@ Value worldMessage(int i) {
                                                     {"data", "message number " + std::to_string(i) + " #1"},
                                                     {"VipLevel", i % 16},
                                                     {"body", 0}})}});
-}
-
-// The bytes the heap holds in use now (the sanitizer's own count when it replaces malloc).
-double heapInUse() {
-#if defined(__SANITIZE_ADDRESS__)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-    return static_cast<double>(mallinfo2().uordblks);
-#endif
 }
 
 void receive(int i) { rpg::FireEvent(rpg::EventDefine::CHAT_RECV_CHANNEL_MSG, worldMessage(i)); }
@@ -86,10 +70,10 @@ void BM_ChatHeapAfterManyLines(benchmark::State& state) {
         for (int i = 0; i < 10000; ++i) {
             receive(i);
             if (i % 100 == 0) client.frames(1, 16);
-            if (i == 999) after1k = heapInUse();
+            if (i == 999) after1k = rpg::bench::heapInUse();
         }
         client.frames(2, 16);
-        after10k = heapInUse();
+        after10k = rpg::bench::heapInUse();
     }
     state.counters["heap_after_1k_kb"] = after1k / 1024;
     state.counters["heap_after_10k_kb"] = after10k / 1024;

@@ -285,6 +285,9 @@ public:
     // A tap (release on the control that took the press). Returning false keeps the plain
     // MouseUp and Click from firing (a rich-text link answers on its own).
     virtual bool onTap(Point local, const Value& record) { return true; }
+    // Adds the fields of the control's own to the record of a touch event fired at `screen` (an
+    // image table names the box under the finger).
+    virtual void addEventFields(UiEvent event, Point screen, Value& record) const {}
     virtual void onChildAdded(Control* child) {}
     virtual void onChildRemoved(Control* child) {}
     // Advanced by the frame loop while registered with the system's tickers.

@@ -230,6 +230,7 @@ void UiSystem::dispatch(Control* c, UiEvent event, float x, float y) {
     Value record = c->eventRecord(event);
     record.set("x", x);
     record.set("y", y);
+    c->addEventFields(event, {x, y}, record);
     c->fireEvent(event, record);
 }
 
@@ -246,6 +247,7 @@ void UiSystem::touchDown(float x, float y) {
     }
     uint64_t serial = touch_.serial;
     lastPress_ = {x, y};
+    pressed_ = true;
     fireRoot(UiEvent::RootMouseDown, x, y);
     if (!touchesOn() || touch_.ignored || touch_.serial != serial) return;
     Control* hit = hitTest(x, y);

@@ -87,6 +87,8 @@ public:
     bool canReach(const Control* control, float x, float y) const;
     // The position of the last press.
     Point lastPressPos() const { return lastPress_; }
+    // Whether a press has reached the toolkit since this system was made (lastPressPos is set).
+    bool hasPressed() const { return pressed_; }
 
     // Whether a drag (a scroll, a slider move or a carried drag source) holds the touch now.
     bool isDragging() const { return touch_.active && touch_.gesture != Gesture::None; }
@@ -168,6 +170,7 @@ private:
         Point pos;
     } lastTap_;
     Point lastPress_;
+    bool pressed_ = false;
     const void* engine_ = nullptr;
     friend struct UiSystemAccess;
 };

@@ -286,32 +286,19 @@ void PageWidget::endSwipe(float dx) {
 
 // ---- image table
 
-namespace {
-// A box of an image table: a tap on it selects it in its table.
-class TableBox : public Control {
-public:
-    using Control::Control;
-    bool onTap(Point, const Value&) override {
-        if (auto* table = dynamic_cast<ImageTable*>(parent())) {
-            for (size_t i = 0; i < table->boxCount(); ++i)
-                if (table->box(i) == this) table->select(static_cast<int>(i));
-        }
-        return true;
-    }
-};
-}  // namespace
-
 void ImageTable::createBoxes(float startX, float startY, int rows, int cols, float boxW, float boxH) {
     auto old = boxes_;
     boxes_.clear();
-    selected_ = -1;
+    selected_ = tapped_ = tappedBefore_ = -1;
     selectedDraw_ = nullptr;
     for (Control* b : old) b->release();
     rows_ = std::max(0, rows);
     cols_ = std::max(0, cols);
     for (int r = 0; r < rows_; ++r) {
         for (int c = 0; c < cols_; ++c) {
-            Control* box = new TableBox(system(), ControlType::ImageBox, std::to_string(boxes_.size()));
+            Control* box = system().createControl(ControlType::ImageBox, std::to_string(boxes_.size()));
+            // The table takes the box's touches.
+            box->setMessageFlag(0);
             box->setPos(startX + static_cast<float>(c) * (boxW + spaceX_), startY + static_cast<float>(r) * (boxH + spaceY_));
             box->setSize(boxW, boxH);
             addChild(box);
@@ -324,6 +311,7 @@ void ImageTable::onChildRemoved(Control* child) {
     auto it = std::find(boxes_.begin(), boxes_.end(), child);
     if (it == boxes_.end()) return;
     int index = static_cast<int>(it - boxes_.begin());
+    tapped_ = tappedBefore_ = -1;
     if (index == selected_) {
         markSelected(false);
         selected_ = -1;
@@ -331,6 +319,26 @@ void ImageTable::onChildRemoved(Control* child) {
         --selected_;
     }
     boxes_.erase(it);
+}
+
+int ImageTable::boxAt(Point screen) const {
+    for (size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isShown() && boxes_[i]->visibleRect().contains(screen)) return static_cast<int>(i);
+    return -1;
+}
+
+bool ImageTable::onTap(Point local, const Value&) {
+    tappedBefore_ = tapped_;
+    tapped_ = boxAt(localToScreen(local));
+    if (tapped_ >= 0) select(tapped_);
+    return true;
+}
+
+void ImageTable::addEventFields(UiEvent event, Point screen, Value& record) const {
+    int index = boxAt(screen);
+    // The second tap of a double tap on another box than the first names none.
+    if (event == UiEvent::DoubleClick && index != tappedBefore_) index = -1;
+    record.set("index", index);
 }
 
 void ImageTable::setSelectedImage(std::string image) {

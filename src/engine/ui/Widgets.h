@@ -167,8 +167,11 @@ private:
     int current_ = 0;
 };
 
-// An image table: a grid of boxes made by createBoxes, numbered from 0 row by row. A tap on a box
-// selects it; the selected box shows the selected image over it.
+// An image table: a grid of boxes made by createBoxes, numbered from 0 row by row. The table takes
+// the touches of its boxes: every touch event it fires names the box under the finger as `index`
+// (-1 beside every box). A tap on a box selects it before the table's MouseUp and Click fire; the
+// selected box shows the selected image over it. A DoubleClick names the box only when both taps
+// hit it.
 class ImageTable : public Control {
 public:
     using Control::Control;
@@ -188,10 +191,18 @@ public:
     // `index` when the selection changed.
     void select(int index);
     int selected() const { return selected_; }
+    Control* selectedBox() const { return selected_ >= 0 ? boxes_[static_cast<size_t>(selected_)] : nullptr; }
+    // The box under a screen point, -1 for none.
+    int boxAt(Point screen) const;
     void onChildRemoved(Control* child) override;
+    bool onTap(Point local, const Value& record) override;
+    void addEventFields(UiEvent event, Point screen, Value& record) const override;
 
 private:
     void markSelected(bool on);
+
+    // The boxes of the last two taps, for the double tap.
+    int tapped_ = -1, tappedBefore_ = -1;
 
     std::vector<Control*> boxes_;
     std::string selectedImage_;

@@ -7,6 +7,7 @@ namespace rpg {
 // Activity ids for GetActivity; each value is its own name, so logs read well.
 namespace ActivityDefine {
 #define RPG_ACTIVITY(n) inline constexpr const char* n = #n;
+RPG_ACTIVITY(AnswerQuestion)
 RPG_ACTIVITY(BrokenHistory)
 RPG_ACTIVITY(CampWar)
 RPG_ACTIVITY(FinalBoss)
@@ -111,6 +112,12 @@ inline constexpr int UNION = 9;
 inline constexpr int CHAT = 10;
 inline constexpr int NEARBY = 11;
 }  // namespace channelType
+
+// A role's gender as the name parts and looks read it.
+namespace genderOptions {
+inline constexpr int MALE = 1;
+inline constexpr int FEMALE = 2;
+}  // namespace genderOptions
 
 // Kinds of chat links and of the chat inserter's insertions; a chat link's type is one digit.
 namespace channelOption {
@@ -218,6 +225,8 @@ inline constexpr const char* effect_fail = "effect_fail";    // a lost battle
 inline constexpr const char* effect_itemPick = "effect_itemPick";  // a pet picked up to be dragged
 inline constexpr const char* effect_itemDrop = "effect_itemDrop";  // a dragged pet put down
 inline constexpr const char* effect_zhuangbei = "effect_zhuangbei";  // a piece put on or taken off
+inline constexpr const char* effect_YQshibai = "effect_YQshibai";  // a fate invite that failed
+inline constexpr const char* effect_YQchenggong = "effect_YQchenggong";  // a got-pet popup showing
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.

@@ -8,14 +8,18 @@ namespace rpg {
 // event's value is its own name, so logs and dumps read well. A subsystem adds its events here, one
 // line each, in sorted place (a test keeps the list sorted and free of doubles).
 #define RPG_EVENT_DEFINE_LIST(X)                 \
+    X(ACTIVATED_PET_UPDATE, 10)                  \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
     X(BREAK_THROUGH_SUCCESS, 9)                  \
     X(CALL_PET_DISCOUNT, 10)                     \
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
+    X(CAMPAIGN_FINISH, 7)                        \
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(CAMPAIGN_NOTPASS_SERVER, 7)                \
+    X(CAMPAIGN_RECORD_LIST, 7)                   \
     X(CHAT_RECV_CHANNEL_MSG, 11)                 \
+    X(CHAT_RECV_CHANNEL_MSG_EX, 11)              \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_BEGIN_BEFORE, 6)                    \
     X(COMBAT_END, 6)                             \
@@ -47,6 +51,7 @@ namespace rpg {
     X(GAME_SERVER_START_TIME, 27)                \
     X(GET_MESSAGE, 1)                            \
     X(GET_PET_ANIMATION, 10)                     \
+    X(GUIDE_FUNC_FINISH, 12)                     \
     X(GUIDE_FUNC_LIST_UPDATE, 12)                \
     X(HERO_ENTER_GAME, 3)                        \
     X(HERO_ENTER_MAP, 4)                         \
@@ -63,6 +68,7 @@ namespace rpg {
     X(LOGIN_LOGO_HIDE_BEGIN, 3)                  \
     X(LOGIN_LOGO_HIDE_FINISH, 3)                 \
     X(LOGIN_SERVERLIST_UPDATE, 3)                \
+    X(MESSAGE_UPDATE, 11)                        \
     X(MOVIE_BEGIN, 4)                            \
     X(MOVIE_END, 4)                              \
     X(MSG_WAIT_BEGIN, 2)                         \
@@ -70,10 +76,12 @@ namespace rpg {
     X(NOTICE_FRAME_HIDE, 2)                      \
     X(NOTICE_FRAME_SHOW, 2)                      \
     X(ONE_KEY_TURN_RESULT, 10)                   \
+    X(ONLINE_QUESTION, 11)                       \
     X(PET_ACTIVE_INFO, 8)                        \
     X(PET_AWAKE_SUCCESS, 9)                      \
     X(PET_BREAK_OUT_EVENT, 9)                    \
     X(PET_BREAK_OUT_EVENT_FINISH, 9)             \
+    X(PET_COLLECT_PRIZE_UPDATE, 10)              \
     X(PET_EMBATTLE_STATE, 7)                     \
     X(PET_ENTER_HOOP, 10)                        \
     X(PET_EVENT_DELETE_SUCCESS, 9)               \
@@ -81,6 +89,7 @@ namespace rpg {
     X(PET_HOOP_UPDATE, 10)                       \
     X(PET_INTERACT_COUNT, 8)                     \
     X(PET_INVITE_LIST_UPDATE, 8)                 \
+    X(PET_INVITE_RESULT, 10)                     \
     X(PET_LIST_UPDATE, 8)                        \
     X(PET_PASS_BATTLE_EVENT, 8)                  \
     X(PET_PUSH_EVENT, 9)                         \
@@ -100,8 +109,11 @@ namespace rpg {
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
     X(SUCCESS_RATE_UPDATE, 8)                    \
+    X(SUCCESS_RATE_UPDATE_FOR_FAILED, 10)        \
     X(SYSTEM_IME_HIDE, 2)                        \
     X(SYSTEM_IME_SHOW, 2)                        \
+    X(SYSTEM_RECORD_START, 11)                   \
+    X(SYSTEM_RECORD_STOP, 11)                    \
     X(TASK_DIALOG_TRANSFORM, 12)                 \
     X(TASK_UPDATELIST, 12)                       \
     X(TEAM_DISBAND, 18)                          \

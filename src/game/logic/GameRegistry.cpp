@@ -1,6 +1,7 @@
 // The one place where the layer's parts are listed. A subsystem adds its system, its message
 // group, its data tables and its text table here, one line each.
 #include "game/logic/DataTables.h"
+#include "game/logic/DevCommands.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/ChatMessages.h"
@@ -109,6 +110,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPetInteractMessages,
         &registerPetRecruitRunMessages,
         &registerChatMessages,
+        &registerDevCommandMessages,
     };
     return list;
 }
@@ -151,6 +153,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"TaskHeroConfig", "data/config/Task/TaskHeroConfig.csv"},
         {"PetLinkAwakeConfig", "data/config/Pet/PetLinkAwakeConfig.csv"},
         {"SpecialPetToCallConfig", "data/config/Pet/SpecialPetToCallConfig.csv"},
+        {"TJPetQualityImage", "data/config/Pet/TJPetQualityImage.csv"},
+        {"SpecialPetAdvanceConfig", "data/config/Pet/SpecialPetAdvanceConfig.csv"},
         {"TaskConfig", "data/config/Task/TaskConfig.csv"},
         {"TaskDescribe", "data/config/Task/TaskDescribe.csv"},
         {"DialogBoxConfig", "data/config/Task/DialogBoxConfig.csv"},
@@ -184,6 +188,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"AttackElemInfo", "data/config/Fight/AttackElemInfo.csv"},
         {"PetQuickRecruitConfig", "data/config/Pet/PetQuickRecruitConfig.csv"},
         {"VipPrivilege", "data/config/Hero/VipPrivilege.csv"},
+        {"OnLineQuestionConfig", "data/config/Activity/OnLineQuestionConfig.csv"},
+        {"FakeChatConfig", "data/config/Chat/FakeChatConfig.csv"},
+        {"BodyChangeConfig", "data/config/Hero/BodyChangeConfig.csv"},
     };
     return list;
 }

@@ -40,14 +40,16 @@ Value RoleFunctionSetting(const Value& funcIndex) {
     return Value("func_" + std::to_string(funcIndex.toInteger()));
 }
 
-void SetRoleFunctionSetting(const Value& setting) {
+void SetRoleFunctionSetting(const Value& setting) { SetRoleFunctionSetting(setting, false); }
+
+void SetRoleFunctionSetting(const Value& setting, bool clear) {
     if (!setting.isText()) return;
     Config* config = Config::getInstance();
     if (config->role().empty()) {
         Log::Warning("SetRoleFunctionSetting %s: no role played", setting.text());
         return;
     }
-    config->setRoleSetting("bool", setting.text(), Value(true));
+    config->setRoleSetting("bool", setting.text(), Value(!clear));
 }
 
 bool GetRoleFunctionSetting(const Value& setting) {

@@ -20,6 +20,8 @@ Value RoleFunctionSetting(const Value& funcIndex);
 // Marks the setting in the role's settings (a bool set to true). Nil does nothing; without a role
 // played the mark is not kept (a warning line).
 void SetRoleFunctionSetting(const Value& setting);
+// The same with `clear` true: the mark is removed (a bool set to false).
+void SetRoleFunctionSetting(const Value& setting, bool clear);
 // Whether the role's settings hold the mark.
 bool GetRoleFunctionSetting(const Value& setting);
 

@@ -51,6 +51,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_PET_INTERACT_COUNT, 8, 31)         \
     X(C2G_PET_INVITE_ADVANCE, 8, 32)         \
     X(G2C_PET_INVITE_ADVANCE, 8, 33)         \
+    X(C2G_PET_ADVANCE, 8, 34)                \
+    X(G2C_PET_ADVANCE, 8, 35)                \
     X(C2G_PET_SET_EQUIP, 9, 0)              \
     X(C2G_PET_OFF_EQUIP, 9, 1)              \
     X(C2G_PET_SOUL_FETE, 9, 10)             \
@@ -67,6 +69,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_CHANNEL_PET_ITEM, 11, 2)           \
     X(C2G_CHANNEL_GET_VOICE, 11, 3)          \
     X(C2G_CHANNEL_RECARD_SEND, 11, 4)        \
+    X(C2G_CHANNEL_VOICE, 11, 5)              \
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \
@@ -86,6 +89,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FIGHT_FIGHTER_UPDATE, 6, 2)        \
     X(G2C_FIGHT_FIGHTER_DEAD, 6, 3)          \
     X(G2C_FIGHT_BUFF_UPDATE, 6, 4)           \
+    X(C2G_EQUIP_ALL_ENHANCE, 5, 90)          \
+    X(C2G_EQUIP_ITEM_BASE_ABILITY, 5, 91)    \
+    X(C2G_EQUIP_ADD_STAR, 5, 92)             \
+    X(C2G_EQUIP_SET_STONE, 5, 93)            \
+    X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
+    X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
+    X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \

@@ -296,7 +296,6 @@ void SetImageTableInfo(ui::Control* elem, const ElemInfo& v) {
         caption.align = ui::TEXT_RIGHT | ui::TEXT_BOTTOM;
         box->addDraw(caption);
         box->setVisible(true);
-        box->setMessageFlag(ui::MSG_ALL_MOUSE);
     }
 }
 

@@ -466,7 +466,7 @@ TEST_F(GestureTest, AnImageTableSelectsTheTappedBoxAndMarksIt) {
     table->setSelectedImage("item_slot_seled");
     std::vector<int> selected;
     table->subscribeEvent(UiEvent::SelectChange, [&](const Value& a) { selected.push_back(int(a["index"].toInteger())); });
-    record(table->box(3), {UiEvent::DoubleClick});
+    record(table, {UiEvent::DoubleClick});
     EXPECT_TRUE(t::tap(table->box(1)));
     EXPECT_TRUE(t::doubleTap(table->box(3)));
     EXPECT_EQ(table->selected(), 3);
@@ -474,7 +474,7 @@ TEST_F(GestureTest, AnImageTableSelectsTheTappedBoxAndMarksIt) {
     EXPECT_EQ(table->box(1)->draws().size(), 0u);
     ASSERT_EQ(table->box(3)->draws().size(), 1u);
     EXPECT_EQ(table->box(3)->draws()[0]->image, "item_slot_seled");
-    EXPECT_EQ(joined(seen), "3:double_click");
+    EXPECT_EQ(joined(seen), "grid:double_click");
     table->box(3)->release();
     EXPECT_EQ(table->selected(), -1);
     ui().tap(50, 50);

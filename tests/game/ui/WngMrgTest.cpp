@@ -335,6 +335,7 @@ TEST_F(WngMrgTest, WalksGoOverACopyWhileTheRulesMakeWindowsOnTheWay) {
     wm().showWindow("GemMenuFrame");
     // The attribute sheet shown by a rule without a pet uid says so.
     expectErrorLine("AbilityInfoFrame.refreshFrame SubordinateId is not Exsit");
+    expectErrorLine("FateInviteFrame.refreshFrame SubordinateId is not Exsit");
     Names unmade;
     for (const auto& e : WndsMap.stateGroup(PRECEDURE_GAME)->entries)
         if (!wm().findMadeWindow(e.name) && e.name != "DealFrame" && e.name != "PayFrame") unmade.push_back(e.name);

@@ -458,6 +458,28 @@ std::string getLinkXml(std::string_view payload, std::string_view label) {
     return linkMarkup(payload, ui::escapeRichText(label));
 }
 
+std::string getStyleXml(std::string_view text) {
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find(LinkSign, at);
+        const size_t close = open == std::string_view::npos ? open : text.find(LinkSign, open + 1);
+        if (close == std::string_view::npos) {
+            // A marker without a partner is dropped, as the converter drops it.
+            std::string rest(text.substr(at));
+            std::erase(rest, LinkSign);
+            out += ui::escapeRichText(rest);
+            break;
+        }
+        out += ui::escapeRichText(text.substr(at, open - at));
+        const std::string payload(text.substr(open + 1, close - open - 1));
+        const std::optional<XmlLink> link = ContentParseLinkHandler(payload);
+        out += getLinkXml(payload, link ? link->name : payload);
+        at = close + 1;
+    }
+    return out;
+}
+
 }  // namespace XmlConverter
 
 namespace {

@@ -53,6 +53,12 @@ std::string convertDynamicWord(std::string_view text);
 // keeps the payload between two link markers as its text.
 std::string getLinkXml(std::string_view payload, std::string_view label);
 
+// The markup for an edit box of a text as a chat input keeps it (a sent text of the history): its
+// text as it stands and each marked payload as a link (getLinkXml) showing the chat link's label, or
+// the payload itself when it holds none, so the box holds the same text again. An unpaired marker is
+// dropped.
+std::string getStyleXml(std::string_view text);
+
 }  // namespace XmlConverter
 
 // Where a chat link stands in a payload: one digit (the link's type) at `start`, ";", digits, ";",

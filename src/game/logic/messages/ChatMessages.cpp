@@ -1,7 +1,9 @@
 #include "game/logic/messages/ChatMessages.h"
 
 #include "game/logic/EventDefine.h"
+#include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/systems/FriendSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -31,6 +33,8 @@ void ChatAnswers::onChannelMsg(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_CHANNEL_MSG>(message);
     if (!m) return;
     const Value packet = chatPacketRecord(*m);
+    // A private line goes to the friends' store, which files it under its sender.
+    if (!packet.isNil() && m->channel == channelType::CHAT) FriendSystem::getInstance()->addReceivedMessage(packet);
     if (!packet.isNil()) FireEvent(EventDefine::CHAT_RECV_CHANNEL_MSG, Value::record({{"packet", packet}}));
 }
 
@@ -40,6 +44,7 @@ void registerChatMessages() {
     registerMessage<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM);
     registerMessage<C2G_CHANNEL_GET_VOICE>(opCodes::C2G_CHANNEL_GET_VOICE);
     registerMessage<C2G_CHANNEL_RECARD_SEND>(opCodes::C2G_CHANNEL_RECARD_SEND);
+    registerMessage<C2G_CHANNEL_VOICE>(opCodes::C2G_CHANNEL_VOICE);
 }
 
 }  // namespace rpg

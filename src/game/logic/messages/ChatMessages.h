@@ -63,6 +63,26 @@ public:
     int32_t channelId = 0;
 };
 
+// A voice message for a channel: the recording as the recorder gave it, its length in bytes and in
+// seconds; `name` is the hero's name, or the partner's on private chat.
+class C2G_CHANNEL_VOICE : public Message<C2G_CHANNEL_VOICE> {
+    RPG_CLASS(C2G_CHANNEL_VOICE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("channel", channel);
+        v("name", name);
+        v("recordBuffer", recordBuffer);
+        v("recordSize", recordSize);
+        v("recordTime", recordTime);
+    }
+    int32_t channel = 0;
+    std::string name;
+    String64k recordBuffer;
+    int32_t recordSize = 0;
+    int32_t recordTime = 0;
+};
+
 // One message of a chat channel. `MsgType` is the length in seconds of a voice message (whose `data`
 // is then the voice id) and 0 on a text; `factionID` is the sender's legion on union messages, 0
 // otherwise.

@@ -32,7 +32,7 @@ Value petInteractCountRecord(const G2C_PET_INTERACT_COUNT& answer) {
 }
 
 Value successRateRecord(const G2C_PET_INVITE_ADVANCE& answer) {
-    if (!std::isfinite(answer.successRate) || answer.successRate < 0 || answer.successRate > 100) {
+    if (!std::isfinite(answer.successRate) || answer.successRate < 0 || answer.successRate > 10000) {
         Log::Error("G2C_PET_INVITE_ADVANCE: success rate %f is out of range, answer dropped", answer.successRate);
         return Value();
     }
@@ -42,6 +42,15 @@ Value successRateRecord(const G2C_PET_INVITE_ADVANCE& answer) {
 void PetInteractAnswers::registerAnswers() {
     onGameAnswer(opCodes::G2C_PET_INTERACT_COUNT, &PetInteractAnswers::onInteractCount, this);
     onGameAnswer(opCodes::G2C_PET_INVITE_ADVANCE, &PetInteractAnswers::onSuccessRate, this);
+    onGameAnswer(opCodes::G2C_PET_ADVANCE, &PetInteractAnswers::onAdvance, this);
+}
+
+void PetInteractAnswers::askSuccessRate(int64_t petId, bool forFailedPopup) {
+    auto* request = GetMessageAs<C2G_PET_INVITE_ADVANCE>(opCodes::C2G_PET_INVITE_ADVANCE);
+    if (!request) return;
+    request->petId = static_cast<int32_t>(petId);
+    SendGameMessage(request);
+    rateAsks_.push_back(forFailedPopup);
 }
 
 void PetInteractAnswers::onInteractCount(NetDispatcher*, MessageBase* message) {
@@ -56,8 +65,17 @@ void PetInteractAnswers::onInteractCount(NetDispatcher*, MessageBase* message) {
 void PetInteractAnswers::onSuccessRate(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_PET_INVITE_ADVANCE>(message);
     if (!m) return;
+    // A dropped answer still answers its request.
+    const bool forFailedPopup = !rateAsks_.empty() && rateAsks_.front();
+    if (!rateAsks_.empty()) rateAsks_.pop_front();
     const Value record = successRateRecord(*m);
-    if (!record.isNil()) FireEvent(EventDefine::SUCCESS_RATE_UPDATE, record);
+    if (record.isNil()) return;
+    FireEvent(forFailedPopup ? EventDefine::SUCCESS_RATE_UPDATE_FOR_FAILED : EventDefine::SUCCESS_RATE_UPDATE, record);
+}
+
+void PetInteractAnswers::onAdvance(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_PET_ADVANCE>(message);
+    if (m) FireEvent(EventDefine::PET_INVITE_RESULT, Value::record({{"result", m->result}}));
 }
 
 void registerPetInteractMessages() {
@@ -65,6 +83,8 @@ void registerPetInteractMessages() {
     registerMessage<G2C_PET_INTERACT_COUNT>(opCodes::G2C_PET_INTERACT_COUNT);
     registerMessage<C2G_PET_INVITE_ADVANCE>(opCodes::C2G_PET_INVITE_ADVANCE);
     registerMessage<G2C_PET_INVITE_ADVANCE>(opCodes::G2C_PET_INVITE_ADVANCE);
+    registerMessage<C2G_PET_ADVANCE>(opCodes::C2G_PET_ADVANCE);
+    registerMessage<G2C_PET_ADVANCE>(opCodes::G2C_PET_ADVANCE);
 }
 
 }  // namespace rpg

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "core/Value.h"
@@ -58,7 +59,7 @@ public:
     int32_t petId = 0;
 };
 
-// The success rate of the advance asked for, in per cent.
+// The success rate of the advance asked for, in hundredths of a per cent (10000 is 100 %).
 class G2C_PET_INVITE_ADVANCE : public Message<G2C_PET_INVITE_ADVANCE> {
     RPG_CLASS(G2C_PET_INVITE_ADVANCE)
 public:
@@ -69,12 +70,35 @@ public:
     double successRate = 0;
 };
 
+// Advances one of the hero's pets into the target its invite list names; G2C_PET_ADVANCE answers.
+class C2G_PET_ADVANCE : public Message<C2G_PET_ADVANCE> {
+    RPG_CLASS(C2G_PET_ADVANCE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+    }
+    int32_t petId = 0;
+};
+
+// The outcome of an advance: 0 failed, 1 the target was already owned and turned into soul items,
+// otherwise the entry of the pet got.
+class G2C_PET_ADVANCE : public Message<G2C_PET_ADVANCE> {
+    RPG_CLASS(G2C_PET_ADVANCE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("result", result);
+    }
+    int32_t result = 0;
+};
+
 // The argument record of PET_INTERACT_COUNT {interactCount, interval, interactEvent: event id to item
 // entry}, or nil with an error line when the answer is malformed (a negative count or interval, an
 // event id standing twice, a negative item entry). Nothing of a malformed answer is kept.
 Value petInteractCountRecord(const G2C_PET_INTERACT_COUNT& answer);
 // The argument record of SUCCESS_RATE_UPDATE {successRate}, or nil with an error line when the rate
-// is no number from 0 to 100.
+// is no number from 0 to 10000.
 Value successRateRecord(const G2C_PET_INVITE_ADVANCE& answer);
 
 // The answers of the pet interaction and invite requests: each is checked whole, then the hero's
@@ -84,9 +108,20 @@ class PetInteractAnswers : public GameSystem {
 public:
     void registerAnswers() override;
 
+    // Sends C2G_PET_INVITE_ADVANCE for the pet. The answers come in the order of the requests: the
+    // answer to a request of the failed-invite popup (`forFailedPopup`) fires
+    // SUCCESS_RATE_UPDATE_FOR_FAILED, any other SUCCESS_RATE_UPDATE.
+    void askSuccessRate(int64_t petId, bool forFailedPopup);
+    // Requests sent through askSuccessRate and not answered yet, oldest first: whether each came
+    // from the failed-invite popup.
+    const std::deque<bool>& pendingRateAsks() const { return rateAsks_; }
+
 private:
     void onInteractCount(NetDispatcher* dispatch, MessageBase* message);
     void onSuccessRate(NetDispatcher* dispatch, MessageBase* message);
+    void onAdvance(NetDispatcher* dispatch, MessageBase* message);
+
+    std::deque<bool> rateAsks_;
 };
 
 void registerPetInteractMessages();

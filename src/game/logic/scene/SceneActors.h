@@ -25,6 +25,8 @@ inline constexpr int ClickMap = 2;
 inline constexpr int LevelUp = 3;
 // The marker over the chapter map's stage to play now.
 inline constexpr int CampaignThumb = 4;
+// A model vanishing (the failed invite's target).
+inline constexpr int Death = 5;
 }  // namespace effectIndex
 
 // The commands actors take through doCommand; the windows that answer them install the handlers.
@@ -106,6 +108,9 @@ SceneActor* sceneActorOf(scene::Actor& actor);
 // stage, the cut-scene bust in review mode).
 class Player : public SceneActor {
     RPG_CLASS(Player)
+public:
+    void setDir(int direction) { setDirection(direction); }
+
 protected:
     scene::ActorKind actorKind() const override { return scene::ActorKind::Player; }
 };

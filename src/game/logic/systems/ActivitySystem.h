@@ -18,6 +18,10 @@ public:
 
     // Shows a text in the activity's own tip box (server results routed to the activity).
     virtual void refreshTipsContent(const std::string& text) { (void)text; }
+    // Lifts or sets the activity's time limit, and starts it (the activities' own issues; each notes
+    // its call until then, DevCommands.h).
+    void SetTimeLimit(bool limit);
+    void start();
 
     std::string activityId;
     Value info;

@@ -14,6 +14,8 @@ public:
     void clearState() override { jumps_.clear(); }
     void doFastJump(const std::string& key) { jumps_.push_back(key); }
     const std::vector<std::string>& jumps() const { return jumps_; }
+    // Opens every day of the seven-day goals (not built: notes its call, DevCommands.h).
+    void setSevenDayAllOpen(bool open);
 
 private:
     std::vector<std::string> jumps_;

@@ -86,6 +86,9 @@ public:
 
     void destory();
     void clearState() override;
+    // Plays a scripted battle on the client (the battle tables' issue; notes its call until then,
+    // DevCommands.h).
+    void showClientFight(int64_t fightId);
     void registerAnswers() override;
 
     bool isFight() const { return fighting_; }

@@ -1,7 +1,10 @@
 #include "game/logic/systems/FriendSystem.h"
 
 #include "game/logic/EventDefine.h"
+#include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -33,6 +36,83 @@ void FriendSystem::onApplyStatus(NetDispatcher*, MessageBase* message) {
     if (!m) return;
     applyStatus_ = m->status;
     FireEvent(EventDefine::SERVER_APPLY_STATUS, Value::record({{"status", applyStatus_}}));
+}
+
+// ---- private conversations
+
+namespace {
+// A partner record of the fields the chat reads.
+Value partnerRecord(const Value& info) {
+    return Value::record({{"roleId", info["roleId"].toInteger()},
+                          {"roleName", info["roleName"].toString()},
+                          {"body", info["body"].toInteger()},
+                          {"VipLevel", info["VipLevel"].toInteger()}});
+}
+
+// A voice line keeps its length as msgType, whichever spelling it came with.
+void keepVoiceLength(const Value& line, const Value& from) {
+    const Value seconds = !from["msgType"].isNil() ? from["msgType"] : from["MsgType"];
+    if (!seconds.isNil()) line.set("msgType", seconds.toInteger());
+}
+
+Value findIn(const std::map<int64_t, Value>& records, int64_t roleId) {
+    auto found = records.find(roleId);
+    return found == records.end() ? Value() : found->second;
+}
+}  // namespace
+
+std::deque<Value>* FriendSystem::getFriendMessage(int64_t friendId) {
+    auto found = messages_.find(friendId);
+    return found == messages_.end() ? nullptr : &found->second;
+}
+
+int FriendSystem::getFriendMsgCount(int64_t friendId) const {
+    auto found = unread_.find(friendId);
+    return found == unread_.end() ? 0 : found->second;
+}
+
+Value FriendSystem::getFriendInfo(int64_t roleId) const { return findIn(friends_, roleId); }
+Value FriendSystem::getChatStranger(int64_t roleId) const { return findIn(strangers_, roleId); }
+void FriendSystem::setFriendInfo(const Value& info) { friends_[info["roleId"].toInteger()] = partnerRecord(info); }
+void FriendSystem::addChatStranger(const Value& info) { strangers_[info["roleId"].toInteger()] = partnerRecord(info); }
+
+void FriendSystem::fileMessage(Value line) {
+    std::deque<Value>& list = messages_[line["fromFriendId"].toInteger()];
+    if (list.size() >= kMaxFriendMessages) list.pop_front();
+    list.push_back(line);
+    FireEvent(EventDefine::MESSAGE_UPDATE, Value::record({{"messageInfo", line}}));
+}
+
+void FriendSystem::addMessageInfo(const Value& record) {
+    // The store keeps a record of its own: the caller's table stays the caller's.
+    Value line = Value::record({{"fromFriendId", record["fromFriendId"].toInteger()},
+                                {"data", record["data"].toString()},
+                                {"time", record["time"].toInteger()},
+                                {"isSelfSend", true},
+                                {"VipLevel", record["VipLevel"].toInteger()},
+                                {"roleName", record["roleName"].toString()},
+                                {"body", record["body"].toInteger()},
+                                {"noNeedToDisplay", record["noNeedToDisplay"].asBool()}});
+    keepVoiceLength(line, record);
+    fileMessage(std::move(line));
+}
+
+void FriendSystem::addReceivedMessage(const Value& packet) {
+    const int64_t sender = packet["roleId"].toInteger();
+    if (sender <= 0 || sender == GetHeroProperty("id").toInteger()) return;
+    Value line = Value::record({{"fromFriendId", sender},
+                                {"data", packet["data"].toString()},
+                                {"time", GetServerTime()},
+                                {"isSelfSend", false},
+                                {"VipLevel", packet["VipLevel"].toInteger()},
+                                {"roleName", packet["name"].toString()},
+                                {"body", packet["body"].toInteger()}});
+    keepVoiceLength(line, packet);
+    if (getFriendInfo(sender).isNil() && getChatStranger(sender).isNil())
+        addChatStranger(Value::record({{"roleId", sender}, {"roleName", line["roleName"]}, {"body", line["body"]},
+                                       {"VipLevel", line["VipLevel"]}}));
+    ++unread_[sender];
+    fileMessage(std::move(line));
 }
 
 }  // namespace rpg

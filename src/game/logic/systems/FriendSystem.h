@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -44,7 +46,10 @@ class FriendSystem : public GameSystem {
     RPG_CLASS(FriendSystem)
 public:
     void registerAnswers() override;
-    void clearState() override { applyStatus_ = 0, blackList_.clear(), searches_.clear(); }
+    void clearState() override {
+        applyStatus_ = 0, blackList_.clear(), searches_.clear();
+        messages_.clear(), unread_.clear(), friends_.clear(), strangers_.clear();
+    }
 
     // 0 when friend requests are accepted, any other value when they are refused.
     int getApplyStatue() const { return applyStatus_; }
@@ -63,7 +68,40 @@ public:
     // Keeps the status the server told and fires SERVER_APPLY_STATUS with {status}.
     void onApplyStatus(NetDispatcher* dispatch, MessageBase* message);
 
+    // ---- private conversations
+    // A line is a record {fromFriendId, data, time, msgType (voice lines: the length in seconds),
+    // isSelfSend, VipLevel, roleName, body, noNeedToDisplay}, filed under its partner's id. A
+    // conversation keeps its newest kMaxFriendMessages lines: the oldest go, so a flood of lines
+    // grows neither the store nor the chat window's rows without end.
+    static constexpr size_t kMaxFriendMessages = 200;
+
+    // The partner's lines in the order they came (the chat window sorts them by time), or null.
+    std::deque<Value>* getFriendMessage(int64_t friendId);
+    // Files the player's own line (the chat window hands it over right after sending): marked
+    // isSelfSend, no unread count, announced with MESSAGE_UPDATE {messageInfo}.
+    void addMessageInfo(const Value& record);
+    // Files a private line the server delivered (a chat message of the private channel, from its
+    // sender): the partner's unread count rises, the sender becomes a chat contact when he is none
+    // of the hero's friends or contacts yet, and the line is announced. The hero's own lines coming
+    // back are dropped: the chat window handed them over already.
+    void addReceivedMessage(const Value& packet);
+    int getFriendMsgCount(int64_t friendId) const;
+    void setFriendMsgCountZero(int64_t friendId) { unread_.erase(friendId); }
+
+    // Partner records {roleId, roleName, body, VipLevel}: the hero's friends (the friends issue
+    // fills them; tests set them) and the chat contacts who are no friends. Nil when unknown.
+    Value getFriendInfo(int64_t roleId) const;
+    void setFriendInfo(const Value& info);
+    Value getChatStranger(int64_t roleId) const;
+    void addChatStranger(const Value& info);
+
 private:
+    // Stores a line under its partner, bounded, and announces it.
+    void fileMessage(Value line);
+
+    std::map<int64_t, std::deque<Value>> messages_;
+    std::map<int64_t, int> unread_;
+    std::map<int64_t, Value> friends_, strangers_;
     int applyStatus_ = 0;
     std::set<int64_t> blackList_;
     std::vector<int64_t> searches_;

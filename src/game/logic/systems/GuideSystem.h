@@ -99,6 +99,10 @@ public:
     // = the overlay}. Kept as the last such note; the answer is nil, and callers ignore it.
     Value onAnimBoxDesotry(const Value& arg, bool destroyed);
     const Value& lastAnimBoxDestroyed() const { return animBoxGone_; }
+    // Starts a guide by its index, and stores a guide record (the guide logic's; each notes its
+    // call until then, DevCommands.h).
+    void doGuideByIndex(int64_t index);
+    void setGuideRecord(const std::string& key, const std::string& value);
 
 private:
     Value animBoxGone_;

@@ -21,9 +21,17 @@ inline constexpr int FairyEquip = 7;
 inline constexpr int NpcShop = 8;
 // The hero's magic stones.
 inline constexpr int Gem = 9;
+// The bag by places, as the chat inserter reads it: each item stands at the place its `pos` field
+// names (1 on).
+inline constexpr int MiniPacket = 10;
 // Every store, in number order.
-inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyEquip, NpcShop, Gem};
+inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyEquip, NpcShop, Gem, MiniPacket};
 }  // namespace itemRefStore
+
+// The stores an item is looked up in by id.
+namespace storeOptions {
+inline constexpr int PACKET = itemRefStore::MiniPacket;
+}  // namespace storeOptions
 
 // An item's `statue` property: 1 and 2 both mean bound.
 namespace opItemStatus {

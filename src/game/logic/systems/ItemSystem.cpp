@@ -128,6 +128,19 @@ Item* ItemSystem::getItemById(int64_t id) const {
     return nullptr;
 }
 
+Item* ItemSystem::getStoreItemById(int64_t place, int store) const {
+    auto it = stores_.find(store);
+    if (it == stores_.end()) return nullptr;
+    for (Item* item : it->second.getItemList())
+        if (item->getProperty("pos").toInteger() == place) return item;
+    return nullptr;
+}
+
+Item* ItemSystem::getItemLogicInfoByID(int64_t id, int store) const {
+    auto it = stores_.find(store);
+    return it == stores_.end() ? nullptr : it->second.getItem(id);
+}
+
 Item* ItemSystem::getItemLogicInfoByEntry(const Value& entry, int store, const Value& quality) const {
     auto it = stores_.find(store);
     if (it == stores_.end()) return nullptr;

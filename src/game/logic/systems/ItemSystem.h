@@ -44,6 +44,11 @@ public:
 
     // The template row of an item entry (ItemConfig: name, type ...), or nil when there is none.
     Value getItemTemplateInfo(const Value& entry) const { return GetDataRow("ItemConfig", entry); }
+    // The name of an item entry from its template row, "" without one.
+    std::string getItemName(const Value& entry) const {
+        const Value info = getItemTemplateInfo(entry);
+        return info.isTable() ? info.get("name").toString() : "";
+    }
 
     // A store by `itemRefStore` value; an unknown number gives an empty store of its own and an
     // error line, never null.
@@ -54,6 +59,11 @@ public:
     Item* getItemById(int64_t id) const;
     // The first item of a store of that entry, and of that quality when one is given; null for none.
     Item* getItemLogicInfoByEntry(const Value& entry, int store, const Value& quality = Value()) const;
+    // The item at a place of a store kept by places (MiniPacket: the item whose `pos` is that
+    // place), or null.
+    Item* getStoreItemById(int64_t place, int store) const;
+    // The item of that id in a store (storeOptions), or null.
+    Item* getItemLogicInfoByID(int64_t id, int store) const;
 
     // The frame image, the display name and the colour of an item's name.
     struct ImageName {

@@ -39,6 +39,8 @@ public:
     void fastEnd();
     // The end of a timed element (the black fade's callback): the movie goes on.
     void elemFinished();
+    // Starts a movie by its name from the movie tables (not built: notes its call, DevCommands.h).
+    void beginPlay(const std::string& movieName);
 
     // The window the fast-end button acts on, and the letterbox window, by window name.
     std::string getFastEndWnd();

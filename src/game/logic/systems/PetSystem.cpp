@@ -135,9 +135,16 @@ int64_t PetSystem::getRecruitFreeFights() const {
 
 void PetSystem::showGotPetEx() {
     if (recruit_.gotPets.empty()) return;
-    const Value record = recruit_.gotPets.front();
+    Value record = recruit_.gotPets.front();
     recruit_.gotPets.pop_front();
-    windowHooks().callWindow("InviteSuccessFrame", "showGotPet", record);
+    if (!record.get("variant").truthy()) {
+        windowHooks().callWindow("InviteSuccessFrame", "showGotPet", record);
+        return;
+    }
+    // The variant knows only the map's two directions.
+    record = table_util::shallowCopy(record);
+    record.set("direction", record.get("direction").toInteger() == 0 ? 0 : 1);
+    windowHooks().callWindow("InviteSuccessExFrame", "showGotPet", record);
 }
 
 // One pet's changed fields, checked whole before the record changes; the wait ends whatever the

@@ -212,8 +212,10 @@ public:
         recruit_.limitTimeOffer = {pets.isTable() ? pets : Value::table(), startTime, endTime};
     }
     // The got-pet popups a recruit produced and that have not been shown: `gotPetPrizeEx` is true while
-    // one waits, `showGotPetEx` shows the oldest through the window hooks (InviteSuccessFrame's
-    // operation "showGotPet" with the record {pet, isPieces, direction}) and drops it.
+    // one waits, `showGotPetEx` shows the oldest through the window hooks (the operation "showGotPet"
+    // with the record {pet, isPieces, direction, closeType}) and drops it. A record with `variant`
+    // true goes to InviteSuccessExFrame with direction 0 or 1 (any other becomes 1), else to
+    // InviteSuccessFrame.
     void addGotPetEx(const Value& record) { recruit_.gotPets.push_back(record); }
     bool gotPetPrizeEx() const { return !recruit_.gotPets.empty(); }
     void showGotPetEx();

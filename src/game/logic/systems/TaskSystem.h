@@ -40,6 +40,9 @@ private:
 class TaskSystem : public GameSystem {
     RPG_CLASS(TaskSystem)
 public:
+    // A dynamic NPC's name, map id and cell {name, mapId, x, y}, or nil (`first` is unused; the quest
+    // logic's dynamic NPCs are not built: it answers what DevCommands.h's devNpcPlaces holds).
+    Value getDynamicNpcName(const Value& first, int64_t entry) const;
     // The name of a task (`TaskName` of TaskConfig), or the empty text for a task the table does not
     // hold.
     std::string getTaskName(const Value& taskId) const {

@@ -1,5 +1,6 @@
 #include "game/ui/Chat/ChannelMrg.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/ui/FontSet.h"
@@ -8,7 +9,9 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/OpCodes.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
@@ -78,11 +81,37 @@ std::string makeChatLinkPayload(int type, int64_t playerId, int64_t targetId, st
            withoutLinkSign(label);
 }
 
+bool askLinkedObject(const ChatLink& link) {
+    if (link.type != channelOption::ITEM && link.type != channelOption::PET) return false;
+    auto* ask = GetMessageAs<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM);
+    if (!ask) return false;
+    ask->playerId = link.playerId;
+    ask->uId = link.targetId;
+    ask->rage = link.type == channelOption::ITEM ? 2 : 1;
+    SendGameMessage(ask);
+    return true;
+}
+
 std::string chatLinkText(std::string_view payload) {
     std::string text(1, LinkSign);
     text.append(payload);
     text += LinkSign;
     return text;
+}
+
+std::optional<int64_t> chatVoiceId(std::string_view data) {
+    if (data.empty() || !std::all_of(data.begin(), data.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return readId(data);
+}
+
+std::string voiceLineText(int64_t voiceId, int64_t seconds, std::string_view label, bool own) {
+    const std::string payload = makeChatLinkPayload(channelOption::VOICE, voiceId, seconds, label);
+    std::string length;
+    for (int64_t i = 0; i < std::min(seconds, kMaxVoiceBubbleSpacers); ++i) length += "#little_space";
+    length += "#black|" + payload + "|" + std::to_string(seconds) + "\"";
+    const std::string icon = std::string(own ? "#VOICE_ICON_RIGHT" : "#VOICE_ICON_LEFT") + "|" + payload + "|";
+    return own ? length + icon : icon + length;
 }
 
 // ---- the send rules

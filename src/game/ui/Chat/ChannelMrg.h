@@ -42,6 +42,19 @@ std::string withoutLinkSign(std::string_view text);
 std::string makeChatLinkPayload(int type, int64_t playerId, int64_t targetId, std::string_view label);
 // A payload as a message text holds it: between two link markers.
 std::string chatLinkText(std::string_view payload);
+// Asks the server for the item (`rage` 2) or the pet (`rage` 1) an item or pet link shows
+// (C2G_CHANNEL_PET_ITEM); false, and nothing sent, for a link of any other kind.
+bool askLinkedObject(const ChatLink& link);
+
+// The voice id a voice message's text holds: a whole decimal number that fits 64 bits, or nothing.
+// An id is looked up among the client's recordings, never read as a file name.
+std::optional<int64_t> chatVoiceId(std::string_view data);
+// The most length spacers a voice bubble writes (its label still shows the whole length).
+inline constexpr int64_t kMaxVoiceBubbleSpacers = 60;
+// The "#" text of a voice bubble: the voice icon, on the side of the sender's head, and the length
+// part (a spacer a second, then the length and a seconds mark), both tapping the voice link payload
+// (type VOICE, the id, the length, `label`).
+std::string voiceLineText(int64_t voiceId, int64_t seconds, std::string_view label, bool own);
 
 // ---- the send rules of one channel
 

@@ -18,6 +18,7 @@
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Chat/ChatInput.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Chat/ItemSelectFrame.h"
 #include "game/ui/Common/MsgSystem.h"
@@ -69,7 +70,7 @@ void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(ke
 WindowDesc ChatInChannelFrame::describe() {
     using T = ui::ControlType;
     using E = ui::UiEvent;
-    return {
+    WindowDesc desc{
         .path = "Chat/ChatInChannelFrame",
         .group = PRECEDURE_GAME,
         .mode = LOAD_RECYCLE_STATE,
@@ -82,12 +83,12 @@ WindowDesc ChatInChannelFrame::describe() {
             {.index_type = T::Tab, .name = "tab", .x = 10, .y = 16, .w = 5 * kTabW + 4 * kTabGap, .h = kTabH},
             {.index_type = T::Button, .name = "close_btn", .x = 566, .y = 16, .w = 70, .h = 70,
              .image = "liaoTianFanHui", .event_name = E::MouseUp, .fun_index = &ChatInChannelFrame::onClickClose},
-            {.index_type = T::Label, .name = "editBG", .x = 112, .y = 616, .w = 334, .h = 50,
+            {.index_type = T::Label, .name = "editBG", .x = 48, .y = 616, .w = 334, .h = 50,
              .scale_image = "shuRuTiao"},
             {.index_type = T::Edit, .name = "input_edit", .parent = "editBG", .x = 8, .y = 0, .w = 318, .h = 50,
              .font = "ht_20_lc", .event_name = E::TextChange,
              .fun_index = &ChatInChannelFrame::onContentChanged},
-            {.index_type = T::Button, .name = "biaoQing", .x = 24, .y = 610, .w = 70, .h = 62,
+            {.index_type = T::Button, .name = "biaoQing", .x = 386, .y = 610, .w = 70, .h = 62,
              .image = "biaoQingAnNiu", .event_name = E::MouseUp, .fun_index = &ChatInChannelFrame::onClickInsertFace},
             {.index_type = T::Button, .name = "btn_send", .x = 462, .y = 608, .w = 160, .h = 66, .titleKey = "CHAT_SEND",
              .font = kButtonFont, .image = "anNiu19_default", .event_name = E::MouseUp,
@@ -97,6 +98,11 @@ WindowDesc ChatInChannelFrame::describe() {
              .fun_index = &ChatInChannelFrame::onClickDisplayItem},
         },
     };
+    // The quiz panel lies over the list, above everything else of the window.
+    for (ElemInfo& control : questionControls()) desc.controls.push_back(std::move(control));
+    // The input-mode switch, the hold-to-talk control and the recording overlay, topmost.
+    for (ElemInfo& control : voiceControls()) desc.controls.push_back(std::move(control));
+    return desc;
 }
 
 void ChatInChannelFrame::init(Args&) {
@@ -115,6 +121,8 @@ void ChatInChannelFrame::init(Args&) {
 }
 
 void ChatInChannelFrame::destory() {
+    stopQuestionTimer();
+    stopFakeChat();
     registerLifeEvents(false);
     registerShowEvents(false);
     releaseSlides();
@@ -136,7 +144,10 @@ void ChatInChannelFrame::registerLifeEvents(bool on) {
                 {EventDefine::HERO_ENTER_GAME, &ChatInChannelFrame::checkOffLineMsg},
                 {EventDefine::HERO_INFO_UPDATE, &ChatInChannelFrame::clearFactionMsg},
                 {EventDefine::TEAM_DISBAND, &ChatInChannelFrame::clearTeamMsg},
-                {EventDefine::PRECEDURE_DEACTIVE, &ChatInChannelFrame::onPrecedureDeactive}});
+                {EventDefine::PRECEDURE_DEACTIVE, &ChatInChannelFrame::onPrecedureDeactive},
+                {EventDefine::ONLINE_QUESTION, &ChatInChannelFrame::onRecvOnLineQuestion},
+                {EventDefine::CAMPAIGN_RECORD_LIST, &ChatInChannelFrame::checkFakeChat},
+                {EventDefine::CAMPAIGN_FINISH, &ChatInChannelFrame::onPassCampaign}});
 }
 
 void ChatInChannelFrame::registerShowEvents(bool on) {
@@ -145,7 +156,10 @@ void ChatInChannelFrame::registerShowEvents(bool on) {
     bindEvents(this, on,
                {{EventDefine::SYSTEM_IME_SHOW, &ChatInChannelFrame::onImeShow},
                 {EventDefine::SYSTEM_IME_HIDE, &ChatInChannelFrame::onImeHide},
-                {EventDefine::PET_ENTER_HOOP, &ChatInChannelFrame::onEnterQuickRecruit}});
+                {EventDefine::PET_ENTER_HOOP, &ChatInChannelFrame::onEnterQuickRecruit},
+                {EventDefine::ROOTWINDOW_MOUSE_UP, &ChatInChannelFrame::onClickVoiceWnd},
+                {EventDefine::SYSTEM_RECORD_START, &ChatInChannelFrame::onStartVoiceRecord},
+                {EventDefine::SYSTEM_RECORD_STOP, &ChatInChannelFrame::onStopVoiceRecord}});
 }
 
 void ChatInChannelFrame::releaseSlides() {
@@ -163,6 +177,8 @@ void ChatInChannelFrame::onLoad() {
     mRootFrame->setAlign(ui::Align::LeftTop, 0, kFrameY);
     mRootFrame->setLayer(ui::Layer::Top);
     createControls();
+    loadQuestionPanel();
+    voice_.bind(this, mElemList, "voice_input_wnd", "voice_input_btn");
     if (auto* edit = elem<ui::Edit>("input_edit")) edit->setPlaceholder(Localize_cns("CHAT_INPUT_SAYING"));
     auto* tab = elem<ui::Tab>("tab");
     for (size_t i = 0; i < kTabChannels.size(); ++i) {
@@ -185,6 +201,8 @@ void ChatInChannelFrame::onLoad() {
 }
 
 void ChatInChannelFrame::onUnLoad() {
+    stopFakeChat();
+    voice_.unbind();
     releaseSlides();
     saveTotalChatCount = 0;
     nameToPlayerId.clear(), saveVoiceList.clear(), systemRows.clear();
@@ -209,6 +227,7 @@ void ChatInChannelFrame::onHide() {
     }
     stopSlides();
     registerShowEvents(false);
+    voice_.hidden();
     BaseWnd::onHide();
 }
 
@@ -236,7 +255,11 @@ void ChatInChannelFrame::onClickClose(const Value&) {
     if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
 }
 
-void ChatInChannelFrame::onDeactivate(const Value&) { onClickClose(); }
+// While the recording overlay shows, a tap outside ends the recording and the window stays.
+void ChatInChannelFrame::onDeactivate(const Value&) {
+    if (voice_.overlayShown()) onClickVoiceWnd();
+    else onClickClose();
+}
 
 void ChatInChannelFrame::onImeShow(const Value& args) { adjustImePos(args); }
 
@@ -332,6 +355,7 @@ void ChatInChannelFrame::onPrecedureDeactive(const Value&) {
     for (int channel : kTabChannels) clearChannel(channel);
     needToResetChannel = true;
     mCurSendChannel = channelType::WORLD;
+    stopFakeChat();
 }
 
 // ---- tabs
@@ -382,20 +406,20 @@ void ChatInChannelFrame::refreshFrame() {
     msgUnread[mCurSendChannel] = 0;
     refreshMsg();
     drawBadges();
+    showQuestionIfRunning();
 }
 
-// The input row: none on the System tab; elsewhere the text controls by the content rule (the
-// voice input is not built yet, so the input mode is always text).
+// The input row: none on the System tab; elsewhere the input mode (typing or voice) and the
+// buttons by the content rule.
 void ChatInChannelFrame::applyInputRow() {
-    const bool input = mCurSendChannel != channelType::SYSTEM;
-    for (const char* name : {"editBG", "biaoQing"})
-        if (ui::Control* c = mElemList[name]) c->setVisible(input);
-    if (input) {
+    if (mCurSendChannel != channelType::SYSTEM) {
+        changeInputByType();
         onContentChanged();
         return;
     }
-    for (const char* name : {"btn_send", "btn_display"})
+    for (const char* name : {"editBG", "biaoQing", "btn_send", "btn_display", "input_change_btn", "voice_input_btn"})
         if (ui::Control* c = mElemList[name]) c->setVisible(false);
+    voice_.hideOverlay();
 }
 
 void ChatInChannelFrame::drawBadges() {
@@ -455,55 +479,18 @@ void ChatInChannelFrame::updateScrollY(const Value& args) { saveScrollY[mCurSend
 
 // ---- composing
 
-void ChatInChannelFrame::onContentChanged(const Value&) {
-    auto* edit = mElemList.get<ui::Edit>("input_edit");
-    ui::Control* send = mElemList["btn_send"];
-    ui::Control* display = mElemList["btn_display"];
-    if (!edit || !send || !display) return;
-    const bool empty = edit->text().empty();
-    send->setVisible(!empty);
-    display->setVisible(empty);
-}
-
-void ChatInChannelFrame::onClickInsertFace(const Value&) {
-    auto* faces = WngMrg::getInstance()->getWindow<ChatInsertFaceFrame>("ChatInsertFaceFrame");
-    if (!faces) return;
-    if (faces->isVisible()) {
-        faces->SetHIDE_Action();
-        return;
-    }
-    faces->loadWnd();
-    faces->setXY(60, 370);
-    faces->SetSHOW_Action(1);
-    faces->showFaceTable([](Object* owner, int face) {
-        if (auto* self = dynamic_cast<ChatInChannelFrame*>(owner)) self->gotSelectFace(face);
-    }, this);
-}
-
-void ChatInChannelFrame::gotSelectFace(int face) {
-    auto* edit = mElemList.get<ui::Edit>("input_edit");
-    if (!edit) return;
-    edit->setText(edit->text() + "#" + std::to_string(face));
-    onContentChanged();
-}
+void ChatInChannelFrame::onContentChanged(const Value&) { chat_input::showSendOrDisplay(mElemList); }
+void ChatInChannelFrame::onClickInsertFace(const Value&) { chat_input::toggleFacePicker(this, 60, 370); }
+void ChatInChannelFrame::gotSelectFace(int face) { chat_input::appendFace(mElemList, face); }
 
 void ChatInChannelFrame::onClickDisplayItem(const Value&) {
-    auto* picker = WngMrg::getInstance()->getWindow<ItemSelectFrame>("ItemSelectFrame");
-    if (!picker) return;
-    picker->loadWnd();
-    picker->setSelectCallBack([](Object* owner, const std::string& payload, const std::string& label) {
-        if (auto* self = dynamic_cast<ChatInChannelFrame*>(owner)) self->gotItemToDisplay(payload, label);
-    }, this);
-    pushShowWnd("ItemSelectFrame", false);
+    chat_input::openLinkPicker(this);
     inputType = 1;
     applyInputRow();
 }
 
 void ChatInChannelFrame::gotItemToDisplay(const std::string& payload, const std::string& label) {
-    auto* edit = mElemList.get<ui::Edit>("input_edit");
-    if (!edit) return;
-    edit->appendMarkup(XmlConverter::getLinkXml(payload, label));
-    onContentChanged();
+    chat_input::appendLink(mElemList, payload, label);
 }
 
 }  // namespace rpg

@@ -8,6 +8,7 @@
 
 #include "core/Value.h"
 #include "game/logic/Defines.h"
+#include "game/ui/Chat/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
@@ -128,7 +129,69 @@ public:
     int64_t lastSendTime = 0;
     std::optional<std::string> lastWorldText;
 
+    // ---- the online quiz and the scripted World lines (ChatInChannelFrameQuiz.cpp)
+    static constexpr int64_t kQuizSeconds = 60;
+    static constexpr double kFakeChatPeriodMs = 60000;
+    // The scripted lines run until this stage is cleared; the stages before it start them.
+    static constexpr int kFakeChatLastStage = 1025;
+    static constexpr int kFakeChatFirstStage = 1001;
+    // The quiz panel's controls, appended to the window's description.
+    static std::vector<ElemInfo> questionControls();
+    void onRecvOnLineQuestion(const Value& args);
+    void checkFakeChat(const Value& args);
+    void onPassCampaign(const Value& args);
+    void onChooseA(const Value& args);
+    void onChooseB(const Value& args);
+    void closeQuestionWnd(const Value& args = Value());
+    void onOneSecondTimeOut(double elapsed);
+    void runFakeChat(double elapsed);
+    // The quiz panel shows on the System tab while a countdown runs, and is hidden otherwise.
+    void showQuestionIfRunning();
+    void stopFakeChat();
+    void stopQuestionTimer();
+    // A random name of a scripted sender: a surname and a given name of the name parts table.
+    static std::string randomFakeName();
+
+    int64_t questionIndex = 0;
+    std::string answerA, answerB;
+    int64_t nextTime = 0;
+    int questionTimer = 0;
+    bool refreshQuestion = false;
+    bool inited = false;
+    int timer = 0;
+
+    // ---- voice input (ChatInChannelFrameVoice.cpp): the input-mode switch and push-to-talk
+    static std::vector<ElemInfo> voiceControls();
+    // Applies `inputType` (1 typing, 2 voice) to the input row.
+    void changeInputByType();
+    void onClickChangeInput(const Value& args = Value());
+    void onLongClickVoiceInput(const Value& args);
+    void onCLickMoveVoiceInput(const Value& args);
+    void onClickVoiceWnd(const Value& args = Value());
+    void onStartVoiceRecord(const Value& args);
+    void onStopVoiceRecord(const Value& args);
+    // Plays the last recording this window sent (no control is bound to it).
+    void onBtnPlayRecord();
+    PushToTalk voice_{PushToTalk::Kind::Chat};
+    // The local voice id of the last recording sent, 0 for none.
+    int64_t lastRecordId = 0;
+
+    // ---- developer commands (ChatInChannelFrameCommands.cpp), only while GAME_DEBUG is on
+    // Reads a typed text as a command and runs it; true when the send ends there.
+    bool runDebugCommand(const std::string& text);
+    // The game-master texts go out as they are, on the current channel, without the send's checks.
+    void sendGmText(const std::string& text);
+    void testFastFinishGuide();
+    void onTextPet();
+    void onTextEquip();
+    void onTestHundunshijie();
+    void testDropAllPet();
+
 private:
+    // The option group and the close button's title, once the panel is made.
+    void loadQuestionPanel();
+    void questionArrived(int64_t index);
+    void chooseAnswer(const char* option, const std::string& answer);
     bool isTabChannel(int channel) const;
     // Stores a record in a tab's list (the oldest goes at 50) and counts it unread off the current tab.
     void store(int listChannel, int countChannel, const Value& packet);

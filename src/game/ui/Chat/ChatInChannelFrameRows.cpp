@@ -1,6 +1,5 @@
 // The chat window's rows: one row per received message, a System line or a player's bubble.
 #include <algorithm>
-#include <charconv>
 
 #include "core/Format.h"
 #include "engine/ui/RichText.h"
@@ -12,6 +11,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 
 namespace rpg {
@@ -24,15 +24,6 @@ constexpr const char* kSevenDots = ".......";
 
 bool isDigitRun(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A whole decimal number that fits a 64-bit integer, or nothing.
-std::optional<int64_t> wholeNumber(std::string_view s) {
-    int64_t v = 0;
-    if (!isDigitRun(s)) return std::nullopt;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-    return v;
 }
 
 std::string dashedBlanks(std::string s) {
@@ -179,16 +170,9 @@ float ChatInChannelFrame::updateOneChat(ui::Control* row, const Value& record) {
 
     const bool own = record["roleId"].toInteger() == GetHeroProperty("id").toInteger();
     std::string markup;
-    std::optional<int64_t> voiceId = !record["MsgType"].isNil() ? wholeNumber(data) : std::nullopt;
+    std::optional<int64_t> voiceId = !record["MsgType"].isNil() ? chatVoiceId(data) : std::nullopt;
     if (voiceId) {
-        const int64_t seconds = record["MsgType"].toInteger();
-        const std::string payload = std::to_string(channelOption::VOICE) + ";" + std::to_string(*voiceId) + ";" +
-                                    std::to_string(seconds) + ";0";
-        std::string length;
-        for (int64_t i = 0; i < std::min(seconds, kMaxVoiceSpacers); ++i) length += "#little_space";
-        length += "#black|" + payload + "|" + std::to_string(seconds) + "\"";
-        const std::string icon = std::string(own ? "#VOICE_ICON_RIGHT" : "#VOICE_ICON_LEFT") + "|" + payload + "|";
-        markup = XmlConverter::parseText(own ? length + icon : icon + length);
+        markup = XmlConverter::parseText(voiceLineText(*voiceId, record["MsgType"].toInteger(), "0", own));
         saveVoiceList[row->name()] = *voiceId;
     } else if (record["MsgType"].isNil()) {
         markup = analyzeHyperLink(data);

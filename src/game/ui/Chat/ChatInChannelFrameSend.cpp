@@ -50,7 +50,7 @@ void ChatInChannelFrame::onClickSendMessage(const Value&) {
         tip("CHAT_ERROR_NEIRONGBUNENGWEIKONG");
         return;
     }
-    // The developer commands come with their own issue; until then every text goes on.
+    if (GAME_DEBUG && runDebugCommand(*text)) return;
     if (text->size() > kMaxSendBytes) {
         tip("CHAT_ERROR_TOO_LONG");
         return;
@@ -103,12 +103,7 @@ void ChatInChannelFrame::onClickHyperLink(const Value& args) {
     switch (link->type) {
     case channelOption::ITEM:
     case channelOption::PET:
-        if (auto* ask = request<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM)) {
-            ask->playerId = link->playerId;
-            ask->uId = link->targetId;
-            ask->rage = link->type == channelOption::ITEM ? 2 : 1;
-            SendGameMessage(ask);
-        }
+        askLinkedObject(*link);
         break;
     case channelOption::VOICE:
         if (mCurSendChannel == channelType::WORLD) fetchVoice(link->playerId);

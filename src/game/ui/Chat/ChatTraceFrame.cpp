@@ -1,9 +1,252 @@
 #include "game/ui/Chat/ChatTraceFrame.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/ui/RichText.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/TipServices.h"
+#include "game/logic/kit/XmlConverter.h"
+#include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Timer.h"
+
 namespace rpg {
 
+namespace {
+
+// The channels the strip shows: the title's text key and the colour of the whole line.
+struct TraceChannel {
+    int channel;
+    const char* titleKey;
+    const char* color;
+};
+constexpr TraceChannel kChannels[] = {
+    {channelType::WORLD, "CHANNEL_WORLD", "navajowhite"},
+    {channelType::TEAM, "CHANNEL_TEAM", "deepskyblue"},
+    {channelType::FACTION, "CHANNEL_FACTION", "lime"},
+    {channelType::UNION, "UNION_LEGION_CHAT_TITLE", "white"},
+};
+
+const TraceChannel* traceChannel(int channel) {
+    for (const TraceChannel& c : kChannels)
+        if (c.channel == channel) return &c;
+    return nullptr;
+}
+
+XmlStyle lineStyle(const std::string& color) {
+    return {.default_color = color,
+            .defalut_font = ChatTraceFrame::kFont,
+            .no_change_font = true,
+            .link_parser = ContentParseLinkHandler};
+}
+
+int64_t heroId() { return GetHeroProperty("id").toInteger(); }
+
+}  // namespace
+
 WindowDesc ChatTraceFrame::describe() {
-    return {.path = "Chat/ChatTraceFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+    using T = ui::ControlType;
+    return {
+        .path = "Chat/ChatTraceFrame",
+        .group = PRECEDURE_GAME,
+        .mode = LOAD_ALWAYS,
+        .controls = {
+            {.index_type = T::Label, .name = "chatBg", .x = 0, .y = 0, .w = kW, .h = kH, .scale_image = "liaoTianDi",
+             .visible = false, .touchPassThrough = true},
+            {.index_type = T::RichDisplayer, .name = "chatRd", .parent = "chatBg", .x = kTextX, .y = 0, .w = kTextW,
+             .h = kH, .event_name = ui::UiEvent::Link, .fun_index = &ChatTraceFrame::onClickHyperLink},
+            {.index_type = T::RichDisplayer, .name = "nameLengthTest", .parent = "chatBg", .x = 0, .y = 0,
+             .w = kTextW, .h = 110, .visible = false, .touchPassThrough = true},
+        },
+    };
+}
+
+// ---- life
+
+void ChatTraceFrame::init(Args&) {
+    msgList.clear();
+    hideTimer = 0;
+    chatEvents_ = noticeEvents_ = false;
+    RegisterEvent(EventDefine::PRECEDURE_DEACTIVE, &ChatTraceFrame::onPrecedureDeactive, this);
+}
+
+void ChatTraceFrame::destory() {
+    UnRegisterEvent(EventDefine::PRECEDURE_DEACTIVE, &ChatTraceFrame::onPrecedureDeactive, this);
+    chatEvents(false);
+    noticeEvents(false);
+    killHideTimer();
+    slides_.release();
+}
+
+void ChatTraceFrame::onLoad() {
+    ui_util::SetFrameSize(mRootFrame, kW, kH, 0, kNoticeUpY);
+    mRootFrame->setLayer(ui::Layer::Bottom);
+    mRootFrame->setTouchPassThrough(true);
+    createControls();
+    if (auto* rd = elem<ui::RichDisplayer>("chatRd")) rd->setRowDistance(kRowGap);
+    slides_.make(mRootFrame, 0, kNoticeUpY, kNoticeDownY);
+    slides_.place(mRootFrame);
+    chatEvents(true);
+}
+
+// What the load took goes with the unload (a later load takes it again, once); the stored messages
+// stay with the window object.
+void ChatTraceFrame::onUnLoad() {
+    chatEvents(false);
+    killHideTimer();
+    slides_.release();
+}
+
+void ChatTraceFrame::onShow() {
+    BaseWnd::onShow();
+    slides_.place(mRootFrame);
+    noticeEvents(true);
+}
+
+void ChatTraceFrame::onHide() {
+    BaseWnd::onHide();
+    slides_.stop();
+    noticeEvents(false);
+}
+
+void ChatTraceFrame::chatEvents(bool on) {
+    if (chatEvents_ == on) return;
+    chatEvents_ = on;
+    setHudEvents({{EventDefine::CHAT_RECV_CHANNEL_MSG, &ChatTraceFrame::onReceiveMessage},
+                  {EventDefine::CHAT_RECV_CHANNEL_MSG_EX, &ChatTraceFrame::onReceiveMessage}},
+                 this, on);
+}
+
+void ChatTraceFrame::noticeEvents(bool on) {
+    if (noticeEvents_ == on) return;
+    noticeEvents_ = on;
+    setHudEvents({{EventDefine::NOTICE_FRAME_SHOW, &ChatTraceFrame::onNoticeShow},
+                  {EventDefine::NOTICE_FRAME_HIDE, &ChatTraceFrame::onNoticeHide}},
+                 this, on);
+}
+
+void ChatTraceFrame::killHideTimer() {
+    if (hideTimer && Timer::getInstance()->isRunning(hideTimer)) Timer::getInstance()->killTimer(hideTimer);
+    hideTimer = 0;
+}
+
+// ---- handlers
+
+void ChatTraceFrame::onReceiveMessage(const Value& args) {
+    // A copy: what the strip changes never reaches the record the other listeners see.
+    Value message = table_util::shallowCopy(args.get("packet"));
+    const int channel = static_cast<int>(message["channel"].toInteger());
+    if (!traceChannel(channel)) return;
+    const Value roleId = message["roleId"];
+    if (channel != channelType::TEAM && !roleId.isNil() &&
+        FriendSystem::getInstance()->checkPlayerInBlack(roleId.toInteger()))
+        return;
+    takeVoice(message, channel);
+    msgList.push_back(message);
+    if (msgList.size() > kMaxMessages) msgList.pop_front();
+    refreshText();
+    killHideTimer();
+    hideTimer = Timer::getInstance()->setTimer(&ChatTraceFrame::onHideTimer, this, kHideMs, false);
+}
+
+void ChatTraceFrame::takeVoice(Value& message, int channel) {
+    const Value roleId = message["roleId"];
+    if (message["MsgType"].isNil() || GetHeroPropertyInfo().isNil() || roleId.isNil()) return;
+    GameSound& sound = GameSound::get();
+    const bool others = roleId.toInteger() != heroId();
+    const bool played = channel == channelType::TEAM || channel == channelType::FACTION;
+    const std::optional<int64_t> voiceId = chatVoiceId(message["data"].toString());
+    const std::optional<int64_t> seconds = chatVoiceId(message["MsgType"].toString());
+    // A voice is named by its number only; a message whose id or length is no number plays nothing.
+    if (sound.getAutoVoicStatus() && others && played && voiceId && seconds) {
+        sound.addAutoPlayList(*voiceId, *seconds);
+        sound.startPlayAutoList();
+        sound.playRecord(*voiceId, true, *seconds);
+    }
+    message.set("data", Localize_cns("VOICE_MARK"));
+}
+
+void ChatTraceFrame::onPrecedureDeactive(const Value&) {
+    msgList.clear();
+    if (!isLoaded()) return;
+    if (auto* rd = elem<ui::RichDisplayer>("chatRd")) rd->clear();
+    if (ui::Control* bg = elem("chatBg")) bg->setVisible(false);
+}
+
+void ChatTraceFrame::onHideTimer(double) {
+    if (auto* rd = elem<ui::RichDisplayer>("chatRd")) rd->clear();
+    if (ui::Control* bg = elem("chatBg")) bg->setVisible(false);
+    killHideTimer();
+}
+
+void ChatTraceFrame::onNoticeShow(const Value&) { slides_.down(); }
+void ChatTraceFrame::onNoticeHide(const Value&) { slides_.up(); }
+
+void ChatTraceFrame::onClickHyperLink(const Value& args) {
+    if (const std::optional<ChatLink> link = readChatLink(args["command"].toString())) askLinkedObject(*link);
+}
+
+// ---- text
+
+void ChatTraceFrame::refreshText() {
+    auto* rd = elem<ui::RichDisplayer>("chatRd");
+    ui::Control* bg = elem("chatBg");
+    if (!rd || !bg) return;
+    rd->clear();
+    const int64_t hero = heroId();
+    bool firstLine = true;
+    for (const Value& message : msgList) {
+        const TraceChannel* c = traceChannel(static_cast<int>(message["channel"].toInteger()));
+        if (!c) continue;
+        bg->setVisible(true);
+        // Each message starts a row of its own.
+        if (!firstLine) rd->addText("<br/>");
+        firstLine = false;
+        const Value roleId = message["roleId"];
+        // The sender's name is the player's own: it shows as written, tokens and markers included.
+        const std::string who = !roleId.isNil() && roleId.toInteger() == hero
+                                    ? Localize_cns("SELF")
+                                    : XmlConverter::escapeTokens(message["name"].toString());
+        const std::string line = std::string("#little_space#") + c->color + "#." + Localize_cns(c->titleKey) + who +
+                                 Localize_cns("MAOHAO") + "#rf" + message["data"].toString();
+        rd->addText(XmlConverter::parseText(line, lineStyle(c->color)));
+    }
+    const auto& rows = rd->rows();
+    if (rows.empty()) return;
+    // The newest four rows: the band grows with them up to that and no further.
+    const ui::RichRow& first = rows[rows.size() > kShownRows ? rows.size() - kShownRows : 0];
+    const float lastFour = rows.back().y + rows.back().height - first.y;
+    const float h = std::min(rd->allRowsHeight(), lastFour);
+    bg->setSize(kW, h + 4);
+    rd->setSize(kTextW, h - 1);
+    rd->setPos(kTextX, 0);
+    rd->scrollToLastRow();
+}
+
+std::string ChatTraceFrame::makeNameAlign(const std::string& name) {
+    const std::string escaped = XmlConverter::escapeTokens(name);
+    std::string padded = escaped;
+    if (auto* measure = elem<ui::RichDisplayer>("nameLengthTest")) {
+        measure->setSize(kTextW, 110);
+        measure->setVisible(true);
+        measure->clear();
+        measure->addText(XmlConverter::parseText(
+            escaped, {.default_color = "orange", .defalut_font = kFont, .no_change_font = true}));
+        measure->scrollToLastRow();
+        const float w = measure->layoutWidth();
+        std::string spaces;
+        for (int i = 0; i < static_cast<int>(kNameWidth - w); ++i) spaces += "#one_px_space";
+        padded = spaces + escaped;
+        measure->setVisible(false);
+    }
+    return padded + Localize_cns("MAOHAO");
 }
 
 }  // namespace rpg

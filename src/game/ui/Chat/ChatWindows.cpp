@@ -3,8 +3,11 @@
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
+#include "game/ui/Chat/ChatInsertFrame.h"
 #include "game/ui/Chat/ChatTraceFrame.h"
+#include "game/ui/Chat/FriendChatFrame.h"
 #include "game/ui/Chat/ItemSelectFrame.h"
+#include "game/ui/Chat/VoiceChatInBattleFrame.h"
 
 namespace rpg {
 
@@ -13,7 +16,10 @@ void addChatWindows(WindowFragment& f) {
     f.add(ChatInChannelFrame::description());
     f.add(ChatTraceFrame::description());
     f.add(ChatInsertFaceFrame::description());
+    f.add(ChatInsertFrame::description());
     f.add(ItemSelectFrame::description());
+    f.add(FriendChatFrame::description());
+    f.add(VoiceChatInBattleFrame::description());
 }
 
 }  // namespace rpg

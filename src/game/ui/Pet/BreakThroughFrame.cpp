@@ -22,6 +22,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Pet/MaterialSlot.h"
 #include "game/ui/Pet/PetEquipLooks.h"
 #include "game/ui/Pet/PetNumberText.h"
 #include "launch/framework/Event.h"
@@ -302,18 +303,8 @@ void BreakThroughFrame::refreshCost(const Value&) {
 }
 
 void BreakThroughFrame::makeSlot(int k) {
-    const std::string s = slotName(k);
-    const std::vector<ElemInfo> parts = {
-        {.index_type = T::Window, .name = s, .parent = "grid", .x = 0, .y = 0, .w = kSlotW, .h = 118},
-        {.index_type = T::Label, .name = s + "_bg", .parent = s, .x = 0, .y = 0, .w = kSlotW, .h = kSlotW,
-         .scale_image = "kuang_di", .touchPassThrough = true},
-        {.index_type = T::Button, .name = s + "_icon", .parent = s, .x = 4, .y = 4, .w = kSlotW - 8, .h = kSlotW - 8,
-         .scale_image = "item_0", .event_name = E::MouseUp, .fun_index = &BreakThroughFrame::onMaterialClick},
-        {.index_type = T::Label, .name = s + "_quality", .parent = s, .x = 0, .y = 0, .w = kSlotW, .h = kSlotW,
-         .scale_image = "kuang_1", .touchPassThrough = true},
-        {.index_type = T::RichDisplayer, .name = s + "_count", .parent = s, .x = 0, .y = kSlotW + 2, .w = kSlotW, .h = 28,
-         .font = "ht_20_cc", .displayFlags = ui::TEXT_HCENTER, .touchPassThrough = true},
-    };
+    const std::vector<ElemInfo> parts =
+        materialSlotControls(slotName(k), "grid", kSlotW, &BreakThroughFrame::onMaterialClick, "ht_20_cc");
     ui_util::CreateElem(parts, mRootFrame, mElemList, this);
     slotsMade = k;
 }

@@ -11,6 +11,7 @@
 #include "game/ui/Pet/EventPlayerFrame.h"
 #include "game/ui/Pet/EventSelectorFrame.h"
 #include "game/ui/Pet/FriendListFrame.h"
+#include "game/ui/Pet/GetGiftFrame.h"
 #include "game/ui/Pet/GiveGiftFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/InteractionFrame.h"
@@ -48,6 +49,7 @@ void addPetWindows(WindowFragment& f) {
     f.add(EventSelectorFrame::description());
     f.add(GiveGiftFrame::description());
     f.add(InteractionFrame::description());
+    f.add(GetGiftFrame::description());
 }
 
 }  // namespace rpg

@@ -53,10 +53,8 @@ void SubordinateInfoFrame::onInviteBtnClick() {
 
 void SubordinateInfoFrame::checkSuccessRate() {
     const Value* selected = selectedPet();
-    auto* request = GetMessageAs<C2G_PET_INVITE_ADVANCE>(opCodes::C2G_PET_INVITE_ADVANCE);
-    if (!selected || !request) return;
-    request->petId = static_cast<int32_t>(selected->get("id").toInteger());
-    SendGameMessage(request);
+    if (!selected) return;
+    PetInteractAnswers::getInstance()->askSuccessRate(selected->get("id").toInteger(), false);
 }
 
 void SubordinateInfoFrame::onRecvSuccessRate(const Value& args) {

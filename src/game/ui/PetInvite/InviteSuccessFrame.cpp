@@ -1,50 +1,51 @@
 #include "game/ui/PetInvite/InviteSuccessFrame.h"
 
+#include <string>
+
+#include "game/logic/GameLogic.h"
+#include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/SdkBridge.h"
+#include "game/ui/PetInvite/RecruitRoad.h"
+
 namespace rpg {
 
 WindowDesc InviteSuccessFrame::describe() {
-    return {.path = "PetInvite/InviteSuccessFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+    return {.path = "PetInvite/InviteSuccessFrame",
+            .group = PRECEDURE_GAME,
+            .mode = LOAD_RECYCLE_STATE,
+            .controls = controlsWithBanner("huoDeBuXia", &InviteSuccessFrame::onClickClose)};
 }
 
-void InviteSuccessFrame::setResult(const Value& p, bool asPieces) {
-    recordCall("setResult", Value::list({p, asPieces}));
-    pet = p;
-    pieces = asPieces;
+void InviteSuccessFrame::setDirectionFrame(int dir, bool reset) {
+    directionFrame = dir;
+    resetFaZhen = reset;
 }
 
-void InviteSuccessFrame::setDirectionFrame(int d, bool withReset) {
-    recordCall("setDirectionFrame", Value::list({d, withReset}));
-    direction = d;
-    reset = withReset;
-}
-
-void InviteSuccessFrame::setCloseType(int type) {
-    recordCall("setCloseType", Value::list({type}));
-    closeType = type;
-}
-
-void InviteSuccessFrame::setCloseToDo(int toDo) {
-    recordCall("setCloseToDo", Value::list({toDo}));
-    closeToDo = toDo;
-}
-
-Value InviteSuccessFrame::layerCall(const std::string& operation, const Value& args) {
-    auto field = [&args](const char* name, int64_t index) {
-        const Value v = args.get(name);
-        return v.isNil() ? args.get(index) : v;
-    };
-    if (operation == "setResult") {
-        setResult(field("pet", 1), field("isPieces", 2).truthy());
-    } else if (operation == "setDirectionFrame") {
-        setDirectionFrame(static_cast<int>(field("direction", 1).toInteger()), field("reset", 2).truthy());
-    } else if (operation == "showGotPet") {
-        setResult(field("pet", 1), field("isPieces", 2).truthy());
-        setDirectionFrame(static_cast<int>(field("direction", 3).toInteger()));
-        showWnd();
-    } else {
-        return BaseWnd::layerCall(operation, args);
+void InviteSuccessFrame::refreshPet() {
+    if (!changeToSoul) {
+        hideSoulLine();
+        sdk_bridge::call("OnFirstPetInvite", std::to_string(subordinateId.toInteger()));
     }
-    return Value(true);
+    if (resetFaZhen) showSoulLine("CHANGE_TO_SUI_HUN");
+}
+
+void InviteSuccessFrame::onClickClose(const Value&) {
+    if (isCircleSpecialPet() || resetFaZhen) {
+        askForCircle();
+        resetFaZhen = false;
+        return;
+    }
+    if (directionFrame == kToPetScreen) {
+        hideWnd();
+        PetSystem::getInstance()->setNeedToChangePet(true);
+        Icon_OpenLoadedWindows("SubordinateInfoFrame");
+        return;
+    }
+    leadToMap(directionFrame);
+}
+
+void InviteSuccessFrame::onEnterHoop(const Value& args) {
+    recruit_road::OpenCircleOverHub(*this, args, true, recruit_road::HubOpen::ByShow);
 }
 
 }  // namespace rpg

@@ -1,29 +1,30 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/PetInvite/GotPetPopup.h"
 
 namespace rpg {
 
-// Stand-in of the got-pet popup, recording the calls it gets until the window itself is built.
-class InviteSuccessFrame : public StandInWnd {
+// The got-pet popup of the fate invite and of the quick-recruit sweep: the pet won (or turned into
+// soul items), the store SDK told of a new pet, and on its close the collection map with the pet's
+// arrival (directions 0 and 1), the pet main screen (2), or the recruit circle for a circle special
+// pet or a sweep that ended on pieces (the reset flag).
+class InviteSuccessFrame : public GotPetPopup {
     RPG_WINDOW(InviteSuccessFrame)
 public:
-    // The pet won, and whether it came as pieces (soul notes).
-    void setResult(const Value& pet, bool pieces);
-    // Where closing leads: 0 the recruit circle, 1 the pet main screen, 2 straight back to it; the
-    // reset mark asks for the circle again.
-    void setDirectionFrame(int direction, bool reset = false);
-    void setCloseType(int type);
-    void setCloseToDo(int toDo);
-    // The layer's calls: "setResult" {pet, isPieces}, "setDirectionFrame" {direction, reset} and
-    // "showGotPet" {pet, isPieces, direction}, which sets both and shows the popup.
-    Value layerCall(const std::string& operation, const Value& args) override;
+    static constexpr int kToPetScreen = 2;
 
-    Value pet;
-    bool pieces = false;
-    int direction = -1;
-    bool reset = false;
-    int closeType = 0;
-    int closeToDo = 0;
+    // Where closing leads (0 the recruit circle after the map, 1 the pet main screen after the map,
+    // 2 the pet main screen at once); the reset flag shows CHANGE_TO_SUI_HUN and leads to the circle.
+    void setDirectionFrame(int dir, bool reset = false);
+    Value showInviteSuccessFrame(const Value& entry) { return showWithEntry(entry); }
+
+    void onClickClose(const Value& args);
+
+    bool resetFaZhen = false;
+
+protected:
+    void refreshPet() override;
+    void setDirection(int direction, bool reset) override { setDirectionFrame(direction, reset); }
+    void onEnterHoop(const Value& args) override;
 };
 
 }  // namespace rpg

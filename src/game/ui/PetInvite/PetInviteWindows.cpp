@@ -1,8 +1,12 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/PetInvite/FateInviteFrame.h"
+#include "game/ui/PetInvite/InviteChainDramaFrame.h"
 #include "game/ui/PetInvite/InviteChainFrame.h"
+#include "game/ui/PetInvite/InviteFailedFrame.h"
+#include "game/ui/PetInvite/InviteResultDramaFrame.h"
 #include "game/ui/PetInvite/InvitePreviewFrame.h"
+#include "game/ui/PetInvite/InviteSuccessExFrame.h"
 #include "game/ui/PetInvite/InviteSuccessFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnResultFrame.h"
@@ -23,7 +27,11 @@ void addPetInviteWindows(WindowFragment& f) {
     f.add(OneKeyTurnFrame::description());
     f.add(OneKeyTurnResultFrame::description());
     f.add(InviteSuccessFrame::description());
+    f.add(InviteSuccessExFrame::description());
     f.add(InviteChainFrame::description());
+    f.add(InviteChainDramaFrame::description());
+    f.add(InviteFailedFrame::description());
+    f.add(InviteResultDramaFrame::description());
 }
 
 }  // namespace rpg

@@ -36,6 +36,10 @@ SelectPetToChallengeFrame* SetCircleArgs(const Value& enterHoop) {
 
 void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCircle, HubOpen hub) {
     self.hideWnd();
+    ShowCircleOverHub(enterHoop, hideVisibleCircle, hub);
+}
+
+void ShowCircleOverHub(const Value& enterHoop, bool hideVisibleCircle, HubOpen hub) {
     SelectPetToChallengeFrame* circle = SetCircleArgs(enterHoop);
     if (hideVisibleCircle && circle && circle->isVisible()) circle->hideWnd();
     if (hub == HubOpen::ByIcon) {
@@ -49,6 +53,14 @@ void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCi
 int64_t RecruitsMade(int64_t entry) {
     const Value record = getSaveRecord(opSaveRecordKey::quickRecruitList);
     return record.isTable() ? record.get(entry).toInteger() : 0;
+}
+
+std::vector<int64_t> CircleSpecialPets() {
+    std::vector<int64_t> pets;
+    if (const Table* rows = GetDataTable("SpecialPetToCallConfig").tablePtr())
+        for (const auto& [id, row] : *rows)
+            if (row.get("isInFaZhen").toInteger() == 1) pets.push_back(row.get("entryId").toInteger());
+    return pets;
 }
 
 void LoadRecruitImages() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 
@@ -24,6 +25,9 @@ enum class HubOpen { ByIcon, ByShow };
 // a circle still visible is hidden first when asked (so that its show redraws it), the hub opens and
 // pushes the circle over itself.
 void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCircle, HubOpen hub = HubOpen::ByIcon);
+// The same for a window that leaves in its own way (its own hide animation): the circle gets the
+// values, a visible one is hidden first when asked, the hub opens and pushes the circle.
+void ShowCircleOverHub(const Value& enterHoop, bool hideVisibleCircle, HubOpen hub = HubOpen::ByIcon);
 
 // The images the recruit runs compose or switch (data/ui/pet_recruit.xml), loaded once.
 void LoadRecruitImages();
@@ -33,6 +37,9 @@ std::string FundCaption();
 void SendToTopUp();
 // The recruit attempts recorded for a pet (save record quickRecruitList; 0 when absent).
 int64_t RecruitsMade(int64_t entry);
+// The circle special pets: the `entryId` of every row of SpecialPetToCallConfig whose `isInFaZhen`
+// is 1, in list order.
+std::vector<int64_t> CircleSpecialPets();
 
 
 }  // namespace recruit_road

@@ -164,9 +164,7 @@ void SelectPetToChallengeFrame::onLoad() {
     if (ui::Control* mask = mElemList["maskLayer"]) mask->moveToFront();
     explode_ = FrameExplodeAction::New(mRootFrame, kHubButton, Value(), {}, &BaseWnd::popShowWnd, this);
     specialPets.clear();
-    if (const Table* rows = GetDataTable("SpecialPetToCallConfig").tablePtr())
-        for (const auto& [id, row] : *rows)
-            if (row.get("isInFaZhen").toInteger() == 1) specialPets.insert(row.get("entryId").toInteger());
+    for (int64_t entry : recruit_road::CircleSpecialPets()) specialPets.insert(entry);
 }
 
 void SelectPetToChallengeFrame::onUnLoad() {

@@ -11,6 +11,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/PetInvite/AdvanceTree.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 #include "launch/ui/UiUtil.h"
@@ -156,26 +157,10 @@ void PetInviteReviewFrame::onReturnBtnClick(const Value&) { hideWnd(); }
 void PetInviteReviewFrame::onCloseFrame(const Value&) { hideWnd(); }
 
 void PetInviteReviewFrame::initPetRelation() {
-    srcToDstPet.clear();
+    srcToDstPet = advance_tree::AdvanceRelation();
     dstToSrcPet.clear();
-    const Table* steps = GetDataTable("PetAdvanceConfig").tablePtr();
-    if (!steps) return;
-    for (const auto& [source, targets] : *steps) {
-        const int64_t src = source.toInteger();
-        std::vector<int64_t>& list = srcToDstPet[src];
-        const Table* row = targets.tablePtr();
-        if (!row) continue;
-        for (const auto& [target, step] : *row) {
-            const int64_t dst = target.toInteger();
-            dstToSrcPet[dst] = src;
-            list.push_back(dst);
-            const int64_t hidden = step.get("hideId").toInteger();
-            if (hidden != 0) {
-                dstToSrcPet[hidden] = src;
-                list.push_back(hidden);
-            }
-        }
-    }
+    for (const auto& [src, targets] : srcToDstPet)
+        for (int64_t dst : targets) dstToSrcPet[dst] = src;
 }
 
 int64_t PetInviteReviewFrame::sourcePet() const {
@@ -434,30 +419,18 @@ ui::Control* PetInviteReviewFrame::takeSegment(Pool pool) {
 void PetInviteReviewFrame::createLineToWnds(ui::Control* from, const std::vector<ui::Control*>& to, Pool pool,
                                             const std::string& image) {
     if (!from) return;
-    const ui::Rect s = rectOf(from);
-    const float startX = s.left + (s.right - s.left) / 2 - 4;
-    const float startY0 = s.bottom;
-    auto segment = [&](float x, float y, float w, float h, const std::string& look) {
-        ui::Control* c = takeSegment(pool);
-        if (!c) return;
-        c->setVisible(true);
-        c->setPos(x, y);
-        c->setSize(w, h);
-        c->setImage(look);
-    };
     for (ui::Control* target : to) {
         if (!target) continue;
-        const ui::Rect t = rectOf(target);
-        const float tw = t.right - t.left;
-        const float endX = t.left + tw / 2 - 4;
-        const float endY = t.top;
-        const float bendY = (startY0 + endY) / 2;
-        segment(startX, startY0, kSegment, bendY + kSegment - startY0, kGreen);
-        if (std::abs(endX - startX) > tw / 2) {
-            segment(std::min(startX, endX), bendY, std::abs(endX - startX) + 2, kSegment, image);
-            segment(endX, bendY, kSegment, endY - bendY, image);
-        } else {
-            segment(startX, bendY, kSegment, endY - bendY, image);
+        // The stem is always green; the rest of the connector takes the image.
+        bool stem = true;
+        for (const ui::Rect& r : advance_tree::ElbowSegments(rectOf(from), rectOf(target))) {
+            ui::Control* c = takeSegment(pool);
+            if (!c) return;
+            c->setVisible(true);
+            c->setPos(r.left, r.top);
+            c->setSize(r.right - r.left, r.bottom - r.top);
+            c->setImage(stem ? kGreen : image);
+            stem = false;
         }
     }
 }

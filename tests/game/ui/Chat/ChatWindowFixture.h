@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/TipServices.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
+#include "launch/ui/UiUtil.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -21,7 +22,12 @@ protected:
 
     void SetUp() override {
         WindowTest::SetUp();
-        GameSound::get().records.clear();
+        GameSound::get().resetRecorder();
+        // The chat strip of the main screen plays team and legion voice by itself while this is on;
+        // a test that wants it turns it on.
+        GameSound::get().setAutoVoiceStatus(false);
+        // The root window's releases reach the layer as ROOTWINDOW_MOUSE_UP, as in the game.
+        loadUiUtilModule();
         setServerTime(1'000'000);
     }
 
@@ -61,6 +67,20 @@ protected:
         ui::UiSystem::get().tap(at.x, at.y);
         return {true, ""};
     }
+
+    // Push-to-talk by touches: a press held on a control's middle past the long press (the recorder
+    // starts), the finger moved up by `up` points from there, and the release.
+    ui::Point holdPoint_;
+    bool hold(const std::string& path) {
+        ui::Control* c = control(path);
+        if (!c) return false;
+        holdPoint_ = c->localToScreen({c->width() / 2, c->height() / 2});
+        ui::UiSystem::get().touchDown(holdPoint_.x, holdPoint_.y);
+        frames(11, 50);
+        return true;
+    }
+    void slideUp(float up) { ui::UiSystem::get().touchMove(holdPoint_.x, holdPoint_.y - up); }
+    void lift() { ui::UiSystem::get().touchUp(holdPoint_.x, holdPoint_.y); }
 };
 
 }  // namespace rpg::test

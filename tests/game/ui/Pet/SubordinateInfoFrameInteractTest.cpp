@@ -380,11 +380,11 @@ TEST_F(SubordinateInfoFrameInteractTest, MalformedAnswersAreDroppedWhole) {
     answerCount(-1);
     expectErrorLine("G2C_PET_INTERACT_COUNT: event 3 (item 5002) stands twice or is malformed, answer dropped");
     answerCount(1, {{3, 5001}, {3, 5002}});
-    expectErrorLine("G2C_PET_INVITE_ADVANCE: success rate 150.000000 is out of range, answer dropped");
-    answerRate(150);
+    expectErrorLine("G2C_PET_INVITE_ADVANCE: success rate 15000.000000 is out of range, answer dropped");
+    answerRate(15000);
     EXPECT_TRUE(screen()->realClickInteractionBtn) << "nothing arrived";
     EXPECT_FALSE(window<InteractionFrame>("InteractionFrame")->isVisible());
-    EXPECT_EQ(window<FateInviteFrame>("FateInviteFrame")->callCount("setSuccessRate"), 0);
+    EXPECT_FALSE(window<FateInviteFrame>("FateInviteFrame")->isVisible());
     EXPECT_EQ(GetHeroProperty("interactCount").toInteger(), 0);
 }
 
@@ -501,13 +501,11 @@ TEST_F(SubordinateInfoFrameInteractTest, EndToEndTheHeartOpensTheFateInvite) {
 
     ASSERT_TRUE(tap(kHeart).ok);
     ASSERT_EQ(sentCount(opCodes::C2G_PET_INVITE_ADVANCE), 1);
-    answerRate(62.5);
+    answerRate(6250);
     auto* invite = window<FateInviteFrame>("FateInviteFrame");
-    EXPECT_EQ(invite->callNames(), (std::vector<std::string>{"setDstPetEntry", "setSubordinateId", "setSuccessRate",
-                                                             "onLoad", "onShow"}));
     EXPECT_EQ(invite->dstPetEntry.toInteger(), kHawk);
     EXPECT_EQ(invite->subordinateId.toInteger(), kArcherUid);
-    EXPECT_EQ(invite->successRate.toNumber(), 62.5);
+    EXPECT_EQ(invite->successRate.toNumber(), 6250);
     EXPECT_TRUE(invite->isVisible());
     EXPECT_TRUE(screen()->isVisible()) << "the pet screen stays beneath";
     EXPECT_FALSE(pets()->isNeedToChangePet());

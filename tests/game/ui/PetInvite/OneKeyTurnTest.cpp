@@ -29,14 +29,6 @@ Value qualities(const Q& list) {
     return v;
 }
 
-Value enterHoop() {
-    return Value::record({{"quality", opPetQuality::gray},
-                          {"turnCost", 10},
-                          {"freeHoopCount", 0},
-                          {"petToShow", Value::list({18000})},
-                          {"freeBattleCount", 0}});
-}
-
 class OneKeyTurnTest : public RecruitRunTest {
 protected:
     OneKeyTurnFrame* ok() { return window<OneKeyTurnFrame>("OneKeyTurnFrame"); }

@@ -135,7 +135,7 @@ TEST_F(QuickRecruitPrizeTest, ClosingLeadsToTheGotPetPopupThePendingOnesOrBack) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        popup()->clearCalls();
+        popup()->setCloseType(0);
         if (c.pending) PetSystem::getInstance()->addGotPetEx(Value::record({{"pet", 301}, {"isPieces", false}, {"direction", 0}}));
         open(c.result, c.recruitPet);
         close();
@@ -151,11 +151,11 @@ TEST_F(QuickRecruitPrizeTest, ClosingLeadsToTheGotPetPopupThePendingOnesOrBack) 
         } else {
             EXPECT_FALSE(qr()->isVisible()) << "closed with the chain it was pushed from";
             ASSERT_TRUE(popup()->isVisible());
-            EXPECT_EQ(popup()->pet, c.popupPet);
-            EXPECT_EQ(popup()->pieces, c.pieces);
-            EXPECT_EQ(popup()->direction, 0);
-            EXPECT_EQ(popup()->reset, c.pieces);
-            EXPECT_EQ(popup()->callCount("setCloseType"), c.pieces ? 1 : 0);
+            EXPECT_EQ(popup()->subordinateId, c.popupPet);
+            EXPECT_EQ(popup()->changeToSoul, c.pieces);
+            EXPECT_EQ(popup()->directionFrame, 0);
+            EXPECT_EQ(popup()->resetFaZhen, c.pieces);
+            EXPECT_EQ(popup()->closeType, c.pieces ? 2 : 0);
             popup()->hideWnd();
         }
         qr()->hideWnd();

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Control.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
@@ -34,6 +35,14 @@ protected:
         setHero(h);
     }
 
+    // The answer PET_ENTER_HOOP of a gray circle showing the wanderer.
+    static Value enterHoop() {
+        return Value::record({{"quality", opPetQuality::gray},
+                              {"turnCost", 10},
+                              {"freeHoopCount", 0},
+                              {"petToShow", Value::list({18000})},
+                              {"freeBattleCount", 0}});
+    }
     // A field of the last request of that id, as a whole number (-1 when none was sent).
     int64_t sentField(int id, const char* field) {
         const Value fields = lastSent(id);
@@ -74,14 +83,20 @@ protected:
 
     // A quick-recruit price table of the test's own in place of the sample one.
     void usePriceTable(const std::string& rows) {
+        useDataFile("data/config/Pet/PetQuickRecruitConfig.csv",
+                    "prices\nentry_kn,bateGold_n,wipeGold_n,count_n,hoopGold_n\n" + rows);
+    }
+    // A data file of the test's own (path under the data folder) in place of the sample one; the
+    // tables are read again.
+    void useDataFile(const std::string& file, const std::string& text) {
         const std::string dir = tempDir + "recruit/";
-        writeFile(dir + "data/config/Pet/PetQuickRecruitConfig.csv",
-                  "prices\nentry_kn,bateGold_n,wipeGold_n,count_n,hoopGold_n\n" + rows);
+        writeFile(dir + file, text);
         auto& files = eng().files();
         std::vector<std::string> before = files.searchPaths();
         for (const auto& p : before) files.removeSearchPath(p);
         files.addSearchPath(dir);
-        for (const auto& p : before) files.addSearchPath(p);
+        for (const auto& p : before)
+            if (p != dir) files.addSearchPath(p);
         resetDataTables();
     }
 };

@@ -73,8 +73,8 @@ TEST_F(RecruitStoryTest, FromTheHubToASweptPet) {
     ASSERT_TRUE(tap("QuickRecruitPrizeFrame/close_btn").ok);
     auto* popup = window<InviteSuccessFrame>("InviteSuccessFrame");
     ASSERT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->pet, Value(18000));
-    EXPECT_EQ(popup->direction, 0);
+    EXPECT_EQ(popup->subordinateId, Value(18000));
+    EXPECT_EQ(popup->directionFrame, 0);
     for (BaseWnd* w : {static_cast<BaseWnd*>(list), static_cast<BaseWnd*>(qr), circle, hub})
         EXPECT_FALSE(w->isVisible()) << w->classname();
 }

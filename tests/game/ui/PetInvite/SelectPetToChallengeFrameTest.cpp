@@ -206,12 +206,12 @@ TEST_F(SelectPetToChallengeFrameTest, PetsStandByTheirSlotOrTheirOrder) {
 }
 
 TEST_F(SelectPetToChallengeFrameTest, PetsWithoutAPlaceAreLeftOutWithAnErrorLine) {
-    expectErrorLine("petInfo have err currentQuality:2 , petQuality:3 , Available:0 , Pos:1 ");
+    expectErrorLine("petInfo have err currentQuality:2 , petQuality:3 , Available:0 , Pos:8 ");
     expectErrorLine("PetConfig can not find 99999 ");
     openCircle(opPetQuality::green, 20, 0, {99999, 12, 301});
     EXPECT_TRUE(samePlaces(shownPets(), P{{301, slot(1)}}));
 
-    expectErrorLine("SelectPetToChallengeFrame has no place for pet 18031 (quality 3, Pos 1, index 5)");
+    expectErrorLine("SelectPetToChallengeFrame has no place for pet 18031 (quality 3, Pos 5, index 5)");
     circle()->hideWnd();
     openCircle(opPetQuality::blue, 20, 0, {12, 18002, 18010, 18031, 18031});
     EXPECT_EQ(shownPets().size(), 4u) << "a fifth pet of a blue circle has no place";

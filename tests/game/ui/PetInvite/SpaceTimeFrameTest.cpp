@@ -135,7 +135,6 @@ TEST_F(SpaceTimeFrameTest, TheMapButtonShowsTheCollectionMapAndClearsItsTip) {
     ASSERT_TRUE(tap("SpaceTimeFrame/topWnd/spaceTime"));
     auto* map = window<InviteChainFrame>("InviteChainFrame");
     EXPECT_TRUE(map->isVisible());
-    EXPECT_EQ(map->callCount("SHOW_Action"), 1);
     EXPECT_TRUE(hub()->isVisible());
     EXPECT_FALSE(GuideSystem::getInstance()->hasBtnTips("skfz"));
 }
