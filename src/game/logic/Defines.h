@@ -218,6 +218,7 @@ inline constexpr const char* effect_fail = "effect_fail";    // a lost battle
 inline constexpr const char* effect_itemPick = "effect_itemPick";  // a pet picked up to be dragged
 inline constexpr const char* effect_itemDrop = "effect_itemDrop";  // a dragged pet put down
 inline constexpr const char* effect_zhuangbei = "effect_zhuangbei";  // a piece put on or taken off
+inline constexpr const char* effect_HDchoice = "effect_HDchoice";    // a pet event's options set
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.

@@ -53,6 +53,9 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
 
     // The attribute sheet shown without a pet uid says so, as it must.
     expectErrorLine("AbilityInfoFrame.refreshFrame SubordinateId is not Exsit");
+    // So do the pet event windows without a pet.
+    expectErrorLine("BreakOutEventSelectorFrame.refreshFrame petInfo is not Exsit");
+    expectErrorLine("EventPlayerFrame.refreshFrame petInfo is not Exsit");
     // With RPG_SNAPSHOT_DIR set, each window is drawn as it shows, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;

@@ -12,6 +12,7 @@
 #include "game/ui/Pet/EventSelectorFrame.h"
 #include "game/ui/Pet/FriendListFrame.h"
 #include "game/ui/Pet/GiveGiftFrame.h"
+#include "game/ui/Pet/IntimateTaskTipsFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/InteractionFrame.h"
 #include "game/ui/Pet/PassBattleSurprise.h"
@@ -47,6 +48,7 @@ void addPetWindows(WindowFragment& f) {
     f.add(EquipResonanceFrame::description());
     f.add(EventSelectorFrame::description());
     f.add(GiveGiftFrame::description());
+    f.add(IntimateTaskTipsFrame::description());
     f.add(InteractionFrame::description());
 }
 

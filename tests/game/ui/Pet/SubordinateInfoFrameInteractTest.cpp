@@ -336,7 +336,7 @@ TEST_F(SubordinateInfoFrameInteractTest, TheAnswerOpensThePendingEventOrTheEvent
     // While the selector shows it takes the answers; the screen's mark waits.
     screen()->realClickInteractionBtn = true;
     answerCount(1, {{4, 5002}});
-    EXPECT_EQ(selector->callCount("onRecvInteractCount"), 1);
+    EXPECT_EQ(selector->interactCount, 1);
     EXPECT_TRUE(screen()->realClickInteractionBtn);
     EXPECT_EQ(interaction->callCount("setPetInfo"), 1);
 }
@@ -376,7 +376,7 @@ TEST_F(SubordinateInfoFrameInteractTest, MalformedAnswersAreDroppedWhole) {
     roster({pet(kArcherUid, kArcher, 100)});
     openOn(kArcher);
     ASSERT_TRUE(tap(kHeart).ok);
-    expectErrorLine("G2C_PET_INTERACT_COUNT: count -1 or interval 60 is negative, answer dropped");
+    expectErrorLine("G2C_PET_INTERACT_COUNT: count -1 or interval 60 is out of range, answer dropped");
     answerCount(-1);
     expectErrorLine("G2C_PET_INTERACT_COUNT: event 3 (item 5002) stands twice or is malformed, answer dropped");
     answerCount(1, {{3, 5001}, {3, 5002}});
@@ -472,7 +472,7 @@ TEST_F(SubordinateInfoFrameInteractTest, GiftsOpenOnceStage1010IsCleared) {
     CampaignSystem::getInstance()->setCurOpenCampaign(1010);
     ASSERT_TRUE(tap(kRoot + "rootWnd/gift").ok);
     EXPECT_EQ(lastTip(), Localize_cns("SEND_GIFT_LIMIT"));
-    EXPECT_EQ(gift->callCount("showWidthPetUId"), 0);
+    EXPECT_FALSE(gift->isVisible());
 
     CampaignSystem::getInstance()->setCurOpenCampaign(1011);
     ASSERT_TRUE(tap(kRoot + "leftBtnFrame/pre_btn").ok);
