@@ -164,6 +164,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"PetPushEventConfig", "data/config/Pet/PetPushEventConfig.csv"},
         {"PetInteractEventLibConfig", "data/config/Pet/PetInteractEventLibConfig.csv"},
         {"PetInteractEventChooseConfig", "data/config/Pet/PetInteractEventChooseConfig.csv"},
+        {"PetInteractionConfig", "data/config/Pet/PetInteractionConfig.csv"},
         {"nameConfig", "data/config/Login/nameConfig.csv"},
         {"UpdateNoticeConfig", "data/config/Localize/update_notice.csv"},
         {"WordFilterConfig", "data/config/Localize/wordfilter.csv"},

@@ -56,6 +56,9 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     // So do the pet event windows without a pet.
     expectErrorLine("BreakOutEventSelectorFrame.refreshFrame petInfo is not Exsit");
     expectErrorLine("EventPlayerFrame.refreshFrame petInfo is not Exsit");
+    expectErrorLine("EventSelectorFrame.refresh petInfo is not Exsit");
+    expectErrorLine("InteractionFrame.refresh petInfo is not Exsit");
+    expectErrorLine("OnLineInteractionFrame.onShow petInfo is not Exsit");
     // With RPG_SNAPSHOT_DIR set, each window is drawn as it shows, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;

@@ -335,6 +335,12 @@ TEST_F(WngMrgTest, WalksGoOverACopyWhileTheRulesMakeWindowsOnTheWay) {
     wm().showWindow("GemMenuFrame");
     // The attribute sheet shown by a rule without a pet uid says so.
     expectErrorLine("AbilityInfoFrame.refreshFrame SubordinateId is not Exsit");
+    for (const char* line : {"BreakOutEventSelectorFrame.refreshFrame petInfo is not Exsit",
+                             "EventPlayerFrame.refreshFrame petInfo is not Exsit",
+                             "EventSelectorFrame.refresh petInfo is not Exsit",
+                             "InteractionFrame.refresh petInfo is not Exsit",
+                             "OnLineInteractionFrame.onShow petInfo is not Exsit"})
+        expectErrorLine(line);
     Names unmade;
     for (const auto& e : WndsMap.stateGroup(PRECEDURE_GAME)->entries)
         if (!wm().findMadeWindow(e.name) && e.name != "DealFrame" && e.name != "PayFrame") unmade.push_back(e.name);

@@ -68,6 +68,8 @@ void registerPetInteractMessages() {
     registerMessage<G2C_PET_INVITE_ADVANCE>(opCodes::G2C_PET_INVITE_ADVANCE);
     registerMessage<C2G_INTIMATE_GIFTS>(opCodes::C2G_INTIMATE_GIFTS);
     registerMessage<C2G_PET_INTERACT_EVENT>(opCodes::C2G_PET_INTERACT_EVENT);
+    registerMessage<C2G_PET_INTERACT_CHOOSE>(opCodes::C2G_PET_INTERACT_CHOOSE);
+    registerMessage<C2G_PET_EXIT_INTERACT>(opCodes::C2G_PET_EXIT_INTERACT);
     registerMessage<C2G_PET_BURST_EVENT>(opCodes::C2G_PET_BURST_EVENT);
     registerMessage<C2G_PET_PUSH_EVENT_FINISH>(opCodes::C2G_PET_PUSH_EVENT_FINISH);
     registerMessage<C2G_PET_PUSH_EVENT_REMOVE>(opCodes::C2G_PET_PUSH_EVENT_REMOVE);

@@ -100,6 +100,46 @@ public:
     int32_t eventId = 0;
 };
 
+// What a dialogue event's choice pays: the event's item when the choice gives it (else 0), and the
+// choice's coins and diamonds as the table gives them (0 for none).
+struct PetChooseArgs {
+    int64_t itemEntryId = 0;
+    int64_t funds = 0;
+    int64_t gold = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemEntryId", itemEntryId);
+        v("funds", funds);
+        v("gold", gold);
+    }
+};
+
+// The player's choice in a dialogue event of a pet's interaction; sent once per event.
+class C2G_PET_INTERACT_CHOOSE : public Message<C2G_PET_INTERACT_CHOOSE> {
+    RPG_CLASS(C2G_PET_INTERACT_CHOOSE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("chooseId", chooseId);
+        v("args", args);
+    }
+    int32_t petId = 0;
+    int32_t chooseId = 0;
+    PetChooseArgs args;
+};
+
+// Ends a pet's interaction once its result was shown.
+class C2G_PET_EXIT_INTERACT : public Message<C2G_PET_EXIT_INTERACT> {
+    RPG_CLASS(C2G_PET_EXIT_INTERACT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+    }
+    int32_t petId = 0;
+};
+
 // The record SHOW_INTERACTION_COST carries when an outing starts: {cost}, the coins it cost.
 struct InteractionCost {
     static Value New(int64_t cost) { return Value::record({{"cost", cost}}); }

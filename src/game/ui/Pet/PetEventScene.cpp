@@ -83,9 +83,13 @@ void PetEventScene::load(BaseWnd& window) {
 }
 
 void PetEventScene::drawPet(BaseWnd& window, const Value& pet) {
-    const Value config = GetDataRow("PetConfig", pet.get("entry"));
-    const int64_t maximum = config.get("IntimateMax").toInteger();
-    barFraction = IntimacyFraction(pet);
+    drawBar(window, pet.get("entry"), pet.get("intimate").toInteger());
+    showScene(window, pet);
+}
+
+void PetEventScene::drawBar(BaseWnd& window, const Value& entry, int64_t intimacy) {
+    const int64_t maximum = GetDataRow("PetConfig", entry).get("IntimateMax").toInteger();
+    barFraction = IntimacyFraction(Value::record({{"entry", entry}, {"intimate", intimacy}}));
     if (ui::Control* bar = window.elem("intimateBar")) {
         auto image = image_set::createImageWithName(kBarBack);
         image_set::beginDraw(image);
@@ -95,8 +99,10 @@ void PetEventScene::drawPet(BaseWnd& window, const Value& pet) {
         image_set::setBoxImage(bar, *image);
     }
     if (ui::Control* text = window.elem("intimateText"))
-        text->setTitle(pet.get("intimate").toString() + "/" + std::to_string(maximum));
+        text->setTitle(std::to_string(intimacy) + "/" + std::to_string(maximum));
+}
 
+void PetEventScene::showScene(BaseWnd& window, const Value& pet) {
     for (const char* name : {"text", "name", "scene", "optionBg", "shadow"})
         if (ui::Control* c = window.elem(name)) c->setVisible(true);
     picture = "hudong_0" + std::to_string(GameRandom(1, kPictures));
@@ -117,11 +123,14 @@ void PetEventScene::drawPet(BaseWnd& window, const Value& pet) {
     if (ui::Control* name = window.elem("name")) name->setTitle(pet.get("name").toString() + Localize_cns("MAOHAO"));
 }
 
-void PetEventScene::setText(BaseWnd& window, const std::string& text) {
+void PetEventScene::setText(BaseWnd& window, const std::string& text, const char* color, float rowDistance) {
     auto* box = window.elem<ui::RichDisplayer>("text");
     if (!box) return;
     box->clear();
-    box->addText(XmlConverter::parseText("#space#space" + text, kTextStyle));
+    box->setRowDistance(rowDistance);
+    XmlStyle style = kTextStyle;
+    style.default_color = color;
+    box->addText(XmlConverter::parseText("#space#space" + text, style));
     box->scrollToLastRow();
 }
 

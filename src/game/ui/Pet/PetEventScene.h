@@ -32,8 +32,12 @@ public:
     void load(BaseWnd& window);
     // The intimacy panel, the scene picture, the model and the name of an owned pet record.
     void drawPet(BaseWnd& window, const Value& pet);
+    // The intimacy bar and its text at an intimacy of the pet's entry.
+    void drawBar(BaseWnd& window, const Value& entry, int64_t intimacy);
+    // The scene picture drawn afresh, the model, the name and the scene's parts shown.
+    void showScene(BaseWnd& window, const Value& pet);
     // The event text: two blanks, then the text, scrolled to its last row.
-    void setText(BaseWnd& window, const std::string& text);
+    void setText(BaseWnd& window, const std::string& text, const char* color = "white", float rowDistance = 0);
     // The options of an event's `choose` list, in order (at most three; more give an error line).
     // A choice id without a row ends the filling when `stopAtMissing`, the later buttons keeping
     // their state, and no sound plays; else the row counts as empty. The choice id of each shown

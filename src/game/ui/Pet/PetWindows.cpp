@@ -13,6 +13,8 @@
 #include "game/ui/Pet/FriendListFrame.h"
 #include "game/ui/Pet/GiveGiftFrame.h"
 #include "game/ui/Pet/IntimateTaskTipsFrame.h"
+#include "game/ui/Pet/InteractionCostFrame.h"
+#include "game/ui/Pet/OnLineInteractionFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/InteractionFrame.h"
 #include "game/ui/Pet/PassBattleSurprise.h"
@@ -49,6 +51,8 @@ void addPetWindows(WindowFragment& f) {
     f.add(EventSelectorFrame::description());
     f.add(GiveGiftFrame::description());
     f.add(IntimateTaskTipsFrame::description());
+    f.add(InteractionCostFrame::description());
+    f.add(OnLineInteractionFrame::description());
     f.add(InteractionFrame::description());
 }
 

@@ -316,8 +316,9 @@ TEST_F(SubordinateInfoFrameInteractTest, TheAnswerOpensThePendingEventOrTheEvent
     ASSERT_TRUE(tap(kHeart).ok);
     answerCount(2, {{3, 5001}});
     EXPECT_FALSE(screen()->realClickInteractionBtn);
-    ASSERT_NE(interaction->lastCall("setPetInfo"), nullptr);
-    EXPECT_EQ(saved(interaction->lastCall("setPetInfo")->args), saved(Value::list({kArcherUid, 3, 100, 5001})));
+    EXPECT_EQ(saved(Value::list({interaction->petUid, interaction->eventId, interaction->intimate,
+                                 interaction->itemEntry})),
+              saved(Value::list({kArcherUid, 3, 100, 5001})));
     EXPECT_TRUE(interaction->isVisible());
     EXPECT_TRUE(screen()->isVisible()) << "the pet screen stays";
     EXPECT_EQ(GetHeroProperty("interactCount").toInteger(), 2);
@@ -338,7 +339,7 @@ TEST_F(SubordinateInfoFrameInteractTest, TheAnswerOpensThePendingEventOrTheEvent
     answerCount(1, {{4, 5002}});
     EXPECT_EQ(selector->interactCount, 1);
     EXPECT_TRUE(screen()->realClickInteractionBtn);
-    EXPECT_EQ(interaction->callCount("setPetInfo"), 1);
+    EXPECT_EQ(interaction->eventId.toInteger(), 3) << "the pending event stays the one first opened";
 }
 
 TEST_F(SubordinateInfoFrameInteractTest, AnAnswerNotAskedForOnlyLightsTheNotice) {
@@ -364,7 +365,7 @@ TEST_F(SubordinateInfoFrameInteractTest, AnAnswerNotAskedForOnlyLightsTheNotice)
         ASSERT_FALSE(shown("breakOutEventNotify"));
         answerCount(c.count, {{3, 5001}});
         EXPECT_EQ(shown("breakOutEventNotify"), c.lit);
-        EXPECT_EQ(window<InteractionFrame>("InteractionFrame")->callCount("setPetInfo"), 0);
+        EXPECT_FALSE(window<InteractionFrame>("InteractionFrame")->isVisible());
         // The hint of the tip display follows the same rule from the hero's charges.
         screen()->refreshPetInfo();
         screen()->refreshInteractTips();
