@@ -128,4 +128,15 @@ std::vector<std::string> WindowTest::tagTips() {
     return out;
 }
 
+void WindowTest::expectBareShowLines() {
+    for (const char* line : {"AbilityInfoFrame.refreshFrame SubordinateId is not Exsit",
+                             "FateInviteFrame.refreshFrame SubordinateId is not Exsit",
+                             "BreakOutEventSelectorFrame.refreshFrame petInfo is not Exsit",
+                             "EventPlayerFrame.refreshFrame petInfo is not Exsit",
+                             "EventSelectorFrame.refresh petInfo is not Exsit",
+                             "InteractionFrame.refresh petInfo is not Exsit",
+                             "OnLineInteractionFrame.onShow petInfo is not Exsit"})
+        expectErrorLine(line);
+}
+
 }  // namespace rpg::test

@@ -49,6 +49,10 @@ protected:
     }
     ui::Control* control(const std::string& path) const { return ui::testing::find(path); }
 
+    // The error lines of the windows that need a pet to draw and say so when a walk over every
+    // window shows them bare: each is expected once.
+    void expectBareShowLines();
+
     // Windows a test made itself (outside the manager), checked at teardown like the manager's.
     void track(Object* window) { extraWindows_.push_back(ObjectRef(window)); }
 

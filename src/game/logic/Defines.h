@@ -227,6 +227,9 @@ inline constexpr const char* effect_itemDrop = "effect_itemDrop";  // a dragged 
 inline constexpr const char* effect_zhuangbei = "effect_zhuangbei";  // a piece put on or taken off
 inline constexpr const char* effect_YQshibai = "effect_YQshibai";  // a fate invite that failed
 inline constexpr const char* effect_YQchenggong = "effect_YQchenggong";  // a got-pet popup showing
+inline constexpr const char* effect_HDchoice = "effect_HDchoice";    // a pet event's options set
+inline constexpr const char* effect_intimacyAdd = "effect_intimacyAdd";        // a pet's intimacy gained
+inline constexpr const char* effect_intimacyReduce = "effect_intimacyReduce";  // a pet's intimacy lost
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.

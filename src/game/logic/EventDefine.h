@@ -85,9 +85,11 @@ namespace rpg {
     X(PET_EMBATTLE_STATE, 7)                     \
     X(PET_ENTER_HOOP, 10)                        \
     X(PET_EVENT_DELETE_SUCCESS, 9)               \
+    X(PET_EVENT_FINISH_SUCCESS, 9)               \
     X(PET_GOT_A_AWAKE_EQUIP, 9)                  \
     X(PET_HOOP_UPDATE, 10)                       \
     X(PET_INTERACT_COUNT, 8)                     \
+    X(PET_INTERACT_EVENT_ID, 8)                  \
     X(PET_INVITE_LIST_UPDATE, 8)                 \
     X(PET_INVITE_RESULT, 10)                     \
     X(PET_LIST_UPDATE, 8)                        \
@@ -106,6 +108,7 @@ namespace rpg {
     X(ROOTWINDOW_MOUSE_UP, 2)                    \
     X(SERVER_APPLY_STATUS, 19)                   \
     X(SHOW_COMBATFORCE_CHANGED, 8)               \
+    X(SHOW_INTERACTION_COST, 9)                  \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
     X(SUCCESS_RATE_UPDATE, 8)                    \

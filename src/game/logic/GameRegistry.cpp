@@ -167,6 +167,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
         {"PetPushEventConfig", "data/config/Pet/PetPushEventConfig.csv"},
         {"PetInteractEventLibConfig", "data/config/Pet/PetInteractEventLibConfig.csv"},
+        {"PetInteractEventChooseConfig", "data/config/Pet/PetInteractEventChooseConfig.csv"},
+        {"PetInteractionConfig", "data/config/Pet/PetInteractionConfig.csv"},
         {"nameConfig", "data/config/Login/nameConfig.csv"},
         {"UpdateNoticeConfig", "data/config/Localize/update_notice.csv"},
         {"WordFilterConfig", "data/config/Localize/wordfilter.csv"},

@@ -60,6 +60,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_PET_BREAK_THROUGH, 9, 21)         \
     X(C2G_PET_ACTIVE_ADVANCE, 9, 40)        \
     X(G2C_PET_ACTIVE_ADVANCE, 9, 41)        \
+    X(C2G_INTIMATE_GIFTS, 9, 60)            \
+    X(C2G_PET_BURST_EVENT, 9, 61)           \
+    X(C2G_PET_PUSH_EVENT_FINISH, 9, 62)     \
+    X(C2G_PET_PUSH_EVENT_REMOVE, 9, 63)     \
+    X(C2G_PET_INTERACT_EVENT, 9, 64)        \
+    X(C2G_PET_INTERACT_CHOOSE, 9, 65)       \
+    X(C2G_PET_EXIT_INTERACT, 9, 66)         \
     X(C2G_ENTER_PET_RECRUIT_HOOP, 10, 0)     \
     X(C2G_PET_RECRUIT_HOOP, 10, 1)           \
     X(C2G_PET_RECRUIT_HOOP_EX, 10, 30)       \

@@ -51,9 +51,8 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
         for (const std::string& problem : checkWindowDesc(*desc, ui::UiSystem::get().fonts()))
             ADD_FAILURE() << problem;
 
-    // The attribute sheet shown without a pet uid says so, as it must.
-    expectErrorLine("AbilityInfoFrame.refreshFrame SubordinateId is not Exsit");
-    expectErrorLine("FateInviteFrame.refreshFrame SubordinateId is not Exsit");
+    // The windows shown without the pet they need say so, as they must.
+    expectBareShowLines();
     // With RPG_SNAPSHOT_DIR set, each window is drawn as it shows, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;

@@ -333,9 +333,8 @@ TEST_F(WngMrgTest, WalksGoOverACopyWhileTheRulesMakeWindowsOnTheWay) {
     // after the one whose rule runs are still to be walked.
     wm().showWindow("DealFrame");
     wm().showWindow("GemMenuFrame");
-    // The attribute sheet shown by a rule without a pet uid says so.
-    expectErrorLine("AbilityInfoFrame.refreshFrame SubordinateId is not Exsit");
-    expectErrorLine("FateInviteFrame.refreshFrame SubordinateId is not Exsit");
+    // The windows shown without the pet they need say so, as they must.
+    expectBareShowLines();
     Names unmade;
     for (const auto& e : WndsMap.stateGroup(PRECEDURE_GAME)->entries)
         if (!wm().findMadeWindow(e.name) && e.name != "DealFrame" && e.name != "PayFrame") unmade.push_back(e.name);

@@ -12,9 +12,10 @@
 namespace rpg {
 
 Value petInteractCountRecord(const G2C_PET_INTERACT_COUNT& answer) {
-    if (answer.interactCount < 0 || answer.interval < 0) {
-        Log::Error("G2C_PET_INTERACT_COUNT: count %d or interval %d is negative, answer dropped", answer.interactCount,
-                   answer.interval);
+    // An interval of -1 says no charge is being restored.
+    if (answer.interactCount < 0 || answer.interval < -1) {
+        Log::Error("G2C_PET_INTERACT_COUNT: count %d or interval %d is out of range, answer dropped",
+                   answer.interactCount, answer.interval);
         return Value();
     }
     Value events = Value::table();
@@ -85,6 +86,13 @@ void registerPetInteractMessages() {
     registerMessage<G2C_PET_INVITE_ADVANCE>(opCodes::G2C_PET_INVITE_ADVANCE);
     registerMessage<C2G_PET_ADVANCE>(opCodes::C2G_PET_ADVANCE);
     registerMessage<G2C_PET_ADVANCE>(opCodes::G2C_PET_ADVANCE);
+    registerMessage<C2G_INTIMATE_GIFTS>(opCodes::C2G_INTIMATE_GIFTS);
+    registerMessage<C2G_PET_INTERACT_EVENT>(opCodes::C2G_PET_INTERACT_EVENT);
+    registerMessage<C2G_PET_INTERACT_CHOOSE>(opCodes::C2G_PET_INTERACT_CHOOSE);
+    registerMessage<C2G_PET_EXIT_INTERACT>(opCodes::C2G_PET_EXIT_INTERACT);
+    registerMessage<C2G_PET_BURST_EVENT>(opCodes::C2G_PET_BURST_EVENT);
+    registerMessage<C2G_PET_PUSH_EVENT_FINISH>(opCodes::C2G_PET_PUSH_EVENT_FINISH);
+    registerMessage<C2G_PET_PUSH_EVENT_REMOVE>(opCodes::C2G_PET_PUSH_EVENT_REMOVE);
 }
 
 }  // namespace rpg

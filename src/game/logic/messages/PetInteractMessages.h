@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "core/Value.h"
@@ -93,9 +94,129 @@ public:
     int32_t result = 0;
 };
 
+// Gives one of the hero's pets gift items from the props store; the bag and pet answers tell the
+// changes.
+class C2G_INTIMATE_GIFTS : public Message<C2G_INTIMATE_GIFTS> {
+    RPG_CLASS(C2G_INTIMATE_GIFTS)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("itemId", itemId);
+        v("count", count);
+    }
+    int32_t petId = 0;
+    int64_t itemId = 0;
+    int32_t count = 0;
+};
+
+// Starts one of the eight intimacy outings of a pet; PET_INTERACT_EVENT_ID {eventId, itemEntryId}
+// tells the event to play.
+class C2G_PET_INTERACT_EVENT : public Message<C2G_PET_INTERACT_EVENT> {
+    RPG_CLASS(C2G_PET_INTERACT_EVENT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("eventId", eventId);
+    }
+    int32_t petId = 0;
+    int32_t eventId = 0;
+};
+
+// What a dialogue event's choice pays: the event's item when the choice gives it (else 0), and the
+// choice's coins and diamonds as the table gives them (0 for none).
+struct PetChooseArgs {
+    int64_t itemEntryId = 0;
+    int64_t funds = 0;
+    int64_t gold = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemEntryId", itemEntryId);
+        v("funds", funds);
+        v("gold", gold);
+    }
+};
+
+// The player's choice in a dialogue event of a pet's interaction; sent once per event.
+class C2G_PET_INTERACT_CHOOSE : public Message<C2G_PET_INTERACT_CHOOSE> {
+    RPG_CLASS(C2G_PET_INTERACT_CHOOSE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("chooseId", chooseId);
+        v("args", args);
+    }
+    int32_t petId = 0;
+    int32_t chooseId = 0;
+    PetChooseArgs args;
+};
+
+// Ends a pet's interaction once its result was shown.
+class C2G_PET_EXIT_INTERACT : public Message<C2G_PET_EXIT_INTERACT> {
+    RPG_CLASS(C2G_PET_EXIT_INTERACT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+    }
+    int32_t petId = 0;
+};
+
+// The record SHOW_INTERACTION_COST carries when an outing starts: {cost}, the coins it cost.
+struct InteractionCost {
+    static Value New(int64_t cost) { return Value::record({{"cost", cost}}); }
+};
+
+// One field of a pet event answer's arguments: only the fields that apply to the choice are sent
+// (`itemEntryId`, `funds`, `gold`), so the arguments travel as name and value pairs.
+struct PetEventArg {
+    std::string key;
+    int64_t value = 0;
+    template <class V>
+    void fields(V& v) {
+        v("key", key);
+        v("value", value);
+    }
+};
+
+// The player's answer to a sudden pet event: the pet, the choice and what the choice pays. A fight
+// choice is sent again with empty arguments once the formation is confirmed.
+class C2G_PET_BURST_EVENT : public Message<C2G_PET_BURST_EVENT> {
+    RPG_CLASS(C2G_PET_BURST_EVENT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+        v("chooseId", chooseId);
+        v("args", args);
+    }
+    int32_t petEntry = 0;
+    int32_t chooseId = 0;
+    std::vector<PetEventArg> args;
+};
+
+// Hands in the pet goal the server pushed; PET_EVENT_FINISH_SUCCESS tells it was accepted.
+class C2G_PET_PUSH_EVENT_FINISH : public Message<C2G_PET_PUSH_EVENT_FINISH> {
+    RPG_CLASS(C2G_PET_PUSH_EVENT_FINISH)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
+// Drops the pet goal the server pushed; PET_EVENT_DELETE_SUCCESS tells it is gone.
+class C2G_PET_PUSH_EVENT_REMOVE : public Message<C2G_PET_PUSH_EVENT_REMOVE> {
+    RPG_CLASS(C2G_PET_PUSH_EVENT_REMOVE)
+public:
+    template <class V>
+    void fields(V&) {}
+};
+
 // The argument record of PET_INTERACT_COUNT {interactCount, interval, interactEvent: event id to item
-// entry}, or nil with an error line when the answer is malformed (a negative count or interval, an
-// event id standing twice, a negative item entry). Nothing of a malformed answer is kept.
+// entry}, or nil with an error line when the answer is malformed (a negative count, an interval below
+// -1, which says no charge is being restored, an event id standing twice, a negative item entry).
+// Nothing of a malformed answer is kept.
 Value petInteractCountRecord(const G2C_PET_INTERACT_COUNT& answer);
 // The argument record of SUCCESS_RATE_UPDATE {successRate}, or nil with an error line when the rate
 // is no number from 0 to 10000.

@@ -121,6 +121,8 @@ public:
     // How many of the entry the bag holds (the stores' counts and the counts set below); with
     // "equal" only those of exactly that quality count, and no quality counts every quality.
     int64_t ItemCount(const Value& entry, const Value& quality = Value(), const std::string& mode = "equal") const;
+    // Whether the bag holds at least one of the entry, of any quality.
+    bool haveItem(const Value& entry) const { return ItemCount(entry) > 0; }
     // The bag's count of an entry at a quality, as the server tells it (tests set it directly).
     void setItemCount(int64_t entry, int64_t quality, int64_t count) { counts_[{entry, quality}] = count; }
 

@@ -30,6 +30,13 @@ inline constexpr int purple = 4;
 inline constexpr int gold = 5;
 }  // namespace opPetQuality
 
+// The factor of an intimacy outing's coin cost by the pet's quality (1 gray to 5 gold); 1 for any
+// other quality.
+inline int64_t opInteractQualityRate(int64_t quality) {
+    constexpr int64_t kRates[] = {1, 1, 2, 3, 4};
+    return quality >= opPetQuality::gray && quality <= opPetQuality::gold ? kRates[quality - 1] : 1;
+}
+
 // The experience factor of a pet's quality (1 gray to 5 gold) over PlayerExpConfig `petExp`; 1 for
 // any other quality.
 inline double opPetLevelUpRatio(int64_t quality) {
@@ -81,6 +88,8 @@ public:
     // The progress of the pending pet event: condition index to {done, target}; empty when none.
     Value getPushEvenFinishProgress() const { return pushEventProgress_; }
     void setPushEvenFinishProgress(const Value& progress) { pushEventProgress_ = progress; }
+    // Forgets the progress of a goal that was handed in.
+    void resetPushEvenFinishProgress() { pushEventProgress_ = Value::table(); }
 
     // The head image ("pet_" and the row's `Icon`) and the quality frame of a pet or look entry of
     // PetConfig; two empty names when the table has no such row.

@@ -52,13 +52,15 @@ void PetPopupSlides::stop() {
     if (frame_) frame_->setAlign(ui::Align::Center, 0, 0);
 }
 
-void PetPopupSlides::show(int modalGroup) {
+void PetPopupSlides::show(int modalGroup, bool modal) {
     if (frame_) {
         frame_->setVisible(true);
-        frame_->setModal(true, modalGroup);
+        if (modal) frame_->setModal(true, modalGroup);
     }
     slideIn();
 }
+
+bool PetPopupSlides::slidingIn() const { return in_ && in_->isRunning(); }
 
 void PetPopupSlides::hide() {
     stop();

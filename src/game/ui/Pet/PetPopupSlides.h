@@ -26,8 +26,10 @@ public:
     void drop();
     // Stops the slide-in and starts the slide-out, unless it is already under way.
     void slideOut();
-    // A show: the frame visible and modal (in `modalGroup`), sliding in.
-    void show(int modalGroup = 0);
+    // A show: the frame visible and modal (in `modalGroup`; a full-screen window may stay modeless),
+    // sliding in.
+    void show(int modalGroup = 0, bool modal = true);
+    bool slidingIn() const;
     // A hide: both slides stopped, the frame hidden and no longer modal.
     void hide();
 

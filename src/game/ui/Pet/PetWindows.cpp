@@ -13,6 +13,9 @@
 #include "game/ui/Pet/FriendListFrame.h"
 #include "game/ui/Pet/GetGiftFrame.h"
 #include "game/ui/Pet/GiveGiftFrame.h"
+#include "game/ui/Pet/IntimateTaskTipsFrame.h"
+#include "game/ui/Pet/InteractionCostFrame.h"
+#include "game/ui/Pet/OnLineInteractionFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/InteractionFrame.h"
 #include "game/ui/Pet/PassBattleSurprise.h"
@@ -48,6 +51,9 @@ void addPetWindows(WindowFragment& f) {
     f.add(EquipResonanceFrame::description());
     f.add(EventSelectorFrame::description());
     f.add(GiveGiftFrame::description());
+    f.add(IntimateTaskTipsFrame::description());
+    f.add(InteractionCostFrame::description());
+    f.add(OnLineInteractionFrame::description());
     f.add(InteractionFrame::description());
     f.add(GetGiftFrame::description());
 }

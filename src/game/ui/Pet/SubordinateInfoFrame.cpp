@@ -10,6 +10,7 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/PetInvite/AdvanceTree.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 
@@ -368,28 +369,8 @@ void SubordinateInfoFrame::onInviteListUpdate(const Value&) { refreshPetInfo(); 
 
 bool SubordinateInfoFrame::checkCanInvite(int64_t entry) const { return advanceByEntry_.count(entry) != 0; }
 
-// Every entry of PetAdvanceConfig (entry, then advance step) to its step keys followed by each
-// step's `hideId` that is not 0. The table comes with the invite issue; until it is registered no
-// pet has advance steps.
-void SubordinateInfoFrame::buildAdvanceRelation() {
-    advanceByEntry_.clear();
-    bool registered = false;
-    for (const DataTableEntry& t : dataTableList()) registered = registered || std::string(t.name) == "PetAdvanceConfig";
-    if (!registered) return;
-    const Table* entries = GetDataTable("PetAdvanceConfig").tablePtr();
-    if (!entries) return;
-    for (const auto& [entry, steps] : *entries) {
-        std::vector<int64_t> keys, hidden;
-        if (const Table* rows = steps.tablePtr())
-            for (const auto& [step, row] : *rows) {
-                keys.push_back(step.toInteger());
-                if (const int64_t hideId = row.get("hideId").toInteger()) hidden.push_back(hideId);
-            }
-        if (keys.empty()) continue;
-        keys.insert(keys.end(), hidden.begin(), hidden.end());
-        advanceByEntry_[entry.toInteger()] = std::move(keys);
-    }
-}
+// The advance steps of every pet (entry to its targets, hidden ones too).
+void SubordinateInfoFrame::buildAdvanceRelation() { advanceByEntry_ = advance_tree::AdvanceRelation(); }
 
 // ---- the selected pet
 

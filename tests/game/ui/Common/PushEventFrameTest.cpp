@@ -7,6 +7,9 @@
 #include "engine/ui/UiSystem.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/PetRosterAnswer.h"
+#include "game/logic/messages/PetMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -94,7 +97,8 @@ TEST_F(PushEventFrameTest, APetEventAboveTheFirstTopUpAndTheirLook) {
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->image(), "shouChongShuangBei");
 
-    // A tap opens the window a frame later and leaves the push where it is.
+    // A tap opens the window a frame later and leaves the push where it is (pet 3001 is no owned pet).
+    expectErrorLine("EventPlayerFrame.refreshFrame petInfo is not Exsit");
     ASSERT_TRUE(tap(slotOf("pushEvent")->findChild("push_bg")->path()));
     EXPECT_FALSE(events->isVisible());
     frames(1, 16);
@@ -184,19 +188,37 @@ TEST_F(PushEventFrameTest, NoDailyTopUpWhileTheFirstTopUpOfferIsOpenOrForAnOldRo
     EXPECT_TRUE(rules()->pushLish.empty()) << "only in normal mode";
 }
 
-TEST_F(PushEventFrameTest, BreakOutEventsNeedAKnownEventAndOpenTheSelector) {
-    deliver(EventDefine::PET_BREAK_OUT_EVENT, Value::record({{"petEntry", 3002}, {"eventData", Value::list({999, 5})}}));
-    EXPECT_TRUE(rules()->getOnePushByKey("breakOutEvent").isNil());
-    deliver(EventDefine::PET_BREAK_OUT_EVENT, Value::record({{"petEntry", 3002}, {"eventData", Value::list({801, 5})}}));
+// The player's story of a sudden event: the push, the icon, a paid choice, the server's settling.
+TEST_F(PushEventFrameTest, ASuddenEventIsPushedAnsweredWithCoinsAndSettled) {
+    deliverAnswer<G2C_PET_LIST>(opCodes::G2C_PET_LIST,
+                                [](G2C_PET_LIST& m) { m.pets = {rosterPet(501, 301, kFoxSkills)}; });
+    updateHero(Value::record({{"store_cash", 500}}));
+    deliver(EventDefine::PET_BREAK_OUT_EVENT, Value::record({{"petEntry", 301}, {"eventData", Value::list({999, 5})}}));
+    EXPECT_TRUE(rules()->getOnePushByKey("breakOutEvent").isNil()) << "an unknown event puts up nothing";
+    deliver(EventDefine::PET_BREAK_OUT_EVENT,
+            Value::record({{"petEntry", 301}, {"eventData", Value::list({801, 6001})}}));
     ASSERT_FALSE(rules()->getOnePushByKey("breakOutEvent").isNil());
     EXPECT_EQ(rules()->getOnePushByKey("breakOutEvent").get("petBreakOutEvent").toInteger(), 801);
+
     ASSERT_TRUE(tap(slotOf("breakOutEvent")->findChild("push_bg")->path()));
     frames(1, 16);
     auto* selector = window<BreakOutEventSelectorFrame>("BreakOutEventSelectorFrame");
-    EXPECT_TRUE(selector->isVisible());
-    EXPECT_EQ(selector->lastCall("setPetEvent")->args.get(2).toInteger(), 801);
-    deliver(EventDefine::PET_BREAK_OUT_EVENT_FINISH);
+    ASSERT_TRUE(selector->isVisible());
+    EXPECT_EQ(selector->eventId.toInteger(), 801);
+    EXPECT_EQ(selector->itemEntryId.toInteger(), 6001);
+    frames(5, 50);
+    ASSERT_TRUE(tap("BreakOutEventSelectorFrame/option2"));
+    const Value sent = lastSent(opCodes::C2G_PET_BURST_EVENT);
+    EXPECT_EQ(sent.get("petEntry").toInteger(), 301);
+    EXPECT_EQ(sent.get("chooseId").toInteger(), 8012);
+    EXPECT_EQ(sent.get("args").get(1).get("key").toString(), "funds");
+    EXPECT_EQ(sent.get("args").get(1).get("value").toInteger(), 200);
+    EXPECT_EQ(column().size(), 1u) << "the icon stays until the server settles the event";
+
+    selector->showReact();
     EXPECT_TRUE(column().empty());
+    frames(45, 50);
+    EXPECT_FALSE(selector->isVisible());
 }
 
 TEST_F(PushEventFrameTest, AReachedConditionMarksThePetEventDone) {

@@ -162,8 +162,6 @@ TEST_F(BreakThroughFrameTest, TheButtonChecksMaterialsThenCoinsThenSendsAndTheSu
     EXPECT_EQ(tagTips().back(), Localize_cns("MATERIAL_NOT_ENOUGH")) << "both short: only the materials tip";
     EXPECT_FALSE(guide->isVisible());
     hold(7201, 1);
-    expectErrorLine("FunTipsFrame: no FunTipsConfig row for item 50001");
-    expectErrorLine("FunTipsFrame: no ItemConfig row for item 50001");  // the sample has no coins template
     ASSERT_TRUE(tap(kWnd + "break_btn").ok);
     EXPECT_EQ(tagTips().back(), Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
     EXPECT_TRUE(guide->isVisible()) << "the guide on the coins item";

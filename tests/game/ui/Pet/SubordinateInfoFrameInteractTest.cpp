@@ -316,8 +316,9 @@ TEST_F(SubordinateInfoFrameInteractTest, TheAnswerOpensThePendingEventOrTheEvent
     ASSERT_TRUE(tap(kHeart).ok);
     answerCount(2, {{3, 5001}});
     EXPECT_FALSE(screen()->realClickInteractionBtn);
-    ASSERT_NE(interaction->lastCall("setPetInfo"), nullptr);
-    EXPECT_EQ(saved(interaction->lastCall("setPetInfo")->args), saved(Value::list({kArcherUid, 3, 100, 5001})));
+    EXPECT_EQ(saved(Value::list({interaction->petUid, interaction->eventId, interaction->intimate,
+                                 interaction->itemEntry})),
+              saved(Value::list({kArcherUid, 3, 100, 5001})));
     EXPECT_TRUE(interaction->isVisible());
     EXPECT_TRUE(screen()->isVisible()) << "the pet screen stays";
     EXPECT_EQ(GetHeroProperty("interactCount").toInteger(), 2);
@@ -336,9 +337,9 @@ TEST_F(SubordinateInfoFrameInteractTest, TheAnswerOpensThePendingEventOrTheEvent
     // While the selector shows it takes the answers; the screen's mark waits.
     screen()->realClickInteractionBtn = true;
     answerCount(1, {{4, 5002}});
-    EXPECT_EQ(selector->callCount("onRecvInteractCount"), 1);
+    EXPECT_EQ(selector->interactCount, 1);
     EXPECT_TRUE(screen()->realClickInteractionBtn);
-    EXPECT_EQ(interaction->callCount("setPetInfo"), 1);
+    EXPECT_EQ(interaction->eventId.toInteger(), 3) << "the pending event stays the one first opened";
 }
 
 TEST_F(SubordinateInfoFrameInteractTest, AnAnswerNotAskedForOnlyLightsTheNotice) {
@@ -364,7 +365,7 @@ TEST_F(SubordinateInfoFrameInteractTest, AnAnswerNotAskedForOnlyLightsTheNotice)
         ASSERT_FALSE(shown("breakOutEventNotify"));
         answerCount(c.count, {{3, 5001}});
         EXPECT_EQ(shown("breakOutEventNotify"), c.lit);
-        EXPECT_EQ(window<InteractionFrame>("InteractionFrame")->callCount("setPetInfo"), 0);
+        EXPECT_FALSE(window<InteractionFrame>("InteractionFrame")->isVisible());
         // The hint of the tip display follows the same rule from the hero's charges.
         screen()->refreshPetInfo();
         screen()->refreshInteractTips();
@@ -376,7 +377,7 @@ TEST_F(SubordinateInfoFrameInteractTest, MalformedAnswersAreDroppedWhole) {
     roster({pet(kArcherUid, kArcher, 100)});
     openOn(kArcher);
     ASSERT_TRUE(tap(kHeart).ok);
-    expectErrorLine("G2C_PET_INTERACT_COUNT: count -1 or interval 60 is negative, answer dropped");
+    expectErrorLine("G2C_PET_INTERACT_COUNT: count -1 or interval 60 is out of range, answer dropped");
     answerCount(-1);
     expectErrorLine("G2C_PET_INTERACT_COUNT: event 3 (item 5002) stands twice or is malformed, answer dropped");
     answerCount(1, {{3, 5001}, {3, 5002}});
@@ -472,7 +473,7 @@ TEST_F(SubordinateInfoFrameInteractTest, GiftsOpenOnceStage1010IsCleared) {
     CampaignSystem::getInstance()->setCurOpenCampaign(1010);
     ASSERT_TRUE(tap(kRoot + "rootWnd/gift").ok);
     EXPECT_EQ(lastTip(), Localize_cns("SEND_GIFT_LIMIT"));
-    EXPECT_EQ(gift->callCount("showWidthPetUId"), 0);
+    EXPECT_FALSE(gift->isVisible());
 
     CampaignSystem::getInstance()->setCurOpenCampaign(1011);
     ASSERT_TRUE(tap(kRoot + "leftBtnFrame/pre_btn").ok);
