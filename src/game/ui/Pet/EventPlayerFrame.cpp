@@ -164,6 +164,7 @@ void EventPlayerFrame::onSelect(const Value& args) {
         break;
     case 2:
         sendEmpty<C2G_PET_PUSH_EVENT_REMOVE>(opCodes::C2G_PET_PUSH_EVENT_REMOVE);
+        forgetProgress();
         hideWnd();
         break;
     default:
@@ -215,7 +216,15 @@ void EventPlayerFrame::openTarget(const GoalTarget& target) {
 
 void EventPlayerFrame::onFinishEvent(const Value&) {
     PetSystem::getInstance()->resetPushEvenFinishProgress();
+    forgetProgress();
     hideWnd();
+}
+
+// A goal that ended leaves nothing for the next: no progress text, no hand-in.
+void EventPlayerFrame::forgetProgress() {
+    progress.clear();
+    finishTask = false;
+    putProgress();
 }
 
 // The circle opens over this window, which stays shown beneath it.
@@ -228,14 +237,15 @@ void EventPlayerFrame::onClickReturn(const Value&) { slides_.slideOut(); }
 
 // ---- operations
 
+// A new goal starts without the progress of the one before.
 void EventPlayerFrame::setPetEvent(const Value& entry, const Value& event) {
+    if (!eventId.isNil() && event.toInteger() != eventId.toInteger()) forgetProgress();
     petEntry = entry;
     eventId = event;
 }
 
 void EventPlayerFrame::showEventPlayerFrame(const Value& entry, const Value& event) {
-    petEntry = entry;
-    eventId = event;
+    setPetEvent(entry, event);
     showWnd();
 }
 

@@ -33,6 +33,7 @@ public:
     void onHide() override;
 
     // Keeps the pet entry and the goal; draws nothing (an open window shows them at its next show).
+    // Another goal than the one kept clears the progress and the hand-in state.
     void setPetEvent(const Value& petEntry, const Value& eventId);
     void setPetInfo(const Value& petEntry, const Value& eventId) { setPetEvent(petEntry, eventId); }
     // Keeps them and shows the window.
@@ -48,6 +49,7 @@ private:
     void refreshFrame();
     void refreshProgress(const Value& args = Value());
     void putProgress();
+    void forgetProgress();
     void onSelect(const Value& args);
     void openTarget(const GoalTarget& target);
     void onFinishEvent(const Value& args);

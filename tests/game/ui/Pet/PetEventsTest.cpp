@@ -292,6 +292,20 @@ TEST_F(PetEventsTest, TheGoalsProgressLeadsToItsTargetThenHandsItIn) {
     FireEvent(EventDefine::PET_EVENT_FINISH_SUCCESS);
     EXPECT_FALSE(goal()->isVisible());
     EXPECT_TRUE(pets->getPushEvenFinishProgress().tablePtr()->empty());
+    EXPECT_TRUE(goal()->progress.empty()) << "an ended goal leaves nothing for the next";
+    EXPECT_FALSE(goal()->finishTask);
+}
+
+TEST_F(PetEventsTest, ANewGoalStartsWithoutTheProgressOfTheOneBefore) {
+    goal()->setPetEvent(kFox, 4008);
+    PetSystem::getInstance()->setPushEvenFinishProgress(Value::list({Value::list({5, 5})}));
+    FireEvent(EventDefine::PET_PUSH_EVENT_PROGRESS_UPDATE);
+    ASSERT_TRUE(goal()->finishTask);
+    goal()->setPetEvent(kFox, 4008);
+    EXPECT_TRUE(goal()->finishTask) << "the same goal again keeps it";
+    goal()->setPetEvent(kFox, 4001);
+    EXPECT_FALSE(goal()->finishTask);
+    EXPECT_TRUE(goal()->progress.empty());
 }
 
 TEST_F(PetEventsTest, DroppingAGoalHidesAtOnceAndTapsDuringTheSlideInDoNothing) {

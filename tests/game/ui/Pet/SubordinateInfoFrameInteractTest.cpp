@@ -514,3 +514,37 @@ TEST_F(SubordinateInfoFrameInteractTest, EndToEndTheHeartOpensTheFateInvite) {
 
 }  // namespace
 }  // namespace rpg::test
+
+namespace rpg::test {
+namespace {
+
+// The player's story of an outing: the heart, the outing screen, the count, an outing, the event to
+// play, the change floating, and the close onto the pet screen with one exit request.
+TEST_F(SubordinateInfoFrameInteractTest, EndToEndAnOutingEndsOnThePetScreen) {
+    roster({pet(kArcherUid, kArcher, 100)});
+    updateHero(Value::record({{"store_cash", 5000}}));
+    openOn(kArcher);
+    ASSERT_TRUE(tap(kHeart).ok);
+    answerCount(2);
+    auto* outing = window<EventSelectorFrame>("EventSelectorFrame");
+    ASSERT_TRUE(outing->isVisible());
+    EXPECT_FALSE(screen()->isVisible());
+    frames(5, 50);
+    answerCount(2);
+    ASSERT_TRUE(tap("EventSelectorFrame/guangJie").ok);
+    ASSERT_EQ(sentCount(opCodes::C2G_PET_INTERACT_EVENT), 1);
+    deliverServerEvent(EventDefine::PET_INTERACT_EVENT_ID, Value::record({{"eventId", 2001}, {"itemEntryId", 0}}));
+    auto* play = window<InteractionFrame>("InteractionFrame");
+    ASSERT_TRUE(play->isVisible());
+    EXPECT_TRUE(outing->isVisible()) << "under the outing";
+    EXPECT_TRUE(window("InteractionCostFrame")->isVisible()) << "the cost floats";
+    frames(60, 50);
+    EXPECT_FALSE(play->isVisible());
+    EXPECT_FALSE(outing->isVisible()) << "the chain under the outing goes with it";
+    EXPECT_TRUE(screen()->isVisible());
+    EXPECT_EQ(sentCount(opCodes::C2G_PET_EXIT_INTERACT), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_PET_EXIT_INTERACT).get("petId").toInteger(), kArcherUid);
+}
+
+}  // namespace
+}  // namespace rpg::test
