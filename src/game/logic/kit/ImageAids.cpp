@@ -96,6 +96,19 @@ void setBoxImage(ui::Control* box, const Image& image, float x, float y) {
                                       ui::Rect{p.area.left + x, p.area.top + y, p.area.right + x, p.area.bottom + y});
 }
 
+void setBoxProgress(ui::Control* box, const std::string& background, const std::string& fill, double fraction,
+                    bool fromBottom) {
+    if (!box) return;
+    const double part = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0;
+    auto image = createImageWithName(background);
+    beginDraw(image);
+    drawImage(background, 0, 0);
+    if (fromBottom) drawImageVProgress(fill, part, 0, 0);
+    else drawImageProgress(fill, part, 0, 0);
+    endDraw();
+    setBoxImage(box, *image);
+}
+
 bool preLoadImage(const std::string& name, bool) { return images().has(name); }
 
 std::pair<float, float> getImageSize(const std::string& name) {

@@ -49,6 +49,12 @@ void endDraw();
 // box's draws.
 void setBoxImage(ui::Control* box, const Image& image, float x = 0, float y = 0);
 
+// A bar on an image box: an image the size of the background, the background, and over it the part
+// of the fill that the fraction gives (0 to 1; anything else is clamped, not a number draws none),
+// from the left or from the bottom. Nothing for a null box.
+void setBoxProgress(ui::Control* box, const std::string& background, const std::string& fill, double fraction,
+                    bool fromBottom = false);
+
 // Whether a named image can be drawn now (the image set holds it).
 bool preLoadImage(const std::string& name, bool sync = true);
 // The width and height of a named image; 0 x 0 for an unknown name.

@@ -164,17 +164,6 @@ void EventSelectorFrame::onHide() {
 
 // ---- refresh
 
-void EventSelectorFrame::drawBar(const char* box, const char* back, const char* fill, double fraction) {
-    ui::Control* bar = elem(box);
-    if (!bar) return;
-    auto image = image_set::createImageWithName(back);
-    image_set::beginDraw(image);
-    image_set::drawImage(back, 0, 0);
-    image_set::drawImageProgress(fill, fraction, 0, 0);
-    image_set::endDraw();
-    image_set::setBoxImage(bar, *image);
-}
-
 void EventSelectorFrame::refresh() {
     const Value pet = PetSystem::getInstance()->getPetInfo(subordinateId);
     if (pet.isNil()) {
@@ -187,8 +176,8 @@ void EventSelectorFrame::refresh() {
     // A pet without a maximum shows no progress.
     progress = maximum > 0 ? static_cast<double>(intimacy) / static_cast<double>(maximum) * 100 : 0;
     const double fraction = std::clamp(progress / 100, 0.0, 1.0);
-    drawBar("intimateBar", kIntimacyBack, kIntimacyFill, fraction);
-    drawBar("milestoneBar", kMilestoneBack, kMilestoneFill, fraction);
+    image_set::setBoxProgress(elem("intimateBar"), kIntimacyBack, kIntimacyFill, fraction);
+    image_set::setBoxProgress(elem("milestoneBar"), kMilestoneBack, kMilestoneFill, fraction);
     if (ui::Control* text = elem("intimateText")) text->setTitle(std::to_string(intimacy) + "/" + std::to_string(maximum));
 
     sendQuery();

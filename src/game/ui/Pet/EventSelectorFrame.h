@@ -68,7 +68,6 @@ public:
 
 private:
     void refresh();
-    void drawBar(const char* box, const char* back, const char* fill, double fraction);
     void sendQuery();
     void onRecvInteractCount(const Value& args);
     void onRecvEventId(const Value& args);

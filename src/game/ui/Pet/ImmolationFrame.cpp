@@ -338,14 +338,7 @@ void ImmolationFrame::planSlot(int i, const Value& pet, int64_t heroLevel) {
 
 // A need of 0 draws an empty bar.
 void ImmolationFrame::drawBar(double value, double maximum) {
-    ui::Control* box = mElemList["expBar"];
-    if (!box) return;
-    std::shared_ptr<image_set::Image> image = image_set::createImageWithName(kBarBack);
-    image_set::beginDraw(image);
-    image_set::drawImage(kBarBack, 0, 0);
-    image_set::drawImageProgress(kBarFill, maximum > 0 ? std::clamp(value / maximum, 0.0, 1.0) : 0.0, 0, 0);
-    image_set::endDraw();
-    image_set::setBoxImage(box, *image);
+    image_set::setBoxProgress(mElemList["expBar"], kBarBack, kBarFill, maximum > 0 ? value / maximum : 0.0);
 }
 
 void ImmolationFrame::drawFigure(int64_t value, int64_t maximum) {

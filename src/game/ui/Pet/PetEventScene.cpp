@@ -90,14 +90,7 @@ void PetEventScene::drawPet(BaseWnd& window, const Value& pet) {
 void PetEventScene::drawBar(BaseWnd& window, const Value& entry, int64_t intimacy) {
     const int64_t maximum = GetDataRow("PetConfig", entry).get("IntimateMax").toInteger();
     barFraction = IntimacyFraction(Value::record({{"entry", entry}, {"intimate", intimacy}}));
-    if (ui::Control* bar = window.elem("intimateBar")) {
-        auto image = image_set::createImageWithName(kBarBack);
-        image_set::beginDraw(image);
-        image_set::drawImage(kBarBack, 0, 0);
-        image_set::drawImageProgress(kBarFill, barFraction, 0, 0);
-        image_set::endDraw();
-        image_set::setBoxImage(bar, *image);
-    }
+    image_set::setBoxProgress(window.elem("intimateBar"), kBarBack, kBarFill, barFraction);
     if (ui::Control* text = window.elem("intimateText"))
         text->setTitle(std::to_string(intimacy) + "/" + std::to_string(maximum));
 }

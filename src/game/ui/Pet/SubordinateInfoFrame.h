@@ -318,8 +318,6 @@ private:
     void writeRich(const std::string& name, const std::string& text, const char* color, const char* font);
 
     void buildAdvanceRelation();
-    static void drawProgressPicture(ui::Control* box, const char* background, const char* fill, double fraction,
-                                    bool fromBottom);
 
     bool listMode_ = false;
     std::map<int64_t, std::vector<int64_t>> advanceByEntry_;

@@ -38,22 +38,6 @@ bool holdsFirstOption(const Value& part) {
 
 }  // namespace
 
-// An image the size of the background: the background, and over it the part of the fill that the
-// fraction (0 to 1; anything else is clamped, not a number draws none) gives, from the left or from
-// the bottom.
-void SubordinateInfoFrame::drawProgressPicture(ui::Control* box, const char* background, const char* fill,
-                                               double fraction, bool fromBottom) {
-    if (!box) return;
-    const double part = std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0;
-    auto image = image_set::createImageWithName(background);
-    image_set::beginDraw(image);
-    image_set::drawImage(background, 0, 0);
-    if (fromBottom) image_set::drawImageVProgress(fill, part, 0, 0);
-    else image_set::drawImageProgress(fill, part, 0, 0);
-    image_set::endDraw();
-    image_set::setBoxImage(box, *image);
-}
-
 // ---- progress pictures and awakening
 
 // The step after the pet's current one decides; a pet without such a step, like one whose next
@@ -81,18 +65,18 @@ bool SubordinateInfoFrame::awakeNoteShown(const AwakeProgress& progress) const {
 // No fraction divides by a maximum of 0 or below: the experience bar is then drawn full (the top
 // level), the heart empty.
 void SubordinateInfoFrame::setExpProgressBar(double exp, double maxExp) {
-    drawProgressPicture(mElemList["jingYanBar"], "buXiaJingYandi3", "buXiaJingYantiao3", maxExp > 0 ? exp / maxExp : 1,
+    image_set::setBoxProgress(mElemList["jingYanBar"], "buXiaJingYandi3", "buXiaJingYantiao3", maxExp > 0 ? exp / maxExp : 1,
                         false);
 }
 void SubordinateInfoFrame::setQinMiDuProgressBar(double qinMiDu, double maxQinMiDu) {
-    drawProgressPicture(mElemList["interactionBtn"], "huDong_xinDi", "huDong_xin",
+    image_set::setBoxProgress(mElemList["interactionBtn"], "huDong_xinDi", "huDong_xin",
                         maxQinMiDu > 0 ? qinMiDu / maxQinMiDu : 0, true);
 }
 void SubordinateInfoFrame::setPetAwakeProgressBar(double progress) {
-    drawProgressPicture(mElemList["awakeButton"], "zb_juxing_1", "zb_juxing_0", progress, true);
+    image_set::setBoxProgress(mElemList["awakeButton"], "zb_juxing_1", "zb_juxing_0", progress, true);
 }
 void SubordinateInfoFrame::setPetBreakThoughProgressBar(double progress) {
-    drawProgressPicture(mElemList["breakThroughButton"], "btn_tupo_2", "btn_tupo_1", progress, true);
+    image_set::setBoxProgress(mElemList["breakThroughButton"], "btn_tupo_2", "btn_tupo_1", progress, true);
 }
 
 // ---- growth entries

@@ -6,6 +6,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
+#include "game/logic/kit/ImageAids.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
@@ -162,7 +163,7 @@ void SubordinateInfoFrame::fillCell(int cellNumber, const Value& pet) {
     if (ui::Control* c = part("level")) c->setTitle("Lv." + pet.get("level").toString());
     if (ui::Control* c = part("type")) c->setImage(typeIconOf(config));
     const double intimate = pet.get("intimate").toNumber(), intimateMax = config.get("IntimateMax").toNumber();
-    drawProgressPicture(part("bar"), "lieBiao_qmdi", "lieBiao_qmTiao", intimacyFraction(intimate, intimateMax), false);
+    image_set::setBoxProgress(part("bar"), "lieBiao_qmdi", "lieBiao_qmTiao", intimacyFraction(intimate, intimateMax), false);
     if (ui::Control* c = part("intimate"))
         c->setTitle(pet.get("intimate").toString() + "/" + config.get("IntimateMax").toString());
     const int64_t active = pet.get("activeLevel").toInteger();

@@ -286,14 +286,7 @@ double FateInviteFrame::rateFraction(double rate) {
 void FateInviteFrame::refreshRate() {
     const double rate = successRate.toNumber();
     if (ui::Control* label = mElemList["rateText"]) label->setTitle(rateText(rate));
-    ui::Control* bar = mElemList["rateBar"];
-    if (!bar) return;
-    std::shared_ptr<image_set::Image> image = image_set::createImageWithName(kBarBack);
-    image_set::beginDraw(image);
-    image_set::drawImage(kBarBack, 0, 0);
-    image_set::drawImageProgress(kBarFill, rateFraction(rate), 0, 0);
-    image_set::endDraw();
-    image_set::setBoxImage(bar, *image);
+    image_set::setBoxProgress(mElemList["rateBar"], kBarBack, kBarFill, rateFraction(rate));
 }
 
 // ---- handlers
