@@ -24,17 +24,12 @@ rpg::ItemSelectFrame* picker(rpg::bench::WindowBench& client) {
 void BM_LinkPickerBuild(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillProps(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        rpg::ItemSelectFrame* w = picker(client);
+    rpg::ItemSelectFrame* w = picker(client);
+    client.timeFreshOpenings(state, w, [w] {
         w->loadWnd();
         w->showWnd();
         w->openWnd(5);
-        state.PauseTiming();
-        w->hideWnd();
-        w->unLoadWnd();
-        client.frames(1, 16);
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(BM_LinkPickerBuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -33,9 +33,10 @@ void ChatAnswers::onChannelMsg(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_CHANNEL_MSG>(message);
     if (!m) return;
     const Value packet = chatPacketRecord(*m);
+    if (packet.isNil()) return;
     // A private line goes to the friends' store, which files it under its sender.
-    if (!packet.isNil() && m->channel == channelType::CHAT) FriendSystem::getInstance()->addReceivedMessage(packet);
-    if (!packet.isNil()) FireEvent(EventDefine::CHAT_RECV_CHANNEL_MSG, Value::record({{"packet", packet}}));
+    if (m->channel == channelType::CHAT) FriendSystem::getInstance()->addReceivedMessage(packet);
+    FireEvent(EventDefine::CHAT_RECV_CHANNEL_MSG, Value::record({{"packet", packet}}));
 }
 
 void registerChatMessages() {

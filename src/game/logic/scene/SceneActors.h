@@ -65,6 +65,7 @@ public:
     void setVisible(bool visible) { actor_->setVisible(visible); }
     bool isVisible() const { return actor_->isVisible(); }
     void setDirection(int direction) { actor_->setDirection(direction); }
+    void setDir(int direction) { setDirection(direction); }
     void enterMap() { actor_->enterMap(); }
     void leaveMap() { actor_->leaveMap(); }
 
@@ -108,9 +109,6 @@ SceneActor* sceneActorOf(scene::Actor& actor);
 // stage, the cut-scene bust in review mode).
 class Player : public SceneActor {
     RPG_CLASS(Player)
-public:
-    void setDir(int direction) { setDirection(direction); }
-
 protected:
     scene::ActorKind actorKind() const override { return scene::ActorKind::Player; }
 };
@@ -118,8 +116,6 @@ protected:
 // A pet's model shown in a viewer (the bag's mascot): `new()`, then its model and action.
 class Pet : public SceneActor {
     RPG_CLASS(Pet)
-public:
-    void setDir(int direction) { setDirection(direction); }
 };
 
 // An effect by its id, made with `new(id)`: it takes the effect's model.

@@ -41,8 +41,7 @@ void GuideSystem::openFuncs(const std::vector<int32_t>& funcIds) {
 
 void GuideSystem::showGuideStep(const std::string& overlay, const Value& record, const Value& target,
                                 const std::string& rootWndName) {
-    const Value args = overlay == "DramaTipsFrame" ? Value::list({record}) : Value::list({record, target, rootWndName});
-    windowHooks().callWindow(overlay, "setTipsData", args);
+    windowHooks().callWindow(overlay, "setTipsData", Value::list({record, target, rootWndName}));
     windowHooks().openLoadedWindow(overlay);
 }
 

@@ -617,20 +617,19 @@ bool WordFilter::checkword(const std::string& text) {
     return true;
 }
 
-std::pair<std::string, bool> WordFilter::filtWord(const std::string& text) {
+std::string WordFilter::filtWord(const std::string& text) {
     std::string out = text;
-    bool found = false;
+    // Lower-casing keeps every byte in place, and both copies take the same replacements, so positions
+    // found in the lower copy hold in `out`.
+    std::string lower = lowerAscii(out);
     for (const auto& word : words()) {
         const std::string stars(string_util::utf8Length(word), '*');
-        // Lower-casing keeps every byte in place, so positions found in the lower copy hold in `out`.
-        std::string lower = lowerAscii(out);
         for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + stars.size())) {
             out.replace(at, word.size(), stars);
             lower.replace(at, word.size(), stars);
-            found = true;
         }
     }
-    return {out, found};
+    return out;
 }
 
 }  // namespace rpg

@@ -185,9 +185,8 @@ public:
     void clearState() override { loaded_ = false; }
     // False when the text holds a forbidden word (compared without regard to ASCII case).
     bool checkword(const std::string& text);
-    // The text with every forbidden word (compared the same way) replaced by one "*" per character,
-    // and whether any was found.
-    std::pair<std::string, bool> filtWord(const std::string& text);
+    // The text with every forbidden word (compared the same way) replaced by one "*" per character.
+    std::string filtWord(const std::string& text);
 
 private:
     const std::vector<std::string>& words();

@@ -111,8 +111,7 @@ std::string planText(const std::vector<SoulCard>& plan) {
 
 std::optional<std::vector<SoulCard>> planFor(const Value& pet, int64_t target) {
     const std::vector<SoulCard> cards = ownedCards();
-    int64_t owned = 0;
-    for (const SoulCard& card : cards) owned += card.count * card.exp;
+    const int64_t owned = planExp(cards);
     const int64_t need = needToLevel(pet, target);
     if (need > owned) return std::nullopt;
     return greedyPlan(cards, need);

@@ -55,7 +55,7 @@ void ChatInChannelFrame::onClickSendMessage(const Value&) {
         tip("CHAT_ERROR_TOO_LONG");
         return;
     }
-    const std::string filtered = WordFilter::getInstance()->filtWord(*text).first;
+    const std::string filtered = WordFilter::getInstance()->filtWord(*text);
     edit->setText("");
     edit->setText(filtered);
     const int64_t now = GetServerTime();

@@ -435,7 +435,7 @@ void FriendChatFrame::onClickSend(const Value&) {
         tip("CHAT_ERROR_TOO_LONG");
         return;
     }
-    const std::string filtered = WordFilter::getInstance()->filtWord(*text).first;
+    const std::string filtered = WordFilter::getInstance()->filtWord(*text);
     edit->setText("");
     if (friendId < 0) {
         Log::Error("FriendChatFrame: a text to send without a partner");
