@@ -136,10 +136,7 @@ bool WeapConfirmFrame::lacksStamina(int64_t cost) {
 
 bool WeapConfirmFrame::lacksTickets(int64_t count) {
     if (ticketCount() >= count || VipSystem::getInstance()->GetVipLevel() >= kFreeVipLevel) return false;
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(Value::list({Value("item"), Value(SpecailItemId::SAODANG)}));
-    }
+    FunTipsFrame::open(Value::list({Value("item"), Value(SpecailItemId::SAODANG)}));
     return true;
 }
 

@@ -35,8 +35,6 @@ public:
     // The send limits: the longest text in bytes, the shortest gap between two sends in seconds.
     static constexpr size_t kMaxSendBytes = 90;
     static constexpr int64_t kSendGapSeconds = 6;
-    // The most length spacers a voice row writes (its label still shows the whole length).
-    static constexpr int64_t kMaxVoiceSpacers = 60;
 
     void init(Args& args);
     void destory();
@@ -157,7 +155,6 @@ public:
     int64_t nextTime = 0;
     int questionTimer = 0;
     bool refreshQuestion = false;
-    bool inited = false;
     int timer = 0;
 
     // ---- voice input (ChatInChannelFrameVoice.cpp): the input-mode switch and push-to-talk

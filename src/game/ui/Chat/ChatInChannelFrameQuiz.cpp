@@ -118,7 +118,6 @@ void ChatInChannelFrame::loadQuestionPanel() {
         if (tab) tab->addItem(mElemList.get<ui::CheckBox>(name));
     // The option group raises no check event of its own when it is made, so there is no first event
     // of option A to pass over: the player's first choice counts.
-    inited = true;
     if (ui::Control* exit = mElemList["exit_btn"]) exit->setTitle(Localize_cns("BUTTON_CLOSE") + "    ");
 }
 
@@ -185,13 +184,7 @@ void ChatInChannelFrame::showQuestionIfRunning() {
         panel->setVisible(mCurSendChannel == channelType::SYSTEM && questionTimer != 0);
 }
 
-void ChatInChannelFrame::onChooseA(const Value&) {
-    if (!inited) {
-        inited = true;
-        return;
-    }
-    chooseAnswer("chooseA", answerA);
-}
+void ChatInChannelFrame::onChooseA(const Value&) { chooseAnswer("chooseA", answerA); }
 
 void ChatInChannelFrame::onChooseB(const Value&) { chooseAnswer("chooseB", answerB); }
 

@@ -404,12 +404,7 @@ void FriendChatFrame::onClickHyperLink(const Value& args) {
     switch (link->type) {
     case channelOption::ITEM:
     case channelOption::PET:
-        if (auto* ask = GetMessageAs<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM)) {
-            ask->playerId = link->playerId;
-            ask->rage = link->type == channelOption::ITEM ? 2 : 1;
-            ask->uId = link->targetId;
-            SendGameMessage(ask);
-        }
+        askLinkedObject(*link);
         break;
     case channelOption::VOICE:
         GameSound::get().playRecord(link->playerId, false, link->targetId);

@@ -58,9 +58,6 @@ const Item& itemOf(const Value& v) { return *Item::from(v); }
 int64_t ref(const Item& item, const char* key) { return item.getRefProperty(key).toInteger(); }
 int64_t own(const Item& item, const char* key) { return item.getProperty(key).toInteger(); }
 
-// A label without link markers, so that it can never close the link it stands in.
-std::string labelOf(std::string_view name) { return withoutLinkSign(name); }
-
 struct Box {
     float x, y, w, h;
 };
@@ -218,7 +215,8 @@ void Page::onTimerRun() {
 
 void Page::onPick(size_t index) const {
     if (index < 1 || index > list_.size()) return;
-    if (const Item* item = Item::from(list_[index - 1])) frame_.onClickItemIcon(item->getId(), labelOf(item->getName()));
+    if (const Item* item = Item::from(list_[index - 1]))
+        frame_.onClickItemIcon(item->getId(), withoutLinkSign(item->getName()));
 }
 
 // ---- the five pages
@@ -230,7 +228,7 @@ public:
     void onPick(size_t index) const override {
         if (index < 1 || index > list().size()) return;
         const Value& pet = list()[index - 1];
-        const std::string label = labelOf(pet.get("name").toString());
+        const std::string label = withoutLinkSign(pet.get("name").toString());
         frame_.onClickSubordinateIcon(
             makeChatLinkPayload(channelOption::PET, GetHeroProperty("id").toInteger(), pet.get("id").toInteger(), label),
             label);
@@ -439,7 +437,6 @@ void ItemSelectFrame::onUnLoad() {
 void ItemSelectFrame::onShow() {
     BaseWnd::onShow();
     slides_.show();
-    if (!pages_[1]) pages_[1] = std::make_unique<item_select::PetFrame>(*this);
     curTab = 1;
     if (auto* first = elem<ui::CheckBox>(tabName(1))) first->setChecked(true);
     openWnd(1);

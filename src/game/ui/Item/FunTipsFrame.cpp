@@ -322,6 +322,14 @@ void FunTipsFrame::stopSlides() {
 
 // ---- opening ----
 
+FunTipsFrame* FunTipsFrame::open(const Value& request, const Value& callers, const Value& qualityIndex) {
+    auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame");
+    if (!guide) return nullptr;
+    guide->loadWnd();
+    guide->SHOW_Action(request, callers, qualityIndex);
+    return guide;
+}
+
 void FunTipsFrame::SHOW_Action(const Value& request, const Value& callers, const Value& qualityIndex) {
     isFuntips = true;
     isOpenCopyCard = false;

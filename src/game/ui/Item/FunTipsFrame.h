@@ -35,6 +35,10 @@ public:
     // targetLevel, itemUid}, {"equipment", slot} or {kind}); `callers` is a window name, a list of
     // names or nil; `qualityIndex` an `opEquipQuality` value or nil.
     void SHOW_Action(const Value& request, const Value& callers = Value(), const Value& qualityIndex = Value());
+    // The guide of the window manager loaded and shown on a request, as SHOW_Action takes it; the
+    // guide, or null when the manager has none.
+    static FunTipsFrame* open(const Value& request, const Value& callers = Value(),
+                              const Value& qualityIndex = Value());
     // The item goal {entry, needCount, quality} of the open request.
     void setNeedItemFinish(const Value& goal);
     void setIsOpenCopyCard(bool flag) { isOpenCopyCard = flag; }

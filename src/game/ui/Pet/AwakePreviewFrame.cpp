@@ -196,12 +196,9 @@ void AwakePreviewFrame::onSlotClick(const Value& args) {
     if (!target.entry) return;
     if (ItemSystem::getInstance()->ItemCount(target.entry, target.quality, "equal") == 0) {
         hideWnd();
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"item", target.entry, target.quality}),
-                               Value::list({"SubordinateInfoFrame", "AwakePreviewFrame"}));
+        if (auto* guide = FunTipsFrame::open(Value::list({"item", target.entry, target.quality}),
+                                             Value::list({"SubordinateInfoFrame", "AwakePreviewFrame"})))
             guide->setNeedItemFinish(Value::list({target.entry, 1, target.quality}));
-        }
         return;
     }
     ItemPtr preview = Item::New(Value::record({{"entry", target.entry}, {"equip_quality", target.quality},

@@ -35,10 +35,7 @@ using T = ui::ControlType;
 constexpr int kPetButtonTip = 4;
 
 void openGuide(const Value& topic) {
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(topic, Value("BreakOutEventSelectorFrame"));
-    }
+    FunTipsFrame::open(topic, Value("BreakOutEventSelectorFrame"));
 }
 }  // namespace
 

@@ -312,10 +312,7 @@ void BreakThroughFrame::makeSlot(int k) {
 // ---- handlers
 
 void BreakThroughFrame::openGuide(const Value& topic) {
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(topic, Value::list({"SubordinateInfoFrame", "BreakThroughFrame"}));
-    }
+    FunTipsFrame::open(topic, Value::list({"SubordinateInfoFrame", "BreakThroughFrame"}));
 }
 
 void BreakThroughFrame::onMaterialClick(const Value& args) {

@@ -41,10 +41,7 @@ const char* const kPressedImage = "anNiu13_pressed";
 
 // The item-source guide on a topic, hiding the pet screen until it closes.
 void openGuide(const Value& topic) {
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(topic, Value::list({"SubordinateInfoFrame"}));
-    }
+    FunTipsFrame::open(topic, Value::list({"SubordinateInfoFrame"}));
 }
 
 void flashResonance() {

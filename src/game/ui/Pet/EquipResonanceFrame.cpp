@@ -167,11 +167,8 @@ void EquipResonanceFrame::onEquipClick(const Value& args) {
     const std::vector<Item*> bag = ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList();
     const bool bagHolds = std::ranges::any_of(bag, [&](const Item* i) { return i && i->getType() == slot->itemType; });
     if (!bagHolds && !Item::from(pet.get(slot->field))) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"equipment", word}),
-                               Value::list({"SubordinateInfoFrame", "EquipResonanceFrame"}));
-        }
+        FunTipsFrame::open(Value::list({"equipment", word}),
+                           Value::list({"SubordinateInfoFrame", "EquipResonanceFrame"}));
         return;
     }
     ChangeEquipmentFrame::openFor(*this, slot->itemType, pet);

@@ -281,10 +281,7 @@ void EventSelectorFrame::onClickOuting(const Value& args) {
         if (tapped->name() == o.button) outing = &o;
     if (!outing) return;
     if (GetHeroPropertyInfo().get("store_cash").toInteger() < cost) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "EventSelectorFrame"}));
-        }
+        FunTipsFrame::open(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "EventSelectorFrame"}));
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
         return;
     }

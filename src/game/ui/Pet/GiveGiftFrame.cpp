@@ -136,10 +136,7 @@ void GiveGiftFrame::onGiftBtnClick(const Value& args) {
     if (row < 1 || row > kGifts.size()) return;
     const int64_t entry = kGifts[row - 1].entry;
     if (ItemSystem::getInstance()->ItemCount(entry) == 0) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"item", entry}), Value::list({"SubordinateInfoFrame", "GiveGiftFrame"}));
-        }
+        FunTipsFrame::open(Value::list({"item", entry}), Value::list({"SubordinateInfoFrame", "GiveGiftFrame"}));
         return;
     }
     Item* item = firstGift(entry);

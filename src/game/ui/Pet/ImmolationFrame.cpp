@@ -356,10 +356,7 @@ void ImmolationFrame::setArrowsEnabled(bool enabled) {
 }
 
 void ImmolationFrame::openGuide(const Value& topic) {
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(topic, Value::list({"SubordinateInfoFrame", "ImmolationFrame"}));
-    }
+    FunTipsFrame::open(topic, Value::list({"SubordinateInfoFrame", "ImmolationFrame"}));
 }
 
 // ---- handlers

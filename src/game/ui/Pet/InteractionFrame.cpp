@@ -329,10 +329,7 @@ void InteractionFrame::onSelect(const Value& args) {
     const Value hero = GetHeroPropertyInfo();
     const int64_t funds = choice.get("funds").toInteger();
     if (funds != 0 && hero.get("store_cash").toInteger() < std::llabs(funds)) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "InteractionFrame"}));
-        }
+        FunTipsFrame::open(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "InteractionFrame"}));
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
         return;
     }
@@ -367,13 +364,9 @@ void InteractionFrame::onSelect(const Value& args) {
     if (explode_) explode_->showAction();
 }
 
+// The hide stops a float or a close that runs and sends the exit, as any hide does.
 void InteractionFrame::onClickReturn(const Value&) {
-    if (floating() || closing()) {
-        stopTimers();
-        sendExit();
-    }
     haveSelected = false;
-    putBack();
     if (ui::Control* bubble = elem("bubble")) bubble->setVisible(false);
     hideWnd();
     PetSystem::getInstance()->setNeedToChangePet(true);

@@ -187,12 +187,9 @@ void SelectEquipmentFrame::onRowClick(const Value& args) {
     const int k = std::atoi(tapped->name().substr(3).c_str());
     if (k < 1 || k > static_cast<int>(rowTargets.size())) return;
     const Candidate target = rowTargets[static_cast<size_t>(k - 1)];
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(Value::list({"item", target.entry, target.quality, pet.get("id")}),
-                           Value::list({"SubordinateInfoFrame"}), target.quality);
+    if (auto* guide = FunTipsFrame::open(Value::list({"item", target.entry, target.quality, pet.get("id")}),
+                                         Value::list({"SubordinateInfoFrame"}), target.quality))
         guide->setNeedItemFinish(Value::list({target.entry, 1, target.quality}));
-    }
     PetSystem::getInstance()->setNeedToChangePet(false);
     hideWnd();
     needReshow = true;

@@ -245,10 +245,7 @@ void SubordinateInfoFrame::onEquipClick(const Value& args) {
     const std::vector<Item*> bag = ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList();
     const bool bagHolds = std::ranges::any_of(bag, [slot](const Item* i) { return i && i->getType() == slot->itemType; });
     if (!bagHolds && !Item::from(pet->get(slot->field))) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"equipment", word}), Value::list({"SubordinateInfoFrame"}));
-        }
+        FunTipsFrame::open(Value::list({"equipment", word}), Value::list({"SubordinateInfoFrame"}));
         return;
     }
     ChangeEquipmentFrame::openFor(*this, slot->itemType, *pet);

@@ -108,10 +108,7 @@ void SubordinateInfoFrame::onImmolationBtnClick(const Value&) {
         return;
     }
     if (level == heroLevel) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({Value("hero_level")}), Value("SubordinateInfoFrame"));
-        }
+        FunTipsFrame::open(Value::list({Value("hero_level")}), Value("SubordinateInfoFrame"));
         PetSystem::getInstance()->setNeedToChangePet(false);
         return;
     }

@@ -299,11 +299,8 @@ void FateInviteFrame::onMaterialClick(const Value& args) {
     const Material m = it->second;
     if (ItemSystem::getInstance()->ItemCount(m.entry, m.quality, "equal") > 0) return;
     hideWnd();
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(Value::list({"item", m.entry, m.quality}),
-                           Value::list({"SubordinateInfoFrame", "FateInviteFrame"}));
-    }
+    FunTipsFrame::open(Value::list({"item", m.entry, m.quality}),
+                       Value::list({"SubordinateInfoFrame", "FateInviteFrame"}));
 }
 
 // No mark of the send is kept: the server checks the materials, and a second tap sends again.
