@@ -23,6 +23,7 @@
 #include "game/ui/Chat/ItemSelectFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
+#include "game/ui/MainMenu/MainMenuFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -128,38 +129,28 @@ void ChatInChannelFrame::destory() {
     releaseSlides();
 }
 
-namespace {
-using Handler = void (ChatInChannelFrame::*)(const Value&);
-void bindEvents(ChatInChannelFrame* self, bool on, std::initializer_list<std::pair<const char*, Handler>> events) {
-    for (const auto& [name, fn] : events) {
-        if (on) RegisterEvent(name, fn, self);
-        else UnRegisterEvent(name, fn, self);
-    }
-}
-}  // namespace
-
 void ChatInChannelFrame::registerLifeEvents(bool on) {
-    bindEvents(this, on,
-               {{EventDefine::CHAT_RECV_CHANNEL_MSG, &ChatInChannelFrame::onReceiveMessage},
-                {EventDefine::HERO_ENTER_GAME, &ChatInChannelFrame::checkOffLineMsg},
-                {EventDefine::HERO_INFO_UPDATE, &ChatInChannelFrame::clearFactionMsg},
-                {EventDefine::TEAM_DISBAND, &ChatInChannelFrame::clearTeamMsg},
-                {EventDefine::PRECEDURE_DEACTIVE, &ChatInChannelFrame::onPrecedureDeactive},
-                {EventDefine::ONLINE_QUESTION, &ChatInChannelFrame::onRecvOnLineQuestion},
-                {EventDefine::CAMPAIGN_RECORD_LIST, &ChatInChannelFrame::checkFakeChat},
-                {EventDefine::CAMPAIGN_FINISH, &ChatInChannelFrame::onPassCampaign}});
+    setHudEvents({{EventDefine::CHAT_RECV_CHANNEL_MSG, &ChatInChannelFrame::onReceiveMessage},
+                  {EventDefine::HERO_ENTER_GAME, &ChatInChannelFrame::checkOffLineMsg},
+                  {EventDefine::HERO_INFO_UPDATE, &ChatInChannelFrame::clearFactionMsg},
+                  {EventDefine::TEAM_DISBAND, &ChatInChannelFrame::clearTeamMsg},
+                  {EventDefine::PRECEDURE_DEACTIVE, &ChatInChannelFrame::onPrecedureDeactive},
+                  {EventDefine::ONLINE_QUESTION, &ChatInChannelFrame::onRecvOnLineQuestion},
+                  {EventDefine::CAMPAIGN_RECORD_LIST, &ChatInChannelFrame::checkFakeChat},
+                  {EventDefine::CAMPAIGN_FINISH, &ChatInChannelFrame::onPassCampaign}},
+                 this, on);
 }
 
 void ChatInChannelFrame::registerShowEvents(bool on) {
     if (showEvents_ == on) return;
     showEvents_ = on;
-    bindEvents(this, on,
-               {{EventDefine::SYSTEM_IME_SHOW, &ChatInChannelFrame::onImeShow},
-                {EventDefine::SYSTEM_IME_HIDE, &ChatInChannelFrame::onImeHide},
-                {EventDefine::PET_ENTER_HOOP, &ChatInChannelFrame::onEnterQuickRecruit},
-                {EventDefine::ROOTWINDOW_MOUSE_UP, &ChatInChannelFrame::onClickVoiceWnd},
-                {EventDefine::SYSTEM_RECORD_START, &ChatInChannelFrame::onStartVoiceRecord},
-                {EventDefine::SYSTEM_RECORD_STOP, &ChatInChannelFrame::onStopVoiceRecord}});
+    setHudEvents({{EventDefine::SYSTEM_IME_SHOW, &ChatInChannelFrame::onImeShow},
+                  {EventDefine::SYSTEM_IME_HIDE, &ChatInChannelFrame::onImeHide},
+                  {EventDefine::PET_ENTER_HOOP, &ChatInChannelFrame::onEnterQuickRecruit},
+                  {EventDefine::ROOTWINDOW_MOUSE_UP, &ChatInChannelFrame::onClickVoiceWnd},
+                  {EventDefine::SYSTEM_RECORD_START, &ChatInChannelFrame::onStartVoiceRecord},
+                  {EventDefine::SYSTEM_RECORD_STOP, &ChatInChannelFrame::onStopVoiceRecord}},
+                 this, on);
 }
 
 void ChatInChannelFrame::releaseSlides() {

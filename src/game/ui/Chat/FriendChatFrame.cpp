@@ -27,6 +27,7 @@
 #include "game/ui/Chat/ChatInput.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
+#include "game/ui/MainMenu/MainMenuFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -178,19 +179,14 @@ void FriendChatFrame::onHide() {
 }
 
 void FriendChatFrame::registerShowEvents(bool on) {
-    using Handler = void (FriendChatFrame::*)(const Value&);
     if (showEvents_ == on) return;
     showEvents_ = on;
-    const std::initializer_list<std::pair<const char*, Handler>> events = {
-        {EventDefine::SYSTEM_IME_SHOW, &FriendChatFrame::onImeShow},
-        {EventDefine::SYSTEM_IME_HIDE, &FriendChatFrame::onImeHide},
-        {EventDefine::SYSTEM_RECORD_STOP, &FriendChatFrame::onStopVoiceRecord},
-        {EventDefine::SYSTEM_RECORD_START, &FriendChatFrame::onStartVoiceRecord},
-        {EventDefine::ROOTWINDOW_MOUSE_UP, &FriendChatFrame::onClickVoiceWnd}};
-    for (const auto& [name, fn] : events) {
-        if (on) RegisterEvent(name, fn, this);
-        else UnRegisterEvent(name, fn, this);
-    }
+    setHudEvents({{EventDefine::SYSTEM_IME_SHOW, &FriendChatFrame::onImeShow},
+                  {EventDefine::SYSTEM_IME_HIDE, &FriendChatFrame::onImeHide},
+                  {EventDefine::SYSTEM_RECORD_STOP, &FriendChatFrame::onStopVoiceRecord},
+                  {EventDefine::SYSTEM_RECORD_START, &FriendChatFrame::onStartVoiceRecord},
+                  {EventDefine::ROOTWINDOW_MOUSE_UP, &FriendChatFrame::onClickVoiceWnd}},
+                 this, on);
 }
 
 void FriendChatFrame::stopSlides() {

@@ -9,20 +9,11 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/MainMenu/MainMenuFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
-
-namespace {
-using Handler = void (VoiceChatInBattleFrame::*)(const Value&);
-void bindEvents(VoiceChatInBattleFrame* self, bool on, std::initializer_list<std::pair<const char*, Handler>> events) {
-    for (const auto& [name, fn] : events) {
-        if (on) RegisterEvent(name, fn, self);
-        else UnRegisterEvent(name, fn, self);
-    }
-}
-}  // namespace
 
 WindowDesc VoiceChatInBattleFrame::describe() {
     using T = ui::ControlType;
@@ -53,19 +44,19 @@ void VoiceChatInBattleFrame::destory() {
 }
 
 void VoiceChatInBattleFrame::listenLife(bool on) {
-    bindEvents(this, on,
-               {{EventDefine::COMBAT_BEGIN, &VoiceChatInBattleFrame::onCombatBegin},
-                {EventDefine::COMBAT_END, &VoiceChatInBattleFrame::onCombatEnd},
-                {EventDefine::MOVIE_BEGIN, &VoiceChatInBattleFrame::onMovieBegin},
-                {EventDefine::MOVIE_END, &VoiceChatInBattleFrame::onMovieEnd}});
+    setHudEvents({{EventDefine::COMBAT_BEGIN, &VoiceChatInBattleFrame::onCombatBegin},
+                  {EventDefine::COMBAT_END, &VoiceChatInBattleFrame::onCombatEnd},
+                  {EventDefine::MOVIE_BEGIN, &VoiceChatInBattleFrame::onMovieBegin},
+                  {EventDefine::MOVIE_END, &VoiceChatInBattleFrame::onMovieEnd}},
+                 this, on);
 }
 
 void VoiceChatInBattleFrame::listenShown(bool on) {
     if (shownEvents_ == on) return;
     shownEvents_ = on;
-    bindEvents(this, on,
-               {{EventDefine::ROOTWINDOW_MOUSE_UP, &VoiceChatInBattleFrame::onClickVoiceWnd},
-                {EventDefine::SYSTEM_RECORD_STOP, &VoiceChatInBattleFrame::onStopVoiceRecord}});
+    setHudEvents({{EventDefine::ROOTWINDOW_MOUSE_UP, &VoiceChatInBattleFrame::onClickVoiceWnd},
+                  {EventDefine::SYSTEM_RECORD_STOP, &VoiceChatInBattleFrame::onStopVoiceRecord}},
+                 this, on);
 }
 
 // ---- life
