@@ -92,6 +92,15 @@ bool askLinkedObject(const ChatLink& link) {
     return true;
 }
 
+void sendChannelText(int channel, const std::string& data, const std::string& name) {
+    auto* send = GetMessageAs<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND);
+    if (!send) return;
+    send->channel = channel;
+    send->data = data;
+    send->name = name;
+    SendGameMessage(send);
+}
+
 std::string chatLinkText(std::string_view payload) {
     std::string text(1, LinkSign);
     text.append(payload);

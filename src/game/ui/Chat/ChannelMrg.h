@@ -45,6 +45,10 @@ std::string chatLinkText(std::string_view payload);
 // Asks the server for the item (`rage` 2) or the pet (`rage` 1) an item or pet link shows
 // (C2G_CHANNEL_PET_ITEM); false, and nothing sent, for a link of any other kind.
 bool askLinkedObject(const ChatLink& link);
+// Sends a text to a channel (C2G_CHANNEL_SEND). Every field is set, the name too (empty but for a
+// private line, where it is the partner's id): the request record is shared, and a channel send
+// never carries the last private partner.
+void sendChannelText(int channel, const std::string& data, const std::string& name = {});
 
 // The voice id a voice message's text holds: a whole decimal number that fits 64 bits, or nothing.
 // An id is looked up among the client's recordings, never read as a file name.

@@ -267,14 +267,7 @@ bool ChatInChannelFrame::runDebugCommand(const std::string& text) {
     return found->second(*this, words);
 }
 
-void ChatInChannelFrame::sendGmText(const std::string& text) {
-    auto* send = GetMessageAs<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND);
-    if (!send) return;
-    send->channel = mCurSendChannel;
-    send->data = text;
-    send->name.clear();
-    SendGameMessage(send);
-}
+void ChatInChannelFrame::sendGmText(const std::string& text) { sendChannelText(mCurSendChannel, text); }
 
 void ChatInChannelFrame::testFastFinishGuide() {
     // One bit per function setting; the sum is kept to the 64 bits the record carries.

@@ -15,6 +15,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
@@ -193,13 +194,7 @@ void ChatInChannelFrame::chooseAnswer(const char* option, const std::string& ans
     if (!box || !box->isChecked()) return;
     for (const char* name : {"chooseA", "chooseB"})
         if (ui::Control* c = mElemList[name]) c->setEnabled(false);
-    auto* send = GetMessageAs<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND);
-    if (!send) return;
-    // Every field: the record is shared, and an answer never carries the last private partner.
-    send->channel = channelType::WORLD;
-    send->data = answer;
-    send->name.clear();
-    SendGameMessage(send);
+    sendChannelText(channelType::WORLD, answer);
 }
 
 void ChatInChannelFrame::closeQuestionWnd(const Value&) {

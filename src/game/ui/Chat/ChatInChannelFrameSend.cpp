@@ -70,14 +70,7 @@ void ChatInChannelFrame::onClickSendMessage(const Value&) {
         }
         lastWorldText = filtered;
     }
-    if (auto* send = request<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND)) {
-        // Every field is set: the record is shared, and a channel send never carries the id of the
-        // last private partner.
-        send->channel = mCurSendChannel;
-        send->data = filtered;
-        send->name.clear();
-        SendGameMessage(send);
-    }
+    sendChannelText(mCurSendChannel, filtered);
     edit->setText("");
     onContentChanged();
     needToScroll = true;

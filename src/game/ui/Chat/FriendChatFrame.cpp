@@ -433,12 +433,7 @@ void FriendChatFrame::onClickSend(const Value&) {
         onContentChanged();
         return;
     }
-    if (auto* send = GetMessageAs<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND)) {
-        send->channel = channelType::CHAT;
-        send->data = filtered;
-        send->name = std::to_string(friendId);
-        SendGameMessage(send);
-    }
+    sendChannelText(channelType::CHAT, filtered, std::to_string(friendId));
     onContentChanged();
     FriendSystem::getInstance()->addMessageInfo(ownLine(filtered));
 }
