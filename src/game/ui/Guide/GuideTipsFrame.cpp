@@ -49,6 +49,7 @@ WindowDesc GuideTipsFrame::describe() {
 void GuideTipsFrame::onLoad() {
     mRootFrame->setSize(164, 116);
     createControls();
+    textStale_ = true;
     ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::MouseUp, &GuideTipsFrame::onClickTipsEvent, this);
 }
 
@@ -72,6 +73,7 @@ void GuideTipsFrame::onHide() {
 
 void GuideTipsFrame::setTipsData(const Value& param, ui::Control* window) {
     content_ = param.get("content");
+    textStale_ = true;
     type_ = param.get("type").isText() ? param.get("type").text() : "tongYongXinXiDi_2";
     contentW_ = static_cast<float>(param.get("content_w").toNumber(200));
     offsetX_ = static_cast<float>(param.get("offsetX").toNumber(100));
@@ -172,10 +174,13 @@ void GuideTipsFrame::layout() {
     ui::Control* arrow = mElemList["bg_arrow"];
     if (!text || !bg || !arrow) return;
     bg->setImage(type_);
-    text->setSize(contentW_, 200);
-    text->clear();
-    text->addText(XmlConverter::parseText(content_.toString(), {.defalut_font = font_, .no_change_font = true}));
-    text->scrollToLastRow();
+    if (textStale_) {
+        text->setSize(contentW_, 200);
+        text->clear();
+        text->addText(XmlConverter::parseText(content_.toString(), {.defalut_font = font_, .no_change_font = true}));
+        text->scrollToLastRow();
+        textStale_ = false;
+    }
     const float tw = text->layoutWidth(), th = text->allRowsHeight();
     text->setSize(tw + 5, th + 5);
 

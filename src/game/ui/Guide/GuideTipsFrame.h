@@ -54,6 +54,9 @@ private:
     float offsetX_ = 100, offsetY_ = 100;
     std::string windoxPos_ = "Center";
     std::string font_ = "ht_20_cc";
+    // The text is laid out again only when a step changed it or the controls were made anew; the
+    // timer's layout places it.
+    bool textStale_ = true;
     int guideType_ = 0;
     bool touchClose_ = true;
     ObjectRef attached_;
