@@ -5,6 +5,7 @@
 
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Pet/PetNumberText.h"
 
 namespace rpg::pet_equip_text {
 
@@ -24,9 +25,7 @@ std::string trimmed(double value, int decimals) {
 std::string numberText(double value) { return trimmed(value, 6); }
 
 std::string awakeValueText(double value) {
-    if (value == std::floor(value)) return trimmed(value, 0);
-    const double rounded = std::round(value * 1000) / 1000;
-    return trimmed(rounded * 100, 4) + "%";
+    return value == std::floor(value) ? pet_text::plain(value) : pet_text::percent(value);
 }
 
 std::string attributeName(const std::string& name) {
