@@ -1,6 +1,7 @@
 #include "game/ui/Chat/ChannelMrg.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "engine/ui/FontSet.h"
@@ -90,6 +91,13 @@ bool askLinkedObject(const ChatLink& link) {
     ask->rage = link.type == channelOption::ITEM ? 2 : 1;
     SendGameMessage(ask);
     return true;
+}
+
+int numberAtEnd(const std::string& name) {
+    size_t start = name.size();
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
+    if (start == name.size() || name.size() - start > 6) return 0;
+    return std::stoi(name.substr(start));
 }
 
 void sendChannelText(int channel, const std::string& data, const std::string& name) {

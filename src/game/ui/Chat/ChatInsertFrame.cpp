@@ -52,13 +52,6 @@ std::vector<ElemInfo> tabControls() {
 }
 
 // The digits at the end of a control's name as a number, 0 when it ends in none.
-int trailingNumber(const std::string& name) {
-    size_t at = name.size();
-    while (at > 0 && std::isdigit(static_cast<unsigned char>(name[at - 1]))) --at;
-    if (at == name.size() || name.size() - at > 6) return 0;
-    return std::stoi(name.substr(at));
-}
-
 ui::Control* tapped(const Value& args) { return ui::controlOf(args.get("window")); }
 
 int64_t heroId() { return GetHeroProperty("id").toInteger(); }
@@ -429,7 +422,7 @@ void ChatInsertFrame::onClickPet(const Value& args) {
     const ui::Control* c = tapped(args);
     const ui::Control* row = c ? c->parent() : nullptr;
     if (!row) return;
-    const int i = trailingNumber(row->name());
+    const int i = numberAtEnd(row->name());
     if (i < 1 || i > PET_MAX || !rowPetIds[static_cast<size_t>(i - 1)]) return;
     insertPet(rowPetIds[static_cast<size_t>(i - 1)]);
 }
@@ -469,7 +462,7 @@ void ChatInsertFrame::onClickRecord(const Value& args) {
     const ui::Control* button = tapped(args);
     ui::Edit* edit = listener();
     if (!button || !edit) return;
-    const int i = trailingNumber(button->name());
+    const int i = numberAtEnd(button->name());
     if (i < 1 || static_cast<size_t>(i) > records.size()) return;
     edit->appendMarkup(XmlConverter::getStyleXml(records[static_cast<size_t>(i - 1)]));
 }

@@ -38,12 +38,6 @@ std::string tabName(int n) { return "menu" + std::to_string(n); }
 std::string kindName(int n) { return "sceond" + std::to_string(n); }
 
 // The number at the end of a control's name ("menu3" -> 3); 0 when it ends in none.
-int numberAtEnd(const std::string& name) {
-    size_t start = name.size();
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
-    if (start == name.size() || name.size() - start > 6) return 0;
-    return std::stoi(name.substr(start));
-}
 int numberOf(const Value& args) {
     const ui::Control* c = ui::controlOf(args.get("window"));
     return c ? numberAtEnd(c->name()) : 0;
