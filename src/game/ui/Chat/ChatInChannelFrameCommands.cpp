@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/Hooks.h"
+#include "core/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/DevCommands.h"
@@ -45,9 +46,7 @@ namespace {
 // The words of a text split at every single blank (two blanks in a row give an empty word).
 std::vector<std::string> splitWords(const std::string& text) {
     std::vector<std::string> words;
-    size_t from = 0;
-    for (size_t at; (at = text.find(' ', from)) != std::string::npos; from = at + 1) words.push_back(text.substr(from, at - from));
-    words.push_back(text.substr(from));
+    for (std::string_view word : split(text, ' ')) words.emplace_back(word);
     return words;
 }
 
