@@ -132,7 +132,7 @@ void ChatInChannelFrame::onClickBroadcastHyperLink(const Value& args) {
         ExcuteWorldMapHandle("Tiankongzhita");
         break;
     case wndToJump::PET_RECRUIT:
-        if (MessageBase* enter = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(enter);
+        recruit_road::AskForCircle();
         break;
     case wndToJump::NOBLE_EXAMINE:
         hideWnd();

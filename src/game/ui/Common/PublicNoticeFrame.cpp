@@ -21,6 +21,7 @@
 #include "game/ui/Common/IconMsgFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
+#include "game/ui/PetInvite/RecruitRoad.h"
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -258,7 +259,7 @@ void PublicNoticeFrame::onClickHyperLink(const Value& args) {
             WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame")->showWnd();
         break;
     case wndToJump::PET_RECRUIT:
-        if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+        recruit_road::AskForCircle();
         break;
     case wndToJump::ACT_WARFARE:
         if (open(GuideFuncDefine::FIELD_FUNC_HUODONG)) activity("WarfareWindow", "WARFARE_TITLE");

@@ -201,7 +201,7 @@ void EventPlayerFrame::openTarget(const GoalTarget& target) {
         pushShowWnd(name);
         break;
     case 6:
-        sendEmpty<C2G_ENTER_PET_RECRUIT_HOOP>(opCodes::C2G_ENTER_PET_RECRUIT_HOOP);
+        recruit_road::AskForCircle();
         break;
     case 7:
         if (auto* w = wm.getWindow<GlodAndPowerBuyFrame>(name)) {

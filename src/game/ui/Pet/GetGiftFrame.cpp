@@ -122,7 +122,7 @@ void GetGiftFrame::onClickClose(const Value&) {
         return;
     }
     if (resetFaZhen) {
-        if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+        recruit_road::AskForCircle();
         return;
     }
     hideWnd();

@@ -144,7 +144,7 @@ bool GotPetPopup::isCircleSpecialPet() const {
 // ---- the roads out
 
 void GotPetPopup::askForCircle() {
-    if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+    recruit_road::AskForCircle();
 }
 
 void GotPetPopup::leadToMap(int direction) {

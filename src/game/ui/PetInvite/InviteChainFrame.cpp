@@ -568,7 +568,7 @@ void InviteChainFrame::onSequenceEnd() {
     }
     if (direction_ == 0) {
         // Masked until the circle's answer comes.
-        if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+        recruit_road::AskForCircle();
         return;
     }
     Icon_OpenLoadedWindows("SubordinateInfoFrame");

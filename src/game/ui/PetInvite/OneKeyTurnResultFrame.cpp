@@ -99,7 +99,7 @@ void OneKeyTurnResultFrame::onHide() {
 
 void OneKeyTurnResultFrame::onClickClose(const Value&) {
     // The window stays until PET_ENTER_HOOP takes the player to the circle.
-    if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+    recruit_road::AskForCircle();
 }
 
 void OneKeyTurnResultFrame::onEnterHoop(const Value& args) { recruit_road::OpenCircleOverHub(*this, args, true); }

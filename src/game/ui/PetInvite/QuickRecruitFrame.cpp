@@ -270,14 +270,7 @@ void QuickRecruitFrame::drawProgress() {
     // A pet whose count is 0 fills nothing (no division by it).
     const double fraction =
         recruitCount > 0 ? 1.0 - static_cast<double>(remainTimes) / static_cast<double>(recruitCount) : 0.0;
-    if (ui::Control* bar = elem("progressBar")) {
-        auto image = image_set::createImage(kBarW, kBarH);
-        image_set::beginDraw(image);
-        image_set::drawImage(kBarBack, 0, 0);
-        image_set::drawImageProgress(kBarFill, std::clamp(fraction, 0.0, 1.0), 0, 0);
-        image_set::endDraw();
-        image_set::setBoxImage(bar, *image);
-    }
+    image_set::setBoxProgress(elem("progressBar"), kBarBack, kBarFill, fraction);
     if (ui::Control* label = elem("progressLabel"))
         label->setTitle(Localize_cns(recruitCount > 0 && fraction >= 1.0 ? "INTIMATE_IS_FULL" : "INTIMATE_IS_NOT_FULL"));
 }

@@ -9,6 +9,8 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/GameLogic.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
@@ -69,6 +71,10 @@ void LoadRecruitImages() {
 }
 
 std::string FundCaption() { return format(Localize_cns("I_HAVE_FUND"), ""); }
+
+void AskForCircle() {
+    if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+}
 
 void SendToTopUp() {
     MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));

@@ -14,6 +14,10 @@ class SelectPetToChallengeFrame;
 // {quality, turnCost, freeHoopCount, petToShow, freeBattleCount} has come.
 namespace recruit_road {
 
+// The road's first step: the request to enter the circle (C2G_ENTER_PET_RECRUIT_HOOP), answered by
+// PET_ENTER_HOOP.
+void AskForCircle();
+
 // Hands the five values of the record to the circle (its pets as a list of entries) and gives the
 // circle, or null when the manager has none.
 SelectPetToChallengeFrame* SetCircleArgs(const Value& enterHoop);

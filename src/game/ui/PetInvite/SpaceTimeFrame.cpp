@@ -110,7 +110,7 @@ void SpaceTimeFrame::onHide() {
 // ---- handlers
 
 void SpaceTimeFrame::onClickCollectPets(const Value&) {
-    if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+    recruit_road::AskForCircle();
 }
 
 void SpaceTimeFrame::onEnterHoop(const Value& args) {

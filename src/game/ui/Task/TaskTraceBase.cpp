@@ -5,6 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/TableUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/StateManager.h"
@@ -124,9 +125,7 @@ void TaskTraceBase::refreshFrame() {
         hideWnd();
         return;
     }
-    taskElem_ = Value::table();
-    if (const Table* fields = first.tablePtr())
-        for (const auto& [key, value] : *fields) taskElem_.set(key, value);
+    taskElem_ = table_util::shallowCopy(first);
 
     const Value taskId = taskElem_.get("taskId");
     if (taskId.isNil()) {

@@ -188,7 +188,7 @@ void CallPetInTimeFrame::onClickGo(const Value&) {
         return;
     }
     if (GuideSystem::getInstance()->isFuncOpen(GuideFuncDefine::FIELD_FUNC_TUJIAN)) {
-        if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+        recruit_road::AskForCircle();
         return;
     }
     const Value stage = GetDataRow("CampaignConfig", kLockCampaign);
