@@ -3,7 +3,9 @@
 // setting 10,000 timers beside setting 1,000.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Retire.h"
@@ -18,7 +20,9 @@ namespace {
 class BenchOwner : public Object {
     RPG_CLASS(BenchOwner)
 public:
-    void onEvent(const Value& args) { sum += args.toInteger(); }
+    // Out of line, as a window's handler defined in its own file is: the direct baseline would
+    // otherwise have the handler's body inlined into its closure, which no dispatch can match.
+    [[gnu::noinline]] void onEvent(const Value& args) { sum += args.toInteger(); }
     void onTick(double ms) { elapsed += ms; }
     int64_t sum = 0;
     double elapsed = 0;
@@ -56,17 +60,37 @@ void BM_DirectCallsTo100Functions(benchmark::State& state) {
 }
 BENCHMARK(BM_DirectCallsTo100Functions);
 
-// One iteration: one fire of an event with 100 member-function handlers.
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration: 1,000 fires of an event with 100 member-function handlers, then 1,000 rounds of
+// the 100 direct calls of the baseline on the same owners; x_direct is the fires' time over the
+// rounds' time, both taken in the same iterations so that the machine's load weighs on both alike.
 void BM_FireEventTo100Handlers(benchmark::State& state) {
     auto owners = setUp(100);
     for (auto* o : owners) RegisterEvent("BENCH_EVENT", &BenchOwner::onEvent, o);
+    std::vector<std::function<void(const Value&)>> calls;
+    for (auto* o : owners) calls.push_back([o](const Value& args) { o->onEvent(args); });
+    const std::string name = "BENCH_EVENT";
     Value args(1);
-    for (auto _ : state) FireEvent("BENCH_EVENT", args);
-    state.SetItemsProcessed(state.iterations() * 100);
+    double fireMs = 0, directMs = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        for (int round = 0; round < 1000; ++round) FireEvent(name, args);
+        fireMs += msSince(start);
+        start = std::chrono::steady_clock::now();
+        for (int round = 0; round < 1000; ++round)
+            for (auto& call : calls) call(args);
+        directMs += msSince(start);
+    }
+    state.counters["fire_ns"] = benchmark::Counter(fireMs * 1e6 / 1000, benchmark::Counter::kAvgIterations);
+    state.counters["direct_ns"] = benchmark::Counter(directMs * 1e6 / 1000, benchmark::Counter::kAvgIterations);
+    state.counters["x_direct"] = directMs > 0 ? fireMs / directMs : 0;
     benchmark::DoNotOptimize(owners.front()->sum);
     tearDown(owners);
 }
-BENCHMARK(BM_FireEventTo100Handlers);
+BENCHMARK(BM_FireEventTo100Handlers)->Unit(benchmark::kMicrosecond);
 
 // Periods in milliseconds: half the timers tick on every frame, the others every 100, 250 or 1000 ms,
 // as countdowns and animations mix in a window-heavy screen.
@@ -83,6 +107,35 @@ void BM_RunTimersFor1000Frames(benchmark::State& state) {
     tearDown(owners);
 }
 BENCHMARK(BM_RunTimersFor1000Frames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Frames of 16 ms with `count` running timers; returns their wall time in milliseconds.
+double timeTimerFrames(int count, int frames) {
+    auto owners = setUp(count);
+    for (size_t i = 0; i < owners.size(); ++i)
+        Timer::getInstance()->setTimer(&BenchOwner::onTick, owners[i], kPeriods[i % std::size(kPeriods)]);
+    engine::engine().advance(16, 10);  // every timer has been called once
+    auto start = std::chrono::steady_clock::now();
+    engine::engine().advance(16, frames);
+    double ms = msSince(start);
+    benchmark::DoNotOptimize(owners.front()->elapsed);
+    tearDown(owners);
+    return ms;
+}
+
+// One iteration: 200 frames with 1,000 running timers, then 200 frames with 10,000, each on a fresh
+// engine; x_thousand is the second's time over the first's, both taken in the same iterations.
+void BM_TenThousandTimersAgainstThousand(benchmark::State& state) {
+    double thousandMs = 0, tenThousandMs = 0;
+    for (auto _ : state) {
+        thousandMs += timeTimerFrames(1000, 200);
+        tenThousandMs += timeTimerFrames(10000, 200);
+    }
+    state.counters["frame_us_1000"] = benchmark::Counter(thousandMs * 1000 / 200, benchmark::Counter::kAvgIterations);
+    state.counters["frame_us_10000"] =
+        benchmark::Counter(tenThousandMs * 1000 / 200, benchmark::Counter::kAvgIterations);
+    state.counters["x_thousand"] = thousandMs > 0 ? tenThousandMs / thousandMs : 0;
+}
+BENCHMARK(BM_TenThousandTimersAgainstThousand)->Unit(benchmark::kMillisecond);
 
 // One iteration: as many timers as the argument set, one for each owner (killed again untimed).
 void BM_SetTimers(benchmark::State& state) {

@@ -19,8 +19,6 @@ int64_t wallMicros() {
 }
 
 namespace {
-// The heap keeps the entry due first at its front.
-constexpr auto laterDue = [](const auto& a, const auto& b) { return a.at > b.at; };
 constexpr auto earlierId = [](const auto& a, const auto& b) { return a.id < b.id; };
 // A few stale references are cheaper to skip than to sweep.
 constexpr size_t kStaleSlack = 64;
@@ -33,10 +31,10 @@ int Scheduler::schedule(Callback callback, double intervalSeconds, bool paused) 
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        slot = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
+        slot = slotCount_++;
+        if ((slot >> kChunkBits) == chunks_.size()) chunks_.push_back(std::make_unique<Entry[]>(1u << kChunkBits));
     }
-    Entry& e = slots_[slot];
+    Entry& e = entryAt(slot);
     e.callback = std::move(callback);
     double micros = intervalSeconds > 0 && std::isfinite(intervalSeconds) ? intervalSeconds * 1e6 : 0;
     e.intervalMicros = micros > 9e18 ? INT64_MAX : static_cast<int64_t>(std::llround(micros));
@@ -55,8 +53,78 @@ int Scheduler::schedule(Callback callback, double intervalSeconds, bool paused) 
 void Scheduler::pushDue(const Entry& e, Ref r) {
     bool never = e.lastCall > 0 && e.intervalMicros > INT64_MAX - e.lastCall;
     int64_t at = never ? INT64_MAX : e.lastCall + e.intervalMicros;
-    periodic_.push_back({at, r});
-    std::push_heap(periodic_.begin(), periodic_.end(), laterDue);
+    ++queuedPeriodic_;
+    if (at <= now_) {
+        heldDue_.push_back(r);
+        return;
+    }
+    auto [found, made] = laneOf_.try_emplace(e.intervalMicros, static_cast<uint32_t>(lanes_.size()));
+    if (made) lanes_.push_back({e.intervalMicros, {}});
+    uint32_t lane = found->second;
+    auto& queue = lanes_[lane].queue;
+    auto laterLane = [this](uint32_t a, uint32_t b) { return laneLater(a, b); };
+    if (queue.empty()) {
+        queue.push_back({at, r});
+        laneHeap_.push_back(lane);
+        std::push_heap(laneHeap_.begin(), laneHeap_.end(), laterLane);
+    } else if (at >= queue.back().at) {
+        queue.push_back({at, r});
+    } else {
+        // Only a clock set back makes an entry due before one queued earlier: it is put in its place.
+        auto place = std::upper_bound(queue.begin(), queue.end(), at, [](int64_t t, const Due& d) { return t < d.at; });
+        bool newFront = place == queue.begin();
+        queue.insert(place, {at, r});
+        if (newFront) std::make_heap(laneHeap_.begin(), laneHeap_.end(), laterLane);
+    }
+}
+
+// Takes every queued entry whose time has come (and the held ones), unscheduled ones dropped.
+void Scheduler::popDue(std::vector<Ref>& into) {
+    auto laterLane = [this](uint32_t a, uint32_t b) { return laneLater(a, b); };
+    auto take = [&](Ref r) {
+        --queuedPeriodic_;
+        if (holds(r)) into.push_back(r);
+        else if (stalePeriodic_) --stalePeriodic_;
+    };
+    std::vector<Ref> held;
+    held.swap(heldDue_);
+    for (Ref r : held) take(r);
+    held.clear();
+    heldDue_.swap(held);  // keeps the storage
+    while (!laneHeap_.empty() && lanes_[laneHeap_.front()].queue.front().at <= now_) {
+        std::pop_heap(laneHeap_.begin(), laneHeap_.end(), laterLane);
+        auto& queue = lanes_[laneHeap_.back()].queue;
+        while (!queue.empty() && queue.front().at <= now_) {
+            take(queue.front().ref);
+            queue.pop_front();
+        }
+        if (queue.empty()) laneHeap_.pop_back();
+        else std::push_heap(laneHeap_.begin(), laneHeap_.end(), laterLane);
+    }
+}
+
+// Drops the unscheduled entries' references and the lanes left empty (an interval no entry has any
+// more), and builds the lanes' index and heap anew.
+void Scheduler::sweepLanes() {
+    auto stale = [this](const Ref& r) { return !holds(r); };
+    heldDue_.erase(std::remove_if(heldDue_.begin(), heldDue_.end(), stale), heldDue_.end());
+    queuedPeriodic_ = heldDue_.size();
+    std::vector<Lane> kept;
+    for (auto& lane : lanes_) {
+        auto& queue = lane.queue;
+        queue.erase(std::remove_if(queue.begin(), queue.end(), [&](const Due& d) { return stale(d.ref); }),
+                    queue.end());
+        queuedPeriodic_ += queue.size();
+        if (!queue.empty()) kept.push_back(std::move(lane));
+    }
+    lanes_ = std::move(kept);
+    laneOf_.clear();
+    laneHeap_.clear();
+    for (uint32_t lane = 0; lane < lanes_.size(); ++lane) {
+        laneOf_.emplace(lanes_[lane].intervalMicros, lane);
+        laneHeap_.push_back(lane);
+    }
+    std::make_heap(laneHeap_.begin(), laneHeap_.end(), [this](uint32_t a, uint32_t b) { return laneLater(a, b); });
 }
 
 const Scheduler::Ref* Scheduler::find(int id) const {
@@ -68,7 +136,7 @@ void Scheduler::unschedule(int id) {
     const Ref* r = find(id);
     if (!r) return;
     uint32_t slot = r->slot;
-    Entry& e = slots_[slot];
+    Entry& e = entryAt(slot);
     e.id = 0;
     --live_;
     ++staleById_;
@@ -82,8 +150,8 @@ void Scheduler::unschedule(int id) {
 
 void Scheduler::release(uint32_t slot) {
     // Moved out first: its captures' destructors may schedule or unschedule.
-    Callback gone = std::move(slots_[slot].callback);
-    slots_[slot].callback = nullptr;
+    Callback gone = std::move(entryAt(slot).callback);
+    entryAt(slot).callback = nullptr;
     freeSlots_.push_back(slot);
 }
 
@@ -101,17 +169,16 @@ void Scheduler::dropStale() {
                           everyFrame_.end());
         staleEveryFrame_ = 0;
     }
-    if (stalePeriodic_ > kStaleSlack && stalePeriodic_ * 2 > periodic_.size()) {
-        periodic_.erase(std::remove_if(periodic_.begin(), periodic_.end(),
-                                       [this](const Due& d) { return !holds(d.ref); }),
-                        periodic_.end());
-        std::make_heap(periodic_.begin(), periodic_.end(), laterDue);
+    size_t emptyLanes = lanes_.size() - laneHeap_.size();
+    if ((stalePeriodic_ > kStaleSlack && stalePeriodic_ * 2 > queuedPeriodic_) ||
+        (emptyLanes > kStaleSlack && emptyLanes * 2 > lanes_.size())) {
+        sweepLanes();
         stalePeriodic_ = 0;
     }
 }
 
 void Scheduler::setPaused(int id, bool paused) {
-    if (const Ref* r = find(id)) slots_[r->slot].paused = paused;
+    if (const Ref* r = find(id)) entryAt(r->slot).paused = paused;
 }
 
 void Scheduler::beginFrame(int64_t nowMicros) {
@@ -128,13 +195,7 @@ void Scheduler::update(int64_t nowMicros) {
     std::vector<Ref> popped;
     popped.swap(popped_);
     popped.clear();
-    while (!periodic_.empty() && periodic_.front().at <= now_) {
-        std::pop_heap(periodic_.begin(), periodic_.end(), laterDue);
-        Ref r = periodic_.back().ref;
-        periodic_.pop_back();
-        if (holds(r)) popped.push_back(r);
-        else if (stalePeriodic_) --stalePeriodic_;
-    }
+    popDue(popped);
     std::sort(popped.begin(), popped.end(), earlierId);
     const size_t everyCount = everyFrame_.size();
     ++running_;
@@ -156,7 +217,7 @@ void Scheduler::update(int64_t nowMicros) {
 void Scheduler::run(Ref r) {
     // Looked at again before its call: an earlier call may have unscheduled or paused it.
     if (!holds(r)) return;
-    Entry& e = slots_[r.slot];
+    Entry& e = entryAt(r.slot);
     bool periodic = e.intervalMicros != 0;
     int64_t elapsed = now_ - e.lastCall;
     if (e.paused || frame_ < e.waitFrame || elapsed < e.intervalMicros) {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace rpg::engine {
@@ -51,16 +53,22 @@ private:
         Ref ref;
     };
 
-    bool holds(const Ref& r) const { return slots_[r.slot].id == r.id; }
+    bool holds(const Ref& r) const { return entryAt(r.slot).id == r.id; }
     const Ref* find(int id) const;
     void run(Ref r);
     void pushDue(const Entry& e, Ref r);
     void release(uint32_t slot);
     void dropStale();
 
-    // Entries by slot. A deque keeps each entry in place while new ones are added, so a running
-    // callback is never moved; the slot of an entry unscheduled while calls run is kept until they end.
-    std::deque<Entry> slots_;
+    // Entries by slot, in chunks that never move, so a running callback is never moved while new
+    // entries are added; the slot of an entry unscheduled while calls run is kept until they end.
+    // The chunks are large so that a frame's walk over entries made one after another reads memory
+    // in long runs.
+    static constexpr uint32_t kChunkBits = 8;
+    Entry& entryAt(uint32_t at) { return chunks_[at >> kChunkBits][at & ((1u << kChunkBits) - 1)]; }
+    const Entry& entryAt(uint32_t at) const { return chunks_[at >> kChunkBits][at & ((1u << kChunkBits) - 1)]; }
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    uint32_t slotCount_ = 0;
     std::vector<uint32_t> freeSlots_;
     std::vector<uint32_t> heldSlots_;
     // Every entry's place in id order (ids only grow, so appending keeps it), for the calls by id.
@@ -68,8 +76,25 @@ private:
     size_t live_ = 0;
     // Entries of interval 0, due on every frame, in id order (ids only grow, so appending keeps it).
     std::vector<Ref> everyFrame_;
-    // Entries with an interval, as a heap on the time they are next due.
-    std::vector<Due> periodic_;
+    // Entries with an interval, by interval: the entries of one interval fall due in the order they
+    // were last queued, since each is queued at its last call plus that interval, so each lane is a
+    // queue kept in due order with no sorting. The lanes with entries queued form a heap on the time
+    // their first entry is due. An entry found due but held (paused, or made during that frame) is
+    // looked at again on the next frame, as a due entry.
+    struct Lane {
+        int64_t intervalMicros = 0;
+        std::deque<Due> queue;
+    };
+    void popDue(std::vector<Ref>& into);
+    void sweepLanes();
+    bool laneLater(uint32_t a, uint32_t b) const {
+        return lanes_[a].queue.front().at > lanes_[b].queue.front().at;
+    }
+    std::vector<Lane> lanes_;
+    std::unordered_map<int64_t, uint32_t> laneOf_;
+    std::vector<uint32_t> laneHeap_;  // the lanes with entries queued
+    std::vector<Ref> heldDue_;        // due entries that were held, for the next frame
+    size_t queuedPeriodic_ = 0;       // references in the lanes and in heldDue_
     size_t staleById_ = 0;
     size_t staleEveryFrame_ = 0;
     size_t stalePeriodic_ = 0;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <typeindex>
 
 #include "core/Object.h"
@@ -12,6 +13,9 @@ namespace rpg {
 // closure. Two handlers are the same when they are the same member function (of the same class),
 // the same plain function, or copies of the same closure; registrations are told apart by
 // (handler, owner).
+//
+// A call goes through one plain function pointer chosen when the handler is made; member functions
+// and plain functions keep their pointer in the key itself, so calling them touches no closure.
 template <class... A>
 class Callback {
 public:
@@ -25,16 +29,14 @@ public:
         key_.kind = Key::Member;
         key_.type = std::type_index(typeid(T));
         std::memcpy(key_.bytes.data(), &member, sizeof(member));
-        call_ = [member](Object* owner, A... args) {
-            if (owner) (static_cast<T*>(owner)->*member)(args...);
-        };
+        invoke_ = &callMember<T>;
     }
 
     Callback(void (*fn)(Object*, A...)) {
         if (!fn) return;
         key_.kind = Key::Plain;
         std::memcpy(key_.bytes.data(), &fn, sizeof(fn));
-        call_ = fn;
+        invoke_ = &callPlain;
     }
 
     // A closure with an identity of its own: keep the Callback to unregister it.
@@ -43,24 +45,54 @@ public:
         if (!fn) return c;
         c.key_.kind = Key::Closure;
         std::memcpy(c.key_.bytes.data(), &identity, sizeof(identity));
-        c.call_ = std::move(fn);
+        c.closure_ = std::make_shared<const std::function<void(Object*, A...)>>(std::move(fn));
+        c.invoke_ = &callClosure;
         return c;
     }
 
-    explicit operator bool() const { return static_cast<bool>(call_); }
-    void operator()(Object* owner, A... args) const { call_(owner, args...); }
+    explicit operator bool() const { return key_.kind != Key::None; }
+    void operator()(Object* owner, A... args) const { invoke_(*this, owner, args...); }
+    // A closure is told apart by its identity only; member and plain functions by what they call.
+    bool isClosure() const { return key_.kind == Key::Closure; }
+    // Agrees with ==: equal handlers hash alike.
+    size_t hash() const {
+        size_t h = key_.type.hash_code() ^ static_cast<size_t>(key_.kind);
+        for (unsigned char b : key_.bytes) h = h * 131 + b;
+        return h;
+    }
     bool operator==(const Callback& o) const {
         return key_.kind == o.key_.kind && key_.type == o.key_.type && key_.bytes == o.key_.bytes;
     }
 
 private:
+    using Invoke = void (*)(const Callback&, Object*, A...);
+
+    template <class T>
+    static void callMember(const Callback& c, Object* owner, A... args) {
+        if (!owner) return;
+        void (T::*member)(A...);
+        std::memcpy(&member, c.key_.bytes.data(), sizeof(member));
+        (static_cast<T*>(owner)->*member)(args...);
+    }
+    static void callPlain(const Callback& c, Object* owner, A... args) {
+        void (*fn)(Object*, A...);
+        std::memcpy(&fn, c.key_.bytes.data(), sizeof(fn));
+        fn(owner, args...);
+    }
+    static void callClosure(const Callback& c, Object* owner, A... args) { (*c.closure_)(owner, args...); }
+
+    // The bytes a call reads come first, beside the invoker.
     struct Key {
-        enum Kind { None, Member, Plain, Closure } kind = None;
-        std::type_index type = std::type_index(typeid(void));
         std::array<unsigned char, 16> bytes{};
+        std::type_index type = std::type_index(typeid(void));
+        enum Kind { None, Member, Plain, Closure } kind = None;
     };
+    // Calling an empty handler is a fault of the caller, as calling an empty std::function was.
+    [[noreturn]] static void callEmpty(const Callback&, Object*, A...) { throw std::bad_function_call(); }
+
+    Invoke invoke_ = &callEmpty;
     Key key_;
-    std::function<void(Object*, A...)> call_;
+    std::shared_ptr<const std::function<void(Object*, A...)>> closure_;
 };
 
 }  // namespace rpg

@@ -89,10 +89,10 @@ void EventGroup::fireEvent(const Value& args) {
     // While the lock is held the list keeps its length and its entries (handlers only append to
     // the waiting lists, and a freed owner's entries are only marked), so each entry is called
     // where it stands.
-    for (size_t i = 0; i < mEventSlotList.size(); ++i) {
-        const Event& e = mEventSlotList[i];
-        if (e.dropped) continue;
-        e.functionRef(e.objRef, args);
+    const Event* end = mEventSlotList.data() + mEventSlotList.size();
+    for (const Event* e = mEventSlotList.data(); e != end; ++e) {
+        if (e->dropped) continue;
+        e->functionRef(e->objRef, args);
     }
 }
 

@@ -44,6 +44,13 @@ bool Timer::hasTimer(const TimerHandler& functionRef, Object* obj) const {
     return false;
 }
 
+const TimerHandler* Timer::sharedHandler(const TimerHandler& functionRef) {
+    if (functionRef.isClosure()) return nullptr;
+    auto& kept = handlers_[functionRef];
+    if (!kept) kept = std::make_unique<const TimerHandler>(functionRef);
+    return kept.get();
+}
+
 void Timer::forget(int id, Object* obj) {
     timerList.erase(id);
     auto [from, to] = byOwner_.equal_range(obj);
@@ -64,10 +71,15 @@ int Timer::setTimer(const TimerHandler& functionRef, Object* obj, double delay, 
         return 0;
     }
     if (isRunFirst) functionRef(obj, 0.0);
-    TimerHandler handler = functionRef;
-    int id = engine::engine().scheduler().schedule(
-        [handler, obj](double elapsedSeconds) { handler(obj, elapsedSeconds * 1000.0); }, delay / 1000.0);
-    timerList[id] = Slot{functionRef, obj};
+    engine::Scheduler::Callback call;
+    if (const TimerHandler* shared = sharedHandler(functionRef))
+        call = [shared, obj](double elapsedSeconds) { (*shared)(obj, elapsedSeconds * 1000.0); };
+    else
+        // A closure's entry holds a copy of it, which lives on while the scheduler keeps the entry:
+        // a closure that kills its own timer runs to its end.
+        call = [handler = functionRef, obj](double elapsedSeconds) { handler(obj, elapsedSeconds * 1000.0); };
+    int id = engine::engine().scheduler().schedule(std::move(call), delay / 1000.0);
+    timerList.emplace(id, Slot{obj, functionRef});
     byOwner_.emplace(obj, id);
     return id;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "launch/framework/Callback.h"
@@ -17,9 +18,10 @@ TimerHandler makeTimerHandler(std::function<void(Object*, double)> fn);
 class Timer : public Object {
     RPG_CLASS(Timer)
 public:
+    // The owner first, beside the handler's invoker: a call reads the slot's first 32 bytes.
     struct Slot {
-        TimerHandler functionRef;
         Object* obj = nullptr;
+        TimerHandler functionRef;
     };
 
     void init(Args&);
@@ -38,6 +40,15 @@ public:
 
 private:
     void forget(int id, Object* obj);
+
+    // One copy of each member or plain function handler ever timed, for the scheduler's entries to
+    // call through: a frame's calls then read the entry, the shared handler and the owner, not the
+    // timer's slot. Such handlers are as many as the program's functions, so they are kept.
+    const TimerHandler* sharedHandler(const TimerHandler& functionRef);
+    struct HandlerHash {
+        size_t operator()(const TimerHandler& h) const { return h.hash(); }
+    };
+    std::unordered_map<TimerHandler, std::unique_ptr<const TimerHandler>, HandlerHash> handlers_;
 
     // The ids of each owner's running timers, so a set, a kill and a freed owner look at that
     // owner's timers only.

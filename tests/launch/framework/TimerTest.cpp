@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,21 @@ TEST_F(TimerTest, ClosureAndPlainFunctionHandlers) {
     timer().killTimer(id);
     EXPECT_EQ(timer().setTimer(TimerHandler(), nullptr, 0), 0);
     EXPECT_TRUE(timer().timerList.empty());
+}
+
+// The closure's captures are read after the kill: they must outlive its own timer's entry until the
+// call ends (the sanitizers catch a closure freed under its running call).
+TEST_F(TimerTest, ClosureThatKillsItsOwnTimerRunsToItsEnd) {
+    int id = 0;
+    auto words = std::make_shared<std::vector<std::string>>();
+    auto handler = makeTimerHandler([&id, words](Object*, double) {
+        Timer::getInstance()->killTimer(id);
+        words->push_back("after the kill");
+    });
+    id = timer().setTimer(handler, nullptr, 50);
+    frames(5, 20);
+    EXPECT_EQ(*words, std::vector<std::string>{"after the kill"});
+    EXPECT_FALSE(timer().isRunning(id));
 }
 
 TEST_F(TimerTest, ClockReadsTheEngineCounter) {
