@@ -111,6 +111,46 @@ TEST_F(SchedulerTest, DueEntriesOfAnyIntervalRunInTheOrderTheyWereScheduled) {
     EXPECT_EQ(ran, (std::vector<std::string>{"b.every", "c.30ms", "d.every"}));
 }
 
+// Entries sharing an interval keep their own times, and entries of many intervals each run at theirs,
+// also after the intervals no entry uses any more have been dropped.
+TEST_F(SchedulerTest, EntriesOfOneIntervalKeepTheirOwnTimesAndManyIntervalsEachRunAtTheirs) {
+    std::vector<std::pair<std::string, int64_t>> ran;
+    auto at = [&](const char* name) { return [&ran, name, this](double) { ran.emplace_back(name, eng().nowMicros() / 1000); }; };
+    int a = sched().schedule(at("a"), 0.05);
+    frames(3, 10);  // t = 30 ms
+    int b = sched().schedule(at("b"), 0.05);
+    frames(12, 10);  // to t = 150 ms
+    EXPECT_EQ(ran, (std::vector<std::pair<std::string, int64_t>>{{"a", 50}, {"b", 80}, {"a", 100}, {"b", 130}, {"a", 150}}));
+    sched().unschedule(a);
+    sched().unschedule(b);
+
+    // 300 one-shot entries of 300 intervals, made longest first: each runs once, at its own time.
+    std::vector<int64_t> due;
+    std::vector<int> order;
+    int64_t start = eng().nowMicros() / 1000;
+    for (int i = 300; i >= 1; --i) {
+        auto id = std::make_shared<int>(0);
+        *id = sched().schedule(
+            [this, i, id, &due, &order, start](double) {
+                order.push_back(i);
+                due.push_back(eng().nowMicros() / 1000 - start);
+                sched().unschedule(*id);
+            },
+            i * 0.01);
+    }
+    frames(310, 10);
+    ASSERT_EQ(order.size(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(order[static_cast<size_t>(i)], i + 1);
+        EXPECT_EQ(due[static_cast<size_t>(i)], (i + 1) * 10);
+    }
+    EXPECT_EQ(sched().size(), 0u);
+    ran.clear();
+    sched().schedule(at("c"), 0.02);
+    frames(4, 10);
+    EXPECT_EQ(ran.size(), 2u);
+}
+
 TEST_F(SchedulerTest, ManyEntriesUnscheduledAndMadeAgainRunOnlyAsTheLiveOnes) {
     // Unscheduled entries are dropped lazily and their storage is used again by newer entries; a
     // stale place must never make a newer entry run twice or an old one run at all.
