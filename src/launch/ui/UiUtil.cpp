@@ -1,5 +1,7 @@
 #include "launch/ui/UiUtil.h"
 
+#include <charconv>
+
 #include "core/Hooks.h"
 #include "core/ScriptError.h"
 #include "engine/Engine.h"
@@ -338,6 +340,15 @@ void bindElemEvent(ui::Control* c, const ElemEvent& e, Object* owner) {
     if (e.event_name == ui::UiEvent::DragBegin) c->setDragEnable(true);
 }
 }  // namespace
+
+std::optional<int> NameEndNumber(std::string_view name) {
+    size_t start = name.size();
+    while (start > 0 && name[start - 1] >= '0' && name[start - 1] <= '9') --start;
+    int n = 0;
+    auto [end, error] = std::from_chars(name.data() + start, name.data() + name.size(), n);
+    if (start == name.size() || error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return n;
+}
 
 void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, ElemList& elem_list, Object* notify_self,
                 ui::Control* parent) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -138,6 +139,9 @@ extern const Style mScrollBar;
 // A duplicate child name logs "parentWnd:%s already has child:%s" and raises.
 void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, ElemList& elem_list,
                 Object* notify_self, ui::Control* parent = nullptr);
+// The number a control's name ends with ("pet12" gives 12); none when the name ends with no digit
+// or the number is too large for an int. Rows and slots made in a loop are told apart by it.
+std::optional<int> NameEndNumber(std::string_view name);
 inline void CreateElem(std::initializer_list<ElemInfo> elem_info, ui::Control* ui_frame, ElemList& elem_list,
                        Object* notify_self, ui::Control* parent = nullptr) {
     CreateElem(std::span<const ElemInfo>(elem_info.begin(), elem_info.size()), ui_frame, elem_list, notify_self,

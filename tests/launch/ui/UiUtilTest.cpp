@@ -204,6 +204,17 @@ TEST_F(UiUtilTest, AnElementBoundToTheBeginOfADragIsADragSourceWithAllItsBinding
     EXPECT_EQ(slots.got, (std::vector<std::string>{"down", "begin s1", "end s2", "down", "begin s2", "end -"}));
 }
 
+TEST(NameEndNumberTest, TheDigitsAControlNameEndsWith) {
+    const struct {
+        const char* name;
+        std::optional<int> number;
+    } cases[] = {
+        {"pet12", 12}, {"row007", 7}, {"42", 42}, {"spot1tap3", 3}, {"pet", std::nullopt},
+        {"", std::nullopt}, {"slot99999999999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui_util::NameEndNumber(c.name), c.number) << c.name;
+}
+
 TEST_F(UiUtilTest, TypesGetTheirDefaultsAndSetups) {
     hooks::localize = [](const std::string& key) { return key == "TIP" ? std::string("a tip") : key; };
     build({{.index_type = ControlType::ImageBox, .name = "imb", .x = 0, .y = 0, .w = 10, .h = 10},

@@ -93,13 +93,6 @@ bool askLinkedObject(const ChatLink& link) {
     return true;
 }
 
-int numberAtEnd(const std::string& name) {
-    size_t start = name.size();
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
-    if (start == name.size() || name.size() - start > 6) return 0;
-    return std::stoi(name.substr(start));
-}
-
 void sendChannelText(int channel, const std::string& data, const std::string& name) {
     auto* send = GetMessageAs<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND);
     if (!send) return;

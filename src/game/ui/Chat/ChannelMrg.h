@@ -45,9 +45,6 @@ std::string chatLinkText(std::string_view payload);
 // Asks the server for the item (`rage` 2) or the pet (`rage` 1) an item or pet link shows
 // (C2G_CHANNEL_PET_ITEM); false, and nothing sent, for a link of any other kind.
 bool askLinkedObject(const ChatLink& link);
-// The number a control's name ends with ("pet12" gives 12); 0 without one, or with more than six
-// digits.
-int numberAtEnd(const std::string& name);
 // Sends a text to a channel (C2G_CHANNEL_SEND). Every field is set, the name too (empty but for a
 // private line, where it is the partner's id): the request record is shared, and a channel send
 // never carries the last private partner.

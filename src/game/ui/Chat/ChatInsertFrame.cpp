@@ -422,7 +422,7 @@ void ChatInsertFrame::onClickPet(const Value& args) {
     const ui::Control* c = tapped(args);
     const ui::Control* row = c ? c->parent() : nullptr;
     if (!row) return;
-    const int i = numberAtEnd(row->name());
+    const int i = ui_util::NameEndNumber(row->name()).value_or(0);
     if (i < 1 || i > PET_MAX || !rowPetIds[static_cast<size_t>(i - 1)]) return;
     insertPet(rowPetIds[static_cast<size_t>(i - 1)]);
 }
@@ -462,7 +462,7 @@ void ChatInsertFrame::onClickRecord(const Value& args) {
     const ui::Control* button = tapped(args);
     ui::Edit* edit = listener();
     if (!button || !edit) return;
-    const int i = numberAtEnd(button->name());
+    const int i = ui_util::NameEndNumber(button->name()).value_or(0);
     if (i < 1 || static_cast<size_t>(i) > records.size()) return;
     edit->appendMarkup(XmlConverter::getStyleXml(records[static_cast<size_t>(i - 1)]));
 }

@@ -40,7 +40,7 @@ std::string kindName(int n) { return "sceond" + std::to_string(n); }
 // The number at the end of a control's name ("menu3" -> 3); 0 when it ends in none.
 int numberOf(const Value& args) {
     const ui::Control* c = ui::controlOf(args.get("window"));
-    return c ? numberAtEnd(c->name()) : 0;
+    return c ? ui_util::NameEndNumber(c->name()).value_or(0) : 0;
 }
 
 std::vector<Value> storeItems(int store) {

@@ -453,7 +453,7 @@ void InviteChainDramaFrame::onFlyTick(double ms) {
 }
 
 void InviteChainDramaFrame::onBurstEnd(const Value& args) {
-    Spot* s = spotByNumber(invite_chain::NameNumber(args.get("name").toString()));
+    Spot* s = spotByNumber(ui_util::NameEndNumber(args.get("name").toString()).value_or(-1));
     if (!s || !s->burstDone || s->flying) return;
     s->burst->setVisible(false);
     s->dot->setVisible(true);

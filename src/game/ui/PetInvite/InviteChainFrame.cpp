@@ -334,12 +334,12 @@ void InviteChainFrame::showWithAnimate(int64_t entry) {
 // ---- handlers
 
 void InviteChainFrame::onClickSpot(const Value& args) {
-    if (const Spot* spot = spotByNumber(invite_chain::NameNumber(args.get("name").toString())))
+    if (const Spot* spot = spotByNumber(ui_util::NameEndNumber(args.get("name").toString()).value_or(-1)))
         pet_records::ShowPetCard(pet_records::PetCardRecord(spot->entry, false));
 }
 
 void InviteChainFrame::onClickCell(const Value& args) {
-    const int n = invite_chain::NameNumber(args.get("name").toString());
+    const int n = ui_util::NameEndNumber(args.get("name").toString()).value_or(-1);
     if (n < 1 || static_cast<size_t>(n) > cellEntries_.size()) return;
     auto* card = WngMrg::getInstance()->getWindow<DisplayPetInfoFrame>("DisplayPetInfoFrame");
     if (!card) return;

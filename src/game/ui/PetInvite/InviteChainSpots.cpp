@@ -1,7 +1,6 @@
 #include "game/ui/PetInvite/InviteChainSpots.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "game/logic/DataTables.h"
@@ -36,14 +35,6 @@ std::vector<SpotPet> CollectSpots(const std::string& window, std::span<const int
 std::string SpotFrameImage(int64_t quality) {
     const Value image = GetDataRow("TJPetQualityImage", quality).get("image");
     return image.isNil() ? std::string() : image.toString();
-}
-
-int NameNumber(const std::string& name) {
-    const size_t digits = name.find_last_not_of("0123456789") + 1;
-    if (digits == name.size()) return -1;
-    int n = -1;
-    std::from_chars(name.data() + digits, name.data() + name.size(), n);
-    return n;
 }
 
 }  // namespace rpg::invite_chain

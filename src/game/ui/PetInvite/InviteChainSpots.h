@@ -30,8 +30,6 @@ std::vector<SpotPet> CollectSpots(const std::string& window, std::span<const int
 // does not hold.
 std::string SpotFrameImage(int64_t quality);
 
-// The number at the end of a control's name ("spotTap17" gives 17), or -1 when it has none.
-int NameNumber(const std::string& name);
 
 }  // namespace invite_chain
 

@@ -1,7 +1,6 @@
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include <utility>
 
@@ -340,10 +339,7 @@ void SelectPetToChallengeFrame::onClickReturn(const Value&) {
 }
 
 int SelectPetToChallengeFrame::placeOf(const Value& args) const {
-    const std::string name = args.get("name").toString();
-    const size_t digits = name.find_last_not_of("0123456789") + 1;
-    int n = 0;
-    std::from_chars(name.data() + digits, name.data() + name.size(), n);
+    const int n = ui_util::NameEndNumber(args.get("name").toString()).value_or(0);
     return n >= 1 && n <= MAX_ACTOR ? n : 0;
 }
 
