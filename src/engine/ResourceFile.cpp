@@ -4,37 +4,71 @@
 #include <libdeflate.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/Engine.h"
 
 namespace rpg::engine {
 
-bool normalizeResourcePath(std::string_view in, std::string& out, std::string* why) {
+namespace {
+
+// True when `in` is certainly a safe path: at most 63 bytes, no line-up of slashes, dots and
+// zero bytes that any rule refuses, and no drive letter's colon. Read as whole byte masks, since a
+// list holds hundreds of thousands of such paths; false leaves the answer to the full reading.
+// `backslash` tells whether the path has any backslash to turn.
+bool certainlySafe(std::string_view in, bool& backslash) {
+    if (!kByteMasks || in.empty() || in.size() > 63 || (in.size() >= 2 && in[1] == ':')) return false;
+    char bytes[64] = {};
+    std::memcpy(bytes, in.data(), in.size());
+    const uint64_t end = uint64_t{1} << in.size();
+    const uint64_t zeros = bytesEqual(bytes, '\0') & (end - 1);
+    const uint64_t backslashes = bytesEqual(bytes, '\\'), dots = bytesEqual(bytes, '.');
+    const uint64_t seps = bytesEqual(bytes, '/') | backslashes;
+    // A segment starts at 0 and after each separator and ends at a separator or at the end.
+    const uint64_t ends = seps | end;
+    const uint64_t starts = (seps << 1) | 1;
+    const bool empty = (seps & 1) || (seps & (ends >> 1));
+    const bool dotted = (starts & dots & (ends >> 1)) || (starts & dots & (dots >> 1) & (ends >> 2));
+    backslash = backslashes != 0;
+    return !zeros && !empty && !dotted;
+}
+
+// The full reading of a path, which names the first rule it breaks in `why`.
+bool checkPath(std::string_view in, bool& backslash, std::string* why) {
     auto refuse = [&](const char* reason) {
         if (why) *why = reason;
         return false;
     };
-    std::string p(in);
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    if (p.empty()) return refuse("empty path");
-    if (p[0] == '/') return refuse("absolute path");
-    if (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':')
+    auto isSlash = [](char c) { return c == '/' || c == '\\'; };
+    if (in.empty()) return refuse("empty path");
+    if (isSlash(in[0])) return refuse("absolute path");
+    if (in.size() >= 2 && in[1] == ':' && std::isalpha(static_cast<unsigned char>(in[0])))
         return refuse("drive letter");
-    if (p.find('\0') != std::string::npos) return refuse("control character");
-    size_t start = 0;
-    for (;;) {
-        size_t end = p.find('/', start);
-        std::string_view seg = std::string_view(p).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (seg.empty()) return refuse("empty segment");
-        if (seg == "." || seg == "..") return refuse("dot segment");
-        if (end == std::string::npos) break;
-        start = end + 1;
+    if (in.find('\0') != std::string_view::npos) return refuse("control character");
+    for (size_t start = 0, i = 0;; ++i) {
+        if (i < in.size() && !isSlash(in[i])) continue;
+        size_t length = i - start;
+        if (length == 0) return refuse("empty segment");
+        if (in[start] == '.' && (length == 1 || (length == 2 && in[start + 1] == '.'))) return refuse("dot segment");
+        if (i == in.size()) return true;
+        backslash |= in[i] == '\\';
+        start = i + 1;
     }
-    out = std::move(p);
+}
+
+}  // namespace
+
+// Most listed paths need no change: they are copied once from the text as they are, with their
+// backslashes turned only when they have any.
+bool normalizeResourcePath(std::string_view in, std::string& out, std::string* why) {
+    bool backslash = false;
+    if (!certainlySafe(in, backslash) && !checkPath(in, backslash, why)) return false;
+    out.assign(in.data(), in.size());
+    if (backslash) std::replace(out.begin(), out.end(), '\\', '/');
     return true;
 }
 

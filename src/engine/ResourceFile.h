@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rpg::engine {
 
 // What the package, registry and download code share about resource files.
@@ -12,6 +16,25 @@ namespace rpg::engine {
 // path, a drive letter ("c:"), an empty segment and a "." or ".." segment are refused. On success
 // `out` holds the path with slashes; on refusal `why` (when given) says what was wrong.
 bool normalizeResourcePath(std::string_view in, std::string& out, std::string* why = nullptr);
+
+// The bits of the 64 bytes from `at` that equal `c` (bit i for the byte at + i). The readers of the
+// long resource lists test a row's or a path's bytes at once with them; where the build has no such
+// masks (kByteMasks false) they go byte by byte.
+#if defined(__SSE2__)
+constexpr bool kByteMasks = true;
+inline uint64_t bytesEqual(const char* at, char c) {
+    const __m128i want = _mm_set1_epi8(c);
+    uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * i));
+        mask |= uint64_t{static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, want)))} << (16 * i);
+    }
+    return mask;
+}
+#else
+constexpr bool kByteMasks = false;
+inline uint64_t bytesEqual(const char*, char) { return 0; }
+#endif
 
 // CRC32 (the zip polynomial), chained: crc32Update(crc32Update(0, a), b) is the CRC of a then b.
 uint32_t crc32Update(uint32_t crc, const void* data, size_t size);

@@ -14,31 +14,46 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ResourcePath, RefusesPathsThatCouldLeaveTheirFolder) {
+    using namespace std::string_literals;
     struct Case {
-        const char* in;
-        const char* out;  // null: refused
+        std::string in;
+        std::string out;  // what an accepted path reads as
+        const char* why;  // the reason of a refusal, which the error lines give; empty: accepted
     } cases[] = {
-        {"launch/ui/x.png", "launch/ui/x.png"},
-        {"launch\\data\\launch_cns.csv", "launch/data/launch_cns.csv"},
-        {"a..b/c", "a..b/c"},
-        {"", nullptr},
-        {"/etc/passwd", nullptr},
-        {"\\etc\\passwd", nullptr},
-        {"c:/x", nullptr},
-        {"C:\\x", nullptr},
-        {"../x", nullptr},
-        {"a/../../x", nullptr},
-        {"a\\..\\x", nullptr},
-        {"a//b", nullptr},
-        {"a/", nullptr},
-        {"./a", nullptr},
+        {"launch/ui/x.png", "launch/ui/x.png", ""},
+        {"launch\\data\\launch_cns.csv", "launch/data/launch_cns.csv", ""},
+        {"a..b/c", "a..b/c", ""},
+        {"..a/.b/c.", "..a/.b/c.", ""},
+        {"1:x", "1:x", ""},
+        {"", "", "empty path"},
+        {"/etc/passwd", "", "absolute path"},
+        {"\\etc\\passwd", "", "absolute path"},
+        {"c:/x", "", "drive letter"},
+        {"C:\\x", "", "drive letter"},
+        {"c:", "", "drive letter"},
+        {"a//b\0"s, "", "control character"},
+        {"../x", "", "dot segment"},
+        {"a/../../x", "", "dot segment"},
+        {"a\\..\\x", "", "dot segment"},
+        {"a/./b", "", "dot segment"},
+        {"a/..", "", "dot segment"},
+        {".", "", "dot segment"},
+        {"a//b", "", "empty segment"},
+        {"a\\/b", "", "empty segment"},
+        {"a/", "", "empty segment"},
+        {"a/b\\", "", "empty segment"},
+        {"./a", "", "dot segment"},
+        {"a//..", "", "empty segment"},
+        {"a/" + std::string(70, 'b') + "\\c", "a/" + std::string(70, 'b') + "/c", ""},
+        {std::string(70, 'b') + "/../c", "", "dot segment"},
+        {std::string(70, 'b') + "/", "", "empty segment"},
     };
     for (const auto& c : cases) {
-        std::string out, why;
+        std::string out = "before", why;
         bool ok = normalizeResourcePath(c.in, out, &why);
-        EXPECT_EQ(ok, c.out != nullptr) << c.in;
-        if (c.out) EXPECT_EQ(out, c.out);
-        else EXPECT_FALSE(why.empty());
+        EXPECT_EQ(ok, *c.why == 0) << c.in;
+        EXPECT_EQ(out, ok ? c.out : "before") << c.in << ": a refused path leaves the output as it was";
+        EXPECT_EQ(why, c.why) << c.in;
     }
 }
 

@@ -1,7 +1,11 @@
 #include "launch/precedure/VersionUpdateWorkUnit.h"
 
+#include <string.h>  // memchr, and memrchr
+
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string_view>
 
@@ -21,20 +25,24 @@ bool g_LaunchResDirty = false;
 
 namespace {
 
-// A text read as a whole number of the range [lo, hi]; anything else (no number, a fraction, out
-// of range) reads 0.
-int64_t wholeText(std::string_view text, int64_t lo, int64_t hi) {
-    // Up to 18 plain digits never overflow: read here, as parseNumber would read them, since every
-    // row of a long list has three such cells.
-    if (!text.empty() && text.size() <= 18 &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        int64_t v = 0;
-        for (char c : text) v = v * 10 + (c - '0');
-        return v >= lo && v <= hi ? v : 0;
-    }
+// A text read by parseNumber as a whole number of the range [lo, hi]; anything else (no number, a
+// fraction, out of range) reads 0.
+int64_t parsedWhole(std::string_view text, int64_t lo, int64_t hi) {
     auto n = parseNumber(text);
     if (!n || !n->isInteger || n->integer < lo || n->integer > hi) return 0;
     return n->integer;
+}
+
+// The same for any text. Up to 18 plain digits never overflow: read here in one pass, as
+// parseNumber would read them, since every row of a long list has three such cells.
+inline int64_t wholeText(std::string_view text, int64_t lo, int64_t hi) {
+    if (!text.empty() && text.size() <= 18) {
+        int64_t v = 0;
+        size_t i = 0;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+        if (i == text.size()) return v >= lo && v <= hi ? v : 0;
+    }
+    return parsedWhole(text, lo, hi);
 }
 
 // A cell read as wholeText reads its text; an integer cell out of the range reads 0 as well.
@@ -81,14 +89,39 @@ struct ListFile {
     bool plain = false;
 };
 
-bool isPlainList(const std::string& text) {
-    if (text.find('"') != std::string::npos || text.compare(0, 3, "\xEF\xBB\xBF") == 0) return false;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = std::min(text.find('\n', start), text.size());
-        if (end - start > kMaxListLine) return false;
-        start = end + 1;
+bool isPlainList(std::string_view text) {
+    if (text.find('"') != std::string_view::npos || text.starts_with("\xEF\xBB\xBF")) return false;
+    // No line runs beyond kMaxListLine bytes when every kMaxListLine + 1 bytes from a line's start
+    // hold a line feed: one backward search a window, not one search a line.
+    for (size_t start = 0; text.size() - start > kMaxListLine;) {
+        const void* feed = memrchr(text.data() + start, '\n', kMaxListLine + 1);
+        if (!feed) return false;
+        start = static_cast<size_t>(static_cast<const char*>(feed) - text.data()) + 1;
     }
     return true;
+}
+
+// The whole of a file as FileSystem::readAll gives it (the same open, so the same packages and open
+// hook), read straight into `out`: a list runs to megabytes, which a string stream would copy twice.
+bool readWholeFile(const engine::FileSystem& files, const std::string& path, std::string& out) {
+    std::unique_ptr<std::istream> in = files.open(path);
+    if (!in) return false;
+    std::streambuf& bytes = *in->rdbuf();
+    out.clear();
+    std::streamoff size = bytes.pubseekoff(0, std::ios::end, std::ios::in);
+    std::streamoff at = bytes.pubseekoff(0, std::ios::beg, std::ios::in);
+    // The first read asks for one byte beyond a known size, so the whole file comes in one read; a
+    // read that fills its room asks for more, so a stream of no known size (or one that grew) is
+    // read to its end too.
+    size_t step = size > 0 && at == 0 ? static_cast<size_t>(size) + 1 : 64 * 1024;
+    for (;; step = 64 * 1024) {
+        size_t have = out.size();
+        out.resize(have + step);
+        std::streamsize got = bytes.sgetn(out.data() + have, static_cast<std::streamsize>(step));
+        got = std::max<std::streamsize>(got, 0);
+        out.resize(have + static_cast<size_t>(got));
+        if (got < static_cast<std::streamsize>(step)) return true;
+    }
 }
 
 // Finds and reads a list as readCSVEx does: a name read before raises, and a missing or malformed
@@ -101,7 +134,7 @@ bool readListFile(const char* file, ListFile& out) {
     for (auto prefix = g_ConfigSearchPath.rbegin(); prefix != g_ConfigSearchPath.rend(); ++prefix) {
         std::string path = *prefix + name;
         if (!files.isFileExist(path)) continue;
-        if (!files.readAll(path, out.text)) break;
+        if (!readWholeFile(files, path, out.text)) break;
         if (isPlainList(out.text)) {
             print("readCsv:", name);
             out.plain = true;
@@ -117,27 +150,57 @@ bool readListFile(const char* file, ListFile& out) {
     return false;
 }
 
+// The cells of the line [line, stop) into `cells`: the text up to each comma, the last up to `stop`.
+// `commas` holds the line's commas as bits from `line` when `masked`, else they are searched for.
+void cutCells(const char* line, const char* stop, uint64_t commas, bool masked, std::string_view* cells) {
+    const char* at = line;
+    for (size_t i = 0; i < kListCells; ++i) {
+        const char* comma = stop;
+        if (masked) {
+            if (commas) comma = line + std::countr_zero(commas);
+            commas &= commas - 1;
+        } else {
+            comma = static_cast<const char*>(memchr(at, ',', static_cast<size_t>(stop - at)));
+            if (!comma) comma = stop;
+        }
+        cells[i] = std::string_view(at, static_cast<size_t>(comma - at));
+        at = comma < stop ? comma + 1 : stop;
+    }
+}
+
 // Hands each row of a plain list's text to `row` as its first kListCells cells (missing ones
 // empty), with the CSV reader's line rules: a carriage return before the line feed is dropped and
 // an empty line ends the list.
 template <class Row>
-void forEachPlainRow(const std::string& text, Row row) {
+void forEachPlainRow(std::string_view text, Row row) {
     std::string_view cells[kListCells];
-    int line = 1;
-    for (size_t start = 0; start < text.size(); ++line) {
-        size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view rest(text.data() + start, end - start);
-        start = end + 1;
-        if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
-        if (rest.empty()) return;
-        if (line < kListStartLine) continue;
-        for (auto& cell : cells) {
-            size_t comma = rest.find(',');
-            cell = rest.substr(0, comma);
-            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (int line = 1; at < end; ++line) {
+        // A row is a few dozen bytes: where 64 bytes are left, one set of byte masks finds its line
+        // feed and its commas, with no search a cell.
+        uint64_t feeds = 0, commas = 0;
+        if (engine::kByteMasks && end - at >= 64) feeds = engine::bytesEqual(at, '\n');
+        const char* feed = feeds ? at + std::countr_zero(feeds)
+                                 : static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(end - at)));
+        const char* next = feed ? feed + 1 : end;
+        const char* stop = feed ? feed : end;
+        if (stop > at && stop[-1] == '\r') --stop;
+        if (stop == at) return;
+        if (line >= kListStartLine) {
+            if (feeds) commas = engine::bytesEqual(at, ',') & ((uint64_t{1} << (stop - at)) - 1);
+            cutCells(at, stop, commas, feeds != 0, cells);
+            row(cells);
         }
-        row(cells);
+        at = next;
     }
+}
+
+// The rows a list's text can hold at most: its lines.
+size_t lineCount(std::string_view text) {
+    size_t lines = 1;
+    for (char c : text) lines += c == '\n';
+    return lines;
 }
 
 void readResourceList(const ListFile& file, std::vector<ResourceListInfo>& out) {
@@ -146,10 +209,10 @@ void readResourceList(const ListFile& file, std::vector<ResourceListInfo>& out) 
         return;
     }
     out.clear();
-    out.reserve(static_cast<size_t>(std::count(file.text.begin(), file.text.end(), '\n')));
+    out.reserve(lineCount(file.text));
+    // Each entry is made in its place, its path copied once from the text.
     forEachPlainRow(file.text, [&out](const std::string_view* cells) {
-        ResourceListInfo e;
-        if (resourceEntry(cells[0], cells[1], cells[2], cells[3], e)) out.push_back(std::move(e));
+        if (!resourceEntry(cells[0], cells[1], cells[2], cells[3], out.emplace_back())) out.pop_back();
     });
 }
 
@@ -159,10 +222,11 @@ void readPkgList(const ListFile& file, std::vector<PkgListInfo>& out) {
         return;
     }
     out.clear();
+    out.reserve(lineCount(file.text));
     forEachPlainRow(file.text, [&out](const std::string_view* cells) {
-        PkgListInfo e;
-        if (safeListPath("pkgfilelist.csv", cells[0], e.pkg) && safeListPath("pkgfilelist.csv", cells[1], e.file))
-            out.push_back(std::move(e));
+        PkgListInfo& e = out.emplace_back();
+        if (!safeListPath("pkgfilelist.csv", cells[0], e.pkg) || !safeListPath("pkgfilelist.csv", cells[1], e.file))
+            out.pop_back();
     });
 }
 

@@ -73,6 +73,18 @@ protected:
 TEST_F(ListFilesTest, EntriesAreTheCsvReadersRowsWhateverTheText) {
     const std::string pkg = "package,file\nstring,string\npkg/ui.zip,ui/a.txt\r\n../x.zip,y.txt\n";
     const std::string longLine = "a.txt," + std::string(70000, '1') + "\n";
+    // Rows of every shape among many plain ones, so that they are cut both with a row's 64 bytes
+    // in view and, near the end of the text, without.
+    std::string manyRows;
+    for (int i = 0; i < 40; ++i) {
+        manyRows += "res/" + std::to_string(i) + ".bin," + std::to_string(i * 7) + ",256,10\n";
+        if (i % 8 == 0) {
+            manyRows += "data\\" + std::string(60 + i, 'b') + ".txt,1,2,3\r\n";
+            manyRows += "x.txt,,5\ny.txt,1,2,3,4,5,6\r\n../z.txt,1,1,1\nw.txt\n";
+            manyRows += "v" + std::to_string(i) + ".txt,12345678901234567890,1,-7\n";
+            manyRows += std::string(i, 'c') + ",,," + std::string(70, ',') + "\n";
+        }
+    }
     struct Case {
         const char* name;
         std::string body;
@@ -84,6 +96,8 @@ TEST_F(ListFilesTest, EntriesAreTheCsvReadersRowsWhateverTheText) {
         {"an overlong line", longLine},
         {"an unclosed quote", "\"a.txt,1,2,3\n"},
         {"nothing after the header", ""},
+        {"many rows", manyRows + "last.txt,1,2,3"},
+        {"many rows, then an empty line", manyRows + "\r\n" + manyRows},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,7 +62,6 @@ void GotPetPopup::onLoad() {
     ring_ = RotateAction::New(mElemList["lightRing"], kRingTurnMs, Value::record({{"angle", 360}}),
                               &GotPetPopup::onRingRound, this);
     autoClose_ = TimerAction::New(mRootFrame, kAutoCloseMs, Value(), &GotPetPopup::onAutoClose, this);
-    specialPets = recruit_road::CircleSpecialPets();
 }
 
 void GotPetPopup::onUnLoad() {
@@ -131,14 +130,6 @@ Value GotPetPopup::layerCall(const std::string& operation, const Value& args) {
         return BaseWnd::layerCall(operation, args);
     }
     return Value(true);
-}
-
-bool GotPetPopup::isCircleSpecialPet() const {
-    if (!subordinateId.isNumber()) return false;
-    const int64_t entry = subordinateId.toInteger();
-    for (int64_t special : specialPets)
-        if (special == entry) return true;
-    return false;
 }
 
 // ---- the roads out

@@ -39,16 +39,12 @@ public:
     // "showGotPet" {pet, isPieces, direction, closeType}, which sets them and shows the popup.
     Value layerCall(const std::string& operation, const Value& args) override;
 
-    // The circle special pets, collected in list order when the popup is made.
-    bool isCircleSpecialPet() const;
-
     // Popup state.
     Value subordinateId;
     bool changeToSoul = false;
     int directionFrame = 1;
     int closeType = 0;
     int closeToDo = 0;
-    std::vector<int64_t> specialPets;
 
 protected:
     // Stores the entry and shows the popup; what the show gives.

@@ -106,7 +106,6 @@ void InviteResultDramaFrame::onLoad() {
                              &InviteResultDramaFrame::onRunInEnd, this);
     srcWait_ = TimerAction::New(mRootFrame, kWaitMs, Value(), &InviteResultDramaFrame::onSrcWaitEnd, this);
     resultWait_ = TimerAction::New(mRootFrame, kWaitMs, Value(), &InviteResultDramaFrame::onResultWaitEnd, this);
-    specialPets = recruit_road::CircleSpecialPets();
 }
 
 void InviteResultDramaFrame::onUnLoad() {
@@ -162,14 +161,10 @@ Value InviteResultDramaFrame::layerCall(const std::string& operation, const Valu
     return Value(true);
 }
 
-bool InviteResultDramaFrame::isCircleSpecialPet(const Value& entry) const {
-    return entry.isNumber() && std::ranges::find(specialPets, entry.toInteger()) != specialPets.end();
-}
-
 InviteResultDramaFrame::Lines InviteResultDramaFrame::pickLines() const {
     const bool failed = result.isNumber() && result.toInteger() == 0;
     const bool target = result.isNumber() && (result.toInteger() == 1 || result == dstPetEntry);
-    if (isCircleSpecialPet(dstPetEntry)) {
+    if (recruit_road::IsCircleSpecialPet(dstPetEntry)) {
         const Value row = GetDataRow("SpecialPetAdvanceConfig", Value(kFakePetEntry)).get(dstPetEntry);
         return {textOf(row, "myTips"), failed ? textOf(row, "fail") : target ? textOf(row, "success") : ""};
     }
@@ -195,7 +190,7 @@ bool InviteResultDramaFrame::refresh() {
     for (const char* tips : {"srcTips", "dstTips"})
         if (ui::Control* c = mElemList[tips]) c->setVisible(false);
     const bool playable =
-        isCircleSpecialPet(dstPetEntry) || !GetDataRow("PetAdvanceConfig", srcPetEntry).get(dstPetEntry).isNil();
+        recruit_road::IsCircleSpecialPet(dstPetEntry) || !GetDataRow("PetAdvanceConfig", srcPetEntry).get(dstPetEntry).isNil();
     lines_ = playable ? pickLines() : Lines{};
     fillBubble("srcTips", lines_.src);
     fillBubble("dstTips", lines_.dst);

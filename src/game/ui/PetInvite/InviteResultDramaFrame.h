@@ -55,7 +55,6 @@ public:
         std::string dst;
     };
     Lines pickLines() const;
-    bool isCircleSpecialPet(const Value& entry) const;
 
     Value srcPetEntry;
     Value dstPetEntry;
@@ -68,8 +67,6 @@ public:
     bool resetFaZhen = false;
     // The result line shows: only then does a tap finish the drama.
     bool resultShowing = false;
-    // Circle special pets, in list order, collected at each load.
-    std::vector<int64_t> specialPets;
 
 private:
     bool refresh();

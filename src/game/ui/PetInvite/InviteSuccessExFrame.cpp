@@ -12,7 +12,7 @@ WindowDesc InviteSuccessExFrame::describe() {
 }
 
 void InviteSuccessExFrame::onClickClose(const Value&) {
-    if (changeToSoul || isCircleSpecialPet()) {
+    if (changeToSoul || recruit_road::IsCircleSpecialPet(subordinateId)) {
         askForCircle();
         return;
     }

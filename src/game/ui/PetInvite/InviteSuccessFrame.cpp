@@ -30,7 +30,7 @@ void InviteSuccessFrame::refreshPet() {
 }
 
 void InviteSuccessFrame::onClickClose(const Value&) {
-    if (isCircleSpecialPet() || resetFaZhen) {
+    if (recruit_road::IsCircleSpecialPet(subordinateId) || resetFaZhen) {
         askForCircle();
         resetFaZhen = false;
         return;

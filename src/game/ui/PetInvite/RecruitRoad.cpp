@@ -1,5 +1,7 @@
 #include "game/ui/PetInvite/RecruitRoad.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +65,12 @@ std::vector<int64_t> CircleSpecialPets() {
         for (const auto& [id, row] : *rows)
             if (row.get("isInFaZhen").toInteger() == 1) pets.push_back(row.get("entryId").toInteger());
     return pets;
+}
+
+bool IsCircleSpecialPet(const Value& entry) {
+    if (!entry.isNumber()) return false;
+    const std::vector<int64_t> pets = CircleSpecialPets();
+    return std::find(pets.begin(), pets.end(), entry.toInteger()) != pets.end();
 }
 
 void LoadRecruitImages() {

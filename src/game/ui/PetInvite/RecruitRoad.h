@@ -44,6 +44,8 @@ int64_t RecruitsMade(int64_t entry);
 // The circle special pets: the `entryId` of every row of SpecialPetToCallConfig whose `isInFaZhen`
 // is 1, in list order.
 std::vector<int64_t> CircleSpecialPets();
+// Whether a pet entry is one of the circle special pets; false for anything but a number.
+bool IsCircleSpecialPet(const Value& entry);
 
 
 }  // namespace recruit_road
