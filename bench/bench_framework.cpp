@@ -1,6 +1,6 @@
-// The framework's events and timers at scale. Each figure has its baseline in the same run: a fire to
-// 100 handlers beside 100 direct calls of std::function, 10,000 running timers beside 1,000, and
-// setting 10,000 timers beside setting 1,000.
+// The framework's events and timers at scale. Each figure has its baseline in the same iterations: a
+// fire to 100 handlers beside 100 direct calls of std::function, and frames with 10,000 running timers
+// beside frames with 1,000; setting 10,000 timers is read beside setting 1,000.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,21 +45,6 @@ void tearDown(const std::vector<BenchOwner*>& owners) {
     flushRetired();
 }
 
-// The baseline of the fire: one iteration calls 100 std::function closures that call the same member
-// function on the same owners.
-void BM_DirectCallsTo100Functions(benchmark::State& state) {
-    auto owners = setUp(100);
-    std::vector<std::function<void(const Value&)>> calls;
-    for (auto* o : owners) calls.push_back([o](const Value& args) { o->onEvent(args); });
-    Value args(1);
-    for (auto _ : state)
-        for (auto& call : calls) call(args);
-    state.SetItemsProcessed(state.iterations() * 100);
-    benchmark::DoNotOptimize(owners.front()->sum);
-    tearDown(owners);
-}
-BENCHMARK(BM_DirectCallsTo100Functions);
-
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -92,21 +77,9 @@ void BM_FireEventTo100Handlers(benchmark::State& state) {
 }
 BENCHMARK(BM_FireEventTo100Handlers)->Unit(benchmark::kMicrosecond);
 
-// Periods in milliseconds: half the timers tick on every frame, the others every 100, 250 or 1000 ms,
+// Periods in milliseconds: five timers in eight tick on every frame, the others every 100, 250 or 1000 ms,
 // as countdowns and animations mix in a window-heavy screen.
 constexpr double kPeriods[] = {0, 0, 100, 250, 0, 0, 1000, 0};
-
-// One iteration: 1,000 frames of 16 ms with as many running timers as the argument.
-void BM_RunTimersFor1000Frames(benchmark::State& state) {
-    auto owners = setUp(static_cast<int>(state.range(0)));
-    for (size_t i = 0; i < owners.size(); ++i)
-        Timer::getInstance()->setTimer(&BenchOwner::onTick, owners[i], kPeriods[i % std::size(kPeriods)]);
-    for (auto _ : state) engine::engine().advance(16, 1000);
-    state.counters["frames"] = benchmark::Counter(1000, benchmark::Counter::kIsIterationInvariantRate);
-    benchmark::DoNotOptimize(owners.front()->elapsed);
-    tearDown(owners);
-}
-BENCHMARK(BM_RunTimersFor1000Frames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Frames of 16 ms with `count` running timers; returns their wall time in milliseconds.
 double timeTimerFrames(int count, int frames) {

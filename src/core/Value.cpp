@@ -227,6 +227,8 @@ Table::Keys& Table::ownKeys() {
         keys_ = std::make_shared<Keys>();
     else if (keys_.use_count() > 1)
         keys_ = std::make_shared<Keys>(*keys_);
+    // The places of repeated values stand only for the keys they were made for.
+    keys_->sources.clear();
     return *keys_;
 }
 
@@ -258,12 +260,13 @@ void Table::place(Keys& keys, uint32_t at) {
 
 Value Table::get(const Value& key) const {
     uint32_t at = find(key);
-    return at == kAbsent ? Value() : values_[at];
+    return at == kAbsent ? Value() : valueAt(at);
 }
 
 void Table::set(const Value& key, Value value) {
     // A NaN equals nothing, itself included: as a key it could never be found again.
     if (key.isNil() || (key.isReal() && std::isnan(key.toNumber()))) return;
+    stopRepeating();
     int64_t position = 0;
     bool whole = wholeKey(key, position);
     uint32_t at = whole ? findPosition(position) : find(key);
@@ -291,6 +294,7 @@ void Table::set(const Value& key, Value value) {
 
 // Later fields move up one place, so the order stays the insertion order of the fields left.
 void Table::remove(uint32_t at) {
+    stopRepeating();
     Keys& keys = ownKeys();
     const Value& key = keys.order[at];
     int64_t position = key.isInteger() ? key.toInteger() : 0;
@@ -305,6 +309,7 @@ void Table::remove(uint32_t at) {
 }
 
 void Table::reserve(size_t fields) {
+    stopRepeating();
     values_.reserve(fields);
     if (!keys_ || keys_.use_count() == 1) ownKeys().order.reserve(fields);
 }
@@ -327,10 +332,49 @@ void Table::setLike(const Table& shape, std::vector<Value> values) {
     for (size_t i = 0; i < count; ++i) set(keys[i], std::move(values[i]));
 }
 
+void Table::repeatValues(std::vector<uint32_t> sources) {
+    if (sources.size() != size() || empty()) return;
+    stopRepeating();
+    ownKeys().sources = std::move(sources);
+}
+
+void Table::setRepeating(const Table& shape, std::vector<Value> values) {
+    bool repeat = &shape != this && empty() && !shape.empty() && shape.keys_->sources.size() == shape.size();
+    if (repeat) {
+        for (uint32_t source : shape.keys_->sources)
+            if (source >= values.size() || values[source].isNil()) repeat = false;
+    }
+    if (repeat) {
+        values_ = std::move(values);
+        keys_ = shape.keys_;
+        border_ = shape.border_;
+        repeating_ = true;
+        return;
+    }
+    if (shape.empty() || shape.keys_->sources.size() != shape.size()) {
+        setLike(shape, std::move(values));
+        return;
+    }
+    std::vector<Value> fields;
+    fields.reserve(shape.size());
+    for (uint32_t source : shape.keys_->sources) fields.push_back(source < values.size() ? values[source] : Value());
+    setLike(shape, std::move(fields));
+}
+
+void Table::stopRepeating() {
+    if (!repeating_) return;
+    repeating_ = false;
+    std::vector<Value> fields;
+    fields.reserve(keys_->sources.size());
+    for (uint32_t source : keys_->sources) fields.push_back(values_[source]);
+    values_ = std::move(fields);
+}
+
 void Table::clear() {
     values_.clear();
     keys_.reset();
     border_ = 0;
+    repeating_ = false;
 }
 
 }  // namespace rpg

@@ -134,6 +134,8 @@ struct ValueHash {
 // them: integer keys from 1 up through an array of places (the array part), every other key
 // through a hash map. Tables of one layout (the rows of a data file) share one key storage, so a
 // row costs its values alone; a table copies a shared key storage before it changes its own keys.
+// A row that holds each value twice (at its position and under its name) may hold it once: its
+// fields then repeat places of its values as its shared key storage tells, until the row changes.
 class Table {
 public:
     // A field as iteration gives it: its key and its value, both read only.
@@ -153,7 +155,7 @@ public:
 
         Iterator() = default;
         Iterator(const Table* table, size_t at) : table_(table), at_(at) {}
-        Entry operator*() const { return {table_->keys_->order[at_], table_->values_[at_]}; }
+        Entry operator*() const { return {table_->keys_->order[at_], table_->valueAt(static_cast<uint32_t>(at_))}; }
         Arrow operator->() const { return Arrow{**this}; }
         Entry operator[](difference_type n) const { return *(*this + n); }
         Iterator& operator++() { return *this += 1; }
@@ -185,8 +187,8 @@ public:
     void set(const Value& key, Value value);
     void push(Value value) { set(Value(static_cast<int64_t>(border_ + 1)), std::move(value)); }
     size_t len() const { return border_; }
-    size_t size() const { return values_.size(); }
-    bool empty() const { return values_.empty(); }
+    size_t size() const { return repeating_ ? keys_->order.size() : values_.size(); }
+    bool empty() const { return size() == 0; }
     void clear();
     // Makes room for `fields` fields in all, so that filling a table of known size does not grow it
     // step by step.
@@ -195,9 +197,17 @@ public:
     // one would. When this table is empty and no value is nil, it shares the key storage of `shape`
     // instead of building its own and takes the vector as its values.
     void setLike(const Table& shape, std::vector<Value> values);
+    // Makes this table a shape for setRepeating: field i of a table made from it holds the value at
+    // place sources[i] of the values it is given. This table's own fields stay as they are. Does
+    // nothing unless there is one place for each field.
+    void repeatValues(std::vector<uint32_t> sources);
+    // Gives this table the keys of `shape` (made so by repeatValues) and the fields that repeat
+    // `values` as the shape says, as setLike would with the repeated values; a table that holds
+    // fields already, or a shape that was not made so, gets them through setLike.
+    void setRepeating(const Table& shape, std::vector<Value> values);
 
     Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, values_.size()); }
+    Iterator end() const { return Iterator(this, size()); }
 
 private:
     static constexpr uint32_t kAbsent = UINT32_MAX;
@@ -205,6 +215,7 @@ private:
         std::vector<Value> order;         // the key of each value, in the same order
         std::vector<uint32_t> positions;  // the place of position i + 1 at i, or kAbsent
         std::unordered_map<Value, uint32_t, ValueHash> others;
+        std::vector<uint32_t> sources;  // for tables that repeat values: the place of each field's value
     };
 
     // The place of a key's field, or kAbsent.
@@ -213,10 +224,14 @@ private:
     Keys& ownKeys();
     void remove(uint32_t at);
     static void place(Keys& keys, uint32_t at);
+    const Value& valueAt(uint32_t at) const { return values_[repeating_ ? keys_->sources[at] : at]; }
+    // Gives each field its own value again, before the table changes.
+    void stopRepeating();
 
     std::vector<Value> values_;
     std::shared_ptr<Keys> keys_;  // null while the table has never held a field
     size_t border_ = 0;
+    bool repeating_ = false;  // the fields repeat values_ at the places keys_->sources gives
 };
 
 }  // namespace rpg

@@ -185,6 +185,60 @@ TEST(Value, TablesSharingALayoutStayIndependent) {
     EXPECT_EQ(held.len(), 2u);
 }
 
+// A row that holds each value once for two keys reads, iterates and changes like one holding
+// each value twice; its shape is left as it was.
+TEST(Value, FieldsRepeatingValuesActAsFieldsOfTheirOwn) {
+    Value shape = Value::table();
+    shape.set(1, 10);
+    shape.set(2, "x");
+    shape.set("id", 10);
+    shape.set("name", "x");
+    shape.tablePtr()->repeatValues({0, 1, 0, 1});
+    auto fill = [&](std::vector<Value> values) {
+        Value t = Value::table();
+        t.tablePtr()->setRepeating(*shape.tablePtr(), std::move(values));
+        return t;
+    };
+    Value a = fill({20, "y"});
+    Value b = fill({30, "z", "unused"});
+    EXPECT_EQ(keysOf(a), (std::vector<std::string>{"1", "2", "id", "name"}));
+    EXPECT_EQ(a.tablePtr()->size(), 4u);
+    EXPECT_EQ(a.len(), 2u);
+    EXPECT_EQ(a["id"], Value(20));
+    EXPECT_EQ(a[2].text(), "y");
+    std::vector<std::string> shown;
+    for (const auto& [k, v] : *b.tablePtr()) shown.push_back(k.toString() + "=" + v.toString());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1=30", "2=z", "id=30", "name=z"}));
+
+    // A change of one field leaves the field that held the same value as it was.
+    a.set(1, 21);
+    EXPECT_EQ(a[1], Value(21));
+    EXPECT_EQ(a["id"], Value(20));
+    b.set("name", Value());
+    b.set("more", 1);
+    EXPECT_EQ(keysOf(b), (std::vector<std::string>{"1", "2", "id", "more"}));
+    EXPECT_EQ(b[2].text(), "z");
+    EXPECT_EQ(keysOf(shape), (std::vector<std::string>{"1", "2", "id", "name"}));
+    EXPECT_EQ(shape["name"].text(), "x");
+    EXPECT_EQ(fill({40, "w"})["name"].text(), "w");
+
+    // A repeated nil, a place out of range or a shape never made so: filled as setLike fills.
+    Value holed = fill({Value(), "v"});
+    EXPECT_EQ(keysOf(holed), (std::vector<std::string>{"2", "name"}));
+    EXPECT_EQ(holed.len(), 0u);
+    Value shortOne = fill({50});
+    EXPECT_EQ(keysOf(shortOne), (std::vector<std::string>{"1", "id"}));
+    Value plain = Value::list({1, 2});
+    Value fromPlain = Value::table();
+    fromPlain.tablePtr()->setRepeating(*plain.tablePtr(), {7, 8});
+    EXPECT_EQ(fromPlain[2], Value(8));
+    EXPECT_EQ(fromPlain.len(), 2u);
+    // A shape whose keys change is no longer one.
+    shape.set("later", 1);
+    Value after = fill({60, "u"});
+    EXPECT_EQ(after.tablePtr()->size(), 2u);
+}
+
 // Random changes against a plain list of fields searched from the front: the order, the length
 // and every lookup must agree after each change, also across tables that share a key index.
 TEST(Value, TableAgreesWithAPlainListOfFieldsUnderRandomChanges) {
@@ -231,6 +285,24 @@ TEST(Value, TableAgreesWithAPlainListOfFieldsUnderRandomChanges) {
             fresh.tablePtr()->setLike(*tables[from].tablePtr(), values);
             Model copy;
             for (const auto& field : models[from].fields) copy.set(field.first, Value(static_cast<int64_t>(step)));
+            t = fresh;
+            m = copy;
+        } else if (action == 9 && pick(2) == 0) {
+            // Refill from another table's layout with fields that repeat a shorter list of values:
+            // field i holds value i % half.
+            size_t from = pick(3);
+            size_t count = models[from].fields.size();
+            size_t half = (count + 1) / 2;
+            std::vector<uint32_t> sources;
+            for (size_t i = 0; i < count; ++i) sources.push_back(static_cast<uint32_t>(i % half));
+            tables[from].tablePtr()->repeatValues(sources);
+            std::vector<Value> values;
+            for (size_t i = 0; i < half; ++i) values.emplace_back(static_cast<int64_t>(step * 100 + i));
+            Value fresh = Value::table();
+            fresh.tablePtr()->setRepeating(*tables[from].tablePtr(), values);
+            Model copy;
+            for (size_t i = 0; i < count; ++i)
+                copy.set(models[from].fields[i].first, Value(static_cast<int64_t>(step * 100 + i % half)));
             t = fresh;
             m = copy;
         } else if (action == 1) {

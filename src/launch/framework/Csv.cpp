@@ -64,42 +64,69 @@ private:
 
 // Splits a line into its cells. A quoted cell runs to its closing quote ("" inside stands for one
 // quote, commas belong to it) and whatever follows up to the next comma is dropped; any other cell
-// runs to the next comma as it stands. False when a quoted cell does not close on its line.
-bool splitLine(std::string_view line, std::vector<std::string>& cells) {
-    cells.clear();
-    size_t i = 0;
-    for (;;) {
-        if (i < line.size() && line[i] == '"') {
-            std::string cell;
-            size_t j = i + 1;
-            for (;;) {
-                if (j >= line.size()) return false;
-                if (line[j] == '"') {
-                    if (j + 1 < line.size() && line[j + 1] == '"') {
-                        cell += '"';
-                        j += 2;
+// runs to the next comma as it stands. False when a quoted cell does not close on its line. The
+// cells look into the line, or into the splitter's own buffer for a quoted cell holding "": they
+// stay valid until the next split.
+class LineSplitter {
+public:
+    bool split(std::string_view line, std::vector<std::string_view>& cells) {
+        cells.clear();
+        // No decoded cell is longer than its line: reserving that keeps earlier cells in place.
+        unquoted_.clear();
+        unquoted_.reserve(line.size());
+        size_t i = 0;
+        for (;;) {
+            if (i < line.size() && line[i] == '"') {
+                size_t j = i + 1;
+                size_t start = j;
+                bool decoded = false;
+                size_t from = unquoted_.size();
+                for (;;) {
+                    if (j >= line.size()) return false;
+                    if (line[j] != '"') {
+                        ++j;
                         continue;
                     }
-                    ++j;
+                    if (j + 1 < line.size() && line[j + 1] == '"') {
+                        // The first "" moves the cell into the decoded buffer.
+                        unquoted_.append(line.substr(start, j + 1 - start));
+                        decoded = true;
+                        j += 2;
+                        start = j;
+                        continue;
+                    }
                     break;
                 }
-                cell += line[j++];
+                if (decoded) {
+                    unquoted_.append(line.substr(start, j - start));
+                    cells.push_back(std::string_view(unquoted_).substr(from));
+                } else {
+                    cells.push_back(line.substr(start, j - start));
+                }
+                size_t comma = line.find(',', j + 1);
+                if (comma == std::string_view::npos) return true;
+                i = comma + 1;
+            } else {
+                size_t comma = line.find(',', i);
+                if (comma == std::string_view::npos) {
+                    cells.push_back(line.substr(i));
+                    return true;
+                }
+                cells.push_back(line.substr(i, comma - i));
+                i = comma + 1;
             }
-            cells.push_back(std::move(cell));
-            size_t comma = line.find(',', j);
-            if (comma == std::string_view::npos) return true;
-            i = comma + 1;
-        } else {
-            size_t comma = line.find(',', i);
-            if (comma == std::string_view::npos) {
-                cells.emplace_back(line.substr(i));
-                return true;
-            }
-            cells.emplace_back(line.substr(i, comma - i));
-            i = comma + 1;
         }
     }
-}
+
+private:
+    std::string unquoted_;
+};
+
+// Looks texts up by a view, without making a string of it.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c); }
@@ -111,21 +138,18 @@ bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') |
 std::optional<ParsedNumber> readNumber(std::string_view cell) {
     const char* first = cell.data();
     const char* last = first + cell.size();
-    size_t start = !cell.empty() && cell[0] == '-' ? 1 : 0;
-    size_t end = start;
-    while (end < cell.size() && isDigit(cell[end])) ++end;
-    if (end > start && end == cell.size()) {
-        ParsedNumber n;
-        auto r = std::from_chars(first, last, n.integer);
-        if (r.ec == std::errc() && r.ptr == last) return n;
-    } else if (end > start && cell[end] == '.') {
-        size_t fraction = ++end;
-        while (end < cell.size() && isDigit(cell[end])) ++end;
-        ParsedNumber n;
-        n.isInteger = false;
-        if (end > fraction && end == cell.size()) {
-            auto r = std::from_chars(first, last, n.real);
-            if (r.ec == std::errc() && r.ptr == last) return n;
+    ParsedNumber n;
+    // from_chars takes an optional minus and digits: all of the cell for an integer that fits.
+    auto r = std::from_chars(first, last, n.integer);
+    if (r.ec == std::errc() && r.ptr == last) return n;
+    if ((r.ec == std::errc() || r.ec == std::errc::result_out_of_range) && r.ptr != last && *r.ptr == '.') {
+        const char* fraction = r.ptr + 1;
+        const char* end = fraction;
+        while (end != last && isDigit(*end)) ++end;
+        if (end != fraction && end == last) {
+            n.isInteger = false;
+            auto real = std::from_chars(first, last, n.real);
+            if (real.ec == std::errc() && real.ptr == last) return n;
         }
     }
     return parseNumber(cell);
@@ -204,16 +228,16 @@ public:
             if (line.empty()) break;
             if (line_ < startLine) continue;
             if (!typed_) {
-                if (!splitLine(line, cells_)) return fail("unmatched \"");
+                if (!splitter_.split(line, cells_)) return fail("unmatched \"");
                 Value row = Value::table();
                 row.tablePtr()->reserve(cells_.size());
-                for (auto& cell : cells_) row.push(Value(std::move(cell)));
+                for (auto cell : cells_) row.push(Value(cell));
                 rows.push(row);
             } else if (!headerRead_) {
-                if (!splitLine(line, cells_)) return fail("unmatched \"");
+                if (!splitter_.split(line, cells_)) return fail("unmatched \"");
                 readHeader();
             } else if (line.front() != '#') {
-                if (!splitLine(line, cells_)) return fail("unmatched \"");
+                if (!splitter_.split(line, cells_)) return fail("unmatched \"");
                 if (!typedRow(rows)) return ReadStatus::Malformed;
             }
         }
@@ -230,7 +254,7 @@ private:
 
     void readHeader() {
         headerRead_ = true;
-        for (auto& cell : cells_) columns_.push_back(parseHeaderCell(std::move(cell)));
+        for (auto cell : cells_) columns_.push_back(parseHeaderCell(std::string(cell)));
         for (size_t i = 0; i < columns_.size(); ++i) {
             const std::string& name = columns_[i].name;
             auto same = std::find_if(names_.begin(), names_.end(), [&](const auto& n) { return n.first == name; });
@@ -248,18 +272,24 @@ private:
 
     bool typedRow(Value& rows) {
         size_t count = std::min(cells_.size(), columns_.size());
-        values_.assign(columns_.size(), Value());
+        // The last row took the values over: this one gets room of its own.
+        values_.clear();
+        values_.reserve(columns_.size());
         for (size_t i = 0; i < count; ++i) {
-            if (!convert(columns_[i], cells_[i], values_[i])) return false;
+            if (!convert(columns_[i], cells_[i])) return false;
         }
-        file(rows, makeRow());
+        values_.resize(columns_.size());
+        // The keys are taken before the row takes the values over.
+        Value key = keyValue(firstKey_);
+        Value sub = keyValue(subKey_);
+        file(rows, std::move(key), std::move(sub), makeRow());
         return true;
     }
 
     // The row holds each value at its column position, then under its field name; nil values are
     // left out. Rows with their nil values in the same columns have the same keys in the same order,
     // so every such row shares the key storage of the first one instead of storing and hashing its
-    // keys again.
+    // keys again, and holds each value once, in its column's place, for both of its keys.
     Value makeRow() {
         layoutKey_.assign(values_.size(), '0');
         size_t present = 0;
@@ -269,40 +299,54 @@ private:
             ++present;
         }
         auto row = std::make_shared<Table>();
-        auto shape = layouts_.find(layoutKey_);
-        if (shape != layouts_.end()) {
-            std::vector<Value> fields;
-            fields.reserve(shape->second->size());
-            for (const auto& value : values_)
-                if (!value.isNil()) fields.push_back(value);
-            for (const auto& [name, col] : names_)
-                if (!values_[col].isNil()) fields.push_back(values_[col]);
-            row->setLike(*shape->second, std::move(fields));
+        if (const Table* shape = findLayout()) {
+            row->setRepeating(*shape, std::move(values_));
             return Value(std::move(row));
         }
+        std::vector<uint32_t> sources;
+        sources.reserve(2 * present);
         row->reserve(2 * present);
-        for (size_t i = 0; i < values_.size(); ++i)
-            if (!values_[i].isNil()) row->set(Value(static_cast<int64_t>(i + 1)), values_[i]);
-        for (const auto& [name, col] : names_)
-            if (!values_[col].isNil()) row->set(Value(name), values_[col]);
-        if (layouts_.size() < kMaxLayouts) layouts_.emplace(layoutKey_, row);
+        for (size_t i = 0; i < values_.size(); ++i) {
+            if (values_[i].isNil()) continue;
+            row->set(Value(static_cast<int64_t>(i + 1)), values_[i]);
+            sources.push_back(static_cast<uint32_t>(i));
+        }
+        for (const auto& [name, col] : names_) {
+            if (values_[col].isNil()) continue;
+            row->set(Value(name), values_[col]);
+            sources.push_back(static_cast<uint32_t>(col));
+        }
+        if (layouts_.size() < kMaxLayouts) {
+            row->repeatValues(std::move(sources));
+            lastLayout_ = &*layouts_.emplace(layoutKey_, row).first;
+        }
         return Value(std::move(row));
     }
 
-    void file(Value& rows, const Value& row) {
+    // The shape of the rows with this row's layout, the last one used tried first: nearly every row
+    // of a file has the layout of the row before it.
+    const Table* findLayout() {
+        if (lastLayout_ && lastLayout_->first == layoutKey_) return lastLayout_->second.get();
+        auto found = layouts_.find(layoutKey_);
+        if (found == layouts_.end()) return nullptr;
+        lastLayout_ = &*found;
+        return found->second.get();
+    }
+
+    Value keyValue(int column) const { return column < 0 ? Value() : values_[static_cast<size_t>(column)]; }
+
+    void file(Value& rows, const Value& key, const Value& sub, Value row) {
         if (firstKey_ < 0) {
-            rows.push(row);
+            rows.push(std::move(row));
             return;
         }
-        const Value& key = values_[static_cast<size_t>(firstKey_)];
-        const Value* sub = subKey_ < 0 ? nullptr : &values_[static_cast<size_t>(subKey_)];
-        if (key.isNil() || (sub && sub->isNil())) {
+        if (key.isNil() || (subKey_ >= 0 && sub.isNil())) {
             // Only a row cut short before its key cells gets here; it cannot be filed anywhere.
             Log::Error("readCSVStream:%s line %d: row without its key, skipped", source_, line_);
             return;
         }
-        if (!sub) {
-            rows.set(key, row);
+        if (subKey_ < 0) {
+            rows.set(key, std::move(row));
             return;
         }
         Value inner = rows.get(key);
@@ -310,59 +354,84 @@ private:
             inner = Value::table();
             rows.set(key, inner);
         }
-        inner.set(*sub, row);
+        inner.set(sub, std::move(row));
     }
 
-    bool convert(const Column& col, const std::string& cell, Value& out) {
+    // Appends the value of a cell to values_ (nil when it has none).
+    bool convert(const Column& col, std::string_view cell) {
         switch (col.kind) {
             case Kind::Number: {
                 auto n = readNumber(cell);
-                out = !n ? Value(0) : n->isInteger ? Value(n->integer) : Value(n->real);
+                if (!n)
+                    values_.emplace_back(0);
+                else
+                    appendNumber(*n);
                 return true;
             }
             case Kind::NumberOrNil: {
                 auto n = readNumber(cell);
-                if (n) out = n->isInteger ? Value(n->integer) : Value(n->real);
+                if (!n)
+                    values_.emplace_back();
+                else
+                    appendNumber(*n);
                 return true;
             }
             case Kind::Flag: {
                 auto n = readNumber(cell);
-                out = Value(n && n->toNumber(0) != 0);
+                values_.emplace_back(n && n->toNumber(0) != 0);
                 return true;
             }
-            case Kind::Text: out = Value(quoteRule_ ? csvQuoteRule(cell) : cell); return true;
+            case Kind::Text:
+                if (quoteRule_)
+                    values_.emplace_back(csvQuoteRule(cell));
+                else
+                    values_.emplace_back(cell);
+                return true;
             case Kind::Table:
                 if (cell.empty()) {
-                    out = Value::table();
+                    values_.push_back(Value::table());
                     return true;
                 }
-                return evaluate(col, cell, CsvExpr::Form::TableBody, out);
+                return evaluate(col, cell, CsvExpr::Form::TableBody);
             case Kind::TableOrNil:
-                return cell.empty() || evaluate(col, cell, CsvExpr::Form::TableBody, out);
-            case Kind::Expression: return cell.empty() || evaluate(col, cell, CsvExpr::Form::Expression, out);
+                return cell.empty() ? appendNil() : evaluate(col, cell, CsvExpr::Form::TableBody);
+            case Kind::Expression: return cell.empty() ? appendNil() : evaluate(col, cell, CsvExpr::Form::Expression);
             case Kind::Function: {
                 std::string error;
                 auto expr = compile(cell, CsvExpr::Form::Expression, col.arity, false, error);
                 if (!expr) return cellError(col, error);
-                out = CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
+                values_.push_back(CsvExpr::makeFunction(std::move(expr), sharedSource_, line_));
                 return true;
             }
-            case Kind::Skip: return true;
+            case Kind::Skip: return appendNil();
         }
+        return appendNil();
+    }
+
+    void appendNumber(const ParsedNumber& n) {
+        if (n.isInteger)
+            values_.emplace_back(n.integer);
+        else
+            values_.emplace_back(n.real);
+    }
+
+    bool appendNil() {
+        values_.emplace_back();
         return true;
     }
 
-    bool evaluate(const Column& col, const std::string& cell, CsvExpr::Form form, Value& out) {
+    bool evaluate(const Column& col, std::string_view cell, CsvExpr::Form form) {
         std::string error;
         auto expr = compile(cell, form, 0, quoteRule_, error);
-        if (!expr || !expr->evaluate({}, out, error)) return cellError(col, error);
+        if (!expr) return cellError(col, error);
+        if (!expr->evaluate({}, values_.emplace_back(), error)) return cellError(col, error);
         return true;
     }
 
     // A text standing in many cells of one way of compiling is compiled once per read. The compiled
     // form is read only and each cell still gets a value of its own: every evaluation builds its
     // tables anew and every function cell is a function value of its own.
-    std::shared_ptr<const CsvExpr> compile(const std::string& cell, CsvExpr::Form form, int arity, bool quoteRule,
+    std::shared_ptr<const CsvExpr> compile(std::string_view cell, CsvExpr::Form form, int arity, bool quoteRule,
                                            std::string& error) {
         size_t way = form == CsvExpr::Form::TableBody ? 0 : quoteRule ? 1 : 2 + static_cast<size_t>(arity);
         auto& compiled = compiled_[way];
@@ -370,7 +439,7 @@ private:
         if (found != compiled.end()) return found->second;
         auto expr = CsvExpr::compile(cell, form, arity, quoteRule, error);
         if (expr && compiledCount_ < kMaxCompiled) {
-            compiled.emplace(cell, expr);
+            compiled.emplace(std::string(cell), expr);
             ++compiledCount_;
         }
         return expr;
@@ -396,12 +465,15 @@ private:
     std::vector<std::pair<std::string, size_t>> names_;
     int firstKey_ = -1;
     int subKey_ = -1;
-    std::vector<std::string> cells_;
+    LineSplitter splitter_;
+    std::vector<std::string_view> cells_;
     std::vector<Value> values_;
     std::string layoutKey_;  // one byte a column: '1' where the row holds a value
-    std::unordered_map<std::string, std::shared_ptr<const Table>> layouts_;
+    using Layouts = std::unordered_map<std::string, std::shared_ptr<const Table>>;
+    Layouts layouts_;
+    const Layouts::value_type* lastLayout_ = nullptr;  // elements of the map stay where they are
     // Compiled texts: table bodies, expressions under the quote rule, then functions by arity.
-    std::array<std::unordered_map<std::string, std::shared_ptr<const CsvExpr>>, 6> compiled_;
+    std::array<std::unordered_map<std::string, std::shared_ptr<const CsvExpr>, TextHash, std::equal_to<>>, 6> compiled_;
     size_t compiledCount_ = 0;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -133,13 +136,24 @@ enum class Op : uint8_t {
     And, Or, Index, Call,
 };
 
+// A node is plain data, so that building and copying the tree moves no values: the values stand
+// in the expression's list of values.
 struct CsvExpr::Node {
     Op op = Op::Const;
     int a = -1, b = -1;  // operands; for Index the object and the key, for Call the callee
     int depth = 1;
-    Value value;         // Const: the value; Arg: its position; Global: its name
-    // Table: (key node or -1 for the next position, value node); Call: (-1, argument node).
-    std::vector<std::pair<int, int>> items;
+    // Table: its fields, Call: its arguments, as a run of the expression's items. Const: the place
+    // of its value, Global: the place of its name, in the expression's values; Arg: its position.
+    uint32_t first = 0, count = 0;
+    int shape = -1;  // Table with constant and distinct keys: its place in the expression's shapes
+};
+
+// A table whose keys are all constant and distinct takes its keys from a shape: one shared by
+// every literal of the same keys, or else its own, kept once the table has been evaluated twice.
+// The client runs on one thread: evaluating a shared expression may fill this in.
+struct CsvExpr::Shape {
+    std::shared_ptr<const Table> keys;
+    bool evaluated = false;
 };
 
 CsvExpr::CsvExpr() = default;
@@ -158,8 +172,12 @@ enum class Tok : uint8_t {
 struct Token {
     Tok kind = Tok::End;
     size_t at = 0;
-    std::string text;  // a name, or a text literal's content
-    Value number;
+    // A name, or a text literal's content: a view into the source, or into the lexer's buffer
+    // for a literal with escapes (valid until the next token).
+    std::string_view text;
+    ParsedNumber number;
+
+    Value numberValue() const { return number.isInteger ? Value(number.integer) : Value(number.real); }
 };
 
 struct ParseError : std::runtime_error {
@@ -256,17 +274,22 @@ private:
         }
         // A number runs straight into a name or another dot: "12abc", "1.2.3" are malformed.
         if (pos_ < src_.size() && (isNameChar(src_[pos_]) || src_[pos_] == '.')) fail(start, "malformed number");
-        auto n = parseNumber(src_.substr(start, pos_ - start));
-        if (!n) fail(start, "malformed number");
+        std::string_view digits = src_.substr(start, pos_ - start);
         t.kind = Tok::Number;
-        t.number = n->isInteger ? Value(n->integer) : Value(n->real);
+        // A run of decimal digits is read straight, as the number reader reads it; any other form
+        // (a point, an exponent, hexadecimal, an integer too large for 64 bits) goes through it.
+        auto r = std::from_chars(digits.data(), digits.data() + digits.size(), t.number.integer);
+        if (r.ec == std::errc() && r.ptr == digits.data() + digits.size()) return t;
+        auto n = parseNumber(digits);
+        if (!n) fail(start, "malformed number");
+        t.number = *n;
         return t;
     }
 
     Token name(Token& t) {
         size_t start = pos_;
         while (pos_ < src_.size() && isNameChar(src_[pos_])) ++pos_;
-        t.text = std::string(src_.substr(start, pos_ - start));
+        t.text = src_.substr(start, pos_ - start);
         static const std::pair<const char*, Tok> keywords[] = {
             {"true", Tok::True}, {"false", Tok::False}, {"nil", Tok::Nil},
             {"and", Tok::And},   {"or", Tok::Or},       {"not", Tok::Not},
@@ -279,54 +302,93 @@ private:
 
     Token text(Token& t) {
         size_t start = pos_++;
+        size_t plain = pos_;
+        while (plain < src_.size() && src_[plain] != '"' && src_[plain] != '\\') ++plain;
+        if (plain < src_.size() && src_[plain] == '"') {
+            t.text = src_.substr(pos_, plain - pos_);
+            pos_ = plain + 1;
+            t.kind = Tok::Text;
+            return t;
+        }
+        decoded_.assign(src_.substr(pos_, plain - pos_));
+        pos_ = plain;
         for (;;) {
             if (pos_ >= src_.size()) fail(start, "unfinished text");
             char c = src_[pos_++];
             if (c == '"') break;
             if (c != '\\') {
-                t.text += c;
+                decoded_ += c;
                 continue;
             }
             if (pos_ >= src_.size()) fail(start, "unfinished text");
             char e = src_[pos_++];
             switch (e) {
-                case '\\': t.text += '\\'; break;
-                case '"': t.text += '"'; break;
-                case 'n': t.text += '\n'; break;
-                case 't': t.text += '\t'; break;
-                case 'r': t.text += '\r'; break;
+                case '\\': decoded_ += '\\'; break;
+                case '"': decoded_ += '"'; break;
+                case 'n': decoded_ += '\n'; break;
+                case 't': decoded_ += '\t'; break;
+                case 'r': decoded_ += '\r'; break;
                 default: fail(pos_ - 2, std::string("unknown escape '\\") + e + "'");
             }
         }
+        t.text = decoded_;
         t.kind = Tok::Text;
         return t;
     }
 
     std::string_view src_;
     size_t pos_ = 0;
+    std::string decoded_;  // the content of the last text literal with escapes
 };
 
 }  // namespace
 
 class CsvExprParser {
 public:
-    CsvExprParser(std::string_view src, int arity, bool quoteRule, CsvExpr& out)
-        : lex_(src), arity_(arity), quoteRule_(quoteRule), out_(out) {
+    using Node = CsvExpr::Node;
+    using Item = std::pair<int, int>;
+
+    // What a parse builds, kept from one compile to the next (the client runs on one thread) so
+    // that a compile does not grow its vectors step by step: the expression then takes exact copies.
+    struct Scratch {
+        std::vector<Node> nodes;
+        std::vector<Value> values;
+        std::vector<Item> items;
+        std::vector<Item> pending;  // the items of the tables and calls being read, innermost last
+
+        void clear() {
+            // A very large expression does not keep its room for the rest of the run.
+            constexpr size_t kKept = 4096;
+            for (auto* v : {&items, &pending})
+                if (v->capacity() > kKept) *v = {};
+            if (nodes.capacity() > kKept) nodes = {};
+            if (values.capacity() > kKept) values = {};
+            nodes.clear();
+            values.clear();
+            items.clear();
+            pending.clear();
+        }
+    };
+
+    CsvExprParser(std::string_view src, int arity, bool quoteRule, Scratch& scratch)
+        : lex_(src), arity_(arity), quoteRule_(quoteRule), nodes_(scratch.nodes), values_(scratch.values),
+          items_(scratch.items), pending_(scratch.pending) {
         advance();
     }
 
-    void parse(CsvExpr::Form form) {
+    // The root node, or -1 for an expression without value.
+    int parse(CsvExpr::Form form) {
+        int root = -1;
         if (form == CsvExpr::Form::TableBody) {
-            out_.root_ = tableFields(Tok::End);
+            root = tableFields(Tok::End);
         } else if (tok_.kind != Tok::End) {
-            out_.root_ = expression();
+            root = expression();
         }
         if (tok_.kind != Tok::End) Lexer::fail(tok_.at, "unexpected " + describe(tok_));
+        return root;
     }
 
 private:
-    using Node = CsvExpr::Node;
-
     void advance() { tok_ = lex_.next(); }
 
     void expect(Tok kind, const char* what) {
@@ -337,9 +399,9 @@ private:
     static std::string describe(const Token& t) {
         switch (t.kind) {
             case Tok::End: return "the end";
-            case Tok::Number: return "number " + t.number.toString();
+            case Tok::Number: return "number " + t.numberValue().toString();
             case Tok::Text: return "text";
-            case Tok::Name: return "'" + t.text + "'";
+            case Tok::Name: return "'" + std::string(t.text) + "'";
             default: return "symbol";
         }
     }
@@ -354,18 +416,24 @@ private:
         CsvExprParser& p_;
     };
 
-    int add(Node n) {
-        int depth = 0;
-        for (int child : {n.a, n.b})
-            if (child >= 0) depth = std::max(depth, out_.nodes_[static_cast<size_t>(child)].depth);
-        for (const auto& [k, v] : n.items) {
-            if (k >= 0) depth = std::max(depth, out_.nodes_[static_cast<size_t>(k)].depth);
-            depth = std::max(depth, out_.nodes_[static_cast<size_t>(v)].depth);
+    int depthOf(int node) const { return node < 0 ? 0 : nodes_[static_cast<size_t>(node)].depth; }
+
+    // Adds a node; a table or a call takes the items pending from `itemsFrom` on as its own.
+    int add(Node n, size_t itemsFrom = SIZE_MAX) {
+        static_assert(std::is_trivially_copyable_v<Node>);
+        int depth = std::max(depthOf(n.a), depthOf(n.b));
+        if (itemsFrom != SIZE_MAX) {
+            for (size_t i = itemsFrom; i < pending_.size(); ++i)
+                depth = std::max({depth, depthOf(pending_[i].first), depthOf(pending_[i].second)});
+            n.first = static_cast<uint32_t>(items_.size());
+            n.count = static_cast<uint32_t>(pending_.size() - itemsFrom);
+            items_.insert(items_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(itemsFrom), pending_.end());
+            pending_.resize(itemsFrom);
         }
         n.depth = depth + 1;
         if (n.depth > CsvExpr::kMaxDepth) Lexer::fail(tok_.at, "expression nested too deeply");
-        out_.nodes_.push_back(std::move(n));
-        return static_cast<int>(out_.nodes_.size() - 1);
+        nodes_.push_back(n);
+        return static_cast<int>(nodes_.size() - 1);
     }
 
     int binary(Op op, int a, int b) {
@@ -376,35 +444,47 @@ private:
 
     int constant(Value v) {
         Node n;
-        n.value = std::move(v);
-        return add(std::move(n));
+        n.first = static_cast<uint32_t>(values_.size());
+        int node = add(n);
+        values_.push_back(std::move(v));
+        return node;
     }
 
     int expression() {
         Nest nest(*this);
-        return level(0);
+        return binaryFrom(0);
     }
 
-    // Binary operators, from the loosest level to the tightest; each level is left-associative.
-    int level(size_t i) {
-        static const std::vector<std::vector<std::pair<Tok, Op>>> levels = {
-            {{Tok::Or, Op::Or}},
-            {{Tok::And, Op::And}},
-            {{Tok::Eq, Op::Eq}, {Tok::Ne, Op::Ne}, {Tok::Lt, Op::Lt}, {Tok::Le, Op::Le}, {Tok::Gt, Op::Gt},
-             {Tok::Ge, Op::Ge}},
-            {{Tok::Plus, Op::Add}, {Tok::Minus, Op::Sub}},
-            {{Tok::Star, Op::Mul}, {Tok::Slash, Op::Div}, {Tok::Percent, Op::Mod}},
+    // The binary operator of a token and its level, from the loosest (0) to the tightest (4); -1
+    // for a token that is none.
+    static int binaryLevel(Tok kind, Op& op) {
+        static constexpr struct {
+            Tok tok;
+            Op op;
+            int level;
+        } kBinary[] = {
+            {Tok::Or, Op::Or, 0},     {Tok::And, Op::And, 1},  {Tok::Eq, Op::Eq, 2},        {Tok::Ne, Op::Ne, 2},
+            {Tok::Lt, Op::Lt, 2},     {Tok::Le, Op::Le, 2},    {Tok::Gt, Op::Gt, 2},        {Tok::Ge, Op::Ge, 2},
+            {Tok::Plus, Op::Add, 3},  {Tok::Minus, Op::Sub, 3}, {Tok::Star, Op::Mul, 4},   {Tok::Slash, Op::Div, 4},
+            {Tok::Percent, Op::Mod, 4},
         };
-        if (i == levels.size()) return unary();
-        int left = level(i + 1);
+        for (const auto& b : kBinary) {
+            if (b.tok != kind) continue;
+            op = b.op;
+            return b.level;
+        }
+        return -1;
+    }
+
+    // Binary operators of level `least` and tighter; each level is left-associative.
+    int binaryFrom(int least) {
+        int left = unary();
         for (;;) {
-            const Op* op = nullptr;
-            for (const auto& [tok, o] : levels[i])
-                if (tok_.kind == tok) op = &o;
-            if (!op) return left;
-            Op chosen = *op;
+            Op op = Op::Const;
+            int level = binaryLevel(tok_.kind, op);
+            if (level < least) return left;
             advance();
-            left = binary(chosen, left, level(i + 1));
+            left = binary(op, left, binaryFrom(level + 1));
         }
     }
 
@@ -433,18 +513,19 @@ private:
                 node = binary(Op::Index, node, key);
             } else if (tok_.kind == Tok::LParen) {
                 advance();
-                Node call;
-                call.op = Op::Call;
-                call.a = node;
+                size_t from = pending_.size();
                 if (tok_.kind != Tok::RParen) {
-                    call.items.emplace_back(-1, expression());
+                    pending_.emplace_back(-1, expression());
                     while (tok_.kind == Tok::Comma) {
                         advance();
-                        call.items.emplace_back(-1, expression());
+                        pending_.emplace_back(-1, expression());
                     }
                 }
                 expect(Tok::RParen, "')'");
-                node = add(std::move(call));
+                Node call;
+                call.op = Op::Call;
+                call.a = node;
+                node = add(std::move(call), from);
             } else {
                 return node;
             }
@@ -460,15 +541,26 @@ private:
         return key;
     }
 
+    // A literal's value is made before the next token is read: a text literal's content may stand
+    // in the lexer's buffer.
+    int literal(Value v) {
+        advance();
+        return constant(std::move(v));
+    }
+
     int primary() {
-        Token t = std::move(tok_);
-        switch (t.kind) {
-            case Tok::Number: advance(); return constant(t.number);
-            case Tok::Text: advance(); return constant(Value(quoteRule_ ? csvQuoteRule(t.text) : t.text));
-            case Tok::True: advance(); return constant(Value(true));
-            case Tok::False: advance(); return constant(Value(false));
-            case Tok::Nil: advance(); return constant(Value());
-            case Tok::Name: advance(); return nameNode(t);
+        switch (tok_.kind) {
+            case Tok::Number: return literal(tok_.numberValue());
+            case Tok::Text: return literal(quoteRule_ ? Value(csvQuoteRule(tok_.text)) : Value(tok_.text));
+            case Tok::True: return literal(Value(true));
+            case Tok::False: return literal(Value(false));
+            case Tok::Nil: return literal(Value());
+            case Tok::Name: {
+                // A name views the source itself, so it outlives the next token.
+                Token name = tok_;
+                advance();
+                return nameNode(name);
+            }
             case Tok::LParen: {
                 advance();
                 int inner = expression();
@@ -481,7 +573,7 @@ private:
                 expect(Tok::RBrace, "'}'");
                 return table;
             }
-            default: Lexer::fail(t.at, "unexpected " + describe(t));
+            default: Lexer::fail(tok_.at, "unexpected " + describe(tok_));
         }
     }
 
@@ -491,41 +583,47 @@ private:
             if (t.text == argNames[i]) {
                 Node n;
                 n.op = Op::Arg;
-                n.value = Value(i);
-                return add(std::move(n));
+                n.first = static_cast<uint32_t>(i);
+                return add(n);
             }
         }
-        if (!CsvGlobals::has(t.text)) Lexer::fail(t.at, "unknown name '" + t.text + "'");
+        std::string name(t.text);
+        if (!CsvGlobals::has(name)) Lexer::fail(t.at, "unknown name '" + name + "'");
         Node n;
         n.op = Op::Global;
-        n.value = Value(t.text);
-        return add(std::move(n));
+        n.first = static_cast<uint32_t>(values_.size());
+        int node = add(n);
+        values_.emplace_back(std::move(name));
+        return node;
     }
 
     // Fields up to `close` (not taken): positional values, name = value and [key] = value, separated
     // by commas or semicolons, with an optional separator at the end.
     int tableFields(Tok close) {
-        Node table;
-        table.op = Op::Table;
+        size_t from = pending_.size();
         while (tok_.kind != close) {
             if (tok_.kind == Tok::LBracket) {
                 advance();
                 int key = keyExpression();
                 expect(Tok::RBracket, "']'");
                 expect(Tok::Assign, "'='");
-                table.items.emplace_back(key, expression());
+                int value = expression();
+                pending_.emplace_back(key, value);
             } else if (tok_.kind == Tok::Name && isAssignNext()) {
                 int key = constant(Value(tok_.text));
                 advance();
                 advance();
-                table.items.emplace_back(key, expression());
+                int value = expression();
+                pending_.emplace_back(key, value);
             } else {
-                table.items.emplace_back(-1, expression());
+                pending_.emplace_back(-1, expression());
             }
             if (tok_.kind != Tok::Comma && tok_.kind != Tok::Semicolon) break;
             advance();
         }
-        return add(std::move(table));
+        Node table;
+        table.op = Op::Table;
+        return add(std::move(table), from);
     }
 
     bool isAssignNext() {
@@ -540,21 +638,11 @@ private:
     int arity_;
     bool quoteRule_;
     int nest_ = 0;
-    CsvExpr& out_;
+    std::vector<Node>& nodes_;
+    std::vector<Value>& values_;
+    std::vector<Item>& items_;
+    std::vector<Item>& pending_;
 };
-
-std::shared_ptr<const CsvExpr> CsvExpr::compile(std::string_view text, Form form, int arity, bool quoteRule,
-                                                std::string& error) {
-    auto expr = std::make_shared<CsvExpr>();
-    expr->arity_ = std::max(0, std::min(arity, 3));
-    try {
-        CsvExprParser(text, expr->arity_, quoteRule, *expr).parse(form);
-    } catch (const ParseError& e) {
-        error = e.what();
-        return nullptr;
-    }
-    return expr;
-}
 
 // ---- evaluation ----
 
@@ -636,17 +724,15 @@ bool less(const Value& x, const Value& y, bool orEqual) {
 
 class CsvExprEvaluator {
 public:
-    CsvExprEvaluator(const CsvExpr& expr, std::span<const Value> args) : nodes_(expr.nodes_), args_(args) {}
+    CsvExprEvaluator(const CsvExpr& expr, std::span<const Value> args)
+        : expr_(expr), nodes_(expr.nodes_), args_(args) {}
 
     Value eval(int index) const {
         const CsvExpr::Node& n = nodes_[static_cast<size_t>(index)];
         switch (n.op) {
-            case Op::Const: return n.value;
-            case Op::Arg: {
-                auto i = static_cast<size_t>(n.value.toInteger());
-                return i < args_.size() ? args_[i] : Value();
-            }
-            case Op::Global: return CsvGlobals::get(n.value.text());
+            case Op::Const: return expr_.values_[n.first];
+            case Op::Arg: return n.first < args_.size() ? args_[n.first] : Value();
+            case Op::Global: return CsvGlobals::get(expr_.values_[n.first].text());
             case Op::Table: return table(n);
             case Op::Not: return Value(!eval(n.a).truthy());
             case Op::Neg: {
@@ -685,10 +771,35 @@ public:
 
 private:
     Value table(const CsvExpr::Node& n) const {
+        auto items = this->items(n);
+        if (n.shape < 0) return fieldByField(items);
+        CsvExpr::Shape& shape = expr_.shapes_[static_cast<size_t>(n.shape)];
+        if (shape.keys) {
+            // The values in their order, the keys taken from the shape.
+            std::vector<Value> values;
+            values.reserve(items.size());
+            for (const auto& item : items) values.push_back(eval(item.second));
+            auto t = std::make_shared<Table>();
+            t->setLike(*shape.keys, std::move(values));
+            return Value(std::move(t));
+        }
+        Value t = fieldByField(items);
+        // A table made a second time keeps its keys for the evaluations after; one with a nil value
+        // holds fewer keys than the literal has fields and cannot serve.
+        if (shape.evaluated && t.tablePtr()->size() == items.size()) {
+            auto keys = std::make_shared<Table>();
+            keys->setLike(*t.tablePtr(), std::vector<Value>(items.size(), Value(true)));
+            shape.keys = std::move(keys);
+        }
+        shape.evaluated = true;
+        return t;
+    }
+
+    Value fieldByField(std::span<const std::pair<int, int>> items) const {
         Value t = Value::table();
-        t.tablePtr()->reserve(n.items.size());
+        t.tablePtr()->reserve(items.size());
         int64_t position = 1;
-        for (const auto& [k, v] : n.items) {
+        for (const auto& [k, v] : items) {
             if (k < 0) {
                 t.set(Value(position++), eval(v));
                 continue;
@@ -704,9 +815,10 @@ private:
     Value call(const CsvExpr::Node& n) const {
         Value callee = eval(n.a);
         if (!callee.isFunction()) throw EvalError(std::string("attempt to call a ") + callee.typeName() + " value");
+        auto items = this->items(n);
         std::vector<Value> args;
-        args.reserve(n.items.size());
-        for (const auto& item : n.items) args.push_back(eval(item.second));
+        args.reserve(items.size());
+        for (const auto& item : items) args.push_back(eval(item.second));
         try {
             return callee.call(args);
         } catch (const EvalError&) {
@@ -716,9 +828,134 @@ private:
         }
     }
 
+    std::span<const std::pair<int, int>> items(const CsvExpr::Node& n) const {
+        return std::span<const std::pair<int, int>>(expr_.items_).subspan(n.first, n.count);
+    }
+
+    const CsvExpr& expr_;
     const std::vector<CsvExpr::Node>& nodes_;
     std::span<const Value> args_;
 };
+
+// A node whose operands are constants and whose evaluation cannot fail is the constant it gives:
+// evaluating it again for every cell would give the same. A node whose evaluation fails is kept, so
+// that the failure comes where it always did, at evaluation.
+void CsvExpr::fold() {
+    auto isConst = [&](int node) { return node < 0 || nodes_[static_cast<size_t>(node)].op == Op::Const; };
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        Node& n = nodes_[i];
+        if (n.op == Op::Table) {
+            prepareShape(n);
+            continue;
+        }
+        bool pure = n.op == Op::Not || n.op == Op::Neg || (n.op >= Op::Add && n.op <= Op::Or);
+        if (!pure || !isConst(n.a) || !isConst(n.b)) continue;
+        try {
+            Value folded = CsvExprEvaluator(*this, {}).eval(static_cast<int>(i));
+            // Every node is the operand of one node alone: the value takes its first operand's place.
+            n.op = Op::Const;
+            n.first = nodes_[static_cast<size_t>(n.a)].first;
+            values_[n.first] = std::move(folded);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+// Whether a table's keys are all constant, none nil or NaN, and no two of them alike (positions
+// count as the keys 1, 2, ...). A literal with more named keys than this is left as it is.
+void CsvExpr::prepareShape(Node& n) {
+    constexpr size_t kMaxNamed = 32;
+    const Value* named[kMaxNamed];
+    size_t namedCount = 0;
+    int64_t positions = 0;
+    for (uint32_t i = 0; i < n.count; ++i)
+        if (items_[n.first + i].first < 0) ++positions;
+    for (uint32_t i = 0; i < n.count; ++i) {
+        int k = items_[n.first + i].first;
+        if (k < 0) continue;
+        const Node& key = nodes_[static_cast<size_t>(k)];
+        if (key.op != Op::Const || namedCount == kMaxNamed) return;
+        const Value& v = values_[key.first];
+        if (v.isNil()) return;
+        if (v.isReal() && std::isnan(v.toNumber())) return;
+        if (v.isNumber() && v == Value(std::floor(v.toNumber())) && v.toNumber() >= 1 &&
+            v.toNumber() <= static_cast<double>(positions))
+            return;
+        for (size_t j = 0; j < namedCount; ++j)
+            if (*named[j] == v) return;
+        named[namedCount++] = &v;
+    }
+    n.shape = static_cast<int>(shapes_.size());
+    shapes_.push_back(Shape{sharedShape(n), false});
+}
+
+namespace {
+
+// Shapes of tables whose keys are positions and names, by their keys: every literal with the same
+// keys, in whatever expression, shares one, so that even an expression evaluated only once makes
+// its tables without storing their keys anew.
+constexpr size_t kMaxSharedShapes = 1024;
+
+std::unordered_map<std::string, std::shared_ptr<const Table>>& sharedShapes() {
+    static std::unordered_map<std::string, std::shared_ptr<const Table>> shapes;
+    return shapes;
+}
+
+}  // namespace
+
+// The shared shape for a table of fixed keys, or null when its keys are not all positions and
+// names or the store is full (the table then keeps a shape of its own once evaluated twice).
+std::shared_ptr<const Table> CsvExpr::sharedShape(const Node& n) const {
+    // The keys as a text: a 'p' for a position, a 't', the length and the text for a name.
+    static std::string keys;
+    keys.clear();
+    for (uint32_t i = 0; i < n.count; ++i) {
+        int k = items_[n.first + i].first;
+        if (k < 0) {
+            keys += 'p';
+            continue;
+        }
+        const Value& key = values_[nodes_[static_cast<size_t>(k)].first];
+        if (!key.isText()) return nullptr;
+        auto size = static_cast<uint32_t>(key.text().size());
+        keys += 't';
+        keys.append(reinterpret_cast<const char*>(&size), sizeof size);
+        keys += key.text();
+    }
+    auto& shapes = sharedShapes();
+    auto found = shapes.find(keys);
+    if (found != shapes.end()) return found->second;
+    if (shapes.size() >= kMaxSharedShapes) return nullptr;
+    auto shape = std::make_shared<Table>();
+    shape->reserve(n.count);
+    int64_t position = 1;
+    for (uint32_t i = 0; i < n.count; ++i) {
+        int k = items_[n.first + i].first;
+        shape->set(k < 0 ? Value(position++) : values_[nodes_[static_cast<size_t>(k)].first], Value(true));
+    }
+    shapes.emplace(keys, shape);
+    return shape;
+}
+
+std::shared_ptr<const CsvExpr> CsvExpr::compile(std::string_view text, Form form, int arity, bool quoteRule,
+                                                std::string& error) {
+    auto expr = std::make_shared<CsvExpr>();
+    expr->arity_ = std::max(0, std::min(arity, 3));
+    static CsvExprParser::Scratch scratch;
+    scratch.clear();
+    try {
+        expr->root_ = CsvExprParser(text, expr->arity_, quoteRule, scratch).parse(form);
+    } catch (const ParseError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    expr->nodes_ = scratch.nodes;
+    expr->items_ = scratch.items;
+    expr->values_.assign(std::make_move_iterator(scratch.values.begin()),
+                         std::make_move_iterator(scratch.values.end()));
+    expr->fold();
+    return expr;
+}
 
 bool CsvExpr::evaluate(std::span<const Value> args, Value& out, std::string& error) const {
     try {

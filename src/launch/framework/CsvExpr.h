@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Value.h"
@@ -39,6 +40,7 @@ public:
     };
 
     struct Node;
+    struct Shape;
 
     // Compiles `text`. `arity` (0 to 3) makes the names a, b and c the arguments; every other name must
     // be registered in CsvGlobals. With `quoteRule`, the quote rule is applied to every text literal
@@ -63,7 +65,14 @@ public:
 private:
     friend class CsvExprParser;
     friend class CsvExprEvaluator;
+    void fold();
+    void prepareShape(Node& n);
+    std::shared_ptr<const Table> sharedShape(const Node& n) const;
+
     std::vector<Node> nodes_;
+    std::vector<std::pair<int, int>> items_;  // the fields of tables and the arguments of calls
+    std::vector<Value> values_;               // constants and the names of globals
+    mutable std::vector<Shape> shapes_;       // of the tables with constant keys, filled as they are evaluated
     int root_ = -1;
     int arity_ = 0;
 };

@@ -218,6 +218,50 @@ TEST_F(CsvExprTest, FunctionsHandedToThemselvesStopAtTheCallLimit) {
     EXPECT_TRUE(logged("CsvExpr.call r.csv line 2: boom"));
 }
 
+// One compiled text evaluated again and again, as a text standing in many cells is: each result is
+// a table of its own with the keys a field-by-field build gives, whatever the values that come.
+TEST_F(CsvExprTest, EvaluatingAgainMakesTablesOfTheirOwn) {
+    auto keysAndValues = [](const Value& t) {
+        std::string shown;
+        for (const auto& [k, v] : *t.tablePtr()) shown += k.toString() + "=" + v.toString() + " ";
+        return shown + "#" + std::to_string(t.len());
+    };
+    struct Case {
+        const char* text;
+        std::vector<Value> args;  // one evaluation each, with that value as a
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"{1, x = a, [\"k\"] = 2 * 3, {a}}", {1, 2, Value(), 4},
+         {"1=1 x=1 k=6 2=table #2", "1=1 x=2 k=6 2=table #2", "1=1 k=6 2=table #2", "1=1 x=4 k=6 2=table #2"}},
+        {"{a, 2, 3}", {1, 5, Value(), 6}, {"1=1 2=2 3=3 #3", "1=5 2=2 3=3 #3", "2=2 3=3 #0", "1=6 2=2 3=3 #3"}},
+        {"{x = 1, x = a}", {7, 8, 9}, {"x=7 #0", "x=8 #0", "x=9 #0"}},
+        {"{[1] = \"a\", a}", {7, 8, 9}, {"1=7 #1", "1=8 #1", "1=9 #1"}},
+        {"{a, [1.0] = \"b\", [2] = a}", {7, 8, 9}, {"1=b 2=7 #2", "1=b 2=8 #2", "1=b 2=9 #2"}},
+        {"{[a] = 1, [\"y\"] = 2}", {"y", "z", "z"}, {"y=2 #0", "z=1 y=2 #0", "z=1 y=2 #0"}},
+        {"{p = a, q = 1}", {1, 2, 3}, {"p=1 q=1 #0", "p=2 q=1 #0", "p=3 q=1 #0"}},
+        {"{q = 1, p = a}", {1, 2, 3}, {"q=1 p=1 #0", "q=1 p=2 #0", "q=1 p=3 #0"}},
+        {"{[10] = a, [true] = 1}", {1, Value(), 3, 4, Value()},
+         {"10=1 true=1 #0", "true=1 #0", "10=3 true=1 #0", "10=4 true=1 #0", "true=1 #0"}},
+    };
+    for (const auto& c : cases) {
+        auto expr = compile(c.text, 1);
+        ASSERT_TRUE(expr);
+        std::vector<Value> results;
+        for (size_t i = 0; i < c.args.size(); ++i) {
+            Value t;
+            std::string error;
+            ASSERT_TRUE(expr->evaluate({&c.args[i], 1}, t, error)) << c.text << ": " << error;
+            EXPECT_EQ(keysAndValues(t), c.expected[i]) << c.text << " #" << i;
+            results.push_back(t);
+            // Changing a result changes nothing the next evaluation gives.
+            t.set("added", 1);
+            t.set(1, "changed");
+        }
+        for (size_t i = 1; i < results.size(); ++i) EXPECT_NE(results[i], results[i - 1]) << c.text;
+    }
+}
+
 TEST_F(CsvExprTest, QuoteRuleChangesTextValuesOnly) {
     auto expr = compile("\"@@x@@\", {\"a@@\"}, [\"@@\"] = \"@@\", k = \"@@\"", 0, true, CsvExpr::Form::TableBody);
     Value t;

@@ -89,6 +89,16 @@ TEST_F(CsvTest, TwoKeyColumnsGiveAMapOfMaps) {
     // With three key columns the last one is the sub-key.
     Value three = typed("t\na_kn,b_ks,c_ks\n1,x,y\n");
     EXPECT_EQ(three[1]["y"]["b"], Value("x"));
+
+    // Rows of one layout filed under long text keys, at one and at two levels.
+    Value named = typed("t\nname_ks,v_n\na rather long key one,1\na rather long key two,2\na rather long key 3,3\n");
+    EXPECT_EQ(named["a rather long key 3"]["v"], Value(3));
+    EXPECT_EQ(named["a rather long key two"]["name"], Value("a rather long key two"));
+    EXPECT_EQ(named["a rather long key two"][1], Value("a rather long key two"));
+    Value nested = typed(
+        "t\nv_n,group_ks,item_ks\n1,the first group,the first item\n2,the first group,the second item\n");
+    EXPECT_EQ(nested["the first group"]["the second item"]["v"], Value(2));
+    EXPECT_EQ(nested["the first group"]["the second item"]["item"], Value("the second item"));
 }
 
 TEST_F(CsvTest, CellTypesConvertWordsAndEmptyCells) {
@@ -222,6 +232,14 @@ TEST_F(CsvTest, CellsAreSplitAsQuotedOrPlain) {
     EXPECT_EQ(cells[4], Value(""));
     EXPECT_EQ(cells[5], Value("last"));
     EXPECT_EQ(cells[6], Value(""));
+
+    // Several cells with doubled quotes on one line, around a plain one, keep their own texts.
+    Value second = untyped("\"a\"\"b\",plain,\"c\"\"d\"\"\",\"\"\"\"\n")[1];
+    ASSERT_EQ(second.len(), 4u);
+    EXPECT_EQ(second[1], Value("a\"b"));
+    EXPECT_EQ(second[2], Value("plain"));
+    EXPECT_EQ(second[3], Value("c\"d\""));
+    EXPECT_EQ(second[4], Value("\""));
 }
 
 TEST_F(CsvTest, CommentsEmptyLinesAndLineEnds) {
