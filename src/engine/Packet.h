@@ -119,6 +119,11 @@ public:
 
     size_t size() const { return size_; }
     size_t position() const { return pos_; }
+    // Goes back to an earlier position, to read the same bytes again; a malformed packet stays at
+    // its end.
+    void rewindTo(size_t position) {
+        if (!malformed() && position <= pos_) pos_ = position;
+    }
     size_t remaining() const { return size_ - pos_; }
     bool malformed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }

@@ -184,20 +184,16 @@ struct RecordVisitor {
 };
 
 // Reads the fields of `record` only when the whole packet reads cleanly: a first pass checks it
-// into scratch copies, and only then are the fields overwritten. A malformed packet leaves every
-// field as it was and the reader marked malformed.
+// into scratch copies, and only then, read again from the same start, are the fields overwritten.
+// A malformed packet leaves every field as it was and the reader marked malformed.
 template <class R>
 void unpackChecked(R& record, NetPackReader& r) {
-    if (!r.reader) return;
-    engine::PacketReader scratch = *r.reader;
-    NetPackReader probeReader;
-    probeReader.setReader(&scratch);
-    ReadVisitor probe{probeReader, true};
+    if (!r.reader || r.reader->malformed()) return;
+    const size_t start = r.reader->position();
+    ReadVisitor probe{r, true};
     record.fields(probe);
-    if (scratch.malformed()) {
-        r.reader->markMalformed(scratch.error());
-        return;
-    }
+    if (r.reader->malformed()) return;
+    r.reader->rewindTo(start);
     ReadVisitor commit{r, false};
     record.fields(commit);
 }
