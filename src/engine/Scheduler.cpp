@@ -62,7 +62,7 @@ void Scheduler::pushDue(const Entry& e, Ref r) {
     if (made) lanes_.push_back({e.intervalMicros, {}});
     uint32_t lane = found->second;
     auto& queue = lanes_[lane].queue;
-    auto laterLane = [this](uint32_t a, uint32_t b) { return laneLater(a, b); };
+    auto laterLane = laneLater();
     if (queue.empty()) {
         queue.push_back({at, r});
         laneHeap_.push_back(lane);
@@ -80,17 +80,14 @@ void Scheduler::pushDue(const Entry& e, Ref r) {
 
 // Takes every queued entry whose time has come (and the held ones), unscheduled ones dropped.
 void Scheduler::popDue(std::vector<Ref>& into) {
-    auto laterLane = [this](uint32_t a, uint32_t b) { return laneLater(a, b); };
+    auto laterLane = laneLater();
     auto take = [&](Ref r) {
         --queuedPeriodic_;
         if (holds(r)) into.push_back(r);
         else if (stalePeriodic_) --stalePeriodic_;
     };
-    std::vector<Ref> held;
-    held.swap(heldDue_);
-    for (Ref r : held) take(r);
-    held.clear();
-    heldDue_.swap(held);  // keeps the storage
+    for (Ref r : heldDue_) take(r);
+    heldDue_.clear();
     while (!laneHeap_.empty() && lanes_[laneHeap_.front()].queue.front().at <= now_) {
         std::pop_heap(laneHeap_.begin(), laneHeap_.end(), laterLane);
         auto& queue = lanes_[laneHeap_.back()].queue;
@@ -124,7 +121,7 @@ void Scheduler::sweepLanes() {
         laneOf_.emplace(lanes_[lane].intervalMicros, lane);
         laneHeap_.push_back(lane);
     }
-    std::make_heap(laneHeap_.begin(), laneHeap_.end(), [this](uint32_t a, uint32_t b) { return laneLater(a, b); });
+    std::make_heap(laneHeap_.begin(), laneHeap_.end(), laneLater());
 }
 
 const Scheduler::Ref* Scheduler::find(int id) const {

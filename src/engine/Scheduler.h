@@ -87,8 +87,9 @@ private:
     };
     void popDue(std::vector<Ref>& into);
     void sweepLanes();
-    bool laneLater(uint32_t a, uint32_t b) const {
-        return lanes_[a].queue.front().at > lanes_[b].queue.front().at;
+    // The heap order of the lanes: the lane whose first entry is due first at the front.
+    auto laneLater() const {
+        return [this](uint32_t a, uint32_t b) { return lanes_[a].queue.front().at > lanes_[b].queue.front().at; };
     }
     std::vector<Lane> lanes_;
     std::unordered_map<int64_t, uint32_t> laneOf_;

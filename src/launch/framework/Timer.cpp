@@ -46,9 +46,7 @@ bool Timer::hasTimer(const TimerHandler& functionRef, Object* obj) const {
 
 const TimerHandler* Timer::sharedHandler(const TimerHandler& functionRef) {
     if (functionRef.isClosure()) return nullptr;
-    auto& kept = handlers_[functionRef];
-    if (!kept) kept = std::make_unique<const TimerHandler>(functionRef);
-    return kept.get();
+    return &*handlers_.insert(functionRef).first;
 }
 
 void Timer::forget(int id, Object* obj) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "launch/framework/Callback.h"
 #include "launch/framework/Class.h"
@@ -48,7 +48,7 @@ private:
     struct HandlerHash {
         size_t operator()(const TimerHandler& h) const { return h.hash(); }
     };
-    std::unordered_map<TimerHandler, std::unique_ptr<const TimerHandler>, HandlerHash> handlers_;
+    std::unordered_set<TimerHandler, HandlerHash> handlers_;  // a set's elements never move
 
     // The ids of each owner's running timers, so a set, a kill and a freed owner look at that
     // owner's timers only.
