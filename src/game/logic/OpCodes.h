@@ -24,6 +24,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FIRE_EVENT, 1, 0)                  \
     X(G2C_HERO_INFO_UPDATE, 1, 1)            \
     X(G2C_SERVER_TIME, 1, 2)                 \
+    X(G2C_ACTIVITY_LIST, 1, 3)               \
     X(C2G_ENTER_GAME, 3, 0)                  \
     X(G2C_ENTER_GAME, 3, 1)                  \
     X(G2C_ITEM_STORE, 5, 10)                 \

@@ -63,4 +63,30 @@ struct ServerTimeBody {
     uint32_t serverTime = 0;
 };
 
+// One activity the server runs, as it announces it at the entry: its ActivityDefine id, its
+// times in seconds since the epoch (0: none set) and what else the activity's objects read, as a
+// saved-table text ("" for nothing).
+struct ActivityAnnounceField {
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("startTime", startTime);
+        v("endTime", endTime);
+        v("info", info);
+    }
+    std::string id;
+    uint32_t startTime = 0;
+    uint32_t endTime = 0;
+    std::string info;
+};
+
+// The activities running on the server (G2C_ACTIVITY_LIST), sent after the entry answer.
+struct ActivityListBody {
+    template <class V>
+    void fields(V& v) {
+        v("activities", activities);
+    }
+    std::vector<ActivityAnnounceField> activities;
+};
+
 }  // namespace rpg

@@ -121,15 +121,18 @@ struct EnterGameBody {
 };
 
 // The game server's answer to the entry, after G2C_SERVER_TIME and the hero's first
-// G2C_HERO_INFO_UPDATE: 0 lets the hero in.
+// G2C_HERO_INFO_UPDATE: 0 lets the hero in. `roleCreateTime` is when the role was made, in seconds
+// since the epoch (0 in a refusal).
 struct EnterGameAnswerBody {
     template <class V>
     void fields(V& v) {
         v("result", result);
         v("roleId", roleId);
+        v("roleCreateTime", roleCreateTime);
     }
     int32_t result = 0;
     int32_t roleId = 0;
+    uint32_t roleCreateTime = 0;
 };
 
 }  // namespace rpg
