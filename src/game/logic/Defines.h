@@ -7,17 +7,25 @@ namespace rpg {
 // Activity ids for GetActivity; each value is its own name, so logs read well.
 namespace ActivityDefine {
 #define RPG_ACTIVITY(n) inline constexpr const char* n = #n;
+RPG_ACTIVITY(AbsoZone)
 RPG_ACTIVITY(AnswerQuestion)
 RPG_ACTIVITY(BrokenHistory)
 RPG_ACTIVITY(CampWar)
+RPG_ACTIVITY(Champion)
 RPG_ACTIVITY(FinalBoss)
 RPG_ACTIVITY(GlobalLegion)
+RPG_ACTIVITY(GlobalWarfare)
 RPG_ACTIVITY(LegionWarfare)
 RPG_ACTIVITY(LightTemple)
+RPG_ACTIVITY(MiWuSenLin)
+RPG_ACTIVITY(MonAggress)
 RPG_ACTIVITY(PuzzlePalace)
 RPG_ACTIVITY(Relic)
+RPG_ACTIVITY(SealedGround)
 RPG_ACTIVITY(SkyTower)
+RPG_ACTIVITY(TeamWarfare)
 RPG_ACTIVITY(TestBrokenHistory)
+RPG_ACTIVITY(Warfare)
 RPG_ACTIVITY(Welfare)
 #undef RPG_ACTIVITY
 }  // namespace ActivityDefine

@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
+#include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/LoginSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -48,6 +49,16 @@ void LoginPrecedure::onActive(int lastId) {
 void LoginPrecedure::onDeactive(int currentId) {
     LoginSystem::getInstance()->onLoginStateDeactive();
     GameLogicPrecedure::onDeactive(currentId);
+}
+
+void GamePrecedure::onActive(int lastId) {
+    ActivitySystem::getInstance()->onGameStateStart();
+    GameLogicPrecedure::onActive(lastId);
+}
+
+void GamePrecedure::onDeactive(int currentId) {
+    GameLogicPrecedure::onDeactive(currentId);
+    ActivitySystem::getInstance()->onGameStateEnd();
 }
 
 void defineGamePrecedures() {

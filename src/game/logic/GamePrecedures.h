@@ -36,9 +36,14 @@ public:
     void onDeactive(int currentId) override;
 };
 
-// Game (25): the hero is in the game.
+// Game (25): the hero is in the game. Its activity objects are made before the state's start is
+// announced and dropped after its end is (ActivitySystem), so every window that hears either
+// finds them still there.
 class GamePrecedure : public GameLogicPrecedure {
     RPG_CLASS(GamePrecedure)
+public:
+    void onActive(int lastId) override;
+    void onDeactive(int currentId) override;
 };
 
 void defineGamePrecedures();

@@ -4,6 +4,7 @@
 #include "game/logic/DevCommands.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/ActivityMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/FightMessages.h"
@@ -46,6 +47,7 @@
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/logic/systems/TimedActivities.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 
@@ -111,6 +113,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPetRecruitRunMessages,
         &registerChatMessages,
         &registerDevCommandMessages,
+        &registerActivityMessages,
     };
     return list;
 }
@@ -120,6 +123,7 @@ void defineGameClasses() {
     defineSceneClasses();
     defineMapActivityClasses();
     defineHudActivityClasses();
+    defineTimedActivityClasses();
 }
 
 const std::vector<DataTableEntry>& dataTableList() {

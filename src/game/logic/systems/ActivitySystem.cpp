@@ -1,6 +1,66 @@
 #include "game/logic/systems/ActivitySystem.h"
 
+#include <algorithm>
+
+#include "game/logic/Defines.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/messages/ActivityMessages.h"
+#include "game/logic/systems/TimedActivities.h"
+#include "launch/framework/Log.h"
+
 namespace rpg {
+
+namespace {
+
+template <class T>
+ActivityBase* makeActivity(const std::string& id) {
+    return T::New(id);
+}
+
+template <class T>
+ActivityKind kind(const char* id, ActivityLoadMode mode = ActivityLoadMode::RecycleState) {
+    return {id, mode, &makeActivity<T>};
+}
+
+}  // namespace
+
+// The legion war, tournament and maze palace pages keep the object they got when they were made,
+// and the activity host keeps its pages for the run, so those four objects are kept always; every
+// other window fetches its object at each use.
+const std::vector<ActivityKind>& activityKinds() {
+    using namespace ActivityDefine;
+    constexpr ActivityLoadMode kAlways = ActivityLoadMode::Always;
+    static const std::vector<ActivityKind> list{
+        kind<AbsoZoneActivity>(AbsoZone),
+        kind<AnswerQuestionActivity>(AnswerQuestion),
+        kind<BrokenHistoryActivity>(BrokenHistory),
+        kind<CampWarActivity>(CampWar),
+        kind<ChampionActivity>(Champion),
+        kind<FinalBossActivity>(FinalBoss),
+        kind<GlobalLegionActivity>(GlobalLegion),
+        kind<GlobalWarfareActivity>(GlobalWarfare),
+        kind<LegionWarfareActivity>(LegionWarfare, kAlways),
+        kind<LightTempleActivity>(LightTemple),
+        kind<MiWuSenLinActivity>(MiWuSenLin),
+        kind<MonAggressActivity>(MonAggress),
+        kind<PuzzlePalaceActivity>(PuzzlePalace, kAlways),
+        kind<RelicActivity>(Relic),
+        kind<SealedGroundActivity>(SealedGround),
+        kind<SkyTowerActivity>(SkyTower),
+        kind<TeamWarfareActivity>(TeamWarfare, kAlways),
+        kind<TestBrokenHistoryActivity>(TestBrokenHistory),
+        kind<WarfareActivity>(Warfare, kAlways),
+        kind<WelfareActivity>(Welfare),
+    };
+    return list;
+}
+
+const ActivityKind* findActivityKind(std::string_view id) {
+    for (const ActivityKind& k : activityKinds())
+        if (id == k.id) return &k;
+    return nullptr;
+}
 
 void ActivityBase::init(Args& args) {
     activityId = args.empty() ? "" : args[0].toString();
@@ -9,9 +69,14 @@ void ActivityBase::init(Args& args) {
 
 void ActivitySystem::destory() { clearState(); }
 
+void ActivitySystem::registerAnswers() {
+    onGameAnswer(opCodes::G2C_ACTIVITY_LIST, &ActivitySystem::onActivityList, this);
+}
+
 void ActivitySystem::clearState() {
     rechargeActivities_ = Value::table();
     playing_.clear();
+    announced_.clear();
     auto owned = std::move(activities_);
     activities_.clear();
     for (auto& [id, activity] : owned) Delete(activity);
@@ -36,6 +101,80 @@ void ActivitySystem::removeActivity(const std::string& id) {
     ActivityBase* gone = it->second;
     activities_.erase(it);
     Delete(gone);
+}
+
+void ActivitySystem::onGameStateStart() {
+    inGameState_ = true;
+    applyAnnouncement();
+}
+
+void ActivitySystem::onGameStateEnd() {
+    inGameState_ = false;
+    announced_.clear();
+    std::vector<std::string> dropped;
+    for (const auto& [id, activity] : activities_) {
+        const ActivityKind* k = findActivityKind(id);
+        if (!k || k->mode != ActivityLoadMode::Always) dropped.push_back(id);
+    }
+    for (const std::string& id : dropped) removeActivity(id);
+}
+
+void ActivitySystem::applyAnnouncement() {
+    for (const ActivityKind& k : activityKinds()) {
+        auto told = std::find_if(announced_.begin(), announced_.end(), [&](const Announced& a) { return a.id == k.id; });
+        const bool named = told != announced_.end();
+        if (!named && k.mode == ActivityLoadMode::RecycleState) {
+            removeActivity(k.id);
+            continue;
+        }
+        ActivityBase* activity = getActivity(k.id);
+        if (!activity) {
+            activity = k.make(k.id);
+            addActivity(activity);
+        }
+        activity->announced = named;
+        activity->startTime = named ? told->startTime : 0;
+        activity->endTime = named ? told->endTime : 0;
+        activity->info = named ? told->info : Value::table();
+    }
+}
+
+void ActivitySystem::onActivityList(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_ACTIVITY_LIST>(message);
+    if (!m) return;
+    std::vector<Announced> list;
+    list.reserve(m->activities.size());
+    for (size_t i = 0; i < m->activities.size(); ++i) {
+        const ActivityAnnounceField& a = m->activities[i];
+        const int at = static_cast<int>(i + 1);
+        if (!findActivityKind(a.id)) {
+            Log::Error("G2C_ACTIVITY_LIST activities[%d].id \"%s\" is no activity, list dropped", at, a.id);
+            return;
+        }
+        if (std::any_of(list.begin(), list.end(), [&](const Announced& e) { return e.id == a.id; })) {
+            Log::Error("G2C_ACTIVITY_LIST activities[%d].id \"%s\" stands twice, list dropped", at, a.id);
+            return;
+        }
+        if (a.endTime != 0 && a.endTime < a.startTime) {
+            Log::Error("G2C_ACTIVITY_LIST activities[%d].endTime %d lies before its startTime %d, list dropped", at,
+                       a.endTime, a.startTime);
+            return;
+        }
+        Value info;
+        std::string error;
+        if (!table_util::tryLoad(a.info, info, error)) {
+            Log::Error("G2C_ACTIVITY_LIST activities[%d].info of %s is no data, list dropped: %s", at, a.id, error);
+            return;
+        }
+        if (info.isNil()) info = Value::table();
+        if (!info.isTable()) {
+            Log::Error("G2C_ACTIVITY_LIST activities[%d].info of %s is no table, list dropped", at, a.id);
+            return;
+        }
+        list.push_back({a.id, a.startTime, a.endTime, info});
+    }
+    announced_ = std::move(list);
+    if (inGameState_) applyAnnouncement();
 }
 
 ActivityBase* GetActivity(const std::string& id) { return ActivitySystem::getInstance()->getActivity(id); }

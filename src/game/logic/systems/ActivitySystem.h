@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/logic/GameSystem.h"
@@ -9,7 +12,8 @@
 namespace rpg {
 
 // The base of the activity objects GetActivity hands out; each activity's issue derives its own
-// with the operations its Parts name. `info` holds what the server told of the activity.
+// with the operations its screens call. The object holds what the server's latest announcement
+// (G2C_ACTIVITY_LIST) told of its activity.
 class ActivityBase : public Object {
     RPG_CLASS(ActivityBase)
 public:
@@ -24,20 +28,61 @@ public:
     void start();
 
     std::string activityId;
+    // Whether the latest announcement named the activity; its start and end in server seconds (0:
+    // none set); and the rest of what it told, a table (empty for nothing).
+    bool announced = false;
+    int64_t startTime = 0;
+    int64_t endTime = 0;
     Value info;
 };
+
+// How long an activity object lives, after the window load modes of the same names.
+enum class ActivityLoadMode {
+    // Made when the server announces the activity (at the game state's start from an announcement
+    // that came before it, or on one that comes during it); dropped when an announcement leaves it
+    // out and when the game state ends, so that a return to login leaves none behind.
+    RecycleState,
+    // Made at the game state's start whether announced or not, then kept for the run: a return to
+    // login keeps the object, and each announcement re-times it in place (one that leaves it out
+    // marks it not announced). For the objects that windows keep from the moment they are made.
+    Always,
+};
+
+// One activity the client knows: its ActivityDefine id, its load mode and how its object is made.
+struct ActivityKind {
+    const char* id;
+    ActivityLoadMode mode;
+    ActivityBase* (*make)(const std::string& id);
+};
+
+// Every ActivityDefine id, in the order of ActivityDefine.
+const std::vector<ActivityKind>& activityKinds();
+// The kind of an id, or null for one the client does not know.
+const ActivityKind* findActivityKind(std::string_view id);
 
 // The activities known to the client, by their ActivityDefine id. It owns them.
 class ActivitySystem : public GameSystem {
     RPG_CLASS(ActivitySystem)
 public:
     void destory();
+    void registerAnswers() override;
     void clearState() override;
 
     ActivityBase* getActivity(const std::string& id) const;
-    // Takes the activity over under its id, deleting one it replaces.
+    // Takes the activity over under its id, deleting one it replaces (tests set objects up so).
     void addActivity(ActivityBase* activity);
     void removeActivity(const std::string& id);
+
+    // The game state's start and end (GamePrecedure): the start makes the objects the latest
+    // announcement names and the ones kept always; the end drops every object but those kept
+    // always, and forgets the announcement, so that the next entry brings its own.
+    void onGameStateStart();
+    void onGameStateEnd();
+    // The server's announcement: checked whole (an unknown id, an id twice, an end before the start
+    // or an info text that is no table drops it with an error line), then kept and, inside the game
+    // state, applied at once.
+    void onActivityList(NetDispatcher* dispatch, MessageBase* message);
+
     // The top-up activities running now (a list; empty when none).
     Value getAllRechergeActivity() const { return rechargeActivities_; }
     void setAllRechergeActivity(const Value& list) { rechargeActivities_ = list; }
@@ -47,7 +92,18 @@ public:
     void setPlayActivityBegin(int index, bool begun) { begun ? (void)playing_.insert(index) : (void)playing_.erase(index); }
 
 private:
+    struct Announced {
+        std::string id;
+        int64_t startTime = 0;
+        int64_t endTime = 0;
+        Value info;
+    };
+    // Makes, re-times and drops the objects as the kept announcement says.
+    void applyAnnouncement();
+
     std::map<std::string, ActivityBase*> activities_;
+    std::vector<Announced> announced_;
+    bool inGameState_ = false;
     Value rechargeActivities_ = Value::table();
     std::set<int> playing_;
 };

@@ -14,6 +14,7 @@
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/systems/Config.h"
+#include "game/logic/systems/RoleSystem.h"
 #include "launch/LaunchInit.h"
 #include "launch/SdkHelper.h"
 #include "launch/ui/LaunchSceneUI.h"
@@ -546,10 +547,13 @@ void LoginSystem::onEnterGame(NetDispatcher*, MessageBase* message) {
     if (m->result != loginResult::OK) return loginFailed("the game server refused the entry");
     step_ = kInGame;
     Config::getInstance()->setRole(std::to_string(enteringRoleId_));
+    RoleSystem::getInstance()->setRoleCreateTime(m->roleCreateTime);
     SDKAnalyzer(SdkEventDefine::ENTER_GAMESVR_FINISH);
     FireEvent(EventDefine::LOGIN_LOGO_HIDE_BEGIN, true);
     enterPrecedure(PRECEDURE_GAME);
     FireEvent(EventDefine::HERO_ENTER_GAME);
+    // The role's age is known from here on: the new-role offers and the seven-day goals start from it.
+    FireEvent(EventDefine::PLAYER_CREAT_TIME);
     if (flowEnabled_) handUpdateNotes();
 }
 

@@ -38,8 +38,9 @@ struct ServerStateText {
 // the account's token; the role list answer opens `LoginRoleListFrame`, or `LoginRoleSpecFrame` when
 // the account has no role there. `startGameConnection` asks the login server for the game address
 // and a session key, opens the game connection and sends the key; the game server's enter answer
-// sets the hero, enters the game state (25) and fires HERO_ENTER_GAME. A connection closed or
-// refused on the way ends the wait spinner, shows a tip and goes back to the recent-server panel.
+// sets the hero and the role's creation time, enters the game state (25) and fires HERO_ENTER_GAME,
+// then PLAYER_CREAT_TIME. A connection closed or refused on the way ends the wait spinner, shows a
+// tip and goes back to the recent-server panel.
 class LoginSystem : public GameSystem, public HttpOwner {
     RPG_CLASS(LoginSystem)
 public:

@@ -1,0 +1,63 @@
+#pragma once
+#include "game/logic/systems/HudActivities.h"
+
+namespace rpg {
+
+// The activity objects that no landed window calls yet. Each is made from the server's
+// announcement like the others (ActivitySystem) and holds its times and `info`; the issue that
+// builds an activity's screens adds the operations they call.
+
+// The world quiz (`ActivityDefine::AnswerQuestion`).
+class AnswerQuestionActivity : public RecordingActivity {
+    RPG_CLASS(AnswerQuestionActivity)
+};
+
+// The solo tournament (`ActivityDefine::Warfare`).
+class WarfareActivity : public RecordingActivity {
+    RPG_CLASS(WarfareActivity)
+};
+
+// The tournament of teams of three (`ActivityDefine::TeamWarfare`).
+class TeamWarfareActivity : public WarfareActivity {
+    RPG_CLASS(TeamWarfareActivity)
+};
+
+// The cross-server tournament (`ActivityDefine::GlobalWarfare`).
+class GlobalWarfareActivity : public WarfareActivity {
+    RPG_CLASS(GlobalWarfareActivity)
+};
+
+// The cross-server legion war (`ActivityDefine::GlobalLegion`): a legion-war map like the home one.
+class GlobalLegionActivity : public LegionWarfareActivity {
+    RPG_CLASS(GlobalLegionActivity)
+};
+
+// The monster siege (`ActivityDefine::MonAggress`).
+class MonAggressActivity : public RecordingActivity {
+    RPG_CLASS(MonAggressActivity)
+};
+
+// The arena (`ActivityDefine::Champion`).
+class ChampionActivity : public RecordingActivity {
+    RPG_CLASS(ChampionActivity)
+};
+
+// The legion dungeon (`ActivityDefine::SealedGround`).
+class SealedGroundActivity : public RecordingActivity {
+    RPG_CLASS(SealedGroundActivity)
+};
+
+// The abso zone (`ActivityDefine::AbsoZone`).
+class AbsoZoneActivity : public RecordingActivity {
+    RPG_CLASS(AbsoZoneActivity)
+};
+
+// The misty forest (`ActivityDefine::MiWuSenLin`).
+class MiWuSenLinActivity : public RecordingActivity {
+    RPG_CLASS(MiWuSenLinActivity)
+};
+
+// Defines the classes above (the layer's start, after defineHudActivityClasses).
+void defineTimedActivityClasses();
+
+}  // namespace rpg
