@@ -62,10 +62,14 @@ protected:
             if (GetActivity(k.id)) ids.push_back(k.id);
         return ids;
     }
-    // The kinds kept always, which stand in every game state announced or not.
+    // The kinds kept for the run, and all that stand in every game state announced or not.
     static std::vector<std::string> keptAlways() {
         return {ActivityDefine::LegionWarfare, ActivityDefine::PuzzlePalace, ActivityDefine::TeamWarfare,
                 ActivityDefine::Warfare};
+    }
+    static std::vector<std::string> standing() {
+        return with(keptAlways(), {ActivityDefine::AnswerQuestion, ActivityDefine::CampWar, ActivityDefine::FinalBoss,
+                                   ActivityDefine::LightTemple, ActivityDefine::MonAggress});
     }
     static std::vector<std::string> with(std::vector<std::string> ids, const std::vector<std::string>& more) {
         ids.insert(ids.end(), more.begin(), more.end());
@@ -88,8 +92,7 @@ TEST_F(ActivitySystemTest, TheEntrysListMakesTheObjectsAtTheGameStatesStartWithT
         if (a["state"].toInteger() == PRECEDURE_GAME) seenAtStart = present();
     });
     enterState(PRECEDURE_GAME);
-    const std::vector<std::string> expected =
-        with(keptAlways(), {ActivityDefine::CampWar, ActivityDefine::SkyTower});
+    const std::vector<std::string> expected = with(standing(), {ActivityDefine::SkyTower});
     EXPECT_EQ(seenAtStart, expected);
     EXPECT_EQ(present(), expected);
 
@@ -105,15 +108,17 @@ TEST_F(ActivitySystemTest, TheEntrysListMakesTheObjectsAtTheGameStatesStartWithT
     ASSERT_NE(war, nullptr);
     EXPECT_EQ(war->endTime, 0) << "no end set";
     EXPECT_TRUE(war->info.isTable() && war->info.len() == 0) << "a blank info is an empty table";
-    EXPECT_EQ(get(ActivityDefine::FinalBoss), nullptr) << "not announced";
+    EXPECT_EQ(get(ActivityDefine::Relic), nullptr) << "not announced";
 
-    // The objects kept always stand whether announced or not; the record says which.
+    // The standing objects are there whether announced or not; the record says which.
     ASSERT_NE(GetActivityAs<WarfareActivity>(ActivityDefine::Warfare), nullptr);
     EXPECT_TRUE(get(ActivityDefine::Warfare)->announced);
     EXPECT_EQ(get(ActivityDefine::Warfare)->startTime, 3000);
-    ASSERT_NE(GetActivityAs<PuzzlePalaceActivity>(ActivityDefine::PuzzlePalace), nullptr);
-    EXPECT_FALSE(get(ActivityDefine::PuzzlePalace)->announced);
-    EXPECT_EQ(get(ActivityDefine::PuzzlePalace)->startTime, 0);
+    for (const char* id : {ActivityDefine::PuzzlePalace, ActivityDefine::FinalBoss}) {
+        ASSERT_NE(get(id), nullptr) << id;
+        EXPECT_FALSE(get(id)->announced) << id;
+        EXPECT_EQ(get(id)->startTime, 0) << id;
+    }
 }
 
 TEST_F(ActivitySystemTest, EveryActivityIdHasAnObjectOfItsOwnClass) {
@@ -147,11 +152,12 @@ TEST_F(ActivitySystemTest, EveryActivityIdHasAnObjectOfItsOwnClass) {
 
 TEST_F(ActivitySystemTest, ALaterListReTimesObjectsInPlaceAndDropsTheOnesItLeavesOut) {
     enterState(PRECEDURE_GAME);
-    EXPECT_EQ(present(), keptAlways()) << "nothing announced yet";
+    EXPECT_EQ(present(), standing()) << "nothing announced yet";
     announce({{ActivityDefine::CampWar, 100, 200, ""}, {ActivityDefine::Relic, 0, 0, ""},
-              {ActivityDefine::LegionWarfare, 100, 900, "{round = 1}"}});
+              {ActivityDefine::LegionWarfare, 100, 900, "{round = 1}"}, {ActivityDefine::FinalBoss, 5, 6, ""}});
     ActivityBase* war = get(ActivityDefine::CampWar);
     ActivityBase* legion = get(ActivityDefine::LegionWarfare);
+    ActivityBase* boss = get(ActivityDefine::FinalBoss);
     ASSERT_NE(war, nullptr);
     ASSERT_NE(get(ActivityDefine::Relic), nullptr);
     EXPECT_EQ(legion->info["round"], Value(int64_t{1}));
@@ -162,10 +168,12 @@ TEST_F(ActivitySystemTest, ALaterListReTimesObjectsInPlaceAndDropsTheOnesItLeave
     EXPECT_EQ(war->endTime, 400);
     EXPECT_EQ(war->info["side"], Value(int64_t{2}));
     EXPECT_EQ(get(ActivityDefine::Relic), nullptr) << "left out: dropped";
-    EXPECT_EQ(get(ActivityDefine::LegionWarfare), legion) << "kept always";
-    EXPECT_FALSE(legion->announced);
-    EXPECT_EQ(legion->endTime, 0);
-    EXPECT_EQ(legion->info.len(), 0u);
+    for (ActivityBase* kept : {legion, boss}) {
+        EXPECT_EQ(get(kept->activityId.c_str()), kept) << kept->activityId << " stands, the same object";
+        EXPECT_FALSE(kept->announced);
+        EXPECT_EQ(kept->endTime, 0);
+        EXPECT_EQ(kept->info.len(), 0u);
+    }
 }
 
 TEST_F(ActivitySystemTest, AReturnToLoginDropsTheStatesObjectsAndKeepsTheOnesKeptAlways) {
@@ -174,7 +182,8 @@ TEST_F(ActivitySystemTest, AReturnToLoginDropsTheStatesObjectsAndKeepsTheOnesKep
     ActivityBase* warfare = get(ActivityDefine::Warfare);
     ActivityBase* palace = get(ActivityDefine::PuzzlePalace);
     // A hand-made object of the state goes with it like an announced one.
-    ActivitySystem::getInstance()->addActivity(FinalBossActivity::New(ActivityDefine::FinalBoss));
+    ActivitySystem::getInstance()->addActivity(RelicActivity::New(ActivityDefine::Relic));
+    GetActivityAs<FinalBossActivity>(ActivityDefine::FinalBoss)->setInside(true);
 
     // Windows that hear the state end still find its objects.
     std::vector<std::string> seenAtEnd;
@@ -183,14 +192,16 @@ TEST_F(ActivitySystemTest, AReturnToLoginDropsTheStatesObjectsAndKeepsTheOnesKep
     });
     RetryLogin();
     EXPECT_EQ(currentState(), PRECEDURE_LOGIN);
-    EXPECT_EQ(seenAtEnd, with(keptAlways(), {ActivityDefine::FinalBoss, ActivityDefine::SkyTower}));
+    EXPECT_EQ(seenAtEnd, with(standing(), {ActivityDefine::Relic, ActivityDefine::SkyTower}));
     EXPECT_EQ(present(), keptAlways());
     EXPECT_EQ(get(ActivityDefine::Warfare), warfare);
     EXPECT_EQ(get(ActivityDefine::PuzzlePalace), palace);
 
-    // The next entry starts from its own list: none yet, so the kept objects stand unannounced.
+    // The next entry starts from its own list: none yet, so the standing objects are unannounced,
+    // the kept ones the same as before and the others made anew.
     enterState(PRECEDURE_GAME);
-    EXPECT_EQ(present(), keptAlways());
+    EXPECT_EQ(present(), standing());
+    EXPECT_FALSE(GetActivityAs<FinalBossActivity>(ActivityDefine::FinalBoss)->isEnterFinalBoss()) << "a new object";
     EXPECT_EQ(get(ActivityDefine::Warfare), warfare);
     EXPECT_FALSE(warfare->announced);
     EXPECT_EQ(warfare->info.len(), 0u);
@@ -226,7 +237,7 @@ TEST_F(ActivitySystemTest, AMalformedListIsDroppedWholeAndChangesNothing) {
         expectErrorLine(c.line);
         announce(c.list);
         checkErrorLines();
-        EXPECT_EQ(present(), with(keptAlways(), {ActivityDefine::CampWar, ActivityDefine::Relic}));
+        EXPECT_EQ(present(), with(standing(), {ActivityDefine::Relic}));
         EXPECT_EQ(get(ActivityDefine::CampWar), war);
         EXPECT_EQ(war->startTime, 100);
         EXPECT_EQ(war->info["side"], Value(int64_t{1}));
@@ -237,7 +248,7 @@ TEST_F(ActivitySystemTest, AMalformedListIsDroppedWholeAndChangesNothing) {
     expectErrorLine("activities[1].id \"Nowhere\" is no activity");
     announce({{"Nowhere", 1, 2, ""}});
     enterState(PRECEDURE_GAME);
-    EXPECT_EQ(present(), keptAlways());
+    EXPECT_EQ(present(), standing());
 }
 
 // The offline entry: a role chosen from the list, the login server's answer and the game server's.

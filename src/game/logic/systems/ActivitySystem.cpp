@@ -19,31 +19,33 @@ ActivityBase* makeActivity(const std::string& id) {
 }
 
 template <class T>
-ActivityKind kind(const char* id, ActivityLoadMode mode = ActivityLoadMode::RecycleState) {
+ActivityKind kind(const char* id, ActivityLoadMode mode = ActivityLoadMode::Recycle) {
     return {id, mode, &makeActivity<T>};
 }
 
 }  // namespace
 
-// The legion war, tournament and maze palace pages keep the object they got when they were made,
-// and the activity host keeps its pages for the run, so those four objects are kept always; every
-// other window fetches its object at each use.
+// The pages of the activity host call their objects without testing for one, so those stand in
+// every game state; the legion war, tournament and maze palace pages keep the object they got when
+// they were made, and the host keeps its pages for as long as it lives, so those four are kept for
+// the run. Every other caller fetches its object at each use and tests it.
 const std::vector<ActivityKind>& activityKinds() {
     using namespace ActivityDefine;
+    constexpr ActivityLoadMode kState = ActivityLoadMode::RecycleState;
     constexpr ActivityLoadMode kAlways = ActivityLoadMode::Always;
     static const std::vector<ActivityKind> list{
         kind<AbsoZoneActivity>(AbsoZone),
-        kind<AnswerQuestionActivity>(AnswerQuestion),
+        kind<AnswerQuestionActivity>(AnswerQuestion, kState),
         kind<BrokenHistoryActivity>(BrokenHistory),
-        kind<CampWarActivity>(CampWar),
+        kind<CampWarActivity>(CampWar, kState),
         kind<ChampionActivity>(Champion),
-        kind<FinalBossActivity>(FinalBoss),
+        kind<FinalBossActivity>(FinalBoss, kState),
         kind<GlobalLegionActivity>(GlobalLegion),
         kind<GlobalWarfareActivity>(GlobalWarfare),
         kind<LegionWarfareActivity>(LegionWarfare, kAlways),
-        kind<LightTempleActivity>(LightTemple),
+        kind<LightTempleActivity>(LightTemple, kState),
         kind<MiWuSenLinActivity>(MiWuSenLin),
-        kind<MonAggressActivity>(MonAggress),
+        kind<MonAggressActivity>(MonAggress, kState),
         kind<PuzzlePalaceActivity>(PuzzlePalace, kAlways),
         kind<RelicActivity>(Relic),
         kind<SealedGroundActivity>(SealedGround),
@@ -123,7 +125,7 @@ void ActivitySystem::applyAnnouncement() {
     for (const ActivityKind& k : activityKinds()) {
         auto told = std::find_if(announced_.begin(), announced_.end(), [&](const Announced& a) { return a.id == k.id; });
         const bool named = told != announced_.end();
-        if (!named && k.mode == ActivityLoadMode::RecycleState) {
+        if (!named && k.mode == ActivityLoadMode::Recycle) {
             removeActivity(k.id);
             continue;
         }

@@ -38,13 +38,14 @@ public:
 
 // How long an activity object lives, after the window load modes of the same names.
 enum class ActivityLoadMode {
-    // Made when the server announces the activity (at the game state's start from an announcement
-    // that came before it, or on one that comes during it); dropped when an announcement leaves it
-    // out and when the game state ends, so that a return to login leaves none behind.
+    // Stands while the server announces the activity inside the game state: made when an
+    // announcement names it (at the state's start from one that came before), dropped when one
+    // leaves it out and when the game state ends.
+    Recycle,
+    // Stands through every game state, announced or not: made at the state's start, re-timed by
+    // each announcement (one that leaves it out marks it not announced), dropped at the state's end.
     RecycleState,
-    // Made at the game state's start whether announced or not, then kept for the run: a return to
-    // login keeps the object, and each announcement re-times it in place (one that leaves it out
-    // marks it not announced). For the objects that windows keep from the moment they are made.
+    // As RecycleState, but made once and kept for the run: a return to login keeps the object.
     Always,
 };
 
@@ -74,8 +75,8 @@ public:
     void removeActivity(const std::string& id);
 
     // The game state's start and end (GamePrecedure): the start makes the objects the latest
-    // announcement names and the ones kept always; the end drops every object but those kept
-    // always, and forgets the announcement, so that the next entry brings its own.
+    // announcement names and those that stand announced or not; the end drops every object but
+    // those kept always, and forgets the announcement, so that the next entry brings its own.
     void onGameStateStart();
     void onGameStateEnd();
     // The server's announcement: checked whole (an unknown id, an id twice, an end before the start
