@@ -258,8 +258,6 @@ TEST_F(ItemSystemTest, LooksAndNamesOfItemsAndEntries) {
     EXPECT_EQ(GetItemImageNameByEntryId(7001).image, "item_7001");
     EXPECT_EQ(GetItemImageNameByEntryId(7001).quality.toInteger(), 102);
     EXPECT_TRUE(GetItemImageNameByEntryId(424242).quality.isNil());
-    EXPECT_EQ(GetItemQualityImageNameByEntryId(9001), "kuang_3");
-    EXPECT_EQ(GetItemQualityImageNameByEntryId(5001), "");
     EXPECT_EQ(EquipQualityImage(104), "kuang_5");
     EXPECT_EQ(EquipQualityImage(7), "");
 
@@ -276,6 +274,37 @@ TEST_F(ItemSystemTest, LooksAndNamesOfItemsAndEntries) {
     EXPECT_EQ(items()->getLocationWithEntryId(5001, 100), "Forest Gate");
     EXPECT_EQ(items()->getLocationWithEntryId(5001), "Forest Gate");
     EXPECT_EQ(items()->getLocationWithEntryId(8001), "");
+}
+
+TEST_F(ItemSystemTest, EveryEntryHasTheFrameAndColourOfItsTemplatesQuality) {
+    struct Case {
+        int entry;
+        const char* what;
+        const char* image;
+        const char* color;
+    };
+    const Case cases[] = {
+        {9001, "a fairy piece: the fairy frame", "kuang_3", "cyan"},
+        {5003, "white equipment", "kuang_1", "navajowhite"},
+        {5001, "blue equipment", "kuang_2", "lime"},
+        {5004, "gold equipment", "kuang_3", "cyan"},
+        {5201, "an orange piece of a star class with a frame", "kuang_4", "orange"},
+        {5002, "an orange piece of a star class without one", "kuang_5", "orange"},
+        {5101, "a legend-set piece", "kuang_5", "orange"},
+        {6001, "goods", "kuang_1", "navajowhite"},
+        {7001, "a material", "kuang_3", "cyan"},
+        {30004, "a hero soul", "kuang_5", "orange"},
+        {7110, "a magic stone: a quality without frame or colour", "", "white"},
+    };
+    for (const Case& k : cases) {
+        const ItemQualityFrame frame = GetItemQualityImageNameByEntryId(k.entry);
+        EXPECT_EQ(frame.image, k.image) << k.what;
+        EXPECT_EQ(frame.color, k.color) << k.what;
+    }
+    expectErrorLine("GetItemQualityImageNameByEntryId: no item template for entry 424242");
+    const ItemQualityFrame unknown = GetItemQualityImageNameByEntryId(424242);
+    EXPECT_EQ(unknown.image, "");
+    EXPECT_EQ(unknown.color, "");
 }
 
 TEST_F(ItemSystemTest, BaseLineColourFollowsTheValueWithinItsRange) {

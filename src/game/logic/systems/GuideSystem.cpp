@@ -1,15 +1,18 @@
 #include "game/logic/systems/GuideSystem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
 #include "engine/ui/UiSystem.h"
 #include "game/logic/Defines.h"
 #include "game/logic/WindowHooks.h"
+#include "game/logic/kit/ButtonMarks.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
 
 namespace rpg {
 
@@ -26,6 +29,65 @@ int GuideSystem::FuncIdByName(const std::string& funcIndex) {
     for (const auto& [name, funcId] : kBuildings)
         if (funcIndex == name) return funcId;
     return 0;
+}
+
+void GuideSystem::clearState() {
+    const std::set<std::string> keys = std::move(btnTips_);
+    btnTips_.clear();
+    for (const std::string& key : keys) drawBtnTips(key);
+    open_.clear(), btnTipIndexes_.clear(), openTips_ = true, animBoxGone_ = Value();
+}
+
+void GuideSystem::showBtnList(const std::string& key) {
+    btnTips_.insert(key);
+    drawBtnTips(key);
+}
+
+void GuideSystem::clearBtnTips(const std::string& key) {
+    btnTips_.erase(key);
+    drawBtnTips(key);
+}
+
+void GuideSystem::bindBtnTips(const std::string& key, ui::Control* rootFrame, ui::Control* button) {
+    if (!button) {
+        Log::Error("GuideSystem.bindBtnTips %s: no button", key);
+        return;
+    }
+    const std::vector<ui::Control*> bound = btnTipsButtons(key);
+    if (std::ranges::find(bound, button) == bound.end())
+        tipButtons_.emplace(key, TipButton{ObjectRef(rootFrame), ObjectRef(button)});
+    drawBtnTips(key);
+}
+
+std::vector<ui::Control*> GuideSystem::btnTipsButtons(const std::string& key) {
+    std::vector<ui::Control*> buttons;
+    auto [it, end] = tipButtons_.equal_range(key);
+    while (it != end) {
+        if (ui::Control* button = ui::controlOf(Value(it->second.button))) {
+            buttons.push_back(button);
+            ++it;
+        } else {
+            it = tipButtons_.erase(it);
+        }
+    }
+    return buttons;
+}
+
+void GuideSystem::drawBtnTips(const std::string& key) {
+    const bool shown = hasBtnTips(key);
+    auto [it, end] = tipButtons_.equal_range(key);
+    while (it != end) {
+        ui::Control* button = ui::controlOf(Value(it->second.button));
+        if (!button) {
+            it = tipButtons_.erase(it);
+            continue;
+        }
+        if (shown) {
+            if (ui::Control* dot = UI_AddRedDot(ui::controlOf(Value(it->second.rootFrame)), button))
+                dot->setVisible(true);
+        } else if (ui::Control* dot = button->findChild(kRedDotName)) dot->setVisible(false);
+        ++it;
+    }
 }
 
 void GuideSystem::setFuncOpen(int funcId, bool open) {

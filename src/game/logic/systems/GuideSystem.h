@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,9 +19,8 @@ class Control;
 class GuideSystem : public GameSystem {
     RPG_CLASS(GuideSystem)
 public:
-    void clearState() override {
-        open_.clear(), btnTips_.clear(), btnTipIndexes_.clear(), openTips_ = true, animBoxGone_ = Value();
-    }
+    // The keys go, and with them the dots of their buttons; the buttons stay named for the keys.
+    void clearState() override;
 
     // Whether the function is open for the hero; `showTip` asks for the closed-function tip, which
     // the tutorial's windows bring.
@@ -41,9 +41,17 @@ public:
     void openFuncs(const std::vector<int32_t>& funcIds);
 
     // The red-dot tips of buttons, by button key ("beibaoWQ" ...): set one, remove one, ask for one.
-    void showBtnList(const std::string& key) { btnTips_.insert(key); }
-    void clearBtnTips(const std::string& key) { btnTips_.erase(key); }
+    // The buttons a key names carry its dot, the child "btnTips" of kit/ButtonMarks.h, shown while
+    // the key is set and hidden once it is cleared.
+    void showBtnList(const std::string& key);
+    void clearBtnTips(const std::string& key);
     bool hasBtnTips(const std::string& key) const { return btnTips_.count(key) != 0; }
+    // Names a button of a key (a window names its tabs and entries when it builds them): the button
+    // shows the key's dot at once and follows the key from then on, for as long as it exists.
+    // `rootFrame` is the window's, as UI_AddRedDot takes it. A button named twice stands once.
+    void bindBtnTips(const std::string& key, ui::Control* rootFrame, ui::Control* button);
+    // The buttons that still stand for a key.
+    std::vector<ui::Control*> btnTipsButtons(const std::string& key);
 
     // Whether an owned pet could take a magic stone now, and the usable-stone list: keyed by the
     // subtype of each open, empty slot of the pet's `magicStoneActiveList` for which the stone store
@@ -105,9 +113,17 @@ public:
     void setGuideRecord(const std::string& key, const std::string& value);
 
 private:
+    struct TipButton {
+        ObjectRef rootFrame;
+        ObjectRef button;
+    };
+    // Puts the key's dot on its buttons, or hides it, and forgets the buttons that are gone.
+    void drawBtnTips(const std::string& key);
+
     Value animBoxGone_;
     std::set<int> open_;
     std::set<std::string> btnTips_;
+    std::multimap<std::string, TipButton> tipButtons_;
     std::set<int> btnTipIndexes_;
     int64_t showPetEntry_ = 0;
     bool openTips_ = true;

@@ -196,11 +196,23 @@ EntryImageName GetItemImageNameByEntryId(const Value& entry) {
     return result;
 }
 
-std::string GetItemQualityImageNameByEntryId(const Value& entry) {
+ItemQualityFrame GetItemQualityImageNameByEntryId(const Value& entry) {
     const Value row = ItemSystem::getInstance()->getItemTemplateInfo(entry);
-    if (!typeIn(row.get("type").toInteger(), opItemType::ITEM_TYPE_FAIRY_START, opItemType::ITEM_TYPE_FAIRY_END))
-        return "";
-    return GetDataRow("FairyQualityImage", row.get("quality")).get("image").text();
+    if (!row.isTable()) {
+        Log::Error("GetItemQualityImageNameByEntryId: no item template for entry %s", entry.toString());
+        return {};
+    }
+    const int quality = static_cast<int>(row.get("quality").toInteger());
+    std::string color = qualityColor(quality);
+    ItemQualityFrame result{.image = {}, .color = color.empty() ? "white" : std::move(color)};
+    // A fairy piece has frames of its own; a quality they leave out takes the equipment frame.
+    if (typeIn(row.get("type").toInteger(), opItemType::ITEM_TYPE_FAIRY_START, opItemType::ITEM_TYPE_FAIRY_END))
+        result.image = GetDataRow("FairyQualityImage", quality).get("image").text();
+    // An orange piece's frame follows its star class where that class has one.
+    if (result.image.empty() && quality == opEquipQuality::Orange && !row.get("equipStar").isNil())
+        result.image = GetDataRow("LegendQualityImage", row.get("equipStar")).get("image").text();
+    if (result.image.empty()) result.image = EquipQualityImage(quality);
+    return result;
 }
 
 std::string qualityColor(int quality) {

@@ -202,9 +202,17 @@ struct EntryImageName {
     Value quality;
 };
 EntryImageName GetItemImageNameByEntryId(const Value& entry);
-// The frame image of an item of the fairy type range (`FairyQualityImage` by the template's quality),
-// "" for other entries or no row.
-std::string GetItemQualityImageNameByEntryId(const Value& entry);
+// The quality frame of an item entry and the colour its name takes, from the template's `quality`:
+// a fairy piece's frame is its `FairyQualityImage`; an orange piece's the `LegendQualityImage` of its
+// `equipStar`; any other (and a fairy or orange piece those tables leave out) the `EquipQualityImage`
+// of the quality. The image is "" for a quality without a frame (magic stones), the colour that of
+// `qualityColor`, white for a quality without one. An entry without a template gives an error line
+// and two empty names.
+struct ItemQualityFrame {
+    std::string image;
+    std::string color;
+};
+ItemQualityFrame GetItemQualityImageNameByEntryId(const Value& entry);
 // The name colour of a quality code (`opEquipQuality`): navajowhite, lime, cyan, orange, orange; ""
 // for any other code.
 std::string qualityColor(int quality);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -236,8 +237,8 @@ ItemSystem::ImageName ItemSystem::getImageName(const Item& item) const {
 
 ItemSystem::QualityImage ItemSystem::GetQualityImage(const Item& item) const {
     if (item.isFairyEquip()) {
-        const std::string color = qualityColor(static_cast<int>(item.getRefProperty("quality").toInteger()));
-        return {color.empty() ? "white" : color, GetItemQualityImageNameByEntryId(item.getEntryId())};
+        ItemQualityFrame frame = GetItemQualityImageNameByEntryId(item.getEntryId());
+        return {std::move(frame.color), std::move(frame.image)};
     }
     const ImageName look = getImageName(item);
     return {look.color, look.image};

@@ -16,6 +16,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/ui/Chat/UIChatViewer.h"
 #include "game/ui/Common/WndsMap.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -274,6 +275,7 @@ namespace {
 void loadChannelMrgModule() {
     ChannelMrg::releaseInstance();
     redefine<ChannelMrg>(nullptr);
+    redefine<UIChatViewer>(nullptr);
     // Made with its module, so that it stores the messages of the whole run.
     ChannelMrg::getInstance();
 }

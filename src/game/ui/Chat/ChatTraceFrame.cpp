@@ -1,18 +1,17 @@
 #include "game/ui/Chat/ChatTraceFrame.h"
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
-#include "game/logic/TableUtil.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
-#include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Chat/ChatStripLines.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
@@ -21,31 +20,10 @@ namespace rpg {
 
 namespace {
 
-// The channels the strip shows: the title's text key and the colour of the whole line.
-struct TraceChannel {
-    int channel;
-    const char* titleKey;
-    const char* color;
-};
-constexpr TraceChannel kChannels[] = {
-    {channelType::WORLD, "CHANNEL_WORLD", "navajowhite"},
-    {channelType::TEAM, "CHANNEL_TEAM", "deepskyblue"},
-    {channelType::FACTION, "CHANNEL_FACTION", "lime"},
-    {channelType::UNION, "UNION_LEGION_CHAT_TITLE", "white"},
-};
-
-const TraceChannel* traceChannel(int channel) {
-    for (const TraceChannel& c : kChannels)
-        if (c.channel == channel) return &c;
-    return nullptr;
-}
-
-XmlStyle lineStyle(const std::string& color) {
-    return {.default_color = color,
-            .defalut_font = ChatTraceFrame::kFont,
-            .no_change_font = true,
-            .link_parser = ContentParseLinkHandler};
-}
+constexpr chat_strip::Band kBand{.width = ChatTraceFrame::kW,
+                                 .textWidth = ChatTraceFrame::kTextW,
+                                 .textX = ChatTraceFrame::kTextX,
+                                 .rows = ChatTraceFrame::kShownRows};
 
 int64_t heroId() { return GetHeroProperty("id").toInteger(); }
 
@@ -140,25 +118,18 @@ void ChatTraceFrame::killHideTimer() {
 // ---- handlers
 
 void ChatTraceFrame::onReceiveMessage(const Value& args) {
-    // A copy: what the strip changes never reaches the record the other listeners see.
-    Value message = table_util::shallowCopy(args.get("packet"));
-    const int channel = static_cast<int>(message["channel"].toInteger());
-    if (!traceChannel(channel)) return;
-    const Value roleId = message["roleId"];
-    if (channel != channelType::TEAM && !roleId.isNil() &&
-        FriendSystem::getInstance()->checkPlayerInBlack(roleId.toInteger()))
-        return;
-    takeVoice(message, channel);
-    msgList.push_back(message);
-    if (msgList.size() > kMaxMessages) msgList.pop_front();
+    Value message = chat_strip::acceptMessage(args.get("packet"));
+    if (message.isNil()) return;
+    takeVoice(message, static_cast<int>(message["channel"].toInteger()));
+    chat_strip::keep(msgList, std::move(message), kMaxMessages);
     refreshText();
     killHideTimer();
     hideTimer = Timer::getInstance()->setTimer(&ChatTraceFrame::onHideTimer, this, kHideMs, false);
 }
 
 void ChatTraceFrame::takeVoice(Value& message, int channel) {
+    if (!chat_strip::isVoiceMessage(message)) return;
     const Value roleId = message["roleId"];
-    if (message["MsgType"].isNil() || GetHeroPropertyInfo().isNil() || roleId.isNil()) return;
     GameSound& sound = GameSound::get();
     const bool others = roleId.toInteger() != heroId();
     const bool played = channel == channelType::TEAM || channel == channelType::FACTION;
@@ -170,7 +141,7 @@ void ChatTraceFrame::takeVoice(Value& message, int channel) {
         sound.startPlayAutoList();
         sound.playRecord(*voiceId, true, *seconds);
     }
-    message.set("data", Localize_cns("VOICE_MARK"));
+    chat_strip::markVoice(message);
 }
 
 void ChatTraceFrame::onPrecedureDeactive(const Value&) {
@@ -189,45 +160,12 @@ void ChatTraceFrame::onHideTimer(double) {
 void ChatTraceFrame::onNoticeShow(const Value&) { slides_.down(); }
 void ChatTraceFrame::onNoticeHide(const Value&) { slides_.up(); }
 
-void ChatTraceFrame::onClickHyperLink(const Value& args) {
-    if (const std::optional<ChatLink> link = readChatLink(args["command"].toString())) askLinkedObject(*link);
-}
+void ChatTraceFrame::onClickHyperLink(const Value& args) { chat_strip::onLinkTap(args); }
 
 // ---- text
 
 void ChatTraceFrame::refreshText() {
-    auto* rd = elem<ui::RichDisplayer>("chatRd");
-    ui::Control* bg = elem("chatBg");
-    if (!rd || !bg) return;
-    rd->clear();
-    const int64_t hero = heroId();
-    bool firstLine = true;
-    for (const Value& message : msgList) {
-        const TraceChannel* c = traceChannel(static_cast<int>(message["channel"].toInteger()));
-        if (!c) continue;
-        bg->setVisible(true);
-        // Each message starts a row of its own.
-        if (!firstLine) rd->addText("<br/>");
-        firstLine = false;
-        const Value roleId = message["roleId"];
-        // The sender's name is the player's own: it shows as written, tokens and markers included.
-        const std::string who = !roleId.isNil() && roleId.toInteger() == hero
-                                    ? Localize_cns("SELF")
-                                    : XmlConverter::escapeTokens(message["name"].toString());
-        const std::string line = std::string("#little_space#") + c->color + "#." + Localize_cns(c->titleKey) + who +
-                                 Localize_cns("MAOHAO") + "#rf" + message["data"].toString();
-        rd->addText(XmlConverter::parseText(line, lineStyle(c->color)));
-    }
-    const auto& rows = rd->rows();
-    if (rows.empty()) return;
-    // The newest four rows: the band grows with them up to that and no further.
-    const ui::RichRow& first = rows[rows.size() > kShownRows ? rows.size() - kShownRows : 0];
-    const float lastFour = rows.back().y + rows.back().height - first.y;
-    const float h = std::min(rd->allRowsHeight(), lastFour);
-    bg->setSize(kW, h + 4);
-    rd->setSize(kTextW, h - 1);
-    rd->setPos(kTextX, 0);
-    rd->scrollToLastRow();
+    chat_strip::draw(elem<ui::RichDisplayer>("chatRd"), elem("chatBg"), msgList, kBand);
 }
 
 std::string ChatTraceFrame::makeNameAlign(const std::string& name) {

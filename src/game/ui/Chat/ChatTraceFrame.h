@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/ui/Chat/ChatStripLines.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/MainMenu/MainTopFrame.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr size_t kShownRows = 4;
     static constexpr double kHideMs = 180000;
     static constexpr float kNameWidth = 120;
-    static constexpr const char* kFont = "HT_18_cc_stroke_ublack";
+    static constexpr const char* kFont = chat_strip::kFont;
 
     void init(Args& args);
     void destory();

@@ -276,7 +276,7 @@ public:
 
 protected:
     bool showsCount() const override { return false; }
-    std::string qualityImage(const Item& item) const override { return GetItemQualityImageNameByEntryId(item.getEntryId()); }
+    std::string qualityImage(const Item& item) const override { return GetItemQualityImageNameByEntryId(item.getEntryId()).image; }
     std::vector<Value> buildList() const override {
         std::vector<Item*> all = ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList();
         if (const Table* pets = PetSystem::getInstance()->getPetInfoList().tablePtr())

@@ -7,6 +7,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameLogic.h"
+#include "game/logic/kit/ButtonMarks.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -70,15 +71,6 @@ const PushKind* kindOf(const std::string& key) {
     return nullptr;
 }
 
-void addBadge(ui::Control* button) {
-    if (button->findChild("btnTips")) return;
-    ElemList list;
-    const ElemInfo badge[] = {{.index_type = ui::ControlType::Label, .name = "btnTips", .x = button->width() - 33,
-                               .y = 0, .w = 33, .h = 33, .title = "", .font = "ht_20_lc", .color = "white",
-                               .image = "TanHao2", .touchPassThrough = true}};
-    ui_util::CreateElem(badge, button, list, nullptr);
-}
-
 // Lays one push's slot out at each layout of the bar.
 void refreshSlot(const PushKind& kind, ui::Control* slot, MainMenuPushEventFrame* bar) {
     ui::Control* button = slot->findChild(kind.button);
@@ -86,7 +78,8 @@ void refreshSlot(const PushKind& kind, ui::Control* slot, MainMenuPushEventFrame
     auto side = [](float fixed, float own) { return fixed > 0 ? fixed : (own > 0 ? own : 80.0f); };
     slot->setSize(side(kind.slotW, button->width()), side(kind.slotH, button->height()));
     ui_util::SubscribeEvent(button, ui::UiEvent::MouseUp, &MainMenuPushEventFrame::onPushIconClick, bar);
-    if (kind.badge) addBadge(button);
+    // Made once: the window the slot is handed to shows and hides it from then on.
+    if (kind.badge) UI_AddRedDot(slot, button);
     if (kind.frameAction) kind.frameAction(slot);
 }
 

@@ -570,8 +570,10 @@ void FightPrizeFrame::setItemIcon(ui::Control* imb, const Value& itemId, bool is
     std::string frame;
     if (!quality.isNil()) {
         const int64_t code = quality.toInteger();
-        if ((code == 0 && !isImageName) || code == opEquipQuality::Orange) frame = GetItemQualityImageNameByEntryId(itemId);
-        else {
+        // An image name has no entry, so an orange prize shown by picture keeps no frame of its own.
+        if ((code == 0 && !isImageName) || code == opEquipQuality::Orange) {
+            if (!isImageName) frame = GetItemQualityImageNameByEntryId(itemId).image;
+        } else {
             frame = EquipQualityImage(static_cast<int>(code));
             if (frame.empty()) frame = EquipQualityImage(opEquipQuality::White);
         }

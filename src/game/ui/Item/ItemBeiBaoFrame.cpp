@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "engine/ui/Colors.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/kit/Actions.h"
-#include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ItemMessages.h"
-#include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -68,13 +65,6 @@ constexpr const char* kSubFontOff = "ht_20_cc_stroke_ublack";
 constexpr float kTabX = 12, kTabY = 88, kTabW = 118, kTabH = 60, kTabStep = 124;
 constexpr float kStripX = 20, kStripY = 150, kStripW = 600, kStripH = 58;
 constexpr float kSubW = 140, kSubH = 50, kSubStep = 150;
-// The mascot frame and its halos.
-constexpr float kHeroW = 400, kHeroH = 420;
-constexpr float kViewerY = 110;
-constexpr float kHaloSize = 300;
-// The halos stand behind the mascot's body once it has run in (its foot at the viewer's centre).
-constexpr float kHaloX = ItemBeiBaoFrame::kRunToX + (kHeroW - kHaloSize) / 2;
-constexpr float kHaloY = ItemBeiBaoFrame::kRunY + kViewerY + (kHeroH - kViewerY) / 2 - kHaloSize * 0.7f;
 // The trading-post button, right of the template's close button.
 constexpr float kTradeX = 470, kTradeY = 872, kTradeW = 150, kTradeH = 70;
 
@@ -128,18 +118,6 @@ WindowDesc ItemBeiBaoFrame::describe() {
         {.index_type = T::Button, .name = "btn_jiaoyisuo", .x = kTradeX, .y = kTradeY, .w = kTradeW, .h = kTradeH,
          .titleKey = "DEALHINI5", .font = "ht_24_cc_stroke_saddlebrown", .color = "white",
          .scale_image = "anNiu7_default", .event_name = up, .fun_index = &ItemBeiBaoFrame::onOpenTradeFrame},
-        {.index_type = T::Label, .name = "guang1", .x = kHaloX, .y = kHaloY, .w = kHaloSize, .h = kHaloSize,
-         .image = "beibao_guang1", .visible = false},
-        {.index_type = T::Label, .name = "guang2", .x = kHaloX, .y = kHaloY, .w = kHaloSize, .h = kHaloSize,
-         .image = "beibao_guang2", .visible = false},
-        {.index_type = T::Window, .name = "heroFrame", .x = kRunToX, .y = kRunY, .w = kHeroW, .h = kHeroH,
-         .event_name = up, .fun_index = &ItemBeiBaoFrame::onClickActorViewer, .visible = false},
-        {.index_type = T::ActorViewer, .name = "heroView", .parent = "heroFrame", .x = 0, .y = kViewerY,
-         .w = kHeroW, .h = kHeroH - kViewerY},
-        {.index_type = T::Label, .name = "talk_bg", .parent = "heroFrame", .x = 150, .y = 0, .w = 250, .h = 110,
-         .scale_image = "beibao_qiPao", .visible = false},
-        {.index_type = T::RichDisplayer, .name = "talk_txt", .parent = "talk_bg", .x = 15, .y = 10, .w = 220,
-         .h = 80, .font = "ht_20_lc"},
     });
     return d;
 }
@@ -148,9 +126,8 @@ WindowDesc ItemBeiBaoFrame::describe() {
 
 void ItemBeiBaoFrame::init(Args&) {
     index = choice = 1;
-    player = nullptr;
+    mascot = nullptr;
     frameAction = nullptr;
-    heroAction1 = nullptr;
 }
 
 void ItemBeiBaoFrame::destory() { releaseAll(); }
@@ -167,10 +144,10 @@ void ItemBeiBaoFrame::onLoad() {
         if (auto* tab = elem<ui::CheckBox>(mainTabName(t.page))) tab->setGroup(kMainGroup);
     for (int n = 1; n <= kSubTabs; ++n)
         if (auto* tab = elem<ui::CheckBox>(subTabName(n))) tab->setGroup(kSubGroup);
-    heroAction1 = MoveAction::New(mElemList["heroFrame"], kRunInMs,
-                                  Value::record({{"startX", kRunFromX}, {"startY", kRunY}, {"endX", kRunToX},
-                                                 {"endY", kRunY}, {"moveType", "inertional"}}),
-                                  &ItemBeiBaoFrame::stopHero, this);
+    mascot = UIEmptyMascot::New(mRootFrame, nullptr, {.pane = ui::Rect::xywh(0, 0, kWidth, kPaneH), .frameY = kRunY});
+    mascot->create(mElemList);
+    if (ui::Control* frame = mascot->frame())
+        ui_util::SubscribeEvent(frame, ui::UiEvent::MouseUp, &ItemBeiBaoFrame::onClickActorViewer, this);
     makePage(1);
 }
 
@@ -178,13 +155,11 @@ void ItemBeiBaoFrame::onUnLoad() { releaseAll(); }
 
 // The pages go before the root frame that holds their controls.
 void ItemBeiBaoFrame::releaseAll() {
-    dropPlayer();
     for (auto& p : wnd_list) p.reset();
-    if (heroAction1) Delete(heroAction1);
-    heroAction1 = nullptr;
+    if (mascot) Delete(mascot);
+    mascot = nullptr;
     if (frameAction) Delete(frameAction);
     frameAction = nullptr;
-    haloTurn1_ = haloTurn2_ = 0;
 }
 
 void ItemBeiBaoFrame::SHOW_Action(int showIndex) {
@@ -207,10 +182,10 @@ std::string ItemBeiBaoFrame::originOf(int showIndex) {
 
 void ItemBeiBaoFrame::onShow() {
     BaseWnd::onShow();
-    SetPalyer();
+    if (mascot) mascot->makeActor();
     if (frameAction) frameAction->showAction();
     mRootFrame->setVisible(true);
-    onplay();
+    if (mascot) mascot->turnHalos();
     onRefresh();
     RegisterEvent(EventDefine::ITEM_UPDATE, &ItemBeiBaoFrame::onCancelSell, this);
     RegisterEvent(EventDefine::ITEM_GAIN, &ItemBeiBaoFrame::onCancelSell, this);
@@ -220,10 +195,7 @@ void ItemBeiBaoFrame::onShow() {
 void ItemBeiBaoFrame::onHide() {
     hidePages();
     if (mRootFrame) mRootFrame->setVisible(false);
-    // The run-in stops with the window, so its end never speaks for a mascot that is gone.
-    if (heroAction1) heroAction1->stop();
-    if (player) stopHero();
-    dropPlayer();
+    if (mascot) mascot->dropActor();
     UnRegisterEvent(EventDefine::ITEM_UPDATE, &ItemBeiBaoFrame::onCancelSell, this);
     UnRegisterEvent(EventDefine::ITEM_GAIN, &ItemBeiBaoFrame::onCancelSell, this);
     BaseWnd::onHide();
@@ -231,75 +203,11 @@ void ItemBeiBaoFrame::onHide() {
 
 // ---- the mascot
 
-void ItemBeiBaoFrame::SetPalyer() {
-    dropPlayer();
-    auto* viewer = elem<ui::ActorViewer>("heroView");
-    player = Pet::New();
-    const Value row = GetDataRow("PetConfig", Value(kMascotEntry));
-    const Value model = row.get("Model").isNil() ? row.get("model") : row.get("Model");
-    if (model.isNil()) Log::Error("ItemBeiBaoFrame.SetPalyer PetConfig %d has no model", kMascotEntry);
-    else player->loadModel(model.toString());
-    player->changeAction("run", 1, true);
-    player->setDir(0);
-    if (viewer) player->enterViewer(viewer);
-}
-
-void ItemBeiBaoFrame::dropPlayer() {
-    if (!player) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["heroView"])) player->leaveViewer(viewer);
-    Delete(player);
-    player = nullptr;
-}
-
-void ItemBeiBaoFrame::stopHero() {
-    if (player) player->changeAction("idle", 1, true);
-    auto* txt = dynamic_cast<ui::RichDisplayer*>(mElemList["talk_txt"]);
-    if (!txt) return;
-    txt->clear();
-    const XmlStyle style{.default_color = "ublack", .defalut_font = "ht_20_lc"};
-    txt->addText(XmlConverter::parseText(Localize_cns("BEIBAO_HIMI" + std::to_string(index)), style));
-    txt->scrollToLastRow();
-    if (ui::Control* bubble = mElemList["talk_bg"]) bubble->setVisible(true);
-}
-
 void ItemBeiBaoFrame::StopAction() {
-    if (heroAction1) heroAction1->stop();
-    if (player) player->changeAction("idle", 1, true);
+    if (mascot) mascot->StopAction();
 }
 
 void ItemBeiBaoFrame::onClickActorViewer(const Value&) { SendGetSurprizeMsg(kSurprizeId); }
-
-// ---- halos
-
-// Both halos turn once, opposite ways; the end of the first starts both again while the window shows.
-void ItemBeiBaoFrame::onplay() {
-    stopHalos();
-    ui::Control* halo1 = mElemList["guang1"];
-    ui::Control* halo2 = mElemList["guang2"];
-    if (!halo1 || !halo2) return;
-    // Each round is a whole turn, so it starts from the upright look and the angle never grows.
-    for (ui::Control* halo : {halo1, halo2}) halo->setRotation(0);
-    // About their centres: a halo turned about its corner would sweep across the whole window.
-    ControllerRef turn = ui_util::CreateControllerRotate(halo1, -360, kHaloTurnMs, true);
-    haloTurn1_ = turn.id;
-    ui_util::SubscribeEvent(turn.controller.get(), ui::UiEvent::ControllerFinish, &ItemBeiBaoFrame::onFinishRound, this);
-    haloTurn2_ = ui_util::CreateControllerRotate(halo2, 360, kHaloTurnMs, true).id;
-}
-
-void ItemBeiBaoFrame::onFinishRound(const Value& args) {
-    if (args.get("id").toInteger() != haloTurn1_) return;
-    haloTurn1_ = 0;
-    if (isVisible()) onplay();
-}
-
-// A show while the last turns still run starts them over instead of running two at once.
-void ItemBeiBaoFrame::stopHalos() {
-    if (haloTurn1_)
-        if (ui::Control* halo = mElemList["guang1"]) ui_util::RemoveController(halo, haloTurn1_);
-    if (haloTurn2_)
-        if (ui::Control* halo = mElemList["guang2"]) ui_util::RemoveController(halo, haloTurn2_);
-    haloTurn1_ = haloTurn2_ = 0;
-}
 
 // ---- pages and tabs
 
@@ -432,8 +340,8 @@ size_t ItemBeiBaoFrame::countOfPage() const {
 }
 
 void ItemBeiBaoFrame::isEmptyBeibao() {
-    for (const char* name : {"null_tips", "heroFrame", "guang1", "guang2", "talk_bg"})
-        if (ui::Control* c = mElemList[name]) c->setVisible(false);
+    if (ui::Control* notice = mElemList["null_tips"]) notice->setVisible(false);
+    if (mascot) mascot->hide();
     if (countOfPage() != 0) return;
     if (index == 2 || index == 3) {
         if (ui::Control* strip = mElemList["sceond_bg"]) strip->setVisible(true), strip->moveToFront();
@@ -441,11 +349,8 @@ void ItemBeiBaoFrame::isEmptyBeibao() {
             if (ui::Control* tab = mElemList[subTabName(n)]) tab->setVisible(false);
         if (ui::Control* notice = mElemList["null_tips"]) notice->setVisible(true);
     }
-    if (player) player->changeAction("run", 1, true);
-    if (heroAction1) heroAction1->run();
-    // Above the page frames, which are made after the window's own controls.
-    for (const char* name : {"guang1", "guang2", "heroFrame"})
-        if (ui::Control* c = mElemList[name]) c->setVisible(true), c->moveToFront();
+    // Every empty page says the line of its index; the equipment page's sub-tabs share page 1's.
+    if (mascot) mascot->runIn("BEIBAO_HIMI" + std::to_string(index));
 }
 
 void ItemBeiBaoFrame::onCancelSell(const Value&) { isEmptyBeibao(); }

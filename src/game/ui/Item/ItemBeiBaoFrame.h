@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/UIEmptyMascot.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Item/ItemBeiBaoFrame/BagPage.h"
 
@@ -13,7 +14,6 @@ namespace rpg {
 
 class EquipFrame;
 class FrameExplodeAction;
-class MoveAction;
 class Pet;
 
 // The bag: five pages of the hero's items behind the main tabs (equipment with its four slot
@@ -26,13 +26,11 @@ class ItemBeiBaoFrame : public BaseWnd {
 public:
     static constexpr int kPages = 5;
     static constexpr int kSubTabs = 4;
-    // The mascot's run-in: from the right edge to its place, at the mascot's height.
-    static constexpr double kRunInMs = 1000;
-    static constexpr float kRunFromX = 640, kRunToX = 120, kRunY = 223;
-    // One turn of a halo.
-    static constexpr double kHaloTurnMs = 10000;
-    // The pet entry whose model is the mascot, and the gift a tap on it asks for.
-    static constexpr int kMascotEntry = 18010;
+    // The mascot's run-in: from the right edge to its place, at the mascot's height. It stands in a
+    // pane of 640 x 860 at the window's top-left corner, so that it ends in the pane's middle.
+    static constexpr float kRunFromX = UIEmptyMascot::kRunFromX, kRunToX = 120, kRunY = 223;
+    static constexpr float kPaneH = 2 * kRunY + UIEmptyMascot::kFrameH;
+    // The gift a tap on the mascot asks for.
     static constexpr int kSurprizeId = 5001;
 
     void init(Args& args);
@@ -59,8 +57,7 @@ public:
     void isEmptyBeibao();
     // The item events while shown: the empty check again.
     void onCancelSell(const Value& args);
-    // The end of the run-in: the mascot stands and says the line of the page in view.
-    void stopHero();
+    // The close button's stop: the run-in halts and the mascot stands.
     void StopAction();
     void onClickActorViewer(const Value& args);
     void OnClickClose(const Value& args);
@@ -78,16 +75,12 @@ public:
     std::array<std::unique_ptr<BagPage>, kPages + 1> wnd_list;
     int index = 1;
     int choice = 1;
-    Pet* player = nullptr;
+    // The empty-page mascot; its actor lives from show to hide.
+    UIEmptyMascot* mascot = nullptr;
+    Pet* player() const { return mascot ? mascot->actor() : nullptr; }
     FrameExplodeAction* frameAction = nullptr;
-    MoveAction* heroAction1 = nullptr;
 
 private:
-    void SetPalyer();
-    void dropPlayer();
-    void onplay();
-    void stopHalos();
-    void onFinishRound(const Value& args);
     void makePage(int pageIndex);
     void hidePages();
     void showSubTabs(bool show);
@@ -95,8 +88,6 @@ private:
     void applyMainStyles(int pageIndex);
     void applySubStyles(int n);
     void releaseAll();
-
-    int64_t haloTurn1_ = 0, haloTurn2_ = 0;
 };
 
 }  // namespace rpg

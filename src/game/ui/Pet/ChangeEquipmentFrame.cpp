@@ -331,7 +331,7 @@ void ChangeEquipmentFrame::fillRow(int i, const Row& row) {
         name->setTitle(item.getName());
         name->setTitleColor(equip_look::nameColor(row.quality));
     }
-    if (ui::Control* frame = mElemList[rowPart(i, "frame")]) frame->setImage(GetItemQualityImageNameByEntryId(row.entry));
+    if (ui::Control* frame = mElemList[rowPart(i, "frame")]) frame->setImage(GetItemQualityImageNameByEntryId(row.entry).image);
     if (ui::Control* icon = mElemList[rowPart(i, "icon")])
         icon->setImage("item_" + item.getRefProperty("Icon").toString());
     if (ui::Control* attrIcon = mElemList[rowPart(i, "attrIcon")]) {

@@ -196,7 +196,7 @@ void EquipResonanceFrame::drawSlots(const Value& pet) {
         const PetEquipSlot& s = kPetEquipSlots[k];
         Item* piece = worn[k];
         if (ui::Control* quality = mElemList[slotPart(s, "quality")])
-            quality->setImage(piece ? GetItemQualityImageNameByEntryId(piece->getEntryId()) : "_kuang_3");
+            quality->setImage(piece ? GetItemQualityImageNameByEntryId(piece->getEntryId()).image : "_kuang_3");
         if (ui::Control* icon = mElemList[slotPart(s, "icon")]) {
             const Value row = piece ? GetDataRow("ItemConfig", piece->getEntryId()) : Value();
             icon->setImage(row.isTable() ? "item_" + row.get("Icon").toString() : "");

@@ -78,7 +78,7 @@ const PetEquipSlot* slotOfWord(const std::string& word) {
 
 std::string SubordinateInfoFrame::getEquipQualityImage(const Value& item) {
     const Item* worn = Item::from(item);
-    return worn ? GetItemQualityImageNameByEntryId(worn->getEntryId()) : std::string();
+    return worn ? GetItemQualityImageNameByEntryId(worn->getEntryId()).image : std::string();
 }
 
 // ---- the slots

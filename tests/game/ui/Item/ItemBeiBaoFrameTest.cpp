@@ -187,17 +187,17 @@ TEST_F(ItemBeiBaoFrameTest, ItemEventsRunTheEmptyCheckAtOnce) {
 
 TEST_F(ItemBeiBaoFrameTest, TheMascotLivesFromShowToHideAndATapAsksForTheGift) {
     openBag();
-    ASSERT_NE(bag()->player, nullptr);
-    ObjectRef first(bag()->player);
+    ASSERT_NE(bag()->player(), nullptr);
+    ObjectRef first(bag()->player());
     runIn();
     ASSERT_TRUE(tap("ItemBeiBaoFrame/heroView").ok);
     EXPECT_EQ(sentCount(opCodes::C2G_GET_SURPRIZE), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_GET_SURPRIZE).get("surprizeId").toInteger(), 5001);
     closeBag();
-    EXPECT_EQ(bag()->player, nullptr);
+    EXPECT_EQ(bag()->player(), nullptr);
     EXPECT_EQ(first.get(), nullptr) << "deleted at the hide";
     openBag();
-    EXPECT_NE(bag()->player, nullptr);
+    EXPECT_NE(bag()->player(), nullptr);
 }
 
 TEST_F(ItemBeiBaoFrameTest, TheHaloLoopEndsAtTheFirstTurnAfterAHide) {
@@ -224,7 +224,7 @@ TEST_F(ItemBeiBaoFrameTest, TheTradingPostButtonHidesTheBagAtOnce) {
     openBag();
     ASSERT_TRUE(tap("ItemBeiBaoFrame/btn_jiaoyisuo").ok);
     EXPECT_FALSE(bag()->isVisible()) << "without the shrink-back";
-    EXPECT_EQ(bag()->player, nullptr);
+    EXPECT_EQ(bag()->player(), nullptr);
     auto* sell = window<GoodSellFrame>("GoodSellFrame");
     EXPECT_TRUE(sell->isVisible());
     sell->hideWnd();

@@ -142,7 +142,7 @@ TEST_F(SubordinateInfoFrameEquipTest, SlotsShowTheWornPiecesAndMarkTheEmptyOnes)
     wear(kKnightId, kMoonGown);
     open();
     EXPECT_EQ(part("equip_wuQi_icon")->image(), "item_5004");
-    EXPECT_EQ(part("equip_wuQi_quality")->image(), GetItemQualityImageNameByEntryId(5004));
+    EXPECT_EQ(part("equip_wuQi_quality")->image(), GetItemQualityImageNameByEntryId(5004).image);
     EXPECT_EQ(part("equip_wuQi_strengthenLevel")->title(), "3");
     EXPECT_EQ(part("equip_yiFu_strengthenLevel")->title(), "1") << "no enhance level shows 1";
     EXPECT_EQ(part("equip_wuQi_tips_test")->title(), "");

@@ -105,7 +105,7 @@ void EquipFrame::fillRow(ui::Control*, Item* item, int k) {
     }
     if (ui::Control* box = rowPart(k, "frame")) {
         // Entries without a frame of their own take the frame of their quality.
-        const std::string image = GetItemQualityImageNameByEntryId(item->getEntryId());
+        const std::string image = GetItemQualityImageNameByEntryId(item->getEntryId()).image;
         box->setImage(image.empty() ? quality.image : image);
     }
     if (ui::Control* icon = rowPart(k, "icon")) icon->setImage("item_" + item->getRefProperty("Icon").toString());

@@ -227,7 +227,7 @@ void ItemHintFrame::setMedecineInfo() {
         take(at(kNameX, kStripY + 10, display, "white", kNameW, "ht_24_lc"));
     } else {
         const EntryImageName icon = GetItemImageNameByEntryId(entry);
-        std::string frame = inFairyRange(type) ? GetItemQualityImageNameByEntryId(entry) : std::string();
+        std::string frame = inFairyRange(type) ? GetItemQualityImageNameByEntryId(entry).image : std::string();
         if (frame.empty()) frame = icon.quality.isNil() ? "kuang_1" : EquipQualityImage(static_cast<int>(icon.quality.toInteger()));
         if (frame.empty()) frame = "kuang_1";
         take(Style{.x = kIconX, .y = kIconY, .w = kIconSize, .h = kIconSize, .image = frame});
