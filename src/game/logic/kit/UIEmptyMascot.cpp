@@ -64,11 +64,12 @@ void UIEmptyMascot::create(ElemList& elemList) {
     const ElemInfo elems[] = {
         {.index_type = T::Window, .name = "heroPane", .x = place_.pane.left, .y = place_.pane.top, .w = w, .h = h,
          .layer = ui::Layer::Top, .visible = false, .touchPassThrough = true},
-        {.index_type = T::Label, .name = "guang1", .parent = "heroPane", .x = (w - kHalo1Size) / 2,
-         .y = (h - kHalo1Size) / 2, .w = kHalo1Size, .h = kHalo1Size, .image = "guangQuan", .visible = false,
-         .touchPassThrough = true, .overflow = true},
+        // The outer halo behind the inner one.
         {.index_type = T::Label, .name = "guang2", .parent = "heroPane", .x = (w - kHalo2W) / 2,
          .y = (h - kHalo2H) / 2, .w = kHalo2W, .h = kHalo2H, .image = "guangQuan_02", .visible = false,
+         .touchPassThrough = true, .overflow = true},
+        {.index_type = T::Label, .name = "guang1", .parent = "heroPane", .x = (w - kHalo1Size) / 2,
+         .y = (h - kHalo1Size) / 2, .w = kHalo1Size, .h = kHalo1Size, .image = "guangQuan", .visible = false,
          .touchPassThrough = true, .overflow = true},
         {.index_type = T::Window, .name = "heroFrame", .parent = "heroPane", .x = toX, .y = place_.frameY,
          .w = kFrameW, .h = kFrameH, .visible = false, .overflow = true},

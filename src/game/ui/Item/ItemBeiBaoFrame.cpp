@@ -143,7 +143,11 @@ void ItemBeiBaoFrame::onLoad() {
     for (const MainTab& t : kMainTabs)
         if (auto* tab = elem<ui::CheckBox>(mainTabName(t.page))) tab->setGroup(kMainGroup);
     for (int n = 1; n <= kSubTabs; ++n)
-        if (auto* tab = elem<ui::CheckBox>(subTabName(n))) tab->setGroup(kSubGroup);
+        if (auto* tab = elem<ui::CheckBox>(subTabName(n))) {
+            tab->setGroup(kSubGroup);
+            // The sub-tab carries the red dot of its guide tip.
+            GuideSystem::getInstance()->bindBtnTips(kSlotTabs[n - 1].guideTip, mRootFrame, tab);
+        }
     mascot = UIEmptyMascot::New(mRootFrame, nullptr, {.pane = ui::Rect::xywh(0, 0, kWidth, kPaneH), .frameY = kRunY});
     mascot->create(mElemList);
     if (ui::Control* frame = mascot->frame())

@@ -77,9 +77,14 @@ TEST_F(ItemBeiBaoFrameTest, SubTabsSetTheSlotTypeAndClearTheirTips) {
     };
     openBag();
     for (const Case& k : cases) {
+        const std::string tab = "sceond" + std::to_string(k.n);
         guide()->showBtnList(k.tip);
-        tapTab("sceond" + std::to_string(k.n));
+        ui::Control* dot = part(tab)->findChild("btnTips");
+        ASSERT_NE(dot, nullptr) << k.n;
+        EXPECT_TRUE(dot->isShown()) << k.n << ": the sub-tab shows its tip's red dot";
+        tapTab(tab);
         EXPECT_FALSE(guide()->hasBtnTips(k.tip)) << k.n;
+        EXPECT_FALSE(dot->isVisible()) << k.n << ": the tap cleared it";
         EXPECT_EQ(bag()->choice, k.n);
         EXPECT_EQ(bag()->equipPage()->type_list, k.type) << k.n;
         EXPECT_EQ(part("sceond" + std::to_string(k.n))->font(), "ht_20_cc_stroke_saddlebrown");
