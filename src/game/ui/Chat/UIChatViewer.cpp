@@ -49,7 +49,8 @@ UIChatViewer* UIChatViewer::New(Object* owner, ui::Control* rootFrame, ElemList&
 void UIChatViewer::create(ElemList& elemList) {
     ui::Control* root = ui::controlOf(Value(root_));
     if (!root) {
-        Log::Error("UIChatViewer.New root frame is nil");
+        const Object* owner = owner_.get();
+        Log::Error("UIChatViewer.New %s: root frame is nil", owner ? owner->classname() : std::string("no owner"));
         return;
     }
     using T = ui::ControlType;

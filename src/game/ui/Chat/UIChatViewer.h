@@ -26,7 +26,7 @@ public:
     static constexpr size_t kMaxMessages = 4;
     static constexpr size_t kShownRows = 4;
 
-    // Args: owner window, root frame, x, y.
+    // Args: the window that keeps it (named in its error lines), its root frame, x, y.
     void init(Args& args);
     void destory();
 

@@ -136,6 +136,15 @@ TEST_F(UIChatViewerTest, ItShowsWithItsWindowAndGoesWithItsDelete) {
     frames(1, 16);
     EXPECT_EQ(strip.get(), nullptr) << "its controls go with it";
     receive(message(WORLD, 20001, "after"));  // nobody listens any more
+
+    // Without a root frame there is no strip, and the chat goes on without it.
+    expectErrorLine("UIChatViewer.New");
+    ElemList none;
+    viewer = UIChatViewer::New(&owner, nullptr, none, 5, 80);
+    EXPECT_EQ(viewer->strip(), nullptr);
+    EXPECT_EQ(none.size(), 0u);
+    viewer->setVisible(true);
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 }  // namespace
