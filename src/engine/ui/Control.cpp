@@ -320,6 +320,13 @@ void Control::setVisible(bool visible) {
     if (visible && parent_ && parent_->type_ == ControlType::Root) moveToFront();
     if (modal_) system_->modalChanged(this);
     changed();
+    if (!visible) system_->focusLeaves(this);
+}
+
+void Control::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    changed();
+    if (!enabled) system_->focusLeaves(this);
 }
 
 bool Control::isShown() const {

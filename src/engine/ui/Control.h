@@ -174,7 +174,8 @@ public:
     bool isVisible() const { return visible_; }
     // Visible itself, every ancestor visible, and attached to the root window.
     bool isShown() const;
-    void setEnabled(bool enabled) { enabled_ = enabled, changed(); }
+    // Hiding or disabling the edit box that holds the focus, or an ancestor of it, takes the focus away.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     // Enabled itself and every ancestor enabled.
     bool isEffectivelyEnabled() const;

@@ -130,6 +130,7 @@ const char* uiEventName(UiEvent e) {
         case UiEvent::ScrollChange: return "scroll_change";
         case UiEvent::ValueChange: return "value_change";
         case UiEvent::TextChange: return "text_change";
+        case UiEvent::LoseFocus: return "lose_focus";
         case UiEvent::DragBegin: return "drag_begin";
         case UiEvent::Drop: return "drop";
         case UiEvent::DragEnd: return "drag_end";

@@ -154,6 +154,7 @@ enum class UiEvent {
     ScrollChange,    // a scroll area's scroll position changed (the record's offsetX, offsetY)
     ValueChange,     // a slider's value changed (the record's value)
     TextChange,      // an edit's text changed (the record's text)
+    LoseFocus,       // an edit box lost the focus (the record's text: its text then)
     DragBegin,       // a drag of a drag source begins; a handler may refuse it or name drop targets
     Drop,            // a dragged control was dropped on one of its targets (the record's target)
     DragEnd,         // a drag of a drag source ended (the record's target: the one that took it, or nil)

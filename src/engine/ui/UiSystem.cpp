@@ -109,6 +109,26 @@ void UiSystem::setActiveFrame(Control* frame, bool on) {
     if (before && before != frame) dispatch(before, UiEvent::Deactivate, lastPress_.x, lastPress_.y);
 }
 
+Edit* UiSystem::focusedEdit() const { return dynamic_cast<Edit*>(controlOf(Value(focus_))); }
+
+void UiSystem::setFocus(Edit* edit) {
+    if (edit && !edit->takesFocus()) edit = nullptr;
+    Edit* before = focusedEdit();
+    if (before == edit) return;
+    focus_ = edit ? ObjectRef(edit) : ObjectRef();
+    if (!before) return;
+    Value record = before->eventRecord(UiEvent::LoseFocus);
+    record.set("text", before->text());
+    before->fireEvent(UiEvent::LoseFocus, record);
+}
+
+void UiSystem::focusLeaves(const Control* c) {
+    // Every hide and disable asks: without a holder the answer is at hand.
+    if (!focus_.get()) return;
+    Edit* holder = focusedEdit();
+    if (holder && (holder == c || c->isAncestorOf(holder))) setFocus(nullptr);
+}
+
 void UiSystem::modalChanged(Control* c) {
     auto it = std::find(modals_.begin(), modals_.end(), c);
     if (c->isModal() && !c->isReleased()) {
@@ -119,6 +139,7 @@ void UiSystem::modalChanged(Control* c) {
 }
 
 void UiSystem::onControlReleased(Control* c) {
+    if (focus_.get() == c) focus_ = ObjectRef();
     if (c->isModal()) modals_.erase(std::remove(modals_.begin(), modals_.end(), c), modals_.end());
     if (c->controllerCount > 0) controllers_.removeAll(c);
     removeTicker(c);
@@ -296,6 +317,8 @@ void UiSystem::touchUp(float x, float y) {
     touch_ = Touch{};
     if (t.ignored || !touchesOn()) return;
     fireRoot(UiEvent::RootMouseUp, x, y);
+    settleFocus(t, {x, y});
+    if (touch_.active || !touchesOn()) return;
     if (Control* modal = controlOf(Value(t.turnedAwayBy))) {
         if (modal->isShown()) dispatch(modal, UiEvent::ModalScreen, x, y);
         return;
@@ -325,6 +348,16 @@ void UiSystem::touchUp(float x, float y) {
     dispatch(taker, UiEvent::MouseUp, x, y);
     dispatch(taker, UiEvent::Click, x, y);
     tapped(taker, {x, y});
+}
+
+void UiSystem::settleFocus(const Touch& t, Point at) {
+    // A drag (a scroll, a slide, a carry) leaves the focus where it is.
+    if (t.gesture != Gesture::None) return;
+    Edit* box = nullptr;
+    for (Control* c = controlOf(Value(t.target)); c && !box; c = c->parent()) box = dynamic_cast<Edit*>(c);
+    Control* hit = box ? hitTest(at.x, at.y) : nullptr;
+    const bool inside = hit && (hit == box || box->isAncestorOf(hit));
+    setFocus(inside ? box : nullptr);
 }
 
 void UiSystem::tapped(Control* taker, Point at) {

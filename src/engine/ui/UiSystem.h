@@ -69,6 +69,17 @@ public:
     Control* activeFrame() const;
     void setActiveFrame(Control* frame, bool on);
 
+    // Focus: at most one edit box holds it. Each press that ends without a drag settles it: a
+    // release on the box that took the press gives that box the focus when it takes it
+    // (Edit::takesFocus), and any other release takes the focus away. The box that loses the focus
+    // fires LoseFocus, also when it is hidden, disabled or made read only while it holds it; a
+    // released box loses it without the event.
+    Edit* focusedEdit() const;
+    // Gives the focus to a box, or takes it away (null, or a box that takes no focus).
+    void setFocus(Edit* edit);
+    // Takes the focus away when `c` holds it or lies above the box that holds it.
+    void focusLeaves(const Control* c);
+
     // Touch input, in screen (design) coordinates. One finger at a time: a press that comes while
     // another is under way first ends that one without a release (its drag, if any, is cancelled).
     void touchDown(float x, float y);
@@ -127,6 +138,7 @@ private:
     void carryEnded(Control* source, Control* taker, Point at, bool cancelled);
     void cancelTouch(bool keepIgnoring);
     void tapped(Control* taker, Point at);
+    void settleFocus(const Touch& t, Point at);
 
     RootWindow* root_ = nullptr;
     FontSet fonts_;
@@ -140,6 +152,7 @@ private:
     bool touchEnabled_ = true;
     bool keypadEnabled_ = true;
     ObjectRef activeFrame_;
+    ObjectRef focus_;
     int64_t clock_ = 0;  // frame time so far, for double taps
     uint64_t orderSeed_ = 0;
     size_t live_ = 0;

@@ -80,10 +80,17 @@ namespace {
 constexpr char kLinkMarker = '\x03';
 }  // namespace
 
-void Edit::setText(const std::string& text) {
+void Edit::setText(const std::string& given) {
     std::string before = text_;
+    std::string text;
+    if (digitsOnly_) {
+        for (char c : given)
+            if (c >= '0' && c <= '9') text += c;
+    } else {
+        text = given;
+    }
     if (maxLength_ == 0 || metrics::utf8Length(text) <= maxLength_) {
-        text_ = text;
+        text_ = std::move(text);
     } else {
         size_t pos = 0;
         for (size_t n = 0; n < maxLength_ && pos < text.size(); ++n) metrics::decode(text, pos);
@@ -97,6 +104,7 @@ void Edit::setText(const std::string& text) {
 }
 
 void Edit::typeText(std::string_view text) {
+    if (readOnly_) return;
     size_t pos = 0;
     while (pos < text.size()) {
         size_t start = pos;
@@ -125,6 +133,20 @@ void Edit::appendMarkup(std::string_view markup) {
     }
     closeLink();
     setText(text_ + add);
+}
+
+bool Edit::hasFocus() const { return system().focusedEdit() == this; }
+
+bool Edit::takesFocus() const { return !readOnly_ && isShown() && isEffectivelyEnabled(); }
+
+void Edit::setReadOnly(bool on) {
+    readOnly_ = on;
+    if (on) system().focusLeaves(this);
+}
+
+void Edit::setDigitsOnly(bool on) {
+    digitsOnly_ = on;
+    if (on) setText(text_);
 }
 
 std::string Edit::displayText() const {

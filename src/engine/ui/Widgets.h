@@ -78,11 +78,27 @@ public:
     std::string displayText() const;
     bool showsPlaceholder() const { return text_.empty() && !placeholder_.empty(); }
 
+    // Focus (see UiSystem::setFocus): a tap on the box gives it the focus when it takes it, and a
+    // tap anywhere else takes it away again, firing LoseFocus.
+    bool hasFocus() const;
+    // Shown, enabled with every ancestor, and not read only.
+    bool takesFocus() const;
+    // A read-only box takes no focus and no typing; code still sets its text. Making the box
+    // that holds the focus read only takes the focus away.
+    void setReadOnly(bool on);
+    bool isReadOnly() const { return readOnly_; }
+    // A digits-only box keeps only the ASCII digits of any text that goes in, typed or set, as a
+    // number pad would let through; switching it on drops the other characters held.
+    void setDigitsOnly(bool on);
+    bool isDigitsOnly() const { return digitsOnly_; }
+
 private:
     std::string text_;
     std::string placeholder_;
     std::string mask_;
     size_t maxLength_ = 0;
+    bool readOnly_ = false;
+    bool digitsOnly_ = false;
     std::map<std::string, std::string, std::less<>> linkLabels_;  // payload -> label
 };
 

@@ -1,7 +1,6 @@
 #include "game/logic/NotificationTime.h"
 
-#include <ctime>
-
+#include "game/logic/TimeUtil.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -25,17 +24,15 @@ Value GetNotificationDelayTime(int64_t nowSeconds, const Value& record) {
         Log::Error("GetNotificationDelayTime %s has no time of day", record.get("Id").toString());
         return Value();
     }
-    const std::time_t now = static_cast<std::time_t>(nowSeconds);
-    std::tm local{};
-    localtime_r(&now, &local);
-    const int64_t sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+    const LocalDate local = localDateOf(nowSeconds).value_or(LocalDate{});
+    const int64_t sinceMidnight = int64_t{local.hour} * 3600 + local.minute * 60 + local.second;
     int64_t delay = hour * 3600 + minute * 60 - sinceMidnight;
     if (weekDay == 0) {
         if (delay < 0) delay += kDay;
         return Value(delay);
     }
-    // tm_wday counts from Sunday (0); the table counts Monday 1 to Sunday 7.
-    const int64_t today = local.tm_wday == 0 ? 7 : local.tm_wday;
+    // The local week counts from Sunday (0); the table counts Monday 1 to Sunday 7.
+    const int64_t today = local.weekDay == 0 ? 7 : local.weekDay;
     int64_t days = (weekDay - today + 7) % 7;
     if (days == 0 && delay < 0) days = 7;
     return Value(delay + days * kDay);

@@ -1,6 +1,5 @@
 #include "game/logic/scene/ActorServices.h"
 
-#include <cstdio>
 #include <map>
 
 #include "game/logic/DataTables.h"
@@ -17,16 +16,6 @@ std::string FightFontText(const std::string& key) {
     };
     auto it = images.find(key);
     return it == images.end() ? std::string() : it->second;
-}
-
-std::pair<int64_t, std::string> simple_transform_time(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    const int64_t days = seconds / 86400;
-    const int64_t rest = seconds % 86400;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(rest / 3600),
-                  static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));
-    return {days, text};
 }
 
 std::string markTransfer(int mark) {

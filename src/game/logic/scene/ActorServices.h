@@ -42,8 +42,7 @@ inline constexpr int DIALOG_FUNCTION_NODEID = 1;
 // The word image of a combat text key ("dodge" -> "zi_shanBi"); "" for a key without one.
 std::string FightFontText(const std::string& key);
 
-// Seconds as (days, "hh:mm:ss") with the hours of the last day; negative seconds count as 0.
-std::pair<int64_t, std::string> simple_transform_time(int64_t seconds);
+// Seconds as hours, minutes and seconds: simple_transform_time (TimeUtil.h).
 
 // The image of an NPC offer's mark (a task status or a function mark); "" for one without an image.
 std::string markTransfer(int mark);

@@ -1,8 +1,6 @@
 #include "game/ui/Campaign/CopyCardFrameNotices.h"
 
 #include <algorithm>
-#include <cinttypes>
-#include <cstdio>
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
@@ -11,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -157,10 +156,8 @@ bool CopyCardFrame::everyExciteGoalDone() const {
 }
 
 std::string exciteTimeText(int64_t seconds) {
-    char out[48];
-    std::snprintf(out, sizeof out, "%" PRId64 ":%02d:%02d", seconds / 3600, static_cast<int>(seconds % 3600 / 60),
-                  static_cast<int>(seconds % 60));
-    return out;
+    const auto [time, text] = simple_transform_time(seconds);
+    return std::to_string(time.hours) + ":" + text.mins + ":" + text.secs;
 }
 
 std::string excitePrizeText(const Value& goal) {

@@ -11,6 +11,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ServerClock.h"
@@ -356,7 +357,7 @@ void CharacterUpperFrame::onCountDown(double) {
         placeStatusIcons(132 - (visibleElem("faction_name") ? 20 : 0) + getChengHaoOffsetY());
         return;
     }
-    if (line) line->setTitle(simple_transform_time(left).second);
+    if (line) line->setTitle(simple_transform_time(left).second.hms());
 }
 
 void CharacterUpperFrame::stopCountDown() {

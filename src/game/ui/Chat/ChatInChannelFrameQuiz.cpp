@@ -1,6 +1,5 @@
 // The chat window's online quiz (a panel over the System tab's list with a 60 s countdown) and the
 // scripted World lines a new player sees once a minute until the last starter stage is cleared.
-#include <cstdio>
 
 #include "core/Format.h"
 #include "engine/ui/RichText.h"
@@ -10,6 +9,7 @@
 #include "game/logic/GameRandom.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -31,14 +31,6 @@ constexpr int64_t kFakeChatKeyBase = 10000;
 constexpr int64_t kDefaultBody = 18000;
 // The given-name rows the female branch of a random name counts with.
 constexpr int64_t kFemaleNameRows = 1352;
-
-// Minutes and seconds, each with two digits ("01:00", "00:09").
-std::string clockText(int64_t seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return text;
-}
 
 // The rows of a table, in key order, or none.
 std::vector<std::pair<Value, Value>> rowsOf(const std::string& table) {
@@ -172,7 +164,7 @@ void ChatInChannelFrame::onOneSecondTimeOut(double) {
         questionArrived(questionIndex);
         refreshQuestion = true;
     }
-    if (ui::Control* label = mElemList["remainTime"]) label->setTitle(Localize_cns("ANSWER_REMAIN_TIME") + clockText(remaining));
+    if (ui::Control* label = mElemList["remainTime"]) label->setTitle(Localize_cns("ANSWER_REMAIN_TIME") + minutesClockText(remaining));
 }
 
 void ChatInChannelFrame::stopQuestionTimer() {

@@ -1,7 +1,6 @@
 #include "game/ui/Common/MsgSystem.h"
 
 #include <algorithm>
-#include <ctime>
 #include <optional>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "core/Format.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/LayerClass.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -35,10 +35,8 @@ namespace rpg {
 namespace {
 // Whether two instants fall on the same local calendar date (year, month and day).
 bool sameLocalDate(int64_t a, int64_t b) {
-    std::time_t ta = static_cast<std::time_t>(a), tb = static_cast<std::time_t>(b);
-    std::tm da{}, db{};
-    if (!localtime_r(&ta, &da) || !localtime_r(&tb, &db)) return false;
-    return da.tm_year == db.tm_year && da.tm_mon == db.tm_mon && da.tm_mday == db.tm_mday;
+    const std::optional<LocalDate> da = localDateOf(a), db = localDateOf(b);
+    return da && db && da->year == db->year && da->month == db->month && da->day == db->day;
 }
 }  // namespace
 
@@ -217,18 +215,6 @@ const char* equipColour(int64_t quality) {
     }
 }
 
-// The local date and time of an instant in a strftime-style format; nothing for a format that
-// writes nothing or an instant the platform cannot turn into a date.
-std::optional<std::string> localDate(int64_t seconds, const std::string& fmt) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (fmt.empty() || !localtime_r(&t, &tm)) return std::nullopt;
-    char buf[256];
-    size_t n = std::strftime(buf, sizeof buf, fmt.c_str(), &tm);
-    if (n == 0) return std::nullopt;
-    return std::string(buf, n);
-}
-
 // The item name of kind 15: coloured by type and quality, the entry itself without a template.
 std::string colouredItemName(const Value& entry, const Value& quality) {
     Value info = ItemSystem::getInstance()->getItemTemplateInfo(entry);
@@ -276,7 +262,7 @@ Value MsgSystem::AnalyzeMsg(int result, Value args, const Value& record) {
         case 6: arg = "mapname"; break;
         case 10:
             if (Value fmt = transform[99 + i]; fmt.isText())
-                if (auto text = localDate(arg.toInteger(), fmt.text())) arg = *text;
+                if (auto text = formatLocalDate(arg.toInteger(), fmt.text())) arg = *text;
             break;
         case 11: arg = GetDataRow("CampaignConfig", arg)["indexName"]; break;
         case 12: arg = GetDataRow("PetConfig", arg)["Name"]; break;

@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/WingFightMessages.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/FightLimitTime.h"
@@ -204,9 +205,8 @@ void FightTimeFrame::updateTime() {
     auto limit = opFightLimitTime.find(fightKind());
     const int64_t limitMs = limit == opFightLimitTime.end() ? kDefaultLimitMs : limit->second;
     const int64_t remaining = std::max<int64_t>(0, limitMs - fight()->getCurFightTime().second);
-    // "hh:mm:ss" of the whole seconds left, the hours dropped.
-    const std::string clock = simple_transform_time(remaining / 1000).second;
-    if (ui::Control* label = mElemList["time_num"]) label->setTitle(clock.substr(clock.size() - 5));
+    // The whole seconds left as "mm:ss", the hours dropped.
+    if (ui::Control* label = mElemList["time_num"]) label->setTitle(simple_transform_time(remaining / 1000).second.ms());
 }
 
 void FightTimeFrame::initFastEnd() {

@@ -1,7 +1,6 @@
 #include "game/ui/MainMenu/SystemSettingFrame.h"
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 
 #include "engine/Device.h"
@@ -10,6 +9,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/RetryLogin.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/scene/SceneManagers.h"
@@ -221,12 +221,8 @@ void SystemSettingFrame::stopClock() {
 }
 
 void SystemSettingFrame::onClockTick(double) {
-    const std::time_t now = static_cast<std::time_t>(GetServerTime());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[64] = {};
-    std::strftime(text, sizeof text, "%X", &local);
-    if (ui::Control* line = mElemList["serverTime"]) line->setTitle(Localize_cns("TITLE_SERVER_TIME") + "  " + text);
+    const std::string clock = formatLocalDate(GetServerTime(), "%X").value_or("");
+    if (ui::Control* line = mElemList["serverTime"]) line->setTitle(Localize_cns("TITLE_SERVER_TIME") + "  " + clock);
 }
 
 std::string SystemSettingFrame::officialUrl() {

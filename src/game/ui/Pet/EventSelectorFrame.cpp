@@ -11,6 +11,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/PetInteractMessages.h"
@@ -44,7 +45,6 @@ constexpr const char* kMilestoneBack = "huDongJinDuDi";
 constexpr const char* kMilestoneFill = "huDongJinDuDiTiao";
 
 std::string markName(size_t n) { return "point" + std::to_string(n); }
-std::string twoDigits(int64_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
 bool highQuality(int64_t quality) { return quality >= opPetQuality::purple; }
 }  // namespace
 
@@ -236,8 +236,7 @@ void EventSelectorFrame::onTick(double) {
     if (interactCount >= kMaxCharges) {
         text += "#cyan(" + Localize_cns("IT_IS_FULL") + ")#rf";
     } else if (restore) {
-        const int64_t shown = std::max<int64_t>(left, 0);
-        text += "#lime(" + twoDigits(shown / 60) + ":" + twoDigits(shown % 60) + ")#rf";
+        text += "#lime(" + minutesClockText(left) + ")#rf";
     }
     if (auto* box = elem<ui::RichDisplayer>("countText")) {
         box->clear();

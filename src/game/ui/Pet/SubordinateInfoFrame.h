@@ -153,8 +153,6 @@ public:
     // The daily ask record: pet entry to the reset time of its question; an absent or unreadable
     // setting reads as an empty map.
     static Value readTipsRecord();
-    // The first local midnight after a time (seconds since the epoch).
-    static int64_t nextLocalMidnight(int64_t seconds);
     // ---- equipment slots, tips and resonance (SubordinateInfoFrameEquip.cpp)
     void checkEquipResonance();
     static std::string getEquipQualityImage(const Value& item);

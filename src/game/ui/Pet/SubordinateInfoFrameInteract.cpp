@@ -2,7 +2,6 @@
 // running pet task, the daily ask, the level and intimacy checks, the last-played advice), the
 // request, its answer, and the notice over the heart for free charges. The screen's questions are
 // answered in DialogCallBack.
-#include <ctime>
 #include <string>
 
 #include "core/Format.h"
@@ -10,6 +9,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/SchoolText.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/systems/Config.h"
@@ -85,16 +85,6 @@ Value SubordinateInfoFrame::readTipsRecord() {
         return Value::table();
     }
     return record;
-}
-
-int64_t SubordinateInfoFrame::nextLocalMidnight(int64_t seconds) {
-    const time_t now = static_cast<time_t>(seconds);
-    std::tm local{};
-    if (!localtime_r(&now, &local)) return seconds + 24 * 3600;
-    local.tm_mday += 1;
-    local.tm_hour = local.tm_min = local.tm_sec = 0;
-    local.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&local));
 }
 
 // ---- the heart

@@ -15,6 +15,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/scene/SceneActors.h"
@@ -65,8 +66,6 @@ const QualityLook& lookOf(int64_t quality) {
 bool placedBySlot(int64_t quality) { return quality == opPetQuality::gray || quality == opPetQuality::green; }
 
 int64_t heroGold() { return GetHeroPropertyInfo().get("gold").toInteger(); }
-
-std::string twoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 void tip(const std::string& text) { MsgSystem::getInstance()->AddTagTips(text); }
 
@@ -526,7 +525,7 @@ void SelectPetToChallengeFrame::onColdTick(double) {
         if (ui::Control* strip = mElemList["freeTimes"]) strip->setVisible(PetSystem::getInstance()->getRecruitFreeFights() > 0);
         return;
     }
-    if (ui::Control* value = mElemList["coldTimeValue"]) value->setTitle(twoDigits(left / 60) + ":" + twoDigits(left % 60));
+    if (ui::Control* value = mElemList["coldTimeValue"]) value->setTitle(minutesClockText(left));
 }
 
 void SelectPetToChallengeFrame::stopColdTimer() {

@@ -159,6 +159,8 @@ TEST_F(CharacterUpperFrameTest, OnTheLegionMapTheCountdownReadsHoursMinutesSecon
     setServerTime(1000);
     frame_->setTimeCountDown(true, Value(int64_t{1000 + 3661}));
     EXPECT_EQ(c("Time")->title(), "01:01:01");
+    frame_->setTimeCountDown(true, Value(int64_t{1000 + 26 * 3600 + 5 * 60 + 9}));
+    EXPECT_EQ(c("Time")->title(), "26:05:09") << "the hours go on past a day";
     frame_->setTimeCountDown(true, Value(int64_t{1000}));
     EXPECT_TRUE(c("Time")->isVisible());
     EXPECT_EQ(c("Time")->title(), "00:00:00");

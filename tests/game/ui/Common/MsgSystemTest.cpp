@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -12,6 +9,7 @@
 #include "game/logic/systems/Config.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "support/ScopedTimeZone.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
@@ -50,20 +48,6 @@ public:
 // is still the day before in UTC tells the local date from the UTC one.
 class MsgSystemTest : public WindowTest {
 protected:
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-        WindowTest::SetUp();
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
     MsgSystem& tips() { return *MsgSystem::getInstance(); }
     ConfirmFrame* dialog() { return tips().confirmDialog; }
     bool dialogShown() { return dialog() && dialog()->isVisible(); }
@@ -85,7 +69,7 @@ protected:
     static constexpr int64_t kApr10At11 = 1775790000;     // 2026-04-10 11:00 local: same day of the month
 
 private:
-    std::optional<std::string> savedTz_;
+    ScopedTimeZone zone_{"CST-8"};
 };
 
 TEST_F(MsgSystemTest, QuestionsShowOneAtATimeInTheOrderAsked) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/TipServices.h"
@@ -13,6 +9,7 @@
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/Common/ScreenTipsFrame.h"
 #include "game/ui/Common/TagTips.h"
+#include "support/ScopedTimeZone.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -99,10 +96,7 @@ TEST_F(NetTipsTest, ADroppedResultMessagePlaysNoSound) {
 
 TEST_F(NetTipsTest, TheTransformKinds) {
     // Dates are written in local time: the zone is pinned for the date case.
-    const char* tz = std::getenv("TZ");
-    const std::optional<std::string> savedTz = tz ? std::optional<std::string>(tz) : std::nullopt;
-    setenv("TZ", "UTC", 1);
-    tzset();
+    const ScopedTimeZone zone("UTC");
     struct Case {
         const char* name;
         Value record;
@@ -145,9 +139,6 @@ TEST_F(NetTipsTest, TheTransformKinds) {
     Value noFormat = Value::table();
     noFormat.set(1, 10);
     EXPECT_EQ(analyze(rec("%s", noFormat), Value::list({1773108000})), "1773108000");
-    if (savedTz) setenv("TZ", savedTz->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(NetTipsTest, ColouredItemNamesRunInPositionOrderAndDropTheQualityAfterwards) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <ctime>
 #include <set>
 
 #include "game/logic/systems/GuideSystem.h"
@@ -17,6 +15,7 @@
 #include "game/ui/MainMenu/NoticeConfigFrame.h"
 #include "game/ui/MainMenu/SecondMenuFrame.h"
 #include "game/ui/MainMenu/SystemSettingFrame.h"
+#include "support/ScopedTimeZone.h"
 #include "support/Snapshot.h"
 
 namespace rpg::test {
@@ -135,10 +134,7 @@ TEST_F(NoticeConfigTest, ARowTheSdkWouldRefuseIsSkippedAndTheChoiceKept) {
 }
 
 TEST_F(NoticeConfigTest, TheFirstShowingIsTheNextTimeOfDayOrOfTheWeek) {
-    const char* tz = std::getenv("TZ");
-    const std::string saved = tz ? tz : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
+    const ScopedTimeZone zone("UTC");
     const int64_t now = 1700000000;  // Tuesday 22:13:20 UTC
     const struct {
         int hour, minute, weekDay;
@@ -154,9 +150,6 @@ TEST_F(NoticeConfigTest, TheFirstShowingIsTheNextTimeOfDayOrOfTheWeek) {
         const Value record = Value::record({{"Id", "n"}, {"hour", c.hour}, {"minute", c.minute}, {"weekDay", c.weekDay}});
         EXPECT_EQ(GetNotificationDelayTime(now, record), c.delay);
     }
-    if (tz) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(NoticeConfigTest, GroupLookups) {

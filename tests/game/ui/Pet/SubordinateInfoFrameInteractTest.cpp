@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +32,7 @@
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "game/ui/PetInvite/FateInviteFrame.h"
 #include "launch/framework/LaunchDefine.h"
+#include "support/ScopedTimeZone.h"
 #include "support/Snapshot.h"
 #include "game/ui/Pet/PetScreenTest.h"
 #include "support/WindowTest.h"
@@ -56,11 +54,6 @@ class SubordinateInfoFrameInteractTest : public PetScreenTest {
 protected:
     void SetUp() override {
         PetScreenTest::SetUp();
-        // The daily ask works on the local calendar: the zone is pinned.
-        const char* tz = std::getenv("TZ");
-        savedTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "XST-8", 1);
-        tzset();
         for (const char* model : {"11", "12", "15", "18000", "18001", "18031"})
             scene::Scene::get().models().define(model, {{"idle", 1000}, {"run", 500}, {"attack", 800}, {"shoot", 800},
                                                         {"cast", 800}});
@@ -73,9 +66,6 @@ protected:
     void TearDown() override {
         GAME_FRESH = false;
         PetScreenTest::TearDown();
-        if (savedTz_) setenv("TZ", savedTz_->c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
     }
 
     static PetRecordField pet(int32_t uid, int32_t entry, double intimate, double level = 30) {
@@ -133,7 +123,8 @@ protected:
     }
 
 private:
-    std::optional<std::string> savedTz_;
+    // The daily ask works on the local calendar: the zone is pinned.
+    ScopedTimeZone zone_{"XST-8"};
 };
 
 // ---- the interaction chain

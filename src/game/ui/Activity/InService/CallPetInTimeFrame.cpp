@@ -1,7 +1,6 @@
 #include "game/ui/Activity/InService/CallPetInTimeFrame.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "engine/ui/Control.h"
 #include "engine/ui/Widgets.h"
@@ -10,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/ServerClock.h"
@@ -170,13 +170,10 @@ void CallPetInTimeFrame::onTimeTick(double) {
 }
 
 void CallPetInTimeFrame::writeEndTime() {
-    const std::time_t at = static_cast<std::time_t>(endTime);
-    std::tm local{};
-    localtime_r(&at, &local);
+    const LocalDate at = localDateOf(static_cast<int64_t>(endTime)).value_or(LocalDate{});
     if (ui::Control* line = mElemList["timeText"])
-        line->setTitle(format(Localize_cns("ACTIVITY_FINISH_TIME"), int64_t{local.tm_year + 1900},
-                              int64_t{local.tm_mon + 1}, int64_t{local.tm_mday}, int64_t{local.tm_hour},
-                              int64_t{local.tm_min}));
+        line->setTitle(format(Localize_cns("ACTIVITY_FINISH_TIME"), int64_t{at.year}, int64_t{at.month},
+                              int64_t{at.day}, int64_t{at.hour}, int64_t{at.minute}));
 }
 
 // ---- handlers
