@@ -90,6 +90,9 @@ public:
     // actions of no duration. False for an empty name.
     bool loadModel(const std::string& model);
     const std::string& model() const { return model_; }
+    // The wing model the actor wears over its own model, by name; empty for none.
+    void setWing(std::string model) { wing_ = std::move(model); }
+    const std::string& wing() const { return wing_; }
     // Plays an action of the model by name or by its place in the model's list (from 0), at a speed
     // (1 is the action's own pace; 0 or less counts as 1) once or looping. A play that is not
     // looping notifies "end" to the listeners once its time is over; one of no duration does so on
@@ -141,6 +144,9 @@ public:
     void advance(int64_t micros, uint64_t frame, bool paused = false);
 
 private:
+    // The scene places the anchors again when its camera has followed an actor.
+    friend class Scene;
+
     void startAction(const std::string& action, int64_t durationMs, float speed, bool loop);
     void notify(const std::string& notice);
     void placeAnchor();
@@ -167,6 +173,7 @@ private:
     float speed_ = kWalkSpeed;
 
     std::string model_;
+    std::string wing_;
     std::string action_;
     bool playing_ = false;
     bool loop_ = false;

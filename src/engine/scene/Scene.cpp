@@ -66,6 +66,32 @@ Cell Scene::cellAt(ui::Point p) {
     return {cellOf(p.x), cellOf(p.y)};
 }
 
+void Scene::cameraLinkActor(Actor* actor) {
+    cameraActor_ = ObjectRef(actor && !actor->isDetached() ? actor : nullptr);
+    followCamera();
+}
+
+Actor* Scene::cameraActor() const {
+    auto* a = static_cast<Actor*>(cameraActor_.get());
+    return a && !a->isDetached() ? a : nullptr;
+}
+
+void Scene::followCamera() {
+    Actor* a = cameraActor();
+    if (!a || !a->onMap()) return;
+    const ui::Control* root = ui::UiSystem::get().rootWindow();
+    const float screenW = root ? root->width() : 0, screenH = root ? root->height() : 0;
+    // A map smaller than the screen keeps its top-left corner at the screen's.
+    const float maxX = std::max(0.0f, static_cast<float>(widthCells_) * kCellSize - screenW);
+    const float maxY = std::max(0.0f, static_cast<float>(heightCells_) * kCellSize - screenH);
+    const ui::Point at = a->mapXY();
+    const ui::Point to{std::clamp(at.x - screenW / 2, 0.0f, maxX), std::clamp(at.y - screenH / 2, 0.0f, maxY)};
+    if (to.x == camera_.x && to.y == camera_.y) return;
+    camera_ = to;
+    // The anchors were placed through the camera as it stood: they move with it.
+    for (Actor* m : onMap_) m->placeAnchor();
+}
+
 Actor* Scene::findActor(ActorKind kind, int64_t id) const {
     for (Actor* a : onMap_)
         if (a->kind() == kind && a->id() == id) return a;
@@ -122,6 +148,7 @@ void Scene::advance(int64_t micros) {
         auto* a = static_cast<Actor*>(ref.get());
         if (a && !a->isDetached()) a->advance(micros, frame, paused_);
     }
+    followCamera();
 }
 
 void Scene::add(Actor* actor) {

@@ -62,6 +62,12 @@ public:
     void setCamera(float x, float y) { camera_ = {x, y}; }
     ui::Point camera() const { return camera_; }
     ui::Point mapToScreen(ui::Point p) const { return {p.x - camera_.x, p.y - camera_.y}; }
+    // Links the camera to an actor: from then on every frame, after the actors have moved, the camera
+    // puts the actor's foot point at the screen's centre as far as the map's edges let it. Unlinking
+    // leaves the camera where it stands; a freed actor unlinks it. Nothing is linked at first.
+    void cameraLinkActor(Actor* actor);
+    void cameraUnLinkActor() { cameraActor_ = ObjectRef(); }
+    Actor* cameraActor() const;
 
     // ---- actors
     // The actor of that kind and id on the map, or null.
@@ -105,7 +111,11 @@ private:
     int mapId_ = 0;
     int widthCells_ = 0;
     int heightCells_ = 0;
+    // Moves the camera after its linked actor, and the anchors with it.
+    void followCamera();
+
     ui::Point camera_;
+    ObjectRef cameraActor_;
     std::vector<Actor*> actors_;
     std::vector<Actor*> onMap_;
     bool paused_ = false;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/Format.h"
-#include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/FastJumpSystem.h"
@@ -55,16 +54,6 @@ void Command_JumpMapToTalkNpc(int64_t mapId, int64_t x, int64_t y, int64_t cellX
                               int64_t entry, int requestId, const Value& autoAction) {
     noteDevCall(format("Command_JumpMapToTalkNpc %d %d %d %d %d %d %d %d %s", mapId, x, y, cellX, cellY, scope, entry,
                        int64_t{requestId}, table_util::save(autoAction)));
-}
-
-void registerDevCommandMessages() {
-    registerMessage<C2G_ROLE_NEWBIE_SETTING_RECORD>(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD);
-    registerMessage<C2G_TASK_GUIDE_JUMP>(opCodes::C2G_TASK_GUIDE_JUMP);
-    registerMessage<C2G_MAGIC_STONE_ACTIVE>(opCodes::C2G_MAGIC_STONE_ACTIVE);
-    registerMessage<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE);
-    registerMessage<C2G_EQUIP_ITEM_BASE_ABILITY>(opCodes::C2G_EQUIP_ITEM_BASE_ABILITY);
-    registerMessage<C2G_EQUIP_ADD_STAR>(opCodes::C2G_EQUIP_ADD_STAR);
-    registerMessage<C2G_EQUIP_SET_STONE>(opCodes::C2G_EQUIP_SET_STONE);
 }
 
 // ---- the stand-ins of operations whose subsystems come later

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/Value.h"
-#include "game/logic/GameNet.h"
 
 namespace rpg {
 
@@ -52,88 +51,5 @@ void ConfirmBeginCrossServer(const std::string& text, std::optional<int64_t> add
 // Goes to a map and talks to an NPC there: notes its call.
 void Command_JumpMapToTalkNpc(int64_t mapId, int64_t x, int64_t y, int64_t cellX, int64_t cellY, int64_t scope,
                               int64_t entry, int requestId, const Value& autoAction);
-
-// The guide record of the hero's function settings: one bit per function setting.
-class C2G_ROLE_NEWBIE_SETTING_RECORD : public Message<C2G_ROLE_NEWBIE_SETTING_RECORD> {
-    RPG_CLASS(C2G_ROLE_NEWBIE_SETTING_RECORD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("errantry", errantry);
-    }
-    int64_t errantry = 0;
-};
-
-// Walks to an NPC of a quest's guide and talks to it (the request the jump hands on).
-class C2G_TASK_GUIDE_JUMP : public Message<C2G_TASK_GUIDE_JUMP> {
-    RPG_CLASS(C2G_TASK_GUIDE_JUMP)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("npcEntry", npcEntry);
-    }
-    int64_t npcEntry = 0;
-};
-
-// The equipment requests the developer helpers send for the roster (the items' and pets' own
-// issues take them over): a stone activated on a pet, a piece enhanced in full, its base ability
-// drawn, a star added, a stone set in one of its places.
-class C2G_MAGIC_STONE_ACTIVE : public Message<C2G_MAGIC_STONE_ACTIVE> {
-    RPG_CLASS(C2G_MAGIC_STONE_ACTIVE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("ItemId", ItemId);
-        v("PetId", PetId);
-    }
-    int64_t ItemId = 0;
-    int64_t PetId = 0;
-};
-
-class C2G_EQUIP_ALL_ENHANCE : public Message<C2G_EQUIP_ALL_ENHANCE> {
-    RPG_CLASS(C2G_EQUIP_ALL_ENHANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("itemUID", itemUID);
-    }
-    int64_t itemUID = 0;
-};
-
-class C2G_EQUIP_ITEM_BASE_ABILITY : public Message<C2G_EQUIP_ITEM_BASE_ABILITY> {
-    RPG_CLASS(C2G_EQUIP_ITEM_BASE_ABILITY)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("itemUID", itemUID);
-    }
-    int64_t itemUID = 0;
-};
-
-class C2G_EQUIP_ADD_STAR : public Message<C2G_EQUIP_ADD_STAR> {
-    RPG_CLASS(C2G_EQUIP_ADD_STAR)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("itemId", itemId);
-    }
-    int64_t itemId = 0;
-};
-
-class C2G_EQUIP_SET_STONE : public Message<C2G_EQUIP_SET_STONE> {
-    RPG_CLASS(C2G_EQUIP_SET_STONE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("equipId", equipId);
-        v("stoneId", stoneId);
-        v("stonePos", stonePos);
-    }
-    int64_t equipId = 0;
-    int64_t stoneId = 0;
-    int32_t stonePos = 0;
-};
-
-void registerDevCommandMessages();
 
 }  // namespace rpg

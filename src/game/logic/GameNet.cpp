@@ -21,15 +21,17 @@ std::set<const void*>& definedThisStart() {
     return keys;
 }
 
-void send(NetChannel channel, NetDispatcher* dispatcher, MessageBase* message, const char* what) {
+// False when there was nothing to send.
+bool send(NetChannel channel, NetDispatcher* dispatcher, MessageBase* message, const char* what) {
     if (!message) {
         Log::Error("%s message == nil", what);
-        return;
+        return false;
     }
     // A copy, so an observer that removes itself does not break the walk.
     auto list = observers();
     for (auto& [id, observer] : list) observer(channel, *message);
     if (dispatcher) dispatcher->sendPacket(message);
+    return true;
 }
 }  // namespace
 
@@ -37,7 +39,36 @@ namespace detail {
 bool firstDefinitionThisStart(const void* key) { return definedThisStart().insert(key).second; }
 }  // namespace detail
 
-void GameNetDispatcher::init(Args&) { setId(kGameDispatcherId); }
+void GameNetDispatcher::init(Args&) {
+    setId(kGameDispatcherId);
+    waiting_ = false;
+    waitSerial_ = 0;
+}
+
+void GameNetDispatcher::beginWait() {
+    waiting_ = true;
+    ++waitSerial_;
+    FireEvent(EventDefine::MSG_WAIT_BEGIN);
+}
+
+void GameNetDispatcher::endWait() {
+    if (!waiting_) return;
+    waiting_ = false;
+    FireEvent(EventDefine::MSG_WAIT_END);
+}
+
+void GameNetDispatcher::onTcpRecv(MessageBase* message) {
+    const uint64_t before = waitSerial_;
+    NetDispatcher::onTcpRecv(message);
+    // The answer's handler has run; a wait its handler began is for a later answer.
+    if (waitSerial_ == before) endWait();
+}
+
+void GameNetDispatcher::onTcpClose(MessageBase* message) {
+    // No answer comes on a closed connection.
+    endWait();
+    NetDispatcher::onTcpClose(message);
+}
 void LoginNetDispatcher::init(Args&) { setId(kLoginDispatcherId); }
 
 namespace {
@@ -62,9 +93,10 @@ void LoginMessageHandler::onTcpClose(NetDispatcher* dispatch, MessageBase* messa
     if (LoginSystem* login = loginSystem()) login->onClose(dispatch, message);
 }
 
-void SendGameMessage(MessageBase* message) {
-    send(NetChannel::Game, GameNetDispatcher::Class() ? GameNetDispatcher::getInstance() : nullptr, message,
-         "SendGameMessage");
+void SendGameMessage(MessageBase* message, bool waitAnswer) {
+    GameNetDispatcher* dispatcher = GameNetDispatcher::Class() ? GameNetDispatcher::getInstance() : nullptr;
+    if (send(NetChannel::Game, dispatcher, message, "SendGameMessage") && waitAnswer && dispatcher)
+        dispatcher->beginWait();
 }
 
 void SendLoginMessage(MessageBase* message) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,20 @@ class GameNetDispatcher : public NetDispatcher {
     RPG_CLASS(GameNetDispatcher)
 public:
     void init(Args&);
+
+    // A request sent with the wait flag fires MSG_WAIT_BEGIN (the wait spinner locks the view and
+    // shows after a moment); the next message the server sends after it has been handled, or the
+    // connection's close, fires MSG_WAIT_END. A wait begun while an answer is handled waits for the
+    // answer after that one.
+    void beginWait();
+    bool isWaiting() const { return waiting_; }
+    void onTcpRecv(MessageBase* message) override;
+    void onTcpClose(MessageBase* message) override;
+
+private:
+    void endWait();
+    bool waiting_ = false;
+    uint64_t waitSerial_ = 0;
 };
 
 class LoginNetDispatcher : public NetDispatcher {
@@ -44,7 +59,9 @@ inline constexpr int kGameDispatcherId = 1;
 inline constexpr int kLoginDispatcherId = 2;
 
 // Sends a request on the game or the login connection. Nothing is sent for a missing message.
-void SendGameMessage(MessageBase* message);
+// `waitAnswer` (the send flag the windows pass for a request whose answer they show) holds the
+// player in the wait spinner until the server's next message arrives (GameNetDispatcher::beginWait).
+void SendGameMessage(MessageBase* message, bool waitAnswer = false);
 void SendLoginMessage(MessageBase* message);
 
 enum class NetChannel { Game, Login };

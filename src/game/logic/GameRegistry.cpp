@@ -7,9 +7,11 @@
 #include "game/logic/messages/ActivityMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
+#include "game/logic/messages/EquipMessages.h"
 #include "game/logic/messages/FightMessages.h"
 #include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/LoginMessages.h"
+#include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
@@ -17,6 +19,7 @@
 #include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
+#include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -112,8 +115,10 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPetInteractMessages,
         &registerPetRecruitRunMessages,
         &registerChatMessages,
-        &registerDevCommandMessages,
         &registerActivityMessages,
+        &registerEquipMessages,
+        &registerMagicStoneMessages,
+        &registerQuestMessages,
     };
     return list;
 }

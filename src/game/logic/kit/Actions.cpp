@@ -162,17 +162,52 @@ MoveAlignAction* SideSlide(ui::Control* frame, double ms, float fromX, float toX
     return MoveAlignAction::New(frame, ms, data, std::move(end), owner);
 }
 
+void MoveAlignAction::setMoveFunction(MoveStepFunction step, Object* owner) {
+    step_ = std::move(step);
+    stepOwner_ = owner;
+    stepOwnerRef_ = ObjectRef(owner);
+}
+
+std::optional<ui::Point> MoveAlignAction::stepAt(ui::Point start, ui::Point end, double percent) const {
+    if (!step_ || (stepOwner_ && !stepOwnerRef_.get())) return std::nullopt;
+    // A copy: the function may drop this action.
+    MoveStepFunction step = step_;
+    return step(MoveStep{start, end, percent});
+}
+
 ControllerRef MoveAlignAction::start(ui::Control* w) {
     ui::Align align = alignOf(data_, w);
     float sx = number(data_, "startX", w->align() == align ? w->alignOffset().x : 0);
     float sy = number(data_, "startY", w->align() == align ? w->alignOffset().y : 0);
+    runStart_ = {sx, sy};
+    runEnd_ = {number(data_, "endX", sx), number(data_, "endY", sy)};
     w->setAlign(align, sx, sy);
-    return ui_util::CreateControllerPosition(w, moveTypeOf(data_), time(), sx, sy, number(data_, "endX", sx),
-                                             number(data_, "endY", sy), ui::MoveXYType::Aligned);
+    if (!step_)
+        return ui_util::CreateControllerPosition(w, moveTypeOf(data_), time(), sx, sy, runEnd_.x, runEnd_.y,
+                                                 ui::MoveXYType::Aligned);
+    // Made stopped, so that its first step (taken when it starts) already asks the function.
+    ControllerRef c = ui_util::CreateControllerPosition(w, ui::MoveType::Custom, time(), sx, sy, runEnd_.x,
+                                                        runEnd_.y, ui::MoveXYType::Aligned, false);
+    c.controller->subscribeEvent(ui::UiEvent::ControllerCalculate, [self = ObjectRef(this)](const Value& args) {
+        auto* a = static_cast<MoveAlignAction*>(self.get());
+        if (!a) return;
+        const ui::Point from{static_cast<float>(args["startX"].toNumber()), static_cast<float>(args["startY"].toNumber())};
+        const ui::Point to{static_cast<float>(args["endX"].toNumber()), static_cast<float>(args["endY"].toNumber())};
+        if (std::optional<ui::Point> at = a->stepAt(from, to, args["percent"].toNumber())) {
+            args.set("x", at->x);
+            args.set("y", at->y);
+        }
+    });
+    controllers().add(c.controller, c.id);
+    return c;
 }
 
 void MoveAlignAction::applyEnd(ui::Control* w) {
     ui::Align align = alignOf(data_, w);
+    if (std::optional<ui::Point> at = stepAt(runStart_, runEnd_, 1)) {
+        w->setAlign(align, at->x, at->y);
+        return;
+    }
     w->setAlign(align, number(data_, "endX", w->alignOffset().x), number(data_, "endY", w->alignOffset().y));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/SourceLocation.h"
@@ -121,14 +123,42 @@ public:                                                                         
                                                                                                              \
 private:
 
+// One step of a custom move: the run's start and end offsets and the share of its time gone (0 at
+// the start, 1 at the end).
+struct MoveStep {
+    ui::Point start;
+    ui::Point end;
+    double percent = 0;
+};
+// Where a custom move puts the window's offsets at a step.
+using MoveStepFunction = std::function<ui::Point(const MoveStep& step)>;
+
 // Moves the window's aligned position: data `startX`, `startY`, `endX`, `endY` (the alignment
 // offsets; an absent start is the present offset), `align` (a ui::Align value; absent: the window's
 // own alignment, or the centre) and `moveType` ("inertional", ...; absent: linear).
 class MoveAlignAction : public UIAction {
     RPG_ACTION(MoveAlignAction)
+public:
+    // Makes the move a custom one ("custom" move type): every frame of a run the function is given
+    // the step and the window goes to the offsets it answers, in place of a curve; the function may
+    // lay out other controls by the same share. finish() ends with the step of share 1. Once the
+    // owner is gone the function is no longer called and the run goes on in a straight line. An
+    // empty function gives the data's curve back.
+    void setMoveFunction(MoveStepFunction step, Object* owner = nullptr);
+    bool hasMoveFunction() const { return static_cast<bool>(step_); }
+
 protected:
     ControllerRef start(ui::Control* window) override;
     void applyEnd(ui::Control* window) override;
+
+private:
+    // The offsets of the step at that share, or nothing when no live function answers.
+    std::optional<ui::Point> stepAt(ui::Point start, ui::Point end, double percent) const;
+
+    MoveStepFunction step_;
+    Object* stepOwner_ = nullptr;
+    ObjectRef stepOwnerRef_;
+    ui::Point runStart_, runEnd_;
 };
 
 // The side slide of a centred window: its horizontal offset from `fromX` to `toX` at the inertional

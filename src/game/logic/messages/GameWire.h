@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "launch/framework/net/MessageFields.h"
@@ -11,8 +12,8 @@ namespace rpg {
 // fields from them, and the local game server writes the same records without the class model.
 
 // One property of the hero as the game server sends it: numbers travel as 64-bit reals so large
-// amounts stay exact, texts as texts, and the server's records for the hero as a key with a list
-// of whole numbers.
+// amounts stay exact, texts as texts, and the server's records for the hero (save records) as a key
+// with a list of whole numbers or with one value of any kind in the saved-table text form.
 struct HeroNumberField {
     std::string name;
     double value = 0;
@@ -31,13 +32,21 @@ struct HeroTextField {
         v("text", text);
     }
 };
+// A save record: `values` are its whole numbers, or `saved` is its one value as a saved-table text
+// (docs/table-text.md: "'att'", "{[60001]=1;[60003]=0}", "{3;5;9}", "nil" to clear it). A record
+// holds one form or the other; no numbers and no text clears it.
 struct HeroSaveRecordField {
+    HeroSaveRecordField() = default;
+    HeroSaveRecordField(int32_t key, std::vector<int32_t> values, std::string saved = {})
+        : key(key), values(std::move(values)), saved(std::move(saved)) {}
     int32_t key = 0;
     std::vector<int32_t> values;
+    std::string saved;
     template <class V>
     void fields(V& v) {
         v("key", key);
         v("values", values);
+        v("saved", saved);
     }
 };
 

@@ -1,6 +1,10 @@
 #include "game/logic/scene/SceneActors.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/systems/RoleSystem.h"
 
 namespace rpg {
 
@@ -62,7 +66,23 @@ Value FightActor::getProperty(const std::string& name) const { return properties
 
 void FightActor::setProperty(const std::string& name, const Value& value) { properties_.set(name, value); }
 
-void HeroActor::init(Args&) { orders_.clear(); }
+void Player::setPropertyInfo(const Value& record) {
+    properties_ = record.isTable() ? table_util::shallowCopy(record) : Value();
+    if (const Value id = properties_.get("id"); id.isNumber()) actor().setId(id.toInteger());
+    if (const Value name = properties_.get("name"); name.isText()) setName(name.text());
+}
+
+void HeroActor::init(Args&) {
+    orders_.clear();
+    followPet_ = ObjectRef();
+}
+
+void HeroActor::destory() {
+    if (Pet* pet = getFollowPet()) Delete(pet);
+    followPet_ = ObjectRef();
+}
+
+Value HeroActor::getPropertyInfo() const { return GetHeroPropertyInfo(); }
 
 void HeroActor::note(std::string order) {
     if (orders_.size() >= kOrdersKept) orders_.erase(orders_.begin());
@@ -72,11 +92,62 @@ void HeroActor::note(std::string order) {
 void HeroActor::moveStop() {
     note("moveStop");
     actor().moveStop();
+    if (Pet* pet = getFollowPet()) pet->actor().moveStop();
+}
+
+void HeroActor::walk(int x, int y, int64_t delayMs) {
+    actor().moveTo({x, y}, delayMs);
+    if (Pet* pet = getFollowPet()) {
+        // The walk's own target: a cell off the map was brought to its edge.
+        const scene::Cell to = actor().moveTarget();
+        pet->actor().setSpeed(actor().speed());
+        pet->actor().moveTo({to.x + kFollowPetCellX, to.y + kFollowPetCellY}, delayMs);
+    }
 }
 
 void HeroActor::moveToCell(int x, int y, int64_t delayMs) {
     note("Command_Move " + std::to_string(x) + " " + std::to_string(y));
-    actor().moveTo({x, y}, delayMs);
+    walk(x, y, delayMs);
+}
+
+void HeroActor::wantToGoByCell(int x, int y) {
+    note("wantToGoByCell " + std::to_string(x) + " " + std::to_string(y));
+    walk(x, y, 0);
+}
+
+Pet* HeroActor::getFollowPet() const {
+    auto* pet = static_cast<Pet*>(followPet_.get());
+    return pet && !pet->isRetired() ? pet : nullptr;
+}
+
+Pet* HeroActor::setFollowPet(const std::string& model) {
+    if (Pet* old = getFollowPet()) Delete(old);
+    followPet_ = ObjectRef();
+    if (model.empty()) return nullptr;
+    Pet* pet = Pet::New();
+    pet->loadModel(model);
+    followPet_ = ObjectRef(pet);
+    placeFollowPet();
+    return pet;
+}
+
+void HeroActor::placeFollowPet() {
+    Pet* pet = getFollowPet();
+    if (!pet) return;
+    scene::Cell at = actor().cell();
+    at.x += kFollowPetCellX;
+    at.y += kFollowPetCellY;
+    // Beside a hero at the map's edge, the pet stays on the map.
+    const scene::Scene& map = scene::Scene::get();
+    if (map.widthCells() > 0 && map.heightCells() > 0) {
+        at.x = std::clamp(at.x, 0, map.widthCells() - 1);
+        at.y = std::clamp(at.y, 0, map.heightCells() - 1);
+    }
+    pet->actor().moveStop();
+    pet->setCellXY(at.x, at.y);
+    pet->setDirection(actor().direction());
+    if (actor().onMap()) pet->enterMap();
+    else pet->leaveMap();
 }
 
 HeroActor::Cell HeroActor::getCell() const {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Value.h"
 #include "engine/scene/Actor.h"
 #include "launch/framework/Class.h"
 
@@ -66,6 +67,8 @@ public:
     bool isVisible() const { return actor_->isVisible(); }
     void setDirection(int direction) { actor_->setDirection(direction); }
     void setDir(int direction) { setDirection(direction); }
+    // Puts the actor on the centre of a map cell.
+    void setCellXY(int x, int y) { actor_->setCell(x, y); }
     void enterMap() { actor_->enterMap(); }
     void leaveMap() { actor_->leaveMap(); }
 
@@ -82,6 +85,8 @@ public:
     void enterViewer(ui::ActorViewer* viewer) { actor_->enterViewer(viewer); }
     void leaveViewer(ui::ActorViewer* viewer) { actor_->leaveViewer(viewer); }
     void setViewerPos(float x, float y) { actor_->setViewerPos(x, y); }
+    // The foot point inside the viewer, from its centre (the name the model windows call).
+    void setPositionXY(float x, float y) { setViewerPos(x, y); }
 
     // The window that follows the actor on the screen; overhead windows take it as root window.
     ui::Control* getAnchorWindow() { return actor_->anchorWindow(); }
@@ -106,11 +111,28 @@ private:
 SceneActor* sceneActorOf(scene::Actor& actor);
 
 // A player's actor: another player on the map, or a model shown in a viewer (the pet screen's
-// stage, the cut-scene bust in review mode).
+// stage, the cut-scene bust in review mode, the wing looks).
 class Player : public SceneActor {
     RPG_CLASS(Player)
+public:
+    // The player's property record as the server sends it (`id`, `name`, `level`, `body`,
+    // `VipLevel`, `status`, ...), nil before one was set; getProperty reads one field of it.
+    virtual Value getPropertyInfo() const { return properties_; }
+    Value getProperty(const std::string& name) const { return getPropertyInfo().get(name); }
+    // Keeps a copy of the record; a numeric `id` and a text `name` become the actor's own.
+    void setPropertyInfo(const Value& record);
+
+    // The wing model the actor wears over its body model: a model name, or a wing model id, of which
+    // 0 is no wing.
+    void setWing(const std::string& model) { actor().setWing(model); }
+    void setWing(int64_t modelId) { setWing(modelId == 0 ? std::string() : std::to_string(modelId)); }
+    const std::string& getWing() const { return actor().wing(); }
+
 protected:
     scene::ActorKind actorKind() const override { return scene::ActorKind::Player; }
+
+private:
+    Value properties_;
 };
 
 // A pet's model shown in a viewer (the bag's mascot): `new()`, then its model and action.
@@ -190,10 +212,25 @@ public:
     };
 
     void init(Args&);
-    // Ends the walk under way, if any, where the hero stands.
+    void destory();
+    // The hero's record (the role's, GetHeroPropertyInfo), not one of its own.
+    Value getPropertyInfo() const override;
+
+    // Ends the walk under way, if any, where the hero stands (and its follow pet with it).
     void moveStop();
     // Walks to a map cell, `delayMs` after the order.
     void moveToCell(int x, int y, int64_t delayMs);
+    // Walks to a map cell at once, in a straight line (a cell off the map ends at its edge).
+    void wantToGoByCell(int x, int y);
+
+    // The pet that follows the hero, or null. setFollowPet makes it with a model (replacing the one
+    // there was) one cell beside the hero, on the map while the hero is; from then on it walks where
+    // the hero is ordered to walk, to the cell beside, and stops with it. Each is placed, shown and
+    // turned on its own. An empty model removes the pet.
+    Pet* getFollowPet() const;
+    Pet* setFollowPet(const std::string& model);
+    // Puts the follow pet beside the hero and, when the hero is on the map, on the map (a map entry).
+    void placeFollowPet();
     Cell getCell() const;
     void setCell(int x, int y) { actor().setCell(x, y); }
     const std::vector<std::string>& orders() const { return orders_; }
@@ -207,9 +244,15 @@ protected:
 
 private:
     void note(std::string order);
+    void walk(int x, int y, int64_t delayMs);
     std::vector<std::string> orders_;
     std::string heroSpace_;
+    ObjectRef followPet_;
 };
+
+// Where the follow pet stands from the hero, in cells.
+inline constexpr int kFollowPetCellX = -1;
+inline constexpr int kFollowPetCellY = 0;
 
 // The hero's actor, or null while the layer has not defined it.
 HeroActor* GetHero();

@@ -34,6 +34,12 @@ void addOnce(std::vector<ObjectRef>& refs, Object* o) {
 
 void SceneManager::setActorsPause(bool paused) { scene::Scene::get().setActorsPause(paused); }
 
+void SceneManager::cameraLinkActor(SceneActor* actor) {
+    scene::Scene::get().cameraLinkActor(actor ? &actor->actor() : nullptr);
+}
+
+void SceneManager::cameraUnLinkActor() { scene::Scene::get().cameraUnLinkActor(); }
+
 std::pair<float, float> SceneManager::mapXYtoSceenXY(float x, float y) const {
     ui::Point p = scene::Scene::get().mapToScreen({x, y});
     return {p.x, p.y};
@@ -101,6 +107,7 @@ void MapSystem::enterMap(int mapId, int widthCells, int heightCells, int heroX, 
         hero->actor().moveStop();
         hero->setCell(heroX, heroY);
         hero->enterMap();
+        hero->placeFollowPet();
     }
     FireEvent(EventDefine::HERO_ENTER_MAP, Value::record({{"mapId", mapId}}));
 }

@@ -9,7 +9,7 @@
 
 namespace rpg {
 
-// The scene as the game logic drives it: the actors' pause and the map-to-screen mapping.
+// The scene as the game logic drives it: the actors' pause, the camera and the map-to-screen mapping.
 class SceneManager : public Object {
     RPG_CLASS(SceneManager)
 public:
@@ -17,6 +17,10 @@ public:
     void setActorsPause(bool paused);
     // The screen point of a map point.
     std::pair<float, float> mapXYtoSceenXY(float x, float y) const;
+    // The camera follows an actor on the map (keeping it at the screen's centre within the map), or
+    // stops following and stays where it stands. Nothing is followed until a caller links one.
+    void cameraLinkActor(SceneActor* actor);
+    void cameraUnLinkActor();
 };
 
 // Makes effects by id.

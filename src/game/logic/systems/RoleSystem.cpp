@@ -1,6 +1,7 @@
 #include "game/logic/systems/RoleSystem.h"
 
 #include <cmath>
+#include <string>
 
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -18,6 +19,46 @@ namespace {
 constexpr const char* kSaveRecord = "saveRecord";
 using table_util::numberValue;
 using table_util::shallowCopy;
+
+// The records that travel as (key, count) pairs of whole numbers and read as a table from key to
+// count: the point shops' purchases and the recruits per pet.
+bool isPairRecord(int key) {
+    return key == opSaveRecordKey::itemMgrCountLimit || key == opSaveRecordKey::itemMgrWeekLimit ||
+           key == opSaveRecordKey::quickRecruitList;
+}
+
+// A save record as the hero record keeps it: a list whose first element is the record's value.
+bool readSaveRecord(const HeroSaveRecordField& r, Value& entry, std::string& error) {
+    if (!r.saved.empty()) {
+        if (!r.values.empty()) {
+            error = "holds both numbers and a saved value";
+            return false;
+        }
+        Value value;
+        std::string why;
+        if (!table_util::tryLoad(r.saved, value, why)) {
+            error = "saved value is malformed (" + why + ")";
+            return false;
+        }
+        // A saved nil clears the record: the list holds no value.
+        entry = Value::table();
+        if (!value.isNil()) entry.push(value);
+        return true;
+    }
+    if (isPairRecord(r.key)) {
+        if (r.values.size() % 2 != 0) {
+            error = "is not a list of pairs";
+            return false;
+        }
+        Value byId = Value::table();
+        for (size_t i = 0; i + 1 < r.values.size(); i += 2) byId.set(r.values[i], r.values[i + 1]);
+        entry = Value::list({byId});
+        return true;
+    }
+    entry = Value::table();
+    for (int32_t v : r.values) entry.push(v);
+    return true;
+}
 }  // namespace
 
 void registerRoleMessages() { registerMessage<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE); }
@@ -72,27 +113,22 @@ void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
         changes.set(f.name, f.text);
     }
     if (!m->saveRecords.empty()) {
+        // The whole answer is read before anything changes, so a malformed record leaves no trace.
         Value records = Value::table();
         for (const auto& r : m->saveRecords) {
-            // The point shops' purchase records and the recruits per pet travel as (key, count) pairs.
-            if (r.key == opSaveRecordKey::itemMgrCountLimit || r.key == opSaveRecordKey::itemMgrWeekLimit ||
-                r.key == opSaveRecordKey::quickRecruitList) {
-                if (r.values.size() % 2 != 0) {
-                    Log::Error("G2C_HERO_INFO_UPDATE record %d is not a list of pairs, answer dropped", r.key);
-                    return;
-                }
-                Value byId = Value::table();
-                for (size_t i = 0; i + 1 < r.values.size(); i += 2) byId.set(r.values[i], r.values[i + 1]);
-                records.set(r.key, Value::list({byId}));
-                continue;
+            Value entry;
+            if (std::string error; !readSaveRecord(r, entry, error)) {
+                Log::Error("G2C_HERO_INFO_UPDATE record %d %s, answer dropped", r.key, error);
+                return;
             }
-            // The tutorial's open functions travel as one of the hero's records.
+            records.set(r.key, entry);
+        }
+        for (const auto& r : m->saveRecords) {
+            if (!r.saved.empty()) continue;
+            // The tutorial's open functions and the campaign's progress travel as records of the hero.
             if (r.key == opSaveRecordKey::GuideFuncOpen) GuideSystem::getInstance()->openFuncs(r.values);
             if (r.key == opSaveRecordKey::CampaignOpen && !r.values.empty())
                 CampaignSystem::getInstance()->setCurOpenCampaign(r.values.back());
-            Value list = Value::table();
-            for (int32_t v : r.values) list.push(v);
-            records.set(r.key, list);
         }
         changes.set(kSaveRecord, records);
     }
