@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -230,6 +231,48 @@ TEST_F(SceneTest, AnchorWindowsFollowTheirActorAndShowWithIt) {
     hero->leaveMap();
     EXPECT_FALSE(anchor->isVisible());
     EXPECT_EQ(scene().findActor(ActorKind::Hero, 1), nullptr);
+}
+
+TEST_F(SceneTest, ALinkedCameraKeepsItsActorAtTheScreensCentreWithinTheMap) {
+    // The map is 40 by 30 cells: 1280 by 960 points.
+    const float halfW = root()->width() / 2, halfH = root()->height() / 2;
+    const float maxX = 1280 - root()->width(), maxY = std::max(0.0f, 960 - root()->height());
+    auto hero = make(ActorKind::Hero, 1);
+    auto other = make(ActorKind::Player, 2);
+    hero->setCell(20, 15);  // foot at (656, 496)
+    other->setCell(22, 15);
+    ui::Control* rival = other->anchorWindow();
+    EXPECT_EQ(scene().cameraActor(), nullptr) << "nothing is linked at first";
+    scene().cameraLinkActor(hero.get());
+    EXPECT_EQ(scene().cameraActor(), hero.get());
+    EXPECT_FLOAT_EQ(scene().camera().x, 656 - halfW) << "the link moves the camera at once";
+    EXPECT_FLOAT_EQ(scene().camera().y, std::clamp(496 - halfH, 0.0f, maxY));
+    EXPECT_FLOAT_EQ(rival->screenRect().left, 720 - 40 - scene().camera().x) << "anchors move with the camera";
+
+    // The camera follows the walk in the same frame, and stops at the map's edge.
+    hero->moveTo({39, 15});  // 608 points: 3.8 seconds
+    frames(1, 500);
+    EXPECT_FLOAT_EQ(scene().camera().x, 656 + 80 - halfW);
+    EXPECT_FLOAT_EQ(rival->screenRect().left, 720 - 40 - scene().camera().x);
+    frames(8, 500);
+    EXPECT_FLOAT_EQ(scene().camera().x, maxX);
+    hero->setCell(0, 0);
+    frames(1, 16);
+    EXPECT_FLOAT_EQ(scene().camera().x, 0);
+    EXPECT_FLOAT_EQ(scene().camera().y, 0);
+
+    // Unlinked, the camera stays where it stands; a freed actor unlinks it.
+    hero->setCell(30, 15);
+    frames(1, 16);
+    const float x = scene().camera().x;
+    scene().cameraUnLinkActor();
+    hero->moveTo({10, 15});
+    frames(10, 100);
+    EXPECT_FLOAT_EQ(scene().camera().x, x);
+    scene().cameraLinkActor(other.get());
+    other.reset();
+    EXPECT_EQ(scene().cameraActor(), nullptr);
+    frames(1, 16);
 }
 
 TEST_F(SceneTest, CommandsRunThroughTheirHandlers) {

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/messages/EquipMessages.h"
+#include "game/logic/messages/MagicStoneMessages.h"
+#include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/ServiceRequests.h"
@@ -50,6 +57,57 @@ TEST_F(GameNetTest, EveryRequestIsRecordedWithItsFieldsAsSent) {
     EXPECT_EQ(lastSent(LoginOpcodes::C2L_ROLE_CREATE)["name"], Value("新角色"));
     EXPECT_TRUE(lastSent(opCodes::C2G_FACTIONMAP_QUERY).isTable());
     EXPECT_TRUE(lastSent(opCodes::C2G_ACTIVE_DUIHUAN_SELECT).isNil());
+}
+
+// The bytes NetWork sends for a message: its id, then its fields.
+test::Bytes packed(MessageBase& message) {
+    engine::PacketWriter packet;
+    packet.writeU16(static_cast<uint16_t>(message.messageId));
+    NetPackWriter writer;
+    writer.setWriter(&packet);
+    message.pack(writer);
+    return packet.bytes();
+}
+
+TEST_F(GameNetTest, TheDeveloperHelpersRequestsKeepTheirIdsClassesAndFields) {
+    auto* record = GetMessageAs<C2G_ROLE_NEWBIE_SETTING_RECORD>(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD);
+    auto* jump = GetMessageAs<C2G_TASK_GUIDE_JUMP>(opCodes::C2G_TASK_GUIDE_JUMP);
+    auto* active = GetMessageAs<C2G_MAGIC_STONE_ACTIVE>(opCodes::C2G_MAGIC_STONE_ACTIVE);
+    auto* enhance = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE);
+    auto* ability = GetMessageAs<C2G_EQUIP_ITEM_BASE_ABILITY>(opCodes::C2G_EQUIP_ITEM_BASE_ABILITY);
+    auto* star = GetMessageAs<C2G_EQUIP_ADD_STAR>(opCodes::C2G_EQUIP_ADD_STAR);
+    auto* stone = GetMessageAs<C2G_EQUIP_SET_STONE>(opCodes::C2G_EQUIP_SET_STONE);
+    ASSERT_TRUE(record && jump && active && enhance && ability && star && stone);
+    record->errantry = 0x2A;
+    jump->npcEntry = 3001;
+    active->ItemId = 9001, active->PetId = 18034;
+    enhance->itemUID = 71;
+    ability->itemUID = 72;
+    star->itemId = 73;
+    stone->equipId = 74, stone->stoneId = 75, stone->stonePos = 3;
+
+    using W = engine::PacketWriter;
+    struct Case {
+        MessageBase* message;
+        int id;  // as the server knows it
+        const char* classname;
+        test::Bytes body;
+    };
+    const Case cases[] = {
+        {record, 1290, "C2G_ROLE_NEWBIE_SETTING_RECORD", test::bodyOf(1290, [](W& w) { w.writeI64(0x2A); })},
+        {jump, 1291, "C2G_TASK_GUIDE_JUMP", test::bodyOf(1291, [](W& w) { w.writeI64(3001); })},
+        {active, 990, "C2G_MAGIC_STONE_ACTIVE", test::bodyOf(990, [](W& w) { w.writeI64(9001), w.writeI64(18034); })},
+        {enhance, 590, "C2G_EQUIP_ALL_ENHANCE", test::bodyOf(590, [](W& w) { w.writeI64(71); })},
+        {ability, 591, "C2G_EQUIP_ITEM_BASE_ABILITY", test::bodyOf(591, [](W& w) { w.writeI64(72); })},
+        {star, 592, "C2G_EQUIP_ADD_STAR", test::bodyOf(592, [](W& w) { w.writeI64(73); })},
+        {stone, 593, "C2G_EQUIP_SET_STONE",
+         test::bodyOf(593, [](W& w) { w.writeI64(74), w.writeI64(75), w.writeI32(3); })},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.message->messageId, c.id) << c.classname;
+        EXPECT_EQ(c.message->classname(), c.classname);
+        EXPECT_EQ(packed(*c.message), c.body) << c.classname;
+    }
 }
 
 TEST_F(GameNetTest, SendingNothingIsAnErrorLine) {
@@ -120,6 +178,99 @@ TEST_F(GameNetTest, RequestsAndAnswersTravelOverARealConnection) {
     peer.closeClient();
     ASSERT_TRUE(eng().pumpUntil([&] { return !fired.empty(); }));
     EXPECT_TRUE(fired[0]["code"].isInteger());
+}
+
+// The wait the send flag holds: what fires, in what order, as requests and answers pass.
+class GameNetWaitTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const char* event : {EventDefine::MSG_WAIT_BEGIN, EventDefine::MSG_WAIT_END, EventDefine::PET_ENTER_HOOP}) {
+            handlers.push_back(makeEventHandler([this, event](Object*, const Value&) {
+                seen.push_back(event);
+                if (event == std::string(EventDefine::PET_ENTER_HOOP) && onAnswer) onAnswer();
+            }));
+            RegisterEvent(event, handlers.back(), nullptr);
+            events.push_back(event);
+        }
+    }
+    void TearDown() override {
+        for (size_t i = 0; i < events.size(); ++i) UnRegisterEvent(events[i], handlers[i], nullptr);
+        GameTest::TearDown();
+    }
+    void answer() { deliverServerEvent(EventDefine::PET_ENTER_HOOP, Value()); }
+    MessageBase* query() { return GetMessage(opCodes::C2G_FACTIONMAP_QUERY); }
+
+    std::vector<EventHandler> handlers;
+    std::vector<const char*> events;
+    std::vector<std::string> seen;
+    std::function<void()> onAnswer;
+};
+
+const std::string kBegin = EventDefine::MSG_WAIT_BEGIN, kEnd = EventDefine::MSG_WAIT_END,
+                  kAnswer = EventDefine::PET_ENTER_HOOP;
+
+TEST_F(GameNetWaitTest, TheFlagHoldsTheWaitUntilTheNextAnswerHasBeenHandled) {
+    struct Case {
+        const char* what;
+        bool flag;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"no flag: no wait", false, {kAnswer}},
+        {"the flag: the wait ends after the answer's own handling", true, {kBegin, kAnswer, kEnd}},
+    };
+    for (const auto& c : cases) {
+        seen.clear();
+        SendGameMessage(query(), c.flag);
+        EXPECT_EQ(GameNetDispatcher::getInstance()->isWaiting(), c.flag) << c.what;
+        answer();
+        answer();  // a second answer ends nothing more
+        std::vector<std::string> expected = c.expected;
+        expected.push_back(kAnswer);
+        EXPECT_EQ(seen, expected) << c.what;
+        EXPECT_FALSE(GameNetDispatcher::getInstance()->isWaiting()) << c.what;
+    }
+    // The flag changes nothing of what is sent.
+    EXPECT_EQ(sentCount(opCodes::C2G_FACTIONMAP_QUERY), 2);
+
+    // Two waited sends are one wait; nothing to send is no wait.
+    seen.clear();
+    SendGameMessage(query(), true);
+    SendGameMessage(query(), true);
+    SendGameMessage(nullptr, true);
+    expectErrorLine("SendGameMessage message == nil");
+    answer();
+    EXPECT_EQ(seen, (std::vector<std::string>{kBegin, kBegin, kAnswer, kEnd}));
+}
+
+TEST_F(GameNetWaitTest, AWaitBegunWhileAnAnswerIsHandledWaitsForTheNextAnswer) {
+    onAnswer = [this] {
+        onAnswer = nullptr;
+        SendGameMessage(query(), true);
+    };
+    SendGameMessage(query(), true);
+    answer();
+    EXPECT_EQ(seen, (std::vector<std::string>{kBegin, kAnswer, kBegin}));
+    EXPECT_TRUE(GameNetDispatcher::getInstance()->isWaiting());
+    answer();
+    EXPECT_EQ(seen, (std::vector<std::string>{kBegin, kAnswer, kBegin, kAnswer, kEnd}));
+}
+
+TEST_F(GameNetWaitTest, AClosedConnectionEndsTheWait) {
+    test::LoopbackPeer peer;
+    auto* game = GameNetDispatcher::getInstance();
+    game->setEnable(true);
+    ASSERT_TRUE(game->connect("127.0.0.1", peer.port()));
+    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }));
+    ASSERT_TRUE(peer.accept());
+
+    SendGameMessage(query(), true);
+    EXPECT_EQ(peer.readFrame(), test::bodyOf(opCodes::C2G_FACTIONMAP_QUERY));
+    peer.closeClient();
+    ASSERT_TRUE(eng().pumpUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{kBegin, kEnd}));
+    EXPECT_FALSE(game->isWaiting());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "support/GameTest.h"
@@ -101,6 +103,86 @@ TEST_F(HeroTest, MalformedAnswersAreDroppedWithALineAndChangeNothing) {
                   static_cast<uint8_t>(opCodes::G2C_HERO_INFO_UPDATE >> 8), 0xFF, 0xFF, 0xFF, 0x7F});
     expectErrorLine("malformed, dropped");
     EXPECT_TRUE(updates.empty());
+}
+
+TEST_F(HeroTest, SaveRecordsHoldANumberATextOrATable) {
+    // Keys the tests pick: the records' kinds are the server's, not the client's.
+    constexpr int kCount = 7001, kBuff = 7002, kUnlocked = 7003, kBodies = 7004;
+    deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [](G2C_HERO_INFO_UPDATE& m) {
+        m.saveRecords = {{kCount, {4, 1700000000}},
+                         {kBuff, {}, "'att'"},
+                         {kUnlocked, {}, "{[60001]=1;[60003]=0}"},
+                         {kBodies, {}, "{18010;18012}"},
+                         {opSaveRecordKey::dailyRecharge, {}, "false"}};
+    });
+    ASSERT_EQ(updates.size(), 1u);
+    struct Case {
+        const char* what;
+        int key;
+        Value expected;
+    };
+    Value unlocked = Value::table();
+    unlocked.set(60001, 1);
+    unlocked.set(60003, 0);
+    const Case cases[] = {
+        {"a number", kCount, Value(4)},
+        {"a text", kBuff, Value("att")},
+        {"a map", kUnlocked, unlocked},
+        {"a list", kBodies, Value::list({18010, 18012})},
+        {"false", opSaveRecordKey::dailyRecharge, Value(false)},
+    };
+    for (const auto& c : cases) {
+        const Value got = getSaveRecord(c.key);
+        if (c.expected.isTable()) EXPECT_EQ(table_util::save(got), table_util::save(c.expected)) << c.what;
+        else EXPECT_EQ(got, c.expected) << c.what;
+    }
+    // A record of numbers keeps all of them; the value is the first.
+    EXPECT_EQ(GetHeroProperty("saveRecord")[kCount][2], Value(1700000000));
+
+    // A later answer changes one record and leaves the others; a saved nil, like no value at all,
+    // clears a record.
+    deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [](G2C_HERO_INFO_UPDATE& m) {
+        m.saveRecords = {{kBuff, {}, "nil"}, {kCount, {}}};
+    });
+    EXPECT_TRUE(getSaveRecord(kBuff).isNil());
+    EXPECT_TRUE(getSaveRecord(kCount).isNil());
+    EXPECT_EQ(getSaveRecord(kBodies)[2], Value(18012));
+    // The records counted in pairs still read as a table, and may come as a saved table as well.
+    deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [](G2C_HERO_INFO_UPDATE& m) {
+        m.saveRecords = {{opSaveRecordKey::itemMgrCountLimit, {11, 2, 12, 5}},
+                         {opSaveRecordKey::itemMgrWeekLimit, {}, "{[11]=9}"}};
+    });
+    EXPECT_EQ(getSaveRecord(opSaveRecordKey::itemMgrCountLimit)[12], Value(5));
+    EXPECT_EQ(getSaveRecord(opSaveRecordKey::itemMgrWeekLimit)[11], Value(9));
+}
+
+TEST_F(HeroTest, AMalformedSaveRecordDropsTheWholeAnswerWithALine) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_HUNDUN, false);
+    struct Case {
+        const char* what;
+        HeroSaveRecordField record;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a saved text that is no data", {7001, {}, "{a=b}"}, "G2C_HERO_INFO_UPDATE record 7001 saved value is malformed"},
+        {"a call in the saved text", {7001, {}, "os.exit(1)"}, "G2C_HERO_INFO_UPDATE record 7001 saved value is malformed"},
+        {"text after the value", {7001, {}, "1 2"}, "G2C_HERO_INFO_UPDATE record 7001 saved value is malformed"},
+        {"numbers and a saved value", {7001, {1}, "2"}, "G2C_HERO_INFO_UPDATE record 7001 holds both numbers and a saved value, answer dropped"},
+        {"an odd pair list", {opSaveRecordKey::quickRecruitList, {15, 4, 301}}, "G2C_HERO_INFO_UPDATE record 33 is not a list of pairs, answer dropped"},
+    };
+    for (const auto& c : cases) {
+        // The good record and the gold in the same answer are dropped with the bad record, and
+        // the open functions it carries open nothing.
+        deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [&](G2C_HERO_INFO_UPDATE& m) {
+            m.numbers = {{"gold", 1}};
+            m.saveRecords = {{opSaveRecordKey::GuideFuncOpen, {GuideFuncDefine::FIELD_FUNC_HUNDUN}}, c.record};
+        });
+        expectErrorLine(c.line);
+        EXPECT_TRUE(updates.empty()) << c.what;
+    }
+    EXPECT_EQ(GetHeroProperty("gold"), Value(10000));
+    EXPECT_TRUE(getSaveRecord(7001).isNil());
+    EXPECT_FALSE(GuideSystem::getInstance()->isFuncOpen(GuideFuncDefine::FIELD_FUNC_HUNDUN));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/KitFixture.h"
@@ -79,6 +80,74 @@ TEST_F(ActionsTest, EachKindReachesItsEndOverExplicitFrames) {
     for (Object* a : {static_cast<Object*>(move), static_cast<Object*>(fade), static_cast<Object*>(zoom),
                       static_cast<Object*>(wait), static_cast<Object*>(corner)})
         Delete(a);
+}
+
+TEST_F(ActionsTest, ACustomMoveFollowsItsStepFunctionFrameByFrame) {
+    // The arena's podium slide: the frame's top goes from 40 to -300 on a curve of the window's own,
+    // and the floor below shrinks by the same share.
+    ui::Control* floor = frame("Floor", 0, 0, 640, 371);
+    std::vector<double> steps;
+    auto owner = std::make_unique<Recorder>();
+    auto slide = [&](const MoveStep& step) {
+        steps.push_back(step.percent);
+        const double p = step.percent;
+        floor->setSize(640, static_cast<float>((1 - p) * 371));
+        return ui::Point{step.start.x, static_cast<float>(step.start.y + (step.end.y - step.start.y) * p * p * p)};
+    };
+    Value data = Value::record({{"startX", 0}, {"startY", 40}, {"endX", 0}, {"endY", -300},
+                                {"align", static_cast<int>(Align::CenterTop)}, {"moveType", "custom"}});
+    auto* a = MoveAlignAction::New(w, 1500, data, &Recorder::onEnd, &rec);
+    a->setMoveFunction(slide, owner.get());
+    EXPECT_TRUE(a->hasMoveFunction());
+    a->run();
+    EXPECT_EQ(steps, (std::vector<double>{0})) << "the start is a step";
+    EXPECT_FLOAT_EQ(w->alignOffset().y, 40);
+    struct Frame {
+        double percent;
+        float y;
+        float floorHeight;
+    };
+    const Frame expected[] = {
+        {1.0 / 3, 40 - 340.0f / 27, 371 * 2.0f / 3},
+        {2.0 / 3, 40 - 340.0f * 8 / 27, 371.0f / 3},
+        {1, -300, 0},
+    };
+    for (const auto& f : expected) {
+        frames(1, 500);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_NEAR(steps.back(), f.percent, 1e-9);
+        EXPECT_NEAR(w->alignOffset().y, f.y, 1e-3) << f.percent;
+        EXPECT_NEAR(floor->height(), f.floorHeight, 1e-3) << f.percent;
+    }
+    EXPECT_EQ(steps.size(), 4u);
+    EXPECT_EQ(rec.ended, (std::vector<Object*>{a}));
+    EXPECT_EQ(w->align(), Align::CenterTop);
+
+    // Cut short: finish() ends with the last step, and the handler comes once.
+    steps.clear();
+    a->run();
+    frames(1, 500);
+    a->finish();
+    EXPECT_EQ(steps.back(), 1);
+    EXPECT_FLOAT_EQ(w->alignOffset().y, -300);
+    EXPECT_FLOAT_EQ(floor->height(), 0);
+    EXPECT_EQ(rec.ended.size(), 2u);
+
+    // With its owner gone the function is not called and the move goes straight on.
+    steps.clear();
+    a->run();
+    owner.reset();
+    frames(1, 750);
+    EXPECT_EQ(steps, (std::vector<double>{0}));
+    EXPECT_FLOAT_EQ(w->alignOffset().y, 40 - 170);
+
+    // Without a function the custom move type is a straight line too.
+    auto* plain = MoveAlignAction::New(w, 1000, data);
+    plain->run();
+    frames(1, 250);
+    EXPECT_FLOAT_EQ(w->alignOffset().y, 40 - 85);
+    Delete(plain);
+    Delete(a);
 }
 
 TEST_F(ActionsTest, StopHaltsFinishJumpsToTheEnd) {
