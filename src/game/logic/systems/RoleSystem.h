@@ -77,7 +77,7 @@ Value GetHeroPropertyInfo();
 // One field of the hero record; nil before the hero has entered or when it has no such field.
 Value GetHeroProperty(const std::string& name);
 // The value of a record the server keeps for the hero (the first element of its `saveRecord`
-// entry), or nil when the hero has no such record.
+// entry: a number, a text or a table), or nil when the hero has no such record.
 Value getSaveRecord(int key);
 
 }  // namespace rpg
