@@ -69,6 +69,7 @@ void GameNetDispatcher::onTcpClose(MessageBase* message) {
     endWait();
     NetDispatcher::onTcpClose(message);
 }
+
 void LoginNetDispatcher::init(Args&) { setId(kLoginDispatcherId); }
 
 namespace {
