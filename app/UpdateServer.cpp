@@ -7,9 +7,11 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/ResourceFile.h"
@@ -117,19 +119,13 @@ const char* faultName(UpdateServer::FaultKind k) {
     return "";
 }
 
-// "bytes=START-" or "bytes=START-END"; false for anything else (served as a whole file).
-bool parseRange(const std::string& h, uint64_t& start, int64_t& end) {
-    if (h.rfind("bytes=", 0) != 0) return false;
-    std::string r = h.substr(6);
-    size_t dash = r.find('-');
-    if (dash == std::string::npos || dash == 0 || r.find(',') != std::string::npos) return false;
-    try {
-        start = std::stoull(r.substr(0, dash));
-        end = dash + 1 < r.size() ? static_cast<int64_t>(std::stoull(r.substr(dash + 1))) : -1;
-    } catch (...) {
-        return false;
-    }
-    return true;
+// A whole decimal number of digits only (no sign, no blank) that fits 64 bits.
+std::optional<uint64_t> decimal(std::string_view digits) {
+    uint64_t value = 0;
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
 }
 
 using Fault = UpdateServer::Fault;
@@ -181,18 +177,19 @@ struct Slice {
 };
 
 // The whole body, or the range asked for with its Content-Range; false for a range that starts
-// past the end, which is answered with 416 here.
+// past the end or ends before it starts, which is answered with 416 here.
 bool sliceFor(const std::string& range, uint64_t size, const Fault* fault, httplib::Response& res, Slice& out) {
     out = Slice{200, 0, size};
-    uint64_t rs = 0;
-    int64_t re = -1;
-    if (range.empty() || is(fault, FaultKind::IgnoreRange) || !parseRange(range, rs, re)) return true;
-    if (rs >= size) {
+    if (range.empty() || is(fault, FaultKind::IgnoreRange)) return true;
+    const UpdateServer::ByteRange asked = UpdateServer::parseRange(range);
+    if (asked.form == UpdateServer::ByteRange::Form::Whole) return true;
+    if (asked.form == UpdateServer::ByteRange::Form::Invalid || asked.first >= size) {
         res.status = 416;
         res.set_header("Content-Range", "bytes */" + std::to_string(size));
         return false;
     }
-    uint64_t last = re < 0 || static_cast<uint64_t>(re) >= size ? size - 1 : static_cast<uint64_t>(re);
+    uint64_t rs = asked.first;
+    const uint64_t last = !asked.last || *asked.last >= size ? size - 1 : *asked.last;
     if (is(fault, FaultKind::WrongRange)) rs = rs / 2;
     out = Slice{206, rs, last - rs + 1};
     res.set_header("Content-Range",
@@ -270,6 +267,24 @@ int answer(const UpdateServer& server, int port, const std::atomic<bool>& stoppi
 }
 
 }  // namespace
+
+UpdateServer::ByteRange UpdateServer::parseRange(std::string_view header) {
+    constexpr std::string_view unit = "bytes=";
+    if (header.substr(0, unit.size()) != unit) return {};
+    const std::string_view spec = header.substr(unit.size());
+    const size_t dash = spec.find('-');
+    if (dash == std::string_view::npos) return {};
+    const std::optional<uint64_t> first = decimal(spec.substr(0, dash));
+    if (!first) return {};
+    const std::string_view tail = spec.substr(dash + 1);
+    if (tail.empty()) return {ByteRange::Form::Span, *first, std::nullopt};
+    const std::optional<uint64_t> last = decimal(tail);
+    if (!last) return {};
+    // A last byte before the first would make the slice's length wrap: HTTP calls such a range
+    // invalid, and it is refused rather than served whole.
+    if (*last < *first) return {ByteRange::Form::Invalid, *first, last};
+    return {ByteRange::Form::Span, *first, last};
+}
 
 const UpdateServer::Entry* UpdateServer::Tree::find(const std::string& path) const {
     auto it = std::lower_bound(entries.begin(), entries.end(), path,

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -135,6 +137,18 @@ public:
     // Requests whose path starts with `prefix`.
     size_t requestCount(const std::string& prefix) const;
     void clearRequests();
+
+    // A Range header as the server reads it: one range of decimal digits, "bytes=FIRST-" (to the
+    // end) or "bytes=FIRST-LAST". Any other form (several ranges, a suffix "bytes=-N", another unit,
+    // a sign or a blank, a number past 64 bits) is not read, and the whole file is served. A range
+    // whose last byte comes before its first is invalid and answered with 416, whatever the file.
+    struct ByteRange {
+        enum class Form { Whole, Span, Invalid };
+        Form form = Form::Whole;
+        uint64_t first = 0;
+        std::optional<uint64_t> last;  // none: to the end of the file
+    };
+    static ByteRange parseRange(std::string_view header);
 
     // The text of the two lists, as the package index holds them.
     static std::string resListText(const Tree& tree);

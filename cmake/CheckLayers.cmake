@@ -9,13 +9,8 @@
 # then exits with an error. Angle-bracket includes are system and third-party headers and are left
 # alone, as are quoted includes that name no layer's folder.
 
-if(NOT DEFINED ROOT)
-  message(FATAL_ERROR "CheckLayers: pass -DROOT=<folder holding src/>")
-endif()
-get_filename_component(root "${ROOT}" ABSOLUTE)
-if(NOT IS_DIRECTORY "${root}/src")
-  message(FATAL_ERROR "CheckLayers: ${root}/src is not a folder")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake")
+source_root(root CheckLayers src)
 
 # The layers, lowest first, with the folder (below src/) that holds each. The framework's folder
 # lies inside the launcher's, so a path is matched against the longer prefix first.
@@ -35,28 +30,6 @@ function(layer_rank out path)
     endif()
   endforeach()
   set(${out} -1 PARENT_SCOPE)
-endfunction()
-
-# Sets <out> to the 1-based line of the first line equal to <text> in <file> at or after byte
-# <from>, and <next> to the byte just after it, so a header included twice is found twice.
-function(line_of out next file text from)
-  file(READ "${file}" content)
-  string(SUBSTRING "${content}" ${from} -1 rest)
-  string(FIND "\n${rest}" "\n${text}" at)
-  if(at LESS 0)
-    set(${out} "?" PARENT_SCOPE)
-    set(${next} ${from} PARENT_SCOPE)
-    return()
-  endif()
-  math(EXPR end "${from} + ${at}")
-  string(SUBSTRING "${content}" 0 ${end} before)
-  string(REGEX MATCHALL "\n" breaks "${before}")
-  list(LENGTH breaks n)
-  math(EXPR line "${n} + 1")
-  string(LENGTH "${text}" len)
-  math(EXPR after "${end} + ${len}")
-  set(${out} ${line} PARENT_SCOPE)
-  set(${next} ${after} PARENT_SCOPE)
 endfunction()
 
 list(LENGTH layer_names top)
@@ -87,7 +60,8 @@ foreach(rel IN LISTS files)
     endif()
     layer_rank(rank "${target}")
     if(rank GREATER own_rank)
-      line_of(line from "${root}/${rel}" "${text}" ${from})
+      file(READ "${root}/${rel}" content)
+      source_line(line from "${content}" "${text}" ${from} TRUE)
       list(GET layer_names ${own_rank} own_name)
       list(GET layer_names ${rank} name)
       message("${rel}:${line}: ${own_name} includes ${name} header ${target}")

@@ -145,6 +145,45 @@ TEST_F(UpdateServerTest, HonoursRangeRequests) {
     EXPECT_EQ(r->status, 404);
 }
 
+// cpp-httplib answers a reversed range with 416 before any handler runs, so the parser is asked
+// directly: the server must refuse it on its own, not wrap the slice's length.
+TEST(UpdateServerRange, AReversedRangeIsRefusedAndFormsTheServerDoesNotReadServeTheWholeFile) {
+    using Form = UpdateServer::ByteRange::Form;
+    constexpr uint64_t kOpen = ~uint64_t{0};
+    struct Case {
+        const char* header;
+        Form form;
+        uint64_t first;
+        uint64_t last;  // kOpen: to the end
+    } cases[] = {
+        {"bytes=15-9", Form::Invalid, 15, 9},
+        {"bytes=10-9", Form::Invalid, 10, 9},
+        {"bytes=9-9", Form::Span, 9, 9},
+        {"bytes=0-3", Form::Span, 0, 3},
+        {"bytes=9-", Form::Span, 9, kOpen},
+        {"bytes=18446744073709551615-", Form::Span, 18446744073709551615ull, kOpen},
+        {"bytes=0-18446744073709551615", Form::Span, 0, 18446744073709551615ull},
+        {"bytes=0-18446744073709551616", Form::Whole, 0, kOpen},
+        {"bytes=18446744073709551616-", Form::Whole, 0, kOpen},
+        {"bytes=-5", Form::Whole, 0, kOpen},
+        {"bytes=1-2,4-5", Form::Whole, 0, kOpen},
+        {"bytes=5- -3", Form::Whole, 0, kOpen},
+        {"bytes= 5-9", Form::Whole, 0, kOpen},
+        {"bytes=+5-9", Form::Whole, 0, kOpen},
+        {"bytes=5-9x", Form::Whole, 0, kOpen},
+        {"bytes=5", Form::Whole, 0, kOpen},
+        {"items=0-3", Form::Whole, 0, kOpen},
+        {"", Form::Whole, 0, kOpen},
+    };
+    for (const Case& c : cases) {
+        const UpdateServer::ByteRange r = UpdateServer::parseRange(c.header);
+        EXPECT_EQ(r.form, c.form) << c.header;
+        if (c.form == Form::Whole) continue;
+        EXPECT_EQ(r.first, c.first) << c.header;
+        EXPECT_EQ(r.last.value_or(kOpen), c.last) << c.header;
+    }
+}
+
 TEST_F(UpdateServerTest, TheVersionAnswerIsScriptableFieldByFieldOrRaw) {
     auto j = nlohmann::json::parse(get("/version")->body);
     EXPECT_EQ(j["clientVer"], "1.0.0");

@@ -9,9 +9,13 @@
 //   /echo?x=..   200 with the query value x
 //   POST /posted 200 with the request's content type, a line break, then its body
 //   POST /see-ok 303 to /ok (which the client then fetches with a GET)
+//   /answer/...  200 with the text last given to setAnswer (empty at first), whatever follows
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -45,6 +49,19 @@ public:
         server_.Post("/posted", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "\n" + req.body, "text/plain");
         });
+        server_.Get(R"(/answer/.*)", [this](const httplib::Request&, httplib::Response& res) {
+            std::shared_ptr<const std::string> body;
+            {
+                std::lock_guard lock(answerMutex_);
+                body = answer_;
+            }
+            if (body->empty()) return res.set_content("", "application/json");
+            // Sent from the shared text in pieces, so that a large answer is never copied.
+            res.set_content_provider(body->size(), "application/json",
+                                     [body](size_t offset, size_t length, httplib::DataSink& sink) {
+                                         return sink.write(body->data() + offset, std::min<size_t>(length, 1u << 20));
+                                     });
+        });
         server_.Post("/see-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok", 303); });
         // With the update server's wide backlog, so that many clients connecting at once are not
         // dropped and retried a second later.
@@ -60,6 +77,13 @@ public:
     LoopbackHttp(const LoopbackHttp&) = delete;
     LoopbackHttp& operator=(const LoopbackHttp&) = delete;
 
+    // The body of every /answer/ request from now on.
+    void setAnswer(std::string text) {
+        auto body = std::make_shared<const std::string>(std::move(text));
+        std::lock_guard lock(answerMutex_);
+        answer_ = std::move(body);
+    }
+
     int port() const { return port_; }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
@@ -67,6 +91,8 @@ private:
     httplib::Server server_;
     int slowMs_;
     size_t bigBytes_;
+    std::mutex answerMutex_;
+    std::shared_ptr<const std::string> answer_ = std::make_shared<const std::string>();
     int port_ = 0;
     std::thread thread_;
 };

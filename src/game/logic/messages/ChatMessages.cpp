@@ -1,5 +1,6 @@
 #include "game/logic/messages/ChatMessages.h"
 
+#include "core/Text.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
@@ -8,6 +9,24 @@
 #include "launch/framework/Log.h"
 
 namespace rpg {
+
+bool chatMessageFits(const Value& packet, const char* where) {
+    for (const char* field : {"data", "name"}) {
+        const Value value = packet[field];
+        if (!value.isText()) continue;
+        const std::string& text = value.text();
+        if (text.size() > kChatTextMaxBytes) {
+            Log::Error("%s chat message %s of %d bytes over %d, dropped", where, field,
+                       static_cast<int64_t>(text.size()), static_cast<int64_t>(kChatTextMaxBytes));
+            return false;
+        }
+        if (!isUtf8(text)) {
+            Log::Error("%s chat message %s is not valid UTF-8, dropped", where, field);
+            return false;
+        }
+    }
+    return true;
+}
 
 Value chatPacketRecord(const G2C_CHANNEL_MSG& m) {
     if (m.roleId < 0 || m.MsgType < 0 || m.VipLevel < 0 || m.factionID < 0) {
@@ -22,6 +41,7 @@ Value chatPacketRecord(const G2C_CHANNEL_MSG& m) {
                                   {"VipLevel", m.VipLevel},
                                   {"body", m.body},
                                   {"sex", m.sex}});
+    if (!chatMessageFits(packet, "G2C_CHANNEL_MSG")) return Value();
     if (m.MsgType > 0) packet.set("MsgType", m.MsgType);
     if (m.factionID > 0) packet.set("factionID", m.factionID);
     return packet;

@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "core/Value.h"
+#include "engine/Packet.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/GameSystem.h"
 
@@ -112,9 +114,20 @@ public:
     int32_t sex = 0;
 };
 
+// The most bytes of a received message's text and of its sender's name: the wire's bound of a
+// text (String1024), which no chat message of the server can pass.
+inline constexpr size_t kChatTextMaxBytes = engine::kString1024Max;
+// Whether a received message record fits the chat's rows: its text and name each well-formed
+// UTF-8 and within kChatTextMaxBytes. A longer one came another way than a chat message (an event
+// relayed with a record the server chose, a line made around a server's words). One that fails is
+// dropped whole with an Error line naming `where`, before anything keeps it, shows it or reads its
+// links.
+bool chatMessageFits(const Value& packet, const char* where);
+
 // The received message record of CHAT_RECV_CHANNEL_MSG: every field of the message, with `MsgType`
 // only on a voice message and `factionID` only when a legion is named. Nil with an error line when
-// the message is malformed (a negative role id, voice length, VIP level or legion).
+// the message is malformed (a negative role id, voice length, VIP level or legion) or its text or
+// name is not well-formed UTF-8.
 Value chatPacketRecord(const G2C_CHANNEL_MSG& message);
 
 // Receives channel messages and announces each as CHAT_RECV_CHANNEL_MSG {packet}.

@@ -252,14 +252,27 @@ void LoginSystem::startHttp(const std::string& operation, const std::string& pat
 void LoginSystem::onHttpResponse(const std::string&, std::istream& stream, const Value& userData) {
     const std::string operation = userData.toString();
     if (operation == pending_) pending_.clear();
-    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (operation == kHttpServerList) {
-        setServerListJson(text);
+    const bool serverList = operation == kHttpServerList;
+    const size_t most = serverList ? kServerListMaxBytes : kAccountAnswerMaxBytes;
+    const std::optional<std::string> text = HttpHelper_readAnswer(stream, most);
+    if (!text) {
+        // Dropped unread, and the flow goes on as after a failed request.
+        Log::Error("LoginSystem %s answer over %d bytes, dropped", operation, static_cast<int64_t>(most));
+        failHttp(operation, engine::kHttpBodyTooLarge);
+        return;
+    }
+    if (serverList) {
+        // An answer that is no list (no JSON, or a text that is not UTF-8) keeps the old list and
+        // tells the player as a failed request does.
+        if (!setServerListJson(*text)) {
+            failHttp(operation, 0);
+            return;
+        }
         SDKAnalyzer(SdkEventDefine::SERVER_LIST_FINISH);
         return;
     }
     waitEnd();
-    std::optional<Value> answer = engine::decodeJson(text);
+    std::optional<Value> answer = engine::decodeJson(*text);
     if (!answer || !answer->isTable() || !answer->get("result").isNumber()) {
         Log::Error("LoginSystem %s answer is not an account answer, dropped", operation);
         failHttp(operation, 0);

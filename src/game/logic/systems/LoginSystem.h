@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -53,6 +54,12 @@ public:
     // Called by the login state as it starts and ends.
     void onLoginStateActive();
     void onLoginStateDeactive();
+
+    // The most bytes of a login service answer that are read: a server list (some two thousand
+    // servers of the service's form) and an account answer. A longer answer is dropped unread with
+    // an Error line, and the request fails as it does when the service cannot be reached.
+    static constexpr size_t kServerListMaxBytes = 256 * 1024;
+    static constexpr size_t kAccountAnswerMaxBytes = 64 * 1024;
 
     // ---- server list ----
     // Fetches the server list; LOGIN_SERVERLIST_UPDATE follows its answer.

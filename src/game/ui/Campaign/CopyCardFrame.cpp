@@ -260,7 +260,7 @@ ui::Control* CopyCardFrame::cardPart(int p, int k, const std::string& suffix) co
     return mElemList[cardName(p, k) + suffix];
 }
 
-ui::PageWidget* CopyCardFrame::pageView() const { return mElemList.get<ui::PageWidget>("pageView"); }
+ui::PageWidget* CopyCardFrame::pageView() const { return elem<ui::PageWidget>("pageView"); }
 
 int CopyCardFrame::currentPage() const {
     ui::PageWidget* pages = pageView();
@@ -382,7 +382,7 @@ void CopyCardFrame::removeEffects() {
     for (auto& [viewerName, effect] : effectList) {
         if (!effect) continue;
         auto* fx = dynamic_cast<Effect*>(effect);
-        if (auto* viewer = mElemList.get<ui::ActorViewer>(viewerName); fx && viewer) fx->leaveViewer(viewer);
+        if (auto* viewer = elem<ui::ActorViewer>(viewerName); fx && viewer) fx->leaveViewer(viewer);
         Delete(effect);
     }
     effectList.clear();

@@ -200,7 +200,7 @@ int64_t EmbattleFrame::combatForce() const {
 void EmbattleFrame::releaseActors() {
     for (auto& [slot, actor] : actorList) {
         if (!actor) continue;
-        if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList[slotView(slot)])) actor->leaveViewer(view);
+        if (auto* view = elem<ui::ActorViewer>(slotView(slot))) actor->leaveViewer(view);
         Delete(actor);
     }
     actorList.clear();

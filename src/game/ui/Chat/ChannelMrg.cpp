@@ -263,6 +263,7 @@ void ChannelMrg::openLinkWindow(int linkType, const Value& obj) {
 }
 
 void ChannelMrg::onRecvWorldMsg(const Value& args) {
+    if (!chatMessageFits(args.get("packet"), "ChannelMrg")) return;
     Value entry = Value::table();
     entry.set("packet", table_util::shallowCopy(args.get("packet")));
     if (packets.size() >= PACKET_MAX) packets.pop_front();

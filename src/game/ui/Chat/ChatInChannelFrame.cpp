@@ -282,6 +282,7 @@ void ChatInChannelFrame::store(int listChannel, int countChannel, const Value& p
 
 void ChatInChannelFrame::onReceiveMessage(const Value& args) {
     const Value packet = args["packet"];
+    if (!chatMessageFits(packet, "ChatInChannelFrame")) return;
     const int channel = static_cast<int>(packet["channel"].toInteger());
     if (!isTabChannel(channel)) return;
     const bool filtered = channel == channelType::UNION || channel == channelType::WORLD || channel == channelType::FACTION;
@@ -306,6 +307,7 @@ void ChatInChannelFrame::showBubble(const Value& packet) {
 }
 
 void ChatInChannelFrame::addPacketMsg(const Value& packet) {
+    if (!chatMessageFits(packet, "ChatInChannelFrame")) return;
     store(channelType::SYSTEM, static_cast<int>(packet["channel"].toInteger()), packet);
 }
 
@@ -353,7 +355,7 @@ void ChatInChannelFrame::onPrecedureDeactive(const Value&) {
 
 void ChatInChannelFrame::selectTab(int channel) {
     mCurSendChannel = channel;
-    auto* tab = mElemList.get<ui::Tab>("tab");
+    auto* tab = elem<ui::Tab>("tab");
     for (size_t i = 0; i < kTabChannels.size(); ++i) {
         ui::Control* box = mElemList[tabName(kTabChannels[i])];
         if (!box) continue;
@@ -376,7 +378,7 @@ void ChatInChannelFrame::OnSelected(const Value& args) {
         return;
     }
     if (channel != mCurSendChannel) {
-        if (auto* scroll = mElemList.get<ui::ScrollArea>("chat_scroll")) saveScrollY[mCurSendChannel] = scroll->scrollPos().y;
+        if (auto* scroll = elem<ui::ScrollArea>("chat_scroll")) saveScrollY[mCurSendChannel] = scroll->scrollPos().y;
         selectTab(channel);
     }
     refreshFrame();
@@ -384,7 +386,7 @@ void ChatInChannelFrame::OnSelected(const Value& args) {
 
 void ChatInChannelFrame::resetDefaultChannel() {
     selectTab(channelType::WORLD);
-    if (auto* edit = mElemList.get<ui::Edit>("input_edit")) edit->setText("");
+    if (auto* edit = elem<ui::Edit>("input_edit")) edit->setText("");
     onContentChanged();
     inputType = 1;
     applyInputRow();
@@ -432,7 +434,7 @@ void ChatInChannelFrame::drawBadges() {
 }
 
 void ChatInChannelFrame::refreshMsg() {
-    auto* scroll = mElemList.get<ui::ScrollArea>("chat_scroll");
+    auto* scroll = elem<ui::ScrollArea>("chat_scroll");
     if (!scroll) return;
     for (int i = 1; i <= saveTotalChatCount; ++i)
         if (ui::Control* row = mElemList[rowName(i)]) row->setVisible(false);

@@ -144,7 +144,7 @@ using Command = std::function<bool(ChatInChannelFrame&, const Words&)>;
 
 // Empties the chat window's edit.
 void emptyEdit(ChatInChannelFrame& chat) {
-    if (auto* edit = chat.mElemList.get<ui::Edit>("input_edit")) edit->setText("");
+    if (auto* edit = chat.elem<ui::Edit>("input_edit")) edit->setText("");
 }
 
 // A command that runs `run`, then empties the edit.

@@ -106,9 +106,9 @@ std::vector<ElemInfo> ChatInChannelFrame::questionControls() {
 }
 
 void ChatInChannelFrame::loadQuestionPanel() {
-    auto* tab = mElemList.get<ui::Tab>("questionTab");
+    auto* tab = elem<ui::Tab>("questionTab");
     for (const char* name : {"chooseA", "chooseB"})
-        if (tab) tab->addItem(mElemList.get<ui::CheckBox>(name));
+        if (tab) tab->addItem(elem<ui::CheckBox>(name));
     // The option group raises no check event of its own when it is made, so there is no first event
     // of option A to pass over: the player's first choice counts.
     if (ui::Control* exit = mElemList["exit_btn"]) exit->setTitle(Localize_cns("BUTTON_CLOSE") + "    ");
@@ -128,7 +128,7 @@ void ChatInChannelFrame::questionArrived(int64_t index) {
         questionTimer = Timer::getInstance()->setTimer(&ChatInChannelFrame::onOneSecondTimeOut, this, 1);
     }
     if (!isLoaded()) return;
-    if (auto* content = mElemList.get<ui::RichDisplayer>("questionContent")) {
+    if (auto* content = elem<ui::RichDisplayer>("questionContent")) {
         const XmlStyle style{.default_color = "oldlace", .defalut_font = "ht_24_lc_stroke_ublack", .no_change_font = true};
         content->clear();
         content->setSize(480, 70);
@@ -140,7 +140,7 @@ void ChatInChannelFrame::questionArrived(int64_t index) {
     answerA = row.get(rightFirst ? "answer" : "wrong").toString();
     answerB = row.get(rightFirst ? "wrong" : "answer").toString();
     for (auto [name, title] : {std::pair{"chooseA", "A. " + answerA}, std::pair{"chooseB", "B. " + answerB}}) {
-        auto* option = mElemList.get<ui::CheckBox>(name);
+        auto* option = elem<ui::CheckBox>(name);
         if (!option) continue;
         option->setTitle(title);
         option->setEnabled(true);
@@ -182,7 +182,7 @@ void ChatInChannelFrame::onChooseA(const Value&) { chooseAnswer("chooseA", answe
 void ChatInChannelFrame::onChooseB(const Value&) { chooseAnswer("chooseB", answerB); }
 
 void ChatInChannelFrame::chooseAnswer(const char* option, const std::string& answer) {
-    auto* box = mElemList.get<ui::CheckBox>(option);
+    auto* box = elem<ui::CheckBox>(option);
     if (!box || !box->isChecked()) return;
     for (const char* name : {"chooseA", "chooseB"})
         if (ui::Control* c = mElemList[name]) c->setEnabled(false);

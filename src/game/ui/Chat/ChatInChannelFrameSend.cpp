@@ -43,7 +43,7 @@ bool funcOpen(int func) { return GuideSystem::getInstance()->isFuncOpen(func, fa
 }  // namespace
 
 void ChatInChannelFrame::onClickSendMessage(const Value&) {
-    auto* edit = mElemList.get<ui::Edit>("input_edit");
+    auto* edit = elem<ui::Edit>("input_edit");
     if (!edit) return;
     const std::optional<std::string> text = string_util::check_blank_connet(edit->text());
     if (!text) {

@@ -10,6 +10,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Chat/ChannelMrg.h"
@@ -43,7 +44,8 @@ XmlStyle lineStyle(const std::string& color) {
 
 }  // namespace
 
-Value acceptMessage(const Value& packet) {
+Value acceptMessage(const Value& packet, const char* strip) {
+    if (!chatMessageFits(packet, strip)) return Value();
     Value message = table_util::shallowCopy(packet);
     const int channel = static_cast<int>(message["channel"].toInteger());
     if (!stripChannel(channel)) return Value();

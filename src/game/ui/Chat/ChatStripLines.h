@@ -21,9 +21,10 @@ inline constexpr const char* kFont = "HT_18_cc_stroke_ublack";
 
 // The copy of a received message (the chat event's `packet`) that a strip keeps, or nil: only World,
 // Team, Legion and Union messages are kept, and of those the World, Legion and Union ones of a
-// blacklisted sender are dropped. The copy is the strip's own: what it changes never reaches the
+// blacklisted sender are dropped, as is a message too long for the chat (chatMessageFits, with an
+// Error line naming the `strip`). The copy is the strip's own: what it changes never reaches the
 // record the other listeners see.
-Value acceptMessage(const Value& packet);
+Value acceptMessage(const Value& packet, const char* strip);
 // Whether the copy is a voice message a strip marks (its length `MsgType` present, the hero's
 // record there and a sender id given), and the mark: its text becomes the text of "VOICE_MARK".
 bool isVoiceMessage(const Value& message);

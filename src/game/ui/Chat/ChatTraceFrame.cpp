@@ -118,7 +118,7 @@ void ChatTraceFrame::killHideTimer() {
 // ---- handlers
 
 void ChatTraceFrame::onReceiveMessage(const Value& args) {
-    Value message = chat_strip::acceptMessage(args.get("packet"));
+    Value message = chat_strip::acceptMessage(args.get("packet"), "ChatTraceFrame");
     if (message.isNil()) return;
     takeVoice(message, static_cast<int>(message["channel"].toInteger()));
     chat_strip::keep(msgList, std::move(message), kMaxMessages);

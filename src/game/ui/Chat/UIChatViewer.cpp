@@ -89,7 +89,7 @@ void UIChatViewer::onReceiveMessage(const Value& args) {
 
 // A voice shows as its mark; the main screen's strip is the one that plays it.
 bool UIChatViewer::take(const Value& packet) {
-    Value message = chat_strip::acceptMessage(packet);
+    Value message = chat_strip::acceptMessage(packet, "UIChatViewer");
     if (message.isNil()) return false;
     if (chat_strip::isVoiceMessage(message)) chat_strip::markVoice(message);
     chat_strip::keep(messages_, std::move(message), kMaxMessages);

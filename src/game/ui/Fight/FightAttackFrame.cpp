@@ -223,7 +223,7 @@ void FightAttackFrame::dropEffect(int index) {
     effects_[index] = ObjectRef();
     if (!effect) return;
     if (isLoaded())
-        if (auto* viewer = mElemList.get<ui::ActorViewer>(kViewers[index])) effect->leaveViewer(viewer);
+        if (auto* viewer = elem<ui::ActorViewer>(kViewers[index])) effect->leaveViewer(viewer);
     Delete(effect);
 }
 

@@ -496,7 +496,7 @@ void FightLostFrame::releaseModel() {
     auto* actor = dynamic_cast<Player*>(model_.get());
     model_ = ObjectRef();
     if (!actor) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["actorView"])) actor->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("actorView")) actor->leaveViewer(viewer);
     Delete(actor);
 }
 

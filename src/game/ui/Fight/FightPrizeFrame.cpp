@@ -276,7 +276,7 @@ void FightPrizeFrame::onHide() {
 
 void FightPrizeFrame::releaseEffect() {
     if (!effect) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["actorview"])) effect->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("actorview")) effect->leaveViewer(viewer);
     Delete(effect);
     effect = nullptr;
 }
@@ -341,7 +341,7 @@ void FightPrizeFrame::onClickItemIcon(const Value& args) {
 }
 
 void FightPrizeFrame::onAnimFinish(const Value& args) {
-    auto* box = dynamic_cast<ui::AnimBox*>(mElemList[args.get("name").toString()]);
+    auto* box = elem<ui::AnimBox>(args.get("name").toString());
     if (!box) return;
     box->stop();
     box->setImage(kStillStar);
@@ -457,7 +457,7 @@ void FightPrizeFrame::setStar(int count) {
     for (int i = 1; i <= kStars; ++i) {
         const bool won = i <= count;
         setVisible(smallStarName(i), won);
-        auto* box = dynamic_cast<ui::AnimBox*>(mElemList["star" + std::to_string(i)]);
+        auto* box = elem<ui::AnimBox>("star" + std::to_string(i));
         if (!box) continue;
         box->setVisible(won);
         if (won) box->play(false);

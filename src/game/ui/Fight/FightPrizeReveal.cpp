@@ -55,7 +55,7 @@ void FightPrizeFrame::waitTick(double delay) {
     if (waitTime <= kWaitMs) return;
     killTimer(waitTimer);
     for (int i = 1; i <= kStars; ++i)
-        if (auto* box = dynamic_cast<ui::AnimBox*>(mElemList["star" + std::to_string(i)])) {
+        if (auto* box = elem<ui::AnimBox>("star" + std::to_string(i))) {
             box->stop();
             box->setImage(kStillStar);
         }
@@ -239,7 +239,7 @@ void FightPrizeFrame::fourthTick(double) {
 void FightPrizeFrame::startLastAnimation() {
     if (skipAction == true) return;
     skipAction = true;
-    auto* view = dynamic_cast<ui::ActorViewer*>(mElemList["actorview"]);
+    auto* view = elem<ui::ActorViewer>("actorview");
     if (!heroLevelUp) {
         showButton();
         return;
@@ -256,7 +256,7 @@ void FightPrizeFrame::startLastAnimation() {
 
 void FightPrizeFrame::onEffectFinish(const std::string& notify) {
     if (notify != "end" || !heroLevelUp || skipAction != true || !param.isTable()) return;
-    if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList["actorview"])) {
+    if (auto* view = elem<ui::ActorViewer>("actorview")) {
         if (effect) effect->leaveViewer(view);
         view->setVisible(false);
     }

@@ -59,7 +59,7 @@ void FightStartFrame::onEffectNotice(const std::string& notice) {
 
 void FightStartFrame::releaseEffect() {
     if (!effect) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["actorview"])) effect->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("actorview")) effect->leaveViewer(viewer);
     Delete(effect);
     effect = nullptr;
 }

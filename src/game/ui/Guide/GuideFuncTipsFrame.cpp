@@ -168,7 +168,7 @@ void GuideFuncTipsFrame::fillRich(const char* name, const std::string& text, con
 
 void GuideFuncTipsFrame::dropPet() {
     if (!pet_) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["actorview"])) pet_->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("actorview")) pet_->leaveViewer(viewer);
     Delete(pet_);
     pet_ = nullptr;
 }

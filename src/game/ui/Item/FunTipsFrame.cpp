@@ -299,7 +299,7 @@ void FunTipsFrame::onShow() {
                                                             0, 0, ui::MoveXYType::Frame);
     slideIn_ = slide.id;
     ui_util::SubscribeEvent(slide.controller.get(), ui::UiEvent::ControllerFinish, &FunTipsFrame::onSlideFinish, this);
-    if (auto* list = dynamic_cast<ui::ScrollArea*>(mElemList["list"])) list->scrollTo(0, 0);
+    if (auto* list = elem<ui::ScrollArea>("list")) list->scrollTo(0, 0);
     markLevel(false);
 }
 
@@ -308,7 +308,7 @@ void FunTipsFrame::onHide() {
     stopSlides();
     isFuntips = false;
     itemTips.clear();
-    if (auto* tips = dynamic_cast<ui::RichDisplayer*>(mElemList["item_tips"])) tips->clear();
+    if (auto* tips = elem<ui::RichDisplayer>("item_tips")) tips->clear();
     if (clickClose && showIndex > 0) --showIndex;
     clickClose = false;
 }
@@ -471,7 +471,7 @@ void FunTipsFrame::buildButtons() {
         auto make = std::find_if(btn_event.rbegin(), btn_event.rend(), [](const Approach& a) { return a.kind == "make"; });
         if (make != btn_event.rend()) std::rotate(btn_event.begin(), make.base() - 1, make.base());
     }
-    auto* list = dynamic_cast<ui::ScrollArea*>(mElemList["list"]);
+    auto* list = elem<ui::ScrollArea>("list");
     for (size_t i = 0; i < btn_event.size(); ++i) refreshButton(i + 1, btn_event[i]);
     if (list) list->setContentSize(kListW, kButtonStep * static_cast<float>(btn_event.size()));
 }
@@ -507,7 +507,7 @@ void FunTipsFrame::refreshHeader() {
     if (list) list->setSize(kListW, kListH), list->setPos(list->x(), kListY);
     if (ui::Control* back = mElemList["tips_panel"]) back->setPos(back->x(), kHeaderY);
     if (title) title->setPos(title->x(), kListY - kTitleAbove);
-    if (auto* tips = dynamic_cast<ui::RichDisplayer*>(mElemList["item_tips"])) {
+    if (auto* tips = elem<ui::RichDisplayer>("item_tips")) {
         tips->clear();
         if (!itemTips.empty()) fillTipText(tips, itemTips, "ht_20_lc", 0);
     }

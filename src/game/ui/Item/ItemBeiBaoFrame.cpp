@@ -264,7 +264,7 @@ void ItemBeiBaoFrame::showSubTabs(bool show) {
 // Resets the sub-tab group to sub-tab n and puts the first two captions back.
 void ItemBeiBaoFrame::selectSubTab(int n) {
     for (int k = 1; k <= kSubTabs; ++k)
-        if (auto* tab = dynamic_cast<ui::CheckBox*>(mElemList[subTabName(k)])) tab->setChecked(k == n);
+        if (auto* tab = elem<ui::CheckBox>(subTabName(k))) tab->setChecked(k == n);
     for (int k = 1; k <= 2; ++k)
         if (ui::Control* tab = mElemList[subTabName(k)]) tab->setTitle(Localize_cns(kSlotTabs[k - 1].captionKey));
 }
@@ -272,7 +272,7 @@ void ItemBeiBaoFrame::selectSubTab(int n) {
 void ItemBeiBaoFrame::onRefresh() {
     hidePages();
     for (const MainTab& t : kMainTabs)
-        if (auto* tab = dynamic_cast<ui::CheckBox*>(mElemList[mainTabName(t.page)])) tab->setChecked(t.page == 1);
+        if (auto* tab = elem<ui::CheckBox>(mainTabName(t.page))) tab->setChecked(t.page == 1);
     if (BagPage* equip = page(1)) equip->onShow();
     applyMainStyles(1);
     choice = 1;

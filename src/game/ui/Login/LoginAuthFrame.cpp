@@ -67,7 +67,7 @@ void LoginAuthFrame::onShow() {
 
 void LoginAuthFrame::onHide() {
     // No password stays in a control or on the window once it is put away.
-    if (auto* psw = mElemList.get<ui::Edit>("psw_edit")) psw->setText("");
+    if (auto* psw = elem<ui::Edit>("psw_edit")) psw->setText("");
     pwd_string.clear();
     BaseWnd::onHide();
     registerEvents(false);

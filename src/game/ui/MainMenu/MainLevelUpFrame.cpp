@@ -97,7 +97,7 @@ void MainLevelUpFrame::onEffectNotice(const std::string& notice) {
 
 void MainLevelUpFrame::releaseEffect() {
     if (!effect) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["actorview"])) effect->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("actorview")) effect->leaveViewer(viewer);
     Delete(effect);
     effect = nullptr;
 }

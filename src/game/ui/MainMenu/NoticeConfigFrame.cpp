@@ -86,7 +86,7 @@ void NoticeConfigFrame::onLoad() {
         rowGroups_[switchName(group)] = group;
     }
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    if (auto* area = dynamic_cast<ui::ScrollArea*>(mElemList["list"]))
+    if (auto* area = elem<ui::ScrollArea>("list"))
         area->setContentSize(kListW, static_cast<float>(list.size()) * kRowStep);
 }
 

@@ -50,13 +50,6 @@ std::string idText(const Value& id) {
 void waitBegin() { FireEvent(EventDefine::MSG_WAIT_BEGIN); }
 void waitEnd() { FireEvent(EventDefine::MSG_WAIT_END); }
 
-std::string readAnswer(std::istream& stream, size_t limit, bool& over) {
-    std::string text(limit + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(stream.gcount()));
-    over = text.size() > limit;
-    return text;
-}
 }  // namespace
 
 // The frame comes from the template; the scroll area and the rows are made in code.
@@ -166,10 +159,9 @@ std::string NoticeListFrame::detailRequestUrl(const std::string& base, const std
 }
 
 void NoticeListFrame::onHttpResponse(const std::string&, std::istream& stream, const Value& userData) {
-    bool over = false;
-    const std::string text = readAnswer(stream, kMaxAnswerBytes, over);
+    const std::optional<std::string> text = HttpHelper_readAnswer(stream, kMaxAnswerBytes);
     const bool detail = userData.get("tag").toInteger() == kDetailTag;
-    if (over) {
+    if (!text) {
         Log::Error("NoticeListFrame %s answer over %d bytes, dropped", detail ? "detail" : "list",
                    static_cast<int>(kMaxAnswerBytes));
         waitEnd();
@@ -178,10 +170,10 @@ void NoticeListFrame::onHttpResponse(const std::string&, std::istream& stream, c
     }
     if (detail) {
         const int row = static_cast<int>(userData.get("row").toInteger());
-        onDetailAnswer(row, userData.get("id"), textOf(userData.get("title")), text);
+        onDetailAnswer(row, userData.get("id"), textOf(userData.get("title")), *text);
         return;
     }
-    onListAnswer(text);
+    onListAnswer(*text);
 }
 
 void NoticeListFrame::onHttpError(const std::string&, int code, const Value& userData) {

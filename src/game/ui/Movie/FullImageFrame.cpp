@@ -149,13 +149,12 @@ void FullImageFrame::playEffects() {
             continue;
         }
         const std::string name = viewerName(i + 1);
-        auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList[name]);
-        if (!viewer) {
+        // A viewer is made the first time an effect needs it and kept for the next movie.
+        if (!mElemList.contains(name))
             ui_util::CreateElem({{.index_type = ui::ControlType::ActorViewer, .name = name, .x = 0, .y = 0, .w = W,
                                   .h = H, .touchPassThrough = true}},
                                 effectWnd, mElemList, this);
-            viewer = dynamic_cast<ui::ActorViewer*>(mElemList[name]);
-        }
+        auto* viewer = elem<ui::ActorViewer>(name);
         Effect* effect = EffectManager::getInstance()->createEffect(static_cast<int>(id.toInteger()));
         if (viewer) effect->enterViewer(viewer);
         movieEffectList.push_back(effect);
@@ -165,7 +164,7 @@ void FullImageFrame::playEffects() {
 void FullImageFrame::releaseEffects(const char* where) {
     for (size_t i = 0; i < movieEffectList.size(); ++i) {
         const std::string name = viewerName(i + 1);
-        if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList[name])) movieEffectList[i]->leaveViewer(viewer);
+        if (auto* viewer = elem<ui::ActorViewer>(name)) movieEffectList[i]->leaveViewer(viewer);
         else Log::Error("%sactorview Error  %s can't find ", where, name);
         Delete(movieEffectList[i]);
     }

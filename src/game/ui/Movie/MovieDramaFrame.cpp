@@ -246,7 +246,7 @@ void MovieDramaFrame::createActorView(const Value& modelId, int dir) {
 
 void MovieDramaFrame::releaseActor() {
     if (!actorInfo) return;
-    if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["bustWindow_actorView"])) actorInfo->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("bustWindow_actorView")) actorInfo->leaveViewer(viewer);
     Delete(actorInfo);
     actorInfo = nullptr;
 }

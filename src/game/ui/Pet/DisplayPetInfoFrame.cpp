@@ -251,7 +251,7 @@ void DisplayPetInfoFrame::refresh() {
     for (int k = 1; k <= PetSkillRow::kPositions; ++k)
         if (ui::Control* box = mElemList[effectName(k)]) box->setVisible(false);
     if (unlockSkill == -1) return;
-    if (auto* box = mElemList.get<ui::AnimBox>(effectName(unlockSkill))) {
+    if (auto* box = elem<ui::AnimBox>(effectName(unlockSkill))) {
         box->setAnimation(kUnlockAnim);
         box->play(false);
         box->setVisible(true);
@@ -263,13 +263,13 @@ void DisplayPetInfoFrame::refreshModel() {
     model_->loadModel(PetSystem::getInstance()->getPetModel(petEntry));
     model_->changeAction("idle", 1, true);
     model_->setDirection(0);
-    if (auto* viewer = mElemList.get<ui::ActorViewer>("petView")) model_->enterViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("petView")) model_->enterViewer(viewer);
     model_->setViewerPos(0, 0);
 }
 
 void DisplayPetInfoFrame::dropModel() {
     if (!model_) return;
-    if (auto* viewer = mElemList.get<ui::ActorViewer>("petView")) model_->leaveViewer(viewer);
+    if (auto* viewer = elem<ui::ActorViewer>("petView")) model_->leaveViewer(viewer);
     Delete(model_);
     model_ = nullptr;
 }

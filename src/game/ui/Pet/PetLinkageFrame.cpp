@@ -291,7 +291,7 @@ void PetLinkageFrame::setPetGem(int slot, bool shown, const Value& value) {
         if (row.get("magicStone").toInteger() == gemSubtype(slot)) level = row.get("level").toInteger();
     }
     if (ui::Control* lock = mElemList[gemPart(slot, "Suo")]) lock->setVisible(true);
-    if (auto* text = mElemList.get<ui::RichDisplayer>(gemPart(slot, "LockText"))) {
+    if (auto* text = elem<ui::RichDisplayer>(gemPart(slot, "LockText"))) {
         text->clear();
         text->addText(XmlConverter::parseText(format(Localize_cns("GEN_TIPS29"), level),
                                               {.default_color = "oldlace", .defalut_font = "ht_18_lc_stroke_ublack"}));

@@ -48,7 +48,7 @@ std::string SubordinateInfoFrame::typeIconOf(const Value& config) {
 
 void SubordinateInfoFrame::writeRich(const std::string& name, const std::string& text, const char* color,
                                      const char* font) {
-    auto* rich = dynamic_cast<ui::RichDisplayer*>(mElemList[name]);
+    auto* rich = elem<ui::RichDisplayer>(name);
     if (!rich) return;
     rich->clear();
     rich->addText(XmlConverter::parseText(text, {.default_color = color, .defalut_font = font, .no_change_font = true}));
@@ -198,7 +198,7 @@ bool SubordinateInfoFrame::refreshTips(const Value& pet, const Value& config) {
 void SubordinateInfoFrame::refreshNameAndPlate(const Value& pet, const Value& config) {
     const pet_look::Quality look = pet_look::quality(config.get("Quality").toInteger());
     writeRich("petName", pet.get("name").text(), look.color, "ht_24_cc");
-    auto* name = dynamic_cast<ui::RichDisplayer*>(mElemList["petName"]);
+    auto* name = elem<ui::RichDisplayer>("petName");
     ui::Control* plate = mElemList["petQuality"];
     if (!name || !plate) return;
     // The layout is measured whether or not the name shows (list mode hides it).
@@ -213,7 +213,7 @@ void SubordinateInfoFrame::refreshNameAndPlate(const Value& pet, const Value& co
 void SubordinateInfoFrame::refreshPosition() {
     writeRich("pos", "#navajowhite24" + std::to_string(currentIndex) + "#rf/" + std::to_string(petList.size()),
               "darksalmon", "ht_20_cc");
-    auto* pos = dynamic_cast<ui::RichDisplayer*>(mElemList["pos"]);
+    auto* pos = elem<ui::RichDisplayer>("pos");
     ui::Control* plate = mElemList["posBG"];
     if (!pos || !plate) return;
     const float width = pos->layoutWidth();
@@ -227,7 +227,7 @@ void SubordinateInfoFrame::refreshIntimate(const Value& pet, const Value& config
     writeRich("petIntimate",
               Localize_cns("QINMIDU") + pet.get("intimate").toString() + "/" + config.get("IntimateMax").toString(),
               "darksalmon", "ht_18_cc");
-    auto* text = dynamic_cast<ui::RichDisplayer*>(mElemList["petIntimate"]);
+    auto* text = elem<ui::RichDisplayer>("petIntimate");
     ui::Control* plate = mElemList["intimateBG"];
     if (!text || !plate) return;
     const float width = text->layoutWidth();
@@ -273,7 +273,7 @@ void SubordinateInfoFrame::refreshFakePet() {
     firstPlayer->loadModel(PetSystem::getInstance()->getPetModel(pet->get("entry").toInteger()));
     firstPlayer->changeAction("idle", 1, true);
     firstPlayer->setDirection(currentDir);
-    if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList["selectedPetActor"])) firstPlayer->enterViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("selectedPetActor")) firstPlayer->enterViewer(view);
     if (!listMode_) showInteractPanel();
     if (waitForAttack) waitForAttack->run();
 }

@@ -289,7 +289,7 @@ void SubordinateInfoFrame::initPlayers() {
 
 void SubordinateInfoFrame::releasePlayer(Player*& player, const char* viewName) {
     if (!player) return;
-    if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList[viewName])) player->leaveViewer(view);
+    if (auto* view = elem<ui::ActorViewer>(viewName)) player->leaveViewer(view);
     Delete(player);
     player = nullptr;
 }
@@ -306,7 +306,7 @@ void SubordinateInfoFrame::loadRunner(Player* player, const char* viewName, cons
     player->loadModel(PetSystem::getInstance()->getPetModel(pet.get("entry").toInteger()));
     player->changeAction("run", 1, true);
     player->setDirection(dir);
-    if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList[viewName])) player->enterViewer(view);
+    if (auto* view = elem<ui::ActorViewer>(viewName)) player->enterViewer(view);
 }
 
 void SubordinateInfoFrame::stopAttackTimers() {

@@ -182,7 +182,7 @@ void FateInviteFrame::showModel(Model which, const Value& entry) {
 void FateInviteFrame::releaseModels() {
     for (int i = 0; i < kModels; ++i) {
         if (auto* model = dynamic_cast<Player*>(models_[i].get())) {
-            if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList[kViews[i]])) model->leaveViewer(view);
+            if (auto* view = elem<ui::ActorViewer>(kViews[i])) model->leaveViewer(view);
             Delete(model);
         }
         models_[i] = ObjectRef();
@@ -246,7 +246,7 @@ void FateInviteFrame::refreshMaterials(const Value&) {
         if (ui::Control* frame = mElemList[slotName(k) + "_quality"]) frame->setImage(equip_look::frame(m.quality));
         if (ui::Control* icon = mElemList[slotName(k) + "_icon"])
             icon->setImage("item_" + items->getItemTemplateInfo(m.entry).get("Icon").toString());
-        auto* count = dynamic_cast<ui::RichDisplayer*>(mElemList[slotName(k) + "_count"]);
+        auto* count = elem<ui::RichDisplayer>(slotName(k) + "_count");
         if (!count) continue;
         count->clear();
         count->addText(XmlConverter::parseText(

@@ -175,7 +175,7 @@ void GotPetPopup::refresh() {
     model_->loadModel(row.get("Model").toString());
     model_->changeAction(row.get("action").toString(), 1, false);
     model_->setDirection(0);
-    if (auto* view = mElemList.get<ui::ActorViewer>("petView")) model_->enterViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("petView")) model_->enterViewer(view);
     if (ui::Control* name = mElemList["petName"]) name->setTitle(row.get("Name").toString());
     if (changeToSoul) showSoulLine("CHANGE_TO_SOUL");
     refreshPet();
@@ -183,7 +183,7 @@ void GotPetPopup::refresh() {
 }
 
 void GotPetPopup::showSoulLine(const std::string& key) {
-    auto* line = mElemList.get<ui::RichDisplayer>("soulLine");
+    auto* line = elem<ui::RichDisplayer>("soulLine");
     if (!line) return;
     line->clear();
     line->addText(XmlConverter::parseText("#GANTANHAO" + Localize_cns(key), kSoulStyle));
@@ -191,7 +191,7 @@ void GotPetPopup::showSoulLine(const std::string& key) {
 }
 
 void GotPetPopup::hideSoulLine() {
-    if (auto* line = mElemList.get<ui::RichDisplayer>("soulLine")) {
+    if (auto* line = elem<ui::RichDisplayer>("soulLine")) {
         line->clear();
         line->setVisible(false);
     }
@@ -199,7 +199,7 @@ void GotPetPopup::hideSoulLine() {
 
 void GotPetPopup::releaseModel() {
     if (!model_) return;
-    if (auto* view = mElemList.get<ui::ActorViewer>("petView")) model_->leaveViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("petView")) model_->leaveViewer(view);
     Delete(model_);
     model_ = nullptr;
 }

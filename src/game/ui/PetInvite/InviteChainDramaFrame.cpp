@@ -238,7 +238,7 @@ void InviteChainDramaFrame::buildSpots() {
         spot.dotY = spot.dotHomeY;
         spot.frame = mElemList[frame];
         spot.glow = mElemList[part("spotGlow", n)];
-        spot.burst = mElemList.get<ui::AnimBox>(part("spotBurst", n));
+        spot.burst = elem<ui::AnimBox>(part("spotBurst", n));
         spot.dot = mElemList[part("spotDot", n)];
         spot.fade = AlphaAction::New(spot.frame, kSpotFadeMs, Value::record({{"alpha", 0}}));
         if (spot.burst) {

@@ -498,7 +498,7 @@ void InviteChainFrame::refreshSpots() {
 void InviteChainFrame::makeSpecialModels() {
     releaseSpecialModels();
     for (size_t i = 0; i < cellEntries_.size(); ++i) {
-        auto* view = mElemList.get<ui::ActorViewer>(part("cellView", static_cast<int>(i + 1)));
+        auto* view = elem<ui::ActorViewer>(part("cellView", static_cast<int>(i + 1)));
         if (!view) continue;
         Player* model = Player::New();
         model->loadModel(PetSystem::getInstance()->getPetModel(cellEntries_[i]));
@@ -522,7 +522,7 @@ void InviteChainFrame::releaseSpecialModels() {
 
 void InviteChainFrame::releaseEffect() {
     if (!effect_) return;
-    if (auto* view = mElemList.get<ui::ActorViewer>("gotPetView")) effect_->leaveViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("gotPetView")) effect_->leaveViewer(view);
     Delete(effect_);
     effect_ = nullptr;
 }
@@ -536,7 +536,7 @@ void InviteChainFrame::stopSequence() {
 void InviteChainFrame::onEffectNotice(const std::string& notice) {
     if (notice != "end" || !gotEntry_ || effectEndHandled_) return;
     effectEndHandled_ = true;
-    if (auto* view = mElemList.get<ui::ActorViewer>("gotPetView"); view && effect_) effect_->leaveViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("gotPetView"); view && effect_) effect_->leaveViewer(view);
     lightTargets(true);
     glowFirst_->run();
 }

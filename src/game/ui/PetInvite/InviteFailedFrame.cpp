@@ -105,7 +105,7 @@ void InviteFailedFrame::onModelNotice(const std::string& notice) {
     if (notice != "end" || !modelPlaying) return;
     modelPlaying = false;
     if (auto* model = dynamic_cast<Player*>(model_.get()))
-        if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList["modelView"])) model->leaveViewer(view);
+        if (auto* view = elem<ui::ActorViewer>("modelView")) model->leaveViewer(view);
     if (ui::Control* shadow = mElemList["shadow"]) shadow->setVisible(false);
     Effect* death = EffectManager::getInstance()->createEffect(effectIndex::Death);
     death_ = ObjectRef(death);
@@ -119,7 +119,7 @@ void InviteFailedFrame::onDeathNotice(const std::string& notice) {
     if (notice != "end" || !deathPlaying) return;
     deathPlaying = false;
     if (auto* death = dynamic_cast<Effect*>(death_.get()))
-        if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList["deathView"])) death->leaveViewer(view);
+        if (auto* view = elem<ui::ActorViewer>("deathView")) death->leaveViewer(view);
     for (const char* name : {"hint", "catcher"})
         if (ui::Control* c = mElemList[name]) c->setVisible(true);
 }
@@ -128,7 +128,7 @@ void InviteFailedFrame::releaseActors() {
     const std::pair<ObjectRef*, const char*> actors[] = {{&model_, "modelView"}, {&death_, "deathView"}};
     for (const auto& [ref, viewName] : actors) {
         if (auto* actor = dynamic_cast<SceneActor*>(ref->get())) {
-            if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList[viewName])) actor->leaveViewer(view);
+            if (auto* view = elem<ui::ActorViewer>(viewName)) actor->leaveViewer(view);
             Delete(actor);
         }
         *ref = ObjectRef();

@@ -218,7 +218,7 @@ Player* InviteResultDramaFrame::makeActor(const std::string& viewer, const Value
 void InviteResultDramaFrame::releaseActors() {
     for (const auto& [ref, viewer] : {std::pair{&srcActor_, "srcPetView"}, std::pair{&dstActor_, "dstPetView"}}) {
         if (auto* actor = dynamic_cast<Player*>(ref->get())) {
-            if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList[viewer])) actor->leaveViewer(view);
+            if (auto* view = elem<ui::ActorViewer>(viewer)) actor->leaveViewer(view);
             Delete(actor);
         }
         *ref = ObjectRef();
@@ -228,7 +228,7 @@ void InviteResultDramaFrame::releaseActors() {
 // The line is made into markup, laid out 180 wide, and the bubble grows upward from its lower edge.
 void InviteResultDramaFrame::fillBubble(const std::string& bubble, const std::string& text) {
     ui::Control* box = mElemList[bubble];
-    auto* content = dynamic_cast<ui::RichDisplayer*>(mElemList[bubble + "Text"]);
+    auto* content = elem<ui::RichDisplayer>(bubble + "Text");
     if (!box || !content) return;
     const XmlStyle style{.default_color = "black", .defalut_font = "ht_20_lc", .no_change_font = true};
     content->clear();

@@ -203,12 +203,12 @@ void SelectPetToChallengeFrame::releaseActors() {
     for (int n = 1; n <= MAX_ACTOR; ++n) {
         Player*& model = models_[static_cast<size_t>(n)];
         if (!model) continue;
-        if (auto* viewer = mElemList.get<ui::ActorViewer>(partName("petView", n))) model->leaveViewer(viewer);
+        if (auto* viewer = elem<ui::ActorViewer>(partName("petView", n))) model->leaveViewer(viewer);
         Delete(model);
         model = nullptr;
     }
     if (effect_) {
-        if (auto* viewer = mElemList.get<ui::ActorViewer>("turnEffect")) effect_->leaveViewer(viewer);
+        if (auto* viewer = elem<ui::ActorViewer>("turnEffect")) effect_->leaveViewer(viewer);
         Delete(effect_);
         effect_ = nullptr;
     }
@@ -266,7 +266,7 @@ void SelectPetToChallengeFrame::startTurn() {
     setButtonsEnabled(false);
     turnPending = true;
     if (ui::Control* mask = mElemList["maskLayer"]) mask->setVisible(true);
-    auto* view = mElemList.get<ui::ActorViewer>("turnEffect");
+    auto* view = elem<ui::ActorViewer>("turnEffect");
     if (!effect_) {
         effect_ = EffectManager::getInstance()->createEffect(kTurnEffect);
         effect_->addAnimListener({this, [](Object* self, const std::string& notice) {
@@ -293,7 +293,7 @@ void SelectPetToChallengeFrame::sendTurn() {
 void SelectPetToChallengeFrame::onEffectNotice(const std::string& notice) {
     if (notice != "end" || !turnPending) return;
     turnPending = false;
-    if (auto* view = mElemList.get<ui::ActorViewer>("turnEffect"); view && effect_) effect_->leaveViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("turnEffect"); view && effect_) effect_->leaveViewer(view);
     if (ui::Control* mask = mElemList["maskLayer"]) mask->setVisible(false);
     setButtonsEnabled(true);
 }
@@ -472,7 +472,7 @@ void SelectPetToChallengeFrame::refreshPets() {
         model->loadModel(row.get("Model").toString());
         model->changeAction("idle", 1, true);
         model->setDirection(0);
-        if (auto* viewer = mElemList.get<ui::ActorViewer>(partName("petView", n))) model->enterViewer(viewer);
+        if (auto* viewer = elem<ui::ActorViewer>(partName("petView", n))) model->enterViewer(viewer);
         place->setPos(at.x, at.y);
         if (ui::Control* shadow = mElemList[partName("petShadow", n)]) shadow->setImage(lookOf(currentQuality).shadow);
         const bool owned = PetSystem::getInstance()->isPetExitsInEntry(entry);

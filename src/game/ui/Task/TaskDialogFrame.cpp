@@ -355,7 +355,7 @@ void TaskDialogFrame::refreshActorModel(const std::string& model) {
 void TaskDialogFrame::saveNpcActor(NpcActor* actor) {
     if (npcActor) {
         if (isLoaded())
-            if (auto* viewer = mElemList.get<ui::ActorViewer>("npc_actor")) npcActor->leaveViewer(viewer);
+            if (auto* viewer = elem<ui::ActorViewer>("npc_actor")) npcActor->leaveViewer(viewer);
         Delete(npcActor);
     }
     npcActor = actor;
@@ -394,7 +394,7 @@ void TaskDialogFrame::releaseEffects() {
         Effect*& effect = *effects[i];
         if (!effect) continue;
         if (isLoaded())
-            if (auto* view = mElemList.get<ui::ActorViewer>("actorview" + std::to_string(i + 1)))
+            if (auto* view = elem<ui::ActorViewer>("actorview" + std::to_string(i + 1)))
                 effect->leaveViewer(view);
         Delete(effect);
         effect = nullptr;

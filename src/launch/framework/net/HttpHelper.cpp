@@ -126,6 +126,15 @@ void HttpHelper_request(const Value& url, const Value& obj, const Value& userDat
     else client().request(id, url.text());
 }
 
+std::optional<std::string> HttpHelper_readAnswer(std::istream& body, size_t most) {
+    // One byte past the bound tells a body of exactly `most` bytes from a longer one.
+    std::string text(most + 1, '\0');
+    body.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(body.gcount()));
+    if (text.size() > most) return std::nullopt;
+    return text;
+}
+
 void HttpHelper_cancel(const Value& obj) {
     if (obj.isNil()) return;
     auto& pending = state().pending;

@@ -27,6 +27,10 @@ public:
 // password, a token) goes there. The body is never logged.
 void HttpHelper_request(const Value& url, const Value& obj, const Value& userData = Value(),
                         const Value& bwait = Value(), std::optional<engine::HttpBody> body = std::nullopt);
+// The body of an answer read up to `most` bytes: the whole text, or nothing when the body holds
+// more. An owner drops such an answer unread, with an Error line naming it: decoding a body of any
+// size the HTTP cap lets through could stall a frame for seconds and fill memory.
+std::optional<std::string> HttpHelper_readAnswer(std::istream& body, size_t most);
 // Forgets every pending request of `obj`; their answers are ignored.
 void HttpHelper_cancel(const Value& obj);
 // Forgets every pending request and removes the client; the next request makes a new one.

@@ -8,6 +8,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
 
 namespace rpg::test {
@@ -137,6 +138,72 @@ TEST_F(ChatRowsTest, LinksShowTheirLabelWithBlanksAndReportThemWithDashes) {
     EXPECT_EQ(text(1)->plainText(), "look Old Blue Sword");
     ASSERT_EQ(text(1)->links().size(), 1u);
     EXPECT_EQ(text(1)->links()[0].command, "2;20001;55;Old-Blue-Sword");
+}
+
+// A message is bounded as the wire bounds one: a text or a name of 1,024 bytes shows, links and
+// all; one byte more, or bytes that are not UTF-8, and the message is dropped whole with its Error
+// line, whichever way it came (an event relayed with a record the server chose, a tip system line,
+// the wire). A 1 MB text of 10,000 links took 0.6 s and 47 MB to lay out.
+TEST_F(ChatRowsTest, AMessageBoundedAsTheWireBoundsOneShowsAndALongerOrNotUtf8OneIsDroppedWhole) {
+    const std::string link = kMark + "2;20001;55;x" + kMark;
+    std::string links;
+    while (links.size() + link.size() <= kChatTextMaxBytes) links += link;
+    const size_t linkCount = links.size() / link.size();
+    links.resize(kChatTextMaxBytes, 'a');
+    const std::string over(kChatTextMaxBytes + 1, 'a');
+    enum class Way { Event, TipLine, Wire };
+    struct Case {
+        const char* what;
+        Way way;
+        std::string data, name;
+        const char* errorLine;  // null: shown; else what the chat window (or the wire) says after its name
+    } cases[] = {
+        {"a text of links at the bound", Way::Event, links, "Ann", nullptr},
+        {"a name at the bound", Way::Event, "hi", std::string(kChatTextMaxBytes, 'n'), nullptr},
+        {"a text one byte over", Way::Event, over, "Ann",
+         "chat message data of 1025 bytes over 1024, dropped"},
+        {"a name one byte over", Way::Event, "hi", over, "chat message name of 1025 bytes over 1024, dropped"},
+        {"a tip line of 1 MB", Way::TipLine, std::string(1 << 20, 'a'), "",
+         "chat message data of 1048576 bytes over 1024, dropped"},
+        {"an overlong zero in a text", Way::Event, "a\xC0\x80", "Ann",
+         "chat message data is not valid UTF-8, dropped"},
+        {"a surrogate in a name off the wire", Way::Wire, "hi", "\xED\xA0\x80",
+         "chat message name is not valid UTF-8, dropped"},
+        {"a cut character in a text off the wire", Way::Wire, "hi \xE4\xBD", "Ann",
+         "chat message data is not valid UTF-8, dropped"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int channel = k.way == Way::TipLine ? SYSTEM : WORLD;
+        const size_t rows = chat()->channelMessage[channel].size();
+        const size_t kept = ChannelMrg::getInstance()->getMsgPacket().size();
+        if (k.errorLine) expectErrorLine(k.errorLine);
+        switch (k.way) {
+        case Way::Event: receive(message(WORLD, 20001, k.data, k.name)); break;
+        case Way::TipLine: Chat_AddChannelMsg(SYSTEM, k.data); break;
+        case Way::Wire:
+            deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [&](G2C_CHANNEL_MSG& m) {
+                m.channel = WORLD, m.roleId = 20001, m.name = k.name, m.data = k.data;
+            });
+            break;
+        }
+        if (k.errorLine) {
+            // The wire drops it before anyone hears of it; a record that came another way is
+            // dropped by each listener that would keep it, naming itself.
+            const std::string who = k.way == Way::Wire ? "G2C_CHANNEL_MSG " : "ChatInChannelFrame ";
+            EXPECT_TRUE(logged(who + k.errorLine));
+            EXPECT_EQ(chat()->channelMessage[channel].size(), rows);
+            if (k.way != Way::TipLine) {
+                EXPECT_EQ(ChannelMrg::getInstance()->getMsgPacket().size(), kept);
+            }
+            continue;
+        }
+        ASSERT_EQ(chat()->channelMessage[channel].size(), rows + 1);
+        const int last = static_cast<int>(rows + 1);
+        ASSERT_TRUE(text(last));
+        EXPECT_EQ(text(last)->links().size(), k.data == links ? linkCount : 0u);
+        EXPECT_EQ(part(last, "name")->title(), k.name);
+    }
 }
 
 // ---- sending

@@ -2,6 +2,7 @@
 #include "game/ui/Login/LoginServerSpecFrame.h"
 #include "game/ui/Login/LoginWindowTest.h"
 #include "game/logic/systems/Config.h"
+#include "support/LoopbackHttp.h"
 
 #include <sstream>
 
@@ -137,6 +138,55 @@ TEST_F(LoginServerSpecFrameTest, ARefreshIsSentAtMostOnceEveryThreeSeconds) {
         EXPECT_FALSE(frame->isVisible());
         EXPECT_TRUE(registrationsOf(frame).empty());
     }
+}
+
+// The list as the login service sends it over HTTP: an answer up to the cap is taken; a longer one
+// (up to a 60 MB one, which took 9 s to decode and grew the process by 2.7 GB) is dropped unread, and
+// one naming a server in bytes that are not UTF-8 is refused. Either has its Error line and the tip
+// a failed request shows, and the list on screen stays as it was.
+TEST_F(LoginServerSpecFrameTest, AServerListOverItsCapOrNotUtf8IsRefusedWithTheFailureTipAndTheListStays) {
+    LoopbackHttp service;
+    sdk().setConfig("LoginUrl", service.url("/answer/"));
+    setServers(1);
+    LoginServerSpecFrame* frame = open();
+    ASSERT_TRUE(frame->isVisible());
+    const std::string two = R"({"servers":[{"ServerID":1,"ServerName":"S1"},{"ServerID":2,"ServerName":"S2"}]})";
+    const size_t cap = LoginSystem::kServerListMaxBytes;
+    auto padded = [&](size_t bytes) {
+        std::string answer = two;
+        answer.resize(bytes, ' ');  // blanks after the object still read as the same list
+        return answer;
+    };
+    struct Case {
+        const char* what;
+        std::string answer;
+        const char* errorLine;  // null: taken
+    } cases[] = {
+        {"one byte over", padded(cap + 1), "LoginSystem serverlist answer over 262144 bytes, dropped"},
+        {"60 MB", padded(60'000'000), "LoginSystem serverlist answer over 262144 bytes, dropped"},
+        {"an overlong zero in a name", R"({"servers":[{"ServerID":1,"ServerName":"S)" "\xC0\x80" R"("}]})",
+         "server list is not a list of servers"},
+        {"a surrogate in a name", R"({"servers":[{"ServerID":1,"ServerName":"S)" "\xED\xA0\x80" R"("}]})",
+         "server list is not a list of servers"},
+        {"at the cap", padded(cap), nullptr},
+    };
+    login().setFlowEnabled(true);
+    for (Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const bool taken = k.errorLine == nullptr;
+        // The tip of the case before has gone.
+        for (int s = 0; s < 30 && !tagTips().empty(); ++s) frames(1, 1000);
+        ASSERT_TRUE(tagTips().empty());
+        service.setAnswer(std::move(k.answer));
+        if (!taken) expectErrorLine(k.errorLine);
+        login().requestServerList();
+        ASSERT_TRUE(eng().pumpUntil([&] { return login().pendingRequest().empty(); }, 20000)) << "no answer came";
+        frames(1, 16);
+        EXPECT_EQ(tagTips(), taken ? std::vector<std::string>{} : std::vector<std::string>{Localize_cns("LOGIN_SERVICE_FAILED")});
+        EXPECT_EQ(rowNames().size(), taken ? 2u : 1u);
+        EXPECT_EQ(login().getServerConfig().len(), taken ? 2u : 1u);
+    }
+    login().setFlowEnabled(false);
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ ui::Control* ItemHintFrame::initLabel(int labelIndex, const SlotStyle& style) {
 }
 
 float ItemHintFrame::initRichDisplayer(int labelIndex, SlotStyle& style, std::optional<float> rowDistance) {
-    auto* txt = dynamic_cast<ui::RichDisplayer*>(mElemList[poolName("txt", labelIndex)]);
+    auto* txt = elem<ui::RichDisplayer>(poolName("txt", labelIndex));
     const float y = style.y.value_or(0);
     if (!txt) return y;
     const float w = style.w.value_or(kLineW);
