@@ -1,6 +1,7 @@
 #include "launch/LaunchHelper.h"
 
 #include <cctype>
+#include <optional>
 
 #include "engine/ConfigStore.h"
 #include "engine/Engine.h"
@@ -8,19 +9,13 @@
 #include "launch/Boot.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
+#include "launch/framework/net/HttpHelper.h"
 
 namespace rpg {
 
 namespace {
 
 const char* const kLaunchSection = "launch";
-
-std::string readReply(std::istream& stream) {
-    std::string text(kVersionAnswerMaxBytes, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(stream.gcount()));
-    return text;
-}
 
 // The JSON reader gives tables for objects and arrays alike; an object is the text that opens
 // with a brace.
@@ -61,7 +56,13 @@ void LaunchHelper::init(Args&) {
 }
 
 bool LaunchHelper::parse(std::istream& stream) {
-    std::string text = readReply(stream);
+    const std::optional<std::string> reply = HttpHelper_readAnswer(stream, kVersionAnswerMaxBytes);
+    if (!reply) {
+        Log::Error("LaunchHelper.parase version answer over %d bytes, dropped",
+                   static_cast<int64_t>(kVersionAnswerMaxBytes));
+        return false;
+    }
+    const std::string& text = *reply;
     if (text.empty() || text == "[]") return false;
 
     std::optional<Value> answer = looksLikeObject(text) ? engine::decodeJson(text) : std::nullopt;

@@ -26,8 +26,8 @@ public:
     const std::string& getNewResVer() const { return resourceVer; }
     const std::string& getNewReUrl() const { return resourceUpdateUrl; }
 
-    // Reads the update server's reply (at most 64 KB of it) and answers whether it holds a usable
-    // version answer. A client whose cached resources are newer than the answered ones, when the
+    // Reads the update server's reply and answers whether it holds a usable version answer; a
+    // reply over kVersionAnswerMaxBytes is dropped unread with an Error line. A client whose cached resources are newer than the answered ones, when the
     // answer names a review address, keeps its own version, takes its resources from that address
     // and sets GAME_FRESH.
     bool parse(std::istream& stream);
@@ -44,7 +44,7 @@ public:
     std::string resourceUpdateUrl;
 };
 
-// The most of a version reply that is read.
+// The most bytes of a version reply that are read; a longer reply is dropped unread (Error line).
 inline constexpr size_t kVersionAnswerMaxBytes = 64 * 1024;
 
 // Defines LaunchHelper (the module "launch/LaunchHelper").

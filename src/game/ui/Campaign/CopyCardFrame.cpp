@@ -260,7 +260,10 @@ ui::Control* CopyCardFrame::cardPart(int p, int k, const std::string& suffix) co
     return mElemList[cardName(p, k) + suffix];
 }
 
-ui::PageWidget* CopyCardFrame::pageView() const { return elem<ui::PageWidget>("pageView"); }
+// Asked before the window loads too (the map's touch switch), where its callers say what is missing.
+ui::PageWidget* CopyCardFrame::pageView() const {
+    return mElemList.contains("pageView") ? elem<ui::PageWidget>("pageView") : nullptr;
+}
 
 int CopyCardFrame::currentPage() const {
     ui::PageWidget* pages = pageView();
