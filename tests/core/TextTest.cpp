@@ -69,7 +69,8 @@ TEST(IsUtf8, TakesShortestFormsUpToTheLastCharacterAndRefusesEveryOtherForm) {
     };
     for (const Case& c : cases) {
         std::string shown;
-        for (unsigned char b : c.text) shown += b < 0x80 && b >= 0x20 ? std::string(1, static_cast<char>(b)) : "<" + std::to_string(b) + ">";
+        for (unsigned char b : c.text)
+            shown += b < 0x80 && b >= 0x20 ? std::string(1, static_cast<char>(b)) : "<" + std::to_string(b) + ">";
         EXPECT_EQ(isUtf8(c.text), c.valid) << shown;
     }
 }

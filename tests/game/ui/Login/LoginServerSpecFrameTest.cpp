@@ -182,7 +182,8 @@ TEST_F(LoginServerSpecFrameTest, AServerListOverItsCapOrNotUtf8IsRefusedWithTheF
         login().requestServerList();
         ASSERT_TRUE(eng().pumpUntil([&] { return login().pendingRequest().empty(); }, 20000)) << "no answer came";
         frames(1, 16);
-        EXPECT_EQ(tagTips(), taken ? std::vector<std::string>{} : std::vector<std::string>{Localize_cns("LOGIN_SERVICE_FAILED")});
+        const std::vector<std::string> failed{Localize_cns("LOGIN_SERVICE_FAILED")};
+        EXPECT_EQ(tagTips(), taken ? std::vector<std::string>{} : failed);
         EXPECT_EQ(rowNames().size(), taken ? 2u : 1u);
         EXPECT_EQ(login().getServerConfig().len(), taken ? 2u : 1u);
     }

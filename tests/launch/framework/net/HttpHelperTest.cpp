@@ -4,6 +4,8 @@
 
 #include <iterator>
 #include <map>
+#include <optional>
+#include <sstream>
 
 #include "core/Hooks.h"
 #include "core/ScriptError.h"
@@ -166,6 +168,19 @@ TEST_F(HttpHelperTest, APlainRecordServesAsAnOwner) {
     ASSERT_TRUE(eng().pumpUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen[1], "error 404 200");
     HttpHelper_cancel(record);
+}
+
+// An answer of exactly the bound is read whole; one byte more gives nothing, however long the rest.
+TEST(HttpHelperReadAnswer, ReadsUpToTheBoundAndGivesNothingPastIt) {
+    struct Case {
+        size_t bytes;
+        bool read;
+    } cases[] = {{0, true}, {1, true}, {16, true}, {17, false}, {1 << 20, false}};
+    for (const Case& c : cases) {
+        std::istringstream body(std::string(c.bytes, 'a'));
+        const std::optional<std::string> text = HttpHelper_readAnswer(body, 16);
+        EXPECT_EQ(text.value_or("<none>"), c.read ? std::string(c.bytes, 'a') : "<none>") << c.bytes;
+    }
 }
 
 TEST_F(HttpHelperTest, AnOwnerWithoutBothOperationsMakesNoRequest) {
