@@ -212,10 +212,12 @@ void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_
         if (a.refused()) e.result = -1;
         else out = std::move(a.out_);
     }
-    // The handlers of the entry log nothing of their own unless something went wrong: the entry has
-    // its line.
-    if (frame || e.result != 0) hooks_.log(e);
-    deliver(session, out);
+    std::string faults;
+    deliver(session, out, &faults);
+    if (!faults.empty()) e.note += (e.note.empty() ? "" : " ") + faults;
+    // The handlers of the entry log nothing of their own unless something went wrong or a fault
+    // changed what they sent: the entry has its line.
+    if (frame || e.result != 0 || !faults.empty()) hooks_.log(e);
 }
 
 // The parts the handler read are written back into the role's state; a state that changed is
@@ -250,11 +252,11 @@ bool GameWorld::commit(Answer& a, std::string& why) {
     return true;
 }
 
-void GameWorld::deliver(Session& from, std::vector<Outgoing>& out) {
+void GameWorld::deliver(Session& from, std::vector<Outgoing>& out, std::string* faults) {
     for (Outgoing& o : out) {
         std::vector<std::shared_ptr<Session>> to;
         if (o.roleId == 0 && !o.everyone) {
-            if (from.connection) hooks_.send(*from.connection, o.id, o.frame, nullptr);
+            if (from.connection) hooks_.send(*from.connection, o.id, o.frame, faults);
             continue;
         }
         {

@@ -266,7 +266,9 @@ private:
     void run(Session& session, uint16_t request, const std::vector<uint8_t>* frame, Handler handler,
              const char* name);
     bool commit(Answer& a, std::string& why);
-    void deliver(Session& from, std::vector<Outgoing>& out);
+    // Sends the answers: those for the session on its connection (the faults applied noted in
+    // `faults`), the others to the roles they name.
+    void deliver(Session& from, std::vector<Outgoing>& out, std::string* faults = nullptr);
     bool readTimed(const std::string& dataDir, uint32_t startTime, std::string& error);
     void runTimed(const TimedRow& row, Session* session);
     std::string roleFile(int32_t roleId) const;
