@@ -1,12 +1,12 @@
 // The activities that run from the server's start and the timed script that pushes events and starts
 // or stops activities later (activities.csv, timed.csv of the data folder).
 #include <algorithm>
-#include <cctype>
 
 #include "game-server/World.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/systems/ActivitySystem.h"
 
 namespace rpg::tools {
 
@@ -25,16 +25,17 @@ bool readTime(const std::string& text, uint32_t startTime, uint32_t& out) {
     return true;
 }
 
-bool validId(const std::string& id) {
-    return !id.empty() && id.size() <= 64 &&
-           std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
-}
+// The client drops a whole announcement that names an activity it does not know.
+bool validId(const std::string& id) { return findActivityKind(id) != nullptr; }
+constexpr const char* kNoActivity = "no activity of ActivityDefine";
 
-// Why a record text is no saved table ("" when it is one, or when it is blank).
-std::string recordProblem(const std::string& record) {
+// Why a record text is no saved table ("" when it is one, or when it is blank; an activity's info
+// must be a table, or blank).
+std::string recordProblem(const std::string& record, bool table = false) {
     Value value;
     std::string why;
-    return table_util::tryLoad(record, value, why) ? "" : "record: " + why;
+    if (!table_util::tryLoad(record, value, why)) return "record: " + why;
+    return table && !value.isNil() && !value.isTable() ? "record: no table" : "";
 }
 
 std::string checkTimed(TimedRow& row, uint32_t startTime) {
@@ -46,8 +47,8 @@ std::string checkTimed(TimedRow& row, uint32_t startTime) {
         return recordProblem(row.record);
     }
     if (row.action == "start" || row.action == "stop") {
-        if (!validId(row.name)) return "an activity id of letters, digits and _";
-        return recordProblem(row.record);
+        if (!validId(row.name)) return std::string(kNoActivity) + ": " + row.name;
+        return recordProblem(row.record, true);
     }
     return "action is event, start or stop";
 }
@@ -68,10 +69,11 @@ bool GameWorld::readTimed(const std::string& dataDir, uint32_t startTime, std::s
     for (size_t i = 0; i < rows.size(); ++i) {
         ActivityAnnounceField a{rows[i].id, 0, 0, rows[i].info};
         std::string why;
-        if (!validId(a.id)) why = "an activity id of letters, digits and _";
+        if (!validId(a.id)) why = std::string(kNoActivity) + ": " + a.id;
         else if (!readTime(rows[i].start, startTime, a.startTime) || !readTime(rows[i].end, startTime, a.endTime))
             why = "start and end are times";
-        else why = recordProblem(a.info);
+        else if (a.endTime != 0 && a.endTime < a.startTime) why = "the end lies before the start";
+        else why = recordProblem(a.info, true);
         if (why.empty() && !activities_.start(a)) why = a.id + " stands twice";
         if (!why.empty()) {
             error = activities + ":" + std::to_string(i + 2) + ": " + why;

@@ -549,6 +549,9 @@ TEST_F(GameServerAnswersTest, DataThatDoesNotReadStopsTheStartNamingTheFile) {
         {"timed.csv", "after,at,action,name,record,for\n5,,event,HERO_INFO_UPDATE,os.exit(1),\n", "record:"},
         {"timed.csv", "after,at,action,name,record,for\n5,+5,event,HERO_INFO_UPDATE,,\n", "either after"},
         {"activities.csv", "id,start,end,info\nWarfare,soon,,\n", "start and end are times"},
+        {"activities.csv", "id,start,end,info\nWarfare,+10,+5,\n", "the end lies before the start"},
+        {"activities.csv", "id,start,end,info\nNoSuchFair,,,\n", "no activity of ActivityDefine"},
+        {"activities.csv", "id,start,end,info\nWarfare,,,7\n", "record: no table"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir + "data");

@@ -64,12 +64,6 @@ protected:
         RegisterEvent(EventDefine::HERO_ENTER_GAME, enteredHandler, nullptr);
         frames(1, 16);
     }
-    // The entry announces the running activities; while the client registers no message for that
-    // announcement, its arrival is an error line of the connection, not of the login.
-    void expectTheActivities() {
-        if (!MessageFactory::getInstance()->getMessage(opCodes::G2C_ACTIVITY_LIST))
-            expectErrorLine("message code:" + std::to_string(opCodes::G2C_ACTIVITY_LIST) + " not exsit");
-    }
     void TearDown() override {
         UnRegisterEvent(EventDefine::HERO_ENTER_GAME, enteredHandler, nullptr);
         WindowTest::TearDown();
@@ -121,7 +115,6 @@ protected:
 };
 
 TEST_F(LoginFlowTest, ANewAccountIsRegisteredGetsARoleAndEntersWithTheServersHero) {
-    expectTheActivities();
     registerAccount("newplayer1", "secret123");
     EXPECT_EQ(Config::getInstance()->getCommonSetting("string", "username", "").toString(), "newplayer1");
     EXPECT_EQ(SecureStorage::get("password").value_or(""), "secret123");
@@ -148,7 +141,6 @@ TEST_F(LoginFlowTest, ANewAccountIsRegisteredGetsARoleAndEntersWithTheServersHer
 }
 
 TEST_F(LoginFlowTest, ARememberedAccountEntersByTheLoadingScreensAndTheRoleListsCountdowns) {
-    expectTheActivities();
     registerAccount("backagain1", "secret123");
     makeRoleAndEnter();
     GameAccount::getInstance()->clearAuthor();
@@ -168,7 +160,6 @@ TEST_F(LoginFlowTest, ARememberedAccountEntersByTheLoadingScreensAndTheRoleLists
 }
 
 TEST_F(LoginFlowTest, RefusalsAreShownAndLeaveThePlayerWhereTheyWere) {
-    expectTheActivities();
     registerAccount("tookname1", "secret123");
     makeRoleAndEnter();
     const std::string roleName = server->roles()[0].name;
@@ -204,7 +195,6 @@ TEST_F(LoginFlowTest, RefusalsAreShownAndLeaveThePlayerWhereTheyWere) {
 }
 
 TEST_F(LoginFlowTest, AClosedOrRefusedConnectionEndsTheWaitAndGoesBackToThePanel) {
-    expectTheActivities();
     registerAccount("closing01", "secret123");
     makeRoleAndEnter();
     struct Case {
