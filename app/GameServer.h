@@ -27,11 +27,15 @@ namespace rpg::tools {
 //   HTTP (port())     POST /account/register, POST /account/auth, GET /serverlist, and the notice
 //                     service's GET /vomk/common/get_notice_info.php and get_notice_detail.php
 //   login (loginPort) C2L_ACCOUNT_AUTH, C2L_ROLE_CREATE, C2L_ROLE_ENTER
-//   game (gamePort)   C2G_ENTER_GAME
+//   game (gamePort)   C2G_ENTER_GAME, then the requests of the features of app/game-server/ (one
+//                     table of request id to handler, AnswerTable.cpp), the timed script's pushes
 //
-// Accounts (a salted password digest, never the password), roles and the last played role of each
-// account and server are kept in a state folder when one is given, written whole through a
-// temporary file and a rename. Tokens and session keys live in memory only. docs/game-server.md.
+// Accounts (a salted password digest, never the password), roles, the last played role of each
+// account and server, and each role's feature state (its bag, pets ...) are kept in a state folder
+// when one is given, each file written whole through a temporary file and a rename. Tokens and
+// session keys live in memory only. docs/game-server.md.
+class GameWorld;
+
 class GameServer {
 public:
     struct Server {
@@ -47,6 +51,7 @@ public:
         std::string name;
         int32_t level = 1;
         int32_t body = 0;
+        uint32_t createTime = 0;  // server time of the creation; 0 for a role older than the field
     };
     // One notice of the notice service's two answers (GET /vomk/common/get_notice_info.php, the list;
     // GET /vomk/common/get_notice_detail.php?id=ID, one notice).
@@ -92,6 +97,7 @@ public:
         std::string serversFile;  // servers.csv (ServerID,ServerName,IsNew,State); empty: none
         std::string heroFile;     // hero.csv (kind,name,value); empty: id, name and level only
         std::string noticesDir;   // notices.csv (id,important,title,url) and ID.txt; empty: no notices
+        std::string dataDir;      // the features' samples, tables and timed script; empty: none
         std::string serverVersion = "1.0.1";
         int passwordRounds = 10000;  // PBKDF2 rounds for new passwords (at least 10000)
         // Each log line as it is made (the executable prints them); called from the server's threads.
@@ -122,8 +128,15 @@ public:
     void setServerVersion(const std::string& version);
     // The hero sent on entry; its `id` and `name` are always the role's.
     void setHero(HeroInfoUpdateBody hero);
-    // A fixed server time in seconds; nullopt goes back to the system clock.
+    // A fixed server time in seconds (before the start too); nullopt goes back to the system clock.
     void setServerTime(std::optional<uint32_t> seconds);
+    // The server's time: the fixed one or the system clock's.
+    uint32_t serverNow() const;
+    // Runs the timed script's rows due at the server's time now (a thread does so every 100 ms; a
+    // test sets the time and calls it): the number of rows run.
+    size_t pumpTimed();
+    // The roles in the game (entered on a connection still open).
+    std::vector<int32_t> rolesInGame() const;
 
     std::vector<Role> roles() const;
 
@@ -207,9 +220,11 @@ private:
 
     // Answers of the two connections; each sends its answers through `c`.
     void onLoginMessage(Connection& c, uint16_t id, const std::vector<uint8_t>& body);
-    void onGameMessage(Connection& c, uint16_t id, const std::vector<uint8_t>& body);
+    void onGameMessage(const std::shared_ptr<Connection>& c, uint16_t id, const std::vector<uint8_t>& body);
     template <class Body>
     bool send(Connection& c, uint16_t id, Body& body);
+    // Sends a frame through the faults of its message; the faults applied are added to `note`.
+    bool sendFrame(Connection& c, uint16_t id, std::vector<uint8_t>& frame, std::string* note);
 
     // The HTTP side.
     void serveHttp();
@@ -240,8 +255,9 @@ private:
     std::vector<Server> servers_;
     int32_t recommend_ = 0;
     std::string version_;
-    HeroInfoUpdateBody hero_;
     std::optional<uint32_t> time_;
+    std::unique_ptr<GameWorld> world_;
+    std::thread timedThread_;
     std::vector<std::unique_ptr<Account>> accounts_;
     std::vector<Role> roles_;
     std::vector<Notice> notices_;

@@ -1,9 +1,12 @@
 #include "LoginScript.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/WindowHooks.h"
@@ -11,6 +14,9 @@
 namespace rpg::tools {
 
 namespace {
+constexpr int kGameTimeoutMs = 60000;
+constexpr int kMaxIncludeDepth = 8;
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -49,13 +55,60 @@ bool expand(const std::string& text, std::string& out, std::string& error) {
     return true;
 }
 
+// The rest of the line after its second word `after` (the first is `verb`), as written, blanks at
+// its ends cut.
+std::string restAfter(const std::string& line, const std::string& verb, const std::string& after) {
+    std::string rest = line.substr(line.find(after, line.find(verb) + verb.size()) + after.size());
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
+    return rest;
+}
+
 std::string windowOf(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// A window the window manager shows, or a window of the root made apart from it (the dialogs of the
+// tip system) whose frame is shown.
+bool windowShown(const std::string& name) {
+    if (windowHooks().isWindowShown(name)) return true;
+    const ui::Control* root = ui::testing::find(name);
+    return root && root->isShown();
+}
+
+// What a control shows: an edit box its text, a rich text its rows, any other its title.
+std::string shownText(const ui::Control* c) {
+    if (const auto* edit = dynamic_cast<const ui::Edit*>(c)) return edit->text();
+    if (const auto* rich = dynamic_cast<const ui::RichDisplayer*>(c)) return rich->plainText();
+    return c->title();
+}
+
+bool showsText(const ui::Control* c, const std::string& text) {
+    if (!c->isShown()) return false;
+    if (shownText(c).find(text) != std::string::npos) return true;
+    for (const ui::Control* child : c->children())
+        if (showsText(child, text)) return true;
+    return false;
+}
+
+// The control a step names: a window by its name alone, else the control at the path.
+ui::Control* controlOf(const std::string& path) { return ui::testing::find(path); }
+
+// Where a step stands: its line, and its script when an include brought it.
+std::string placeOf(const LoginScript::Step& step) {
+    return (step.file.empty() ? "" : step.file + " ") + "line " + std::to_string(step.line);
+}
 }  // namespace
 
-bool LoginScript::parse(const std::string& text, std::string& error) {
+bool LoginScript::parse(const std::string& text, std::string& error, const std::string& folder) {
     steps_.clear();
+    kept_.clear();
+    gameStep_ = -1;
     next_ = 0;
     stepStartMs_ = -1;
+    return parseInto(text, "", folder, 0, error);
+}
+
+bool LoginScript::parseInto(const std::string& text, const std::string& file, const std::string& folder, int depth,
+                            std::string& error) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -64,16 +117,35 @@ bool LoginScript::parse(const std::string& text, std::string& error) {
         if (openGroup >= 0) steps_[openGroup].groupEnd = static_cast<int>(steps_.size());
         openGroup = -1;
     };
+    std::set<std::string> kept;
+    for (const Step& s : steps_)
+        if (s.verb == "keep") kept.insert(s.target);
     while (std::getline(in, raw)) {
         ++lineNo;
-        const std::string where = "line " + std::to_string(lineNo) + ": ";
+        const std::string where = (file.empty() ? "" : file + " ") + "line " + std::to_string(lineNo) + ": ";
         const std::string line = raw.substr(0, raw.find('#'));
         std::vector<std::string> w = words(line);
         if (w.empty()) continue;
         Step step;
         step.line = lineNo;
+        step.file = file;
         if (w[0] == "end" && w.size() == 1) {
             closeGroup();
+            continue;
+        }
+        if (w[0] == "include" && w.size() == 2) {
+            closeGroup();
+            const std::filesystem::path path = std::filesystem::path(folder) / w[1];
+            std::ifstream included(path);
+            std::stringstream body;
+            body << included.rdbuf();
+            if (!included || depth >= kMaxIncludeDepth) {
+                error = where + "cannot include " + path.string();
+                return false;
+            }
+            if (!parseInto(body.str(), w[1], path.parent_path().string(), depth + 1, error)) return false;
+            for (const Step& s : steps_)
+                if (s.verb == "keep") kept.insert(s.target);
             continue;
         }
         if (w[0] == "optional") {
@@ -86,21 +158,28 @@ bool LoginScript::parse(const std::string& text, std::string& error) {
             w.erase(w.begin());
         }
         step.verb = w[0];
-        if ((step.verb == "wait" || step.verb == "tap") && (w.size() == 2 || w.size() == 3)) {
+        auto readMs = [&](const std::string& text) {
+            if (parseMs(text, step.timeoutMs)) return true;
+            error = where + "a wait in milliseconds, not '" + text + "'";
+            return false;
+        };
+        if ((step.verb == "wait" || step.verb == "tap" || step.verb == "changed") && (w.size() == 2 || w.size() == 3)) {
             step.target = w[1];
-            if (w.size() == 3 && !parseMs(w[2], step.timeoutMs)) {
-                error = where + "a wait in milliseconds, not '" + w[2] + "'";
+            if (w.size() == 3 && !readMs(w[2])) return false;
+        } else if (step.verb == "keep" && w.size() == 2) {
+            step.target = w[1];
+        } else if (step.verb == "game" && w.size() <= 2) {
+            step.timeoutMs = kGameTimeoutMs;
+            if (w.size() == 2 && !readMs(w[1])) return false;
+            if (gameStep_ >= 0) {
+                error = where + "a second game step";
                 return false;
             }
-        } else if (step.verb == "type" && w.size() >= 2) {
+            gameStep_ = static_cast<int>(steps_.size());
+        } else if ((step.verb == "type" && w.size() >= 2) || (step.verb == "expect" && w.size() >= 3)) {
             step.target = w[1];
-            // The text is the rest of the line after the path, as written.
-            const size_t at = line.find(w[1]) + w[1].size();
-            std::string rest = line.substr(at);
-            rest.erase(0, rest.find_first_not_of(" \t"));
-            rest.erase(rest.find_last_not_of(" \t\r") + 1);
             std::string why;
-            if (!expand(rest, step.text, why)) {
+            if (!expand(restAfter(line, w[0], w[1]), step.text, why)) {
                 error = where + why;
                 return false;
             }
@@ -108,8 +187,13 @@ bool LoginScript::parse(const std::string& text, std::string& error) {
             error = where + "not a step: " + raw;
             return false;
         }
-        if ((step.verb != "wait") && step.target.find('/') == std::string::npos) {
+        if ((step.verb == "tap" || step.verb == "type") && step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
+            return false;
+        }
+        if (step.verb == "keep") kept.insert(step.target);
+        if (step.verb == "changed" && !kept.count(step.target)) {
+            error = where + "changed wants a keep of " + step.target + " before it";
             return false;
         }
         if (step.opensGroup) openGroup = static_cast<int>(steps_.size());
@@ -127,7 +211,8 @@ bool LoginScript::load(const std::string& path, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    if (!parse(text.str(), error)) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!parse(text.str(), error, folder.empty() ? "." : folder)) {
         error = path + ", " + error;
         return false;
     }
@@ -139,29 +224,65 @@ void LoginScript::say(const std::string& text) const {
 }
 
 LoginScript::Result LoginScript::fail(const Step& step, const std::string& why) {
-    failure_ = "line " + std::to_string(step.line) + ": " + step.verb + " " + step.target + ": " + why;
+    failure_ = placeOf(step) + ": " + step.verb +
+               (step.target.empty() ? "" : " " + step.target) + ": " + why;
     return Result::Failed;
+}
+
+LoginScript::Result LoginScript::advance() {
+    ++next_;
+    stepStartMs_ = -1;
+    return next_ >= steps_.size() ? Result::Done : Result::Running;
 }
 
 LoginScript::Result LoginScript::poll(int64_t nowMs) {
     if (next_ >= steps_.size()) return Result::Done;
+    const bool game = inGame && inGame();
+    if (game && gameStep_ >= 0 && next_ < static_cast<size_t>(gameStep_)) {
+        say("login script: in the game, steps skipped to " + placeOf(steps_[gameStep_]));
+        next_ = static_cast<size_t>(gameStep_);
+        stepStartMs_ = -1;
+    }
     const Step& step = steps_[next_];
     if (stepStartMs_ < 0) stepStartMs_ = nowMs;
     const bool late = nowMs - stepStartMs_ >= step.timeoutMs;
+    if (step.verb == "game") {
+        if (game) {
+            say("login script: game");
+            return advance();
+        }
+        return late ? fail(step, "the hero was not in the game within " + std::to_string(step.timeoutMs) + " ms")
+                    : Result::Running;
+    }
     const std::string window = windowOf(step.target);
-    if (!windowHooks().isWindowShown(window)) {
+    if (!windowShown(window)) {
         if (!late) return Result::Running;
         if (step.opensGroup) {
-            say("login script: " + window + " did not come, steps skipped to line " +
-                (step.groupEnd < static_cast<int>(steps_.size()) ? std::to_string(steps_[step.groupEnd].line) : "the end"));
+            say("login script: " + window + " did not come, steps skipped to " +
+                (step.groupEnd < static_cast<int>(steps_.size()) ? placeOf(steps_[step.groupEnd]) : "the end"));
             next_ = static_cast<size_t>(step.groupEnd);
             stepStartMs_ = -1;
             return next_ >= steps_.size() ? Result::Done : Result::Running;
         }
         return fail(step, "the window " + window + " was not shown within " + std::to_string(step.timeoutMs) + " ms");
     }
+    if (step.verb == "expect" || step.verb == "keep" || step.verb == "changed") {
+        ui::Control* control = controlOf(step.target);
+        const bool ok = control && (step.verb == "keep" ? true
+                                    : step.verb == "expect" ? showsText(control, step.text)
+                                                            : shownText(control) != kept_[step.target]);
+        if (!ok) {
+            if (!late) return Result::Running;
+            if (!control) return fail(step, "no such control");
+            return fail(step, step.verb == "expect" ? "\"" + step.text + "\" was not shown" : "it still shows \"" + kept_[step.target] + "\"");
+        }
+        if (step.verb == "keep") kept_[step.target] = shownText(control);
+        say("login script: " + step.verb + " " + step.target + " (\"" +
+            (step.verb == "expect" ? step.text : shownText(control)) + "\")");
+        return advance();
+    }
     if (step.verb == "tap" || step.verb == "type") {
-        ui::Control* control = ui::testing::find(step.target);
+        ui::Control* control = controlOf(step.target);
         // The window shows a frame before a control it fills in may be ready: wait for it too.
         if (!control || !ui::testing::tapProblem(control).empty()) {
             if (!late) return Result::Running;
@@ -176,9 +297,7 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         }
     }
     say("login script: " + step.verb + " " + step.target);
-    ++next_;
-    stepStartMs_ = -1;
-    return next_ >= steps_.size() ? Result::Done : Result::Running;
+    return advance();
 }
 
 }  // namespace rpg::tools

@@ -1,20 +1,31 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace rpg::tools {
 
-// The steps a headless run takes in the login state, as a player would: wait for a window, tap a
-// control, type into an edit box, all through the toolkit's hit testing. One step a line:
+// The steps a headless run takes, as a player would: in the login state, and after a `game` step in
+// the game: wait for a window, tap a control, type into an edit box, look at what a control shows,
+// all through the toolkit's hit testing. One step a line:
 //
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
+//   expect PATH TEXT            the control at PATH (a window, or a control of it) or a shown control
+//                               below it shows TEXT within 10000 ms: its title, an edit box's text or
+//                               a rich text's rows
+//   keep PATH                   remembers what the control at PATH shows now ...
+//   changed PATH [MS]           ... and waits until it shows something else
+//   game [MS]                   the hero is in the game within MS (default 60000); the steps before
+//                               it that have not run yet are skipped once the game comes, so the
+//                               login groups of a later run (their windows never come) cost nothing
 //   optional wait WINDOW [MS]   opens a group: when the window does not show in time, the group's
 //                               steps (up to the next "optional wait" or "end") are skipped
 //   end                         closes a group
+//   include FILE                the steps of another script (its path from this script's folder)
 //
 // "#" starts a comment. In TEXT, ${NAME} is the environment variable NAME (a step whose variable is
 // not set fails to load), so a password need not be written into the script.
@@ -22,19 +33,22 @@ class LoginScript {
 public:
     struct Step {
         int line = 0;
-        std::string verb;    // wait, tap, type
+        std::string file;    // the script the step stands in (empty: the one loaded)
+        std::string verb;    // wait, tap, type, expect, keep, changed, game
         std::string target;  // a window name or a control path
-        std::string text;    // type: the text, expanded
+        std::string text;    // type and expect: the text, expanded
         int timeoutMs = 10000;
         bool opensGroup = false;  // an optional wait
         int groupEnd = -1;        // for an optional wait: the index after its group
     };
     enum class Result { Running, Done, Failed };
 
-    // Reads a script; false with `error` naming the line.
-    bool parse(const std::string& text, std::string& error);
+    // Reads a script; false with `error` naming the line. An include is read from `folder`.
+    bool parse(const std::string& text, std::string& error, const std::string& folder = ".");
     bool load(const std::string& path, std::string& error);
     const std::vector<Step>& steps() const { return steps_; }
+    // Whether steps follow a `game` step, so the run goes on in the game until they are taken.
+    bool hasGameSteps() const { return gameStep_ >= 0 && static_cast<size_t>(gameStep_) < steps_.size(); }
 
     // One look at the screen at the time `nowMs`: acts on the current step when it can. The hooks
     // say whether a window is shown; taps and typing go through the toolkit.
@@ -43,14 +57,21 @@ public:
     const std::string& failure() const { return failure_; }
     // Told of each step taken or skipped, for the run's log.
     std::function<void(const std::string&)> onLine;
+    // Whether the hero is in the game (the run's game state); the `game` step waits for it.
+    std::function<bool()> inGame;
 
 private:
+    bool parseInto(const std::string& text, const std::string& file, const std::string& folder, int depth,
+                   std::string& error);
     void say(const std::string& text) const;
     Result fail(const Step& step, const std::string& why);
+    Result advance();
 
     std::vector<Step> steps_;
+    int gameStep_ = -1;
     size_t next_ = 0;
     int64_t stepStartMs_ = -1;
+    std::map<std::string, std::string> kept_;
     std::string failure_;
 };
 

@@ -1,5 +1,6 @@
-// The local login and game server: accounts, the server list, roles and the hero's entry on
-// 127.0.0.1 until it is stopped (Ctrl-C, SIGTERM). See docs/game-server.md.
+// The local login and game server: accounts, the server list, roles, the hero's entry and the
+// answers of the game's features on 127.0.0.1 until it is stopped (Ctrl-C, SIGTERM). See
+// docs/game-server.md.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,8 @@ void usage(std::ostream& out) {
            "  --hero FILE          the sample hero (default: " RPG_DATA_DIR "/game-server/hero.csv)\n"
            "  --server-version V   Version of every listed server (default 1.0.1)\n"
            "  --notices DIR        the notices (default: " RPG_DATA_DIR "/game-server/notices)\n"
+           "  --data DIR           the features' samples, tables and timed script (default: " RPG_DATA_DIR
+           "/game-server)\n"
            "  --log                print each request and message\n"
            "  --help\n";
 }
@@ -37,6 +40,7 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
     o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
     o.heroFile = RPG_DATA_DIR "/game-server/hero.csv";
     o.noticesDir = RPG_DATA_DIR "/game-server/notices";
+    o.dataDir = RPG_DATA_DIR "/game-server";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::optional<std::string> {
@@ -54,7 +58,7 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             printLog = true;
             continue;
         } else if (a != "--port" && a != "--port-file" && a != "--state" && a != "--servers" && a != "--hero" &&
-                   a != "--server-version" && a != "--notices") {
+                   a != "--server-version" && a != "--notices" && a != "--data") {
             std::cerr << "rpg-game-server: unknown option " << a << "\n";
             usage(std::cerr);
             return 2;
@@ -78,6 +82,8 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             o.heroFile = *v;
         } else if (a == "--notices") {
             o.noticesDir = *v;
+        } else if (a == "--data") {
+            o.dataDir = *v;
         } else {
             o.serverVersion = *v;
         }

@@ -99,7 +99,8 @@ void printUsage(std::FILE* to) {
         "  --boot-only            run the boot step alone, print the folders and versions and stop\n"
         "  --snapshot FILE        write the screen as a PNG file when the run ends (docs/snapshots.md)\n"
         "  --login-script FILE    follow the script's steps in the login state and end once the hero\n"
-        "                         is in the game (docs/login.md)\n"
+        "                         is in the game, or once its steps after a game step are taken\n"
+        "                         (docs/login.md)\n"
         "  --help                 this text\n"
         "Exit status: 0 the game logic started, 1 internal failure, 2 bad command line,\n"
         "3 the launcher left the application, 4 stopped at a dialog that has no answer,\n"
@@ -273,6 +274,7 @@ public:
     bool loadLoginScript(std::string& error) {
         if (cl_.loginScript.empty()) return true;
         script_.onLine = [](const std::string& text) { line(text); };
+        script_.inGame = [] { return currentState() == rpg::PRECEDURE_GAME; };
         return script_.load(cl_.loginScript, error);
     }
 
@@ -498,7 +500,8 @@ private:
         return mgr ? static_cast<rpg::PrecedureManager*>(mgr)->getCurrentPrecedureId() : -1;
     }
 
-    // After the game logic started: the script's steps in the login state, then the game state.
+    // After the game logic started: the script's steps in the login state, then the game state
+    // (and the script's steps after its game step, when it has some).
     std::optional<int> followLogin() {
         const int state = currentState();
         if (state == rpg::PRECEDURE_LOGIN && !loginSeen_) {
@@ -514,6 +517,17 @@ private:
                 for (const char* name : {"MainMenuFrame", "MainTopFrame", "MiniChatFrame", "SecondMenuButton", "UpdateNoticeFrame"})
                     if (rpg::windowHooks().isWindowShown(name)) shown += std::string(shown.empty() ? "" : ", ") + name;
                 line("step: main screen shows " + (shown.empty() ? std::string("nothing") : shown));
+            }
+            if (script_.hasGameSteps() && !scriptDone_) {
+                auto result = script_.poll(rpg::engine::wallMicros() / 1000);
+                if (result == rpg::tools::LoginScript::Result::Failed)
+                    return finish(kLoginStepFailed, "login script " + script_.failure());
+                scriptDone_ = result == rpg::tools::LoginScript::Result::Done;
+                if (!scriptDone_) {
+                    if (elapsedMs(start_) >= cl_.timeLimitMs)
+                        return finish(kTimeLimit, "time limit of " + std::to_string(cl_.timeLimitMs) + " ms passed in the game");
+                    return std::nullopt;
+                }
             }
             if (elapsedMs(inGameAt_) >= cl_.runForMs) return finish(kGameStarted, "");
             return std::nullopt;

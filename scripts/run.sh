@@ -10,7 +10,8 @@
 #
 # Options: --fresh empties both first; --no-login runs the launcher alone (the run ends when the game
 # logic starts); every other argument goes to rpg-client (for example --writable DIR for another
-# folder, --answer yes; see docs/launcher.md and docs/login.md). The exit status is the client's.
+# folder, --answer yes, --login-script data/demo/tour.script for the tour of the main screen; see
+# docs/launcher.md and docs/login.md). The exit status is the client's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

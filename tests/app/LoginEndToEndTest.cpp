@@ -32,6 +32,7 @@ protected:
         g.stateDir = dir + "game-state/";
         g.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
         g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
+        g.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
         g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
         game = std::make_unique<tools::GameServer>(g);
         ASSERT_TRUE(game->start()) << game->error();

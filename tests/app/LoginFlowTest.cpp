@@ -45,6 +45,7 @@ protected:
         o.stateDir = stateDir;
         o.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
         o.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
+        o.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
         o.passwordRounds = 10000;
         server = std::make_unique<tools::GameServer>(o);
         ASSERT_TRUE(server->start()) << server->error();

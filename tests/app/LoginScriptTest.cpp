@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "LoginScript.h"
 
@@ -46,6 +48,10 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"tap LoginAuthFrame", "line 1: tap wants a control path"},
         {"type A/b ${RPG_TEST_UNSET}", "line 1: the environment variable RPG_TEST_UNSET is not set"},
         {"type A/b ${OPEN", "line 1: an unclosed ${"},
+        {"changed A/b", "line 1: changed wants a keep of A/b before it"},
+        {"game\ngame", "line 2: a second game step"},
+        {"expect A/b", "line 1: not a step"},
+        {"include /nonexistent/x.script", "line 1: cannot include"},
     };
     for (const auto& c : cases) {
         LoginScript script;
@@ -55,12 +61,45 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
     }
 }
 
+TEST(LoginScriptTest, AnIncludedScriptAndTheGameStepsFollowInOrder) {
+    const std::string dir = ::testing::TempDir() + "login-script-include/";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir + "login.script") << "optional wait LoginAuthFrame 300\n  tap LoginAuthFrame/login_btn\n";
+    }
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("include login.script\n"
+                             "  tap LoginRecentFrame/enter_btn\n"  // closes nothing: the include closed its group
+                             "game 5000\n"
+                             "keep Bag/count1\n"
+                             "tap Bag/use1\n"
+                             "changed Bag/count1 2000\n"
+                             "expect Chat  hello  there \n",
+                             error, dir))
+        << error;
+    const auto& steps = script.steps();
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].file, "login.script");
+    EXPECT_EQ(steps[0].groupEnd, 2) << "the included group ends with its file";
+    EXPECT_EQ(steps[2].line, 2);
+    EXPECT_EQ(steps[3].verb, "game");
+    EXPECT_EQ(steps[3].timeoutMs, 5000);
+    EXPECT_EQ(steps[6].timeoutMs, 2000);
+    EXPECT_EQ(steps[7].text, "hello  there");
+    EXPECT_TRUE(script.hasGameSteps());
+    ASSERT_TRUE(script.parse("wait LoginAuthFrame\n", error));
+    EXPECT_FALSE(script.hasGameSteps());
+}
+
 TEST(LoginScriptTest, TheDemoScriptReads) {
     ::setenv("RPG_DEMO_ACCOUNT", "demoplayer", 1);
     ::setenv("RPG_DEMO_PASSWORD", "x", 1);
     LoginScript script;
     std::string error;
     EXPECT_TRUE(script.load(std::string(RPG_SOURCE_DIR) + "/data/demo/login.script", error)) << error;
+    EXPECT_TRUE(script.load(std::string(RPG_SOURCE_DIR) + "/data/demo/tour.script", error)) << error;
+    EXPECT_TRUE(script.hasGameSteps());
     EXPECT_FALSE(script.load("/nonexistent/login.script", error));
 }
 

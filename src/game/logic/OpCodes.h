@@ -84,6 +84,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FRIEND_GET_APPLY_STATUS, 19, 0)    \
     X(C2G_FRIEND_SET_APPLY_STATUS, 19, 1)    \
     X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \
+    X(C2G_ITEM_TRADE_BUY, 21, 3)             \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
     X(C2G_ROLE_GET_POWER, 28, 10)           \

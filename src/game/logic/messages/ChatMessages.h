@@ -7,23 +7,14 @@
 #include "engine/Packet.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/ChatWire.h"
 
 namespace rpg {
 
 // A text for a chat channel: `channel` (channelType), `data` (the text, links between markers) and
 // `name` (the partner's role id on private chat, empty on every other channel).
-class C2G_CHANNEL_SEND : public Message<C2G_CHANNEL_SEND> {
+class C2G_CHANNEL_SEND : public Message<C2G_CHANNEL_SEND>, public ChannelSendBody {
     RPG_CLASS(C2G_CHANNEL_SEND)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("channel", channel);
-        v("data", data);
-        v("name", name);
-    }
-    int32_t channel = 0;
-    std::string data;
-    std::string name;
 };
 
 // Asks to see an item (`rage` 2) or a pet (`rage` 1) that a chat link shows: its owner and its id.
@@ -55,14 +46,8 @@ public:
 };
 
 // Asks for the messages a channel stored while the hero was away.
-class C2G_CHANNEL_RECARD_SEND : public Message<C2G_CHANNEL_RECARD_SEND> {
+class C2G_CHANNEL_RECARD_SEND : public Message<C2G_CHANNEL_RECARD_SEND>, public ChannelRecordAskBody {
     RPG_CLASS(C2G_CHANNEL_RECARD_SEND)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("channelId", channelId);
-    }
-    int32_t channelId = 0;
 };
 
 // A voice message for a channel: the recording as the recorder gave it, its length in bytes and in
@@ -88,30 +73,8 @@ public:
 // One message of a chat channel. `MsgType` is the length in seconds of a voice message (whose `data`
 // is then the voice id) and 0 on a text; `factionID` is the sender's legion on union messages, 0
 // otherwise.
-class G2C_CHANNEL_MSG : public Message<G2C_CHANNEL_MSG> {
+class G2C_CHANNEL_MSG : public Message<G2C_CHANNEL_MSG>, public ChannelMsgBody {
     RPG_CLASS(G2C_CHANNEL_MSG)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("channel", channel);
-        v("roleId", roleId);
-        v("name", name);
-        v("data", data);
-        v("MsgType", MsgType);
-        v("VipLevel", VipLevel);
-        v("body", body);
-        v("factionID", factionID);
-        v("sex", sex);
-    }
-    int32_t channel = 0;
-    int64_t roleId = 0;
-    std::string name;
-    std::string data;
-    int32_t MsgType = 0;
-    int32_t VipLevel = 0;
-    int32_t body = 0;
-    int64_t factionID = 0;
-    int32_t sex = 0;
 };
 
 // The most bytes of a received message's text and of its sender's name: the wire's bound of a

@@ -98,4 +98,22 @@ struct ActivityListBody {
     std::vector<ActivityAnnounceField> activities;
 };
 
+// A request without fields (a circle turn, the circle's entry, a goal handed in).
+struct EmptyBody {
+    template <class V>
+    void fields(V&) {}
+};
+
+// The generic answer of both servers (G2C_FIRE_EVENT, L2C_FIRE_EVENT): an event name and its
+// argument record in the saved-table text form (docs/table-text.md).
+struct ServerEventBody {
+    template <class V>
+    void fields(V& v) {
+        v("eventName", eventName);
+        v("record", record);
+    }
+    std::string eventName;
+    String64k record;
+};
+
 }  // namespace rpg

@@ -34,43 +34,19 @@ class G2C_EQUIP_IDENTIFY : public Message<G2C_EQUIP_IDENTIFY>, public EquipIdent
 // The bag's requests. None has an answer of its own: the server changes the stores (G2C_ITEM_*).
 
 // Uses `count` items of the stack `id` (one use, the whole stack, or the items some composes take).
-class C2G_ITEM_USE : public Message<C2G_ITEM_USE> {
+class C2G_ITEM_USE : public Message<C2G_ITEM_USE>, public ItemUseBody {
     RPG_CLASS(C2G_ITEM_USE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("id", id);
-        v("count", count);
-    }
-    int32_t id = 0;
-    int32_t count = 0;
 };
 
 // Uses a super item (SuperItemUseConfig): `itemUseType` 2 uses it (`itemUseCount` 1), 1 composes it
 // (`itemUseCount` 20).
-class C2G_ITEM_USE_EX : public Message<C2G_ITEM_USE_EX> {
+class C2G_ITEM_USE_EX : public Message<C2G_ITEM_USE_EX>, public ItemUseExBody {
     RPG_CLASS(C2G_ITEM_USE_EX)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("itemUID", itemUID);
-        v("itemUseCount", itemUseCount);
-        v("itemUseType", itemUseType);
-    }
-    int32_t itemUID = 0;
-    int32_t itemUseCount = 0;
-    int32_t itemUseType = 0;
 };
 
 // Identifies the unidentified piece `itemId`; the answer is G2C_EQUIP_IDENTIFY.
-class C2G_EQUIP_IDENTIFY : public Message<C2G_EQUIP_IDENTIFY> {
+class C2G_EQUIP_IDENTIFY : public Message<C2G_EQUIP_IDENTIFY>, public EquipIdentifyAskBody {
     RPG_CLASS(C2G_EQUIP_IDENTIFY)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("itemId", itemId);
-    }
-    int32_t itemId = 0;
 };
 
 // Asks for the surprise gift `surprizeId` (the bag's mascot asks for 5001); what it brings arrives as

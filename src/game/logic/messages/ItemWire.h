@@ -99,4 +99,63 @@ struct EquipIdentifyBody {
     }
 };
 
+// The bag's requests, whose answers are the store changes above.
+
+// Uses `count` items of the stack `id` (C2G_ITEM_USE).
+struct ItemUseBody {
+    int32_t id = 0;
+    int32_t count = 0;
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("count", count);
+    }
+};
+
+// Uses (`itemUseType` 2) or composes (1) the super item `itemUID`, spending `itemUseCount` of it
+// (C2G_ITEM_USE_EX).
+struct ItemUseExBody {
+    int32_t itemUID = 0;
+    int32_t itemUseCount = 0;
+    int32_t itemUseType = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemUID", itemUID);
+        v("itemUseCount", itemUseCount);
+        v("itemUseType", itemUseType);
+    }
+};
+
+// Identifies the unidentified piece `itemId` (C2G_EQUIP_IDENTIFY).
+struct EquipIdentifyAskBody {
+    int32_t itemId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemId", itemId);
+    }
+};
+
+// One stack of a sale to the trading post: the item's id and how many of it.
+struct ItemSellField {
+    int32_t id = 0;
+    int32_t count = 0;
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("count", count);
+    }
+};
+
+// A sale to the trading post (C2G_ITEM_TRADE_BUY, named from the post's side: the post buys): the
+// stacks sold and the deal type of the page that sold them.
+struct ItemTradeBuyBody {
+    std::vector<ItemSellField> sellList;
+    int32_t itemType = 0;
+    template <class V>
+    void fields(V& v) {
+        v("sellList", sellList);
+        v("itemType", itemType);
+    }
+};
+
 }  // namespace rpg

@@ -4,6 +4,7 @@
 
 #include "core/Value.h"
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/PetWire.h"
 
 namespace rpg {
 
@@ -18,14 +19,8 @@ struct PetEquipChangedEvent {
 // update answers either.
 
 // Awakens a pet to its next stage; the awakening answer, or the server's refusal, ends the wait.
-class C2G_PET_ACTIVE_ADVANCE : public Message<C2G_PET_ACTIVE_ADVANCE> {
+class C2G_PET_ACTIVE_ADVANCE : public Message<C2G_PET_ACTIVE_ADVANCE>, public PetIdBody {
     RPG_CLASS(C2G_PET_ACTIVE_ADVANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-    }
-    int32_t petId = 0;
 };
 
 // A pet awakened: its uid, entry and new stage, and the pet entries of the linkages the awakening
@@ -33,20 +28,8 @@ public:
 // stage that is not the next one drops the answer with an error line), then sets the pet's
 // `activeLevel`, keeps the linkages as the activated list, fires PET_AWAKE_SUCCESS {petEntry} and
 // PET_LIST_UPDATE, and ends the wait.
-class G2C_PET_ACTIVE_ADVANCE : public Message<G2C_PET_ACTIVE_ADVANCE> {
+class G2C_PET_ACTIVE_ADVANCE : public Message<G2C_PET_ACTIVE_ADVANCE>, public PetActiveAdvanceBody {
     RPG_CLASS(G2C_PET_ACTIVE_ADVANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("petEntry", petEntry);
-        v("activeLevel", activeLevel);
-        v("activated", activated);
-    }
-    int32_t petId = 0;
-    int32_t petEntry = 0;
-    int32_t activeLevel = 0;
-    std::vector<int32_t> activated;
 };
 
 void registerPetEquipMessages();

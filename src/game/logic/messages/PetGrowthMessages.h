@@ -11,70 +11,30 @@ namespace rpg {
 // The requests and answers of a pet's growth: soul cards fed to a pet, the pet's changed fields,
 // and the break-through.
 
-// One pair of the soul-card request: a card entry and how many of it to spend (0 is allowed: a
-// plan may name a grade it does not use).
-struct SoulFeteItem {
-    int32_t entry = 0;
-    int32_t count = 0;
-    template <class V>
-    void fields(V& v) {
-        v("entry", entry);
-        v("count", count);
-    }
-};
-
 // Feeds soul cards to a pet. No answer of its own: the pet answer and the bag answer tell the
 // changes.
-class C2G_PET_SOUL_FETE : public Message<C2G_PET_SOUL_FETE> {
+class C2G_PET_SOUL_FETE : public Message<C2G_PET_SOUL_FETE>, public PetSoulFeteBody {
     RPG_CLASS(C2G_PET_SOUL_FETE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("itemList", itemList);
-    }
-    int32_t petId = 0;
-    std::vector<SoulFeteItem> itemList;
 };
 
 // Raises a pet (named by its entry) one break-through level; the answer is G2C_PET_BREAK_THROUGH.
-class C2G_PET_BREAK_THROUGH : public Message<C2G_PET_BREAK_THROUGH> {
+class C2G_PET_BREAK_THROUGH : public Message<C2G_PET_BREAK_THROUGH>, public PetEntryBody {
     RPG_CLASS(C2G_PET_BREAK_THROUGH)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petEntry", petEntry);
-    }
-    int32_t petEntry = 0;
 };
 
 // Some fields of one held pet changed (`level`, `xp`, `max_xp`, `combateForce`, a worn piece ...):
 // the record carries only those. PetSystem checks it whole (a pet it does not hold, another entry,
 // a malformed field drop the answer with an error line), merges the fields into the pet's record,
 // fires PET_UPDATE {petId} and PET_LIST_UPDATE, and ends the wait.
-class G2C_PET_UPDATE : public Message<G2C_PET_UPDATE> {
+class G2C_PET_UPDATE : public Message<G2C_PET_UPDATE>, public PetUpdateBody {
     RPG_CLASS(G2C_PET_UPDATE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("pet", pet);
-    }
-    PetRecordField pet;
 };
 
 // A pet broke through: its entry and new level. A pet not held, or a level that is not the next
 // one, drops the answer with an error line; else the record's `breakThroughLevel` is set and
 // BREAK_THROUGH_SUCCESS {petEntry} and PET_LIST_UPDATE fire. The wait ends either way.
-class G2C_PET_BREAK_THROUGH : public Message<G2C_PET_BREAK_THROUGH> {
+class G2C_PET_BREAK_THROUGH : public Message<G2C_PET_BREAK_THROUGH>, public PetBreakThroughBody {
     RPG_CLASS(G2C_PET_BREAK_THROUGH)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petEntry", petEntry);
-        v("breakThroughLevel", breakThroughLevel);
-    }
-    int32_t petEntry = 0;
-    int32_t breakThroughLevel = 0;
 };
 
 void registerPetGrowthMessages();

@@ -7,45 +7,19 @@
 #include "core/Value.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/GameSystem.h"
+#include "game/logic/messages/PetWire.h"
 
 namespace rpg {
 
 // Asks the server to start an intimacy interaction with one of the hero's pets; G2C_PET_INTERACT_COUNT
 // answers.
-class C2G_PET_ENTER_INTERACT : public Message<C2G_PET_ENTER_INTERACT> {
+class C2G_PET_ENTER_INTERACT : public Message<C2G_PET_ENTER_INTERACT>, public PetIdBody {
     RPG_CLASS(C2G_PET_ENTER_INTERACT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-    }
-    int32_t petId = 0;
-};
-
-// One pending interaction event: its event id and the item entry it hands out.
-struct PetInteractEventField {
-    int32_t eventId = 0;
-    int32_t itemEntry = 0;
-    template <class V>
-    void fields(V& v) {
-        v("eventId", eventId);
-        v("itemEntry", itemEntry);
-    }
 };
 
 // The free interaction charges, the wait between charges and the pending events.
-class G2C_PET_INTERACT_COUNT : public Message<G2C_PET_INTERACT_COUNT> {
+class G2C_PET_INTERACT_COUNT : public Message<G2C_PET_INTERACT_COUNT>, public PetInteractCountBody {
     RPG_CLASS(G2C_PET_INTERACT_COUNT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("interactCount", interactCount);
-        v("interval", interval);
-        v("events", events);
-    }
-    int32_t interactCount = 0;
-    int32_t interval = 0;
-    std::vector<PetInteractEventField> events;
 };
 
 // Asks the server for the success rate of advancing one of the hero's pets into its invite target;
@@ -96,18 +70,8 @@ public:
 
 // Gives one of the hero's pets gift items from the props store; the bag and pet answers tell the
 // changes.
-class C2G_INTIMATE_GIFTS : public Message<C2G_INTIMATE_GIFTS> {
+class C2G_INTIMATE_GIFTS : public Message<C2G_INTIMATE_GIFTS>, public IntimateGiftsBody {
     RPG_CLASS(C2G_INTIMATE_GIFTS)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("itemId", itemId);
-        v("count", count);
-    }
-    int32_t petId = 0;
-    int64_t itemId = 0;
-    int32_t count = 0;
 };
 
 // Starts one of the eight intimacy outings of a pet; PET_INTERACT_EVENT_ID {eventId, itemEntryId}

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/PetWire.h"
 
 namespace rpg {
 
@@ -14,30 +15,14 @@ inline constexpr int Wipe = 2;
 // A one-key run of circle turns: the server turns the circle until it stands at `hoopToTurn` (a pet
 // quality) or the next turn would spend more than `stopWhenCost` diamonds in all. The report comes
 // as the event ONE_KEY_TURN_RESULT {result}.
-class C2G_PET_RECRUIT_HOOP_EX : public Message<C2G_PET_RECRUIT_HOOP_EX> {
+class C2G_PET_RECRUIT_HOOP_EX : public Message<C2G_PET_RECRUIT_HOOP_EX>, public RecruitHoopExBody {
     RPG_CLASS(C2G_PET_RECRUIT_HOOP_EX)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("hoopToTurn", hoopToTurn);
-        v("stopWhenCost", stopWhenCost);
-    }
-    int32_t hoopToTurn = 0;
-    int32_t stopWhenCost = 0;
 };
 
 // A quick recruit of the circle pet `entryId`: `rtype` one of opQuickRecruitType. A sweep's prizes
 // come as the event PET_QUICK_RECRUIT_PRIZE {result}.
-class C2G_PET_QUICK_RECRUIT : public Message<C2G_PET_QUICK_RECRUIT> {
+class C2G_PET_QUICK_RECRUIT : public Message<C2G_PET_QUICK_RECRUIT>, public QuickRecruitBody {
     RPG_CLASS(C2G_PET_QUICK_RECRUIT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("entryId", entryId);
-        v("rtype", rtype);
-    }
-    int32_t entryId = 0;
-    int32_t rtype = 0;
 };
 
 void registerPetRecruitRunMessages();

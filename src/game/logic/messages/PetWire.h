@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/logic/messages/ItemWire.h"
@@ -61,6 +62,159 @@ struct CampaignArrayBody {
     void fields(V& v) {
         v("queueType", queueType);
         v("array", array);
+    }
+};
+
+// The pet requests and answers the pet screens exchange with the game server; the client's classes
+// (PetGrowthMessages.h, PetEquipMessages.h, PetInteractMessages.h, ServiceRequests.h) take their
+// fields from them.
+
+// A request that names one of the hero's pets by its uid.
+struct PetIdBody {
+    int32_t petId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+    }
+};
+
+// Puts the bag item `itemId` on the pet `petId` (C2G_PET_SET_EQUIP) or takes it off (C2G_PET_OFF_EQUIP).
+struct PetEquipAskBody {
+    int32_t petId = 0;
+    int32_t itemId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("itemId", itemId);
+    }
+};
+
+// One pair of the soul-card request: a card entry and how many of it to spend (0 is allowed: a
+// plan may name a grade it does not use).
+struct SoulFeteItem {
+    int32_t entry = 0;
+    int32_t count = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry);
+        v("count", count);
+    }
+};
+
+// Feeds soul cards to a pet (C2G_PET_SOUL_FETE).
+struct PetSoulFeteBody {
+    int32_t petId = 0;
+    std::vector<SoulFeteItem> itemList;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("itemList", itemList);
+    }
+};
+
+// A pet named by its entry (C2G_PET_BREAK_THROUGH).
+struct PetEntryBody {
+    int32_t petEntry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+    }
+};
+
+// A pet broke through: its entry and new level (G2C_PET_BREAK_THROUGH).
+struct PetBreakThroughBody {
+    int32_t petEntry = 0;
+    int32_t breakThroughLevel = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+        v("breakThroughLevel", breakThroughLevel);
+    }
+};
+
+// Some fields of one held pet changed (G2C_PET_UPDATE): the record carries only those.
+struct PetUpdateBody {
+    PetRecordField pet;
+    template <class V>
+    void fields(V& v) {
+        v("pet", pet);
+    }
+};
+
+// A pet awakened (G2C_PET_ACTIVE_ADVANCE): its uid, entry, new stage and the pet entries of the
+// linkages the awakening activated.
+struct PetActiveAdvanceBody {
+    int32_t petId = 0;
+    int32_t petEntry = 0;
+    int32_t activeLevel = 0;
+    std::vector<int32_t> activated;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("petEntry", petEntry);
+        v("activeLevel", activeLevel);
+        v("activated", activated);
+    }
+};
+
+// One pending interaction event: its event id and the item entry it hands out.
+struct PetInteractEventField {
+    int32_t eventId = 0;
+    int32_t itemEntry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("eventId", eventId);
+        v("itemEntry", itemEntry);
+    }
+};
+
+// The free interaction charges, the wait between charges and the pending events
+// (G2C_PET_INTERACT_COUNT).
+struct PetInteractCountBody {
+    int32_t interactCount = 0;
+    int32_t interval = 0;
+    std::vector<PetInteractEventField> events;
+    template <class V>
+    void fields(V& v) {
+        v("interactCount", interactCount);
+        v("interval", interval);
+        v("events", events);
+    }
+};
+
+// Gives a pet `count` of the gift item `itemId` from the props store (C2G_INTIMATE_GIFTS).
+struct IntimateGiftsBody {
+    int32_t petId = 0;
+    int64_t itemId = 0;
+    int32_t count = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("itemId", itemId);
+        v("count", count);
+    }
+};
+
+// A one-key run of circle turns (C2G_PET_RECRUIT_HOOP_EX): until the circle stands at `hoopToTurn` or
+// the next turn would spend more than `stopWhenCost` diamonds in all.
+struct RecruitHoopExBody {
+    int32_t hoopToTurn = 0;
+    int32_t stopWhenCost = 0;
+    template <class V>
+    void fields(V& v) {
+        v("hoopToTurn", hoopToTurn);
+        v("stopWhenCost", stopWhenCost);
+    }
+};
+
+// A quick recruit of the circle pet `entryId` (C2G_PET_QUICK_RECRUIT), `rtype` one fight or a sweep.
+struct QuickRecruitBody {
+    int32_t entryId = 0;
+    int32_t rtype = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+        v("rtype", rtype);
     }
 };
 

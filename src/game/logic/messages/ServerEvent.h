@@ -2,23 +2,15 @@
 #include <string>
 
 #include "game/logic/GameSystem.h"
-#include "launch/framework/net/MessageFields.h"
+#include "game/logic/messages/GameWire.h"
 
 namespace rpg {
 
 // The generic answer of both servers: an event name and its argument record, written in the
 // saved-table text form (TableUtil.h). Answers that only announce something (fire event X with
 // record R) use it instead of a class of their own.
-class ServerEventMessage : public Message<ServerEventMessage> {
+class ServerEventMessage : public Message<ServerEventMessage>, public ServerEventBody {
     RPG_CLASS(ServerEventMessage)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("eventName", eventName);
-        v("record", record);
-    }
-    std::string eventName;
-    String64k record;
 };
 
 // Fires the event an answer names with the record it carries. The name must be in EventDefine and

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/PetWire.h"
 
 namespace rpg {
 
@@ -10,19 +11,13 @@ namespace rpg {
 // Each subsystem's issue moves its requests to its own file when it builds them out.
 
 // The pet recruit circle's entry; the reply arrives as PET_ENTER_HOOP.
-class C2G_ENTER_PET_RECRUIT_HOOP : public Message<C2G_ENTER_PET_RECRUIT_HOOP> {
+class C2G_ENTER_PET_RECRUIT_HOOP : public Message<C2G_ENTER_PET_RECRUIT_HOOP>, public EmptyBody {
     RPG_CLASS(C2G_ENTER_PET_RECRUIT_HOOP)
-public:
-    template <class V>
-    void fields(V&) {}
 };
 
 // One turn of the recruit circle; the new circle arrives as PET_HOOP_UPDATE.
-class C2G_PET_RECRUIT_HOOP : public Message<C2G_PET_RECRUIT_HOOP> {
+class C2G_PET_RECRUIT_HOOP : public Message<C2G_PET_RECRUIT_HOOP>, public EmptyBody {
     RPG_CLASS(C2G_PET_RECRUIT_HOOP)
-public:
-    template <class V>
-    void fields(V&) {}
 };
 
 // The legion dungeon map's state.
@@ -56,16 +51,8 @@ public:
 };
 
 // Puts an item of the bag on a pet: `petId` the pet's uid, `itemId` the item's uid.
-class C2G_PET_SET_EQUIP : public Message<C2G_PET_SET_EQUIP> {
+class C2G_PET_SET_EQUIP : public Message<C2G_PET_SET_EQUIP>, public PetEquipAskBody {
     RPG_CLASS(C2G_PET_SET_EQUIP)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("itemId", itemId);
-    }
-    int32_t petId = 0;
-    int32_t itemId = 0;
 };
 
 // Asks for the story stage that nobody on the server has cleared yet; no field. The answer comes as

@@ -1,0 +1,27 @@
+// The one table of the local game server's features: each line names a feature and its setup
+// function, which lives in the feature's own file and registers its answers (request id to
+// handler), its state and what it pushes at the entry. Entry pushes go out in this order, after
+// G2C_ENTER_GAME. A later feature is one file and one line here.
+#include "game-server/World.h"
+
+#define RPG_GAME_FEATURES(X)           \
+    X("activities", activityAnswers)   \
+    X("items", itemAnswers)            \
+    X("pets", petAnswers)              \
+    X("recruit", recruitAnswers)       \
+    X("chat", chatAnswers)
+
+namespace rpg::tools {
+
+#define RPG_DECLARE(name, setup) void setup(FeatureSetup& s);
+RPG_GAME_FEATURES(RPG_DECLARE)
+#undef RPG_DECLARE
+
+const std::vector<FeatureRow>& featureTable() {
+#define RPG_ROW(name, setup) {name, &setup},
+    static const std::vector<FeatureRow> rows = {RPG_GAME_FEATURES(RPG_ROW)};
+#undef RPG_ROW
+    return rows;
+}
+
+}  // namespace rpg::tools

@@ -1,0 +1,63 @@
+#pragma once
+// What the feature files of the local game server share: the world's API, the bag, the item rules,
+// shared by several features.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "game-server/Bag.h"
+#include "game-server/World.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/ChatWire.h"
+#include "game/logic/messages/ItemWire.h"
+#include "game/logic/messages/PetWire.h"
+
+namespace rpg::tools {
+
+// A row of item-rules.csv: what the server does with an item entry. `store` is where a new item of
+// the entry goes; `sellPrice` what the trading post pays for one (0: it takes none) in `sellUnit`
+// (1 coins, the hero's store_cash; 2 diamonds, gold); `use` "consume", "gold" (adds `value` gold a
+// piece), "compose" (`need` of it make one `into`), "open" (each makes one `into`) or nothing (it
+// cannot be used); `petExp` the experience a soul card gives a pet, `intimate` the intimacy a gift
+// gives; `slot` the pet record field a piece fills when a pet wears it (weapon_item, cloth_item,
+// cap_item, shoe_item).
+struct ItemRule {
+    static constexpr const char* kFile = "item-rules.csv";
+    int32_t entry = 0;
+    int32_t store = 1;
+    int32_t sellPrice = 0;
+    int32_t sellUnit = 1;
+    std::string use;
+    int32_t value = 0;
+    int32_t into = 0;
+    int32_t need = 0;
+    int32_t petExp = 0;
+    int32_t intimate = 0;
+    std::string slot;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry);
+        v("store", store);
+        v("sellPrice", sellPrice);
+        v("sellUnit", sellUnit);
+        v("use", use);
+        v("value", value);
+        v("into", into);
+        v("need", need);
+        v("petExp", petExp);
+        v("intimate", intimate);
+        v("slot", slot);
+    }
+    std::string check() const;
+};
+const ItemRule* ruleOf(Answer& a, int32_t entry);
+int32_t storeOf(Answer& a, int32_t entry);
+
+// Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.
+inline void sendChange(Answer& a, BagEdit& edit) {
+    ItemChangeBody change = edit.change();
+    a.reply(opCodes::G2C_ITEM_CHANGE, change);
+}
+
+}  // namespace rpg::tools

@@ -1,0 +1,155 @@
+// The HTTP side of the local login server: accounts (registration and authentication), the server
+// list and the notice service's two answers.
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
+#include "UpdateServer.h"
+#include "game-server/ServerParts.h"
+#include "game-server/Text.h"
+
+namespace rpg::tools {
+
+using namespace server_limits;
+using secrets::digestOf;
+using secrets::randomHex;
+using secrets::sameSecret;
+using text::parseForm;
+using text::validUtf8;
+
+namespace {
+constexpr const char* kNoticeListPath = "/vomk/common/get_notice_info.php";
+constexpr const char* kNoticeDetailPath = "/vomk/common/get_notice_detail.php";
+constexpr int kFirstUid = 100001;
+}  // namespace
+
+// The answer to a registration or an authentication; `result` -1 when the state could not be kept
+// (answered with 500).
+std::string GameServer::accountAnswer(bool create, const std::string& body, std::string& account, int& result) {
+    std::map<std::string, std::string> form;
+    auto refuse = [&](int code) {
+        result = code;
+        return nlohmann::json{{"result", code}}.dump();
+    };
+    if (!parseForm(body, form) || !form.count("account") || !form.count("password")) return refuse(4);
+    const std::string& name = form["account"];
+    const std::string& password = form["password"];
+    if (name.empty() || password.empty() || name.size() > kMaxFieldBytes || password.size() > kMaxFieldBytes ||
+        !validUtf8(name))
+        return refuse(4);
+    account = name;
+
+    std::string uid;
+    if (create) {
+        std::string salt = randomHex(kSaltBytes);
+        std::string digest = salt.empty() ? "" : digestOf(password, salt, options_.passwordRounds);
+        if (digest.empty()) return refuse(-1);
+        std::lock_guard lock(mutex_);
+        for (const auto& a : accounts_)
+            if (a->name == name) return refuse(2);
+        int next = kFirstUid;
+        for (const auto& a : accounts_) next = std::max(next, std::atoi(a->uid.c_str()) + 1);
+        auto acc = std::make_unique<Account>(Account{name, std::to_string(next), salt, digest, options_.passwordRounds});
+        uid = acc->uid;
+        accounts_.push_back(std::move(acc));
+        if (!saveState()) {
+            accounts_.pop_back();
+            return refuse(-1);
+        }
+    } else {
+        Account known;
+        {
+            std::lock_guard lock(mutex_);
+            auto it = std::find_if(accounts_.begin(), accounts_.end(), [&](const auto& a) { return a->name == name; });
+            if (it == accounts_.end()) return refuse(1);
+            known = **it;
+        }
+        if (!sameSecret(digestOf(password, known.salt, known.rounds), known.digest)) return refuse(3);
+        uid = known.uid;
+    }
+    std::string token = newRandomHex();
+    if (token.empty()) return refuse(-1);
+    {
+        std::lock_guard lock(mutex_);
+        tokens_.emplace_back(token, uid);
+        if (tokens_.size() > kMaxTokens) tokens_.erase(tokens_.begin());
+    }
+    result = 0;
+    return nlohmann::ordered_json{{"result", 0}, {"uid", uid}, {"token", token}}.dump();
+}
+
+void GameServer::serveHttp() {
+    auto& s = *http_;
+    s.set_keep_alive_timeout(1);
+    s.set_tcp_nodelay(true);
+    s.set_payload_max_length(64 * 1024);
+    // Every answer goes through here: the faults of its path, the JSON, the log line.
+    auto reply = [this](const httplib::Request& req, httplib::Response& res,
+                        const std::function<std::string(std::string&, int&)>& make) {
+        Entry e{"http", req.path, 0, "", ""};
+        Fault f;
+        if (takeFault(FaultKind::Status, req.path, f)) {
+            res.status = f.status;
+            res.set_content("fault\n", "text/plain");
+            e.result = f.status;
+            e.note = "status";
+            return record(std::move(e));
+        }
+        std::string json = make(e.account, e.result);
+        if (e.result < 0) {
+            res.status = 500;
+            e.result = 500;
+            e.note = "state not kept";
+        } else if (e.result >= 400) {
+            res.status = e.result;
+        }
+        if (takeFault(FaultKind::Malformed, req.path, f)) {
+            json.resize(json.size() / 2);
+            e.note = "malformed";
+        }
+        if (takeFault(FaultKind::Delay, req.path, f)) {
+            pause(f.ms);
+            e.note += e.note.empty() ? "delay" : " delay";
+        }
+        res.set_content(json, "application/json");
+        record(std::move(e));
+    };
+    auto account = [this, reply](bool create) {
+        return [this, reply, create](const httplib::Request& req, httplib::Response& res) {
+            reply(req, res, [&](std::string& name, int& result) {
+                std::string type = req.get_header_value("Content-Type");
+                if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0) {
+                    result = 4;
+                    return nlohmann::json{{"result", 4}}.dump();
+                }
+                return accountAnswer(create, req.body, name, result);
+            });
+        };
+    };
+    s.Post("/account/register", account(true));
+    s.Post("/account/auth", account(false));
+    s.Get("/serverlist", [this, reply](const httplib::Request& req, httplib::Response& res) {
+        reply(req, res, [this](std::string&, int&) { return serverListJson(); });
+    });
+    s.Get(kNoticeListPath, [this, reply](const httplib::Request& req, httplib::Response& res) {
+        reply(req, res, [this](std::string&, int&) { return noticeListJson(); });
+    });
+    s.Get(kNoticeDetailPath, [this, reply](const httplib::Request& req, httplib::Response& res) {
+        reply(req, res, [this, &req](std::string&, int& result) {
+            std::optional<std::string> detail = noticeDetailJson(req.get_param_value("id"));
+            if (!detail) result = 404;
+            return detail.value_or("{}");
+        });
+    });
+    auto notFound = [this](const httplib::Request& req, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("not found\n", "text/plain");
+        record({"http", req.path, 404, "", ""});
+    };
+    s.Get(R"(.*)", notFound);
+    s.Post(R"(.*)", notFound);
+}
+
+
+}  // namespace rpg::tools

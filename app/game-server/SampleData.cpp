@@ -1,0 +1,155 @@
+// The readers of the sample data the login server serves: the server list, the notices and the hero.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "game-server/ServerParts.h"
+#include "game-server/Text.h"
+
+namespace rpg::tools {
+
+using namespace server_limits;
+using text::CsvTable;
+using text::parseNumber;
+using text::readText;
+using text::validUtf8;
+
+bool GameServer::readServers(const std::string& path, std::vector<Server>& out, std::string& error) {
+    CsvTable t;
+    if (!t.read(path, error)) return false;
+    out.clear();
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        Server s;
+        std::string isNew = t.cell(i, "IsNew");
+        s.name = t.cell(i, "ServerName");
+        if (!parseNumber(t.cell(i, "ServerID"), s.id) || !parseNumber(t.cell(i, "State"), s.state) || s.name.empty() ||
+            !validUtf8(s.name)) {
+            error = path + ":" + std::to_string(i + 1) + ": a server needs ServerID, ServerName (UTF-8) and State";
+            return false;
+        }
+        s.isNew = isNew == "1" || isNew == "true";
+        out.push_back(std::move(s));
+    }
+    return true;
+}
+
+namespace {
+bool validNoticeId(const std::string& id) {
+    return !id.empty() && id.size() <= kMaxFieldBytes && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+// A detail text fits between the answer's quotes as it stands: no control character, and every quote
+// behind a backslash.
+bool fitsBetweenQuotes(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == '"') return false;
+        if (c == '\\' && ++i >= text.size()) return false;  // a last backslash would take the closing quote
+        if (static_cast<unsigned char>(text[i]) < 0x20) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool GameServer::readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error) {
+    CsvTable t;
+    const std::string path = dir + "/notices.csv";
+    if (!t.read(path, error)) return false;
+    out.clear();
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        Notice n;
+        n.id = t.cell(i, "id"), n.title = t.cell(i, "title"), n.url = t.cell(i, "url");
+        const std::string at = path + ":" + std::to_string(i + 1) + ": ";
+        if (!validNoticeId(n.id) || !parseNumber(t.cell(i, "important"), n.important) || !validUtf8(n.title)) {
+            error = at + "a notice needs an id (letters, digits, - and _), important and a UTF-8 title";
+            return false;
+        }
+        if (readText(dir + "/" + n.id + ".txt", n.txt)) {
+            while (!n.txt.empty() && (n.txt.back() == '\n' || n.txt.back() == '\r')) n.txt.pop_back();
+            if (!fitsBetweenQuotes(n.txt) || !validUtf8(n.txt)) {
+                error = at + n.id + ".txt holds a control character, a bare quote or a backslash at its end";
+                return false;
+            }
+        }
+        out.push_back(std::move(n));
+    }
+    return true;
+}
+
+void GameServer::setNotices(std::vector<Notice> notices) {
+    std::lock_guard lock(mutex_);
+    notices_ = std::move(notices);
+}
+
+std::string GameServer::noticeListJson() const {
+    std::lock_guard lock(mutex_);
+    nlohmann::json list = nlohmann::json::array();
+    for (const Notice& n : notices_) {
+        int64_t number = 0;
+        nlohmann::json id = n.id;
+        if (n.id.size() < 16 && (n.id == "0" || n.id[0] != '0') && parseNumber(n.id, number)) id = number;
+        list.push_back(nlohmann::json::array({id, n.important, n.title}));
+    }
+    return list.dump();
+}
+
+std::optional<std::string> GameServer::noticeDetailJson(const std::string& id) const {
+    std::lock_guard lock(mutex_);
+    for (const Notice& n : notices_)
+        if (n.id == id) return "{\"txt\":\"" + n.txt + "\",\"url\":" + nlohmann::json(n.url).dump() + "}";
+    return std::nullopt;
+}
+
+bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error) {
+    CsvTable t;
+    if (!t.read(path, error)) return false;
+    out = HeroInfoUpdateBody{};
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        std::string kind = t.cell(i, "kind"), name = t.cell(i, "name"), value = t.cell(i, "value");
+        std::string at = path + ":" + std::to_string(i + 1) + ": ";
+        if (kind == "text") {
+            out.texts.push_back({name, value});
+            continue;
+        }
+        if (kind == "number") {
+            char* end = nullptr;
+            double v = std::strtod(value.c_str(), &end);
+            if (value.empty() || !end || *end) {
+                error = at + "not a number: " + value;
+                return false;
+            }
+            out.numbers.push_back({name, v});
+            continue;
+        }
+        if (kind == "record") {  // value: whole numbers separated by spaces
+            HeroSaveRecordField r;
+            std::istringstream in(value);
+            std::string n;
+            int32_t v = 0;
+            if (!parseNumber(name, r.key)) {
+                error = at + "a record key is a whole number";
+                return false;
+            }
+            while (in >> n) {
+                if (!parseNumber(n, v)) {
+                    error = at + "not a whole number: " + n;
+                    return false;
+                }
+                r.values.push_back(v);
+            }
+            out.saveRecords.push_back(std::move(r));
+            continue;
+        }
+        error = at + "kind is number, text or record";
+        return false;
+    }
+    return true;
+}
+
+
+}  // namespace rpg::tools

@@ -1,0 +1,55 @@
+#pragma once
+// The pieces of the local login and game server that its files share (GameServer.cpp, Http.cpp,
+// SampleData.cpp): the account and connection records, the limits and the secrets' helpers.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "GameServer.h"
+
+namespace rpg::tools {
+
+struct Session;
+
+// The account record of the state: the password only as a salted PBKDF2-HMAC-SHA256 digest.
+struct GameServer::Account {
+    std::string name, uid;
+    std::string salt, digest;  // hex
+    int rounds = 0;
+};
+
+// One client connection, on its own thread. Answers of other threads (a chat line, a timed event)
+// write to it too, one frame at a time under `write`; once closed it takes no more.
+struct GameServer::Connection {
+    int fd = -1;
+    Channel channel = Channel::Login;
+    std::string uid, account;  // once the token was accepted
+    int32_t serverId = 0;
+    int answered = 0;
+    int closeAfter = -1;  // a CloseAfter fault's count, -1 when none
+    std::string note;     // the faults applied to the answers of the message being handled
+    std::shared_ptr<Session> session;  // the role in the game, after the entry
+    std::mutex write;
+    bool closed = false;
+};
+
+namespace server_limits {
+inline constexpr size_t kMaxFieldBytes = 64;
+inline constexpr int kMinRounds = 10000;
+inline constexpr int kMaxRounds = 10000000;
+inline constexpr int kSaltBytes = 16;
+inline constexpr size_t kMaxTokens = 1024;  // the oldest give way
+}  // namespace server_limits
+
+namespace secrets {
+// Random bytes from the system's source as hex; empty when the source fails.
+std::string randomHex(int bytes);
+// The PBKDF2-HMAC-SHA256 digest of the password, hex; empty when it cannot be made.
+std::string digestOf(const std::string& password, const std::string& saltHex, int rounds);
+// Compared without an early exit, so the time taken says nothing of where they differ.
+bool sameSecret(const std::string& a, const std::string& b);
+}  // namespace secrets
+
+}  // namespace rpg::tools

@@ -1,0 +1,286 @@
+#include "game-server/World.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game-server/Text.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+
+namespace rpg::tools {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kRolesFolder = "roles";
+
+const char* requestName(uint16_t id) {
+#define RPG_NAME(name, subsystem, offset) \
+    if (id == opCodes::name) return #name;
+    RPG_GAME_OPCODE_LIST(RPG_NAME)
+#undef RPG_NAME
+    return nullptr;
+}
+}  // namespace
+
+// ---- setup ----
+
+void FeatureSetup::answer(uint16_t request, Handler handler) {
+    auto [it, added] = world_.handlers_.emplace(request, std::make_pair(handler, feature_));
+    if (!added && error_.empty()) {
+        const char* name = requestName(request);
+        error_ = std::string("two answers to ") + (name ? name : std::to_string(request));
+    }
+}
+
+void FeatureSetup::atEntry(Handler handler) { world_.entry_.push_back(handler); }
+
+bool FeatureSetup::readJson(const std::string& file, Json& out) {
+    const std::string path = dataDir_ + "/" + file;
+    std::string text;
+    if (!text::readText(path, text)) {
+        error_ = "cannot read " + path;
+        return false;
+    }
+    out = Json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        error_ = path + " is not JSON";
+        return false;
+    }
+    return true;
+}
+
+// ---- activities ----
+
+bool RunningActivities::start(const ActivityAnnounceField& a) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& x) { return x.id == a.id; });
+    if (it == list.end()) {
+        list.push_back(a);
+        return true;
+    }
+    if (it->startTime == a.startTime && it->endTime == a.endTime && it->info == a.info) return false;
+    *it = a;
+    return true;
+}
+
+bool RunningActivities::stop(const std::string& id) {
+    return std::erase_if(list, [&](const auto& x) { return x.id == id; }) > 0;
+}
+
+// ---- answers ----
+
+Answer::Answer(GameWorld& world, Session& session, uint16_t request, const std::vector<uint8_t>* frame)
+    : world_(world), session_(session), request_(request), frame_(frame) {}
+
+void Answer::refuse(const std::string& why) {
+    if (refused_) return;
+    refused_ = true;
+    note(why);
+}
+
+uint32_t Answer::now() const { return world_.hooks_.now(); }
+
+Json Answer::stored(const char* key) const {
+    auto role = world_.roles_.find(session_.roleId);
+    if (role != world_.roles_.end())
+        if (auto it = role->second.find(key); it != role->second.end()) return *it;
+    auto type = world_.parts_.find(key);
+    return type != world_.parts_.end() ? type->second.sample : Json::object();
+}
+
+double Answer::hero(const std::string& name) const {
+    if (auto it = heroChanged_.find(name); it != heroChanged_.end()) return it->second;
+    auto role = world_.roles_.find(session_.roleId);
+    if (role != world_.roles_.end())
+        if (auto h = role->second.find("hero"); h != role->second.end() && h->contains(name) && (*h)[name].is_number())
+            return (*h)[name].get<double>();
+    for (const auto& f : world_.hero_.numbers)
+        if (f.name == name) return f.value;
+    return 0;
+}
+
+void Answer::setHero(const std::string& name, double value) { heroChanged_[name] = value; }
+
+void Answer::fireEvent(const std::string& name, const Value& record) {
+    reply(opCodes::G2C_FIRE_EVENT, ServerEventBody{name, table_util::save(record)});
+}
+
+// ---- the world ----
+
+bool GameWorld::start(const std::string& dataDir, const std::string& stateDir, uint32_t startTime,
+                      std::string& error) {
+    handlers_.clear(), entry_.clear(), parts_.clear(), tables_.clear(), shared_.clear(), roles_.clear();
+    stateDir_ = stateDir;
+    for (const FeatureRow& f : featureTable()) {
+        FeatureSetup setup(*this, dataDir, f.name);
+        f.setup(setup);
+        if (!setup.error().empty()) {
+            error = std::string(f.name) + ": " + setup.error();
+            return false;
+        }
+    }
+    if (!readTimed(dataDir, startTime, error)) return false;
+    if (stateDir_.empty()) return true;
+    std::error_code ec;
+    const fs::path folder = fs::path(stateDir_) / kRolesFolder;
+    if (!fs::is_directory(folder, ec)) return true;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        int32_t roleId = 0;
+        if (entry.path().extension() != ".json" || !text::parseNumber(entry.path().stem().string(), roleId)) continue;
+        std::string bytes;
+        Json j;
+        if (text::readText(entry.path().string(), bytes)) j = Json::parse(bytes, nullptr, false);
+        if (!j.is_object()) {
+            // Left as it is: a server that went on would write the sample over the role's state.
+            error = "state " + entry.path().string() + ": not a JSON object";
+            return false;
+        }
+        for (const auto& [key, type] : parts_)
+            if (j.contains(key))
+                if (std::string why = type.check(j[key]); !why.empty()) {
+                    error = "state " + entry.path().string() + ": " + key + ": " + why;
+                    return false;
+                }
+        roles_[roleId] = std::move(j);
+    }
+    return true;
+}
+
+void GameWorld::setHero(HeroInfoUpdateBody hero) {
+    std::lock_guard lock(state_);
+    hero_ = std::move(hero);
+}
+
+HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, int32_t body) {
+    std::lock_guard lock(state_);
+    HeroInfoUpdateBody hero = hero_;
+    std::map<std::string, double> own;
+    if (auto role = roles_.find(roleId); role != roles_.end())
+        if (auto h = role->second.find("hero"); h != role->second.end() && h->is_object())
+            for (auto it = h->begin(); it != h->end(); ++it)
+                if (it->is_number()) own[it.key()] = it->get<double>();
+    std::erase_if(hero.numbers, [&](const HeroNumberField& f) { return f.name == "id" || f.name == "body" || own.count(f.name); });
+    std::erase_if(hero.texts, [](const HeroTextField& f) { return f.name == "name"; });
+    for (const auto& [n, v] : own) hero.numbers.push_back({n, v});
+    hero.numbers.insert(hero.numbers.begin(), {{"id", static_cast<double>(roleId)}, {"body", static_cast<double>(body)}});
+    hero.texts.insert(hero.texts.begin(), HeroTextField{"name", name});
+    return hero;
+}
+
+std::string GameWorld::roleFile(int32_t roleId) const {
+    return (fs::path(stateDir_) / kRolesFolder / (std::to_string(roleId) + ".json")).string();
+}
+
+std::shared_ptr<Session> GameWorld::enter(std::shared_ptr<GameServer::Connection> connection, int32_t roleId,
+                                          const std::string& name, int32_t body, const std::string& account) {
+    auto s = std::make_shared<Session>();
+    s->connection = std::move(connection);
+    s->roleId = roleId, s->name = name, s->body = body, s->account = account;
+    s->enteredAt = hooks_.now();
+    {
+        std::lock_guard lock(live_);
+        sessions_.push_back(s);
+    }
+    for (Handler h : entry_) run(*s, opCodes::C2G_ENTER_GAME, nullptr, h, "entry");
+    return s;
+}
+
+void GameWorld::leave(const std::shared_ptr<Session>& session) {
+    std::lock_guard lock(live_);
+    std::erase(sessions_, session);
+}
+
+bool GameWorld::answer(Session& session, uint16_t id, const std::vector<uint8_t>& frame) {
+    auto it = handlers_.find(id);
+    if (it == handlers_.end()) return false;
+    run(session, id, &frame, it->second.first, requestName(id));
+    return true;
+}
+
+void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_t>* frame, Handler handler,
+                    const char* name) {
+    std::vector<Outgoing> out;
+    GameServer::Entry e{"game", name ? name : std::to_string(request), 0, session.account, ""};
+    {
+        std::lock_guard lock(state_);
+        Answer a(*this, session, request, frame);
+        handler(a);
+        std::string why;
+        if (!a.refused() && !commit(a, why)) a.refuse(why);
+        e.note = a.notes();
+        if (a.refused()) e.result = -1;
+        else out = std::move(a.out_);
+    }
+    std::string faults;
+    deliver(session, out, &faults);
+    if (!faults.empty()) e.note += (e.note.empty() ? "" : " ") + faults;
+    // The handlers of the entry log nothing of their own unless something went wrong or a fault
+    // changed what they sent: the entry has its line.
+    if (frame || e.result != 0 || !faults.empty()) hooks_.log(e);
+}
+
+// The parts the handler read are written back into the role's state; a state that changed is
+// written to its file first, and kept in memory only once the file holds it.
+bool GameWorld::commit(Answer& a, std::string& why) {
+    Json role = roles_.count(a.roleId()) ? roles_[a.roleId()] : Json::object();
+    bool changed = false;
+    for (auto& [key, slot] : a.parts_) {
+        Json now = slot.save();
+        // A part read and left as it was changes nothing, though the role's file may not hold it yet.
+        if (now == a.stored(key.c_str())) continue;
+        role[key] = std::move(now);
+        changed = true;
+    }
+    if (!a.heroChanged_.empty()) {
+        Json& hero = role["hero"];
+        if (!hero.is_object()) hero = Json::object();
+        HeroInfoUpdateBody update;
+        for (const auto& [name, value] : a.heroChanged_) {
+            hero[name] = value;
+            update.numbers.push_back({name, value});
+        }
+        changed = true;
+        a.reply(opCodes::G2C_HERO_INFO_UPDATE, update);
+    }
+    if (!changed) return true;
+    if (!stateDir_.empty() && !text::writeAtomically(roleFile(a.roleId()), role.dump(1) + "\n")) {
+        why = "state not kept";
+        return false;
+    }
+    roles_[a.roleId()] = std::move(role);
+    return true;
+}
+
+void GameWorld::deliver(Session& from, std::vector<Outgoing>& out, std::string* faults) {
+    for (Outgoing& o : out) {
+        std::vector<std::shared_ptr<Session>> to;
+        if (o.roleId == 0 && !o.everyone) {
+            if (from.connection) hooks_.send(*from.connection, o.id, o.frame, faults);
+            continue;
+        }
+        {
+            std::lock_guard lock(live_);
+            for (const auto& s : sessions_)
+                if (o.everyone || s->roleId == o.roleId) to.push_back(s);
+        }
+        for (const auto& s : to) {
+            std::vector<uint8_t> copy = o.frame;
+            if (s->connection) hooks_.send(*s->connection, o.id, copy, nullptr);
+        }
+    }
+}
+
+RunningActivities GameWorld::activities() const {
+    std::lock_guard lock(live_);
+    return activities_;
+}
+
+std::vector<int32_t> GameWorld::rolesInGame() const {
+    std::lock_guard lock(live_);
+    std::vector<int32_t> ids;
+    for (const auto& s : sessions_) ids.push_back(s->roleId);
+    return ids;
+}
+
+}  // namespace rpg::tools

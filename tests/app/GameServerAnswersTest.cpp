@@ -1,0 +1,571 @@
+// The game server's answers after the entry, over real sockets: what each feature pushes at the
+// entry, each request's answer and state change, refusals, state kept across a restart, and the
+// timed script driven by the server's time.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <thread>
+
+#include "GameServer.h"
+#include "ServerWire.h"
+#include "core/Value.h"
+#include "game/logic/Defines.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/messages/ChatWire.h"
+#include "game/logic/messages/ItemWire.h"
+#include "game/logic/messages/LoginWire.h"
+#include "game/logic/messages/PetWire.h"
+#include "support/EngineTest.h"
+#include "support/FileHelpers.h"
+
+namespace rpg::tools {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr uint32_t kTime = 1700000000;
+
+template <class Body>
+Body bodyOf(const std::vector<uint8_t>& frame) {
+    Body b;
+    std::string why;
+    EXPECT_TRUE(GameServer::unpack(frame.data(), frame.size(), b, why)) << why;
+    return b;
+}
+
+double numberOf(const std::vector<HeroNumberField>& numbers, const std::string& name) {
+    for (const auto& f : numbers)
+        if (f.name == name) return f.value;
+    return -1;
+}
+
+const ItemRecordField* itemOf(const std::vector<ItemStoreBody>& stores, int32_t id) {
+    for (const auto& s : stores)
+        for (const auto& i : s.items)
+            if (i.id == id) return &i;
+    return nullptr;
+}
+
+// A role in the game on its own connection, with what its entry brought.
+struct Player {
+    std::unique_ptr<Wire> game;
+    int32_t roleId = 0;
+    uint32_t createTime = 0;
+    HeroInfoUpdateBody hero;
+    ActivityListBody activities;
+    std::vector<ItemStoreBody> bag;
+    PetListBody pets;
+    std::vector<CampaignArrayBody> formation;
+
+    template <class Body>
+    bool send(uint16_t id, Body body) {
+        return game->send(id, body);
+    }
+    // The next frame, which must be `id`.
+    template <class Body>
+    Body expect(uint16_t id) {
+        auto [got, frame] = game->next();
+        EXPECT_EQ(got, id) << "another message came";
+        return got == id ? bodyOf<Body>(frame) : Body{};
+    }
+    // The record of the next frame, a generic server event that must be `event`.
+    Value event(const std::string& event) {
+        ServerEventBody e = expect<ServerEventBody>(opCodes::G2C_FIRE_EVENT);
+        EXPECT_EQ(e.eventName, event);
+        return table_util::load(e.record);
+    }
+};
+
+class GameServerAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = test::makeTempDir("game-answers");
+        fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
+        startServer();
+    }
+    void TearDown() override {
+        server.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    bool startServer() {
+        GameServer::Options o;
+        o.stateDir = dir + "state";
+        o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
+        o.heroFile = dir + "data/hero.csv";
+        o.dataDir = dir + "data";
+        server = std::make_unique<GameServer>(o);
+        server->setServerTime(kTime);
+        const bool started = server->start();
+        EXPECT_TRUE(started) << server->error();
+        return started;
+    }
+    void restart() {
+        server.reset();
+        startServer();
+    }
+    // An account and a role of that name, entered in the game (a new role on its first entry).
+    Player enter(const std::string& name) {
+        httplib::Client http("127.0.0.1", server->port());
+        const std::string form = "account=" + name + "&password=pw" + name;
+        auto r = http.Post("/account/register", form, "application/x-www-form-urlencoded");
+        if (r && nlohmann::json::parse(r->body).value("result", -1) != 0)
+            r = http.Post("/account/auth", form, "application/x-www-form-urlencoded");
+        EXPECT_TRUE(r);
+        auto j = nlohmann::json::parse(r->body);
+        Wire login(server->loginPort());
+        EXPECT_TRUE(login.send(LoginOpcodes::C2L_ACCOUNT_AUTH,
+                               AccountAuthBody{j.value("uid", ""), j.value("token", ""), 1}));
+        RoleListBody list;
+        EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_LIST, list), "");
+        Player p;
+        if (list.roles.empty()) {
+            RoleCreateResultBody made;
+            EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{name}));
+            EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, made), "");
+            p.roleId = made.role.id;
+        } else {
+            p.roleId = list.roles[0].id;
+        }
+        RoleEnterAnswerBody way;
+        EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{p.roleId}));
+        EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_ENTER, way), "");
+        p.game = std::make_unique<Wire>(server->gamePort());
+        EXPECT_TRUE(p.send(opCodes::C2G_ENTER_GAME, EnterGameBody{p.roleId, way.sessionKey}));
+        p.expect<ServerTimeBody>(opCodes::G2C_SERVER_TIME);
+        p.hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+        p.createTime = p.expect<EnterGameAnswerBody>(opCodes::G2C_ENTER_GAME).roleCreateTime;
+        p.activities = p.expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);
+        // The bag's stores, then the pets and the formations close the entry.
+        while (true) {
+            auto [id, frame] = p.game->next();
+            if (id == opCodes::G2C_ITEM_STORE) p.bag.push_back(bodyOf<ItemStoreBody>(frame));
+            else if (id == opCodes::G2C_PET_LIST) p.pets = bodyOf<PetListBody>(frame);
+            else if (id == opCodes::G2C_CAMPAIGN_ARRAY) {
+                p.formation.push_back(bodyOf<CampaignArrayBody>(frame));
+                break;
+            } else {
+                ADD_FAILURE() << "message " << id << " at the entry";
+                break;
+            }
+        }
+        return p;
+    }
+    bool logged(const std::string& needle) {
+        for (const auto& e : server->log())
+            if (e.line().find(needle) != std::string::npos) return true;
+        return false;
+    }
+    std::string lastLine() {
+        auto log = server->log();
+        return log.empty() ? "" : log.back().line();
+    }
+    // Proves that a refused request sent nothing: the next answer is that of a potion used.
+    void nextAnswerIsThePotion(Player& p, int32_t countLeft) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 1}));
+        ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+        ASSERT_EQ(c.updated.size(), 1u);
+        EXPECT_EQ(c.updated[0].item.count, countLeft);
+    }
+
+    std::string dir;
+    std::unique_ptr<GameServer> server;
+};
+
+TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAndTheFormation) {
+    Player p = enter("Ana");
+    EXPECT_EQ(p.createTime, kTime);
+    EXPECT_EQ(numberOf(p.hero.numbers, "VIP_level"), 6);
+    EXPECT_GT(numberOf(p.hero.numbers, "body"), 0);
+    std::map<std::string, ActivityAnnounceField> running;
+    for (const auto& a : p.activities.activities) running[a.id] = a;
+    for (const char* id : {"SealedGround", "Warfare", "TeamWarfare", "CampWar", "MonAggress", "Champion", "GlobalWarfare"})
+        EXPECT_TRUE(running.count(id)) << id;
+    EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
+    EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
+    EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
+    ASSERT_EQ(p.bag.size(), 5u);
+    EXPECT_EQ(p.bag[0].store, 1);
+    ASSERT_NE(itemOf(p.bag, 1), nullptr);
+    EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
+    EXPECT_EQ(p.pets.pets.size(), 3u);
+    ASSERT_EQ(p.formation.size(), 1u);
+    EXPECT_EQ(p.formation[0].array, (std::vector<int32_t>{18000, 301, 0, 0, 0, 0}));
+}
+
+TEST_F(GameServerAnswersTest, TheBagsRequestsChangeTheStoresAndTheHero) {
+    Player p = enter("Ana");
+    // A potion used: the stack one smaller.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 1}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].item.count, 49);
+    EXPECT_EQ(c.updated[0].gain, 0);
+
+    // The charm gives gold and is gone.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{2, 1}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.removed.size(), 1u);
+    EXPECT_EQ(c.removed[0].id, 2);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10500);
+
+    // Five shards make one cluster, a new item gained.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{3, 5}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 2u);
+    EXPECT_EQ(c.updated[0].item.count, 5);
+    EXPECT_EQ(c.updated[1].item.entry, 6003);
+    EXPECT_EQ(c.updated[1].gain, 1);
+    const int32_t cluster = c.updated[1].item.id;
+    // The cluster is a super item: its use makes a stone, in the stone store.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE_EX, ItemUseExBody{cluster, 1, 2}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.removed.size(), 1u);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].store, 9);
+    EXPECT_EQ(c.updated[0].item.entry, 6101);
+
+    // The trading post buys the sword and a scale, in coins.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_BUY, ItemTradeBuyBody{{{11, 1}, {31, 2}}, 3}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.removed.size(), 1u);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].item.count, 1);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"),
+              500 + 120 + 2 * 50);
+
+    // The unidentified axe is identified.
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_IDENTIFY, EquipIdentifyAskBody{13}));
+    EquipIdentifyBody id = p.expect<EquipIdentifyBody>(opCodes::G2C_EQUIP_IDENTIFY);
+    EXPECT_EQ(id.store, 2);
+    EXPECT_EQ(numberOf(id.item.numbers, "take_effect"), -1);
+    EXPECT_EQ(numberOf(id.item.numbers, "equip_quality"), 102);
+}
+
+TEST_F(GameServerAnswersTest, ARequestThatDoesNotHoldIsRefusedWithALogLineAndChangesNothing) {
+    Player p = enter("Ana");
+    struct Case {
+        const char* what;
+        std::function<bool()> send;
+        const char* note;
+    } cases[] = {
+        {"a count of 0", [&] { return p.send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 0}); }, "count 0"},
+        {"more than the stack", [&] { return p.send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 51}); }, "count 51"},
+        {"no such item", [&] { return p.send(opCodes::C2G_ITEM_USE, ItemUseBody{999, 1}); }, "no item 999"},
+        {"an item without a use", [&] { return p.send(opCodes::C2G_ITEM_USE, ItemUseBody{5, 1}); }, "has no use"},
+        {"a compose of a wrong count", [&] { return p.send(opCodes::C2G_ITEM_USE, ItemUseBody{3, 4}); }, "5 at a time"},
+        {"a piece the post does not buy", [&] { return p.send(opCodes::C2G_ITEM_TRADE_BUY, ItemTradeBuyBody{{{12, 1}}, 7}); },
+         "is not bought"},
+        // The first stack would be sold, the second cannot: neither is.
+        {"a stack sold twice", [&] { return p.send(opCodes::C2G_ITEM_TRADE_BUY, ItemTradeBuyBody{{{1, 1}, {1, 1}}, 6}); },
+         "or twice"},
+        {"an empty sale", [&] { return p.send(opCodes::C2G_ITEM_TRADE_BUY, ItemTradeBuyBody{}); }, "0 stacks"},
+        {"an identified piece", [&] { return p.send(opCodes::C2G_EQUIP_IDENTIFY, EquipIdentifyAskBody{11}); },
+         "is identified"},
+        {"a pet not held", [&] { return p.send(opCodes::C2G_PET_ACTIVE_ADVANCE, PetIdBody{7}); }, "no pet 7"},
+        {"a gift that is none", [&] { return p.send(opCodes::C2G_INTIMATE_GIFTS, IntimateGiftsBody{501, 1, 1}); },
+         "is no gift"},
+        {"a card that is none", [&] { return p.send(opCodes::C2G_PET_SOUL_FETE, PetSoulFeteBody{501, {{6001, 1}}}); },
+         "no soul card"},
+        {"a worn piece put on", [&] { return p.send(opCodes::C2G_PET_SET_EQUIP, PetEquipAskBody{501, 21}); },
+         "in the equipment store"},
+        {"an empty line", [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "", ""}); },
+         "1 to 256 bytes"},
+        {"a line that is no UTF-8",
+         [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "\xC3(", ""}); }, "UTF-8"},
+        {"the system channel",
+         [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::SYSTEM, "hi", ""}); }, "channel 1"},
+        {"a private line to oneself",
+         [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "hi", std::to_string(p.roleId)}); },
+         "partner's role id"},
+        {"a one-key run to no quality",
+         [&] { return p.send(opCodes::C2G_PET_RECRUIT_HOOP_EX, RecruitHoopExBody{9, 1000}); }, "no quality 9"},
+    };
+    int32_t potions = 50;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.send()) << c.what;
+        nextAnswerIsThePotion(p, --potions);
+        bool found = false;
+        for (const auto& e : server->log())
+            found = found || (e.result == -1 && e.note.find(c.note) != std::string::npos);
+        EXPECT_TRUE(found) << c.what << ": no refusal noting \"" << c.note << "\"";
+    }
+}
+
+TEST_F(GameServerAnswersTest, AMalformedOrUnknownRequestIsLoggedAndTheConnectionGoesOn) {
+    Player p = enter("Ana");
+    engine::PacketWriter cut;
+    cut.writeU16(opCodes::C2G_ITEM_USE);
+    cut.writeU16(1);  // half of the stack's id, no count
+    ASSERT_TRUE(p.game->sendFrame(cut.bytes()));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("game C2G_ITEM_USE -1 account=Ana [malformed"));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_QUERY, EmptyBody{}));  // a request no feature answers
+    ASSERT_TRUE(p.game->sendFrame({0x39, 0x30}));                       // an id no message has
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("game C2G_FACTIONMAP_QUERY -1 account=Ana [unknown message, ignored]"));
+    EXPECT_TRUE(logged("game 12345 -1 account=Ana [unknown message, ignored]"));
+
+    Wire early(server->gamePort());
+    ASSERT_TRUE(early.send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 1}));
+    ASSERT_TRUE(early.send(opCodes::C2G_ENTER_GAME, EnterGameBody{p.roleId, std::string(32, 'a')}));
+    EnterGameAnswerBody refused;
+    EXPECT_EQ(early.expect(opCodes::G2C_ENTER_GAME, refused), "") << "no answer before the entry";
+    EXPECT_TRUE(logged("game C2G_ITEM_USE -1 [before the entry, ignored]"));
+}
+
+TEST_F(GameServerAnswersTest, ThePetRequestsMoveTheirPiecesAndChangeThePet) {
+    Player p = enter("Ana");
+    // The sword goes on the fox and back.
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_SET_EQUIP, PetEquipAskBody{501, 11}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].store, 4);
+    EXPECT_EQ(numberOf(c.updated[0].item.numbers, "owner_id"), 501);
+    ASSERT_EQ(c.removed.size(), 1u);
+    EXPECT_EQ(c.removed[0].store, 2);
+    // A second weapon on the fox sends the first back.
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_SET_EQUIP, PetEquipAskBody{501, 12}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.updated.size(), 2u);
+    EXPECT_EQ(c.removed.size(), 2u);
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_OFF_EQUIP, PetEquipAskBody{501, 12}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].store, 2);
+    EXPECT_EQ(numberOf(c.updated[0].item.numbers, "owner_id"), -1);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_SOUL_FETE, PetSoulFeteBody{501, {{30001, 3}}}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.updated[0].item.count, 7);
+    PetUpdateBody u = p.expect<PetUpdateBody>(opCodes::G2C_PET_UPDATE);
+    EXPECT_EQ(u.pet.id, 501);
+    EXPECT_EQ(numberOf(u.pet.numbers, "xp"), 300);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_INTIMATE_GIFTS, IntimateGiftsBody{501, 5, 2}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(numberOf(p.expect<PetUpdateBody>(opCodes::G2C_PET_UPDATE).pet.numbers, "intimate"), 260 + 40);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_BREAK_THROUGH, PetEntryBody{301}));
+    EXPECT_EQ(p.expect<PetBreakThroughBody>(opCodes::G2C_PET_BREAK_THROUGH).breakThroughLevel, 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_BREAK_THROUGH, PetEntryBody{301}));
+    EXPECT_EQ(p.expect<PetBreakThroughBody>(opCodes::G2C_PET_BREAK_THROUGH).breakThroughLevel, 2);
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_ACTIVE_ADVANCE, PetIdBody{503}));
+    PetActiveAdvanceBody awake = p.expect<PetActiveAdvanceBody>(opCodes::G2C_PET_ACTIVE_ADVANCE);
+    EXPECT_EQ(awake.petEntry, 18006);
+    EXPECT_EQ(awake.activeLevel, 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_ENTER_INTERACT, PetIdBody{501}));
+    PetInteractCountBody charges = p.expect<PetInteractCountBody>(opCodes::G2C_PET_INTERACT_COUNT);
+    EXPECT_EQ(charges.interactCount, 3);
+    EXPECT_EQ(charges.interval, -1);
+}
+
+TEST_F(GameServerAnswersTest, TheCircleTurnsThroughTheGenericEvent) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ENTER_PET_RECRUIT_HOOP, EmptyBody{}));
+    Value circle = p.event("PET_ENTER_HOOP");
+    EXPECT_EQ(circle["quality"].toInteger(), 1);
+    EXPECT_EQ(circle["freeHoopCount"].toInteger(), 1);
+    EXPECT_EQ(circle["turnCost"].toInteger(), 20);
+    EXPECT_EQ(circle["petToShow"][2].toInteger(), 18001);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_RECRUIT_HOOP, EmptyBody{}));  // the free turn
+    circle = p.event("PET_HOOP_UPDATE");
+    EXPECT_EQ(circle["quality"].toInteger(), 2);
+    EXPECT_EQ(circle["freeHoopCount"].toInteger(), 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_RECRUIT_HOOP, EmptyBody{}));  // paid
+    EXPECT_EQ(p.event("PET_HOOP_UPDATE")["quality"].toInteger(), 3);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10000 - 30);
+
+    // To the gold circle within 100 diamonds: one turn (50; the next, 80, would pass the bound).
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_RECRUIT_HOOP_EX, RecruitHoopExBody{5, 100}));
+    Value turns = p.event("ONE_KEY_TURN_RESULT")["result"];
+    EXPECT_EQ(turns.len(), 1u);
+    EXPECT_EQ(turns[1].toInteger(), 4);
+    EXPECT_EQ(p.event("PET_HOOP_UPDATE")["quality"].toInteger(), 4);
+}
+
+TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPartner) {
+    Player ana = enter("Ana");
+    Player bo = enter("Bo");
+    ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "hello all", ""}));
+    for (Player* p : {&ana, &bo}) {
+        ChannelMsgBody line = p->expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
+        EXPECT_EQ(line.data, "hello all");
+        EXPECT_EQ(line.roleId, ana.roleId);
+        EXPECT_EQ(line.name, "Ana");
+        EXPECT_EQ(line.VipLevel, 6);
+    }
+    // A team line: the hero has no team here, so it comes back to the sender alone.
+    ASSERT_TRUE(bo.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::TEAM, "team?", ""}));
+    EXPECT_EQ(bo.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "team?");
+
+    ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "psst", std::to_string(bo.roleId)}));
+    EXPECT_EQ(bo.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "psst");
+    EXPECT_EQ(ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).channel, channelType::CHAT) << "the sender's copy";
+
+    // A partner who is not in the game gets the line at the entry.
+    Player cy = enter("Cy");
+    const int32_t cyId = cy.roleId;
+    cy.game.reset();
+    for (int i = 0; i < 5000 && server->rolesInGame().size() != 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(server->rolesInGame().size(), 2u);
+    ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "later", std::to_string(cyId)}));
+    ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
+    Player back = enter("Cy");
+    EXPECT_EQ(back.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "later");
+
+    ASSERT_TRUE(bo.send(opCodes::C2G_CHANNEL_RECARD_SEND, ChannelRecordAskBody{channelType::WORLD}));
+    EXPECT_EQ(bo.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "hello all");
+}
+
+TEST_F(GameServerAnswersTest, TheStateOfARoleIsKeptAcrossARestart) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 1}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{2, 1}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    ASSERT_TRUE(p.send(opCodes::C2G_PET_ACTIVE_ADVANCE, PetIdBody{503}));
+    p.expect<PetActiveAdvanceBody>(opCodes::G2C_PET_ACTIVE_ADVANCE);
+    p.game.reset();
+    EXPECT_FALSE(fs::exists(dir + "state/roles/" + std::to_string(p.roleId) + ".json.tmp"));
+
+    restart();
+    Player again = enter("Ana");
+    EXPECT_EQ(again.roleId, p.roleId);
+    EXPECT_EQ(again.createTime, kTime);
+    ASSERT_NE(itemOf(again.bag, 1), nullptr);
+    EXPECT_EQ(itemOf(again.bag, 1)->count, 49);
+    EXPECT_EQ(itemOf(again.bag, 2), nullptr);
+    EXPECT_EQ(numberOf(again.hero.numbers, "gold"), 10500);
+    for (const auto& pet : again.pets.pets)
+        if (pet.id == 503) {
+            EXPECT_EQ(numberOf(pet.numbers, "activeLevel"), 1);
+        }
+}
+
+TEST_F(GameServerAnswersTest, AStateThatCannotBeWrittenLeavesTheRoleAsItWas) {
+    Player p = enter("Ana");
+    // The file beside the state file cannot be made: a folder stands in its place.
+    fs::create_directories(dir + "state/roles/" + std::to_string(p.roleId) + ".json.tmp");
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{2, 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ENTER_PET_RECRUIT_HOOP, EmptyBody{}));  // reads only: answered
+    p.event("PET_ENTER_HOOP");
+    EXPECT_TRUE(logged("game C2G_ITEM_USE -1 account=Ana [entry 6201 x1; state not kept]"));
+    fs::remove(dir + "state/roles/" + std::to_string(p.roleId) + ".json.tmp");
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{2, 1}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10500)
+        << "the charm refused before was not spent";
+}
+
+TEST_F(GameServerAnswersTest, AnOldStateWithoutCreationTimesLoadsWithTimeZero) {
+    Player p = enter("Ana");
+    p.game.reset();
+    server.reset();
+    const std::string file = dir + "state/state.json";
+    auto j = nlohmann::json::parse(test::readFile(file));
+    for (auto& r : j["roles"]) r.erase("createTime");
+    test::writeFile(file, j.dump());
+    ASSERT_TRUE(startServer());
+    EXPECT_EQ(enter("Ana").createTime, 0u);
+}
+
+TEST_F(GameServerAnswersTest, TheTimedScriptPushesEventsAndStartsActivitiesOnTheServersClock) {
+    test::writeFile(dir + "data/timed.csv",
+                    "after,at,action,name,record,for\n"
+                    "5,,event,GAME_SERVER_EVENT_BROADCAST,{serverEvent=1},\n"
+                    ",+100,start,LegionWarfare,{round=2},50\n"
+                    ",+200,stop,SkyTower,,\n");
+    restart();
+    Player p = enter("Ana");
+    // Before its time a row does nothing: the next frame is the answer to a request.
+    server->setServerTime(kTime + 4);
+    server->pumpTimed();
+    nextAnswerIsThePotion(p, 49);
+
+    server->setServerTime(kTime + 5);
+    server->pumpTimed();
+    EXPECT_EQ(p.event("GAME_SERVER_EVENT_BROADCAST")["serverEvent"].toInteger(), 1);
+
+    server->setServerTime(kTime + 100);
+    server->pumpTimed();
+    ActivityListBody list = p.expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);
+    auto legion = std::find_if(list.activities.begin(), list.activities.end(),
+                               [](const auto& a) { return a.id == "LegionWarfare"; });
+    ASSERT_NE(legion, list.activities.end());
+    EXPECT_EQ(legion->startTime, kTime + 100);
+    EXPECT_EQ(legion->endTime, kTime + 150);
+    EXPECT_EQ(legion->info, "{round=2}");
+
+    // A role entering later has its own clock for the session rows, and the list as it stands.
+    Player bo = enter("Bo");
+    EXPECT_TRUE(std::any_of(bo.activities.activities.begin(), bo.activities.activities.end(),
+                            [](const auto& a) { return a.id == "LegionWarfare"; }));
+    server->setServerTime(kTime + 104);
+    server->pumpTimed();
+    nextAnswerIsThePotion(bo, 49);
+    server->setServerTime(kTime + 105);
+    server->pumpTimed();
+    EXPECT_EQ(bo.event("GAME_SERVER_EVENT_BROADCAST")["serverEvent"].toInteger(), 1);
+    server->setServerTime(kTime + 200);
+    server->pumpTimed();
+    for (Player* who : {&p, &bo}) {
+        list = who->expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);
+        EXPECT_TRUE(std::none_of(list.activities.begin(), list.activities.end(),
+                                 [](const auto& a) { return a.id == "SkyTower"; }));
+    }
+    nextAnswerIsThePotion(p, 48);  // Ana's row ran once
+}
+
+TEST_F(GameServerAnswersTest, DataThatDoesNotReadStopsTheStartNamingTheFile) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"bag.json", "{\"stores\": [", "bag.json is not JSON"},
+        {"bag.json", "{\"stores\": [{\"store\": 1, \"items\": [{\"id\": 1, \"entry\": 6001, \"cnt\": 5}]}]}",
+         "no field \"cnt\""},
+        {"bag.json", "{\"stores\": [{\"store\": 1, \"items\": [{\"id\": 1, \"entry\": 6001, \"count\": 5}, "
+                     "{\"id\": 1, \"entry\": 6002, \"count\": 1}]}]}",
+         "stands twice"},
+        {"bag.json", "{\"stores\": [{\"store\": 1, \"items\": [{\"id\": 1, \"entry\": 6001, \"count\": 3000000000}]}]}",
+         "out of range"},
+        {"pets.json", "{\"pets\": [{\"id\": 1, \"entry\": 301, \"numbers\": {\"level\": \"high\"}}]}", "not a number"},
+        {"item-rules.csv", "entry,price\n6001,5\n", "no column \"price\""},
+        {"item-rules.csv", "entry,use\n6001,drink\n", "use is consume"},
+        {"timed.csv", "after,at,action,name,record,for\n5,,jump,X,,\n", "action is event, start or stop"},
+        {"timed.csv", "after,at,action,name,record,for\n5,,event,NO_SUCH_EVENT,,\n", "no event NO_SUCH_EVENT"},
+        {"timed.csv", "after,at,action,name,record,for\n5,,event,HERO_INFO_UPDATE,os.exit(1),\n", "record:"},
+        {"timed.csv", "after,at,action,name,record,for\n5,+5,event,HERO_INFO_UPDATE,,\n", "either after"},
+        {"activities.csv", "id,start,end,info\nWarfare,soon,,\n", "start and end are times"},
+        {"activities.csv", "id,start,end,info\nWarfare,+10,+5,\n", "the end lies before the start"},
+        {"activities.csv", "id,start,end,info\nNoSuchFair,,,\n", "no activity of ActivityDefine"},
+        {"activities.csv", "id,start,end,info\nWarfare,,,7\n", "record: no table"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir + "data");
+        fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
+        test::writeFile(dir + std::string("data/") + c.file, c.text);
+        server.reset();
+        GameServer::Options o;
+        o.dataDir = dir + "data";
+        GameServer broken(o);
+        EXPECT_FALSE(broken.start()) << c.file << ": " << c.text;
+        EXPECT_NE(broken.error().find(c.file), std::string::npos) << broken.error();
+        EXPECT_NE(broken.error().find(c.error), std::string::npos) << broken.error();
+    }
+}
+
+}  // namespace
+}  // namespace rpg::tools
