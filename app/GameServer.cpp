@@ -540,8 +540,12 @@ void GameServer::onGameMessage(const std::shared_ptr<Connection>& connection, ui
         out.roleCreateTime = role->createTime;
         ServerTimeBody time{serverNow()};
         HeroInfoUpdateBody hero = world_->heroOf(role->id, role->name, role->body);
+        // The activities come before the entry answer: the client makes their objects as its game
+        // state starts, which the entry answer begins.
+        ActivityListBody activities = world_->activities().runningAt(time.serverTime);
         send(c, opCodes::G2C_SERVER_TIME, time);
         send(c, opCodes::G2C_HERO_INFO_UPDATE, hero);
+        send(c, opCodes::G2C_ACTIVITY_LIST, activities);
     }
     send(c, opCodes::G2C_ENTER_GAME, out);
     record({"game", "C2G_ENTER_GAME", out.result, c.account, c.note});

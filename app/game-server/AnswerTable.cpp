@@ -1,11 +1,11 @@
 // The one table of the local game server's features: each line names a feature and its setup
 // function, which lives in the feature's own file and registers its answers (request id to
 // handler), its state and what it pushes at the entry. Entry pushes go out in this order, after
-// G2C_ENTER_GAME. A later feature is one file and one line here.
+// G2C_ENTER_GAME (the running activities go before it, so that the client's game state starts
+// with them). A later feature is one file and one line here.
 #include "game-server/World.h"
 
 #define RPG_GAME_FEATURES(X)           \
-    X("activities", activityAnswers)   \
     X("items", itemAnswers)            \
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \

@@ -8,6 +8,7 @@
 
 #include "game-server/ServerParts.h"
 #include "game-server/Text.h"
+#include "game/logic/TableUtil.h"
 
 namespace rpg::tools {
 
@@ -145,7 +146,23 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
             out.saveRecords.push_back(std::move(r));
             continue;
         }
-        error = at + "kind is number, text or record";
+        if (kind == "saved") {  // value: one record in the saved-table text form, a text or a table
+            HeroSaveRecordField r;
+            Value loaded;
+            std::string why;
+            if (!parseNumber(name, r.key)) {
+                error = at + "a record key is a whole number";
+                return false;
+            }
+            if (!table_util::tryLoad(value, loaded, why)) {
+                error = at + "not a saved value: " + why;
+                return false;
+            }
+            r.saved = value;
+            out.saveRecords.push_back(std::move(r));
+            continue;
+        }
+        error = at + "kind is number, text, record or saved";
         return false;
     }
     return true;

@@ -67,6 +67,13 @@ bool RunningActivities::stop(const std::string& id) {
     return std::erase_if(list, [&](const auto& x) { return x.id == id; }) > 0;
 }
 
+ActivityListBody RunningActivities::runningAt(uint32_t now) const {
+    ActivityListBody body;
+    for (const ActivityAnnounceField& x : list)
+        if (x.endTime == 0 || x.endTime > now) body.activities.push_back(x);
+    return body;
+}
+
 // ---- answers ----
 
 Answer::Answer(GameWorld& world, Session& session, uint16_t request, const std::vector<uint8_t>* frame)

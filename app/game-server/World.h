@@ -182,6 +182,8 @@ struct RunningActivities {
     // Starts (or restarts with new times) or stops one; true when the list changed.
     bool start(const ActivityAnnounceField& a);
     bool stop(const std::string& id);
+    // The announcement of those whose end has not passed at `now`.
+    ActivityListBody runningAt(uint32_t now) const;
 };
 
 // A row of timed.csv: `action` "event" (push the event `name` with its `record`), "start" (the

@@ -140,8 +140,8 @@ protected:
         EXPECT_TRUE(p.send(opCodes::C2G_ENTER_GAME, EnterGameBody{p.roleId, way.sessionKey}));
         p.expect<ServerTimeBody>(opCodes::G2C_SERVER_TIME);
         p.hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
-        p.createTime = p.expect<EnterGameAnswerBody>(opCodes::G2C_ENTER_GAME).roleCreateTime;
         p.activities = p.expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);
+        p.createTime = p.expect<EnterGameAnswerBody>(opCodes::G2C_ENTER_GAME).roleCreateTime;
         // The bag's stores, then the pets and the formations close the entry.
         while (true) {
             auto [id, frame] = p.game->next();
@@ -564,6 +564,29 @@ TEST_F(GameServerAnswersTest, DataThatDoesNotReadStopsTheStartNamingTheFile) {
         EXPECT_FALSE(broken.start()) << c.file << ": " << c.text;
         EXPECT_NE(broken.error().find(c.file), std::string::npos) << broken.error();
         EXPECT_NE(broken.error().find(c.error), std::string::npos) << broken.error();
+    }
+}
+
+// A save record of hero.csv travels as numbers or, for a text or a table, in the saved-table form.
+TEST(GameServerHeroFile, SavedRecordsKeepTheirTextForm) {
+    const std::string path = test::makeTempDir("game-hero") + "hero.csv";
+    test::writeFile(path, "kind,name,value\nrecord,101,1003 1004\nsaved,7002,'att'\nsaved,60,{[60001]=1;[60003]=0}\n");
+    HeroInfoUpdateBody hero;
+    std::string error;
+    ASSERT_TRUE(GameServer::readHero(path, hero, error)) << error;
+    ASSERT_EQ(hero.saveRecords.size(), 3u);
+    EXPECT_EQ(hero.saveRecords[0].values, (std::vector<int32_t>{1003, 1004}));
+    EXPECT_EQ(hero.saveRecords[0].saved, "");
+    EXPECT_EQ(hero.saveRecords[1].key, 7002);
+    EXPECT_EQ(hero.saveRecords[1].saved, "'att'");
+    EXPECT_TRUE(hero.saveRecords[1].values.empty());
+    EXPECT_EQ(hero.saveRecords[2].saved, "{[60001]=1;[60003]=0}");
+
+    for (const auto& [row, why] : std::vector<std::pair<std::string, std::string>>{
+             {"saved,60,{[1]=", "not a saved value"}, {"saved,buff,'att'", "a record key is a whole number"}}) {
+        test::writeFile(path, "kind,name,value\n" + row + "\n");
+        EXPECT_FALSE(GameServer::readHero(path, hero, error)) << row;
+        EXPECT_NE(error.find(why), std::string::npos) << error;
     }
 }
 

@@ -118,6 +118,8 @@ protected:
             HeroInfoUpdateBody h;
             EXPECT_EQ(g.expect(opCodes::G2C_HERO_INFO_UPDATE, h), "");
             if (hero) *hero = h;
+            ActivityListBody activities;
+            EXPECT_EQ(g.expect(opCodes::G2C_ACTIVITY_LIST, activities), "");
             EnterGameAnswerBody answer;
             EXPECT_EQ(g.expect(opCodes::G2C_ENTER_GAME, answer), "");
             EXPECT_EQ(answer.roleId, roleId);

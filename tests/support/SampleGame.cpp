@@ -22,7 +22,7 @@ Value hero() {
                           {"power", 80},
                           {"status", 0},
                           {"faction", 0},
-                          {"vip", 0},
+                          {"VIP_level", 0},
                           {"saveRecord", Value::table()}});
 }
 

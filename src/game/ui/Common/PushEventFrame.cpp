@@ -13,6 +13,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/StateManager.h"
+#include "game/logic/systems/VipSystem.h"
 #include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Activity/Welfare/SevenDayAimFrame.h"
@@ -94,7 +95,7 @@ bool hasRechargeActivity() { return ActivitySystem::getInstance()->getAllRecherg
 // The first top-up offer stays open until the first top-up of a player without VIP level.
 bool firstRechargeOpen() {
     return getSaveRecord(opSaveRecordKey::IsFirstRecharge).toInteger() == 1 &&
-           GetHeroProperty("vip").toInteger() == 0;
+           VipSystem::getInstance()->GetVipLevel() == 0;
 }
 
 Value oldSaveRecord(const Value& oldProperty, int key) { return oldProperty.get("saveRecord").get(key).get(1); }
