@@ -170,7 +170,10 @@ float ChatInChannelFrame::updateOneChat(ui::Control* row, const Value& record) {
 
     const bool own = record["roleId"].toInteger() == GetHeroProperty("id").toInteger();
     std::string markup;
-    std::optional<int64_t> voiceId = !record["MsgType"].isNil() ? chatVoiceId(data) : std::nullopt;
+    // Set by a statement, not a conditional expression: GCC 12 takes the optional that the latter
+    // builds for maybe uninitialised in an optimised build.
+    std::optional<int64_t> voiceId;
+    if (!record["MsgType"].isNil()) voiceId = chatVoiceId(data);
     if (voiceId) {
         markup = XmlConverter::parseText(voiceLineText(*voiceId, record["MsgType"].toInteger(), "0", own));
         saveVoiceList[row->name()] = *voiceId;

@@ -312,8 +312,10 @@ bool FriendChatFrame::fillRow(int index, ui::Control* row, const Value& record) 
     const bool own = record["isSelfSend"].asBool();
 
     std::string markup;
-    const std::optional<int64_t> voiceId =
-        record["msgType"].isNil() ? std::nullopt : chatVoiceId(record["data"].toString());
+    // Set by a statement, not a conditional expression: GCC 12 takes the optional that the latter
+    // builds for maybe uninitialised in an optimised build.
+    std::optional<int64_t> voiceId;
+    if (!record["msgType"].isNil()) voiceId = chatVoiceId(record["data"].toString());
     if (voiceId) {
         const std::string line =
             voiceLineText(*voiceId, record["msgType"].toInteger(), Localize_cns("CHAT_TYPE_VOICE"), own);
