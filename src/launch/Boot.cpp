@@ -113,6 +113,7 @@ std::string GetCacheAppVer() { return g_cacheAppVer; }
 std::string GetCacheResVer() { return g_cacheResVer; }
 void SetCacheAppVer(const std::string& ver) { setCached(g_cacheAppVer, kAppVerKey, ver); }
 void SetCacheResVer(const std::string& ver) { setCached(g_cacheResVer, kResVerKey, ver); }
+void forgetCachedVersions() { g_cacheAppVer.clear(), g_cacheResVer.clear(); }
 
 void main() {
     engine::Engine& e = engine::engine();

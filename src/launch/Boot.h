@@ -44,6 +44,9 @@ std::string GetCacheResVer();
 // again writes nothing.
 void SetCacheAppVer(const std::string& ver);
 void SetCacheResVer(const std::string& ver);
+// Forgets the cached versions in memory only, as a new process starts before its boot step reads
+// them: for tests that run the launcher and then something else in the same process.
+void forgetCachedVersions();
 
 // The boot step: the module "launch/main".
 void main();

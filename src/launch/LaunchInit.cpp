@@ -237,6 +237,7 @@ void resetLaunchProcessState() {
     g_exitDialogOpen = false;
     g_VersionChange = false;
     g_restartedForResVers.clear();
+    forgetCachedVersions();
 }
 
 }  // namespace rpg

@@ -61,8 +61,8 @@ void OnVpResumeEvent();
 int64_t launchRandomSeed(int64_t timeSeconds);
 
 // Forgets what a launcher restart keeps (whether the launcher has started, the exit dialog's mark,
-// g_VersionChange, the resource versions restarted for), as in a new process: for tests that start
-// the launcher on a fresh engine.
+// g_VersionChange, the resource versions restarted for) and the cached versions, as in a new
+// process: for tests that start the launcher on a fresh engine.
 void resetLaunchProcessState();
 
 }  // namespace rpg

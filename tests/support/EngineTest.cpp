@@ -5,8 +5,18 @@
 
 #include "core/Hooks.h"
 #include "core/Retire.h"
+#include "engine/ResourceFile.h"
+#include "support/ProcessState.h"
 
 namespace rpg::test {
+
+namespace {
+// The file-operation faults outlive the engine: a switch armed by one test would fail the next
+// one's writes.
+[[maybe_unused]] const bool kEngineStateGuarded = addProcessStateGuard("file faults", [] {
+    return [saved = engine::fileFaults()] { engine::fileFaults() = saved; };
+});
+}  // namespace
 
 std::string makeTempDir(const std::string& tag) {
     static std::mt19937_64 rng(std::random_device{}());

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "support/LaunchState.h"
 #include "support/SampleGame.h"
 
 #include "game/logic/GameLogic.h"

@@ -1,5 +1,8 @@
 #include "launch/framework/Class.h"
 
+#include <exception>
+#include <set>
+
 #include "core/Hooks.h"
 #include "core/Retire.h"
 #include "core/ScriptError.h"
@@ -14,6 +17,8 @@ struct Registry {
     // before keep pointing at them.
     std::vector<std::unique_ptr<ClassRecord>> all;
     std::map<const Object*, std::string> weakObjects;
+    // Where each C++ class defined so far keeps its record (its Class()).
+    std::set<ClassRecord**> slots;
     int goneListener = 0;
 };
 void forgetFreed(Object* gone);
@@ -132,7 +137,56 @@ void Delete(Object* object) {
 
 const std::map<const Object*, std::string>& g_weakObjectList() { return registry().weakObjects; }
 
+namespace {
+// The records that code can still reach: by name, or through a C++ class. A replaced record that
+// neither holds is an older definition kept only for the objects made from it.
+std::set<ClassRecord*> reachableRecords() {
+    const Registry& reg = registry();
+    std::set<ClassRecord*> out;
+    for (const auto& [name, record] : reg.byName) out.insert(record);
+    for (ClassRecord** slot : reg.slots)
+        if (*slot) out.insert(*slot);
+    return out;
+}
+}  // namespace
+
+ClassRegistryState saveClassRegistry() {
+    const Registry& reg = registry();
+    ClassRegistryState state;
+    state.names = reg.byName;
+    for (ClassRecord** slot : reg.slots) state.classes[slot] = *slot;
+    for (ClassRecord* record : reachableRecords())
+        if (record->instance) state.singletons.insert(record);
+    return state;
+}
+
+void restoreClassRegistry(const ClassRegistryState& state) {
+    Registry& reg = registry();
+    std::exception_ptr error;
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<ClassRecord*> made;
+        for (ClassRecord* record : reachableRecords())
+            if (record->instance && !state.singletons.count(record)) made.push_back(record);
+        if (made.empty()) break;
+        for (ClassRecord* record : made) {
+            try {
+                record->releaseInstance();
+            } catch (...) {
+                if (!error) error = std::current_exception();
+            }
+        }
+    }
+    reg.byName = state.names;
+    for (ClassRecord** slot : reg.slots) {
+        auto it = state.classes.find(slot);
+        *slot = it == state.classes.end() ? nullptr : it->second;
+    }
+    if (error) std::rethrow_exception(error);
+}
+
 namespace detail {
+void noteClassSlot(ClassRecord** slot) { registry().slots.insert(slot); }
+
 void missingClass(const char* name) {
     throw ScriptError(std::string("class ") + name + " is not defined (its module was not imported)");
 }

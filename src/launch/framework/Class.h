@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include "core/SourceLocation.h"
 #include <string>
 #include <type_traits>
@@ -49,6 +50,21 @@ void resetClass(const std::string& classname);
 // The records registered now, by name.
 std::map<std::string, const ClassRecord*> registeredClasses();
 
+// What the registry holds: the record of each name, the record each C++ class's Class() points at,
+// and the records whose singleton is made. For tests, which put it back after each test so that
+// the classes and singletons one test made are not there for the next.
+struct ClassRegistryState {
+    std::map<std::string, ClassRecord*> names;
+    std::map<ClassRecord**, ClassRecord*> classes;
+    std::set<const ClassRecord*> singletons;
+};
+ClassRegistryState saveClassRegistry();
+// Releases each singleton made since the state was saved (repeated while a release makes another,
+// a few times at most), then puts the names and every C++ class's record back; a C++ class first
+// defined since has none again. An error raised by a singleton's destory goes on to the caller
+// once everything else is put back.
+void restoreClassRegistry(const ClassRegistryState& state);
+
 // delete(): runs each level's own destory from the most derived up, each once (a level whose destory
 // is the very same function as its base's is skipped), then hands the storage to the retire list.
 // A second delete runs the chain again; the storage is still handed over once.
@@ -90,6 +106,8 @@ struct HookAccess {
     }
 };
 [[noreturn]] void missingClass(const char* name);
+// Keeps the address of a C++ class's record, so that restoring the registry reaches it.
+void noteClassSlot(ClassRecord** slot);
 // The first argument of New, which also takes the place of the call, so the debug object list
 // names the line that made the object rather than this header.
 struct FirstArg {
@@ -130,6 +148,7 @@ public:                                                                         
         return Class();                                                                           \
     }                                                                                             \
     static ::rpg::ClassRecord* define(const ::rpg::ClassRecord* super) {                          \
+        ::rpg::detail::noteClassSlot(&Class());                                                   \
         return Class() = ::rpg::inherit<T>(super, #T);                                            \
     }                                                                                             \
                                                                                                   \

@@ -36,6 +36,7 @@
 #include "launch/ui/LaunchSceneUI.h"
 #include "support/FileHelpers.h"
 #include "support/FrameworkTest.h"
+#include "support/LaunchState.h"
 
 namespace rpg::test {
 
@@ -85,8 +86,6 @@ class LauncherTest : public FrameworkTest {
 protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        resetLaunchProcessState();
-        engine::fileFaults().reset();
         treeDir = tempDir + "tree/";
         writeTree(treeDir, tree);
         tools::UpdateServer::Options o;
@@ -95,15 +94,12 @@ protected:
         ASSERT_TRUE(server->start()) << server->error();
         writable = eng().files().getWritablePath();
         sdkSettings["UpdateUrl"] = server->versionUrl();
-        downloaderOptions = launchDownloaderOptions();
         launchDownloaderOptions().retryDelayMs = 20;
         launchDownloaderOptions().maxRetries = 1;
         launchDownloaderOptions().stallTimeoutMs = 1500;
     }
 
     void TearDown() override {
-        launchDownloaderOptions() = downloaderOptions;
-        engine::fileFaults().reset();
         // The client's connections go first, so the server need not wait for them to idle out.
         HttpHelper_destory();
         engine::asyncFileSystem().removeAllDownloaders();
@@ -257,7 +253,6 @@ protected:
     bool wifi = true;
     int gameStarts = 0;
     int trees = 0;
-    engine::Downloader::Options downloaderOptions;
 };
 
 }  // namespace rpg::test
