@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/logic/Defines.h"
 #include "game/ui/Item/ItemHintFixture.h"
+#include "game/ui/Item/ItemHintFrame/ItemHintLayout.h"
 #include "support/Snapshot.h"
 
 namespace rpg::test {
@@ -162,26 +165,64 @@ TEST_F(ItemHintSectionsTest, ALayoutNeedingMoreThanThePoolStopsAtTheLastSlot) {
     EXPECT_EQ(visiblePoolLabels(), ItemHintFrame::kPoolSize - 1) << "the first label is never taken";
 }
 
-// Each kind of item opens the window (pictured when RPG_SNAPSHOT_DIR names a folder).
+// Each kind of item opens the window with the sections of its kind, whether or not it is pictured
+// (it is when RPG_SNAPSHOT_DIR names a folder).
 TEST_F(ItemHintSectionsTest, EachKindOfItemOpensTheWindow) {
-    open(owned(1, 6001, {.numbers = {{"source", opItemSource::trade}, {"statue", 1}}, .store = itemRefStore::DaoJu,
-                         .count = 3}));
-    EXPECT_TRUE(hint()->isVisible());
-    snapshotIfRequested("ItemHint_goods");
-    open(owned(2, 5002, {.numbers = {{"equip_quality", 103}, {"enhance_level", 12}, {"equip_star", 3}},
-                         .tables = {{"append_value1", "{[2]=35}"}, {"equip_gems", "{6101}"}, {"finalPromote", "{2, 50}"}}}));
-    EXPECT_TRUE(hint()->isVisible());
-    snapshotIfRequested("ItemHint_identified");
-    open(owned(3, 5004, {.numbers = {{"equip_quality", 102}, {"take_effect", 1}}}));
-    EXPECT_TRUE(hint()->isVisible());
-    snapshotIfRequested("ItemHint_unidentified");
     ItemPtr preview = Item::New(Value::record({{"entry", 5001}, {"equip_quality", 101}, {"equip_preview", 1}}));
-    open(preview.get(), Value::record({{"source", "shop"}}));
-    EXPECT_TRUE(hint()->isVisible());
-    snapshotIfRequested("ItemHint_preview");
-    open(owned(4, 5102, {.numbers = {{"equip_quality", 104}, {"equip_star", 2}}}));
-    EXPECT_TRUE(hint()->isVisible());
-    snapshotIfRequested("ItemHint_legend");
+    const std::string level = Localize_cns("QIANGHUADENGJI") + ":";
+    struct Case {
+        const char* picture;
+        std::function<void()> open;
+        std::vector<std::string> lines;   // shown label texts, the item's name among them
+        std::vector<std::string> images;  // shown label images
+        const char* slot;                 // the action slot shown, "" for none
+        const char* caption;              // the text key of its caption
+        const char* text;                 // in the shown rich texts
+    };
+    const std::vector<Case> cases = {
+        {"ItemHint_goods",
+         [&] {
+             open(owned(1, 6001, {.numbers = {{"source", opItemSource::trade}, {"statue", 1}}, .store = itemRefStore::DaoJu,
+                                  .count = 3}));
+         },
+         {"Red Potion", "x3", Localize_cns("USE_LEVEL1") + ":1", Localize_cns("DEALHINI5"), Localize_cns("ITEM_STATE_BIND")},
+         {"tips_jiaoYiHang"}, "", "", "Restores 200 HP."},
+        {"ItemHint_identified",
+         [&] {
+             open(owned(2, 5002, {.numbers = {{"equip_quality", 103}, {"enhance_level", 12}, {"equip_star", 3}},
+                                  .tables = {{"append_value1", "{[2]=35}"}, {"equip_gems", "{6101}"}, {"finalPromote", "{2, 50}"}}}));
+         },
+         {"Legend Blade", "3", level + "12", Localize_cns("ADDITIONAL_PROPERTY"), "Attack(+35)",
+          Localize_cns("HOLY_SOTNE_PROPERTY"), "Fire Stone:Attack+30", Localize_cns("SHEN_ZHUANG_SHU_XING")},
+         {"tips_xingXing", "kuang_5"}, "", "", ""},
+        {"ItemHint_unidentified", [&] { open(owned(3, 5004, {.numbers = {{"equip_quality", 102}, {"take_effect", 1}}})); },
+         {"Steel Axe", Localize_cns("WEIJIANDING"), Localize_cns("WEIJIANDING1")}, {"kuang_3"}, "useItem4", "IDENTITY", ""},
+        {"ItemHint_preview", [&] { open(preview.get(), Value::record({{"source", "shop"}})); },
+         {"Iron Sword", level + "1", "Attack+80~120", Localize_cns("ADDITIONAL_PROPERTY"), "Attack+5~10"}, {"kuang_2"}, "",
+         "", ""},
+        {"ItemHint_legend", [&] { open(owned(4, 5102, {.numbers = {{"equip_quality", 104}, {"equip_star", 2}}})); },
+         {"Dawn Sword", "Dawn" + Localize_cns("EXCLUSIVE"), "Dawn Helm", "Dawn Boots", Localize_cns("HINIJIAN1"),
+          Localize_cns("HINIJIAN2")},
+         {"tips_xingXing"}, "", "", ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.picture);
+        k.open();
+        ASSERT_TRUE(hint()->getRootFrame()->isShown());
+        const std::vector<std::string> titles = labelTitles();
+        for (const std::string& line : k.lines)
+            EXPECT_NE(std::find(titles.begin(), titles.end(), line), titles.end()) << line;
+        for (const std::string& image : k.images) EXPECT_TRUE(hasLabelImage(image)) << image;
+        for (int slot = 1; slot <= item_hint::kUseSlots; ++slot) {
+            const std::string name = "useItem" + std::to_string(slot);
+            EXPECT_EQ(elem(name)->isShown(), name == k.slot) << name;
+            if (name == k.slot) {
+                EXPECT_EQ(elem(name)->title(), Localize_cns(k.caption));
+            }
+        }
+        EXPECT_NE(richText().find(k.text), std::string::npos) << richText();
+        snapshotIfRequested(k.picture);
+    }
 }
 
 }  // namespace
