@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/ui/Item/ItemBeiBaoFrame/EquipFrame.h"
@@ -122,13 +124,29 @@ TEST_F(BagEquipPageTest, WornPiecesOpenTheirTipsAsAPreview) {
     EXPECT_EQ(hint->show_source, "");
 }
 
-// The equipment page opens with worn pieces (pictured when RPG_SNAPSHOT_DIR names a folder).
+// The equipment page opens with worn pieces, whether or not it is pictured (it is when
+// RPG_SNAPSHOT_DIR names a folder).
 TEST_F(BagEquipPageTest, OpensWithWornPieces) {
     BagItem gemmed = piece(1, 5002, 103, 5);
     gemmed.numbers.push_back({"equip_star", 2});
     fillStore(itemRefStore::PetEquip, {worn(90, 5001, 102), worn(91, 5004, 101)});
     fillStore(itemRefStore::Equip, {gemmed, piece(2, 5001, 101, 2), piece(3, 5004, 100)});
-    showSettled(make<EquipFrame>());
+    auto* page = make<EquipFrame>();
+    showSettled(page);
+    ASSERT_EQ(page->list.size(), 5u);
+    expectShownRows(page, "3/100");
+    for (int k = 1; k <= 5; ++k) {
+        const bool wornPiece = k <= 2;
+        EXPECT_EQ(title(page, k, "wearer"), wornPiece ? "Fox" + Localize_cns("ZHUANGBEIING") : "") << "row " << k;
+        EXPECT_TRUE(page->rowPart(k, "enhance")->isShown()) << "row " << k;
+    }
+    const int gemmedRow = 1 + static_cast<int>(std::find(page->list.begin(), page->list.end(),
+                                                         ItemSystem::getInstance()->getItemById(1)) -
+                                               page->list.begin());
+    EXPECT_EQ(title(page, gemmedRow, "enhance"), Localize_cns("QIANGHUADENGJI") + ":5");
+    EXPECT_TRUE(page->rowPart(gemmedRow, "star")->isShown());
+    EXPECT_EQ(title(page, gemmedRow, "star_num"), "2");
+    EXPECT_FALSE(page->rowPart(gemmedRow, "gems")->children().empty()) << "the gem window is filled";
     EXPECT_EQ(snapshotDir().empty(), snapshotIfRequested("bagpage-equipment", frame_).empty());
 }
 

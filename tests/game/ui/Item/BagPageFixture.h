@@ -105,6 +105,35 @@ protected:
         page->onShow();
         frames(static_cast<int>(page->list.size()) + 6, 50);
     }
+    // What a settled page shows the player: its frame, a row at rest in its place for each item of
+    // its list, in order, with the item's name and icon, no row beyond them, and the counter.
+    static void expectShownRows(const BagPage* page, const std::string& counter) {
+        SCOPED_TRACE(page->pageName());
+        ASSERT_TRUE(page->pageFrame() && page->pageFrame()->isShown());
+        ASSERT_GE(page->wnd_list.size(), page->list.size());
+        for (size_t i = 0; i < page->wnd_list.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            const ui::Control* row = page->wnd_list[i];
+            if (i >= page->list.size()) {
+                EXPECT_FALSE(row->isShown()) << "row " << k << " has no item";
+                continue;
+            }
+            const Item* item = page->list[i];
+            EXPECT_TRUE(row->isShown()) << "row " << k;
+            EXPECT_FLOAT_EQ(row->x(), 0) << "row " << k << " is still flying in";
+            const ui::Control* name = page->rowPart(k, "name") ? page->rowPart(k, "name") : page->rowPart(k, "tile");
+            ASSERT_NE(name, nullptr) << "row " << k;
+            EXPECT_TRUE(name->isShown()) << "row " << k;
+            EXPECT_EQ(name->title(), item->getName()) << "row " << k;
+            if (const ui::Control* icon = page->rowPart(k, "icon")) {
+                EXPECT_TRUE(icon->isShown()) << "row " << k;
+                EXPECT_EQ(icon->image(), "item_" + item->getRefProperty("Icon").toString()) << "row " << k;
+            }
+        }
+        ASSERT_NE(page->counterLabel(), nullptr);
+        EXPECT_TRUE(page->counterLabel()->isShown());
+        EXPECT_EQ(page->counterLabel()->title(), counter);
+    }
 
     ui::Control* frame_ = nullptr;
     std::unique_ptr<BagPage> page_;

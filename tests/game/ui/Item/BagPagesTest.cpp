@@ -257,7 +257,8 @@ TEST_F(BagPagesTest, RowsShowTheirItem) {
     EXPECT_EQ(MaterialFrame::tileColor(9), "grey");
 }
 
-// Each page opens with its rows (pictured when RPG_SNAPSHOT_DIR names a folder).
+// Each page opens with its rows, whether or not it is pictured (it is when RPG_SNAPSHOT_DIR names a
+// folder).
 TEST_F(BagPagesTest, EachPageOpensWithItsRows) {
     potions(6);
     fillStore(itemRefStore::Material, {{.id = 21, .entry = 7004, .count = 2}, {.id = 22, .entry = 7002, .count = 9},
@@ -265,20 +266,30 @@ TEST_F(BagPagesTest, EachPageOpensWithItsRows) {
     fillStore(itemRefStore::YingHun, {{.id = 31, .entry = 7201, .count = 4}, {.id = 32, .entry = 7202}});
     fillStore(itemRefStore::JinPin, {{.id = 41, .entry = 6201, .numbers = {{"equip_quality", 103}}},
                                      {.id = 42, .entry = 6202, .numbers = {{"equip_quality", 101}}}});
-    const std::vector<std::pair<std::string, std::function<BagPage*()>>> pages = {
-        {"props", [&] { return make<DaoJuFrame>(); }},
-        {"materials", [&] { return make<MaterialFrame>(); }},
-        {"herosouls", [&] { return make<YingHunFrame>(); }},
-        {"specials", [&] { return make<JiPinFrame>(); }},
+    struct Page {
+        std::string name;
+        std::function<BagPage*()> make;
+        size_t rows;
     };
-    for (const auto& [name, makePage] : pages) {
-        BagPage* page = makePage();
+    const std::vector<Page> pages = {
+        {"props", [&] { return make<DaoJuFrame>(); }, 6},
+        {"materials", [&] { return make<MaterialFrame>(); }, 3},
+        {"herosouls", [&] { return make<YingHunFrame>(); }, 2},
+        {"specials", [&] { return make<JiPinFrame>(); }, 2},
+    };
+    for (const Page& p : pages) {
+        BagPage* page = p.make();
         showSettled(page);
-        EXPECT_EQ(snapshotDir().empty(), snapshotIfRequested("bagpage-" + name, frame_).empty());
+        ASSERT_EQ(page->list.size(), p.rows) << p.name;
+        expectShownRows(page, std::to_string(p.rows) + "/" + std::to_string(page->beibaomax));
+        EXPECT_EQ(snapshotDir().empty(), snapshotIfRequested("bagpage-" + p.name, frame_).empty());
         page->onHide();
     }
     fillStore(itemRefStore::DaoJu, {});
-    showSettled(make<DaoJuFrame>());
+    BagPage* empty = make<DaoJuFrame>();
+    showSettled(empty);
+    EXPECT_TRUE(empty->list.empty());
+    expectShownRows(empty, "0/" + std::to_string(empty->beibaomax));
     EXPECT_EQ(snapshotDir().empty(), snapshotIfRequested("bagpage-empty", frame_).empty());
 }
 
