@@ -3,8 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
 
 namespace rpg::test {
 
@@ -32,6 +35,48 @@ std::string snapshotIfRequested(const std::string& name, const ui::Control* cont
     if (control) renderer.render(control);
     else renderer.render();
     return renderer.writePng(path) ? path : std::string();
+}
+
+namespace {
+
+// Each shown control under `control` (itself included), in tree order.
+void eachShown(const ui::Control* control, const std::function<void(const ui::Control&)>& visit) {
+    if (!control->isShown()) return;
+    visit(*control);
+    for (const ui::Control* child : control->children()) eachShown(child, visit);
+}
+
+::testing::AssertionResult showsAll(const ui::Control* control, const std::vector<std::string>& wanted,
+                                    const char* what, const std::function<bool(const ui::Control&, const std::string&)>& holds) {
+    if (!control) return ::testing::AssertionFailure() << "no control";
+    if (!control->isShown()) return ::testing::AssertionFailure() << control->name() << " is not shown";
+    std::string missing;
+    for (const std::string& w : wanted) {
+        bool found = false;
+        eachShown(control, [&](const ui::Control& c) { found = found || holds(c, w); });
+        if (!found) missing += (missing.empty() ? "" : ", ") + ("\"" + w + "\"");
+    }
+    if (missing.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << control->name() << " shows no " << what << " " << missing;
+}
+
+}  // namespace
+
+::testing::AssertionResult showsTexts(const ui::Control* control, const std::vector<std::string>& texts) {
+    return showsAll(control, texts, "text", [](const ui::Control& c, const std::string& text) {
+        if (c.title() == text) return true;
+        const auto* rich = dynamic_cast<const ui::RichDisplayer*>(&c);
+        if (!rich) return false;
+        // The rows a rich text wraps into are read as one line, as the player reads them.
+        std::string plain = rich->plainText();
+        std::erase(plain, '\n');
+        return plain.find(text) != std::string::npos;
+    });
+}
+
+::testing::AssertionResult showsImages(const ui::Control* control, const std::vector<std::string>& images) {
+    return showsAll(control, images, "image",
+                    [](const ui::Control& c, const std::string& image) { return c.image() == image; });
 }
 
 }  // namespace rpg::test

@@ -1,5 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 namespace rpg::ui {
 class Control;
@@ -21,5 +24,12 @@ std::string snapshotDir();
 // other than letters, digits, '-', '_' and '.' become '_', so a window path like "Bag/page" stays a
 // file inside the folder.
 std::string snapshotIfRequested(const std::string& name, const ui::Control* control = nullptr);
+
+// What a picture of `control` holds, checked whether it is written or not: the control is shown,
+// and each text stands on a shown control under it (as its title, or inside a rich text's plain
+// text, its wrapped rows read as one line), and each image is the picture of one. The failure
+// names what is missing.
+::testing::AssertionResult showsTexts(const ui::Control* control, const std::vector<std::string>& texts);
+::testing::AssertionResult showsImages(const ui::Control* control, const std::vector<std::string>& images);
 
 }  // namespace rpg::test

@@ -135,8 +135,15 @@ TEST_F(ArchedDoorFrameTest, ItLetsEveryTouchThroughToTheMapBelow) {
 TEST_F(ArchedDoorFrameTest, Snapshot) {
     play();
     frames(10, 100);
+    const ui::Control* frame = splash()->getRootFrame();
+    EXPECT_TRUE(showsTexts(frame, {"Chapter 2", "The Cloud Stair"}));
+    EXPECT_TRUE(showsImages(frame, {"gongMen_guang", "gongMen", "gongMen_di"}));
+    EXPECT_FLOAT_EQ(part("titleFrame1")->alpha(), 255);
+    EXPECT_GT(part("titleFrame2")->alpha(), 0);
     snapshotIfRequested("ArchedDoorFrame_1000ms");
     frames(12, 100);
+    EXPECT_TRUE(showsTexts(frame, {"Chapter 2", "The Cloud Stair"}));
+    EXPECT_GT(part("titleFrame")->scale(), 1) << "the zoom is under way";
     snapshotIfRequested("ArchedDoorFrame_2200ms");
 }
 

@@ -579,16 +579,26 @@ TEST_F(CampaignInfoFrameTest, SnapshotsOfTheThreeModes) {
     campaign()->updateCampaignArray({kFox, 0, 0, kDrake, 0, 0}, BattleQueueType::Campaign);
     campaign()->setFirstPass(kStage, Value::list({"Ayla", 9001, 77}));
     showStage();
+    const ui::Control* frame = sheet()->getRootFrame();
+    EXPECT_TRUE(showsTexts(frame, {"Forest Gate", "302", "12", format(Localize_cns("FIGHT_CAMPAIGN_TILIXIAOHAO"), 6),
+                                   format(Localize_cns("FAST_PASS_PALYER"), "Ayla"), Localize_cns("BUTTON_TITLE_SWEEP"),
+                                   Localize_cns("CAMPAIGN_SANXINGJIANGLI"), "x3"}));
+    EXPECT_TRUE(showsImages(frame, {"item_50001", "item_50002", "item_5001", "item_6001"})) << "the four drops";
     snapshotIfRequested("CampaignInfoFrame_campaign");
     sheet()->hideWnd();
     Value param = Value::list({1});
     param.set("monster", Value::list({kWanderer, kSprite}));
     sheet()->showCampaignFrame(nullptr, recorder(), param, "petTask");
     frames(2, 16);
+    EXPECT_TRUE(showsTexts(frame, {format(Localize_cns("FIGHT_CAMPAIGN_TILIXIAOHAO"), 0),
+                                   Localize_cns("FIGHT_CAMPAIGN_KENENGHUODE")}));
+    EXPECT_FALSE(shown("sweepBtn")) << "a pet task is not swept";
     snapshotIfRequested("CampaignInfoFrame_petTask");
     sheet()->hideWnd();
     showTower(Value::record({{"floor", 7}, {"normal", Value::list({kSprite, kDrake})},
                              {"prizeItem", Value::list({Value::list({6001}), Value::list({5001})})}}));
+    EXPECT_TRUE(showsTexts(frame, {format(Localize_cns("SKYTOWER_FLOOR_TEST"), 7), Localize_cns("NO_FIRST_PRIZE")}));
+    EXPECT_TRUE(showsImages(frame, {"item_6001", "item_5001"})) << "the floor's prizes";
     snapshotIfRequested("CampaignInfoFrame_SkyTower");
 }
 

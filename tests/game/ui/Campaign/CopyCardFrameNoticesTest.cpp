@@ -242,6 +242,10 @@ TEST_F(CopyCardFrameNoticesTest, Snapshot) {
     goal(3, 3725);
     deliver(EventDefine::CAMPAIGN_NOTPASS_SERVER, Value::record({{"campaignId", 9103}}));
     frames(8, 100);  // past the unlock of the stage to play now
+    EXPECT_TRUE(showsTexts(map()->getRootFrame(), {"The Dawn Road", "Dawn Gate", "Old Keep",
+                                                   format(Localize_cns("CAMPAIGN_SHOUTONGTISHI"), "Old Keep"),
+                                                   "Market Lane"}));
+    EXPECT_TRUE(showsImages(map()->getRootFrame(), {"yiTongGuan", "zhengZaiTiaoZhan", "qiPao"}));
     snapshotIfRequested("CopyCardFrame_notices");
 }
 

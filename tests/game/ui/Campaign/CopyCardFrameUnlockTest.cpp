@@ -196,10 +196,18 @@ TEST_F(CopyCardFrameUnlockTest, Snapshots) {
     reach(9201, true);
     open(Value(kSecond));
     frames(10, 100);
+    EXPECT_TRUE(showsTexts(splash()->getRootFrame(), {"Chapter 92", "The Sky Road"}));
+    EXPECT_TRUE(showsTexts(map()->getRootFrame(), {"The Sky Road", "Sky Hall"}));
     snapshotIfRequested("CopyCardFrame_unlock_splash_1000ms");
     frames(21 + 3, 100);
+    EXPECT_FALSE(splashShown());
+    EXPECT_TRUE(lockRunning());
+    EXPECT_TRUE(showsImages(part(2, 1, "_button"), {"puTongGuanKa_hui", "suo", "xuanguang"})) << "the lock turns";
     snapshotIfRequested("CopyCardFrame_unlock_lock_mid");
     frames(4, 100);
+    EXPECT_FALSE(lockRunning());
+    EXPECT_EQ(image(2, 1), "puTongGuanKa") << "the stage opened";
+    EXPECT_TRUE(showsTexts(map()->getRootFrame(), {"The Sky Road", "Sky Hall"}));
     snapshotIfRequested("CopyCardFrame_unlock_done");
 }
 

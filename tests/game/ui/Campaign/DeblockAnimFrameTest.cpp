@@ -138,8 +138,12 @@ TEST_F(DeblockAnimFrameTest, AnOwnerGoneBeforeTheEndIsNotCalled) {
 TEST_F(DeblockAnimFrameTest, Snapshot) {
     lock->beginAction(nullptr, nullptr);
     frames(2, 100);
+    EXPECT_TRUE(showsImages(button, {"puTongGuanKa_hui", "suo", "xuanguang"}));
+    EXPECT_GT(el("xuanguang")->scale(), 1) << "the light grows";
     snapshotIfRequested("DeblockAnimFrame_200ms");
     frames(3, 100);
+    EXPECT_TRUE(showsImages(button, {"suo", "guangxiao"}));
+    EXPECT_LT(el("suo")->alpha(), 255) << "the lock fades";
     snapshotIfRequested("DeblockAnimFrame_500ms");
     frames(2, 100);
 }

@@ -123,6 +123,8 @@ TEST_F(WaitFightVideoFrameTest, Snapshot) {
     askReplay();
     frames(3, 1000);
     frames(1, 500);
+    EXPECT_TRUE(showsTexts(overlay()->getRootFrame(), {"8", Localize_cns("FIGHT_VIDEO_WAIT")}));
+    EXPECT_TRUE(showsImages(overlay()->getRootFrame(), {"di", "zhuanDong"}));
     snapshotIfRequested("WaitFightVideoFrame");
 }
 

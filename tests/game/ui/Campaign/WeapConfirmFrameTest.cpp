@@ -152,6 +152,8 @@ TEST_F(WeapConfirmFrameTest, TheTicketGuideIsTheItemSourceGuideForTheSweepTicket
 TEST_F(WeapConfirmFrameTest, Snapshot) {
     player(60, 3, 12);
     open();
+    EXPECT_TRUE(showsTexts(sweep()->getRootFrame(), {Localize_cns("SWEEP_TITLE_COUNT") + "12", Localize_cns("SWEEP_VIP_FREE"),
+                                                     Localize_cns("BUTTON_TITLE_SWEEP"), Localize_cns("SWEEP_COUNT_TEN")}));
     snapshotIfRequested("WeapConfirmFrame");
 }
 

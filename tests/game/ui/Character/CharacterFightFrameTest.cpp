@@ -131,8 +131,16 @@ TEST_F(CharacterFightFrameTest, SnapshotOfCombatNumbers) {
     show(hit("hp", "-", 1200));
     show(hit("hp", "+", 350));
     show(hit("hp", "-", 45, powerXPFlag::CRITICAL, true, Value::list({Value("crit")})));
-    show(hit("dodge", "", 0, powerXPFlag::NORMAL, false, Value::list({Value("dodge")})));
+    CharacterFightFrame* f = show(hit("dodge", "", 0, powerXPFlag::NORMAL, false, Value::list({Value("dodge")})));
     frames(2, 100);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->combatFrameList.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        ui::Control* result = frameAt(f->combatFrameList, i);
+        ASSERT_NE(result, nullptr);
+        EXPECT_TRUE(result->isShown()) << "result " << i;
+        EXPECT_FALSE(images(result).empty()) << "result " << i << " draws its figures";
+    }
     // The scene alone: the actors and what hangs on them, without the screen's windows.
     snapshotIfRequested("combat_numbers", scene::Scene::get().window());
 }

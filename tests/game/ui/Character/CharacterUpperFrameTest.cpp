@@ -199,8 +199,11 @@ TEST_F(CharacterUpperFrameTest, SnapshotOfAnActorWithEveryOverheadElement) {
     frame_->setStateIcon("TB_lingPai", true);
     frame_->setCombatMaikVisible(true);
     frames(1, 16);
+    const ui::Control* scene = scene::Scene::get().window();
+    EXPECT_TRUE(showsTexts(scene, {"12Ann", "Iron Legion", "Hero of the Realm", "x5"}));
+    EXPECT_TRUE(showsImages(scene, {"TB_zhanDou", "TB_lingPai", "TB_eRen"}));
     // The scene alone: the actors and what hangs on them, without the screen's windows.
-    snapshotIfRequested("actor_overhead_frame", scene::Scene::get().window());
+    snapshotIfRequested("actor_overhead_frame", scene);
 }
 
 }  // namespace

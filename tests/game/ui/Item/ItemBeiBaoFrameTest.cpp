@@ -263,12 +263,17 @@ TEST_F(ItemBeiBaoFrameTest, Snapshots) {
     openBag();
     tapTab("menu2");
     runIn();
+    EXPECT_TRUE(showsTexts(bag()->getRootFrame(), {Localize_cns("BEIBAO_HIMI5"), line(2), "0/100"}));
+    EXPECT_TRUE(showsImages(bag()->getRootFrame(), {"beibao_qiPao"})) << "the mascot's bubble";
     snapshotIfRequested("ItemBeiBao_empty_mascot");
     closeBag();
     fillStore(itemRefStore::Equip, {{1, 5001}, {2, 5004}, {3, 5003}});
     fillStore(itemRefStore::PetEquip, {{4, 5002}});
     openBag();
     frames(20, 20);
+    EXPECT_TRUE(showsTexts(bag()->getRootFrame(), {"Legend Blade", Localize_cns("ZHUANGBEIING"), "Steel Axe", "Iron Sword",
+                                                  "3/100"}));
+    EXPECT_TRUE(showsImages(bag()->getRootFrame(), {"item_5002", "item_5004", "item_5001"}));
     snapshotIfRequested("ItemBeiBao_equipment_worn");
 }
 

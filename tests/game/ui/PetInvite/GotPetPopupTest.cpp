@@ -232,13 +232,23 @@ TEST_F(GotPetPopupTest, SnapshotsOfEachForm) {
         bool variant;
         bool soul;
         bool reset;
+        const char* banner;
+        std::string line;  // the soul line, "" for none
     };
-    for (const Form& f : {Form{"InviteSuccessFrame_pet", false, false, false},
-                          Form{"InviteSuccessFrame_soul", false, true, false},
-                          Form{"InviteSuccessFrame_reset", false, true, true},
-                          Form{"InviteSuccessExFrame_pet", true, false, false}}) {
+    const std::string soul = Localize_cns("CHANGE_TO_SOUL"), reset = Localize_cns("CHANGE_TO_SUI_HUN");
+    for (const Form& f : {Form{"InviteSuccessFrame_pet", false, false, false, "huoDeBuXia", ""},
+                          Form{"InviteSuccessFrame_soul", false, true, false, "huoDeBuXia", soul},
+                          Form{"InviteSuccessFrame_reset", false, true, true, "huoDeBuXia", reset},
+                          Form{"InviteSuccessExFrame_pet", true, false, false, "tiaoZhan100ci", ""}}) {
+        SCOPED_TRACE(f.name);
         GotPetPopup* p = show(f.variant, kFox, f.soul, 0, f.reset);
         frames(8, kFrameMs);
+        EXPECT_TRUE(showsTexts(p->getRootFrame(), {"Fox"}));
+        EXPECT_TRUE(showsImages(p->getRootFrame(), {f.banner, "mingZiTiao", "anNiu6"}));
+        EXPECT_EQ(p->elem("soulLine")->isShown(), !f.line.empty());
+        if (!f.line.empty()) {
+            EXPECT_TRUE(showsTexts(p->getRootFrame(), {f.line}));
+        }
         snapshotIfRequested(f.name);
         p->hideWnd();
     }
