@@ -222,8 +222,10 @@ TEST_F(ChatInChannelFrameTest, SnapshotOfTheWindowWithEveryKindOfRow) {
     for (int i = 0; i < 12; ++i) receive(message(TEAM, 20001, "t"));
     chat()->addPacketMsg(Value::record({{"channel", SYSTEM}, {"data", "A System line"}}));
     scroll()->scrollTo(0, 0);
+    EXPECT_TRUE(showsTexts(chat()->getRootFrame(), {"Hello from another player #1", "My own line", "super VIP"}));
     snapshotIfRequested("ChatInChannelFrame_rows");
     ASSERT_TRUE(tap("ChatInChannelFrame/channel1"));
+    EXPECT_TRUE(showsTexts(chat()->getRootFrame(), {"A System line"}));
     snapshotIfRequested("ChatInChannelFrame_system");
 }
 

@@ -264,7 +264,7 @@ TEST_F(ItemBeiBaoFrameTest, Snapshots) {
     tapTab("menu2");
     runIn();
     EXPECT_TRUE(showsTexts(bag()->getRootFrame(), {Localize_cns("BEIBAO_HIMI5"), line(2), "0/100"}));
-    EXPECT_TRUE(showsImages(bag()->getRootFrame(), {"beibao_qiPao"})) << "the mascot's bubble";
+    EXPECT_TRUE(showsImages(bag()->getRootFrame(), {"guangQuan", "guangQuan_02"})) << "the mascot's halos";
     snapshotIfRequested("ItemBeiBao_empty_mascot");
     closeBag();
     fillStore(itemRefStore::Equip, {{1, 5001}, {2, 5004}, {3, 5003}});
