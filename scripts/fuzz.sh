@@ -19,14 +19,17 @@ seconds=${1:-60}
 only=${2:-}
 only=${only#fuzz_}
 jobs=${FUZZ_JOBS:-$(nproc)}
+# One target named builds only that target and the layers it links (most need no window).
+targets=()
+[ -z "$only" ] || targets=(--target "fuzz_$only")
 if [ -n "${FUZZ_BUILD_DIR:-}" ]; then
   build=$FUZZ_BUILD_DIR
-  cmake --build "$build"
+  cmake --build "$build" "${targets[@]}"
 else
   build=build/fuzz
   bash scripts/install-deps.sh
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz
+  cmake --build --preset fuzz "${targets[@]}"
 fi
 $build_only && exit 0
 
