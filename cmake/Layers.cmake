@@ -41,7 +41,10 @@ set(RPG_UNITY_BATCH 8 CACHE STRING "The most sources of one folder in one unit")
 # another file of its folder defines too. An entry ending in "/" names a whole folder.
 set(RPG_UNITY_ALONE
   tests/app/
+  bench/bench_pet_screen.cpp
+  bench/bench_register.cpp
   src/engine/FileSystem.cpp
+  src/game/logic/TimeUtil.cpp
   src/game/ui/Campaign/CopyCardFrame.cpp
   src/game/ui/Campaign/EmbattleFrame.cpp
   src/game/ui/Chat/ChatInChannelFrameSend.cpp
@@ -95,6 +98,7 @@ set(RPG_UNITY_ALONE
   tests/game/ui/Campaign/EmbattleFrameTest.cpp
   tests/game/ui/Campaign/WeapConfirmFrameTest.cpp
   tests/game/ui/Chat/ChatTraceFrameTest.cpp
+  tests/game/ui/Chat/UIChatViewerTest.cpp
   tests/game/ui/Fight/FightFunnalFrameTest.cpp
   tests/game/ui/Pet/ImmolationFrameTest.cpp
   tests/game/ui/Pet/InteractionFrameTest.cpp
