@@ -5,23 +5,33 @@
 # BUILD/corpus/NAME, with the target's dictionary (fuzz/dicts/NAME.dict) when its format has one.
 # Targets over lists and network input are capped near 1 KiB so they run fast; the announcement and
 # message targets get one more run with inputs up to 64 KiB, the longest text a server message
-# carries. FUZZ_JOBS runs go at once (default 4); FUZZ_BUILD_DIR names an already configured fuzz
-# build to use instead of the preset's folder.
+# carries. FUZZ_JOBS runs go at once (default: one for each core); FUZZ_BUILD_DIR names an already
+# configured fuzz build to use instead of the preset's folder. `bash scripts/fuzz.sh --build-only`
+# builds the targets and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=false
+if [ "${1:-}" = --build-only ]; then
+  build_only=true
+  shift
+fi
 seconds=${1:-60}
 only=${2:-}
 only=${only#fuzz_}
-jobs=${FUZZ_JOBS:-4}
+jobs=${FUZZ_JOBS:-$(nproc)}
+# One target named builds only that target and the layers it links (most need no window).
+targets=()
+[ -z "$only" ] || targets=(--target "fuzz_$only")
 if [ -n "${FUZZ_BUILD_DIR:-}" ]; then
   build=$FUZZ_BUILD_DIR
-  cmake --build "$build"
+  cmake --build "$build" "${targets[@]}"
 else
   build=build/fuzz
   bash scripts/install-deps.sh
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz
+  cmake --build --preset fuzz "${targets[@]}"
 fi
+$build_only && exit 0
 
 # The largest input of a target's ordinary run; targets not named take libFuzzer's own choice.
 max_len() {

@@ -9,7 +9,7 @@ packages=(
   curl libcurl4-openssl-dev libssl-dev libdeflate-dev libzip-dev zipcmp zipmerge ziptool zlib1g-dev
   nlohmann-json3-dev libcpp-httplib-dev libpugixml-dev
   libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 missing=()
