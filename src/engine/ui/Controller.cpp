@@ -241,6 +241,13 @@ size_t ControllerManager::countOn(const Control* window) const {
                                              [window](const auto& e) { return e.second.window == window; }));
 }
 
+std::vector<ControllerManager::Running> ControllerManager::running() const {
+    std::vector<Running> out;
+    out.reserve(running_.size());
+    for (const auto& [id, e] : running_) out.push_back({id, e.window, e.controller.get()});
+    return out;
+}
+
 void ControllerManager::advance(int64_t micros, uint64_t frame) {
     lastFrame_ = frame;
     if (running_.empty()) return;

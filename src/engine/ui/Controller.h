@@ -192,6 +192,13 @@ public:
     std::shared_ptr<Controller> find(int64_t id) const;
     size_t size() const { return running_.size(); }
     size_t countOn(const Control* window) const;
+    // The running controllers by id, with the window each runs on (for checks, not the frame loop).
+    struct Running {
+        int64_t id;
+        const Control* window;
+        const Controller* controller;
+    };
+    std::vector<Running> running() const;
     void advance(int64_t micros, uint64_t frame);
 
 private:

@@ -2,20 +2,96 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
+#include "core/TypeName.h"
+#include "engine/Engine.h"
 #include "engine/ModuleTable.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Timer.h"
+#include "launch/ui/UiUtil.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
+
+// A helper object a window holds, as a page or a scroll helper is held: its timers are the window's.
+class HideCheckHelper : public Object {
+public:
+    void onTick(double) {}
+};
+
+// The hide check's own window. Its load takes an event and a timer it keeps until its unload, as a
+// window may. Its show takes a timer of its own and one of its helper, an event of its own and one
+// of its control `ring`, a controller on that control, and an event for a neighbouring window
+// (someone else's); its hide gives back all it took for itself but what `keeps` names.
+class HideCheckFrame : public BaseWnd {
+    RPG_CLASS(HideCheckFrame)
+public:
+    enum class Keeps { Nothing, Timer, HelperTimer, Event, ControlEvent, Controller };
+    static constexpr const char* kLifeEvent = "HIDE_CHECK_LIFE";
+    static constexpr const char* kShownEvent = "HIDE_CHECK_SHOWN";
+
+    Keeps keeps = Keeps::Nothing;
+    BaseWnd* neighbour = nullptr;
+
+    void onLoad() override {
+        ring_ = ui_util::CreateLabel(ui::UiSystem::get().rootWindow(), "ring");
+        mRootFrame->addChild(ring_);
+        RegisterEvent(kLifeEvent, &HideCheckFrame::onEvent, this);
+        lifeTimer_ = Timer::getInstance()->setTimer(&HideCheckFrame::onLifeTick, this, 1000);
+    }
+    void onUnLoad() override {
+        giveBack(Keeps::Nothing);
+        if (neighbour) UnRegisterEvent(kShownEvent, ringHandler_, neighbour);
+        UnRegisterEvent(kLifeEvent, &HideCheckFrame::onEvent, this);
+        Timer::getInstance()->killTimer(lifeTimer_);
+        lifeTimer_ = 0;
+    }
+    void onShow() override {
+        BaseWnd::onShow();
+        timer_ = Timer::getInstance()->setTimer(&HideCheckFrame::onTick, this, 100);
+        helperTimer_ = Timer::getInstance()->setTimer(&HideCheckHelper::onTick, &helper_, 100);
+        RegisterEvent(kShownEvent, &HideCheckFrame::onEvent, this);
+        RegisterEvent(kShownEvent, ringHandler_, ring_);
+        if (neighbour) RegisterEvent(kShownEvent, ringHandler_, neighbour);
+        turn_ = ui_util::CreateControllerRotate(ring_, 360, 10000, false).id;
+    }
+    void onHide() override {
+        giveBack(keeps);
+        BaseWnd::onHide();
+    }
+
+private:
+    void giveBack(Keeps kept) {
+        Timer* timers = Timer::getInstance();
+        if (kept != Keeps::Timer && timer_ && timers->isRunning(timer_)) timers->killTimer(timer_);
+        if (kept != Keeps::HelperTimer && helperTimer_ && timers->isRunning(helperTimer_)) timers->killTimer(helperTimer_);
+        if (kept != Keeps::Event) UnRegisterEvent(kShownEvent, &HideCheckFrame::onEvent, this);
+        if (kept != Keeps::ControlEvent) UnRegisterEvent(kShownEvent, ringHandler_, ring_);
+        if (kept != Keeps::Controller && turn_) ui_util::RemoveController(ring_, turn_);
+    }
+    void onEvent(const Value&) {}
+    void onTick(double) {}
+    void onLifeTick(double) {}
+
+    ui::Control* ring_ = nullptr;
+    HideCheckHelper helper_;
+    EventHandler ringHandler_ = makeEventHandler([](Object*, const Value&) {});
+    int timer_ = 0, helperTimer_ = 0, lifeTimer_ = 0;
+    int64_t turn_ = 0;
+};
+
 namespace {
 
 // Registered windows the walk leaves out, each with its reason. A window joins the walk by being
@@ -30,6 +106,107 @@ std::string joined(const std::multiset<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out.empty() ? "nothing" : out;
+}
+
+// What a window keeps running past its hide on purpose, each with the reason. What a window takes
+// when it is made or loaded and keeps for its whole life needs no line here; these are taken at its
+// show and outlive the hide, as the window's own behaviour says.
+struct KeptAtHide {
+    std::string window;
+    std::string what;  // as the hide check names it
+    std::string reason;
+};
+const std::vector<KeptAtHide> kKeptAtHide = {
+    {"AwakePreviewFrame", "a rotation controller on ringA", "the halos stop at the end of the turn under way"},
+    {"AwakePreviewFrame", "a rotation controller on ringB", "the halos stop at the end of the turn under way"},
+    {"DisplayPetInfoFrame", "a rotation controller on ringShun", "the rings stop after the turn under way"},
+    {"DisplayPetInfoFrame", "a rotation controller on ringNi", "the rings stop after the turn under way"},
+    {"GuideMaskFrame", "a timer of GuideViewInput",
+     "the engine view's input comes back 500 ms after the show even when the mask is hidden meanwhile"},
+    {"ItemBeiBaoFrame", "a rotation controller on guang1", "the halo loop ends at the first turn after the hide"},
+    {"ItemBeiBaoFrame", "a rotation controller on guang2", "the halo loop ends at the first turn after the hide"},
+    {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
+};
+
+// Everything running that a window could have started: event registrations with their owners,
+// timers and controllers by id.
+struct Running {
+    std::multiset<std::pair<std::string, const Object*>> events;
+    std::map<int, const Object*> timers;
+    std::map<int64_t, ui::ControllerManager::Running> controllers;
+
+    static Running now() {
+        Running r;
+        for (const auto& g : EventManager::getInstance()->mEventGroupList) {
+            for (const auto& e : g->mEventSlotList)
+                if (e.functionRef && !e.dropped) r.events.insert({g->mName, e.objRef});
+            for (const auto& e : g->mAddSlotList) r.events.insert({g->mName, e.objRef});
+            for (const auto& e : g->mRemoveSlotList)
+                if (auto at = r.events.find({g->mName, e.objRef}); at != r.events.end()) r.events.erase(at);
+        }
+        for (const auto& [id, slot] : Timer::getInstance()->timerList) r.timers[id] = slot.obj;
+        for (const auto& c : ui::UiSystem::get().controllers().running()) r.controllers.emplace(c.id, c);
+        return r;
+    }
+};
+
+std::string typeName(const Object* o) { return o->classname().empty() ? readableTypeName(typeid(*o).name()) : o->classname(); }
+
+// Who of the window owns `o`, or nothing when it is someone else's: the window itself, a control in
+// its root frame, no owner at all, or an object that is neither a window, a control nor a service
+// (a page or helper the window holds). Another window's registrations and a service's are theirs.
+std::optional<std::string> ownerIn(const Object* o, const BaseWnd* w) {
+    if (!o) return "no owner";
+    if (o == w) return w->classname();
+    if (auto* c = dynamic_cast<const ui::Control*>(o)) {
+        const ui::Control* root = w->getRootFrame();
+        if (root && (root == c || root->isAncestorOf(c))) return "control " + c->name();
+        return std::nullopt;
+    }
+    if (dynamic_cast<const BaseWnd*>(o)) return std::nullopt;
+    if (o->classRecord() && o->classRecord()->instance == o) return std::nullopt;
+    return typeName(o);
+}
+
+// What the window started since `before` and still runs, each named as kKeptAtHide names it.
+std::vector<std::string> startedSince(const Running& before, const BaseWnd* w) {
+    const Running after = Running::now();
+    std::vector<std::string> out;
+    for (auto it = after.events.begin(); it != after.events.end(); it = after.events.upper_bound(*it)) {
+        if (after.events.count(*it) <= before.events.count(*it)) continue;
+        if (auto owner = ownerIn(it->second, w)) out.push_back("a " + it->first + " registration of " + *owner);
+    }
+    for (const auto& [id, owner] : after.timers) {
+        if (before.timers.count(id)) continue;
+        if (auto who = ownerIn(owner, w)) out.push_back("a timer of " + *who);
+    }
+    for (const auto& [id, c] : after.controllers) {
+        if (before.controllers.count(id)) continue;
+        const ui::Control* root = w->getRootFrame();
+        if (root && (root == c.window || root->isAncestorOf(c.window)))
+            out.push_back(std::string("a ") + c.controller->kindName() + " controller on " + c.window->name());
+    }
+    return out;
+}
+
+// The hide check: shows the window, lets `shownMs` pass in frames of 50 ms, hides it and names what
+// it started since the show and still runs, less what kKeptAtHide lets it keep (noted in `kept`).
+std::vector<std::string> leftAfterHide(BaseWnd* w, int shownMs, std::set<std::string>* kept = nullptr,
+                                       const std::function<void()>& whileShown = {}) {
+    const Running before = Running::now();
+    w->showWnd();
+    if (whileShown) whileShown();
+    if (shownMs > 0) engine::engine().advance(50, shownMs / 50);
+    w->hideWnd();
+    std::vector<std::string> problems;
+    for (const std::string& what : startedSince(before, w)) {
+        auto allowed = std::find_if(kKeptAtHide.begin(), kKeptAtHide.end(), [&](const KeptAtHide& k) {
+            return k.window == w->classname() && k.what == what;
+        });
+        if (allowed == kKeptAtHide.end()) problems.push_back(w->classname() + " still runs after its hide: " + what);
+        else if (kept) kept->insert(w->classname() + ": " + what);
+    }
+    return problems;
 }
 
 // Every description the fragments hold, registered or not.
@@ -58,6 +235,7 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     std::ostringstream index;
     size_t covered = 0;
     std::vector<std::string> standIns;
+    std::set<std::string> kept;
     for (const auto& group : WndsMap.groups()) {
         for (const auto& entry : group.entries) {
             if (kLeftOut.count(entry.name)) continue;
@@ -68,29 +246,27 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             // A rule of a window walked before may have opened this one: it starts unloaded.
             w->hideWnd();
             w->unLoadWnd();
-            // What a window holds once made, and once loaded, it may keep for that long; what it
-            // takes on at its show must be gone after its hide.
+            // What a window holds once made it may keep until it is unloaded.
             auto made = registrationsOf(w);
             int madeTimers = timersOf(w);
             w->loadWnd();
             ASSERT_NE(w->getRootFrame(), nullptr);
-            auto loaded = registrationsOf(w);
-            int loadedTimers = timersOf(w);
 
-            // A window may close itself at once when it has nothing to show for the sample state.
-            w->showWnd();
-            if (!shots.empty()) {
+            // What a window takes on at its show must be gone after its hide, whether it is hidden
+            // at once or after a second shown. A window may close itself at once when it has
+            // nothing to show for the sample state.
+            auto snapshot = [&] {
+                if (shots.empty()) return;
                 // A window that closed itself at once draws as an empty screen; the index says so.
                 snapshotIfRequested(entry.path, w->getRootFrame());
                 index << entry.name << '\t' << entry.path << '\t' << group.key() << '\t'
                       << (isStandIn(w) ? "stand-in" : "built") << '\t' << (w->isVisible() ? "shown" : "closed at once")
                       << '\n';
-            }
-            w->hideWnd();
+            };
+            for (const std::string& problem : leftAfterHide(w, 0, &kept, snapshot)) ADD_FAILURE() << problem;
             EXPECT_FALSE(w->isVisible());
-            EXPECT_TRUE(within(registrationsOf(w), loaded)) << "after hide still registered for "
-                                                            << joined(registrationsOf(w));
-            EXPECT_LE(timersOf(w), loadedTimers);
+            for (const std::string& problem : leftAfterHide(w, 1000, &kept)) ADD_FAILURE() << problem << " (shown 1 s)";
+            EXPECT_FALSE(w->isVisible());
 
             w->unLoadWnd();
             EXPECT_FALSE(w->isLoaded());
@@ -111,6 +287,10 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     }
     for (const auto& [name, reason] : kLeftOut) EXPECT_NE(WndsMap.find(name), nullptr) << name << " is not registered";
     EXPECT_EQ(covered + kLeftOut.size(), WndsMap.size());
+    // Each allowance still stands for something the walk sees.
+    for (const KeptAtHide& k : kKeptAtHide)
+        EXPECT_TRUE(kept.count(k.window + ": " + k.what)) << "kKeptAtHide lets " << k.window << " keep " << k.what
+                                                          << ", which it no longer does";
 
     std::cout << "[ registry ] " << covered << " of " << WndsMap.size() << " registered windows walked\n";
     std::cout << "[ registry ] " << standIns.size() << " stand-ins:";
@@ -119,6 +299,43 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     if (kLeftOut.empty()) std::cout << " none";
     for (const auto& [name, reason] : kLeftOut) std::cout << "\n  " << name << ": " << reason;
     std::cout << std::endl;
+}
+
+// The hide check on a window of its own: each thing the window keeps running after its hide is
+// named, whether the window, its helper or its control owns it; what it keeps from its load, and
+// what it took for another window, are not its hide's to give back.
+TEST_F(RegistryTest, TheHideCheckNamesWhatAWindowKeepsRunningAfterItsHide) {
+    redefine<HideCheckFrame>(BaseWnd::requireClass());
+    using K = HideCheckFrame::Keeps;
+    const struct {
+        K keeps;
+        std::string expected;  // empty: the hide gives everything back
+    } cases[] = {
+        {K::Nothing, ""},
+        {K::Timer, "a timer of HideCheckFrame"},
+        {K::HelperTimer, "a timer of test::HideCheckHelper"},
+        {K::Event, "a HIDE_CHECK_SHOWN registration of HideCheckFrame"},
+        {K::ControlEvent, "a HIDE_CHECK_SHOWN registration of control ring"},
+        {K::Controller, "a rotation controller on ring"},
+    };
+    auto* neighbour = HideCheckFrame::New();
+    track(neighbour);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.empty() ? "nothing kept" : c.expected);
+        auto* w = HideCheckFrame::New();
+        track(w);
+        w->keeps = c.keeps;
+        w->neighbour = neighbour;
+        w->loadWnd();
+        const std::vector<std::string> expected =
+            c.expected.empty() ? std::vector<std::string>{} : std::vector{"HideCheckFrame still runs after its hide: " + c.expected};
+        EXPECT_EQ(leftAfterHide(w, 0), expected) << "hidden at once";
+        w->unLoadWnd();
+        w->loadWnd();
+        EXPECT_EQ(leftAfterHide(w, 1000), expected) << "hidden after a second";
+        w->unLoadWnd();
+        Delete(w);
+    }
 }
 
 TEST_F(RegistryTest, TheRegistryHasEachNameOnceAndEveryPathInTheModuleTable) {

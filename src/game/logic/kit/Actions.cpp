@@ -331,6 +331,14 @@ void FrameExplodeAction::finishShowAction() {
     shown_(this);
 }
 
+void FrameExplodeAction::stop() {
+    if (deleted_ || !isRunning()) return;
+    stopControllers();
+    restorePlace();
+    showing_ = hiding_ = false;
+    placeKnown_ = false;
+}
+
 ui::Point FrameExplodeAction::originShift(ui::Control* frame) const {
     ui::Control* from = origin();
     if (!from || from == frame || frame->isAncestorOf(from)) return {0, 0};

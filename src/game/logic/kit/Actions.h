@@ -257,6 +257,10 @@ public:
     // Puts a grow-out under way at its end at once (the frame at its place, full size) and calls the
     // shown handler; does nothing while no grow-out runs.
     void finishShowAction();
+    // Halts a grow-out or a shrink-back under way and puts the frame at its place at full size,
+    // without a handler call: what a window's hide does, so nothing animates a hidden frame and the
+    // shrink's end does not hide or pop a window hidden already.
+    void stop();
     bool isRunning() const;
     ui::Control* origin() const;
 

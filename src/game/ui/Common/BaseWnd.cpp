@@ -1,12 +1,10 @@
 #include "game/ui/Common/BaseWnd.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <set>
 
 #include "core/ScriptError.h"
+#include "core/TypeName.h"
 #include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
@@ -130,11 +128,7 @@ void BaseWnd::createControls(ui::Control* parent) {
 void BaseWnd::missingElem(const std::string& name) const { Log::Error("%s has no control %s", classname(), name); }
 
 void BaseWnd::wrongElem(const std::string& name, const ui::Control* control, const char* wanted) const {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(wanted, nullptr, nullptr, &status), std::free);
-    std::string type = status == 0 && readable ? readable.get() : wanted;
-    if (type.rfind("rpg::", 0) == 0) type.erase(0, 5);
-    Log::Error("%s control %s is a %s, not a %s", classname(), name, control->typeName(), type);
+    Log::Error("%s control %s is a %s, not a %s", classname(), name, control->typeName(), readableTypeName(wanted));
 }
 
 Value BaseWnd::eventRecord() { return Value::record({{"window", Value(static_cast<Object*>(this))}}); }

@@ -116,6 +116,7 @@ void NoticeConfigFrame::onShow() {
 }
 
 void NoticeConfigFrame::onHide() {
+    if (action_) action_->stop();
     if (mRootFrame) {
         mRootFrame->setVisible(false);
         mRootFrame->setModal(false);

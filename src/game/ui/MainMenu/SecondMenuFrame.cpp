@@ -195,6 +195,7 @@ void SecondMenuFrame::onShow() {
 void SecondMenuFrame::onHide() {
     UnRegisterEvent(EventDefine::ROOTWINDOW_MOUSE_DOWN, &SecondMenuFrame::onMouseDown, this);
     UnRegisterEvent(EventDefine::GUIDE_FUNC_LIST_UPDATE, &SecondMenuFrame::refreshFrame, this);
+    if (frameAction) frameAction->stop();
     if (mRootFrame) mRootFrame->setVisible(false);
     BaseWnd::onHide();
 }

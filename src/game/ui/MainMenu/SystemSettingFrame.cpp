@@ -153,6 +153,7 @@ void SystemSettingFrame::onHide() {
     UnRegisterEvent(EventDefine::VISITOR_BIND_UPDATE, &SystemSettingFrame::refresh, this);
     UnRegisterEvent(EventDefine::SERVER_APPLY_STATUS, &SystemSettingFrame::refresh, this);
     stopClock();
+    if (frameAction_) frameAction_->stop();
     if (mRootFrame) mRootFrame->setModal(false);
     if (auto* refuse = elem<ui::CheckBox>("refuseFriend")) {
         FriendSystem* friends = FriendSystem::getInstance();

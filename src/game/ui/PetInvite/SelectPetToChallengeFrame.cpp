@@ -185,6 +185,7 @@ void SelectPetToChallengeFrame::onShow() {
 }
 
 void SelectPetToChallengeFrame::onHide() {
+    if (explode_) explode_->stop();
     lastTurnTap = -1;
     turnPending = false;
     releaseActors();

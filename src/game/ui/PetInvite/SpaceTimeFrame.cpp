@@ -102,6 +102,7 @@ void SpaceTimeFrame::onShow() {
 
 void SpaceTimeFrame::onHide() {
     UnRegisterEvent(EventDefine::GAME_SERVER_EVENT_BROADCAST, &SpaceTimeFrame::onServerEvent, this);
+    if (explode_) explode_->stop();
     if (mRootFrame) mRootFrame->setVisible(false);
     // Nothing of the rings shows while the hub is hidden, so they stop at once.
     rings_.stop(mElemList);

@@ -123,6 +123,7 @@ void TaskFrame::onHide() {
     UnRegisterEvent(EventDefine::TASK_UPDATELIST, &TaskFrame::refreshFrame, this);
     // A reveal must not run on after the hide, on rows that may be released with the window.
     resetTimer();
+    if (frameAction) frameAction->stop();
     if (mRootFrame) mRootFrame->setVisible(false);
     BaseWnd::onHide();
 }

@@ -25,6 +25,11 @@ void SacrificeFrame::onShow() {
     if (explode_) explode_->showAction();
 }
 
+void SacrificeFrame::onHide() {
+    if (explode_) explode_->stop();
+    StandInWnd::onHide();
+}
+
 void SacrificeFrame::onClickClose(const Value&) {
     recordCall("onClickClose");
     if (explode_) explode_->hideAction();

@@ -14,6 +14,7 @@ public:
     void onLoad() override;
     void onUnLoad() override;
     void onShow() override;
+    void onHide() override;
     void onClickClose(const Value& args) override;
 
 private:

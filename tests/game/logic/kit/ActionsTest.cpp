@@ -312,6 +312,30 @@ TEST_F(FrameExplodeTest, FinishingAGrowPutsTheFrameAtItsPlaceAndCallsTheShownHan
     Delete(a);
 }
 
+// A window's hide stops a grow or a shrink under way: the frame stands at its place at full size,
+// no controller runs on it and neither handler is called.
+TEST_F(FrameExplodeTest, StoppingAGrowOrAShrinkPutsTheFrameAtItsPlaceWithoutAHandler) {
+    auto* a = FrameExplodeAction::New(panel, "Menu/btn", Value(), &Recorder::onEnd, &Recorder::onPlain, &rec);
+    for (bool growing : {true, false}) {
+        SCOPED_TRACE(growing ? "grow" : "shrink");
+        if (growing) a->showAction();
+        else a->hideAction();
+        frames(1, 100);
+        a->stop();
+        EXPECT_FALSE(a->isRunning());
+        EXPECT_EQ(ui().controllers().countOn(panel), 0u);
+        EXPECT_FLOAT_EQ(panel->x(), 100);
+        EXPECT_FLOAT_EQ(panel->y(), 200);
+        EXPECT_FLOAT_EQ(panel->scale(), 1);
+        frames(3, 100);
+        EXPECT_TRUE(rec.ended.empty());
+        EXPECT_EQ(rec.plain, 0);
+    }
+    a->stop();  // nothing under way: nothing happens
+    EXPECT_FLOAT_EQ(panel->x(), 100);
+    Delete(a);
+}
+
 TEST_F(FrameExplodeTest, APathThatFindsNothingGrowsFromTheFramesOwnCentre) {
     auto* a = FrameExplodeAction::New(panel, "NoSuchFrame/btn", Value(), &Recorder::onEnd, nullptr, &rec);
     EXPECT_EQ(a->origin(), nullptr);
