@@ -215,14 +215,14 @@ TEST_F(ChatInChannelFrameTest, TypingFacesAndLinksFollowTheContentRule) {
 TEST_F(ChatInChannelFrameTest, SnapshotOfTheWindowWithEveryKindOfRow) {
     TeamSystem::getInstance()->setTeam(true);
     open();
-    receive(message(WORLD, 20001, "Hello from another player #1"));
+    receive(message(WORLD, 20001, "Hello from another player #1"));  // "#1" is a face
     receive(message(WORLD, kHero, "My own line", "Hero"));
     receive(with(message(WORLD, 20002, "super VIP", "Vip"), "VipLevel", 14));
     receive(with(message(WORLD, 20003, "123456", "Voice"), "MsgType", 3));
     for (int i = 0; i < 12; ++i) receive(message(TEAM, 20001, "t"));
     chat()->addPacketMsg(Value::record({{"channel", SYSTEM}, {"data", "A System line"}}));
     scroll()->scrollTo(0, 0);
-    EXPECT_TRUE(showsTexts(chat()->getRootFrame(), {"Hello from another player #1", "My own line", "super VIP"}));
+    EXPECT_TRUE(showsTexts(chat()->getRootFrame(), {"Hello from another player", "My own line", "super VIP"}));
     snapshotIfRequested("ChatInChannelFrame_rows");
     ASSERT_TRUE(tap("ChatInChannelFrame/channel1"));
     EXPECT_TRUE(showsTexts(chat()->getRootFrame(), {"A System line"}));
