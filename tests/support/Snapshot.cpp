@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -19,9 +20,10 @@ std::string snapshotDir() {
     return out;
 }
 
-std::string snapshotIfRequested(const std::string& name, const ui::Control* control) {
-    std::string dir = snapshotDir();
-    if (dir.empty()) return {};
+namespace {
+
+// The picture's file in the snapshot folder `dir`, its name made safe.
+std::string snapshotPath(const std::string& dir, const std::string& name) {
     std::string file;
     for (char c : name) {
         unsigned char u = static_cast<unsigned char>(c);
@@ -30,11 +32,41 @@ std::string snapshotIfRequested(const std::string& name, const ui::Control* cont
     if (file.empty() || file.find_first_not_of('.') == std::string::npos) file = "snapshot";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    std::string path = dir + file + ".png";
-    render::Renderer renderer;
+    return dir + file + ".png";
+}
+
+// Draws `control`, or the whole screen, into `renderer` and writes it when snapshots were asked for;
+// returns the file's path or the empty text.
+std::string drawAndWrite(render::Renderer& renderer, const std::string& name, const ui::Control* control) {
     if (control) renderer.render(control);
     else renderer.render();
+    const std::string dir = snapshotDir();
+    if (dir.empty()) return {};
+    const std::string path = snapshotPath(dir, name);
     return renderer.writePng(path) ? path : std::string();
+}
+
+}  // namespace
+
+std::string snapshotIfRequested(const std::string& name, const ui::Control* control) {
+    if (snapshotDir().empty()) return {};
+    render::Renderer renderer;
+    return drawAndWrite(renderer, name, control);
+}
+
+::testing::AssertionResult drawsAPicture(const std::string& name, const ui::Control* control) {
+    render::Renderer renderer;
+    drawAndWrite(renderer, name, control);
+    const render::Bitmap& picture = renderer.picture();
+    const size_t bytes = picture.rgba.size();
+    for (size_t at = 4; at < bytes; at += 4)
+        if (std::memcmp(&picture.rgba[at], &picture.rgba[0], 4) != 0) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult blank = ::testing::AssertionFailure();
+    blank << name << " draws a blank picture";
+    if (bytes >= 4)
+        blank << " (every pixel RGBA " << int(picture.rgba[0]) << "," << int(picture.rgba[1]) << ","
+              << int(picture.rgba[2]) << "," << int(picture.rgba[3]) << ")";
+    return blank;
 }
 
 namespace {

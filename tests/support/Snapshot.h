@@ -25,6 +25,12 @@ std::string snapshotDir();
 // file inside the folder.
 std::string snapshotIfRequested(const std::string& name, const ui::Control* control = nullptr);
 
+// Draws `control` (where it stands, or the whole screen for none) whether snapshots were asked for
+// or not, writes it as snapshotIfRequested does when they were, and fails when the picture is blank:
+// every pixel of one colour, as a window drawn before its fade-in has run, or drawn without the
+// content it shows, comes out. The failure names the colour.
+::testing::AssertionResult drawsAPicture(const std::string& name, const ui::Control* control = nullptr);
+
 // What a picture of `control` holds, checked whether it is written or not: the control is shown,
 // and each text stands on a shown control under it (as its title, or inside a rich text's plain
 // text, its wrapped rows read as one line), and each image is the picture of one. The failure

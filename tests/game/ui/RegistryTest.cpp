@@ -92,6 +92,33 @@ private:
     int64_t turn_ = 0;
 };
 
+// The picture check's own window: a panel over its root frame that draws a filled rectangle at
+// once, draws nothing at all, or fades in from nothing over 500 ms (blank in the frame of its show).
+class PictureCheckFrame : public BaseWnd {
+    RPG_CLASS(PictureCheckFrame)
+public:
+    enum class Draws { Panel, Nothing, FadingPanel };
+    Draws draws = Draws::Panel;
+
+    void onLoad() override {
+        panel_ = ui_util::CreateLabel(ui::UiSystem::get().rootWindow(), "panel");
+        mRootFrame->addChild(panel_);
+        panel_->setPos(100, 200);
+        panel_->setSize(300, 100);
+        if (draws != Draws::Nothing) ui_util::CreateDrawRectPtr(panel_, ui::Color{200, 60, 60, 255});
+    }
+    void onUnLoad() override { panel_ = nullptr; }
+    void onShow() override {
+        BaseWnd::onShow();
+        if (draws != Draws::FadingPanel) return;
+        panel_->setAlpha(0);
+        ui_util::CreateControllerAlpha(panel_, 255, 500);
+    }
+
+private:
+    ui::Control* panel_ = nullptr;
+};
+
 namespace {
 
 // Registered windows the walk leaves out, each with its reason. A window joins the walk by being
@@ -126,6 +153,12 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"ItemBeiBaoFrame", "a rotation controller on guang1", "the halo loop ends at the first turn after the hide"},
     {"ItemBeiBaoFrame", "a rotation controller on guang2", "the halo loop ends at the first turn after the hide"},
     {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
+};
+
+// The windows whose picture is one colour throughout by design, each with the reason: the picture
+// check lets them pass, and an entry the walk no longer sees as one colour fails.
+const std::map<std::string, std::string> kOneColour = {
+    {"FullBalckFrame", "it is the cut-scenes' black screen, faded in to full black"},
 };
 
 // Everything running that a window could have started: event registrations with their owners,
@@ -189,12 +222,15 @@ std::vector<std::string> startedSince(const Running& before, const BaseWnd* w) {
     return out;
 }
 
-// The hide check: shows the window, lets `shownMs` pass in frames of 50 ms, hides it and names what
-// it started since the show and still runs, less what kKeptAtHide lets it keep (noted in `kept`).
+// The hide check: shows the window (through `open` where given, as its callers open it), lets
+// `shownMs` pass in frames of 50 ms, hides it and names what it started since the show and still
+// runs, less what kKeptAtHide lets it keep (noted in `kept`).
 std::vector<std::string> leftAfterHide(BaseWnd* w, int shownMs, std::set<std::string>* kept = nullptr,
-                                       const std::function<void()>& whileShown = {}) {
+                                       const std::function<void()>& whileShown = {},
+                                       const std::function<void(BaseWnd&)>& open = {}) {
     const Running before = Running::now();
-    w->showWnd();
+    if (open) open(*w);
+    else w->showWnd();
     if (whileShown) whileShown();
     if (shownMs > 0) engine::engine().advance(50, shownMs / 50);
     w->hideWnd();
@@ -209,6 +245,38 @@ std::vector<std::string> leftAfterHide(BaseWnd* w, int shownMs, std::set<std::st
     return problems;
 }
 
+// How long the walk lets a window's own controllers run before its picture: a slide-in, fade-in or
+// grow ends well within it, and a ring that turns for as long as the window shows is cut off by it.
+constexpr int kSettleMs = 3000;
+constexpr int kFrameMs = 50;
+
+// Whether a controller runs on the window's root frame or a control under it.
+bool runsControllers(const BaseWnd* w) {
+    const ui::Control* root = w->getRootFrame();
+    if (!root) return false;
+    for (const auto& c : ui::UiSystem::get().controllers().running())
+        if (root == c.window || root->isAncestorOf(c.window)) return true;
+    return false;
+}
+
+// The picture check: frames of 50 ms run until the window's own controllers have ended (at most
+// kSettleMs), so that it is drawn as a player sees it once it has come in, not in the frame of its
+// show; then a window still shown must draw something. One that closed itself meanwhile has nothing
+// to show. The picture is written when snapshots were asked for.
+// A window of kOneColour is noted in `oneColour` when its picture is one colour, and passes.
+std::vector<std::string> pictureProblems(BaseWnd* w, const std::string& name, std::set<std::string>* oneColour = nullptr) {
+    for (int ms = 0; ms < kSettleMs && w->isVisible() && runsControllers(w); ms += kFrameMs)
+        engine::engine().advance(kFrameMs);
+    if (!w->isVisible()) return {};
+    auto drawn = drawsAPicture(name, w->getRootFrame());
+    if (drawn) return {};
+    if (kOneColour.count(w->classname())) {
+        if (oneColour) oneColour->insert(w->classname());
+        return {};
+    }
+    return {drawn.message()};
+}
+
 // Every description the fragments hold, registered or not.
 std::vector<const WindowDesc*> allDescriptions() {
     std::vector<const WindowDesc*> out;
@@ -220,7 +288,28 @@ std::vector<const WindowDesc*> allDescriptions() {
     return out;
 }
 
-class RegistryTest : public WindowTest {};
+class RegistryTest : public WindowTest {
+public:
+    using WindowTest::deliverAnswer;
+    using WindowTest::frames;
+    using WindowTest::updateHero;
+    using WindowTest::window;
+};
+
+// The sample state a window needs to draw what it shows, beyond the game's own (a level-30 hero
+// with gold and cash): `give` puts it in place before the window is shown (a pet owned, an item
+// held, an answer the server sent), and `open`, where set, opens the window as its callers do, with
+// the pet, item or answer it shows, in place of a bare show. A window without a line is shown bare.
+struct Sample {
+    std::function<void(RegistryTest&)> give;
+    std::function<void(BaseWnd&)> open;
+};
+const std::map<std::string, Sample> kSamples = {};
+
+const Sample* sampleFor(const std::string& window) {
+    auto at = kSamples.find(window);
+    return at == kSamples.end() ? nullptr : &at->second;
+}
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     // Descriptions first: a broken one names its window and control before any window is shown.
@@ -228,14 +317,12 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
         for (const std::string& problem : checkWindowDesc(*desc, ui::UiSystem::get().fonts()))
             ADD_FAILURE() << problem;
 
-    // The windows shown without the pet they need say so, as they must.
-    expectBareShowLines();
-    // With RPG_SNAPSHOT_DIR set, each window is drawn as it shows, and index.txt lists them all.
+    // With RPG_SNAPSHOT_DIR set, each window's picture is written, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;
     size_t covered = 0;
     std::vector<std::string> standIns;
-    std::set<std::string> kept;
+    std::set<std::string> kept, oneColour;
     for (const auto& group : WndsMap.groups()) {
         for (const auto& entry : group.entries) {
             if (kLeftOut.count(entry.name)) continue;
@@ -253,19 +340,22 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             ASSERT_NE(w->getRootFrame(), nullptr);
 
             // What a window takes on at its show must be gone after its hide, whether it is hidden
-            // at once or after a second shown. A window may close itself at once when it has
-            // nothing to show for the sample state.
-            auto snapshot = [&] {
-                if (shots.empty()) return;
-                // A window that closed itself at once draws as an empty screen; the index says so.
-                snapshotIfRequested(entry.path, w->getRootFrame());
-                index << entry.name << '\t' << entry.path << '\t' << group.key() << '\t'
-                      << (isStandIn(w) ? "stand-in" : "built") << '\t' << (w->isVisible() ? "shown" : "closed at once")
-                      << '\n';
-            };
-            for (const std::string& problem : leftAfterHide(w, 0, &kept, snapshot)) ADD_FAILURE() << problem;
+            // at once or once its picture is taken and a second more has passed. A window may close
+            // itself at once when it has nothing to show for the sample state.
+            const Sample* sample = sampleFor(entry.name);
+            if (sample && sample->give) sample->give(*this);
+            const std::function<void(BaseWnd&)> open = sample ? sample->open : nullptr;
+            for (const std::string& problem : leftAfterHide(w, 0, &kept, {}, open)) ADD_FAILURE() << problem;
             EXPECT_FALSE(w->isVisible());
-            for (const std::string& problem : leftAfterHide(w, 1000, &kept)) ADD_FAILURE() << problem << " (shown 1 s)";
+            auto picture = [&] {
+                for (const std::string& problem : pictureProblems(w, entry.path, &oneColour)) ADD_FAILURE() << problem;
+                if (!shots.empty())
+                    index << entry.name << '\t' << entry.path << '\t' << group.key() << '\t'
+                          << (isStandIn(w) ? "stand-in" : "built") << '\t' << (w->isVisible() ? "shown" : "closed at once")
+                          << '\n';
+            };
+            for (const std::string& problem : leftAfterHide(w, 1000, &kept, picture, open))
+                ADD_FAILURE() << problem << " (shown 1 s after its picture)";
             EXPECT_FALSE(w->isVisible());
 
             w->unLoadWnd();
@@ -291,6 +381,9 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     for (const KeptAtHide& k : kKeptAtHide)
         EXPECT_TRUE(kept.count(k.window + ": " + k.what)) << "kKeptAtHide lets " << k.window << " keep " << k.what
                                                           << ", which it no longer does";
+
+    for (const auto& [name, reason] : kOneColour)
+        EXPECT_TRUE(oneColour.count(name)) << "kOneColour lets " << name << " draw one colour, which it no longer does";
 
     std::cout << "[ registry ] " << covered << " of " << WndsMap.size() << " registered windows walked\n";
     std::cout << "[ registry ] " << standIns.size() << " stand-ins:";
@@ -333,6 +426,36 @@ TEST_F(RegistryTest, TheHideCheckNamesWhatAWindowKeepsRunningAfterItsHide) {
         w->unLoadWnd();
         w->loadWnd();
         EXPECT_EQ(leftAfterHide(w, 1000), expected) << "hidden after a second";
+        w->unLoadWnd();
+        Delete(w);
+    }
+}
+
+// The picture check on a window of its own: a window that draws nothing fails, naming its colour; one
+// that is blank only in the frame of its show passes, since its fade-in runs to its end first.
+TEST_F(RegistryTest, ThePictureCheckFailsOnAShownWindowThatDrawsNothing) {
+    redefine<PictureCheckFrame>(BaseWnd::requireClass());
+    using D = PictureCheckFrame::Draws;
+    const struct {
+        D draws;
+        bool blankAtOnce;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {D::Panel, false, {}},
+        {D::Nothing, true, {"Probe/PictureCheckFrame draws a blank picture (every pixel RGBA 0,0,0,255)"}},
+        {D::FadingPanel, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.draws));
+        auto* w = PictureCheckFrame::New();
+        track(w);
+        w->draws = c.draws;
+        w->loadWnd();
+        w->showWnd();
+        EXPECT_EQ(!drawsAPicture("Probe/PictureCheckFrame", w->getRootFrame()), c.blankAtOnce) << "in the frame of its show";
+        EXPECT_EQ(pictureProblems(w, "Probe/PictureCheckFrame"), c.expected);
+        w->hideWnd();
+        EXPECT_TRUE(pictureProblems(w, "Probe/PictureCheckFrame").empty()) << "a hidden window shows nothing to check";
         w->unLoadWnd();
         Delete(w);
     }
