@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiLog.h"
 
 namespace rpg::test {
 
@@ -35,29 +36,25 @@ std::string snapshotPath(const std::string& dir, const std::string& name) {
     return dir + file + ".png";
 }
 
-// Draws `control`, or the whole screen, into `renderer` and writes it when snapshots were asked for;
-// returns the file's path or the empty text.
-std::string drawAndWrite(render::Renderer& renderer, const std::string& name, const ui::Control* control) {
-    if (control) renderer.render(control);
-    else renderer.render();
+}  // namespace
+
+std::string writeIfRequested(const std::string& name, const render::Bitmap& picture) {
     const std::string dir = snapshotDir();
     if (dir.empty()) return {};
     const std::string path = snapshotPath(dir, name);
-    return renderer.writePng(path) ? path : std::string();
+    std::string error;
+    if (render::writePngFile(picture, path, error)) return path;
+    ui::logError("Renderer.writePng " + error);
+    return {};
 }
-
-}  // namespace
 
 std::string snapshotIfRequested(const std::string& name, const ui::Control* control) {
     if (snapshotDir().empty()) return {};
     render::Renderer renderer;
-    return drawAndWrite(renderer, name, control);
+    return writeIfRequested(name, control ? renderer.render(control) : renderer.render());
 }
 
-::testing::AssertionResult drawsAPicture(const std::string& name, const ui::Control* control) {
-    render::Renderer renderer;
-    drawAndWrite(renderer, name, control);
-    const render::Bitmap& picture = renderer.picture();
+::testing::AssertionResult notBlank(const std::string& name, const render::Bitmap& picture) {
     const size_t bytes = picture.rgba.size();
     for (size_t at = 4; at < bytes; at += 4)
         if (std::memcmp(&picture.rgba[at], &picture.rgba[0], 4) != 0) return ::testing::AssertionSuccess();
@@ -67,6 +64,13 @@ std::string snapshotIfRequested(const std::string& name, const ui::Control* cont
         blank << " (every pixel RGBA " << int(picture.rgba[0]) << "," << int(picture.rgba[1]) << ","
               << int(picture.rgba[2]) << "," << int(picture.rgba[3]) << ")";
     return blank;
+}
+
+::testing::AssertionResult drawsAPicture(const std::string& name, const ui::Control* control) {
+    render::Renderer renderer;
+    const render::Bitmap& picture = control ? renderer.render(control) : renderer.render();
+    writeIfRequested(name, picture);
+    return notBlank(name, picture);
 }
 
 namespace {

@@ -7,6 +7,9 @@
 namespace rpg::ui {
 class Control;
 }
+namespace rpg::render {
+struct Bitmap;
+}
 
 namespace rpg::test {
 
@@ -30,6 +33,10 @@ std::string snapshotIfRequested(const std::string& name, const ui::Control* cont
 // every pixel of one colour, as a window drawn before its fade-in has run, or drawn without the
 // content it shows, comes out. The failure names the colour.
 ::testing::AssertionResult drawsAPicture(const std::string& name, const ui::Control* control = nullptr);
+// The two halves of drawsAPicture for a picture drawn beforehand: written as <name>.png when
+// snapshots were asked for (the path, or the empty text), and checked for being blank.
+std::string writeIfRequested(const std::string& name, const render::Bitmap& picture);
+::testing::AssertionResult notBlank(const std::string& name, const render::Bitmap& picture);
 
 // What a picture of `control` holds, checked whether it is written or not: the control is shown,
 // and each text stands on a shown control under it (as its title, or inside a rich text's plain

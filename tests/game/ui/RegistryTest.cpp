@@ -13,7 +13,33 @@
 #include "core/TypeName.h"
 #include "engine/Engine.h"
 #include "engine/ModuleTable.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/PetRosterAnswer.h"
+#include "game/logic/WindowHooks.h"
+#include "game/logic/messages/ChatMessages.h"
+#include "game/logic/messages/PetMessages.h"
+#include "game/logic/scene/SceneActors.h"
+#include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/BuffSystem.h"
+#include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/TaskDialogue.h"
+#include "game/ui/Guide/AnimTipsFrame.h"
+#include "game/ui/Guide/DramaTipsFrame.h"
+#include "game/ui/Guide/GuideMaskFrame.h"
+#include "game/ui/Movie/FullImageFrame.h"
+#include "game/ui/Movie/MovieDramaFrame.h"
+#include "game/ui/Pet/AbilityInfoFrame.h"
+#include "game/ui/Pet/BreakOutEventSelectorFrame.h"
+#include "game/ui/Pet/EventPlayerFrame.h"
+#include "game/ui/Pet/EventSelectorFrame.h"
+#include "game/ui/Pet/InteractionFrame.h"
+#include "game/ui/Pet/OnLineInteractionFrame.h"
+#include "game/ui/PetInvite/FateInviteFrame.h"
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
@@ -159,6 +185,7 @@ const std::vector<KeptAtHide> kKeptAtHide = {
 // check lets them pass, and an entry the walk no longer sees as one colour fails.
 const std::map<std::string, std::string> kOneColour = {
     {"FullBalckFrame", "it is the cut-scenes' black screen, faded in to full black"},
+    {"FightMovieFrame", "its two black bars at the screen's top and bottom edges frame a cut-scene; over nothing they are black on black"},
 };
 
 // Everything running that a window could have started: event registrations with their owners,
@@ -247,7 +274,10 @@ std::vector<std::string> leftAfterHide(BaseWnd* w, int shownMs, std::set<std::st
 
 // How long the walk lets a window's own controllers run before its picture: a slide-in, fade-in or
 // grow ends well within it, and a ring that turns for as long as the window shows is cut off by it.
+// The first frames run in any case, so that a window whose first timer tick starts its content
+// (200 ms at the most) has had it.
 constexpr int kSettleMs = 3000;
+constexpr int kFirstTicksMs = 250;
 constexpr int kFrameMs = 50;
 
 // Whether a controller runs on the window's root frame or a control under it.
@@ -259,22 +289,80 @@ bool runsControllers(const BaseWnd* w) {
     return false;
 }
 
-// The picture check: frames of 50 ms run until the window's own controllers have ended (at most
-// kSettleMs), so that it is drawn as a player sees it once it has come in, not in the frame of its
-// show; then a window still shown must draw something. One that closed itself meanwhile has nothing
-// to show. The picture is written when snapshots were asked for.
-// A window of kOneColour is noted in `oneColour` when its picture is one colour, and passes.
-std::vector<std::string> pictureProblems(BaseWnd* w, const std::string& name, std::set<std::string>* oneColour = nullptr) {
-    for (int ms = 0; ms < kSettleMs && w->isVisible() && runsControllers(w); ms += kFrameMs)
+// How much of a window a player sees, cheaply, without drawing it: every shown control that draws
+// (a draw operation or a title) counts its area on the screen times its alpha down the tree. It
+// grows while the window slides or fades in and falls while it fades or slides out.
+double presence(const ui::Control* c, float alpha = 1) {
+    if (!c->isVisible()) return 0;
+    alpha *= c->alpha() / 255.0f;
+    double sum = 0;
+    if (!c->draws().empty() || !c->title().empty()) {
+        const ui::Rect r = c->screenRect();
+        const double w = std::min<double>(r.right, DESIGN_WIDTH) - std::max<double>(r.left, 0);
+        const double h = std::min<double>(r.bottom, DESIGN_HEIGHT) - std::max<double>(r.top, 0);
+        if (w > 0 && h > 0) sum += w * h * alpha;
+    }
+    for (const ui::Control* child : c->children()) sum += presence(child, alpha);
+    return sum;
+}
+
+// A window's settling: frames of 50 ms until its own controllers have ended (at least
+// kFirstTicksMs, at most kSettleMs) or it has closed itself, and its fullest picture meanwhile, its
+// frame of show included: a window is drawn as a player sees it once it has come in, not in the
+// frame of its show, nor after a fade-out that ends its show (a cut-in that fades and waits for its
+// next tick, a popup that fades and closes). It is drawn each time its presence grows by a fifth
+// over the last picture (a drawing costs more than many frames), and at the end when it stands at
+// that height still, so that what changed there (a text, an image) is in the picture.
+constexpr double kNewHeight = 1.2;
+struct Settled {
+    int ms = 0;              // the time run
+    bool pictured = false;   // whether it stood shown in any frame
+    render::Bitmap fullest;  // then its fullest picture
+};
+Settled settle(BaseWnd* w) {
+    Settled out;
+    render::Renderer renderer;
+    double most = -1;
+    auto draw = [&](bool atTheEnd) {
+        if (!w->isVisible() || !w->getRootFrame()) return;
+        const double now = presence(w->getRootFrame());
+        if (now > most * kNewHeight || (atTheEnd && now >= most)) {
+            out.fullest = renderer.render(w->getRootFrame());
+
+            out.pictured = true;
+            most = now;
+        }
+    };
+    draw(false);
+    while (out.ms < kSettleMs && w->isVisible() && (out.ms < kFirstTicksMs || runsControllers(w))) {
         engine::engine().advance(kFrameMs);
-    if (!w->isVisible()) return {};
-    auto drawn = drawsAPicture(name, w->getRootFrame());
+        out.ms += kFrameMs;
+        draw(false);
+    }
+    draw(true);
+    return out;
+}
+
+// The picture check of a window's picture: a shown window must draw something. A window of
+// kOneColour is noted in `oneColour` when its picture is one colour, and passes. The picture is
+// written when snapshots were asked for.
+std::vector<std::string> pictureFaults(const BaseWnd* w, const std::string& name, const render::Bitmap& picture,
+                                       std::set<std::string>* oneColour = nullptr) {
+    writeIfRequested(name, picture);
+    auto drawn = notBlank(name, picture);
     if (drawn) return {};
     if (kOneColour.count(w->classname())) {
         if (oneColour) oneColour->insert(w->classname());
         return {};
     }
     return {drawn.message()};
+}
+
+// The picture check once the window has settled; a window that was shown in none of its frames
+// has nothing to show.
+std::vector<std::string> pictureProblems(BaseWnd* w, const std::string& name, std::set<std::string>* oneColour = nullptr) {
+    Settled settled = settle(w);
+    return settled.pictured ? pictureFaults(w, name, settled.fullest, oneColour) : std::vector<std::string>{};
 }
 
 // Every description the fragments hold, registered or not.
@@ -290,21 +378,131 @@ std::vector<const WindowDesc*> allDescriptions() {
 
 class RegistryTest : public WindowTest {
 public:
+    using WindowTest::deliver;
     using WindowTest::deliverAnswer;
-    using WindowTest::frames;
-    using WindowTest::updateHero;
-    using WindowTest::window;
+
+    // A fighter standing on the battle map, for what hangs over a fighter.
+    SceneActor* fighter() {
+        if (!fighter_.get()) {
+            SceneActor* a = FightActor::New();
+            a->setMapXY(300, 400);
+            fighter_ = ObjectRef(a);
+        }
+        return static_cast<SceneActor*>(fighter_.get());
+    }
+
+protected:
+    void TearDown() override {
+        if (Object* a = fighter_.get()) Delete(a);
+        WindowTest::TearDown();
+    }
+
+private:
+    ObjectRef fighter_;
 };
 
+// The walk's pets: the fox (501, entry 301, intimacy 400), the wanderer (502, entry 18000) and the
+// archer (812, entry 12, level 40), whose fate invite leads to the wind hawk (18031).
+constexpr int32_t kFoxUid = 501, kArcherUid = 812;
+constexpr int32_t kFox = 301, kArcher = 12, kHawk = 18031;
+
+void giveRoster(RegistryTest& t) {
+    for (int32_t entry : {kFox, kArcher, kHawk}) scene::Scene::get().models().define(std::to_string(entry), {{"idle", 1000}});
+    t.deliverAnswer<G2C_PET_LIST>(opCodes::G2C_PET_LIST, [](G2C_PET_LIST& m) {
+        m.pets = {rosterPet(kFoxUid, kFox, kFoxSkills, {{"intimate", 400}, {"maxIntimateRecord", 250}}),
+                  rosterPet(502, 18000, kWandererSkills), rosterPet(kArcherUid, kArcher, kWandererSkills, {{"level", 40}})};
+    });
+}
+
 // The sample state a window needs to draw what it shows, beyond the game's own (a level-30 hero
-// with gold and cash): `give` puts it in place before the window is shown (a pet owned, an item
-// held, an answer the server sent), and `open`, where set, opens the window as its callers do, with
-// the pet, item or answer it shows, in place of a bare show. A window without a line is shown bare.
+// with gold and cash, and the walk's pets): `give` puts it in place once the window is loaded (an
+// offer, a record, a message the server sent), and `open`, where set, opens the window as its
+// callers do, with the pet, item, text or answer it shows, in place of a bare show. A window
+// without a line is shown bare.
 struct Sample {
     std::function<void(RegistryTest&)> give;
-    std::function<void(BaseWnd&)> open;
+    std::function<void(RegistryTest&, BaseWnd&)> open;
 };
-const std::map<std::string, Sample> kSamples = {};
+template <class T>
+T& as(BaseWnd& w) {
+    return dynamic_cast<T&>(w);
+}
+const std::map<std::string, Sample> kSamples = {
+    // Pets, by their roster uid or their entry.
+    {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
+    {"BreakOutEventSelectorFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BreakOutEventSelectorFrame>(w).setPetEvent(kFox, 802, 0);
+         w.showWnd();
+     }}},
+    {"EventPlayerFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<EventPlayerFrame>(w).showEventPlayerFrame(kFox, 4001); }}},
+    {"EventSelectorFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<EventSelectorFrame>(w).setSubordinateId(kFoxUid);
+         as<EventSelectorFrame>(w).showEventSelectorFrame();
+     }}},
+    {"FateInviteFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& invite = as<FateInviteFrame>(w);
+         invite.setDstPetEntry(kHawk);
+         invite.setSubordinateId(kArcherUid);
+         invite.setSuccessRate(5000);
+         w.showWnd();
+     }}},
+    {"InteractionFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<InteractionFrame>(w).setPetInfo(kFoxUid, 2001, 400, 0, Value(true), Value(900));
+         w.showWnd();
+     }}},
+    {"OnLineInteractionFrame",
+     {{}, [](RegistryTest&, BaseWnd& w) { as<OnLineInteractionFrame>(w).showOnLineInteractionFrame(kFoxUid, 802); }}},
+    // What the heads-up display shows only while it holds: a killer record, the stamina claim, a
+    // line on the world channel.
+    {"MainMenuStateFrame", {[](RegistryTest&) {
+         BuffSystem::getInstance()->setActBuffInfo("killer", Value::list({Value("killer"), Value(1), Value::record({{"point", 40}})}));
+     }, {}}},
+    {"ActivityDynamicFrame", {[](RegistryTest&) {
+         auto* welfare = WelfareActivity::New(ActivityDefine::Welfare);
+         welfare->setShowGetPower(true);
+         ActivitySystem::getInstance()->addActivity(welfare);
+     }, {}}},
+    {"ChatTraceFrame", {[](RegistryTest& t) {
+         t.deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [](G2C_CHANNEL_MSG& m) {
+             m.channel = channelType::WORLD, m.roleId = 20001, m.name = "Wanderer", m.data = "Anyone for the sky tower?";
+         });
+     }, {}}},
+    // The guide's steps: a pointing animation, a line of the story, the mask around a point.
+    {"AnimTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<AnimTipsFrame>(w).setTipsData(Value::record({{"offsetX", 320}, {"offsetY", 480}, {"delayTime", 0}}));
+         w.showWnd();
+     }}},
+    {"DramaTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<DramaTipsFrame>(w).setTipsData(Value::record({{"content", Value::list({"The road north is open."})}}));
+         w.showWnd();
+     }}},
+    {"GuideMaskFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GuideMaskFrame>(w).setTipsData(Value::record({{"offsetX", 320}, {"offsetY", 480}, {"width", 200}, {"height", 100}}), nullptr);
+         w.showWnd();
+     }}},
+    // The battle's and the cut-scenes' overlays, as the battle logic and the movie system open them.
+    {"FightAttackFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         t.deliver(EventDefine::COMBAT_FIGHT_SHOW_SKILL, Value::record({{"skillId", 3001}, {"entryId", 18001}}));
+     }}},
+    {"FightAwardFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         windowHooks().callWindow("FightAwardFrame", "showAwardInfo",
+                                  Value::record({{"content", "won 20 gold"}, {"color", "yellow"},
+                                                 {"awardActor", Value(static_cast<Object*>(t.fighter()))}}));
+     }}},
+    {"FullImageFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<FullImageFrame>(w).setImageName("story_small", "normal", 200);
+         w.showWnd();
+     }}},
+    {"MovieDramaFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         t.deliver(EventDefine::MOVIE_BEGIN, Value::record({{"movieName", "walk"}}));
+         as<MovieDramaFrame>(w).setBottomWindowVisible(true);
+         as<MovieDramaFrame>(w).showSpeaking("Elder", "Welcome, traveller.", Value(1001), 1, false);
+     }}},
+    {"TaskDialogFrame", {{}, [](RegistryTest&, BaseWnd&) {
+         TaskDialogue::getInstance()->transform(1);
+         TaskDialogue::getInstance()->say("2001", "The roads are dangerous.");
+     }}},
+};
 
 const Sample* sampleFor(const std::string& window) {
     auto at = kSamples.find(window);
@@ -317,6 +515,7 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
         for (const std::string& problem : checkWindowDesc(*desc, ui::UiSystem::get().fonts()))
             ADD_FAILURE() << problem;
 
+    giveRoster(*this);
     // With RPG_SNAPSHOT_DIR set, each window's picture is written, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;
@@ -344,19 +543,28 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             // itself at once when it has nothing to show for the sample state.
             const Sample* sample = sampleFor(entry.name);
             if (sample && sample->give) sample->give(*this);
-            const std::function<void(BaseWnd&)> open = sample ? sample->open : nullptr;
+            std::function<void(BaseWnd&)> open;
+            if (sample && sample->open) open = [&](BaseWnd& shown) { sample->open(*this, shown); };
             for (const std::string& problem : leftAfterHide(w, 0, &kept, {}, open)) ADD_FAILURE() << problem;
             EXPECT_FALSE(w->isVisible());
+            // The picture once the window has settled, at its fullest.
+            std::string shown;
             auto picture = [&] {
-                for (const std::string& problem : pictureProblems(w, entry.path, &oneColour)) ADD_FAILURE() << problem;
-                if (!shots.empty())
-                    index << entry.name << '\t' << entry.path << '\t' << group.key() << '\t'
-                          << (isStandIn(w) ? "stand-in" : "built") << '\t' << (w->isVisible() ? "shown" : "closed at once")
-                          << '\n';
+                const bool shownAtOnce = w->isVisible();
+                Settled settled = settle(w);
+                if (w->isVisible()) shown = "shown";
+                else if (shownAtOnce) shown = "closed itself after " + std::to_string(settled.ms) + " ms";
+                else shown = "closed at once";
+                if (settled.pictured)
+                    for (const std::string& problem : pictureFaults(w, entry.path, settled.fullest, &oneColour))
+                        ADD_FAILURE() << problem;
             };
             for (const std::string& problem : leftAfterHide(w, 1000, &kept, picture, open))
                 ADD_FAILURE() << problem << " (shown 1 s after its picture)";
             EXPECT_FALSE(w->isVisible());
+            if (!shots.empty())
+                index << entry.name << '\t' << entry.path << '\t' << group.key() << '\t'
+                      << (isStandIn(w) ? "stand-in" : "built") << '\t' << shown << '\n';
 
             w->unLoadWnd();
             EXPECT_FALSE(w->isLoaded());

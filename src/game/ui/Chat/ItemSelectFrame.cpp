@@ -130,6 +130,9 @@ void Page::onHide() {
     if (region_) region_->setVisible(false);
     revealing_ = false;
     counter_ = 0;
+    // A row still sliding in stops with the page: the next show reveals the rows again from the left.
+    for (auto& [r, slide] : slides_)
+        if (slide) slide->stop();
 }
 
 ui::Control* Page::makeRow(int r) {
