@@ -15,6 +15,7 @@
 #include "engine/ModuleTable.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -290,13 +291,14 @@ bool runsControllers(const BaseWnd* w) {
 }
 
 // How much of a window a player sees, cheaply, without drawing it: every shown control that draws
-// (a draw operation or a title) counts its area on the screen times its alpha down the tree. It
+// (a draw operation, a title or rows of rich text) counts its area on the screen times its alpha down the tree. It
 // grows while the window slides or fades in and falls while it fades or slides out.
 double presence(const ui::Control* c, float alpha = 1) {
     if (!c->isVisible()) return 0;
     alpha *= c->alpha() / 255.0f;
     double sum = 0;
-    if (!c->draws().empty() || !c->title().empty()) {
+    const auto* rich = dynamic_cast<const ui::RichDisplayer*>(c);
+    if (!c->draws().empty() || !c->title().empty() || (rich && !rich->rows().empty())) {
         const ui::Rect r = c->screenRect();
         const double w = std::min<double>(r.right, DESIGN_WIDTH) - std::max<double>(r.left, 0);
         const double h = std::min<double>(r.bottom, DESIGN_HEIGHT) - std::max<double>(r.top, 0);
