@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Writes a picture of every registered window into DIR: the registry test walks the windows against
-# the sample state and draws each as it shows, one PNG named by its registry path
-# ("Login/LoginAuthFrame" becomes Login_LoginAuthFrame.png), and index.txt lists each window's name,
-# path, group, whether it is a stand-in and whether it stayed shown.
+# the sample state, lets each settle (its slide-in or fade-in run to its end) and draws it at its
+# fullest, one PNG named by its registry path ("Login/LoginAuthFrame" becomes
+# Login_LoginAuthFrame.png); index.txt lists each window's name, path, group, whether it is a
+# stand-in and whether it stayed shown. The walk fails on a shown window whose picture is blank.
+#
+# Then it makes the README's picture again from a real run: the main job (scripts/run.sh) logs in
+# as data/demo/main-screen.script says and docs/main-screen.png is the main screen it ends on; a
+# copy goes into DIR.
 #
 #   bash scripts/snapshots.sh /tmp/windows
 set -euo pipefail
@@ -18,3 +23,10 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev
 RPG_SNAPSHOT_DIR="$dir" ctest --preset dev -R 'RegistryTest\.EveryRegisteredWindow'
 echo "snapshots.sh: $(find "$dir" -maxdepth 1 -name '*.png' | wc -l) window pictures and index.txt in $dir"
+
+# The picture is of the screen a second run ends on: the first registers the demo account when
+# there is none yet and downloads the resources, so the second finds nothing new to announce.
+bash scripts/run.sh --login-script data/demo/main-screen.script >/dev/null
+bash scripts/run.sh --login-script data/demo/main-screen.script --run-for 2000 --snapshot docs/main-screen.png >/dev/null
+cp docs/main-screen.png "$dir/main-screen.png"
+echo "snapshots.sh: docs/main-screen.png made again from the main screen of a real run"

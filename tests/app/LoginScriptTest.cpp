@@ -98,6 +98,7 @@ TEST(LoginScriptTest, TheDemoScriptReads) {
     LoginScript script;
     std::string error;
     EXPECT_TRUE(script.load(std::string(RPG_SOURCE_DIR) + "/data/demo/login.script", error)) << error;
+    EXPECT_TRUE(script.load(std::string(RPG_SOURCE_DIR) + "/data/demo/main-screen.script", error)) << error;
     EXPECT_TRUE(script.load(std::string(RPG_SOURCE_DIR) + "/data/demo/tour.script", error)) << error;
     EXPECT_TRUE(script.hasGameSteps());
     EXPECT_FALSE(script.load("/nonexistent/login.script", error));
