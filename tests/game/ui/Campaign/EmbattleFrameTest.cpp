@@ -715,7 +715,7 @@ TEST_F(EmbattleFrameTest, SnapshotWithThreePetsAndABubble) {
     setGameRandomSequence({2});
     open(BattleQueueType::Campaign);
     ASSERT_TRUE(bubble()->isVisible());
-    snapshotIfRequested("EmbattleFrame");
+    EXPECT_TRUE(drawsAPicture("EmbattleFrame"));
 }
 
 }  // namespace

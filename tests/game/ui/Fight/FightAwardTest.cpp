@@ -289,7 +289,7 @@ TEST_F(DamageCounterTest, SnapshotOfTheCounterWithItsFlame) {
     hit(12345, 123456);
     hit(6000, 123456);
     frames(3, 100);
-    snapshotIfRequested("FightDoubleHitFrame_counter");
+    EXPECT_TRUE(drawsAPicture("FightDoubleHitFrame_counter"));
     EXPECT_TRUE(part("fireFrame")->isVisible());
 }
 

@@ -492,7 +492,7 @@ TEST_F(FightLostFrameTest, Snapshot) {
     lose(FIGHT_TYPE_CHAMPION, 1001);
     frames(30, 20);
     EXPECT_EQ(shortcuts().size(), 11u);
-    snapshotIfRequested("FightLostFrame", frame()->getRootFrame());
+    EXPECT_TRUE(drawsAPicture("FightLostFrame", frame()->getRootFrame()));
 }
 
 }  // namespace

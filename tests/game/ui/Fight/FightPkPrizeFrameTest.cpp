@@ -257,7 +257,7 @@ TEST_F(FightPkPrizeFrameTest, Snapshot) {
                                 {"targetStatus", STATUS_TYPE_MOTOU}}));
     frames(2, 16);
     EXPECT_EQ(rows("left").size(), 2u);
-    snapshotIfRequested("FightPkPrizeFrame", frame()->getRootFrame());
+    EXPECT_TRUE(drawsAPicture("FightPkPrizeFrame", frame()->getRootFrame()));
 }
 
 }  // namespace

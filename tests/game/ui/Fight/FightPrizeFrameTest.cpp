@@ -750,7 +750,7 @@ TEST_F(FightPrizeFrameTest, Snapshots) {
     untilExits();
     frames(2, 16);
     EXPECT_EQ(registered("specItem").size(), 8u);
-    snapshotIfRequested("FightPrizeFrame_campaign", frame()->getRootFrame());
+    EXPECT_TRUE(drawsAPicture("FightPrizeFrame_campaign", frame()->getRootFrame()));
     ASSERT_TRUE(tap("FightPrizeFrame/return"));
 
     win(FIGHT_TYPE_CHAMPION, Value::record({{"jjcRank", 128}, {"jjPoint", 15}, {"funds", 300}, {"plrExp", 90},
@@ -758,7 +758,7 @@ TEST_F(FightPrizeFrameTest, Snapshots) {
     untilExits();
     frames(2, 16);
     EXPECT_TRUE(shown("zhanlipin_window_paiming"));
-    snapshotIfRequested("FightPrizeFrame_arena", frame()->getRootFrame());
+    EXPECT_TRUE(drawsAPicture("FightPrizeFrame_arena", frame()->getRootFrame()));
 }
 
 }  // namespace

@@ -219,8 +219,11 @@ TEST_F(MainTopFrameTest, TheMainScreen) {
     deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
     for (const char* name : {"MainMenuFrame", "MainTopFrame", "MiniChatFrame", "SecondMenuButton"})
         EXPECT_TRUE(wm().isVisible(name)) << name;
-    snapshotIfRequested("MiniChatFrame", chat()->getRootFrame());
-    snapshotIfRequested("MainScreen");
+    // The sample hero's cash, gold and level, and the chat's button, as the screen shows them.
+    EXPECT_TRUE(showsTexts(window("MainTopFrame")->getRootFrame(), {"500", "10000"}));
+    EXPECT_TRUE(showsTexts(window("MainMenuFrame")->getRootFrame(), {"Lv.30"}));
+    EXPECT_TRUE(drawsAPicture("MiniChatFrame", chat()->getRootFrame()));
+    EXPECT_TRUE(drawsAPicture("MainScreen"));
 }
 
 }  // namespace
