@@ -23,15 +23,22 @@
 #include "game/logic/PetRosterAnswer.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/ChatMessages.h"
+#include "game/logic/messages/ItemMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/BuffSystem.h"
+#include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/TaskDialogue.h"
+#include "game/ui/Campaign/CopyCardFrame.h"
+#include "game/ui/Campaign/WeapConfirmFrame.h"
 #include "game/ui/Guide/AnimTipsFrame.h"
 #include "game/ui/Guide/DramaTipsFrame.h"
 #include "game/ui/Guide/GuideMaskFrame.h"
+#include "game/ui/Guide/GuideTipsFrame.h"
+#include "game/ui/Item/NpcItemDealFrame.h"
 #include "game/ui/Movie/FullImageFrame.h"
 #include "game/ui/Movie/MovieDramaFrame.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
@@ -469,9 +476,28 @@ const std::map<std::string, Sample> kSamples = {
              m.channel = channelType::WORLD, m.roleId = 20001, m.name = "Wanderer", m.data = "Anyone for the sky tower?";
          });
      }, {}}},
-    // The guide's steps: a pointing animation, a line of the story, the mask around a point.
+    // A purchase in the point shop, a sweep of a stage of three stars, the campaign's first chapter.
+    {"NpcItemDealFrame", {[](RegistryTest& t) {
+         t.deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
+             m.store = itemRefStore::NpcShop, m.item.id = 501, m.item.entry = 6001, m.item.count = 1;
+         });
+     }, [](RegistryTest&, BaseWnd& w) {
+         const Value row = Value::record({{"Id", 7}, {"npcEntry", 3001}, {"itemEntry", 6001}, {"price", 100}, {"unit", 10}});
+         as<NpcItemDealFrame>(w).showFrameWithCurrency(row, Value(ItemSystem::getInstance()->getStore(itemRefStore::NpcShop)->getItem(501)), 250);
+     }}},
+    {"WeapConfirmFrame", {[](RegistryTest&) {
+         CampaignSystem::getInstance()->setCampaignStarLevel(1002, 3);
+         ItemSystem::getInstance()->setItemCount(SpecailItemId::SAODANG, 0, 12);
+     }, [](RegistryTest&, BaseWnd& w) { as<WeapConfirmFrame>(w).showConfirmFrame(Value(1002), Value(6)); }}},
+    {"CopyCardFrame", {[](RegistryTest&) { CampaignSystem::getInstance()->setCurOpenCampaign(1003); },
+                       [](RegistryTest&, BaseWnd& w) { as<CopyCardFrame>(w).showCopyCard(10); }}},
+    // The guide's steps: a pointing animation, a tip, a line of the story, the mask around a point.
     {"AnimTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<AnimTipsFrame>(w).setTipsData(Value::record({{"offsetX", 320}, {"offsetY", 480}, {"delayTime", 0}}));
+         w.showWnd();
+     }}},
+    {"GuideTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GuideTipsFrame>(w).setTipsData(Value::record({{"content", "Tap here to fight."}, {"offsetX", 320}, {"offsetY", 480}}), nullptr);
          w.showWnd();
      }}},
     {"DramaTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
@@ -485,6 +511,9 @@ const std::map<std::string, Sample> kSamples = {
     // The battle's and the cut-scenes' overlays, as the battle logic and the movie system open them.
     {"FightAttackFrame", {{}, [](RegistryTest& t, BaseWnd&) {
          t.deliver(EventDefine::COMBAT_FIGHT_SHOW_SKILL, Value::record({{"skillId", 3001}, {"entryId", 18001}}));
+     }}},
+    {"FightSkillBoardFrame", {{}, [](RegistryTest&, BaseWnd&) {
+         windowHooks().callWindow("FightSkillBoardFrame", "onShowSkill", Value::record({{"skillId", 1001}, {"entryId", kFox}}));
      }}},
     {"FightAwardFrame", {{}, [](RegistryTest& t, BaseWnd&) {
          windowHooks().callWindow("FightAwardFrame", "showAwardInfo",
