@@ -26,13 +26,17 @@
 #include "game/logic/messages/ItemMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/scene/SceneActors.h"
+#include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/TaskExecutor.h"
+#include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TaskDialogue.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
+#include "game/ui/Common/ConfirmAwardFrame.h"
 #include "game/ui/Campaign/WeapConfirmFrame.h"
 #include "game/ui/Guide/AnimTipsFrame.h"
 #include "game/ui/Guide/DramaTipsFrame.h"
@@ -423,6 +427,15 @@ void giveRoster(RegistryTest& t) {
     });
 }
 
+// The main task 902 of the sample tasks, tracked in both task lists.
+void trackTask() {
+    TaskExecutor::getInstance()->setTraceLines(902, {Value::record({{"content", "Talk to the knight"}})});
+    const Value list = Value::list({Value::record({{"taskId", 902}, {"state", TaskStatus::UNFINISH}})});
+    TaskSystem::getInstance()->setSortTaskIdList(list);
+    TaskSystem::getInstance()->setSortPetTaskIdList(list);
+    TaskSystem::getInstance()->notifyTaskListUpdate();
+}
+
 // The sample state a window needs to draw what it shows, beyond the game's own (a level-30 hero
 // with gold and cash, and the walk's pets): `give` puts it in place once the window is loaded (an
 // offer, a record, a message the server sent), and `open`, where set, opens the window as its
@@ -462,7 +475,7 @@ const std::map<std::string, Sample> kSamples = {
     {"OnLineInteractionFrame",
      {{}, [](RegistryTest&, BaseWnd& w) { as<OnLineInteractionFrame>(w).showOnLineInteractionFrame(kFoxUid, 802); }}},
     // What the heads-up display shows only while it holds: a killer record, the stamina claim, a
-    // line on the world channel.
+    // task to track, an award, the name of the map entered, a line on the world channel.
     {"MainMenuStateFrame", {[](RegistryTest&) {
          BuffSystem::getInstance()->setActBuffInfo("killer", Value::list({Value("killer"), Value(1), Value::record({{"point", 40}})}));
      }, {}}},
@@ -471,6 +484,15 @@ const std::map<std::string, Sample> kSamples = {
          welfare->setShowGetPower(true);
          ActivitySystem::getInstance()->addActivity(welfare);
      }, {}}},
+    {"TaskTraceFrame", {[](RegistryTest&) { trackTask(); }, {}}},
+    {"PetTaskTraceFrame", {[](RegistryTest&) { trackTask(); }, {}}},
+    {"ConfirmAwardFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ConfirmAwardFrame>(w).addAwardInfo("SHOUTONG", 20, 1001); }}},
+    // The map's name comes half a second after the hero enters the map.
+    {"MapNameTipsFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         MapSystem::getInstance()->enterMap(10, 20, 20, 1, 1);
+         t.deliver(EventDefine::HERO_ENTER_SERVERMAP, Value::record({{"mapId", 10}}));
+         for (int ms = 0; ms < 1000 && !w.isVisible(); ms += kFrameMs) engine::engine().advance(kFrameMs);
+     }}},
     {"ChatTraceFrame", {[](RegistryTest& t) {
          t.deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [](G2C_CHANNEL_MSG& m) {
              m.channel = channelType::WORLD, m.roleId = 20001, m.name = "Wanderer", m.data = "Anyone for the sky tower?";
@@ -512,6 +534,8 @@ const std::map<std::string, Sample> kSamples = {
     {"FightAttackFrame", {{}, [](RegistryTest& t, BaseWnd&) {
          t.deliver(EventDefine::COMBAT_FIGHT_SHOW_SKILL, Value::record({{"skillId", 3001}, {"entryId", 18001}}));
      }}},
+    {"FightStartFrame", {[](RegistryTest&) { scene::Scene::get().models().define("effect_1", {{"play", 1000}}); },
+                         [](RegistryTest&, BaseWnd&) { windowHooks().callWindow("FightStartFrame", "onReplay", Value::table()); }}},
     {"FightSkillBoardFrame", {{}, [](RegistryTest&, BaseWnd&) {
          windowHooks().callWindow("FightSkillBoardFrame", "onShowSkill", Value::record({{"skillId", 1001}, {"entryId", kFox}}));
      }}},
