@@ -485,6 +485,8 @@ const std::map<std::string, Sample> kSamples = {
          ActivitySystem::getInstance()->addActivity(welfare);
      }, {}}},
     {"TaskTraceFrame", {[](RegistryTest&) { trackTask(); }, {}}},
+    // The level-up effect, a second long, which the window plays and closes at the end of.
+    {"MainLevelUpFrame", {[](RegistryTest&) { scene::Scene::get().models().define("effect_3", {{"play", 1000}}); }, {}}},
     {"PetTaskTraceFrame", {[](RegistryTest&) { trackTask(); }, {}}},
     {"ConfirmAwardFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ConfirmAwardFrame>(w).addAwardInfo("SHOUTONG", 20, 1001); }}},
     // The map's name comes half a second after the hero enters the map.
