@@ -302,8 +302,8 @@ bool runsControllers(const BaseWnd* w) {
 }
 
 // How much of a window a player sees, cheaply, without drawing it: every shown control that draws
-// (a draw operation, a title or rows of rich text) counts its area on the screen times its alpha down the tree. It
-// grows while the window slides or fades in and falls while it fades or slides out.
+// (a draw operation, a title or rows of rich text) counts its area on the screen times its alpha
+// down the tree. It grows while the window slides or fades in and falls while it fades or slides out.
 double presence(const ui::Control* c, float alpha = 1) {
     if (!c->isVisible()) return 0;
     alpha *= c->alpha() / 255.0f;
@@ -341,7 +341,6 @@ Settled settle(BaseWnd* w) {
         const double now = presence(w->getRootFrame());
         if (now > most * kNewHeight || (atTheEnd && now >= most)) {
             out.fullest = renderer.render(w->getRootFrame());
-
             out.pictured = true;
             most = now;
         }
