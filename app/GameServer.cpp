@@ -21,6 +21,8 @@
 #include <filesystem>
 
 #include "UpdateServer.h"
+#include "core/Text.h"
+#include "game-server/Fields.h"
 #include "game-server/ServerParts.h"
 #include "game-server/Text.h"
 #include "game-server/World.h"
@@ -35,7 +37,6 @@ using namespace server_limits;
 using secrets::randomHex;
 using secrets::sameSecret;
 using text::readText;
-using text::validUtf8;
 
 namespace {
 
@@ -293,68 +294,78 @@ std::string GameServer::newRandomHex() const { return randomHex(16); }
 
 // ---- state ----
 
+std::string GameServer::State::check() const {
+    for (size_t i = 0; i < accounts.size(); ++i) {
+        const Account& a = accounts[i];
+        const std::string at = "accounts[" + std::to_string(i) + "]: ";
+        if (!fitName(a.name)) return at + "a name of 1 to 64 bytes of UTF-8";
+        if (a.uid.empty() || a.salt.empty() || a.digest.empty()) return at + "a uid, a salt and a digest";
+        if (a.rounds < 1 || a.rounds > kMaxRounds) return at + "rounds out of range";
+    }
+    for (size_t i = 0; i < roles.size(); ++i)
+        if (!fitName(roles[i].name) || roles[i].uid.empty())
+            return "roles[" + std::to_string(i) + "]: a uid and a name of 1 to 64 bytes of UTF-8";
+    return "";
+}
+
+bool GameServer::readState(const std::string& text, State& out, std::string& error) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not JSON";
+        return false;
+    }
+    // A role of a state written before roles kept their creation time reads as made at 0: the
+    // time is not known, and the load time would pass an old role off as a new one.
+    State read;
+    if (!fromJson(j, read, error)) return false;
+    if (std::string why = read.check(); !why.empty()) {
+        error = why;
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
+
+std::string GameServer::stateText(const State& state) {
+    // The writer refuses a text that is not UTF-8 by throwing; nothing unchecked should reach it,
+    // but a state it cannot write must fail the change that made it, not the server.
+    try {
+        return toJson(state).dump(1) + "\n";
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
 bool GameServer::loadState() {
     if (options_.stateDir.empty()) return true;
     fs::path file = fs::path(options_.stateDir) / kStateFile;
     std::error_code ec;
     if (!fs::exists(file, ec)) return true;
-    std::string text;
-    std::string where = "state " + file.string() + ": ";
-    if (!readText(file.string(), text)) {
-        error_ = where + "cannot be read";
+    std::string text, why;
+    State state;
+    // The file is left as it is: a server that went on would write its empty state over it.
+    if (!readText(file.string(), text)) why = "cannot be read";
+    else readState(text, state, why);
+    if (!why.empty()) {
+        error_ = "state " + file.string() + ": " + why;
         return false;
     }
-    try {
-        auto j = nlohmann::json::parse(text);
-        for (const auto& a : j.at("accounts")) {
-            auto acc = std::make_unique<Account>();
-            acc->name = a.at("name").get<std::string>();
-            acc->uid = a.at("uid").get<std::string>();
-            acc->salt = a.at("salt").get<std::string>();
-            acc->digest = a.at("digest").get<std::string>();
-            acc->rounds = a.at("rounds").get<int>();
-            if (acc->rounds < 1 || acc->rounds > kMaxRounds) throw std::runtime_error("rounds out of range");
-            accounts_.push_back(std::move(acc));
-        }
-        // A role of a state written before roles kept their creation time reads as made at 0: the
-        // time is not known, and the load time would pass an old role off as a new one.
-        for (const auto& r : j.at("roles"))
-            roles_.push_back({r.at("id").get<int32_t>(), r.at("uid").get<std::string>(), r.at("serverId").get<int32_t>(),
-                              r.at("name").get<std::string>(), r.at("level").get<int32_t>(),
-                              r.at("body").get<int32_t>(), r.value("createTime", uint32_t{0})});
-        for (const auto& l : j.at("lastRoles"))
-            lastRoles_[{l.at("uid").get<std::string>(), l.at("serverId").get<int32_t>()}] = l.at("roleId").get<int32_t>();
-    } catch (const std::exception& e) {
-        // The file is left as it is: a server that went on would write its empty state over it.
-        error_ = where + e.what();
-        accounts_.clear();
-        roles_.clear();
-        lastRoles_.clear();
-        return false;
-    }
+    for (Account& a : state.accounts) accounts_.push_back(std::make_unique<Account>(std::move(a)));
+    roles_ = std::move(state.roles);
+    for (const State::LastRole& l : state.lastRoles) lastRoles_[{l.uid, l.serverId}] = l.roleId;
     return true;
 }
 
 // Written whole beside the file and renamed over it, so a crash leaves the old state. Called with
-// the mutex held.
+// the mutex held; false, with nothing written, when the state cannot be written or kept.
 bool GameServer::saveState() {
     if (options_.stateDir.empty()) return true;
-    nlohmann::ordered_json accounts = nlohmann::ordered_json::array(), roles = nlohmann::ordered_json::array(),
-                           last = nlohmann::ordered_json::array();
-    for (const auto& a : accounts_)
-        accounts.push_back(
-            {{"name", a->name}, {"uid", a->uid}, {"salt", a->salt}, {"digest", a->digest}, {"rounds", a->rounds}});
-    for (const auto& r : roles_)
-        roles.push_back({{"id", r.id},
-                         {"uid", r.uid},
-                         {"serverId", r.serverId},
-                         {"name", r.name},
-                         {"level", r.level},
-                         {"body", r.body},
-                         {"createTime", r.createTime}});
-    for (const auto& [k, id] : lastRoles_) last.push_back({{"uid", k.first}, {"serverId", k.second}, {"roleId", id}});
-    std::string text = nlohmann::ordered_json{{"accounts", accounts}, {"roles", roles}, {"lastRoles", last}}.dump(1) + "\n";
-    return text::writeAtomically((fs::path(options_.stateDir) / kStateFile).string(), text);
+    State state;
+    for (const auto& a : accounts_) state.accounts.push_back(*a);
+    state.roles = roles_;
+    for (const auto& [k, id] : lastRoles_) state.lastRoles.push_back({k.first, k.second, id});
+    const std::string text = stateText(state);
+    return !text.empty() && text::writeAtomically((fs::path(options_.stateDir) / kStateFile).string(), text);
 }
 
 // ---- TCP ----
@@ -446,8 +457,11 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
         RoleCreateResultBody out;
         const uint32_t now = serverNow();
         if (c.uid.empty()) out.result = loginResult::NOT_AUTHED;
-        else if (in.name.empty() || in.name.size() > kMaxFieldBytes || !validUtf8(in.name)) out.result = loginResult::BAD_NAME;
-        else {
+        else if (!fitName(in.name)) {
+            // The name is neither kept nor echoed: the answer carries no role, the log line no name.
+            out.result = loginResult::BAD_NAME;
+            e.note = isUtf8(in.name) ? "refused: a name of 1 to 64 bytes" : "refused: the name is not UTF-8";
+        } else {
             std::lock_guard lock(mutex_);
             int32_t next = kFirstRoleId;
             size_t mine = 0;
@@ -492,8 +506,18 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
                 out.gameIp = "127.0.0.1";
                 out.gamePort = gamePort_;
                 out.sessionKey = key;
-                lastRoles_[{c.uid, c.serverId}] = in.roleId;
-                if (!saveState()) e.note = "last role not kept";
+                // The entry goes on when the last role cannot be kept, but memory keeps what the
+                // file holds.
+                const auto where = std::make_pair(c.uid, c.serverId);
+                const auto kept = lastRoles_.find(where);
+                const std::optional<int32_t> before =
+                    kept != lastRoles_.end() ? std::optional<int32_t>(kept->second) : std::nullopt;
+                lastRoles_[where] = in.roleId;
+                if (!saveState()) {
+                    e.note = "last role not kept";
+                    if (before) lastRoles_[where] = *before;
+                    else lastRoles_.erase(where);
+                }
             }
         }
         send(c, LoginOpcodes::L2C_ROLE_ENTER, out);
@@ -582,8 +606,15 @@ void GameServer::serve(int fd, Channel channel) {
         }
         uint16_t id = static_cast<uint16_t>(frame[0] | frame[1] << 8);
         c.note.clear();
-        if (channel == Channel::Login) onLoginMessage(c, id, frame);
-        else onGameMessage(connection, id, frame);
+        // A handler that throws (memory, a thread that cannot start) has changed nothing it did not
+        // undo; the message is dropped with its line and the connection goes on.
+        try {
+            if (channel == Channel::Login) onLoginMessage(c, id, frame);
+            else onGameMessage(connection, id, frame);
+        } catch (const std::exception& ex) {
+            const char* name = messageName(id);
+            record({ch, name ? name : std::to_string(id), -1, c.account, std::string("failed, dropped: ") + ex.what()});
+        }
         if (c.closeAfter > 0 && ++c.answered >= c.closeAfter) {
             record({ch, "frame", -1, c.account, "close-after fault, closed"});
             break;
@@ -637,12 +668,19 @@ void GameServer::acceptLoop(Listener& l) {
         }
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        Slot& s = slots_.emplace_back();
         Channel channel = l.channel;
-        s.thread = std::thread([this, fd, channel, &s] {
-            serve(fd, channel);
-            s.done = true;
-        });
+        try {
+            Slot& s = slots_.emplace_back();
+            s.thread = std::thread([this, fd, channel, &s] {
+                serve(fd, channel);
+                s.done = true;
+            });
+        } catch (const std::exception& ex) {
+            // No thread to serve it: the connection is closed and the listener goes on.
+            if (!slots_.empty() && !slots_.back().thread.joinable()) slots_.pop_back();
+            ::close(fd);
+            record({ch, "connect", -1, "", std::string("not served, closed: ") + ex.what()});
+        }
     }
 }
 
@@ -711,7 +749,13 @@ bool GameServer::start() {
     login_.thread = std::thread([this] { acceptLoop(login_); });
     game_.thread = std::thread([this] { acceptLoop(game_); });
     timedThread_ = std::thread([this] {
-        while (pause(kTimedPumpMs)) world_->pumpTimed();
+        while (pause(kTimedPumpMs)) {
+            try {
+                world_->pumpTimed();
+            } catch (const std::exception& ex) {
+                record({"game", "timed", -1, "", std::string("failed: ") + ex.what()});
+            }
+        }
     });
     // stop() does nothing to the HTTP loop until it runs, so a quick stop could otherwise hang the join.
     for (int i = 0; i < 5000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -52,6 +52,16 @@ public:
         int32_t level = 1;
         int32_t body = 0;
         uint32_t createTime = 0;  // server time of the creation; 0 for a role older than the field
+        template <class V>
+        void fields(V& v) {
+            v("id", id);
+            v("uid", uid);
+            v("serverId", serverId);
+            v("name", name);
+            v("level", level);
+            v("body", body);
+            v("createTime", createTime);
+        }
     };
     // One notice of the notice service's two answers (GET /vomk/common/get_notice_info.php, the list;
     // GET /vomk/common/get_notice_detail.php?id=ID, one notice).
@@ -140,8 +150,10 @@ public:
 
     std::vector<Role> roles() const;
 
-    // The notices both notice answers serve, in list order.
-    void setNotices(std::vector<Notice> notices);
+    // The notices both notice answers serve, in list order. One that cannot be served whole (an id
+    // of other characters, a text that is not UTF-8, a detail text that does not fit between quotes)
+    // is dropped with a log line; the number kept.
+    size_t setNotices(std::vector<Notice> notices);
     std::string noticeListJson() const;
     // The detail answer of a notice, or nothing when no notice has that id.
     std::optional<std::string> noticeDetailJson(const std::string& id) const;
@@ -196,6 +208,12 @@ public:
 
     struct Connection;
     struct Account;
+    struct State;
+    // state.json's text read strictly (every field of its type and range, every text UTF-8, every
+    // name one the server would take): false with the reason when it is not sound.
+    static bool readState(const std::string& text, State& out, std::string& error);
+    // The text of a state; empty when it cannot be written.
+    static std::string stateText(const State& state);
 
 private:
     enum class Channel { Login, Game };
@@ -228,7 +246,9 @@ private:
 
     // The HTTP side.
     void serveHttp();
-    std::string accountAnswer(bool create, const std::string& body, std::string& account, int& result);
+    // The answer to a registration or an authentication; the log entry gets the account, the
+    // result (-1 when the state could not be kept) and why a request was refused.
+    std::string accountAnswer(bool create, const std::string& body, Entry& e);
 
     // State.
     bool loadState();

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "game-server/Features.h"
+#include "core/Text.h"
 #include "game-server/Text.h"
 #include "game/logic/Defines.h"
 
@@ -46,7 +47,7 @@ void sendWaiting(Answer& a) {
 void sendLine(Answer& a) {
     ChannelSendBody in;
     if (!a.read(in)) return;
-    if (in.data.empty() || in.data.size() > kMaxLineBytes || !text::validUtf8(in.data))
+    if (in.data.empty() || in.data.size() > kMaxLineBytes || !isUtf8(in.data))
         return a.refuse("a text of 1 to 256 bytes of UTF-8");
     static const std::set<int32_t> spoken = {channelType::WORLD, channelType::FACTION, channelType::TEAM,
                                              channelType::SCHOOL, channelType::UNION, channelType::CHAT,

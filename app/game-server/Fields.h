@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Text.h"
 #include "game-server/Text.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/ItemWire.h"
@@ -128,7 +129,7 @@ bool readScalar(const Json& in, T& out, std::string& error, const std::string& a
     } else {
         if (!in.is_string()) return fail("not a text");
         out = in.get<std::string>();
-        if (!text::validUtf8(out)) return fail("not UTF-8");
+        if (!isUtf8(out)) return fail("not UTF-8");
     }
     return true;
 }
@@ -261,7 +262,7 @@ bool readCell(const std::string& cell, T& out) {
         out = static_cast<T>(std::strtod(cell.c_str(), &end));
         return end && !*end && std::isfinite(out);
     } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, String64k>) {
-        if (!text::validUtf8(cell)) return false;
+        if (!isUtf8(cell)) return false;
         out = cell;
         return true;
     } else if constexpr (netfields::IsVector<T>::value && std::is_integral_v<typename T::value_type>) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "UpdateServer.h"
+#include "core/Text.h"
 #include "game-server/ServerParts.h"
 #include "game-server/Text.h"
 
@@ -16,7 +17,6 @@ using secrets::digestOf;
 using secrets::randomHex;
 using secrets::sameSecret;
 using text::parseForm;
-using text::validUtf8;
 
 namespace {
 constexpr const char* kNoticeListPath = "/vomk/common/get_notice_info.php";
@@ -24,21 +24,24 @@ constexpr const char* kNoticeDetailPath = "/vomk/common/get_notice_detail.php";
 constexpr int kFirstUid = 100001;
 }  // namespace
 
-// The answer to a registration or an authentication; `result` -1 when the state could not be kept
-// (answered with 500).
-std::string GameServer::accountAnswer(bool create, const std::string& body, std::string& account, int& result) {
+std::string GameServer::accountAnswer(bool create, const std::string& body, Entry& e) {
     std::map<std::string, std::string> form;
     auto refuse = [&](int code) {
-        result = code;
+        e.result = code;
         return nlohmann::json{{"result", code}}.dump();
     };
     if (!parseForm(body, form) || !form.count("account") || !form.count("password")) return refuse(4);
     const std::string& name = form["account"];
     const std::string& password = form["password"];
-    if (name.empty() || password.empty() || name.size() > kMaxFieldBytes || password.size() > kMaxFieldBytes ||
-        !validUtf8(name))
+    if (!fitName(name) || password.empty() || password.size() > kMaxFieldBytes) {
+        // The name is neither kept nor echoed: the log line says only what was wrong with it.
+        e.note = isUtf8(name) ? "refused: a name and a password of 1 to 64 bytes" : "refused: the name is not UTF-8";
         return refuse(4);
-    account = name;
+    }
+    e.account = name;
+    // Made first: a registration kept without its token would answer 500 yet hold the name.
+    const std::string token = newRandomHex();
+    if (token.empty()) return refuse(-1);
 
     std::string uid;
     if (create) {
@@ -68,14 +71,12 @@ std::string GameServer::accountAnswer(bool create, const std::string& body, std:
         if (!sameSecret(digestOf(password, known.salt, known.rounds), known.digest)) return refuse(3);
         uid = known.uid;
     }
-    std::string token = newRandomHex();
-    if (token.empty()) return refuse(-1);
     {
         std::lock_guard lock(mutex_);
         tokens_.emplace_back(token, uid);
         if (tokens_.size() > kMaxTokens) tokens_.erase(tokens_.begin());
     }
-    result = 0;
+    e.result = 0;
     return nlohmann::ordered_json{{"result", 0}, {"uid", uid}, {"token", token}}.dump();
 }
 
@@ -86,7 +87,7 @@ void GameServer::serveHttp() {
     s.set_payload_max_length(64 * 1024);
     // Every answer goes through here: the faults of its path, the JSON, the log line.
     auto reply = [this](const httplib::Request& req, httplib::Response& res,
-                        const std::function<std::string(std::string&, int&)>& make) {
+                        const std::function<std::string(Entry&)>& make) {
         Entry e{"http", req.path, 0, "", ""};
         Fault f;
         if (takeFault(FaultKind::Status, req.path, f)) {
@@ -96,7 +97,18 @@ void GameServer::serveHttp() {
             e.note = "status";
             return record(std::move(e));
         }
-        std::string json = make(e.account, e.result);
+        // An answer that cannot be made (a text its writer refuses, memory) is a 500 with its line;
+        // the handler has undone what it changed.
+        std::string json;
+        try {
+            json = make(e);
+        } catch (const std::exception& ex) {
+            res.status = 500;
+            res.set_content("failed\n", "text/plain");
+            e.result = 500;
+            e.note = std::string("failed: ") + ex.what();
+            return record(std::move(e));
+        }
         if (e.result < 0) {
             res.status = 500;
             e.result = 500;
@@ -117,28 +129,28 @@ void GameServer::serveHttp() {
     };
     auto account = [this, reply](bool create) {
         return [this, reply, create](const httplib::Request& req, httplib::Response& res) {
-            reply(req, res, [&](std::string& name, int& result) {
+            reply(req, res, [&](Entry& e) {
                 std::string type = req.get_header_value("Content-Type");
                 if (!type.empty() && type.rfind("application/x-www-form-urlencoded", 0) != 0) {
-                    result = 4;
+                    e.result = 4;
                     return nlohmann::json{{"result", 4}}.dump();
                 }
-                return accountAnswer(create, req.body, name, result);
+                return accountAnswer(create, req.body, e);
             });
         };
     };
     s.Post("/account/register", account(true));
     s.Post("/account/auth", account(false));
     s.Get("/serverlist", [this, reply](const httplib::Request& req, httplib::Response& res) {
-        reply(req, res, [this](std::string&, int&) { return serverListJson(); });
+        reply(req, res, [this](Entry&) { return serverListJson(); });
     });
     s.Get(kNoticeListPath, [this, reply](const httplib::Request& req, httplib::Response& res) {
-        reply(req, res, [this](std::string&, int&) { return noticeListJson(); });
+        reply(req, res, [this](Entry&) { return noticeListJson(); });
     });
     s.Get(kNoticeDetailPath, [this, reply](const httplib::Request& req, httplib::Response& res) {
-        reply(req, res, [this, &req](std::string&, int& result) {
+        reply(req, res, [this, &req](Entry& e) {
             std::optional<std::string> detail = noticeDetailJson(req.get_param_value("id"));
-            if (!detail) result = 404;
+            if (!detail) e.result = 404;
             return detail.value_or("{}");
         });
     });

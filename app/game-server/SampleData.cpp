@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/Text.h"
 #include "game-server/ServerParts.h"
 #include "game-server/Text.h"
 #include "game/logic/TableUtil.h"
@@ -16,7 +17,6 @@ using namespace server_limits;
 using text::CsvTable;
 using text::parseNumber;
 using text::readText;
-using text::validUtf8;
 
 bool GameServer::readServers(const std::string& path, std::vector<Server>& out, std::string& error) {
     CsvTable t;
@@ -27,7 +27,7 @@ bool GameServer::readServers(const std::string& path, std::vector<Server>& out, 
         std::string isNew = t.cell(i, "IsNew");
         s.name = t.cell(i, "ServerName");
         if (!parseNumber(t.cell(i, "ServerID"), s.id) || !parseNumber(t.cell(i, "State"), s.state) || s.name.empty() ||
-            !validUtf8(s.name)) {
+            !isUtf8(s.name)) {
             error = path + ":" + std::to_string(i + 1) + ": a server needs ServerID, ServerName (UTF-8) and State";
             return false;
         }
@@ -57,6 +57,19 @@ bool fitsBetweenQuotes(const std::string& text) {
 }
 }  // namespace
 
+namespace {
+// Why a notice cannot be served as it stands ("" when it can): every text goes out whole, so none
+// may be cut or replaced on the way.
+std::string noticeFault(const GameServer::Notice& n) {
+    if (!validNoticeId(n.id)) return "a notice needs an id (letters, digits, - and _)";
+    if (!isUtf8(n.title)) return "its title is not UTF-8";
+    if (!isUtf8(n.url)) return "its url is not UTF-8";
+    if (!isUtf8(n.txt)) return "its text is not UTF-8";
+    if (!fitsBetweenQuotes(n.txt)) return "its text holds a control character, a bare quote or a backslash at its end";
+    return "";
+}
+}  // namespace
+
 bool GameServer::readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error) {
     CsvTable t;
     const std::string path = dir + "/notices.csv";
@@ -66,25 +79,33 @@ bool GameServer::readNotices(const std::string& dir, std::vector<Notice>& out, s
         Notice n;
         n.id = t.cell(i, "id"), n.title = t.cell(i, "title"), n.url = t.cell(i, "url");
         const std::string at = path + ":" + std::to_string(i + 1) + ": ";
-        if (!validNoticeId(n.id) || !parseNumber(t.cell(i, "important"), n.important) || !validUtf8(n.title)) {
-            error = at + "a notice needs an id (letters, digits, - and _), important and a UTF-8 title";
+        if (!validNoticeId(n.id) || !parseNumber(t.cell(i, "important"), n.important)) {
+            error = at + "a notice needs an id (letters, digits, - and _) and important";
             return false;
         }
-        if (readText(dir + "/" + n.id + ".txt", n.txt)) {
+        if (readText(dir + "/" + n.id + ".txt", n.txt))
             while (!n.txt.empty() && (n.txt.back() == '\n' || n.txt.back() == '\r')) n.txt.pop_back();
-            if (!fitsBetweenQuotes(n.txt) || !validUtf8(n.txt)) {
-                error = at + n.id + ".txt holds a control character, a bare quote or a backslash at its end";
-                return false;
-            }
+        if (std::string why = noticeFault(n); !why.empty()) {
+            error = at + "notice " + n.id + ": " + why;
+            return false;
         }
         out.push_back(std::move(n));
     }
     return true;
 }
 
-void GameServer::setNotices(std::vector<Notice> notices) {
+size_t GameServer::setNotices(std::vector<Notice> notices) {
+    // A notice that could not be served is dropped with its line, by its place in the list: its
+    // texts are not echoed.
+    std::vector<Notice> kept;
+    for (size_t i = 0; i < notices.size(); ++i) {
+        if (std::string why = noticeFault(notices[i]); !why.empty())
+            record({"http", "notices", -1, "", "notice " + std::to_string(i + 1) + " dropped: " + why});
+        else kept.push_back(std::move(notices[i]));
+    }
     std::lock_guard lock(mutex_);
-    notices_ = std::move(notices);
+    notices_ = std::move(kept);
+    return notices_.size();
 }
 
 std::string GameServer::noticeListJson() const {
@@ -113,6 +134,10 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
     for (size_t i = 1; i < t.rows.size(); ++i) {
         std::string kind = t.cell(i, "kind"), name = t.cell(i, "name"), value = t.cell(i, "value");
         std::string at = path + ":" + std::to_string(i + 1) + ": ";
+        if (!isUtf8(name) || !isUtf8(value)) {
+            error = at + "a name and a value of UTF-8";
+            return false;
+        }
         if (kind == "text") {
             out.texts.push_back({name, value});
             continue;

@@ -6,8 +6,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "GameServer.h"
+#include "core/Text.h"
 
 namespace rpg::tools {
 
@@ -18,6 +20,41 @@ struct GameServer::Account {
     std::string name, uid;
     std::string salt, digest;  // hex
     int rounds = 0;
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("uid", uid);
+        v("salt", salt);
+        v("digest", digest);
+        v("rounds", rounds);
+    }
+};
+
+// state.json: the accounts, the roles and the last played role of each account and server.
+struct GameServer::State {
+    struct LastRole {
+        std::string uid;
+        int32_t serverId = 0;
+        int32_t roleId = 0;
+        template <class V>
+        void fields(V& v) {
+            v("uid", uid);
+            v("serverId", serverId);
+            v("roleId", roleId);
+        }
+    };
+    std::vector<Account> accounts;
+    std::vector<Role> roles;
+    std::vector<LastRole> lastRoles;
+    template <class V>
+    void fields(V& v) {
+        v("accounts", accounts);
+        v("roles", roles);
+        v("lastRoles", lastRoles);
+    }
+    // What makes a read state unsound ("" when it is sound): a name the server would not take, a
+    // record without its uid, salt or digest, rounds out of range.
+    std::string check() const;
 };
 
 // One client connection, on its own thread. Answers of other threads (a chat line, a timed event)
@@ -41,6 +78,10 @@ inline constexpr int kMinRounds = 10000;
 inline constexpr int kMaxRounds = 10000000;
 inline constexpr int kSaltBytes = 16;
 inline constexpr size_t kMaxTokens = 1024;  // the oldest give way
+// An account or role name the server takes: 1 to 64 bytes of UTF-8.
+inline bool fitName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxFieldBytes && isUtf8(name);
+}
 }  // namespace server_limits
 
 namespace secrets {

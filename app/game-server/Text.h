@@ -8,8 +8,8 @@
 namespace rpg::tools::text {
 
 // The plain text helpers of the local game server: what its data files, forms and state files need.
-
-bool validUtf8(const std::string& s);
+// Text is checked for UTF-8 with the core's strict `isUtf8` (core/Text.h), the one check the
+// client uses too, so that nothing the server keeps is refused later by its JSON writer.
 
 // Percent-decoding of a form value ("+" is a space); false for a broken escape.
 bool formDecode(const std::string& in, std::string& out);

@@ -135,22 +135,32 @@ bool GameWorld::start(const std::string& dataDir, const std::string& stateDir, u
         const std::string file = entry.path().filename().string();
         int32_t roleId = 0;
         if (entry.path().extension() != ".json" || !text::parseNumber(entry.path().stem().string(), roleId)) continue;
-        std::string bytes;
-        Json j;
-        if (text::readText(entry.path().string(), bytes)) j = Json::parse(bytes, nullptr, false);
-        if (!j.is_object()) {
-            // Left as it is: a server that went on would write the sample over the role's state.
-            error = "state " + entry.path().string() + ": not a JSON object";
+        std::string bytes, why;
+        // Left as it is when unsound: a server that went on would write the sample over the role's state.
+        if (!text::readText(entry.path().string(), bytes)) why = "cannot be read";
+        else loadRole(roleId, bytes, why);
+        if (!why.empty()) {
+            error = "state " + entry.path().string() + ": " + why;
             return false;
         }
-        for (const auto& [key, type] : parts_)
-            if (j.contains(key))
-                if (std::string why = type.check(j[key]); !why.empty()) {
-                    error = "state " + entry.path().string() + ": " + key + ": " + why;
-                    return false;
-                }
-        roles_[roleId] = std::move(j);
     }
+    return true;
+}
+
+bool GameWorld::loadRole(int32_t roleId, const std::string& bytes, std::string& error) {
+    Json j = Json::parse(bytes, nullptr, false);
+    if (!j.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    for (const auto& [key, type] : parts_)
+        if (j.contains(key))
+            if (std::string why = type.check(j[key]); !why.empty()) {
+                error = key + ": " + why;
+                return false;
+            }
+    std::lock_guard lock(state_);
+    roles_[roleId] = std::move(j);
     return true;
 }
 
@@ -212,9 +222,15 @@ void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_
     {
         std::lock_guard lock(state_);
         Answer a(*this, session, request, frame);
-        handler(a);
-        std::string why;
-        if (!a.refused() && !commit(a, why)) a.refuse(why);
+        // A handler or a commit that throws leaves the role's state as it was (parts are working
+        // copies until the commit's last step) and is refused like any other failure.
+        try {
+            handler(a);
+            std::string why;
+            if (!a.refused() && !commit(a, why)) a.refuse(why);
+        } catch (const std::exception& ex) {
+            a.refuse(std::string("failed: ") + ex.what());
+        }
         e.note = a.notes();
         if (a.refused()) e.result = -1;
         else out = std::move(a.out_);

@@ -240,6 +240,9 @@ public:
     // Reads the features' data and tables from `dataDir` (empty: none) and the roles' state files from
     // `stateDir` (empty: memory only); false with `error` when one cannot be read or is unsound.
     bool start(const std::string& dataDir, const std::string& stateDir, uint32_t startTime, std::string& error);
+    // Reads a role's state file (as start() does for each one): a JSON object whose parts read as
+    // their records and pass their checks; false with the reason, the role's state unchanged, when not.
+    bool loadRole(int32_t roleId, const std::string& bytes, std::string& error);
     void setHero(HeroInfoUpdateBody hero);
     // The hero record the role enters with: hero.csv, the role's id, name and body, and its changed numbers.
     HeroInfoUpdateBody heroOf(int32_t roleId, const std::string& name, int32_t body);
