@@ -36,8 +36,17 @@ $build_only && exit 0
 # The largest input of a target's ordinary run; targets not named take libFuzzer's own choice.
 max_len() {
   case $1 in
-    csv | reslist | net | tcp | netmsg | notice | download | config) echo 1024 ;;
+    csv | reslist | net | tcp | netmsg | notice | download | config | form | server_frames) echo 1024 ;;
+    range) echo 256 ;;
     *) echo 0 ;;
+  esac
+}
+
+# Flags of a target's own: the game server's threads allocate and free across inputs, which
+# libFuzzer's check for leaks after each input would take for leaks, and slow down to a crawl.
+extra_args() {
+  case $1 in
+    server_frames) echo -detect_leaks=0 ;;
   esac
 }
 
@@ -65,6 +74,8 @@ run_one() {
   local args=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1
               -artifact_prefix="$logs/$3-")
   [ "$len" = 0 ] || args+=(-max_len="$len")
+  # shellcheck disable=SC2207
+  args+=($(extra_args "$name"))
   [ -f "fuzz/dicts/$name.dict" ] && args+=(-dict="fuzz/dicts/$name.dict")
   mkdir -p "$corpus"
   local dirs=("$corpus")

@@ -16,6 +16,8 @@
 
 #include "GameServer.h"
 #include "ServerWire.h"
+#include "core/Text.h"
+#include "game-server/ServerParts.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/LoginWire.h"
@@ -38,6 +40,39 @@ bool isKey(const std::string& s) {
 struct Account {
     std::string uid, token;
 };
+
+// Each form of bytes that is not UTF-8, as a text from a peer may hold it. The JSON writer refuses
+// every one of them, so the server must refuse them where they come in.
+struct BadUtf8 {
+    const char* what;
+    std::string bytes;
+};
+const BadUtf8 kBadUtf8[] = {
+    {"C0 80, an overlong zero", "\xC0\x80"},
+    {"E0 80 80, an overlong zero", "\xE0\x80\x80"},
+    {"ED A0 80, a surrogate", "\xED\xA0\x80"},
+    {"F4 90 80 80, past U+10FFFF", "\xF4\x90\x80\x80"},
+    {"F5 lead", "\xF5\x80\x80\x80"},
+    {"F6 lead", "\xF6\x80\x80\x80"},
+    {"F7 lead", "\xF7\x80\x80\x80"},
+    {"a lone continuation byte", "\x80"},
+    {"a sequence cut at the end", "\xE4\xBD"},
+};
+// A name holding the bad bytes between letters (the cut sequence at its very end).
+std::string badName(const BadUtf8& b, const std::string& base) {
+    return base + b.bytes + (b.bytes == "\xE4\xBD" ? "" : "x");
+}
+
+std::string percentEncoded(const std::string& s) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        out += '%';
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
 
 class GameServerTest : public ::testing::Test {
 protected:
@@ -129,6 +164,9 @@ protected:
         EnterGameAnswerBody answer;
         return GameServer::unpack(frame->data(), frame->size(), answer, why) ? answer.result : -1;
     }
+    // A round trip on the connection that changes nothing: its messages are handled in order, so
+    // the log lines of those before it are written once its answer is in.
+    void sync(Wire& w) { EXPECT_EQ(create(w, "").result, loginResult::BAD_NAME); }
     bool logged(const std::string& needle) {
         for (const auto& e : server->log())
             if (e.line().find(needle) != std::string::npos) return true;
@@ -388,13 +426,148 @@ TEST_F(GameServerTest, StateSurvivesARestartAndHoldsNoSecret) {
 
 TEST_F(GameServerTest, AStateFileThatCannotBeReadStopsTheStartAndIsKept) {
     server.reset();
-    test::writeFile(dir + "state/state.json", "{\"accounts\": [");
-    GameServer::Options o;
-    o.stateDir = dir + "state";
-    GameServer broken(o);
-    EXPECT_FALSE(broken.start());
-    EXPECT_NE(broken.error().find("state.json"), std::string::npos);
-    EXPECT_EQ(readFile(dir + "state/state.json"), "{\"accounts\": [");
+    const std::string account = R"({"name": "ann", "uid": "100001", "salt": "00", "digest": "00", "rounds": 10000})";
+    auto withRole = [&](const std::string& role) {
+        return R"({"accounts": [)" + account + R"(], "roles": [)" + role + R"(], "lastRoles": []})";
+    };
+    const std::string role = R"("uid": "100001", "serverId": 1, "level": 1, "body": 18000)";
+    struct Case {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"{\"accounts\": [", "not JSON"},
+        {withRole(R"({"id": 10001, "name": "K)" + std::string("\xC0\x80") + "\", " + role + "}"), "not JSON"},  // the parser's own check
+        {withRole(R"({"id": 10001, "name": "K\ud800", )" + role + "}"), "not JSON"},     // a lone surrogate escape
+        {withRole(R"({"id": 1e300, "name": "K", )" + role + "}"), "roles[0].id: not a whole number"},
+        {withRole(R"({"id": 4294967297, "name": "K", )" + role + "}"), "roles[0].id: out of range"},
+        {withRole(R"({"id": 10001, "name": "", )" + role + "}"), "roles[0]: a uid and a name"},
+        {withRole(R"({"id": 10001, "name": ")" + std::string(65, 'k') + "\", " + role + "}"), "roles[0]: a uid and a name"},
+        {withRole(R"({"id": 10001, "name": "K", "nick": "x", )" + role + "}"), "no field \"nick\""},
+        {R"({"accounts": [{"name": "ann", "uid": "1", "salt": "00", "digest": "00", "rounds": 0}]})", "rounds out of range"},
+        {R"({"accounts": [{"name": "ann", "uid": "1", "rounds": 10000}]})", "a uid, a salt and a digest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::writeFile(dir + "state/state.json", c.text);
+        GameServer::Options o;
+        o.stateDir = dir + "state";
+        GameServer broken(o);
+        EXPECT_FALSE(broken.start());
+        EXPECT_NE(broken.error().find("state.json"), std::string::npos);
+        EXPECT_NE(broken.error().find(c.why), std::string::npos) << broken.error();
+        EXPECT_EQ(readFile(dir + "state/state.json"), c.text);
+    }
+    // The same records, sound, read and write back as they were.
+    GameServer::State state;
+    std::string error;
+    const std::string sound = withRole(R"({"id": 10001, "name": "骑士", )" + role + ", \"createTime\": 5}");
+    ASSERT_TRUE(GameServer::readState(sound, state, error)) << error;
+    ASSERT_EQ(state.roles.size(), 1u);
+    EXPECT_EQ(state.roles[0].name, "骑士");
+    EXPECT_EQ(nlohmann::json::parse(GameServer::stateText(state)), nlohmann::json::parse(sound));
+}
+
+TEST_F(GameServerTest, NamesThatAreNotUtf8AreRefusedAndTheServerGoesOn) {
+    int n = 0;
+    for (const BadUtf8& b : kBadUtf8) {
+        SCOPED_TRACE(b.what);
+        const std::string good = "good" + std::to_string(++n);
+        // An account name: refused with result 4, neither kept nor logged, and the next one registers.
+        for (const char* path : {"/account/register", "/account/auth"}) {
+            auto j = account(path, "account=" + percentEncoded(badName(b, "acc")) + "&password=pw");
+            ASSERT_TRUE(j.is_object()) << path;
+            EXPECT_EQ(j.value("result", -1), 4) << path;
+            EXPECT_FALSE(j.contains("token"));
+        }
+        EXPECT_TRUE(logged("http /account/register 4 [refused: the name is not UTF-8]"));
+        Account a = registered(good, "pw");
+        ASSERT_FALSE(a.token.empty());
+
+        // A role name: BAD_NAME with no role, nothing kept; a good name, its entry and its game follow.
+        auto login = loggedIn(a, 1);
+        RoleCreateResultBody refused = create(*login, badName(b, "K"));
+        EXPECT_EQ(refused.result, loginResult::BAD_NAME);
+        EXPECT_EQ(refused.role.id, 0);
+        sync(*login);
+        EXPECT_TRUE(logged("login C2L_ROLE_CREATE " + std::to_string(loginResult::BAD_NAME) + " account=" + good +
+                           " [refused: the name is not UTF-8]"));
+        RoleCreateResultBody made = create(*login, "Knight" + std::to_string(n));
+        ASSERT_EQ(made.result, loginResult::OK);
+        RoleEnterAnswerBody way = enter(*login, made.role.id);
+        ASSERT_EQ(way.result, loginResult::OK);
+        EXPECT_EQ(enterGame(made.role.id, way.sessionKey), loginResult::OK);
+    }
+    EXPECT_EQ(server->roles().size(), std::size(kBadUtf8));
+    for (const auto& r : server->roles()) EXPECT_TRUE(isUtf8(r.name)) << r.name;
+    const std::string state = readFile(dir + "state/state.json");
+    EXPECT_TRUE(isUtf8(state));
+    EXPECT_NE(state.find("good9"), std::string::npos);
+    std::lock_guard lock(linesMutex);
+    for (const auto& line : lines) EXPECT_TRUE(isUtf8(line)) << "no bad byte echoed: " << line;
+}
+
+TEST_F(GameServerTest, NoticesWhoseTextsAreNotUtf8AreRefused) {
+    const std::string list = "/vomk/common/get_notice_info.php", detail = "/vomk/common/get_notice_detail.php";
+    int n = 0;
+    for (const BadUtf8& b : kBadUtf8) {
+        SCOPED_TRACE(b.what);
+        for (const bool inTitle : {true, false}) {
+            const std::string bad = badName(b, inTitle ? "Title" : "https://example.com/");
+            // notices.csv: the reader stops at the line, naming what is wrong.
+            const std::string folder = dir + "notices-" + std::to_string(++n);
+            fs::create_directories(folder);
+            test::writeFile(folder + "/notices.csv", "id,important,title,url\nok,0,Fine,\nn2,1," +
+                                                         (inTitle ? bad + ",\n" : "T," + bad + "\n"));
+            std::vector<GameServer::Notice> out;
+            std::string error;
+            EXPECT_FALSE(GameServer::readNotices(folder, out, error));
+            EXPECT_NE(error.find(std::string("notices.csv:3: notice n2: its ") + (inTitle ? "title" : "url") +
+                                 " is not UTF-8"),
+                      std::string::npos)
+                << error;
+
+            // Set in a running server: that notice is dropped with its line, the others are served.
+            GameServer::Notice wrong{"n2", 1, inTitle ? bad : "T", "text", inTitle ? "" : bad};
+            server->clearLog();
+            EXPECT_EQ(server->setNotices({{"ok", 0, "Fine", "fine", ""}, wrong}), 1u);
+            EXPECT_TRUE(logged(std::string("[notice 2 dropped: its ") + (inTitle ? "title" : "url") + " is not UTF-8]"));
+            auto r = http->Get(list);
+            ASSERT_TRUE(r);
+            EXPECT_EQ(r->status, 200);
+            EXPECT_EQ(nlohmann::json::parse(r->body), nlohmann::json::parse(R"([["ok", 0, "Fine"]])"));
+            EXPECT_EQ(http->Get(detail + "?id=n2")->status, 404);
+            EXPECT_EQ(http->Get(detail + "?id=ok")->status, 200);
+        }
+    }
+    EXPECT_FALSE(registered("after", "pw").token.empty()) << "the server goes on";
+}
+
+TEST_F(GameServerTest, AStateThatCannotBeWrittenKeepsNoHalfMadeChange) {
+    Account a = registered("ann", "pw");
+    auto login = loggedIn(a, 1);
+    RoleCreateResultBody knight = create(*login, "Knight");
+    ASSERT_EQ(knight.result, loginResult::OK);
+    // A folder where the state's temporary file goes makes every write fail.
+    fs::create_directories(dir + "state/state.json.tmp");
+    const std::string before = readFile(dir + "state/state.json");
+
+    auto r = post("/account/register", "account=bob&password=pw");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(create(*login, "Mage").result, loginResult::SERVER_FULL);
+    EXPECT_EQ(server->roles().size(), 1u) << "the role is not kept";
+    RoleEnterAnswerBody way = enter(*login, knight.role.id);
+    EXPECT_EQ(way.result, loginResult::OK) << "the entry goes on without its last role";
+    sync(*login);
+    EXPECT_TRUE(logged("login C2L_ROLE_ENTER 0 account=ann [last role not kept]"));
+    EXPECT_EQ(readFile(dir + "state/state.json"), before);
+
+    fs::remove(dir + "state/state.json.tmp");
+    RoleListBody list;
+    loggedIn(a, 1, &list);
+    EXPECT_EQ(list.lastRoleId, 0) << "memory keeps what the file holds";
+    EXPECT_FALSE(registered("bob", "pw").token.empty()) << "the failed registration kept no account";
+    EXPECT_EQ(create(*login, "Mage").result, loginResult::OK);
 }
 
 TEST_F(GameServerTest, MalformedInputIsIgnoredOrClosesThatConnectionOnly) {
