@@ -153,8 +153,11 @@ std::string GameServer::Entry::line() const {
     std::string s = channel + " " + what + " " + std::to_string(result);
     if (!account.empty()) s += " account=" + account;
     if (!note.empty()) s += " [" + note + "]";
+    // A path from a peer may hold any byte: a line that is not UTF-8 loses every byte past ASCII
+    // rather than pass them on to whatever reads the log.
+    const bool utf8 = isUtf8(s);
     for (char& c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || (!utf8 && static_cast<unsigned char>(c) >= 0x80)) c = '?';
     return s;
 }
 

@@ -13,6 +13,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -63,17 +66,31 @@ int connectTo(int port) {
 void sendAll(int fd, const std::vector<uint8_t>& bytes) {
     for (size_t at = 0; at < bytes.size();) {
         ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;  // the server may close on a frame over its cap
         at += static_cast<size_t>(n);
     }
 }
 
-// Reads n bytes, or fails at the end of the stream; a wait past kWaitMs is a hang.
+// Waits until the socket can be read; a wait past kWaitMs is a hang. libFuzzer's timer for its
+// -timeout interrupts the wait now and then, which is no answer.
+void awaitReadable(int fd) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        pollfd w{fd, POLLIN, 0};
+        const int n = ::poll(&w, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        if (n > 0) return;
+        if (n == 0 || errno != EINTR) std::abort();
+    }
+}
+
+// Reads n bytes, or fails at the end of the stream.
 bool readExact(int fd, uint8_t* p, size_t n) {
     while (n > 0) {
-        pollfd w{fd, POLLIN, 0};
-        if (::poll(&w, 1, kWaitMs) <= 0) std::abort();
+        awaitReadable(fd);
         ssize_t got = ::recv(fd, p, n, 0);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return false;
         p += got;
         n -= static_cast<size_t>(got);
@@ -101,9 +118,9 @@ std::optional<Body> expect(int fd, uint16_t id) {
 void drain(int fd) {
     uint8_t buf[4096];
     while (true) {
-        pollfd w{fd, POLLIN, 0};
-        if (::poll(&w, 1, kWaitMs) <= 0) std::abort();
-        if (::recv(fd, buf, sizeof buf, 0) <= 0) return;
+        awaitReadable(fd);
+        const ssize_t got = ::recv(fd, buf, sizeof buf, 0);
+        if (got == 0 || (got < 0 && errno != EINTR)) return;
     }
 }
 

@@ -14,16 +14,31 @@ namespace {
 
 constexpr size_t kMaxLineBytes = 256;
 constexpr size_t kRecentLines = 20;   // per channel
-constexpr size_t kWaitingLines = 50;  // per partner not in the game
+constexpr size_t kWaitingLines = 50;   // per partner not in the game
+constexpr size_t kWaitingRoles = 256;  // partners with lines kept; a sender names any role id
 
 struct ChatLines {
     std::map<int32_t, std::deque<ChannelMsgBody>> recent;   // by channel
     std::map<int32_t, std::deque<ChannelMsgBody>> waiting;  // private lines by partner
+    std::deque<int32_t> waitingOrder;                       // the partners of `waiting`, oldest first
 };
 
 void keep(std::deque<ChannelMsgBody>& lines, const ChannelMsgBody& line, size_t most) {
     lines.push_back(line);
     while (lines.size() > most) lines.pop_front();
+}
+
+// Keeps a private line for a partner who is not in the game; the partner who waits longest gives way
+// once too many wait.
+void keepFor(ChatLines& lines, int32_t partner, const ChannelMsgBody& line) {
+    if (!lines.waiting.count(partner)) {
+        lines.waitingOrder.push_back(partner);
+        if (lines.waitingOrder.size() > kWaitingRoles) {
+            lines.waiting.erase(lines.waitingOrder.front());
+            lines.waitingOrder.pop_front();
+        }
+    }
+    keep(lines.waiting[partner], line, kWaitingLines);
 }
 
 bool inGame(Answer& a, int32_t roleId) {
@@ -33,11 +48,12 @@ bool inGame(Answer& a, int32_t roleId) {
 
 // The private lines kept while the role was away.
 void sendWaiting(Answer& a) {
-    auto& waiting = a.shared<ChatLines>().waiting;
-    auto it = waiting.find(a.roleId());
-    if (it == waiting.end()) return;
+    ChatLines& lines = a.shared<ChatLines>();
+    auto it = lines.waiting.find(a.roleId());
+    if (it == lines.waiting.end()) return;
     for (ChannelMsgBody& line : it->second) a.reply(opCodes::G2C_CHANNEL_MSG, line);
-    waiting.erase(it);
+    lines.waiting.erase(it);
+    std::erase(lines.waitingOrder, a.roleId());
 }
 
 // C2G_CHANNEL_SEND: a text of 1 to 256 bytes of UTF-8 on a channel a player speaks on. The world and
@@ -62,7 +78,7 @@ void sendLine(Answer& a) {
         if (!text::parseNumber(in.name, partner) || partner <= 0 || partner == me.roleId)
             return a.refuse("a private line names its partner's role id");
         if (inGame(a, partner)) a.pushTo(partner, opCodes::G2C_CHANNEL_MSG, line);
-        else keep(lines.waiting[partner], line, kWaitingLines), a.note("kept for role " + in.name);
+        else keepFor(lines, partner, line), a.note("kept for role " + in.name);
         a.reply(opCodes::G2C_CHANNEL_MSG, line);
         return;
     }

@@ -279,6 +279,9 @@ TEST_F(GameServerAnswersTest, ARequestThatDoesNotHoldIsRefusedWithALogLineAndCha
          "1 to 256 bytes"},
         {"a line that is no UTF-8",
          [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "\xC3(", ""}); }, "UTF-8"},
+        {"a line holding a surrogate, which the JSON writer refuses",
+         [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "a\xED\xA0\x80", ""}); },
+         "UTF-8"},
         {"the system channel",
          [&] { return p.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::SYSTEM, "hi", ""}); }, "channel 1"},
         {"a private line to oneself",
@@ -422,6 +425,23 @@ TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPart
     ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
     Player back = enter("Cy");
     EXPECT_EQ(back.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "later");
+
+    // Lines kept for partners away are bounded by partner too, since a sender names any role id:
+    // the partner who waits longest gives way.
+    back.game.reset();
+    for (int i = 0; i < 5000 && server->rolesInGame().size() != 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(server->rolesInGame().size(), 2u);
+    ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "lost", std::to_string(cyId)}));
+    ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
+    for (int32_t nobody = 90001; nobody <= 90256; ++nobody) {
+        ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "x", std::to_string(nobody)}));
+        ASSERT_EQ(ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "x");
+    }
+    Player again = enter("Cy");
+    ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "now", ""}));
+    EXPECT_EQ(again.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "now") << "the kept line gave way";
+    for (Player* p : {&ana, &bo}) p->expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
 
     ASSERT_TRUE(bo.send(opCodes::C2G_CHANNEL_RECARD_SEND, ChannelRecordAskBody{channelType::WORLD}));
     EXPECT_EQ(bo.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).data, "hello all");

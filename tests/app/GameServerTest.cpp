@@ -497,6 +497,8 @@ TEST_F(GameServerTest, NamesThatAreNotUtf8AreRefusedAndTheServerGoesOn) {
         ASSERT_EQ(way.result, loginResult::OK);
         EXPECT_EQ(enterGame(made.role.id, way.sessionKey), loginResult::OK);
     }
+    EXPECT_EQ(http->Get("/x%C0%80y")->status, 404);
+    EXPECT_TRUE(logged("http /x??y 404")) << "a path from the peer is not echoed as it came";
     EXPECT_EQ(server->roles().size(), std::size(kBadUtf8));
     for (const auto& r : server->roles()) EXPECT_TRUE(isUtf8(r.name)) << r.name;
     const std::string state = readFile(dir + "state/state.json");
