@@ -415,12 +415,16 @@ TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPart
     EXPECT_EQ(ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG).channel, channelType::CHAT) << "the sender's copy";
 
     // A partner who is not in the game gets the line at the entry.
+    // A role leaves the game once the server has seen its connection close (bounded wait).
+    auto leave = [&](Player& p) {
+        p.game.reset();
+        for (int i = 0; i < 5000 && server->rolesInGame().size() != 2; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(server->rolesInGame().size(), 2u);
+    };
     Player cy = enter("Cy");
     const int32_t cyId = cy.roleId;
-    cy.game.reset();
-    for (int i = 0; i < 5000 && server->rolesInGame().size() != 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(server->rolesInGame().size(), 2u);
+    leave(cy);
     ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "later", std::to_string(cyId)}));
     ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
     Player back = enter("Cy");
@@ -428,10 +432,7 @@ TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPart
 
     // Lines kept for partners away are bounded by partner too, since a sender names any role id:
     // the partner who waits longest gives way.
-    back.game.reset();
-    for (int i = 0; i < 5000 && server->rolesInGame().size() != 2; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(server->rolesInGame().size(), 2u);
+    leave(back);
     ASSERT_TRUE(ana.send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::CHAT, "lost", std::to_string(cyId)}));
     ana.expect<ChannelMsgBody>(opCodes::G2C_CHANNEL_MSG);
     for (int32_t nobody = 90001; nobody <= 90256; ++nobody) {
