@@ -166,13 +166,20 @@ struct Rig {
     }
 };
 
+Rig* g_rig = nullptr;
+
 Rig& rig() {
-    static Rig* r = [] {
-        auto* made = new Rig;
-        made->start();
-        return made;
-    }();
-    return *r;
+    if (!g_rig) {
+        g_rig = new Rig;
+        g_rig->start();
+        // The server stops before the process ends, so its threads end and the check for leaks at
+        // the exit finds no connection still held by one of them.
+        std::atexit([] {
+            if (g_rig->login >= 0) ::close(g_rig->login);
+            g_rig->server.reset();
+        });
+    }
+    return *g_rig;
 }
 
 // Records [request][length][body] framed as the client frames them.
