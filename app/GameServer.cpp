@@ -363,12 +363,17 @@ bool GameServer::loadState() {
 // the mutex held; false, with nothing written, when the state cannot be written or kept.
 bool GameServer::saveState() {
     if (options_.stateDir.empty()) return true;
-    State state;
-    for (const auto& a : accounts_) state.accounts.push_back(*a);
-    state.roles = roles_;
-    for (const auto& [k, id] : lastRoles_) state.lastRoles.push_back({k.first, k.second, id});
-    const std::string text = stateText(state);
-    return !text.empty() && text::writeAtomically((fs::path(options_.stateDir) / kStateFile).string(), text);
+    // Its callers undo their change when it fails, so it fails rather than throws (memory).
+    try {
+        State state;
+        for (const auto& a : accounts_) state.accounts.push_back(*a);
+        state.roles = roles_;
+        for (const auto& [k, id] : lastRoles_) state.lastRoles.push_back({k.first, k.second, id});
+        const std::string text = stateText(state);
+        return !text.empty() && text::writeAtomically((fs::path(options_.stateDir) / kStateFile).string(), text);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 // ---- TCP ----

@@ -51,13 +51,27 @@ const uint16_t kGameRequests[] = {op::C2G_ENTER_GAME,          op::C2G_ITEM_USE,
                                   op::C2G_ENTER_PET_RECRUIT_HOOP, op::C2G_PET_RECRUIT_HOOP, op::C2G_PET_RECRUIT_HOOP_EX,
                                   op::C2G_CHANNEL_SEND,        op::C2G_CHANNEL_RECARD_SEND};
 
+// A connection to the server; one that cannot be made ends the run. libFuzzer's timer can interrupt
+// the connect, which then goes on by itself: the socket says when it is made.
 int connectTo(int port) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(static_cast<uint16_t>(port));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) std::abort();
+    if (fd < 0) std::abort();
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        if (errno != EINTR) std::abort();
+        int error = 0;
+        socklen_t size = sizeof error;
+        while (true) {
+            pollfd w{fd, POLLOUT, 0};
+            const int n = ::poll(&w, 1, kWaitMs);
+            if (n > 0) break;
+            if (n == 0 || errno != EINTR) std::abort();
+        }
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) std::abort();
+    }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     return fd;
