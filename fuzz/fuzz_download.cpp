@@ -1,5 +1,6 @@
 // The downloader's answers: one resource fetched from a fake HTTP server on a loopback socket, run
-// from the fuzz thread as an engine poller, whose answers the input writes: the status (200, 206,
+// from the fuzz thread as an engine poller and woken by the loop the moment a connection, a request
+// or room to write arrives (its sockets are a wait source), whose answers the input writes: the status (200, 206,
 // 416, errors, a redirect), the Content-Length, the Content-Range, and a body that is the resource
 // from the asked start, shortened or lengthened, or bytes of the input. A partial file left by an
 // earlier run and an older copy of the resource may wait on disk.
@@ -12,6 +13,7 @@
 // bytes of a body from the input after those that ask for it.
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,6 +104,14 @@ std::string answer(const std::string& request) {
     return head + "\r\n" + body;
 }
 
+// The fake server's sockets wake the loop, so that each connection is taken, and each answer goes
+// out, in the frame after it can: a server polled only between the downloader's own waits would
+// leave every request waiting for the next frame that libcurl's timeouts allow.
+void waitOnServer(std::vector<pollfd>& fds, int&) {
+    fds.push_back({g_listen, POLLIN, 0});
+    for (const Peer& p : g_peers) fds.push_back({p.fd, static_cast<short>(p.answered ? POLLOUT : POLLIN), 0});
+}
+
 // One step of the fake server: take new connections, read requests, write answers, close.
 void serve() {
     for (;;) {
@@ -146,7 +156,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string dir = rpg::fuzz::startFuzzEngine("fuzz_download", false);
+    std::string dir = rpg::fuzz::startFuzzEngine("fuzz_download", false, nullptr, true);
     g_update = dir + "update/";
     for (int i = 0; i < 700; ++i) g_resource += static_cast<char>((i * 131 + 7) & 0xff);
     g_crc = rpg::engine::crc32Update(0, g_resource.data(), g_resource.size());
@@ -160,6 +170,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::getsockname(g_listen, reinterpret_cast<sockaddr*>(&a), &len);
     g_port = ntohs(a.sin_port);
     rpg::engine::engine().addPoller(serve);
+    rpg::engine::engine().addWaitSource(waitOnServer);
     return 0;
 }
 
@@ -190,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.retryDelayMs = 0;
     options.maxRetries = 2;
     options.connectTimeoutMs = 1000;
+    // The resource is 700 bytes: libcurl's own buffer size rather than the client's 256 KiB, which
+    // each transfer would allocate anew.
+    options.receiveBufferBytes = 16 << 10;
     Downloader* d = afs.createDownloader(options);
     d->setUrl("http://127.0.0.1:" + std::to_string(g_port) + "/res");
     d->setWritePath(g_update);

@@ -3,11 +3,12 @@
 # (fuzz_notice or notice): bash scripts/fuzz.sh [SECONDS] [TARGET].
 # Each run starts from the target's seeds (fuzz/seeds/NAME) and grows its corpus in
 # BUILD/corpus/NAME, with the target's dictionary (fuzz/dicts/NAME.dict) when its format has one.
-# Targets over lists and network input are capped near 1 KiB so they run fast; the announcement and
-# message targets get one more run with inputs up to 64 KiB, the longest text a server message
-# carries. FUZZ_JOBS runs go at once (default: one for each core); FUZZ_BUILD_DIR names an already
-# configured fuzz build to use instead of the preset's folder. `bash scripts/fuzz.sh --build-only`
-# builds the targets and stops.
+# Targets over lists and network input are capped near 1 KiB so they run fast (the chat links and
+# the login script at 2 KiB, the answers to the windows and the login at 8 KiB, room for a role's
+# entry or a server list); the announcement and message targets get one more run with inputs up to
+# 64 KiB, the longest text a server message carries. FUZZ_JOBS runs go at once (default: one for
+# each core); FUZZ_BUILD_DIR names an already configured fuzz build to use instead of the preset's
+# folder. `bash scripts/fuzz.sh --build-only` builds the targets and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_only=false
@@ -37,16 +38,22 @@ $build_only && exit 0
 max_len() {
   case $1 in
     csv | reslist | net | tcp | netmsg | notice | download | config | form | server_frames) echo 1024 ;;
+    secure_storage) echo 1024 ;;
     range) echo 256 ;;
+    chat_links | login_script) echo 2048 ;;
+    answers | login_answers) echo 8192 ;;
     *) echo 0 ;;
   esac
 }
 
-# Flags of a target's own: the game server's threads allocate and free across inputs, which
-# libFuzzer's check for leaks after each input would take for leaks, and slow down to a crawl.
+# Flags of a target's own. The game server's threads allocate and free across inputs, which
+# libFuzzer's check for leaks after each input would take for leaks, and slow down to a crawl. The
+# targets over the running game with its windows keep state from input to input (the hero, the
+# stores, the windows made), so nearly every input ends with more memory held than at its start and
+# the check would scan the whole heap after it: they run without it, at about four times the speed.
 extra_args() {
   case $1 in
-    server_frames) echo -detect_leaks=0 ;;
+    server_frames | answers | login_answers | chat_links) echo -detect_leaks=0 ;;
   esac
 }
 
