@@ -133,6 +133,8 @@ TEST_F(LoginAccountTest, TheLayersRegisterCallOpensTheRegistrationAsAChild) {
 TEST_F(LoginAccountTest, TheRegistrationChecksTheAccountBeforeThePasswordUnlessDebugging) {
     LoginRegisterFrame* reg = openRegister();
     EXPECT_TRUE(reg->getRootFrame()->isModal());
+    // The template's own title stays hidden: the text below says what to type.
+    for (const char* name : {"title", "title_bg"}) EXPECT_FALSE(reg->mElemList[name]->isVisible()) << name;
     EXPECT_NE(unwrapped(reg->mElemList.get<ui::RichDisplayer>("text")).find(Localize_cns("LOGIN_ERROR4")),
               std::string::npos);
     snapshotIfRequested("LoginRegisterFrame");

@@ -102,6 +102,13 @@ TEST_F(LoginLogoFrameTest, TheLoadingShowsItsPercentageOrAFixedTextThatUpdatesLe
     deliver(EventDefine::LOADING_GAME_RESOURCE_FINISH);
     EXPECT_DOUBLE_EQ(logo->loadProgress, 1);
     EXPECT_EQ(content(), "entering the world");
+
+    // A hide forgets the message: the next loading shows its progress again.
+    logo->hideWnd();
+    wm().showWindow("LoginLogoFrame");
+    deliver(EventDefine::LOADING_GAME_RESOURCE_BEGIN);
+    deliver(EventDefine::LOADING_GAME_RESOURCE_UPDATE, Value::record({{"cur", 1}, {"all", 4}}));
+    EXPECT_EQ(content(), percent(25));
 }
 
 TEST_F(LoginLogoFrameTest, TheAutoLoginCountsThreeTwoOneAndPressesTheRecentPanelsEnter) {

@@ -147,7 +147,9 @@ protected:
 };
 
 TEST_F(LoginRoleSpecFrameTest, TheNameIsCheckedInOrderAndSentOnlyOnceEveryTwoSeconds) {
-    open();
+    const auto& backdrop = open()->getRootFrame()->draws();
+    ASSERT_EQ(backdrop.size(), 1u);
+    EXPECT_EQ(backdrop[0]->image, "shuRuMingZi");
     snapshotIfRequested("LoginRoleSpecFrame");
     struct Case {
         const char* language;
