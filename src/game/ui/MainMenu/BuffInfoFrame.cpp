@@ -61,6 +61,8 @@ void BuffInfoFrame::onLoad() {
          .color = "navajowhite"},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    // The tap-beside close is taken only by a modal frame, so the frame is modal before it asks.
+    mRootFrame->setModal(true);
     SetDoModelAutoClose(true);
     RegisterEvent(EventDefine::COMBAT_BEGIN, &BuffInfoFrame::onCombatBegin, this);
 }

@@ -54,6 +54,7 @@ protected:
 
 TEST_F(DynamicButtonsTest, TheStaminaButtonStandsOnlyWhileTheClaimIsOffered) {
     ASSERT_TRUE(row()->isVisible());
+    EXPECT_EQ(row()->getRootFrame()->layer(), ui::Layer::Bottom) << "under the windows opened over the screen";
     EXPECT_FALSE(ctl("lingtili")->isVisible());
     EXPECT_FALSE(ctl("lingqu")->isVisible());
     EXPECT_FLOAT_EQ(row()->getRootFrame()->size().w, 30) << "no offer: an empty 30 x 30 frame";

@@ -10,6 +10,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/MainMenu/MainMenuPopFrame.h"
@@ -71,6 +72,9 @@ TEST_F(HeadCardTest, SlidesInFillsAndSlidesOutFiveSecondsLater) {
     EXPECT_FLOAT_EQ(y(), 285) << "plain map";
     EXPECT_EQ(part("LV")->title(), "Lv.33");
     EXPECT_EQ(part("vip_level")->image(), "VIP2");
+    const auto [head, frame] = PetSystem::getInstance()->getPetIconImage(18000);
+    EXPECT_EQ(part("Head")->image(), head) << "the head of the player's body";
+    EXPECT_EQ(part("HeadBG")->image(), frame);
     EXPECT_FALSE(part("PK_btn")->isVisible());
     EXPECT_FLOAT_EQ(root()->size().w, 190) << "a short name still gets 60 px";
     EXPECT_FLOAT_EQ(part("nameBG")->size().w, 85);

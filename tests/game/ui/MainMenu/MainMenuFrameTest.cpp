@@ -7,6 +7,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/kit/Actions.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -149,6 +150,10 @@ TEST_F(MainMenuFrameTest, EachOpenButtonOpensItsScreen) {
             std::vector<int64_t> args;
             for (size_t i = 1; i <= call->args.len(); ++i) args.push_back(call->args[static_cast<int64_t>(i)].toInteger());
             EXPECT_EQ(args, c.args);
+        }
+        if (auto* partner = dynamic_cast<SubordinateInfoFrame*>(window(c.window))) {
+            ASSERT_NE(partner->frameAction, nullptr);
+            EXPECT_EQ(partner->frameAction->origin(), ctl(c.button)) << "the partners grow out of their button";
         }
         window(c.window)->hideWnd();
     }

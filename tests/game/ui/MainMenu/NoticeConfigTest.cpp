@@ -5,6 +5,7 @@
 
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/TaskSystem.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/GameLogic.h"
@@ -15,6 +16,7 @@
 #include "game/ui/MainMenu/NoticeConfigFrame.h"
 #include "game/ui/MainMenu/SecondMenuFrame.h"
 #include "game/ui/MainMenu/SystemSettingFrame.h"
+#include "support/FileHelpers.h"
 #include "support/ScopedTimeZone.h"
 #include "support/Snapshot.h"
 
@@ -131,6 +133,30 @@ TEST_F(NoticeConfigTest, ARowTheSdkWouldRefuseIsSkippedAndTheChoiceKept) {
     const std::set<std::string> ids = scheduled();
     EXPECT_EQ(ids.count("notify_8_3"), 1u);
     EXPECT_EQ(ids.count("notify_8_4"), 0u);
+}
+
+TEST_F(NoticeConfigTest, EachMalformedFieldSkipsItsRowAlone) {
+    // The groups of these rows are on by default; each row but the first is wrong in one field.
+    const std::string dir = tempDir + "reminders/";
+    writeFile(dir + "data/config/Notice/TimeNotificationConfig.csv",
+              "reminders\nId_ks,notifyId_n,msg_s,count_n,cycleTime_n,hour_n,minute_n,weekDay_n\n"
+              "notify_1,1,NOTIFY_POWER_NOON,1,86400,12,0,0\n"
+              "notify_2,2.5,NOTIFY_POWER_EVENING,1,86400,18,0,0\n"
+              "notify_6,6,NOTIFY_WARFARE_1,0,604800,20,0,6\n"
+              "notify_7,7,NOTIFY_WARFARE_2,1,86400.5,20,0,7\n"
+              "notify_8_1,81,NOTIFY_HUNDUN_DOUBLE,1,86400,25,0,0\n");
+    auto& files = eng().files();
+    const std::vector<std::string> before = files.searchPaths();
+    for (const auto& p : before) files.removeSearchPath(p);
+    files.addSearchPath(dir);
+    for (const auto& p : before) files.addSearchPath(p);
+    resetDataTables();
+    saveChoices("{hundun_double=1}");
+    for (const char* id : {"notify_2", "notify_6", "notify_7", "notify_8_1"})
+        expectErrorLine(std::string("NoticeConfigFrame reminder ") + id + " is malformed, skipped");
+    expectErrorLine("GetNotificationDelayTime notify_8_1 has no time of day");
+    deliver("HERO_ENTER_GAME");
+    EXPECT_EQ(scheduled(), (std::set<std::string>{"notify_1"}));
 }
 
 TEST_F(NoticeConfigTest, TheFirstShowingIsTheNextTimeOfDayOrOfTheWeek) {

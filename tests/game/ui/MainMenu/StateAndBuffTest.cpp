@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -89,20 +91,29 @@ TEST_F(StateAndBuffTest, TheBuffInfoNamesTheTierAndTheWearOffTime) {
                  {1, 10, "HUNDUNSHIJIE36", format(Localize_cns("PLAYER_PK_BUFF_TIME_TIPS"), 1, 0)},
                  {3, 95, "HUNDUNSHIJIE38", format(Localize_cns("PLAYER_PK_BUFF_TIME_TIPS"), 9, 30)}};
     auto* w = window<BuffInfoFrame>("BuffInfoFrame");
+    std::map<int, std::string> textOfTier;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point);
         w->setBuffIndex(c.tier, killer(c.point));
         w->showWnd();
         EXPECT_TRUE(w->getRootFrame()->isModal());
+        EXPECT_EQ(w->getRootFrame()->layer(), ui::Layer::Modal) << "over the main screen's windows";
         EXPECT_EQ(w->mElemList["title"]->title(), format(Localize_cns("HUNDUNSHIJIE35"), Localize_cns(c.name)));
         EXPECT_EQ(w->mElemList["time"]->title(), c.time);
         auto* text = w->elem<ui::RichDisplayer>("context");
         EXPECT_FALSE(text->plainText().empty());
+        // Shown again for its tier, the box holds the tier's text once.
+        EXPECT_EQ(text->plainText(), textOfTier.emplace(c.tier, text->plainText()).first->second);
         EXPECT_FLOAT_EQ(text->size().h, text->allRowsHeight() + 10);
         if (c.point == 95) snapshotIfRequested("BuffInfoFrame", w->getRootFrame());
         ASSERT_TRUE(tap("BuffInfoFrame/close_btn").ok);
         EXPECT_FALSE(w->isVisible());
     }
+    // A tap beside the box closes it as its close button does.
+    w->showWnd();
+    ui::UiSystem::get().tap(5, 5);
+    EXPECT_FALSE(w->isVisible());
+
     w->setBuffIndex(0, Value());
     w->showWnd();
     EXPECT_EQ(w->mElemList["title"]->title(), "");
