@@ -122,7 +122,7 @@ TEST_F(NoticeBoardTest, TheEnterGameCheckOpensTheListOnlyPastStage1012) {
         bool crossServer;
         bool opens;
         int listRequests;
-    } cases[] = {{1012, false, false, 1}, {1013, false, true, 1}, {1013, true, false, 0}};
+    } cases[] = {{1013, false, true, 1}, {1013, true, false, 0}, {1012, false, false, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "open stage " << c.openStage << (c.crossServer ? " cross-server" : ""));
         server->clearLog();
@@ -139,8 +139,8 @@ TEST_F(NoticeBoardTest, TheEnterGameCheckOpensTheListOnlyPastStage1012) {
             EXPECT_EQ(row(2, "_title")->title(), "Notice 2");
         }
     }
-    // Opened by hand, it asks again with the spinner and shows both.
-    list()->hideWnd();
+    // Opened by hand, it asks again with the spinner and shows both, though the check before it
+    // (at stage 1012) opened nothing and left no hide to reset the window.
     server->clearLog();
     openByHand();
     EXPECT_EQ(requests(kListPath), 1);
@@ -175,10 +175,18 @@ TEST_F(NoticeBoardTest, AnOpenedNoticeShowsItsTextAndIsStoredOnce) {
     std::vector<Notice> notices = someNotices(2);
     notices[0].txt = R"(#redRed#rf line\nsecond C:\\game <b>&)";
     server->setNotices(notices);
+    // A history that is no list counts as none.
+    Config::getInstance()->setRoleSetting("string", "noticeReadHistory", Value("5"));
     openByHand();
     EXPECT_EQ(readIcon(1), "weiDu");
     for (int pass = 0; pass < 2; ++pass) {
-        tapRow(1);
+        if (pass == 0) {
+            tapRow(1);
+        } else {  // the icon in the row's frame opens it too
+            const ui::Rect icon = row(1, "_frame")->screenRect();
+            ui::UiSystem::get().tap((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+            settle();
+        }
         ASSERT_TRUE(detail()->isVisible());
         EXPECT_EQ(detail()->mContent, R"(#redRed#rf line\nsecond C:\\game <b>&)");  // backslash and n kept
         EXPECT_EQ(control("NoticeDetailFrame/title_bg/title")->title(), "Notice 1");
@@ -186,7 +194,9 @@ TEST_F(NoticeBoardTest, AnOpenedNoticeShowsItsTextAndIsStoredOnce) {
         Value read = history();
         ASSERT_EQ(read.len(), 1u);
         EXPECT_EQ(read.get(1).toInteger(), 101);
-        detail()->hideWnd();
+        EXPECT_EQ(detail()->getRootFrame()->layer(), ui::Layer::Effect) << "above the list";
+        ASSERT_TRUE(tap("NoticeDetailFrame/close_btn"));
+        EXPECT_FALSE(detail()->isVisible());
     }
     EXPECT_EQ(readIcon(2), "weiDu");
     // The text went through the converter: the server's "<b>" and "&" are shown, not read as markup.
@@ -194,6 +204,7 @@ TEST_F(NoticeBoardTest, AnOpenedNoticeShowsItsTextAndIsStoredOnce) {
     auto* rich = dynamic_cast<ui::RichDisplayer*>(control("NoticeDetailFrame/view/content"));
     ASSERT_NE(rich, nullptr);
     EXPECT_NE(rich->plainText().find("<b>&"), std::string::npos) << rich->plainText();
+    EXPECT_EQ(rich->plainText().find("<b>&"), rich->plainText().rfind("<b>&")) << "the third opening shows it once";
     for (const auto& call : engine::device().webViewCalls()) EXPECT_NE(call.op, "show");
     snapshotIfRequested("NoticeDetailFrame", detail()->getRootFrame());
     // A reopened list shows it read from the history.
@@ -313,6 +324,7 @@ TEST_F(NoticeBoardTest, TheEntryButtonFollowsTheMapStateAndOpensTheList) {
     auto* entry = window<NoticeListEntryFrame>("NoticeListEntryFrame");
     setGameStateType(state_type::LIVE_BASE_STATE);
     EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->getRootFrame()->layer(), ui::Layer::Bottom) << "under the windows it opens";
     auto r = tap("NoticeListEntryFrame/notice_btn");
     ASSERT_TRUE(r) << r.reason;
     settle();

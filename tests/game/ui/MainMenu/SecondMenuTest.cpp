@@ -174,7 +174,12 @@ TEST_F(SecondMenuTest, ButtonsOpenTheirScreens) {
         {"wing", [] { WingSystem::getInstance()->setActive(false); },
          [this] { EXPECT_EQ(window<UnLockWingFrame>("UnLockWingFrame")->callCount("onShow"), 1); }},
         {"wing", [] { WingSystem::getInstance()->setActive(true); },
-         [this] { EXPECT_EQ(window<WingsFrame>("WingsFrame")->callCount("SHOW_Action"), 1); }},
+         [this] {
+             auto* wings = window<WingsFrame>("WingsFrame");
+             EXPECT_EQ(wings->callCount("SHOW_Action"), 1);
+             ASSERT_FALSE(wings->calls().empty());
+             EXPECT_EQ(wings->calls().front().name, "onLoad") << "loaded before its show action";
+         }},
         {"welfar", nullptr, [this] { EXPECT_TRUE(window<WelfareGetFrame>("WelfareGetFrame")->isVisible()); }},
     };
     for (const Case& c : cases) {

@@ -134,7 +134,8 @@ TEST_F(SettingsTest, RefuseFriendsIsSentOnHideOnlyWhenChanged) {
     const struct {
         int toggles;
         int sent;
-    } cases[] = {{0, 0}, {2, 0}, {1, 1}};
+        int status;  // the status sent, and kept, when one is sent
+    } cases[] = {{0, 0, 1}, {2, 0, 1}, {1, 1, 0}, {1, 1, 1}};
     int sentSoFar = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toggles);
@@ -144,9 +145,9 @@ TEST_F(SettingsTest, RefuseFriendsIsSentOnHideOnlyWhenChanged) {
         close();
         sentSoFar += c.sent;
         EXPECT_EQ(sentCount(opCodes::C2G_FRIEND_SET_APPLY_STATUS), sentSoFar);
+        if (c.sent) EXPECT_EQ(lastSent(opCodes::C2G_FRIEND_SET_APPLY_STATUS)["status"], Value(c.status));
+        EXPECT_EQ(FriendSystem::getInstance()->getApplyStatue(), c.status);
     }
-    EXPECT_EQ(lastSent(opCodes::C2G_FRIEND_SET_APPLY_STATUS)["status"], Value(0));
-    EXPECT_EQ(FriendSystem::getInstance()->getApplyStatue(), 0);
 }
 
 TEST_F(SettingsTest, TheServerClockShowsAtOnceAndStopsOnHide) {

@@ -32,6 +32,7 @@ TEST_F(UpdateNoticeTest, AVersionChangeShowsTheNotesOncePerRun) {
     handNotes(notes("2026-12-01", "first line\nsecond line"));
     enterGame();
     ASSERT_TRUE(notice()->isVisible());
+    EXPECT_EQ(notice()->getRootFrame()->layer(), ui::Layer::Effect) << "over the main screen";
     EXPECT_EQ(timeText(), "2026-12-01");
     EXPECT_EQ(body(), "first line\nsecond line");
     press("UpdateNoticeFrame/close_btn");
@@ -75,8 +76,7 @@ TEST_F(UpdateNoticeTest, TheSettingsWindowShowsItOnDemand) {
     press("SystemSettingFrame/btn_1");
     ASSERT_TRUE(notice()->isVisible()) << "no version change needed";
     EXPECT_EQ(body(), "") << "no notes: an empty body";
-    EXPECT_EQ(timeText(), Localize_cns("TOWER_DESCRIB"));
-}
+    EXPECT_EQ(timeText(), Localize_cns("TOWER_DESCRIB"));}
 
 }  // namespace
 }  // namespace rpg::test
