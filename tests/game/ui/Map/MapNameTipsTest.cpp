@@ -34,6 +34,8 @@ TEST_F(MapNameTipsTest, AMapEntryShowsTheBannerAfterHalfASecondForThreeSeconds) 
     frames(5, 50);
     EXPECT_EQ(x(), 0);
     EXPECT_EQ(tips()->getRootFrame()->alignOffset().y, 210);
+    EXPECT_NE(tap("MapNameTipsFrame/name").reason.find("lets the touch pass through"), std::string::npos)
+        << "the banner takes no tap meant for the map";
     frames(55, 50);
     EXPECT_TRUE(tips()->isVisible());
     frames(10, 50);

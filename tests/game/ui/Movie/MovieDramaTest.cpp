@@ -93,6 +93,9 @@ TEST_F(MovieDramaTest, TheSameSpeakerSlidesInOnceAndModelZeroShowsOnlyTheName) {
     frames(1, 50);
     EXPECT_EQ(posOf(w, "bustWindow").x, 166) << "the same speaker again does not slide";
     EXPECT_EQ(textOf(w, "content"), "Two.");
+    EXPECT_TRUE(shown(w, "bustWindow_icon"));
+    w->showSpeaking("Elder", "Three.", Value(1001), 1, true);
+    EXPECT_FALSE(shown(w, "bustWindow_icon")) << "a line without the bust hides the one shown";
 
     w->showSpeaking("Narrator", "ignored", Value(0), 1, false);
     EXPECT_EQ(w->mElemList["name"]->title(), "Narrator");
@@ -150,6 +153,7 @@ TEST_F(MovieDramaTest, TheFastEndButtonShowsForMoviesPlayedBeforeAndEndsTheMovie
         const char* movieName;
         int setting;
         bool shown;
+        bool playing = true;  // with a name: the movie still plays when the state starts
     };
     const Case cases[] = {
         {"never played", GAME_NORMAL, state_type::LIVE_STORY_STATE, "m1", 0, false},
@@ -159,13 +163,16 @@ TEST_F(MovieDramaTest, TheFastEndButtonShowsForMoviesPlayedBeforeAndEndsTheMovie
         {"a battle during a movie", GAME_NORMAL, state_type::COMBAT_BASE_STATE, "m1", 1, true},
         {"a battle without a movie", GAME_NORMAL, state_type::COMBAT_BASE_STATE, "", 1, true},
         {"test mode", 2, state_type::LIVE_STORY_STATE, "m1", 1, false},
+        {"a story state once the movie stopped", GAME_NORMAL, state_type::LIVE_STORY_STATE, "m1", 1, false, false},
+        {"another state leaves the button as the beginning set it", GAME_NORMAL, state_type::COMBAT_ACTION_STATE, "m1",
+         0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (*c.movieName) Config::getInstance()->setRoleSetting("int", c.movieName, Value(c.setting));
         GAME_MODE = c.mode;
         // MOVIE_BEGIN shows the button in the normal mode; the state decides after it.
-        movie()->setPlayingMovie(std::string(c.movieName) != "", c.movieName);
+        movie()->setPlayingMovie(std::string(c.movieName) != "" && c.playing, c.movieName);
         deliver(EventDefine::MOVIE_BEGIN, Value::record({{"movieName", c.movieName}}));
         setGameStateType(c.state);
         EXPECT_EQ(fastEnd()->isVisible(), c.shown);

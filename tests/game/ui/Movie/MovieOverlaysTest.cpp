@@ -7,6 +7,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/ui/Fight/FightFrame.h"
 #include "game/ui/Movie/FullBalckFrame.h"
@@ -71,9 +72,12 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     EXPECT_EQ(fight()->windowIndex, 0);
     EXPECT_FALSE(dialog()->status);
 
-    // Without the pause flag the hide leaves the battle alone.
+    // Without the pause flag the hide leaves the battle alone. The battle logic's own way in: the
+    // window's operation with the list and the flag.
     deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", true}, {"windowIndex", 3}}));
-    dialog()->showDialog({"7;Hm."}, false);
+    windowHooks().callWindow("MovieFightDialogFrame", "showDialog",
+                             Value::record({{"dialogList", Value::list({"7;Hm."})}, {"status", false}}));
+    EXPECT_EQ(textOf(dialog(), "content"), "Hm.");
     ASSERT_TRUE(tapStrip());
     frames(5, 50);
     EXPECT_TRUE(fight()->state);
@@ -230,6 +234,7 @@ TEST_F(FullImageTest, ThePictureIsStretchedToTheScreenAndMovesByItsKind) {
         EXPECT_EQ(picture()->mElemList["image"]->width(), c.w);
         EXPECT_EQ(picture()->mElemList["image"]->height(), 960);
         EXPECT_EQ(shown(picture(), "blackWindow"), c.backdrop);
+        EXPECT_TRUE(shown(picture(), "moveWindow") && shown(picture(), "movieEffectWnd")) << "the picture and its effects";
         EXPECT_EQ(corner().x, c.start.x);
         EXPECT_EQ(corner().y, c.start.y);
         frames(20, 50);
