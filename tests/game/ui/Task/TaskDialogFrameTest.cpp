@@ -183,6 +183,10 @@ TEST_F(TaskDialogFrameTest, HeroLineAndDimming) {
     EXPECT_LT(part("role_window")->order(), dark);
     EXPECT_GT(part("npc_window")->order(), dark);
     EXPECT_GT(part("option_window")->order(), dark);
+    // The options of an NPC's line stand where the hero's line stood.
+    talk()->say(kElder, "Then choose.", optionList(2));
+    EXPECT_TRUE(shown("option_window"));
+    EXPECT_FALSE(shown("role_window"));
 }
 
 // The NPC mask: its image and effects, the second effect off with 0, none without "coverHalfIcon".

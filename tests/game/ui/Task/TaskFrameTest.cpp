@@ -106,7 +106,13 @@ TEST_F(TaskFrameTest, RowsShowTitleKindTraceRewardAndState) {
     // A repeating task's ring stands before every trace line.
     const std::string ring = format(Localize_cns("TASK_HOOP_TITLE_EX"), 3);
     EXPECT_EQ(text(part(3, "trace")), ring + "Win a fight" + ring + "Win another");
+    EXPECT_EQ(journal()->getRootFrame()->layer(), ui::Layer::Top);
+    EXPECT_EQ(journal()->mElemList["return"]->image(), "anNiu1_default") << "the template's return button in the journal's look";
     snapshotIfRequested("TaskFrame_rows");
+    // A list update writes each row's texts anew in place of the old ones.
+    tasks()->notifyTaskListUpdate();
+    EXPECT_EQ(text(part(1, "trace")), "Go to the passTalk to the knight");
+    EXPECT_EQ(text(part(2, "prize")), "200 coins");
 }
 
 // A kind the journal does not name keeps the kind text of the row's previous task.
