@@ -145,7 +145,9 @@ TEST_F(SettingsTest, RefuseFriendsIsSentOnHideOnlyWhenChanged) {
         close();
         sentSoFar += c.sent;
         EXPECT_EQ(sentCount(opCodes::C2G_FRIEND_SET_APPLY_STATUS), sentSoFar);
-        if (c.sent) EXPECT_EQ(lastSent(opCodes::C2G_FRIEND_SET_APPLY_STATUS)["status"], Value(c.status));
+        if (c.sent) {
+            EXPECT_EQ(lastSent(opCodes::C2G_FRIEND_SET_APPLY_STATUS)["status"], Value(c.status));
+        }
         EXPECT_EQ(FriendSystem::getInstance()->getApplyStatue(), c.status);
     }
 }
