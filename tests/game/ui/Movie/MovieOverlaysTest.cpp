@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/scene/SceneManagers.h"
+#include "game/logic/systems/TaskExecutor.h"
 #include "game/ui/Fight/FightFrame.h"
 #include "game/ui/Movie/FullBalckFrame.h"
 #include "game/ui/Movie/FullImageFrame.h"
@@ -50,6 +51,7 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", true}, {"windowIndex", 3}}));
     ASSERT_TRUE(fight()->state);
 
+    TaskExecutor::getInstance()->setReplaceWord("HERO", "Ann");
     dialog()->showDialog({"12;Halt!", "7;Never.", "12;Then #{HERO} fights."}, true);
     EXPECT_FALSE(fight()->isVisible()) << "the relation rules hide the fighter panel";
     EXPECT_EQ(name(), "Guard");
@@ -62,6 +64,7 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     EXPECT_EQ(textOf(dialog(), "content"), "Never.");
     ASSERT_TRUE(tapStrip());
     EXPECT_EQ(name(), "Guard");
+    EXPECT_EQ(textOf(dialog(), "content"), "Then Ann fights.") << "the word asked of the quest data";
     ASSERT_TRUE(tapStrip());
     EXPECT_TRUE(dialog()->isVisible()) << "sliding out";
     EXPECT_TRUE(fight()->state);
