@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageSet.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
@@ -79,8 +80,13 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     // window's operation with the list and the flag.
     deliver(EventDefine::COMBAT_GUIDE_FREEZE, Value::record({{"isFreeze", true}, {"windowIndex", 3}}));
     windowHooks().callWindow("MovieFightDialogFrame", "showDialog",
-                             Value::record({{"dialogList", Value::list({"7;Hm."})}, {"status", false}}));
+                             Value::record({{"dialogList", Value::list({"7;#yellow_33Hm."})}, {"status", false}}));
     EXPECT_EQ(textOf(dialog(), "content"), "Hm.");
+    // A line's tokens may colour it but keep the strip's font.
+    auto* content = dynamic_cast<ui::RichDisplayer*>(dialog()->mElemList["content"]);
+    ASSERT_NE(content, nullptr);
+    for (const ui::RichRow& row : content->rows())
+        for (const ui::RichRun& run : row.runs) EXPECT_TRUE(run.font.empty() || run.font == "ht_24_lc") << run.font;
     ASSERT_TRUE(tapStrip());
     frames(5, 50);
     EXPECT_TRUE(fight()->state);
