@@ -68,6 +68,8 @@ TEST_F(PetPopupsTest, TheSkillTipDrawsBothModes) {
         frames(5, 50);
         SCOPED_TRACE(std::string(c.awake ? "awake " : "plain ") + (c.special ? "special" : "other"));
         ui::Control* root = tip()->getRootFrame();
+        ASSERT_FALSE(root->draws().empty());
+        EXPECT_EQ(root->draws().front()->image, "tips") << "the popup's backing";
         EXPECT_FLOAT_EQ(root->size().w, 552);
         EXPECT_FLOAT_EQ(root->size().h, c.height);
         EXPECT_EQ(tip()->mElemList["header"]->isVisible(), c.awake);
