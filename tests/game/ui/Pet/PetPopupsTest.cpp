@@ -123,7 +123,10 @@ TEST_F(PetPopupsTest, ATapOutsideSlidesTheSkillTipOutButNotTheIntroduction) {
     EXPECT_FALSE(tip()->isVisible());
 
     intro()->showTips(Localize_cns("PETINTRODUCTION"), "A quick fox.");
-    frames(5, 50);
+    frames(1, 50);
+    EXPECT_LT(intro()->getRootFrame()->alignOffset().x, 0) << "slides in from the left";
+    frames(4, 50);
+    EXPECT_FLOAT_EQ(intro()->getRootFrame()->alignOffset().x, 0);
     ui::UiSystem::get().tap(10, 10);
     frames(5, 50);
     EXPECT_TRUE(intro()->isVisible());
