@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Control.h"
@@ -275,6 +277,15 @@ TEST_F(PetPopupsTest, NumberFormats) {
     EXPECT_FLOAT_EQ(lastName->pos().y, 28 + 32 * 11 + 40);
     EXPECT_FLOAT_EQ(sheetControl("value_bingXiKangXing")->pos().y,
                     lastName->pos().y + (lastName->rows().front().height - 26) / 2);
+    // Every attribute stands in a place of its own, none over another.
+    std::map<std::pair<float, float>, std::string> places;
+    for (const std::string& name : sheet()->mElemList.names()) {
+        if (name.rfind("value_", 0) != 0) continue;
+        const ui::Point at = sheetControl(name.substr(6))->pos();
+        const auto [other, fresh] = places.emplace(std::pair{at.x, at.y}, name);
+        EXPECT_TRUE(fresh) << name << " stands on " << other->second;
+    }
+    EXPECT_EQ(places.size(), 23u);
     sheet()->onCloseFrame();
 
     roster({rosterPet(501, 301, kFoxSkills, {{"speed", 0}})});
