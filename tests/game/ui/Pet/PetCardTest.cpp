@@ -114,6 +114,7 @@ protected:
 
 TEST_F(PetCardTest, ThePlaceholderShowsQuestionMarksAndTheLocksOfItsConfiguredSkills) {
     showCard(pet_records::PetPlaceholderRecord(301));
+    EXPECT_EQ(ui::UiSystem::get().activeModal(), card()->getRootFrame()) << "taps beside the card reach nothing";
     EXPECT_EQ(title(card(), "petLevel"), "LV  ?");
     for (const char* value : {"zhanLi", "hp", "attack", "defence"}) EXPECT_EQ(title(card(), value), "?") << value;
     EXPECT_EQ(card()->skillRow().labelNameToSkillId.size(), 4u);
