@@ -455,6 +455,13 @@ TEST_F(PetCardTest, StoneTapsTipsAndMarkers) {
     ASSERT_FALSE(tagTexts().empty());
     EXPECT_EQ(tagTexts().front(), "魔导石将在通关1-6后开启");
     EXPECT_FALSE(gems()->isVisible());
+    // A function without its row names nothing, though the fallback stage has one.
+    const Value funcs = GetDataTable("FuncInfoConfig");
+    const Value func = funcs.get(GuideFuncDefine::FIELD_FUNC_MODAOSHI);
+    funcs.set(GuideFuncDefine::FIELD_FUNC_MODAOSHI, Value());
+    ui::UiSystem::get().tap((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    EXPECT_EQ(tagTexts().size(), 1u);
+    funcs.set(GuideFuncDefine::FIELD_FUNC_MODAOSHI, func);
     // The stone in slot 1 is not in the store: nothing; once it is, its tips.
     ASSERT_TRUE(tap("PetLinkageFrame/gemStrip/gemIcon1"));
     EXPECT_EQ(ItemSystem::getInstance()->shownItem(), nullptr);
@@ -481,7 +488,10 @@ TEST_F(PetCardTest, TheStoneButtonHidesTheWindowSoTheChainGoesOnBeneath) {
     PetSystem::getInstance()->setActivatedList(Value::list({Value::list({18000})}));
     linkage()->setReturnType(PetLinkageFrame::kChain);
     linkage()->showWithPetEntry(301, 0);
-    frames(5, 50);
+    frames(1, 50);
+    EXPECT_LT(linkage()->getRootFrame()->alignOffset().x, 0) << "slides in from the left";
+    EXPECT_EQ(ui::UiSystem::get().activeModal(), linkage()->getRootFrame());
+    frames(4, 50);
     ASSERT_TRUE(tap("PetLinkageFrame/gemStrip/gemBtn"));
     frames(2, 50);
     ASSERT_TRUE(gems()->isVisible());
