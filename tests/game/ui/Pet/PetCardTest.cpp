@@ -520,11 +520,14 @@ TEST_F(PetCardTest, TheListMakesAPanelPerLevelAndKeepsThem) {
         std::vector<Value> levels;
         int panels;
         float height;
+        size_t secondCells;  // the cells shown in the second level's panel
     };
     const Case cases[] = {
-        {"five levels", {level({met}), level({met}), level({met}), level({met}), level({met})}, 5, 5 * 212 + 4 * 28 + 10},
-        {"four levels", {level({met}), level({met, unowned}), level({met}), level({met})}, 4, 942},
-        {"none", {}, 0, 0},
+        {"five levels", {level({met}), level({met}), level({met}), level({met}), level({met})}, 5, 5 * 212 + 4 * 28 + 10,
+         1},
+        {"four levels", {level({met}), level({met, unowned}), level({met}), level({met})}, 4, 942, 2},
+        {"a kept panel refilled with fewer friends", {level({met}), level({met})}, 2, 2 * 212 + 28 + 10, 1},
+        {"none", {}, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -538,7 +541,8 @@ TEST_F(PetCardTest, TheListMakesAPanelPerLevelAndKeepsThem) {
             EXPECT_NE(in(list(), FriendListFrame::panelName(i)), nullptr) << i;
             EXPECT_EQ(shown(list(), FriendListFrame::panelName(i)), i <= c.panels) << i;
         }
-        if (c.panels == 4) {
+        if (c.panels >= 2) EXPECT_EQ(cells(list(), "panel2_").size(), c.secondCells);
+        if (c.secondCells == 2) {
             EXPECT_FLOAT_EQ(in(list(), "panel4")->pos().y, 10 + 3 * 240);
             EXPECT_EQ(title(list(), "panel1_stateText"), "已激活");
             EXPECT_EQ(title(list(), "panel2_stateText"), "未激活");
