@@ -100,18 +100,21 @@ TEST_F(PetSmallWindowsTest, TheAttackPictureKeepsARecordGivenWhileShownForItsNex
 }
 
 TEST_F(PetSmallWindowsTest, ATapAnywhereSlidesTheAttackPictureOut) {
-    attack()->showAttack(PetSystem::getInstance()->getPetInfoEntry(301));
-    ui::Control* root = attack()->getRootFrame();
-    EXPECT_FLOAT_EQ(root->alignOffset().x, -640);
-    frames(5, 50);
-    EXPECT_FLOAT_EQ(root->alignOffset().x, 0);
-    // The layers let the touch through to the root frame.
-    ui::UiSystem::get().tap(320, 480);
-    frames(2, 50);
-    EXPECT_TRUE(attack()->isVisible());
-    EXPECT_GT(root->alignOffset().x, 0);
-    frames(3, 50);
-    EXPECT_FALSE(attack()->isVisible());
+    // The layers let the touch through to the root frame: the picture's middle, the name, the type icon.
+    for (const ui::Point at : {ui::Point{320, 480}, ui::Point{320, 49}, ui::Point{69, 59}}) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        attack()->showAttack(PetSystem::getInstance()->getPetInfoEntry(301));
+        ui::Control* root = attack()->getRootFrame();
+        EXPECT_FLOAT_EQ(root->alignOffset().x, -640);
+        frames(5, 50);
+        EXPECT_FLOAT_EQ(root->alignOffset().x, 0);
+        ui::UiSystem::get().tap(at.x, at.y);
+        frames(2, 50);
+        EXPECT_TRUE(attack()->isVisible());
+        EXPECT_GT(root->alignOffset().x, 0);
+        frames(3, 50);
+        EXPECT_FALSE(attack()->isVisible());
+    }
 }
 
 struct PictureCase {
