@@ -170,6 +170,11 @@ TEST_F(PetSmallWindowsTest, TheForceFloatShowsAGainOrALossCentredInTheStrip) {
         EXPECT_FLOAT_EQ(head->pos().y, (100 - 46) / 2.0f);
         EXPECT_FLOAT_EQ(number->pos().x, head->pos().x + 148);
         EXPECT_FLOAT_EQ(number->pos().y, head->pos().y);
+        for (ui::Control* part : {head, number}) {
+            const ui::Rect r = part->screenRect();
+            const ui::Control* hit = ui::UiSystem::get().hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            EXPECT_TRUE(hit != head && hit != number) << part->name() << " lets touches through";
+        }
         if (c.delta > 0) {
             frames(10, 50);
             snapshotIfRequested("PetCombatForceTipsFrame");
