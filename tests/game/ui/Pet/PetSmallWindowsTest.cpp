@@ -239,6 +239,10 @@ TEST_F(PetSmallWindowsTest, AnAnnouncementOutsideABattleShowsThePetAtOnce) {
     EXPECT_FALSE(surprise()->isVisible());
     EXPECT_EQ(surprise()->actor.get(), nullptr);
     EXPECT_EQ(surprise()->mElemList.get<ui::ActorViewer>("actorView")->actor(), nullptr);
+
+    // The next pet's words replace the last one's.
+    deliver(EventDefine::PET_PASS_BATTLE_EVENT, Value::record({{"petEntry", 18007}}));
+    EXPECT_EQ(flat(text), "烈焰雄狮见证了你的胜利，愿意成为你的伙伴！");
 }
 
 TEST_F(PetSmallWindowsTest, AnnouncementsDuringABattleWaitForItsEndAndShowTheLastPetOnce) {
