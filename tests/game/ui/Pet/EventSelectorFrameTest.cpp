@@ -88,6 +88,13 @@ TEST_F(EventSelectorFrameTest, MarksAndLocksFollowTheProgressInPerCent) {
     pet(500);
     open();
     EXPECT_EQ(outing()->mElemList["point1"]->image(), "qinMiDu_daCheng") << "exactly 50 per cent";
+    // Both bars drawn half full: the fill's image names the part it draws.
+    for (const char* bar : {"intimateBar", "milestoneBar"}) {
+        std::vector<std::string> images;
+        for (const auto& op : outing()->mElemList[bar]->draws()) images.push_back(op->image);
+        ASSERT_EQ(images.size(), 2u) << bar;
+        EXPECT_NE(images[1].find("@L0.5000"), std::string::npos) << bar << ": " << images[1];
+    }
     EXPECT_FALSE(locked("zhengYu")) << "a range starting at exactly the progress";
     EXPECT_TRUE(locked("paoWenQuan"));
     EXPECT_EQ(outing()->mElemList["paoWenQuan_lockText"]->title(),
