@@ -7,6 +7,7 @@
 #include "engine/ui/Colors.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -121,6 +122,9 @@ TEST_F(EventSelectorFrameTest, AMarksTipStandsOverTheMarkAndSaysWhetherItWasReac
     EXPECT_EQ(tip->content, Localize_cns("INTIMATE_70_PERCENT_UNFINISH"));
     const ui::Rect mark = outing()->mElemList["point2"]->screenRect();
     const ui::Rect bubble = tip->getRootFrame()->screenRect();
+    EXPECT_EQ(ui::UiSystem::get().hitTest((bubble.left + bubble.right) / 2, (bubble.top + bubble.bottom) / 2),
+              tip->getRootFrame())
+        << "the bubble lies above the window it explains";
     EXPECT_FLOAT_EQ((bubble.left + bubble.right) / 2, mark.left + std::floor(mark.width() / 2));
     EXPECT_FLOAT_EQ(bubble.bottom, mark.top + 20);
     snapshotIfRequested("IntimateTaskTipsFrame_overTheMark");
