@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -208,6 +209,15 @@ TEST_F(InteractionFrameTest, TheCostFloatsUpAndANewCostStartsItAgain) {
     ASSERT_TRUE(floatCost->isVisible());
     EXPECT_EQ(floatCost->cost, 900);
     EXPECT_FLOAT_EQ(floatCost->getRootFrame()->screenRect().top, InteractionCostFrame::kFromY);
+    EXPECT_EQ(floatCost->getRootFrame()->layer(), ui::Layer::Effect) << "over every window";
+    // The float lets every touch through to what lies under it.
+    for (const char* part : {"bg", "coin", "number"}) {
+        const ui::Rect r = floatCost->mElemList[part]->screenRect();
+        const ui::Control* hit = ui::UiSystem::get().hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        for (ui::Control* own : {floatCost->getRootFrame(), floatCost->mElemList["bg"], floatCost->mElemList["coin"],
+                                 floatCost->mElemList["number"]})
+            EXPECT_NE(hit, own) << part;
+    }
     snapshotIfRequested("InteractionCostFrame_rising");
     frames(20, 50);
     EXPECT_LT(floatCost->getRootFrame()->screenRect().top, InteractionCostFrame::kFromY);
