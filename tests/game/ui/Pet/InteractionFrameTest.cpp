@@ -230,17 +230,30 @@ TEST_F(InteractionFrameTest, TheCostFloatsUpAndANewCostStartsItAgain) {
     EXPECT_FALSE(floatCost->isVisible());
 }
 
-TEST_F(InteractionFrameTest, TheOnlinePopupShowsThePetAndTheEventsTextOnly) {
+TEST_F(InteractionFrameTest, TheOnlinePopupShowsThePetAndTheEventsTextOnlyAndNothingForAPetNotOwned) {
     auto* popup = window<OnLineInteractionFrame>("OnLineInteractionFrame");
+    // First shown for a pet not owned: the frame alone.
+    expectErrorLine("OnLineInteractionFrame.onShow petInfo is not Exsit");
+    popup->showOnLineInteractionFrame(424242, 802);
+    for (const char* part : {"picture", "panel", "text"}) EXPECT_FALSE(popup->mElemList[part]->isShown()) << part;
+    popup->hideWnd();
+
     popup->showOnLineInteractionFrame(kUid, 802);
     EXPECT_EQ(popup->mElemList["picture"]->image(), PetSystem::getInstance()->getPetFullImage(301, "attack"));
     const std::string text = popup->elem<ui::RichDisplayer>("text")->plainText();
     EXPECT_EQ(text.find("pet 501"), 0u);
     EXPECT_NE(text.find("A stray kitten"), std::string::npos);
+    EXPECT_TRUE(popup->mElemList["panel"]->isShown());
+    EXPECT_EQ(ui::UiSystem::get().activeModal(), popup->getRootFrame());
+    EXPECT_EQ(popup->getRootFrame()->layer(), ui::Layer::Top) << "over the pet screen";
     snapshotIfRequested("OnLineInteractionFrame_event");
     ASSERT_TRUE(tap("OnLineInteractionFrame/close_btn").ok);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(sent().size(), 0u);
+
+    // The next event's text replaces the last one's.
+    popup->showOnLineInteractionFrame(kUid, 801);
+    EXPECT_EQ(popup->elem<ui::RichDisplayer>("text")->plainText().find("A stray kitten"), std::string::npos);
 }
 
 }  // namespace
