@@ -93,6 +93,12 @@ TEST_F(InteractionFrameTest, AnOutingShowsItsPictureEffectsAndTheFixedChange) {
         EXPECT_EQ(change(), c.text);
         EXPECT_EQ(shown("effect1View"), c.effect1);
         EXPECT_EQ(shown("effect2View"), c.effect2);
+        for (const char* view : {"effect1View", "effect2View"}) {
+            if (!shown(view)) continue;
+            const scene::Actor* effect = scene::Scene::get().actorInViewer(play()->mElemList[view]);
+            ASSERT_NE(effect, nullptr) << view;
+            EXPECT_TRUE(effect->isActionPlaying() && effect->isActionLooping()) << view << " plays on";
+        }
         EXPECT_EQ(GameSound::get().played.back(), "effect_" + std::to_string(c.event));
         if (c.event == 2001) snapshotIfRequested("InteractionFrame_outing");
         play()->hideWnd();
@@ -199,6 +205,17 @@ TEST_F(InteractionFrameTest, LeavingADialogueSendsTheExitOnlyAfterAChoiceAndOnly
     EXPECT_EQ(timersOf(play()), 0);
     frames(40, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_EXIT_INTERACT), 2);
+
+    // The close after a choice readies the choices again: shown anew without new arguments, a tap chooses.
+    open(802);
+    ASSERT_TRUE(tap("InteractionFrame/option2").ok);
+    frames(60, 50);
+    ASSERT_FALSE(play()->isVisible());
+    const int chosen = sentCount(opCodes::C2G_PET_INTERACT_CHOOSE);
+    play()->showInteractionFrame(kUid, 802, 400);
+    frames(5, 50);
+    ASSERT_TRUE(tap("InteractionFrame/option2").ok);
+    EXPECT_EQ(sentCount(opCodes::C2G_PET_INTERACT_CHOOSE), chosen + 1);
 }
 
 // ---- the floating cost and the read-only popup
