@@ -492,14 +492,8 @@ void SelectPetToChallengeFrame::stackPlaces() {
         if (ui::Control* place = mElemList[placeName(n)]; place && place->isVisible()) shown.push_back(place);
     std::stable_sort(shown.begin(), shown.end(), [](ui::Control* a, ui::Control* b) { return a->y() < b->y(); });
     for (ui::Control* place : shown) place->moveToFront();
-    // The effect and the mask stay above the pets. An actor viewer hands moveToFront to its parent
-    // (the whole window would rise and the effect stay beneath the pets), so the effect is raised as
-    // itself.
-    if (ui::Control* effect = mElemList["turnEffect"]) {
-        effect->setMoveFrontPassThrough(false);
-        effect->moveToFront();
-        effect->setMoveFrontPassThrough(true);
-    }
+    // The effect and the mask stay above the pets.
+    recruit_road::RaiseItself(mElemList["turnEffect"]);
     if (ui::Control* mask = mElemList["maskLayer"]) mask->moveToFront();
 }
 
