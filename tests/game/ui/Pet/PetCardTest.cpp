@@ -541,7 +541,9 @@ TEST_F(PetCardTest, TheListMakesAPanelPerLevelAndKeepsThem) {
             EXPECT_NE(in(list(), FriendListFrame::panelName(i)), nullptr) << i;
             EXPECT_EQ(shown(list(), FriendListFrame::panelName(i)), i <= c.panels) << i;
         }
-        if (c.panels >= 2) EXPECT_EQ(cells(list(), "panel2_").size(), c.secondCells);
+        if (c.panels >= 2) {
+            EXPECT_EQ(cells(list(), "panel2_").size(), c.secondCells);
+        }
         if (c.secondCells == 2) {
             EXPECT_FLOAT_EQ(in(list(), "panel4")->pos().y, 10 + 3 * 240);
             EXPECT_EQ(title(list(), "panel1_stateText"), "已激活");
