@@ -131,7 +131,7 @@ void InviteChainFrame::onLoad() {
         scroll_->setTransformAboutAnchor(false);
     }
     buildSpots();
-    if (ui::Control* view = mElemList["gotPetView"]) view->moveToFront();
+    recruit_road::RaiseItself(mElemList["gotPetView"]);
     buildSpecialCells();
     targets_ = advance_tree::AdvanceRelation();
 

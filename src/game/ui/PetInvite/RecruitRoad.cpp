@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -71,6 +72,14 @@ bool IsCircleSpecialPet(const Value& entry) {
     if (!entry.isNumber()) return false;
     const std::vector<int64_t> pets = CircleSpecialPets();
     return std::find(pets.begin(), pets.end(), entry.toInteger()) != pets.end();
+}
+
+void RaiseItself(ui::Control* control) {
+    if (!control) return;
+    const bool passes = control->moveFrontPassThrough();
+    control->setMoveFrontPassThrough(false);
+    control->moveToFront();
+    control->setMoveFrontPassThrough(passes);
 }
 
 void LoadRecruitImages() {

@@ -9,6 +9,9 @@ namespace rpg {
 
 class BaseWnd;
 class SelectPetToChallengeFrame;
+namespace ui {
+class Control;
+}
 
 // The one road to the recruit circle, as the windows of recruiting take it once PET_ENTER_HOOP
 // {quality, turnCost, freeHoopCount, petToShow, freeBattleCount} has come.
@@ -32,6 +35,11 @@ void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCi
 // The same for a window that leaves in its own way (its own hide animation): the circle gets the
 // values, a visible one is hidden first when asked, the hub opens and pushes the circle.
 void ShowCircleOverHub(const Value& enterHoop, bool hideVisibleCircle, HubOpen hub = HubOpen::ByIcon);
+
+// Raises a control above its siblings as itself. An actor viewer hands moveToFront to its parent
+// (so the whole window would rise and the viewer stay beneath what was made after it); the effects
+// of the circle and of the chain map must play above the pets and spots made in code.
+void RaiseItself(ui::Control* control);
 
 // The images the recruit runs compose or switch (data/ui/pet_recruit.xml), loaded once.
 void LoadRecruitImages();

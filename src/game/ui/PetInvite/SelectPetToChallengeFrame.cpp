@@ -493,8 +493,8 @@ void SelectPetToChallengeFrame::stackPlaces() {
     std::stable_sort(shown.begin(), shown.end(), [](ui::Control* a, ui::Control* b) { return a->y() < b->y(); });
     for (ui::Control* place : shown) place->moveToFront();
     // The effect and the mask stay above the pets.
-    for (const char* name : {"turnEffect", "maskLayer"})
-        if (ui::Control* c = mElemList[name]) c->moveToFront();
+    recruit_road::RaiseItself(mElemList["turnEffect"]);
+    if (ui::Control* mask = mElemList["maskLayer"]) mask->moveToFront();
 }
 
 void SelectPetToChallengeFrame::refreshFreeFights() {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
@@ -225,10 +226,15 @@ TEST_F(BreakThroughFrameTest, APetNotOwnedShowsItsNameOnly) {
     roster(kWanderer, 0);
     open(kDrake);
     EXPECT_EQ(control(kWnd + "petName")->title(), GetDataRow("PetConfig", kDrake).get("Name").toString());
+    const scene::Actor* model = scene::Scene::get().actorInViewer(control(kWnd + "actorView"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->model(), GetDataRow("PetConfig", kDrake).get("Model").toString());
     EXPECT_FALSE(shown("costArea"));
     EXPECT_FALSE(shown("curCol"));
     EXPECT_FALSE(control(kWnd + "break_btn")->isEnabled());
     EXPECT_EQ(sentCount(opCodes::C2G_PET_BREAK_THROUGH), 0);
+    frame()->hideWnd();
+    EXPECT_EQ(scene::Scene::get().actorInViewer(control(kWnd + "actorView")), nullptr) << "the model leaves at the hide";
 }
 
 // From the pet screen: pushed over it, and the return control slides out back to it.

@@ -352,6 +352,12 @@ TEST_F(ChangeEquipmentFrameTest, EndToEndAWearAboveThePetsLevel) {
     frames(5, 60);  // the new row slides in
     ASSERT_TRUE(tap(rowPath(2, "btn")).ok);
     EXPECT_FALSE(w->pendingWear);
+    ASSERT_TRUE(tap(rowPath(1, "btn")).ok);
+    ASSERT_TRUE(tap("ConfirmFrame/wnd/ok").ok);
+    ASSERT_TRUE(w->pendingWear);
+    w->hideWnd();
+    w->showWnd();
+    EXPECT_FALSE(w->pendingWear);
 }
 
 }  // namespace

@@ -72,6 +72,9 @@ TEST_F(EquipResonanceFrameTest, TiersShowTheirIncreasesAndTheReachedOnesLight) {
     const std::string shown = text();
     deliver(EventDefine::PET_UPDATE);
     EXPECT_EQ(text(), shown) << "a redraw shows the same figures";
+    wearFour({5004, 5201, 5301, 5302}, {{"enhance_level", 1}});
+    deliver(EventDefine::PET_UPDATE);
+    EXPECT_NE(text(), shown) << "the pet's new pieces are heard while shown";
     EXPECT_EQ(GetDataRow("EquipResonateEffectConfig", 3).get(3).get("effect").get(1).get(2).toInteger(), 30);
     EXPECT_EQ(GetDataRow("EquipResonateEffectConfig", 3).get(5).get("effect").get(1).get(2).toInteger(), 60);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Colors.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -88,6 +89,13 @@ TEST_F(EventSelectorFrameTest, MarksAndLocksFollowTheProgressInPerCent) {
     pet(500);
     open();
     EXPECT_EQ(outing()->mElemList["point1"]->image(), "qinMiDu_daCheng") << "exactly 50 per cent";
+    // Both bars drawn half full: the fill's image names the part it draws.
+    for (const char* bar : {"intimateBar", "milestoneBar"}) {
+        std::vector<std::string> images;
+        for (const auto& op : outing()->mElemList[bar]->draws()) images.push_back(op->image);
+        ASSERT_EQ(images.size(), 2u) << bar;
+        EXPECT_NE(images[1].find("@L0.5000"), std::string::npos) << bar << ": " << images[1];
+    }
     EXPECT_FALSE(locked("zhengYu")) << "a range starting at exactly the progress";
     EXPECT_TRUE(locked("paoWenQuan"));
     EXPECT_EQ(outing()->mElemList["paoWenQuan_lockText"]->title(),
@@ -114,6 +122,9 @@ TEST_F(EventSelectorFrameTest, AMarksTipStandsOverTheMarkAndSaysWhetherItWasReac
     EXPECT_EQ(tip->content, Localize_cns("INTIMATE_70_PERCENT_UNFINISH"));
     const ui::Rect mark = outing()->mElemList["point2"]->screenRect();
     const ui::Rect bubble = tip->getRootFrame()->screenRect();
+    EXPECT_EQ(ui::UiSystem::get().hitTest((bubble.left + bubble.right) / 2, (bubble.top + bubble.bottom) / 2),
+              tip->getRootFrame())
+        << "the bubble lies above the window it explains";
     EXPECT_FLOAT_EQ((bubble.left + bubble.right) / 2, mark.left + std::floor(mark.width() / 2));
     EXPECT_FLOAT_EQ(bubble.bottom, mark.top + 20);
     snapshotIfRequested("IntimateTaskTipsFrame_overTheMark");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Colors.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -43,6 +45,9 @@ TEST_F(GetGiftFrameTest, TheSlotShowsTheItemAndItsTips) {
     EXPECT_EQ(p->elem("itemName")->titleColor(), ui::colorByName("cyan"));
     snapshotIfRequested("GetGiftFrame_gold");
 
+    const ui::Rect count = p->elem("count")->screenRect();
+    EXPECT_EQ(ui::UiSystem::get().hitTest((count.left + count.right) / 2, (count.top + count.bottom) / 2), p->elem("icon"))
+        << "the count lets taps through to the icon";
     ASSERT_TRUE(tap("GetGiftFrame/icon").ok);
     auto* tips = window<ItemHintFrame>("ItemHintFrame");
     ASSERT_TRUE(tips->isVisible());
@@ -57,6 +62,13 @@ TEST_F(GetGiftFrameTest, TheSlotShowsTheItemAndItsTips) {
     p->showWidthPetUId(Value());
     EXPECT_EQ(p->elem("quality")->image(), "kuang_3");
     EXPECT_EQ(title("GetGiftFrame/count"), "x3") << "an unknown quality fills nothing";
+
+    // The game-logic layer may give the item by position too.
+    p->hideWnd();
+    p->layerCall("setItemGot", Value::list({7003, 5, opEquipQuality::Bule, false}));
+    p->showWidthPetUId(Value());
+    EXPECT_EQ(title("GetGiftFrame/count"), "x5");
+    EXPECT_EQ(p->elem("quality")->image(), "kuang_2");
 }
 
 // Pending got-pet popups come first whatever the reset flag says; then the reset flag asks for the

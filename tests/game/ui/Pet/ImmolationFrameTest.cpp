@@ -79,16 +79,23 @@ protected:
     std::string use(int i) { return kWnd + ImmolationFrame::slotName(i) + "/" + ImmolationFrame::slotName(i) + "_btn"; }
     ConfirmFrame* dialog() { return MsgSystem::getInstance()->confirmDialog; }
     bool asking() { return dialog() && dialog()->isVisible(); }
-    // Frames until the request leaves, at most `bound`; the number of frames it took.
-    int framesUntilSent(int bound) {
+    // Frames of `ms` until the request leaves, at most `bound`; the number of frames it took.
+    int framesUntilSent(int bound, double ms = kFrameMs) {
         for (int n = 1; n <= bound; ++n) {
-            frames(1, kFrameMs);
+            frames(1, ms);
             if (sentCount(opCodes::C2G_PET_SOUL_FETE) > 0) return n;
         }
         return -1;
     }
     Value sentCards() { return lastSent(opCodes::C2G_PET_SOUL_FETE).get("itemList"); }
     std::string levelLabel() { return control(kWnd + "petPanel/petLevel")->title(); }
+    // The width the experience bar's fill is drawn at (the bar is 360 wide).
+    float barFill() {
+        float w = 0;
+        for (const auto& op : control(kWnd + "petPanel/expBar")->draws())
+            if (op->image.rfind("buXiaJingYanTiao2", 0) == 0 && op->rect) w += op->rect->right - op->rect->left;
+        return w;
+    }
 };
 
 // Planning one grade, for the pet's level L, its experience x, the hero's level H and the cards held.
@@ -148,6 +155,7 @@ TEST_F(ImmolationFrameTest, ATapAnimatesThenSendsAfterTheFlightAndFillsTheBarSta
     roster({pet(100, 18000, 10, 50), pet(101, 18001, 5, 0)});
     cards({{2, 1}, {1, 9}});
     open(100);
+    EXPECT_NEAR(barFill(), 360.0 * 50 / 550, 0.01);
     ASSERT_TRUE(tap(use(2)).ok);
     ASSERT_TRUE(frame()->isPlaying());
     auto* anim = dynamic_cast<ui::AnimBox*>(control(kWnd + "slot2/slot2_anim"));
@@ -204,7 +212,8 @@ TEST_F(ImmolationFrameTest, HidingBeforeTheFlightEndsSendsNothingAndTheNextShowT
     open(100);
     ASSERT_TRUE(tap(use(2)).ok);
     EXPECT_TRUE(frame()->isPlaying()) << "taps are taken again";
-    EXPECT_GT(framesUntilSent(20), 0);
+    frames(4, kFrameMs);
+    EXPECT_EQ(framesUntilSent(20, 50), 10) << "the flight ends at 500 ms exactly";
 }
 
 // The guide for a grade without cards and for a pet full at the hero's level; the question before

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -92,6 +93,12 @@ TEST_F(InteractionFrameTest, AnOutingShowsItsPictureEffectsAndTheFixedChange) {
         EXPECT_EQ(change(), c.text);
         EXPECT_EQ(shown("effect1View"), c.effect1);
         EXPECT_EQ(shown("effect2View"), c.effect2);
+        for (const char* view : {"effect1View", "effect2View"}) {
+            if (!shown(view)) continue;
+            const scene::Actor* effect = scene::Scene::get().actorInViewer(play()->mElemList[view]);
+            ASSERT_NE(effect, nullptr) << view;
+            EXPECT_TRUE(effect->isActionPlaying() && effect->isActionLooping()) << view << " plays on";
+        }
         EXPECT_EQ(GameSound::get().played.back(), "effect_" + std::to_string(c.event));
         if (c.event == 2001) snapshotIfRequested("InteractionFrame_outing");
         play()->hideWnd();
@@ -198,6 +205,17 @@ TEST_F(InteractionFrameTest, LeavingADialogueSendsTheExitOnlyAfterAChoiceAndOnly
     EXPECT_EQ(timersOf(play()), 0);
     frames(40, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_EXIT_INTERACT), 2);
+
+    // The close after a choice readies the choices again: shown anew without new arguments, a tap chooses.
+    open(802);
+    ASSERT_TRUE(tap("InteractionFrame/option2").ok);
+    frames(60, 50);
+    ASSERT_FALSE(play()->isVisible());
+    const int chosen = sentCount(opCodes::C2G_PET_INTERACT_CHOOSE);
+    play()->showInteractionFrame(kUid, 802, 400);
+    frames(5, 50);
+    ASSERT_TRUE(tap("InteractionFrame/option2").ok);
+    EXPECT_EQ(sentCount(opCodes::C2G_PET_INTERACT_CHOOSE), chosen + 1);
 }
 
 // ---- the floating cost and the read-only popup
@@ -208,6 +226,15 @@ TEST_F(InteractionFrameTest, TheCostFloatsUpAndANewCostStartsItAgain) {
     ASSERT_TRUE(floatCost->isVisible());
     EXPECT_EQ(floatCost->cost, 900);
     EXPECT_FLOAT_EQ(floatCost->getRootFrame()->screenRect().top, InteractionCostFrame::kFromY);
+    EXPECT_EQ(floatCost->getRootFrame()->layer(), ui::Layer::Effect) << "over every window";
+    // The float lets every touch through to what lies under it.
+    for (const char* part : {"bg", "coin", "number"}) {
+        const ui::Rect r = floatCost->mElemList[part]->screenRect();
+        const ui::Control* hit = ui::UiSystem::get().hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        for (ui::Control* own : {floatCost->getRootFrame(), floatCost->mElemList["bg"], floatCost->mElemList["coin"],
+                                 floatCost->mElemList["number"]})
+            EXPECT_NE(hit, own) << part;
+    }
     snapshotIfRequested("InteractionCostFrame_rising");
     frames(20, 50);
     EXPECT_LT(floatCost->getRootFrame()->screenRect().top, InteractionCostFrame::kFromY);
@@ -220,17 +247,30 @@ TEST_F(InteractionFrameTest, TheCostFloatsUpAndANewCostStartsItAgain) {
     EXPECT_FALSE(floatCost->isVisible());
 }
 
-TEST_F(InteractionFrameTest, TheOnlinePopupShowsThePetAndTheEventsTextOnly) {
+TEST_F(InteractionFrameTest, TheOnlinePopupShowsThePetAndTheEventsTextOnlyAndNothingForAPetNotOwned) {
     auto* popup = window<OnLineInteractionFrame>("OnLineInteractionFrame");
+    // First shown for a pet not owned: the frame alone.
+    expectErrorLine("OnLineInteractionFrame.onShow petInfo is not Exsit");
+    popup->showOnLineInteractionFrame(424242, 802);
+    for (const char* part : {"picture", "panel", "text"}) EXPECT_FALSE(popup->mElemList[part]->isShown()) << part;
+    popup->hideWnd();
+
     popup->showOnLineInteractionFrame(kUid, 802);
     EXPECT_EQ(popup->mElemList["picture"]->image(), PetSystem::getInstance()->getPetFullImage(301, "attack"));
     const std::string text = popup->elem<ui::RichDisplayer>("text")->plainText();
     EXPECT_EQ(text.find("pet 501"), 0u);
     EXPECT_NE(text.find("A stray kitten"), std::string::npos);
+    EXPECT_TRUE(popup->mElemList["panel"]->isShown());
+    EXPECT_EQ(ui::UiSystem::get().activeModal(), popup->getRootFrame());
+    EXPECT_EQ(popup->getRootFrame()->layer(), ui::Layer::Top) << "over the pet screen";
     snapshotIfRequested("OnLineInteractionFrame_event");
     ASSERT_TRUE(tap("OnLineInteractionFrame/close_btn").ok);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(sent().size(), 0u);
+
+    // The next event's text replaces the last one's.
+    popup->showOnLineInteractionFrame(kUid, 801);
+    EXPECT_EQ(popup->elem<ui::RichDisplayer>("text")->plainText().find("A stray kitten"), std::string::npos);
 }
 
 }  // namespace

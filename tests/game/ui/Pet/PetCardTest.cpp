@@ -114,6 +114,7 @@ protected:
 
 TEST_F(PetCardTest, ThePlaceholderShowsQuestionMarksAndTheLocksOfItsConfiguredSkills) {
     showCard(pet_records::PetPlaceholderRecord(301));
+    EXPECT_EQ(ui::UiSystem::get().activeModal(), card()->getRootFrame()) << "taps beside the card reach nothing";
     EXPECT_EQ(title(card(), "petLevel"), "LV  ?");
     for (const char* value : {"zhanLi", "hp", "attack", "defence"}) EXPECT_EQ(title(card(), value), "?") << value;
     EXPECT_EQ(card()->skillRow().labelNameToSkillId.size(), 4u);
@@ -454,6 +455,13 @@ TEST_F(PetCardTest, StoneTapsTipsAndMarkers) {
     ASSERT_FALSE(tagTexts().empty());
     EXPECT_EQ(tagTexts().front(), "魔导石将在通关1-6后开启");
     EXPECT_FALSE(gems()->isVisible());
+    // A function without its row names nothing, though the fallback stage has one.
+    const Value funcs = GetDataTable("FuncInfoConfig");
+    const Value func = funcs.get(GuideFuncDefine::FIELD_FUNC_MODAOSHI);
+    funcs.set(GuideFuncDefine::FIELD_FUNC_MODAOSHI, Value());
+    ui::UiSystem::get().tap((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+    EXPECT_EQ(tagTexts().size(), 1u);
+    funcs.set(GuideFuncDefine::FIELD_FUNC_MODAOSHI, func);
     // The stone in slot 1 is not in the store: nothing; once it is, its tips.
     ASSERT_TRUE(tap("PetLinkageFrame/gemStrip/gemIcon1"));
     EXPECT_EQ(ItemSystem::getInstance()->shownItem(), nullptr);
@@ -480,7 +488,10 @@ TEST_F(PetCardTest, TheStoneButtonHidesTheWindowSoTheChainGoesOnBeneath) {
     PetSystem::getInstance()->setActivatedList(Value::list({Value::list({18000})}));
     linkage()->setReturnType(PetLinkageFrame::kChain);
     linkage()->showWithPetEntry(301, 0);
-    frames(5, 50);
+    frames(1, 50);
+    EXPECT_LT(linkage()->getRootFrame()->alignOffset().x, 0) << "slides in from the left";
+    EXPECT_EQ(ui::UiSystem::get().activeModal(), linkage()->getRootFrame());
+    frames(4, 50);
     ASSERT_TRUE(tap("PetLinkageFrame/gemStrip/gemBtn"));
     frames(2, 50);
     ASSERT_TRUE(gems()->isVisible());
@@ -509,11 +520,14 @@ TEST_F(PetCardTest, TheListMakesAPanelPerLevelAndKeepsThem) {
         std::vector<Value> levels;
         int panels;
         float height;
+        size_t secondCells;  // the cells shown in the second level's panel
     };
     const Case cases[] = {
-        {"five levels", {level({met}), level({met}), level({met}), level({met}), level({met})}, 5, 5 * 212 + 4 * 28 + 10},
-        {"four levels", {level({met}), level({met, unowned}), level({met}), level({met})}, 4, 942},
-        {"none", {}, 0, 0},
+        {"five levels", {level({met}), level({met}), level({met}), level({met}), level({met})}, 5, 5 * 212 + 4 * 28 + 10,
+         1},
+        {"four levels", {level({met}), level({met, unowned}), level({met}), level({met})}, 4, 942, 2},
+        {"a kept panel refilled with fewer friends", {level({met}), level({met})}, 2, 2 * 212 + 28 + 10, 1},
+        {"none", {}, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -527,7 +541,10 @@ TEST_F(PetCardTest, TheListMakesAPanelPerLevelAndKeepsThem) {
             EXPECT_NE(in(list(), FriendListFrame::panelName(i)), nullptr) << i;
             EXPECT_EQ(shown(list(), FriendListFrame::panelName(i)), i <= c.panels) << i;
         }
-        if (c.panels == 4) {
+        if (c.panels >= 2) {
+            EXPECT_EQ(cells(list(), "panel2_").size(), c.secondCells);
+        }
+        if (c.secondCells == 2) {
             EXPECT_FLOAT_EQ(in(list(), "panel4")->pos().y, 10 + 3 * 240);
             EXPECT_EQ(title(list(), "panel1_stateText"), "已激活");
             EXPECT_EQ(title(list(), "panel2_stateText"), "未激活");

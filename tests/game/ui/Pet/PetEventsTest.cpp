@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -26,6 +28,7 @@
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/Pet/BreakOutEventSelectorFrame.h"
 #include "game/ui/Pet/EventPlayerFrame.h"
+#include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -223,6 +226,14 @@ TEST_F(PetEventsTest, AFreeChoiceIsSentOnceAndTheWindowClosesAfterTheBubble) {
     frames(2, 50);
     EXPECT_FALSE(sudden()->isVisible());
     EXPECT_FALSE(sudden()->haveSelected);
+    EXPECT_EQ(sudden()->elem<ui::ActorViewer>("actorView")->actor(), nullptr) << "the pet leaves at the hide";
+
+    // A new event for the pet makes the options answer again.
+    openSudden(802);
+    ASSERT_TRUE(tap("BreakOutEventSelectorFrame/option2").ok);
+    ASSERT_TRUE(sudden()->haveSelected);
+    sudden()->setPetInfo(kFox, 802);
+    EXPECT_FALSE(sudden()->haveSelected);
 }
 
 TEST_F(PetEventsTest, AFightChoiceIsSentOnTheFormationsConfirmAndTheReactionClosesTheWindow) {
@@ -273,7 +284,12 @@ TEST_F(PetEventsTest, TheGoalsProgressLeadsToItsTargetThenHandsItIn) {
     EXPECT_EQ(goal()->mElemList["progress"]->title(), partial);
     EXPECT_EQ(goal()->mElemList["title"]->title(), Localize_cns("GOALEVENT"));
     snapshotIfRequested("EventPlayerFrame_progress");
-    ASSERT_TRUE(tap("EventPlayerFrame/option1").ok) << "the progress lets the tap through";
+    const ui::Rect onProgress = goal()->mElemList["progress"]->screenRect();
+    EXPECT_EQ(ui::UiSystem::get().hitTest((onProgress.left + onProgress.right) / 2,
+                                          (onProgress.top + onProgress.bottom) / 2),
+              goal()->mElemList["option1"])
+        << "the progress lets the tap through";
+    ASSERT_TRUE(tap("EventPlayerFrame/option1").ok);
     EXPECT_TRUE(window("SubordinateInfoFrame")->isVisible());
     EXPECT_EQ(sentCount(opCodes::C2G_PET_PUSH_EVENT_FINISH), 0);
     window("SubordinateInfoFrame")->hideWnd();
@@ -308,8 +324,11 @@ TEST_F(PetEventsTest, ANewGoalStartsWithoutTheProgressOfTheOneBefore) {
     EXPECT_TRUE(goal()->progress.empty());
 }
 
-TEST_F(PetEventsTest, DroppingAGoalHidesAtOnceAndTapsDuringTheSlideInDoNothing) {
+TEST_F(PetEventsTest, DroppingAGoalHidesAtOnceForgetsItsProgressAndTapsDuringTheSlideInDoNothing) {
     goal()->showEventPlayerFrame(kFox, 4001);
+    PetSystem::getInstance()->setPushEvenFinishProgress(Value::list({Value::list({5, 5})}));
+    FireEvent(EventDefine::PET_PUSH_EVENT_PROGRESS_UPDATE);
+    ASSERT_TRUE(goal()->finishTask);
     frames(1, 50);
     ASSERT_TRUE(tap("EventPlayerFrame/option2").ok);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_PUSH_EVENT_REMOVE), 0);
@@ -317,6 +336,8 @@ TEST_F(PetEventsTest, DroppingAGoalHidesAtOnceAndTapsDuringTheSlideInDoNothing) 
     ASSERT_TRUE(tap("EventPlayerFrame/option2").ok);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_PUSH_EVENT_REMOVE), 1);
     EXPECT_FALSE(goal()->isVisible());
+    EXPECT_TRUE(goal()->progress.empty()) << "a dropped goal leaves nothing for the next";
+    EXPECT_FALSE(goal()->finishTask);
 }
 
 TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
@@ -326,8 +347,8 @@ TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
     };
     const Case cases[] = {
         {4003, "CopyCardFrame"},      {4004, "SacrificeFrame"},       {4005, "WelfareGetFrame"},
-        {4007, "LegionFrame"},        {4008, "SubordinateInfoFrame"}, {4010, "EquipMakeFrame"},
-        {4011, "GlodAndPowerBuyFrame"}, {4013, "ChatInChannelFrame"},
+        {4007, "LegionFrame"},        {4008, "SubordinateInfoFrame"}, {4009, "SubordinateInfoFrame"},
+        {4010, "EquipMakeFrame"},     {4011, "GlodAndPowerBuyFrame"}, {4013, "ChatInChannelFrame"},
     };
     MapSystem::getInstance()->enterMap(10, 10, 10, 1, 1);
     CampaignSystem::getInstance()->setCurOpenCampaign(1002);
@@ -343,6 +364,10 @@ TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
         }
         if (c.goal == 4011) {
             EXPECT_EQ(window<GlodAndPowerBuyFrame>(c.window)->buyType, 2);
+        }
+        if (c.goal == 4008 || c.goal == 4009) {
+            EXPECT_EQ(window<SubordinateInfoFrame>(c.window)->frameAction->origin(), control("MainMenuFrame/partner_btn"))
+                << "grows out of the main menu's button";
         }
         target->hideWnd();
         goal()->hideWnd();

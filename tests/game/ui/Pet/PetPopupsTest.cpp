@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Control.h"
@@ -68,6 +70,8 @@ TEST_F(PetPopupsTest, TheSkillTipDrawsBothModes) {
         frames(5, 50);
         SCOPED_TRACE(std::string(c.awake ? "awake " : "plain ") + (c.special ? "special" : "other"));
         ui::Control* root = tip()->getRootFrame();
+        ASSERT_FALSE(root->draws().empty());
+        EXPECT_EQ(root->draws().front()->image, "tips") << "the popup's backing";
         EXPECT_FLOAT_EQ(root->size().w, 552);
         EXPECT_FLOAT_EQ(root->size().h, c.height);
         EXPECT_EQ(tip()->mElemList["header"]->isVisible(), c.awake);
@@ -121,7 +125,10 @@ TEST_F(PetPopupsTest, ATapOutsideSlidesTheSkillTipOutButNotTheIntroduction) {
     EXPECT_FALSE(tip()->isVisible());
 
     intro()->showTips(Localize_cns("PETINTRODUCTION"), "A quick fox.");
-    frames(5, 50);
+    frames(1, 50);
+    EXPECT_LT(intro()->getRootFrame()->alignOffset().x, 0) << "slides in from the left";
+    frames(4, 50);
+    EXPECT_FLOAT_EQ(intro()->getRootFrame()->alignOffset().x, 0);
     ui::UiSystem::get().tap(10, 10);
     frames(5, 50);
     EXPECT_TRUE(intro()->isVisible());
@@ -270,6 +277,15 @@ TEST_F(PetPopupsTest, NumberFormats) {
     EXPECT_FLOAT_EQ(lastName->pos().y, 28 + 32 * 11 + 40);
     EXPECT_FLOAT_EQ(sheetControl("value_bingXiKangXing")->pos().y,
                     lastName->pos().y + (lastName->rows().front().height - 26) / 2);
+    // Every attribute stands in a place of its own, none over another.
+    std::map<std::pair<float, float>, std::string> places;
+    for (const std::string& name : sheet()->mElemList.names()) {
+        if (name.rfind("value_", 0) != 0) continue;
+        const ui::Point at = sheetControl(name.substr(6))->pos();
+        const auto [other, fresh] = places.emplace(std::pair{at.x, at.y}, name);
+        EXPECT_TRUE(fresh) << name << " stands on " << other->second;
+    }
+    EXPECT_EQ(places.size(), 23u);
     sheet()->onCloseFrame();
 
     roster({rosterPet(501, 301, kFoxSkills, {{"speed", 0}})});

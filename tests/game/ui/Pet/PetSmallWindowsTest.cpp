@@ -100,18 +100,21 @@ TEST_F(PetSmallWindowsTest, TheAttackPictureKeepsARecordGivenWhileShownForItsNex
 }
 
 TEST_F(PetSmallWindowsTest, ATapAnywhereSlidesTheAttackPictureOut) {
-    attack()->showAttack(PetSystem::getInstance()->getPetInfoEntry(301));
-    ui::Control* root = attack()->getRootFrame();
-    EXPECT_FLOAT_EQ(root->alignOffset().x, -640);
-    frames(5, 50);
-    EXPECT_FLOAT_EQ(root->alignOffset().x, 0);
-    // The layers let the touch through to the root frame.
-    ui::UiSystem::get().tap(320, 480);
-    frames(2, 50);
-    EXPECT_TRUE(attack()->isVisible());
-    EXPECT_GT(root->alignOffset().x, 0);
-    frames(3, 50);
-    EXPECT_FALSE(attack()->isVisible());
+    // The layers let the touch through to the root frame: the picture's middle, the name, the type icon.
+    for (const ui::Point at : {ui::Point{320, 480}, ui::Point{320, 49}, ui::Point{69, 59}}) {
+        SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+        attack()->showAttack(PetSystem::getInstance()->getPetInfoEntry(301));
+        ui::Control* root = attack()->getRootFrame();
+        EXPECT_FLOAT_EQ(root->alignOffset().x, -640);
+        frames(5, 50);
+        EXPECT_FLOAT_EQ(root->alignOffset().x, 0);
+        ui::UiSystem::get().tap(at.x, at.y);
+        frames(2, 50);
+        EXPECT_TRUE(attack()->isVisible());
+        EXPECT_GT(root->alignOffset().x, 0);
+        frames(3, 50);
+        EXPECT_FALSE(attack()->isVisible());
+    }
 }
 
 struct PictureCase {
@@ -167,6 +170,11 @@ TEST_F(PetSmallWindowsTest, TheForceFloatShowsAGainOrALossCentredInTheStrip) {
         EXPECT_FLOAT_EQ(head->pos().y, (100 - 46) / 2.0f);
         EXPECT_FLOAT_EQ(number->pos().x, head->pos().x + 148);
         EXPECT_FLOAT_EQ(number->pos().y, head->pos().y);
+        for (ui::Control* part : {head, number}) {
+            const ui::Rect r = part->screenRect();
+            const ui::Control* hit = ui::UiSystem::get().hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            EXPECT_TRUE(hit != head && hit != number) << part->name() << " lets touches through";
+        }
         if (c.delta > 0) {
             frames(10, 50);
             snapshotIfRequested("PetCombatForceTipsFrame");
@@ -231,6 +239,10 @@ TEST_F(PetSmallWindowsTest, AnAnnouncementOutsideABattleShowsThePetAtOnce) {
     EXPECT_FALSE(surprise()->isVisible());
     EXPECT_EQ(surprise()->actor.get(), nullptr);
     EXPECT_EQ(surprise()->mElemList.get<ui::ActorViewer>("actorView")->actor(), nullptr);
+
+    // The next pet's words replace the last one's.
+    deliver(EventDefine::PET_PASS_BATTLE_EVENT, Value::record({{"petEntry", 18007}}));
+    EXPECT_EQ(flat(text), "烈焰雄狮见证了你的胜利，愿意成为你的伙伴！");
 }
 
 TEST_F(PetSmallWindowsTest, AnnouncementsDuringABattleWaitForItsEndAndShowTheLastPetOnce) {

@@ -71,6 +71,7 @@ TEST_F(SelectEquipmentFrameTest, RowsShowTheBestFirstWithTheirHints) {
     EXPECT_EQ(row(3, "_quality")->image(), "kuang_1");
     EXPECT_EQ(row(1, "_level")->title(), Localize_cns("USE_LEVEL1") + ":40");
     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(row(k, "_warn")->isVisible()) << "level 30 below 40";
+    EXPECT_EQ(row(1, "_warn")->title(), Localize_cns("BUXIA") + Localize_cns("PET_EQUIPMENT_TIPS5"));
     EXPECT_FALSE(row(4, "_warn")->isVisible());
     EXPECT_FALSE(row(4, "_make")->isVisible());
     snapshotIfRequested("SelectEquipmentFrame_belt");

@@ -211,7 +211,7 @@ TEST_F(FateInviteTest, ABadTargetPopsAndAMissingSourceIsLogged) {
 }
 
 // The return control slides out and pops back to the screen; a show puts the window on the top
-// layer whatever layer the guide left it on.
+// layer whatever layer the guide left it on; the hide callback leads to the pet screen.
 TEST_F(FateInviteTest, ReturnPopsAndAShowPutsTheWindowOnTop) {
     openInvite(kArcherUid, kHawk, 5000);
     invite()->SetLayer(ui::Layer::Normal);
@@ -224,6 +224,12 @@ TEST_F(FateInviteTest, ReturnPopsAndAShowPutsTheWindowOnTop) {
 
     openInvite(kArcherUid, kHawk, 5000);
     EXPECT_EQ(invite()->getRootFrame()->layer(), ui::Layer::Top);
+
+    // The hide callback closes the window over the pet screen, which it opens when it is not shown.
+    screen()->hideWnd();
+    invite()->onHideCallBack();
+    EXPECT_FALSE(invite()->isVisible());
+    EXPECT_TRUE(screen()->isVisible());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/systems/Config.h"
 #include "game/ui/PetInvite/InviteChainDramaFrame.h"
@@ -112,6 +113,9 @@ TEST_F(InviteChainDramaFrameTest, TapsShortenDialoguesOnly) {
     runUntil([&] { return drama()->nextDialogue() == 2; });
     EXPECT_TRUE(ctl("dialogueBox")->isVisible());
     EXPECT_TRUE(ctl("tapLayer")->isVisible());
+    auto* text = drama()->elem<ui::RichDisplayer>("dialogueText");
+    const std::string first = text->plainText();
+    ASSERT_FALSE(first.empty());
 
     frames(5, kFrameMs);
     ASSERT_TRUE(tap("InviteChainDramaFrame/tapLayer"));
@@ -123,6 +127,7 @@ TEST_F(InviteChainDramaFrameTest, TapsShortenDialoguesOnly) {
     EXPECT_FALSE(tap("InviteChainDramaFrame/tapLayer")) << "no tap layer between dialogues";
 
     runUntil([&] { return drama()->nextDialogue() == 3; });
+    EXPECT_EQ(text->plainText().find(first), std::string::npos) << "the second dialogue stands alone";
     ASSERT_TRUE(tap("InviteChainDramaFrame/tapLayer"));
     frames(55, kFrameMs);
     EXPECT_FALSE(ctl("glass")->isVisible());
@@ -141,6 +146,9 @@ TEST_F(InviteChainDramaFrameTest, FewerSpotsStillEndAndASecondShowReplays) {
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE("show " + std::to_string(round));
         drama()->showWnd();
+        ASSERT_FALSE(drama()->getRootFrame()->draws().empty());
+        EXPECT_EQ(drama()->getRootFrame()->draws().front()->image, "TJ_beiJing");
+        EXPECT_EQ(ctl("darkCover")->alpha(), 255) << "the dark cover fades out anew";
         EXPECT_EQ(drama()->nextDialogue(), 1);
         EXPECT_EQ(shownSpots(), 0);
         EXPECT_TRUE(drama()->burstOrder().empty());

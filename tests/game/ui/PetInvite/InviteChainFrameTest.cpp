@@ -369,6 +369,8 @@ TEST_F(InviteChainFrameTest, AHideStopsTheSequence) {
     auto* view = dynamic_cast<ui::ActorViewer*>(mapCtl("mapPage/mapScroll/gotPetView"));
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->actor(), nullptr);
+    EXPECT_GT(view->order(), mapCtl("mapPage/mapScroll/spotTap" + std::to_string(kFoxSpot))->order())
+        << "the effect plays above the spots";
     map()->hideWnd();
     EXPECT_EQ(view->actor(), nullptr);
     frames(50, 100);

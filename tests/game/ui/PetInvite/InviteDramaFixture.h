@@ -59,6 +59,12 @@ protected:
         scene::Actor* actor = scene::Scene::get().actorInViewer(drama()->mElemList[viewer]);
         return actor ? actor->action() : "";
     }
+    // "<direction> looping" or "<direction> once" of the actor in a viewer.
+    static std::string stanceIn(const std::string& viewer) {
+        scene::Actor* actor = scene::Scene::get().actorInViewer(drama()->mElemList[viewer]);
+        if (!actor) return "";
+        return std::to_string(actor->direction()) + (actor->isActionLooping() ? " looping" : " once");
+    }
     // A bubble's text without its blanks and row breaks, however it wraps; `flat` makes a line the
     // same for comparing.
     static std::string bubbleText(const std::string& bubble) {

@@ -68,7 +68,7 @@ TEST_F(InviteFailedFrameTest, TapsReachNothingBeforeTheDeathEffectEnds) {
 }
 
 // Direction 0: the tap closes the popup with the chain it was pushed from, and sends nothing; the
-// next show plays the whole sequence again with a new model.
+// next show plays the whole sequence again with a new model, which a hide takes away.
 TEST_F(InviteFailedFrameTest, DirectionZeroClosesAndAShowPlaysAgain) {
     openFailed(0);
     playOut();
@@ -80,12 +80,14 @@ TEST_F(InviteFailedFrameTest, DirectionZeroClosesAndAShowPlaysAgain) {
     EXPECT_EQ(GameSound::get().resets, 1);
     EXPECT_EQ(scene::Scene::get().actorInViewer(view("deathView")), nullptr);
 
-    openFailed(0);
+    EXPECT_TRUE(failed()->showInviteFailedFrame(kArcherUid)) << "the operation shows it";
     EXPECT_TRUE(failed()->modelPlaying);
     EXPECT_TRUE(failed()->deathPlaying);
     EXPECT_FALSE(catcherShown());
     EXPECT_TRUE(view("shadow")->isShown());
     EXPECT_NE(scene::Scene::get().actorInViewer(view("modelView")), nullptr);
+    failed()->hideWnd();
+    EXPECT_EQ(scene::Scene::get().actorInViewer(view("modelView")), nullptr) << "the model leaves at the hide";
 }
 
 // Direction 1: each tap asks the new rate and the popup stays; the answer, heard as the popup's

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
@@ -72,6 +74,8 @@ protected:
 // joined straight down and the outer two by elbows; grey to all, green again to the owned one.
 TEST_F(InvitePreviewFrameTest, ThreeTargetsElbowsAtTheSidesAndAStraightMiddle) {
     open(kFox);
+    for (const auto& [tip, key] : {std::pair{"tipUp", "PET_INVITE_REVIEW_TIP2"}, std::pair{"tipDown", "PET_INVITE_REVIEW_TIP"}})
+        EXPECT_NE(preview()->elem<ui::RichDisplayer>(tip)->plainText().find(Localize_cns(key)), std::string::npos) << tip;
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"Stone Golem", "Wind Hawk", "Violet Queen"}));
     EXPECT_EQ(preview()->elem("frameTar1")->x(), 138);
     EXPECT_EQ(preview()->elem("frameTar2")->x(), 256);

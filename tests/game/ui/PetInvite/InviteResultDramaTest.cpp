@@ -23,6 +23,8 @@ TEST_F(InviteDramaTest, TapsWaitForTheResultLineAndFinishOnce) {
     EXPECT_EQ(actionIn("srcPetView"), "run");
     EXPECT_EQ(modelIn("dstPetView"), "18031");
     EXPECT_EQ(actionIn("dstPetView"), "idle");
+    EXPECT_EQ(stanceIn("srcPetView"), "2 looping") << "the pets turn to each other and keep moving";
+    EXPECT_EQ(stanceIn("dstPetView"), "0 looping");
 
     frames(19, kFrameMs);
     EXPECT_TRUE(tapDrama());

@@ -173,6 +173,16 @@ TEST_F(OneKeyTurnTest, AHeldButtonRepeatsEveryTickUntilTheFingerLifts) {
     EXPECT_EQ(ok()->amount, released);
     EXPECT_EQ(timersOf(ok()), 0);
     EXPECT_EQ(registrationsOf(ok()).count(EventDefine::ROOTWINDOW_MOUSE_UP), 0u);
+
+    // A hide while the minus is held ends its repeat as well.
+    r = control("OneKeyTurnFrame/minus")->screenRect();
+    ui::UiSystem::get().touchDown((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    frames(10, 50);
+    ASSERT_TRUE(ok()->isRepeating());
+    ok()->hideWnd();
+    EXPECT_FALSE(ok()->isRepeating());
+    EXPECT_EQ(timersOf(ok()), 0);
+    ui::UiSystem::get().touchUp((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 TEST_F(OneKeyTurnTest, TheReportShowsTheResultsAloneAndHidesTheCircleAndTheHub) {
@@ -224,6 +234,8 @@ TEST_F(OneKeyTurnResultTest, EachRowCostsThePreviousQualitysTurn) {
     EXPECT_EQ(title("OneKeyTurnResultFrame/totalValue"), "40");
     EXPECT_EQ(row(1, "_times"), format(Localize_cns("TURN_TIMES"), 1));
     EXPECT_EQ(row(3, "_hoopName"), Localize_cns("BLUE_PET_HOOP"));
+    EXPECT_EQ(row(2, "_hoopName"), Localize_cns("GRAY_PET_HOOP")) << "the lowest quality has its name too";
+    EXPECT_FALSE(control("OneKeyTurnResultFrame/return")->isShown()) << "the report has no return control";
     EXPECT_EQ(control("OneKeyTurnResultFrame/turnRow3_hoopName")->titleColor(), ui::colorByName("cyan"));
     results()->hideWnd();
 

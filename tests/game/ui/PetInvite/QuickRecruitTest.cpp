@@ -187,11 +187,15 @@ TEST_F(QuickRecruitTest, AHeroChangeRedrawsTheBalanceAndThePrices) {
     record(opSaveRecordKey::RecruitBateFreeCount, 1);
     open();
     EXPECT_EQ(title("QuickRecruitFrame/fundValue"), "300");
+    auto* sweep = dynamic_cast<ui::RichDisplayer*>(control("QuickRecruitFrame/sweepText"));
+    ASSERT_NE(sweep, nullptr);
+    const std::string sweepLine = sweep->plainText();
     updateHero(Value::record(
         {{"gold", 40}, {"saveRecord", keyed(opSaveRecordKey::RecruitBateFreeCount, Value::list({0}))}}));
     EXPECT_EQ(title("QuickRecruitFrame/fundValue"), "40");
     EXPECT_TRUE(shown("QuickRecruitFrame/bateRow"));
     EXPECT_EQ(title("QuickRecruitFrame/bateValue"), "10");
+    EXPECT_EQ(sweep->plainText(), sweepLine) << "redrawn, not added to";
     snapshotIfRequested("QuickRecruitFrame_paid");
 }
 

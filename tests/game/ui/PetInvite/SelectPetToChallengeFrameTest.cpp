@@ -202,6 +202,9 @@ TEST_F(SelectPetToChallengeFrameTest, PetsStandByTheirSlotOrTheirOrder) {
         for (int lower : {3, 4})
             EXPECT_GT(ctl(SelectPetToChallengeFrame::placeName(lower))->order(),
                       ctl(SelectPetToChallengeFrame::placeName(upper))->order());
+    for (const char* over : {"turnEffect", "maskLayer"})
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_GT(ctl(over)->order(), ctl(SelectPetToChallengeFrame::placeName(n))->order()) << over << " over the pets";
     snapshotIfRequested("SelectPetToChallengeFrame_blue");
 }
 
@@ -258,6 +261,16 @@ TEST_F(SelectPetToChallengeFrameTest, CoolDownAndFreeFights) {
     setRecords({{opSaveRecordKey::RecruitBateFreeCount, 0}});
     EXPECT_FALSE(ctl("freeTimes")->isVisible());
     EXPECT_FALSE(ctl("coldTime")->isVisible());
+
+    // A cool-down that runs out with no free fight left shows no strip either.
+    circle()->hideWnd();
+    setServerTime(200000);
+    setRecords({{opSaveRecordKey::RecruitTime, 200000 + 2}, {opSaveRecordKey::RecruitBateFreeCount, 0}});
+    openCircle(opPetQuality::gray, 20, 0, {18000});
+    ASSERT_TRUE(ctl("coldTime")->isVisible());
+    frames(30, 100);
+    EXPECT_FALSE(ctl("coldTime")->isVisible());
+    EXPECT_FALSE(ctl("freeTimes")->isVisible()) << "no free fight left";
 }
 
 TEST_F(SelectPetToChallengeFrameTest, OneKeyTurnNeedsVipSixAndTheTurnCost) {
