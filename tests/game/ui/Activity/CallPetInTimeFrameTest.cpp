@@ -125,8 +125,10 @@ TEST_F(CallPetInTimeFrameTest, GoToTheCircleOrTheLockedTip) {
     EXPECT_TRUE(window<SelectPetToChallengeFrame>("SelectPetToChallengeFrame")->isVisible());
 }
 
-// The card shows the way to get a pet: a special-call row's, else the pet's own path.
+// The card shows a pet the player owns as it is, else the way to get it: a special-call row's, else the
+// pet's own path.
 TEST_F(CallPetInTimeFrameTest, PetCardWithTheWayToGetIt) {
+    PetSystem::getInstance()->setPetInfo(501, Value::record({{"entry", 11}, {"level", 7}}));
     offer(6);
     open();
     auto* card = window<DisplayPetInfoFrame>("DisplayPetInfoFrame");
@@ -139,6 +141,11 @@ TEST_F(CallPetInTimeFrameTest, PetCardWithTheWayToGetIt) {
     dynamic_cast<ui::ScrollArea*>(part("petStrip"))->scrollTo(0, 0);
     ASSERT_TRUE(tap("CallPetInTimeFrame/petStrip/petCell5/petCell5_tap"));
     EXPECT_EQ(card->path, GetDataRow("PetConfig", 18001).get("path").text());
+    card->onCloseFrame();
+    ASSERT_TRUE(tap("CallPetInTimeFrame/petStrip/petCell1/petCell1_tap"));
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(card->petInfo.get("level").toInteger(), 7) << "an owned pet shows its own record";
+    EXPECT_FALSE(card->showPath);
 }
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_F(ServerOpeningTest, OneTabPerRowAndTheFirstSelected) {
     open();
     ASSERT_TRUE(frame()->isVisible());
     EXPECT_TRUE(frame()->getRootFrame()->isModal());
+    EXPECT_EQ(frame()->getRootFrame()->layer(), ui::Layer::Top) << "above the main screen's windows";
     EXPECT_EQ(frame()->rowCount, 3);
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
