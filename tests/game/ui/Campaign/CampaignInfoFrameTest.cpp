@@ -388,6 +388,7 @@ TEST_F(CampaignInfoFrameTest, MarkersShowWhereAnOwnedPetCouldStillGo) {
         {"full formation", {kFox, kWanderer, kDrake}, {kFox, kWanderer, kDrake, kFox, kWanderer, kDrake}, {}},
         {"3 of 3 owned", {kFox, kWanderer, kDrake}, {kFox, kWanderer, kDrake, 0, 0, 0}, {}},
         {"slots 4 and 5, 3 owned", {kFox, kWanderer, kDrake}, {0, 0, 0, kFox, kWanderer, 0}, {1, 2, 3}},
+        {"slots 4 and 5, 2 of 2 owned", {kFox, kWanderer}, {0, 0, 0, kFox, kWanderer, 0}, {}},
         {"empty, 1 owned", {kFox}, PetArray(6, 0), {1}},
     };
     for (const Case& c : cases) {

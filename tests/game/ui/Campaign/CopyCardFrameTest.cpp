@@ -347,6 +347,16 @@ TEST_F(CopyCardFrameTest, AFunctionStageShowsItsBadgeOrBubble) {
     EXPECT_FLOAT_EQ(part(1, 3, "_funcBtn_lb2")->x(), 10);
     EXPECT_FLOAT_EQ(part(1, 3, "_funcBtn_lb2")->width(), part(1, 3, "_funcBtn_rd")->width() + 45);
     close();
+    // A bubble laid over its stage, text and all, lets the tap through to the stage.
+    CAMPAIGNXXX = true;
+    stage(2103).set("funcIndex", "");
+    stage(2101).set("title", "Go on and on");
+    stage(2101).set("offset", Value::list({0, 0, 0, 0}));
+    map()->showCopyCard(kMap);
+    ASSERT_TRUE(part(1, 1, "_funcBtn_rd")->isShown());
+    EXPECT_EQ(ui::testing::tapProblem(part(1, 1, "_button")), "");
+    close();
+    stage(2101).set("title", "");
     // A badge opens the preview; a function without a record only tips.
     CAMPAIGNXXX = true;
     stage(2101).set("funcIndex", "902");
