@@ -451,6 +451,9 @@ TEST_F(EmbattleFrameTest, TheDragMarksTheSlotsOfTheSameScope) {
     for (size_t i = 1; i <= args.get("targets").len(); ++i)
         targets.push_back(ui::controlOf(args.get("targets").get(static_cast<int64_t>(i)))->name());
     EXPECT_EQ(targets, (std::vector<std::string>{"arrayImb3", "arrayImb4"}));
+    for (int s = 1; s <= 6; ++s) {
+        EXPECT_EQ(part(EmbattleFrame::slotView(s))->dropMarkImage(), "keTuoDongDi") << "a marked slot shows it, " << s;
+    }
     Value empty = Value::record({{"window", Value(static_cast<Object*>(part(EmbattleFrame::slotView(6))))}});
     e->onBeginDrive(empty);
     EXPECT_TRUE(empty.get("refuse").truthy());
@@ -546,6 +549,11 @@ TEST_F(EmbattleFrameTest, TheListContentGrowsByRowsAndItsIconsAreReused) {
         ASSERT_TRUE(tap("EmbattleFrame/returnBtn"));
         frames(5, 50);
     }
+    // Unloaded, the editor opens again with icons of its new frame.
+    editor()->unLoadWnd();
+    open(BattleQueueType::Campaign);
+    EXPECT_EQ(editor()->ctrlCount, 11);
+    EXPECT_TRUE(tapPet(kFox));
 }
 
 // ---- bubbles
@@ -608,6 +616,11 @@ TEST_F(EmbattleFrameTest, AnEmptyOpeningShowsNoBubbleUntilTheFirstPlacement) {
     place({kFox});
     EXPECT_TRUE(bubble()->isVisible());
     EXPECT_EQ(bubbleText(), hint());
+    // Hidden, the editor's bubble delays stop with it.
+    ASSERT_TRUE(editor()->showMonTickAction()->isRunning() || editor()->timeTickAction()->isRunning());
+    editor()->hideWnd();
+    EXPECT_FALSE(editor()->timeTickAction()->isRunning());
+    EXPECT_FALSE(editor()->showMonTickAction()->isRunning());
 }
 
 TEST_F(EmbattleFrameTest, BubblesOverSlotsFourToSixAreTurnedOver) {
@@ -715,6 +728,9 @@ TEST_F(EmbattleFrameTest, SnapshotWithThreePetsAndABubble) {
     setGameRandomSequence({2});
     open(BattleQueueType::Campaign);
     ASSERT_TRUE(bubble()->isVisible());
+    EXPECT_TRUE(showsImages(editor()->getRootFrame(),
+                            {"zhanWei_1", "zhanWei_2", "zhanWei_3", "zhanWei_4", "zhanWei_5", "zhanWei_6"}))
+        << "every slot's base stands, filled or not";
     EXPECT_TRUE(drawsAPicture("EmbattleFrame"));
 }
 

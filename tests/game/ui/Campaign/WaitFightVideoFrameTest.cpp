@@ -66,6 +66,12 @@ TEST_F(WaitFightVideoFrameTest, MadeAtTheStartItShowsOnARequestAndHidesWhenTheRe
     EXPECT_EQ(listens(EventDefine::COMBAT_FIGHT_VIDEO_APPLY), 1u) << "kept for the next replay";
     deliver(EventDefine::COMBAT_FIGHT_VIDEO_BEGIN);  // heard only while shown
     EXPECT_FALSE(overlay()->isVisible());
+
+    // Unloaded while shown, it keeps no countdown and hears nothing more.
+    askReplay();
+    overlay()->unLoadWnd();
+    EXPECT_EQ(timersOf(overlay()), 0);
+    EXPECT_TRUE(registrationsOf(overlay()).empty());
 }
 
 TEST_F(WaitFightVideoFrameTest, WithoutABeginItCountsTenDownToOneAndHidesAtTheEleventhSecond) {
