@@ -78,6 +78,8 @@ TEST_F(CharacterFightFrameTest, NumberFramesGoAfter700MsWordFramesAfter600AndThe
     frames(1, 100);
     EXPECT_NE(number.get(), nullptr);
     EXPECT_EQ(word.get(), nullptr) << "a word lives 600 ms";
+    ASSERT_EQ(f->numberFrameList.size(), 1u);
+    EXPECT_EQ(frameAt(f->numberFrameList, 0), number.get()) << "the word's end leaves the number listed";
     frames(1, 100);
     EXPECT_EQ(number.get(), nullptr) << "a number lives 700 ms";
     EXPECT_TRUE(f->combatFrameList.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -83,6 +84,10 @@ TEST_F(ChatBubbleFrameTest, TheHourglassHidesWhenTheBattleActsOrLifeOnTheMapBegi
     track(glass);
     ASSERT_TRUE(glass->isVisible());
     EXPECT_EQ(glass->getRootFrame()->width(), 26);
+    const ui::Rect r = glass->getRootFrame()->visibleRect();
+    const ui::Control* hit = ui::UiSystem::get().hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_FALSE(hit && (hit == glass->getRootFrame() || glass->getRootFrame()->isAncestorOf(hit)))
+        << "a tap on the hourglass goes through to the map";
     deliver(EventDefine::STATE_ACTIVE, Value::record({{"stateType", Value(int64_t{state_type::COMBAT_BASE_STATE})}}));
     EXPECT_TRUE(glass->isVisible());
     deliver(EventDefine::STATE_ACTIVE, Value::record({{"stateType", Value(int64_t{state_type::COMBAT_ACTION_STATE})}}));

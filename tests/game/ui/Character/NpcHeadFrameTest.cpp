@@ -51,6 +51,11 @@ TEST_F(NpcHeadFrameTest, FourTasksAndThreeFunctionsGiveFourTasksHighestFirstAndO
     }
     EXPECT_EQ(head_->dataList[4].opType, OpType::func);
     EXPECT_EQ(head_->getRootFrame()->width(), 68 * 5 + 10 * 4);
+    // Fewer offers later: the last button hides and keeps no handler.
+    offers({11}, {2}, {});
+    refresh();
+    EXPECT_FALSE(button(5)->isVisible());
+    EXPECT_EQ(button(5)->subscriberCount(ui::UiEvent::MouseUp), 0u);
 }
 
 TEST_F(NpcHeadFrameTest, AnNpcWithNothingToOfferEndsHidden) {
