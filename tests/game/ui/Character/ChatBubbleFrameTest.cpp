@@ -94,6 +94,7 @@ TEST_F(ChatBubbleFrameTest, TheHourglassHidesWhenTheBattleActsOrLifeOnTheMapBegi
     EXPECT_FALSE(glass->isVisible());
     EXPECT_TRUE(registrationsOf(glass).empty());
     ShowHourGlass(*speaker_, true);
+    EXPECT_TRUE(glass->getRootFrame()->isVisible()) << "shown again, it draws again";
     deliver(EventDefine::STATE_ACTIVE, Value::record({{"stateType", Value(int64_t{state_type::LIVE_BASE_STATE})}}));
     EXPECT_FALSE(glass->isVisible());
 }
