@@ -36,6 +36,40 @@ TEST_F(ChatInChannelFrameTest, TheWindowSlidesInOnWorldAndClosesWithTheSlide) {
     EXPECT_FALSE(chat()->isVisible());
 }
 
+// The game-logic layer's "setFrameLayer": the layer, clamped, and a place above or beneath the
+// layer's other frames when `front` is given.
+TEST_F(ChatInChannelFrameTest, TheLogicLayerSetsTheFramesLayerAndItsPlaceInIt) {
+    open();
+    ui::Control* root = chat()->getRootFrame();
+    auto place = [root] {
+        std::vector<ui::Control*> layer;
+        for (ui::Control* c : root->parent()->childrenInDrawOrder())
+            if (c->layer() == root->layer()) layer.push_back(c);
+        EXPECT_GT(layer.size(), 1u);
+        return layer.front() == root ? "beneath" : layer.back() == root ? "above" : "between";
+    };
+    struct Case {
+        int layer;
+        Value front;
+        ui::Layer expected;
+        const char* place;  // null: the frame is alone in its layer
+    };
+    const Case cases[] = {
+        {static_cast<int>(ui::Layer::Normal), Value(true), ui::Layer::Normal, "above"},
+        {static_cast<int>(ui::Layer::Normal), Value(), ui::Layer::Normal, "above"},
+        {static_cast<int>(ui::Layer::Normal), Value(false), ui::Layer::Normal, "beneath"},
+        {99, Value(true), ui::Layer::Effect, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        chat()->layerCall("setFrameLayer", Value::record({{"layer", c.layer}, {"front", c.front}}));
+        EXPECT_EQ(root->layer(), c.expected);
+        if (c.place) {
+            EXPECT_STREQ(place(), c.place);
+        }
+    }
+}
+
 TEST_F(ChatInChannelFrameTest, MessagesAreKeptBeforeTheFrameLoadsAndTheFiftyFirstDropsTheOldest) {
     for (int i = 1; i <= 51; ++i) receive(message(WORLD, 20000 + i, "line " + std::to_string(i)));
     ASSERT_FALSE(chat()->isLoaded());

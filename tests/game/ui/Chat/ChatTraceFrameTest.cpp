@@ -233,6 +233,7 @@ TEST_F(ChatTraceFrameTest, ANameIsRightAlignedAtOneHundredTwentyPoints) {
     EXPECT_EQ(spacers(shortName), static_cast<size_t>(120 - w));
     EXPECT_TRUE(shortName.ends_with("Al" + Localize_cns("MAOHAO")));
     EXPECT_EQ(spacers(strip()->makeNameAlign(std::string(30, 'W'))), 0u);
+    EXPECT_EQ(strip()->makeNameAlign("Al"), shortName) << "each name is measured alone";
     EXPECT_FALSE(measure->isVisible());
 }
 

@@ -368,19 +368,27 @@ TEST_F(VoiceInputTest, TheBattleButtonsRecordingIsSentOnceOnItsChannel) {
     EXPECT_EQ(voiceSent()["channel"].toInteger(), WORLD);
 }
 
-TEST_F(VoiceInputTest, ABattleEndingDuringARecordingStopsItAndSendsNothing) {
-    openInVoiceMode();
-    beginBattle();
-    ASSERT_TRUE(hold(kBattleVoice));
-    ASSERT_TRUE(GameSound::get().isRecording());
-    frames(10, 100);
-    deliver(EventDefine::COMBAT_END);
-    EXPECT_FALSE(battle()->isVisible());
-    EXPECT_FALSE(GameSound::get().isRecording());
-    EXPECT_FALSE(battle()->voice_.overlayShown());
-    lift();
-    frames(2, 50);
-    EXPECT_EQ(voiceSends(), 0);
+// The chat window hidden, or the battle ending, during a recording.
+TEST_F(VoiceInputTest, AWindowClosingDuringARecordingStopsItAndSendsNothing) {
+    for (bool inBattle : {false, true}) {
+        SCOPED_TRACE(inBattle ? "the battle ends" : "the chat window hides");
+        clearSent();
+        if (!inBattle) openInVoiceMode();  // the battle's row finds it in voice mode, hidden
+        else open(), beginBattle();
+        const char* button = inBattle ? kBattleVoice : kChatVoice;
+        PushToTalk& voice = inBattle ? battle()->voice_ : chatVoice();
+        ASSERT_TRUE(hold(button));
+        ASSERT_TRUE(GameSound::get().isRecording());
+        frames(10, 100);
+        if (inBattle) deliver(EventDefine::COMBAT_END);
+        else chat()->hideWnd();
+        EXPECT_FALSE(inBattle ? battle()->isVisible() : chat()->isVisible());
+        EXPECT_FALSE(GameSound::get().isRecording());
+        EXPECT_FALSE(voice.overlayShown());
+        lift();
+        frames(2, 50);
+        EXPECT_EQ(voiceSends(), 0);
+    }
 }
 
 }  // namespace
