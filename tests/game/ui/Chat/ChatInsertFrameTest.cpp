@@ -150,6 +150,12 @@ TEST_F(ChatInsertFrameTest, ABagOfSixtyLocksTheRestAndItemsGoInAsLinksWithTheirC
         EXPECT_FALSE(ins()->pendingItem) << i;
         EXPECT_FALSE(wm().isVisible("ItemHintFrame")) << i;
     }
+    // The stack of five used down to one: opened again, its box shows no count.
+    ins()->hideWnd();
+    putItem(2, 72, 6001, 1);
+    open();
+    ASSERT_TRUE(t::tap(c("opt_wupin")));
+    EXPECT_EQ(table()->box(1)->title(), "");
 }
 
 struct BagSizeCase {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ TEST_F(ChatPickersTest, TheFaceGridServesTheNewerOwnerAndCloses) {
     w->showFaceTable({}, nullptr);
     ASSERT_TRUE(tapIn(w, "face_2"));
     EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->getRootFrame()->isModal()) << "a tap beside the panel reaches nothing beneath it";
 }
 
 TEST_F(ChatPickersTest, TheFortySixthFaceLiesBeyondThePanelAndItsScroll) {
@@ -148,10 +150,16 @@ TEST_F(ChatPickersTest, EveryPageRevealsAfreshAndThePropsRowsSlideLonger) {
     w->onsetzhuangbeitype(3);
     w->openWnd(2);
     EXPECT_EQ(w->equipItemType(), opItemType::ITEM_TYPE_WEAPON);
+    ASSERT_TRUE(tapIn(w, "sceond3"));
+    EXPECT_FALSE(w->elem<ui::CheckBox>("sceond1")->isChecked()) << "one kind is chosen at a time";
     w->openWnd(5);
     EXPECT_EQ(w->shownPage()->revealCounter(), 1);
     EXPECT_EQ(ItemSelectFrame::kindItemType(2), opItemType::ITEM_TYPE_CLOTH);
     EXPECT_EQ(ItemSelectFrame::kindItemType(7), opItemType::ITEM_TYPE_FAIRY_CAP);
+    // Hidden while it reveals, the page's reveal stops with the window.
+    ASSERT_TRUE(w->shownPage()->isRevealing());
+    w->hideWnd();
+    EXPECT_EQ(timersOf(w), 0);
 }
 
 TEST_F(ChatPickersTest, BoundItemsOfAnEntryComeLastAndAPickWithoutCallbackStays) {
@@ -167,6 +175,10 @@ TEST_F(ChatPickersTest, BoundItemsOfAnEntryComeLastAndAPickWithoutCallbackStays)
     for (const Value& v : w->shownPage()->list()) ids.push_back(Item::from(v)->getId());
     EXPECT_EQ(ids, (std::vector<int64_t>{21, 12, 14, 11, 13}));
     frames(3, 100);
+    const ui::Control* quality = w->shownPage()->cell(1)->findChild(w->shownPage()->prefix() + "_cell_quality1");
+    ASSERT_NE(quality, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(quality->draws(), [](const auto& d) { return d->image == "kuang_1"; }))
+        << "each item in its quality frame";
     snapshotIfRequested("ItemSelectFrame_props");
     ASSERT_TRUE(tapCell(w->shownPage(), 1));
     EXPECT_TRUE(w->isVisible());

@@ -309,10 +309,13 @@ TEST_F(FriendChatTest, TheCloseCallbackHoldsForOpeningsAfterTheFriendsHub) {
     // A card's opening before the hub ever opened the chat: no callback.
     receiveFrom(kAnn, "Ann", "hi");
     openWith(kAnn, "Ann");
+    EXPECT_TRUE(pc()->getRootFrame()->isModal()) << "nothing beneath takes a tap";
     receiveFrom(kAnn, "Ann", "while open");
     ASSERT_TRUE(tap("FriendChatFrame/close_btn"));
-    frames(6, 50);
-    EXPECT_FALSE(pc()->isVisible());
+    frames(2, 50);
+    ASSERT_TRUE(tap("FriendChatFrame/close_btn"));
+    frames(3, 50);
+    EXPECT_FALSE(pc()->isVisible()) << "a second tap does not start the 200 ms slide over";
     EXPECT_EQ(friends()->getFriendMsgCount(kAnn), 1) << "without the hub's flag the close leaves the count";
 
     pc()->setUseCloseFunc(true);

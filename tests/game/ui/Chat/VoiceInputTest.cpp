@@ -309,8 +309,9 @@ TEST_F(VoiceInputTest, TheBattleButtonCyclesTheEnabledChannelsAndFallsBackToWorl
                       battle()->channelConfig[static_cast<size_t>(battle()->chooseIndex - 1)].label);
         }
         EXPECT_TRUE(tipShown(Localize_cns(c.tipFirst) + Localize_cns("VOICE_TIPS_CONTENT2")));
-        // Back to World for the next case.
-        while (battle()->chooseIndex != 1) ASSERT_TRUE(tap(kBattleVoice));
+        // Back to World for the next case, in at most a round of the three channels.
+        for (int i = 0; i < 3 && battle()->chooseIndex != 1; ++i) ASSERT_TRUE(tap(kBattleVoice));
+        ASSERT_EQ(battle()->chooseIndex, 1);
     }
 
     // Team chosen, then the team is left between two battles: the next show is on World.
