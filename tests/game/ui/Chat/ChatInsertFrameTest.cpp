@@ -150,11 +150,12 @@ TEST_F(ChatInsertFrameTest, ABagOfSixtyLocksTheRestAndItemsGoInAsLinksWithTheirC
         EXPECT_FALSE(ins()->pendingItem) << i;
         EXPECT_FALSE(wm().isVisible("ItemHintFrame")) << i;
     }
-    // The stack of five used down to one: opened again, its box shows no count.
+    // The bag shrunk to one place: opened again, the stack of five's box is locked and shows no count.
     ins()->hideWnd();
-    putItem(2, 72, 6001, 1);
+    updateHero(Value::record({{"packet_max", 1}}));
     open();
     ASSERT_TRUE(t::tap(c("opt_wupin")));
+    EXPECT_EQ(table()->box(1)->image(), "item_lock");
     EXPECT_EQ(table()->box(1)->title(), "");
 }
 
