@@ -92,6 +92,9 @@ TEST_F(CharacterUpperFrameTest, TheTeamIconHidesTheStatusIconsButNotTheOtherWayR
     EXPECT_TRUE(c("captain_icon")->isVisible());
     SetActorStatus(*hero_, STATUS_TYPE_TEAMMATE);
     EXPECT_FALSE(c("captain_icon")->isEnabled()) << "a member's icon is drawn disabled";
+    SetActorStatus(*hero_, STATUS_TYPE_FIGHT);
+    EXPECT_FALSE(c("captain_icon")->isVisible()) << "out of the team the icon goes";
+    EXPECT_EQ(shownIcons(), std::vector<std::string>{"TB_zhanDou"});
 }
 
 TEST_F(CharacterUpperFrameTest, ATitleLiftsTheElementsAboveTheNameBy42AndTakesThemBack) {
@@ -136,7 +139,8 @@ TEST_F(CharacterUpperFrameTest, TheFightersHpBarHidesAtTheFirstTickAfterAWholeQu
     frames(2, 100);
     EXPECT_FALSE(c("hp_prgress")->isVisible()) << "one update alone hides at the first tick";
 
-    SetActorHP(*hero_, 0.3);
+    // Off the battle, by the scene's command as the game logic sends it, the hidden bar shows and stays.
+    EXPECT_TRUE(hero_->doCommand("SetHP", Value::record({{"percent", 0.3}, {"side", 0}})));
     frames(30, 100);
     EXPECT_TRUE(c("hp_prgress")->isVisible()) << "a bar off the battle stays";
 }

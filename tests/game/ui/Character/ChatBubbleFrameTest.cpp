@@ -107,7 +107,8 @@ TEST_F(ChatBubbleFrameTest, TheAwardIconShowsMoneyForMaterialsAndATapHidesItWith
     } cases[] = {{"money", 0, "item_10003"}, {"item", 7001, "item_10003"}, {"item", 5001, "item_5001"}};
     Player* carrier = actorAt(7, 9);
     for (const Case& k : cases) {
-        ShowFightAward(*carrier, k.type, Value(k.item));
+        // By the scene's command, as the battle's end sends it.
+        EXPECT_TRUE(carrier->doCommand("ShowFightAward", Value::record({{"awardType", k.type}, {"itemId", k.item}})));
         auto* award = actorFrameIfAny<CharacterBottomFrame>(*carrier);
         ASSERT_NE(award, nullptr);
         EXPECT_EQ(award->elem("award")->image(), k.icon) << k.item;
