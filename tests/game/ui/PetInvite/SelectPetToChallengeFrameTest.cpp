@@ -226,6 +226,11 @@ TEST_F(SelectPetToChallengeFrameTest, FirstSweepsBannerCountsDownFromAHundred) {
     setRecords({{opSaveRecordKey::recruitWipe, 37}});
     EXPECT_TRUE(ctl("firstSweep")->isVisible());
     EXPECT_EQ(ctl("firstSweepRemainTimes")->title(), "63");
+    // A sweep counted while the circle was away shows when it comes back.
+    circle()->hideWnd();
+    setRecords({{opSaveRecordKey::recruitWipe, 90}});
+    openCircle(opPetQuality::gray, 20, 0, {18000});
+    EXPECT_EQ(ctl("firstSweepRemainTimes")->title(), "10");
 }
 
 // The cool-down shows minutes and seconds, each of two digits; when it runs out the free fights
