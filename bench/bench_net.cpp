@@ -14,6 +14,7 @@
 #include "../tests/support/LoopbackPeer.h"
 #include "core/Retire.h"
 #include "engine/Engine.h"
+#include "engine/Tcp.h"
 #include "launch/framework/Modules.h"
 #include "launch/framework/net/NetWork.h"
 
@@ -196,20 +197,68 @@ double blockingSendRun(int noDelay) {
     return received == bytes.size() ? seconds : -1;
 }
 
-// The argument is how many messages each frame sends; the baseline is the blocking loop with
-// TCP_NODELAY, as NetWork's connections have it.
+// The plain way of the same work: each message serialised with one PacketWriter as NetWork does
+// (its id, then its fields), framed with its length, and the frames of `perFrame` messages written
+// together (or once 64 KiB wait), as NetWork gathers a frame's sends, on a blocking socket with
+// TCP_NODELAY as NetWork's connections have it.
+double batchingSendRun(const test::SmallMessage& message, int perFrame) {
+    test::LoopbackPeer peer;
+    int fd = blockingConnect(peer.port());
+    int on = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    peer.accept();
+    auto start = Clock::now();
+    size_t received = 0;
+    std::thread sink([&] { received = peer.read(wireBytes().size(), 30000).size(); });
+    engine::PacketWriter w;
+    std::vector<uint8_t> batch;
+    auto write = [&] {
+        for (size_t at = 0; at < batch.size();) {
+            ssize_t n = ::send(fd, batch.data() + at, batch.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        batch.clear();
+    };
+    for (int sent = 0; sent < kMessages;) {
+        for (int k = 0; k < perFrame && sent < kMessages; ++k, ++sent) {
+            w.clear();
+            w.writeU16(static_cast<uint16_t>(message.messageId));
+            w.writeI32(sent);
+            w.writeString1024(message.name);
+            uint32_t size = static_cast<uint32_t>(w.size());
+            const uint8_t head[4] = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16), uint8_t(size >> 24)};
+            batch.insert(batch.end(), head, head + 4);
+            batch.insert(batch.end(), w.bytes().begin(), w.bytes().end());
+            if (batch.size() >= engine::TcpConnection::kGatherBytes) write();
+        }
+        write();
+    }
+    sink.join();
+    double seconds = secondsSince(start);
+    ::close(fd);
+    return received == wireBytes().size() ? seconds : -1;
+}
+
+// The argument is how many messages each frame sends; the baseline is the batching loop above with
+// as many messages a batch, alternating which of the two runs first.
 void BM_NetWorkSend(benchmark::State& state) {
     freshEngine();
     auto* message = test::SmallMessage::New(1025);
     message->name = "ab";
+    const int perFrame = static_cast<int>(state.range(0));
     Paired paired;
+    bool ownFirst = true;
     for (auto _ : state) {
-        double own = netWorkSendRun(message, static_cast<int>(state.range(0)));
-        double baseline = blockingSendRun(1);
+        double own = 0, baseline = 0;
+        if (ownFirst) own = netWorkSendRun(message, perFrame);
+        baseline = batchingSendRun(*message, perFrame);
+        if (!ownFirst) own = netWorkSendRun(message, perFrame);
+        ownFirst = !ownFirst;
         if (own < 0 || baseline < 0) state.SkipWithError("the peer did not get every byte");
         paired.add(state, own, baseline);
     }
-    paired.report(state, "vs_blocking");
+    paired.report(state, "vs_batching");
     Delete(message);
     flushRetired();
 }

@@ -297,6 +297,7 @@ public:
     // Used by the system.
     void setPressed(bool on);
     int controllerCount = 0;
+    bool ticking = false;  // registered with the system's tickers
 
 private:
     void sortChildren() const;

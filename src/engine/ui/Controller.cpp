@@ -199,35 +199,56 @@ bool ControllerManager::add(std::shared_ptr<Controller> controller, int64_t id) 
         logError("ControllerManager.add controller without a window");
         return false;
     }
-    for (auto& [_, e] : running_)
-        if (e.controller == controller) return false;
+    if (controller->isManaged()) return false;
     controller->setId(id);
     controller->start();
     // Started inside a frame whose controllers have not run yet: it waits for the next frame.
     uint64_t now = engine::engine().frameCount();
     running_[id] = Entry{controller, w, now > lastFrame_ ? now : 0};
+    controller->setManaged(true);
+    byWindow_[w].push_back(id);
     ++w->controllerCount;
     return true;
+}
+
+ControllerManager::~ControllerManager() {
+    // Controllers kept elsewhere may be started again by a manager made later.
+    for (auto& [_, e] : running_) e.controller->setManaged(false);
+}
+
+std::shared_ptr<Controller> ControllerManager::take(std::map<int64_t, Entry>::iterator it) {
+    std::shared_ptr<Controller> c = std::move(it->second.controller);
+    Control* w = it->second.window;
+    c->setManaged(false);
+    --w->controllerCount;
+    if (auto byWindow = byWindow_.find(w); byWindow != byWindow_.end()) {
+        auto& ids = byWindow->second;
+        ids.erase(std::find(ids.begin(), ids.end(), it->first));
+        if (ids.empty()) byWindow_.erase(byWindow);
+    }
+    running_.erase(it);
+    return c;
 }
 
 bool ControllerManager::remove(Control* window, int64_t id) {
     auto it = running_.find(id);
     if (it == running_.end() || (window && it->second.window != window)) return false;
     it->second.controller->cancel();
-    --it->second.window->controllerCount;
-    running_.erase(it);
+    take(it);
     return true;
 }
 
 void ControllerManager::removeAll(Control* window) {
-    for (auto it = running_.begin(); it != running_.end();) {
-        if (it->second.window == window) {
-            it->second.controller->cancel();
-            --window->controllerCount;
-            it = running_.erase(it);
-        } else {
-            ++it;
-        }
+    auto byWindow = byWindow_.find(window);
+    if (byWindow == byWindow_.end()) return;
+    std::vector<int64_t> ids = std::move(byWindow->second);
+    byWindow_.erase(byWindow);
+    for (int64_t id : ids) {
+        auto it = running_.find(id);
+        it->second.controller->cancel();
+        it->second.controller->setManaged(false);
+        --window->controllerCount;
+        running_.erase(it);
     }
 }
 
@@ -237,8 +258,8 @@ std::shared_ptr<Controller> ControllerManager::find(int64_t id) const {
 }
 
 size_t ControllerManager::countOn(const Control* window) const {
-    return static_cast<size_t>(std::count_if(running_.begin(), running_.end(),
-                                             [window](const auto& e) { return e.second.window == window; }));
+    auto it = byWindow_.find(window);
+    return it == byWindow_.end() ? 0 : it->second.size();
 }
 
 std::vector<ControllerManager::Running> ControllerManager::running() const {
@@ -266,8 +287,7 @@ void ControllerManager::advance(int64_t micros, uint64_t frame) {
         // without a finish.
         it = running_.find(id);
         if (it == running_.end() || it->second.controller != c) continue;
-        --it->second.window->controllerCount;
-        running_.erase(it);
+        take(it);
         engine::callbackBoundary("ControllerManager.finish", [&] { c->fireFinish(); });
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Value.h"
@@ -59,6 +60,9 @@ public:
     void setId(int64_t id) { id_ = id; }
     void cancel() { cancelled_ = true; }
     bool isCancelled() const { return cancelled_; }
+    // Whether a manager runs it now: the manager refuses it a second time without searching.
+    bool isManaged() const { return managed_; }
+    void setManaged(bool on) { managed_ = on; }
 
 protected:
     double progress() const { return duration_ > 0 ? std::min(1.0, double(elapsed_) / double(duration_)) : 1.0; }
@@ -71,6 +75,7 @@ protected:
     bool started_ = false;
     bool finished_ = false;
     bool cancelled_ = false;
+    bool managed_ = false;
     int64_t id_ = 0;
 };
 
@@ -192,6 +197,7 @@ public:
     std::shared_ptr<Controller> find(int64_t id) const;
     size_t size() const { return running_.size(); }
     size_t countOn(const Control* window) const;
+    ~ControllerManager();
     // The running controllers by id, with the window each runs on (for checks, not the frame loop).
     struct Running {
         int64_t id;
@@ -207,7 +213,12 @@ private:
         Control* window;
         uint64_t skipFrame;  // the frame it was started in, when it started inside a frame
     };
+    // Takes an entry off both indexes and the window's count; returns the controller.
+    std::shared_ptr<Controller> take(std::map<int64_t, Entry>::iterator it);
+
     std::map<int64_t, Entry> running_;
+    // The ids running on each window, so releasing a window costs its own controllers.
+    std::unordered_map<const Control*, std::vector<int64_t>> byWindow_;
     uint64_t lastFrame_ = 0;
 };
 

@@ -142,14 +142,18 @@ void UiSystem::onControlReleased(Control* c) {
     if (focus_.get() == c) focus_ = ObjectRef();
     if (c->isModal()) modals_.erase(std::remove(modals_.begin(), modals_.end(), c), modals_.end());
     if (c->controllerCount > 0) controllers_.removeAll(c);
-    removeTicker(c);
+    if (c->ticking) removeTicker(c);
 }
 
 void UiSystem::addTicker(Control* c) {
     if (std::find(tickers_.begin(), tickers_.end(), c) == tickers_.end()) tickers_.push_back(c);
+    c->ticking = true;
 }
 
-void UiSystem::removeTicker(Control* c) { tickers_.erase(std::remove(tickers_.begin(), tickers_.end(), c), tickers_.end()); }
+void UiSystem::removeTicker(Control* c) {
+    tickers_.erase(std::remove(tickers_.begin(), tickers_.end(), c), tickers_.end());
+    c->ticking = false;
+}
 
 // ---- hit testing
 

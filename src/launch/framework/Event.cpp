@@ -27,11 +27,18 @@ bool holds(const L& list, const Event& e) {
 }
 }  // namespace
 
+void EventGroup::noteOwner(const Object* owner) {
+    if (!owner || !ownerIndex_) return;
+    auto& places = (*ownerIndex_)[owner];
+    if (std::find(places.begin(), places.end(), place_) == places.end()) places.push_back(place_);
+}
+
 void EventGroup::registerEvent(const EventHandler& funcRef, Object* obj) {
     Event e{funcRef, obj};
     if (!mbLock) {
         if (!Log::Assert(!holds(mEventSlotList, e), "EventGroup.registerEvent %s exsit ", mName)) return;
         mEventSlotList.push_back(e);
+        noteOwner(obj);
         return;
     }
     if (holds(mRemoveSlotList, e)) {
@@ -41,6 +48,7 @@ void EventGroup::registerEvent(const EventHandler& funcRef, Object* obj) {
     if (!Log::Assert(!holds(mEventSlotList, e) && !holds(mAddSlotList, e), "EventGroup.registerEvent %s exsit ", mName))
         return;
     mAddSlotList.push_back(e);
+    noteOwner(obj);
 }
 
 void EventGroup::removeFirst(const Event& e) {
@@ -117,7 +125,13 @@ void EventGroup::dropOwner(Object* owner) {
 
 void EventManager::init(Args&) {
     goneListener_ = addObjectGoneListener([this](Object* gone) {
-        for (auto& g : mEventGroupList) {
+        auto owned = groupsOf_.find(gone);
+        if (owned == groupsOf_.end()) return;
+        std::vector<size_t> places = std::move(owned->second);
+        groupsOf_.erase(owned);
+        std::sort(places.begin(), places.end());  // dropped in the order the groups were made
+        for (size_t place : places) {
+            EventGroup* g = mEventGroupList[place].get();
             bool had = std::any_of(g->mEventSlotList.begin(), g->mEventSlotList.end(),
                                    [gone](const Event& e) { return e.objRef == gone; }) ||
                        std::any_of(g->mAddSlotList.begin(), g->mAddSlotList.end(),
@@ -140,6 +154,7 @@ EventGroup& EventManager::group(const std::string& eventname) {
     if (it != byName_.end()) return *it->second;
     mEventGroupList.push_back(std::make_unique<EventGroup>(eventname));
     EventGroup* g = mEventGroupList.back().get();
+    g->setOwnerIndex(&groupsOf_, mEventGroupList.size() - 1);
     byName_.emplace(eventname, g);
     return *g;
 }

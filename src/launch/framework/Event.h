@@ -50,10 +50,21 @@ public:
     std::vector<Event> mRemoveSlotList;
     std::vector<Event> mAddSlotList;
 
+    // The groups each owner has registered in, by their place in the manager's list: an owner's
+    // entry may outlast its registrations, but an owner that never registered has none.
+    using OwnerIndex = std::unordered_map<const Object*, std::vector<size_t>>;
+    void setOwnerIndex(OwnerIndex* index, size_t place) {
+        ownerIndex_ = index;
+        place_ = place;
+    }
+
 private:
     void applyWaiting();
+    void noteOwner(const Object* owner);
     void removeFirst(const Event& e);
     size_t mDroppedCount = 0;
+    OwnerIndex* ownerIndex_ = nullptr;
+    size_t place_ = 0;
 };
 
 class EventManager : public Object {
@@ -74,6 +85,8 @@ public:
 
 private:
     std::unordered_map<std::string, EventGroup*> byName_;
+    // So that freeing an object looks only at the groups it registered in.
+    EventGroup::OwnerIndex groupsOf_;
     int goneListener_ = 0;
 };
 

@@ -46,6 +46,7 @@ void MessageBase::dump() {
 void MessageFactory::init(Args&) {
     // A registered instance deleted by someone else must not be handed out afterwards.
     goneListener_ = addObjectGoneListener([this](Object* gone) {
+        if (!registered_.erase(gone)) return;
         for (auto it = messageList.begin(); it != messageList.end();) {
             if (it->second == gone) it = messageList.erase(it);
             else ++it;
@@ -58,6 +59,7 @@ void MessageFactory::destory() {
     goneListener_ = 0;
     auto owned = std::move(messageList);
     messageList.clear();
+    registered_.clear();
     for (auto& [id, message] : owned) Delete(message);
 }
 
@@ -70,6 +72,7 @@ void MessageFactory::addMessage(MessageBase* message) {
         Log::Error("MessageFactory.addMessage message.messageId == 0");
         return;
     }
+    registered_.insert(message);
     MessageBase*& slot = messageList[message->messageId];
     MessageBase* old = slot;
     slot = message;

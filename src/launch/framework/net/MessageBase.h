@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <unordered_set>
 #include <set>
 #include <string>
 
@@ -97,6 +98,8 @@ public:
     std::map<int, MessageBase*> messageList;
 
 private:
+    // Every instance registered since it was made, so freeing any other object costs no walk.
+    std::unordered_set<const Object*> registered_;
     int goneListener_ = 0;
 };
 
