@@ -1,7 +1,7 @@
-// Reading data tables of 20,000 rows and 12 columns from a stream held in memory: a numeric table
-// and a typed table with table and function cells. Each read is paired with a bare pass over the
-// same text that only splits the lines at commas and reads every cell with std::from_chars; the
-// counter x_bare is the read's time over that pass's time, both taken in the same iterations so
+// Reading data tables of 20,000 rows and 12 columns from a stream held in memory, and freeing the
+// rows read: a numeric table and a typed table with table and function cells. Each read is paired
+// with a bare pass over the same text that only splits the lines at commas and reads every cell with
+// std::from_chars; the counter x_bare is the read's time over that pass's time, both taken in the same iterations so
 // that the machine's load weighs on both alike.
 #include <benchmark/benchmark.h>
 
@@ -107,11 +107,15 @@ void readPaired(benchmark::State& state, const std::string& text, Check check) {
         std::istringstream in(text);
         rpg::Value rows = rpg::readCSVStream(in, 2, true, "bench.csv");
         benchmark::DoNotOptimize(rows);
-        readMs += msSince(start);
-        // Freeing the rows is the caller's business, not the reader's: it is left out of the figure.
+        double readOnly = msSince(start);
         state.PauseTiming();
         if (!rows.isTable() || !check(rows)) state.SkipWithError("read failed");
+        state.ResumeTiming();
+        // The rows are freed in the figure: what a read costs a program includes giving its memory back.
+        auto freeing = std::chrono::steady_clock::now();
         rows = rpg::Value();
+        readMs += readOnly + msSince(freeing);
+        state.PauseTiming();
         rpg::engine::engine().log().clearLines();
         start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(bareSplit(text));

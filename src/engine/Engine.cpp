@@ -83,13 +83,13 @@ void Engine::frame() {
     // again, since what it serves may be gone.
     auto stages = stages_;
     auto present = [this](int id) {
-        return std::any_of(stages_.begin(), stages_.end(), [id](const Stage& s) { return s.id == id; });
+        return std::any_of(stages_.begin(), stages_.end(), [id](const auto& s) { return s->id == id; });
     };
     for (auto& s : stages)
-        if (s.poll && present(s.id)) callbackBoundary("Engine.poll", s.poll);
+        if (s->poll && present(s->id)) callbackBoundary("Engine.poll", s->poll);
     scheduler_.update(now);
     for (auto& s : stages)
-        if (s.animate && present(s.id)) callbackBoundary("Engine.animate", [&] { s.animate(elapsed); });
+        if (s->animate && present(s->id)) callbackBoundary("Engine.animate", [&] { s->animate(elapsed); });
     flushRetired();
 }
 
@@ -102,24 +102,24 @@ void Engine::advance(double ms, int count) {
 
 int Engine::addPoller(std::function<void()> poll) {
     int id = nextStage_++;
-    stages_.push_back({id, std::move(poll), nullptr, nullptr});
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, std::move(poll), nullptr, nullptr}));
     return id;
 }
 
 int Engine::addAnimator(std::function<void(int64_t)> animate) {
     int id = nextStage_++;
-    stages_.push_back({id, nullptr, std::move(animate), nullptr});
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, std::move(animate), nullptr}));
     return id;
 }
 
 int Engine::addWaitSource(std::function<void(std::vector<pollfd>&, int&)> source) {
     int id = nextStage_++;
-    stages_.push_back({id, nullptr, nullptr, std::move(source)});
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, nullptr, std::move(source)}));
     return id;
 }
 
 void Engine::removeStage(int id) {
-    stages_.erase(std::remove_if(stages_.begin(), stages_.end(), [id](const Stage& s) { return s.id == id; }),
+    stages_.erase(std::remove_if(stages_.begin(), stages_.end(), [id](const auto& s) { return s->id == id; }),
                   stages_.end());
 }
 
@@ -137,7 +137,7 @@ bool Engine::pumpUntil(const std::function<bool()>& done, int wallMs) {
         fds.clear();
         int sourceMs = INT_MAX;
         for (auto& s : stages_)
-            if (s.wait) s.wait(fds, sourceMs);
+            if (s->wait) s->wait(fds, sourceMs);
         int64_t wait = std::min({frameDue - t, deadline - t, static_cast<int64_t>(std::max(0, sourceMs)) * 1000});
         wait = std::max<int64_t>(0, wait);
         if (loopTime_.wait) {

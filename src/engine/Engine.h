@@ -130,7 +130,8 @@ private:
     std::unique_ptr<ModuleTable> modules_;
     std::unique_ptr<ErrorReporter> reporter_;
     std::unique_ptr<Profiler> profiler_;
-    std::vector<Stage> stages_;
+    // Shared, so a frame walks a copy of the list without copying the stages' functions.
+    std::vector<std::shared_ptr<const Stage>> stages_;
     int nextStage_ = 1;
     Platform platform_;
     int frameWidth_, frameHeight_;

@@ -60,6 +60,13 @@ public:
         bytes_.clear();
         error_.clear();
     }
+    // Writes on after the bytes of `into` (a send queue packs in place this way), and hands them
+    // back with what was written.
+    void adopt(std::vector<uint8_t>&& into) {
+        bytes_ = std::move(into);
+        error_.clear();
+    }
+    std::vector<uint8_t> take() { return std::move(bytes_); }
 
 private:
     // Every field goes through here, so it stays inline: one store of the whole width.

@@ -261,6 +261,43 @@ bool TcpConnection::send(const uint8_t* body, size_t size) {
     return flush();
 }
 
+PacketWriter& TcpConnection::beginPacked() {
+    if (sendHead_ == sendBuf_.size()) sendBuf_.clear(), sendHead_ = 0;
+    packedAt_ = sendBuf_.size();
+    // Room for the length and the serial number, written once the body's size is known.
+    sendBuf_.resize(packedAt_ + (serialOn_ ? 8 : 4));
+    packer_.adopt(std::move(sendBuf_));
+    return packer_;
+}
+
+void TcpConnection::cancelPacked() {
+    sendBuf_ = packer_.take();
+    sendBuf_.resize(packedAt_);
+}
+
+bool TcpConnection::endPacked() {
+    sendBuf_ = packer_.take();
+    const size_t headSize = serialOn_ ? 8 : 4;
+    const size_t bodyAt = packedAt_ + headSize;
+    const size_t size = sendBuf_.size() - bodyAt;
+    const size_t bodySize = size + (serialOn_ ? 4 : 0);
+    // Anything but a plain queued send (not connected, over a cap, a flush first) goes the way of
+    // send(), with a copy of the body, so its checks and errors stay in one place.
+    bool plain = state_ == State::Connected && bodySize <= options_.maxPacketBytes &&
+                 packedAt_ - sendHead_ + 4 + bodySize <= options_.sendBufferCapBytes;
+    if (!plain) {
+        std::vector<uint8_t> body(sendBuf_.begin() + static_cast<std::ptrdiff_t>(bodyAt), sendBuf_.end());
+        sendBuf_.resize(packedAt_);
+        return send(body.data(), body.size());
+    }
+    uint8_t* head = sendBuf_.data() + packedAt_;
+    storeU32(head, static_cast<uint32_t>(bodySize));
+    if (serialOn_) storeU32(head + 4, nextSerial_++);
+    if (sendCipher_) sendCipher_->apply(head + 4, bodySize);
+    if (gathering() && queuedBytes() < kGatherBytes) return true;
+    return flush();
+}
+
 bool TcpConnection::gathering() const {
     // The frame count guards against an engine replaced in the middle of a frame, whose end never
     // comes for this connection.

@@ -114,6 +114,12 @@ public:
     // sends nothing.
     bool send(const uint8_t* body, size_t size);
     bool send(const PacketWriter& packet) { return send(packet.bytes().data(), packet.size()); }
+    // Packs one body straight into the send queue: the caller writes it through the writer that
+    // beginPacked() gives, then either sends it with endPacked() (as send() would, with the same
+    // checks and errors) or drops it with cancelPacked(). Nothing else may be sent in between.
+    PacketWriter& beginPacked();
+    bool endPacked();
+    void cancelPacked();
 
     // The stream transform per direction, its two seeds (each restarts its key stream), and the
     // send serial number: once set, each packet sent carries it ahead of its body, counting up.
@@ -168,6 +174,9 @@ private:
     FrameDecoder decoder_;
     std::vector<uint8_t> sendBuf_;
     size_t sendHead_ = 0;
+    // The send queue while a body is packed into it, and where that body's frame starts.
+    PacketWriter packer_;
+    size_t packedAt_ = 0;
     bool encrypt_ = false, decrypt_ = false;
     uint32_t encryptSeed_ = 0, decryptSeed_ = 0;
     std::optional<StreamCipher> sendCipher_;

@@ -89,17 +89,32 @@ void NetWork::sendPacket(MessageBase* message) {
     // Dumps and their lines are formed only while the debug flag is on.
     bool dumping = message->isdump && GAME_DEBUG;
     if (dumping) Log::Debug("[send==>]:%s code:%d", message->classname(), message->messageId);
-    engine::PacketWriter packet;
+    // The message packs straight into the connection's send queue.
+    if (packWriterProxy.writer) {
+        Log::Error("NetWork.sendPacket %s code:%d sent while another message packs, not sent", message->classname(),
+                   message->messageId);
+        return;
+    }
+    engine::PacketWriter& packet = m_network->beginPacked();
     packWriterProxy.setWriter(&packet);
     packWriterProxy.WriteUShort(static_cast<uint16_t>(message->messageId));
-    message->pack(packWriterProxy);
-    packWriterProxy.setWriter(nullptr);
+    struct Unset {
+        NetPackWriter& proxy;
+        ~Unset() { proxy.setWriter(nullptr); }
+    } unset{packWriterProxy};
+    try {
+        message->pack(packWriterProxy);
+    } catch (...) {
+        m_network->cancelPacked();
+        throw;
+    }
     if (packet.failed()) {
         Log::Error("NetWork.sendPacket %s code:%d not sent: %s", message->classname(), message->messageId,
                    packet.error());
+        m_network->cancelPacked();
         return;
     }
-    m_network->send(packet);
+    m_network->endPacked();
     if (dumping) message->dump();
 }
 
