@@ -227,6 +227,29 @@ TEST_F(ControllerTest, ReleasingAWindowRemovesItsControllers) {
     EXPECT_EQ(finishes, 0);
 }
 
+TEST_F(ControllerTest, AControllerRunsOnceAtATimeAndReleasingOneWindowLeavesTheOthers) {
+    ui::Control* other = frame("other", 0, 0, 10, 10);
+    auto fade = std::make_shared<ui::AlphaController>(w, 0.0f, 200);
+    int64_t id = run(fade);
+    EXPECT_FALSE(ui().controllers().add(fade, engine::uniqueId()));  // already running, under another id
+    run(std::make_shared<ui::AlphaController>(other, 0.0f, 400));
+    run(std::make_shared<ui::ScaleController>(other, 2.0f, 400, true));
+    EXPECT_EQ(ui().controllers().countOn(other), 2u);
+    // Removed, it may start again; finished, too.
+    EXPECT_TRUE(ui().controllers().remove(w, id));
+    EXPECT_TRUE(ui().controllers().add(fade, engine::uniqueId()));
+    frames(3, 100);
+    EXPECT_FALSE(ui().controllers().has(fade->id()));
+    EXPECT_TRUE(ui().controllers().add(fade, engine::uniqueId()));
+    w->release();
+    EXPECT_EQ(ui().controllers().countOn(w), 0u);
+    EXPECT_EQ(ui().controllers().countOn(other), 2u);
+    EXPECT_EQ(ui().controllers().size(), 2u);
+    frames(5, 100);
+    EXPECT_FLOAT_EQ(other->alpha(), 0);
+    EXPECT_EQ(ui().controllers().size(), 0u);
+}
+
 TEST_F(ControllerTest, ReleasingTheWindowFromAFinishWhileAnotherControllerRunsIsSafe) {
     int moved = 0;
     auto fade = std::make_shared<ui::AlphaController>(w, 0.0f, 100);
