@@ -37,12 +37,17 @@ public:
     // over again.
     bool isRetired() const { return retired_; }
     void markRetired() { retired_ = true; }
+    // Set by a registry that keeps the object as an owner (the event registrations), so that the
+    // free of an object that no registry ever kept costs that registry no look-up.
+    void markRegistered() { registered_ = true; }
+    bool wasRegistered() const { return registered_; }
 
 private:
     std::string classname_;
     const ClassRecord* record_ = nullptr;
     std::shared_ptr<ObjectLife> life_;
     bool retired_ = false;
+    bool registered_ = false;
 };
 
 // Listeners told when an object's storage is about to be freed, so registries that hold it as an

@@ -27,8 +27,9 @@ bool holds(const L& list, const Event& e) {
 }
 }  // namespace
 
-void EventGroup::noteOwner(const Object* owner) {
+void EventGroup::noteOwner(Object* owner) {
     if (!owner || !ownerIndex_) return;
+    owner->markRegistered();
     auto& places = (*ownerIndex_)[owner];
     if (std::find(places.begin(), places.end(), place_) == places.end()) places.push_back(place_);
 }
@@ -125,6 +126,7 @@ void EventGroup::dropOwner(Object* owner) {
 
 void EventManager::init(Args&) {
     goneListener_ = addObjectGoneListener([this](Object* gone) {
+        if (!gone->wasRegistered()) return;
         auto owned = groupsOf_.find(gone);
         if (owned == groupsOf_.end()) return;
         std::vector<size_t> places = std::move(owned->second);

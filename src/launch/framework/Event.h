@@ -60,7 +60,7 @@ public:
 
 private:
     void applyWaiting();
-    void noteOwner(const Object* owner);
+    void noteOwner(Object* owner);
     void removeFirst(const Event& e);
     size_t mDroppedCount = 0;
     OwnerIndex* ownerIndex_ = nullptr;
