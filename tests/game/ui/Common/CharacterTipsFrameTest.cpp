@@ -49,6 +49,10 @@ TEST_F(CharacterTipsFrameTest, TheBoxIsModalShowsALongTextFromItsStartAndClosesO
     EXPECT_TRUE(box()->title.empty());
     EXPECT_TRUE(box()->content.empty());
     EXPECT_TRUE(tap("Probe").ok);
+
+    EXPECT_TRUE(MsgSystem::getInstance()->AddCharacterTipsFrame("Again", "short"));
+    EXPECT_TRUE(showsTexts(frame, {"Again", "short"})) << "the box comes back at its next opening";
+    box()->hideWnd();
     ui_util::ReleaseWindow(probe);
 }
 
