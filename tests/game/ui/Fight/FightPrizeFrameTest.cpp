@@ -167,7 +167,7 @@ TEST_F(FightPrizeFrameTest, AnswersItsOwnKindsOfWinWithTheirPanel) {
     };
     const Case cases[] = {
         {"story stage", FIGHT_TYPE_COMMON, nItems(1), true, 0, "zhanlipin_window", "250"},
-        {"daily-activity fight", FIGHT_TYPE_DAILY, nItems(1), true, 0, "zhanlipin_window", "250"},
+        {"daily-activity fight", FIGHT_TYPE_DAILY, nItems(1), true, 0, "zhanlipin_window", "320"},
         {"arena", FIGHT_TYPE_CHAMPION, Value(), true, 0, "zhanlipin_window"},
         {"recruit with items", FIGHT_TYPE_RECRUIT, nItems(2), true, 0, "zhanlipin_remain_window"},
         {"recruit without items: the confirm exit at once", FIGHT_TYPE_RECRUIT, Value::table(), false, 1, ""},
@@ -186,7 +186,7 @@ TEST_F(FightPrizeFrameTest, AnswersItsOwnKindsOfWinWithTheirPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         calls = 0;
-        Value common = Value::record({{"funds", 250}});
+        Value common = Value::record({{"funds", c.coins ? std::stoi(c.coins) : 250}});
         if (!c.itemList.isNil()) common.set("itemList", c.itemList);
         win(c.type, common);
         EXPECT_EQ(frame()->isVisible(), c.shows);
