@@ -112,7 +112,13 @@ void eachShown(const ui::Control* control, const std::function<void(const ui::Co
 
 ::testing::AssertionResult showsImages(const ui::Control* control, const std::vector<std::string>& images) {
     return showsAll(control, images, "image",
-                    [](const ui::Control& c, const std::string& image) { return c.image() == image; });
+                    [](const ui::Control& c, const std::string& image) {
+                        if (c.image() == image) return true;
+                        // A frame's stretched background is a picture drawn on it, not its own image.
+                        for (const auto& op : c.draws())
+                            if (op->image == image) return true;
+                        return false;
+                    });
 }
 
 }  // namespace rpg::test

@@ -40,7 +40,8 @@ std::string writeIfRequested(const std::string& name, const render::Bitmap& pict
 
 // What a picture of `control` holds, checked whether it is written or not: the control is shown,
 // and each text stands on a shown control under it (as its title, or inside a rich text's plain
-// text, its wrapped rows read as one line), and each image is the picture of one. The failure
+// text, its wrapped rows read as one line), and each image is the picture of one
+// (its own image or one drawn on it, as a frame's stretched background). The failure
 // names what is missing.
 ::testing::AssertionResult showsTexts(const ui::Control* control, const std::vector<std::string>& texts);
 ::testing::AssertionResult showsImages(const ui::Control* control, const std::vector<std::string>& images);

@@ -42,6 +42,8 @@ TEST_F(BossExplainFrameTest, KeysListTheirLinesInOrder) {
         {"warfare", "only this text", "only this text", 0},
         {"LegionWarfare", "ignored", "LEGION_WARFARE_TIPS6", 1},
         {"puzzlePalaceRule", "ignored", "PUZZLE_PALACE_CONTENT8", 0},
+        {"LegionActivity", "ignored", "LEGIONACTIVITY_TIPS_6", 6},
+        {"LightTemple", "ignored", "LIGHT_TEMPLE_TIPS1", 8},
     };
     for (const Case& c : cases) {
         rules()->showWithActivity(c.key, c.content);
@@ -63,6 +65,7 @@ TEST_F(BossExplainFrameTest, KeysListTheirLinesInOrder) {
 }
 
 TEST_F(BossExplainFrameTest, RuleTablesAreNumberedRowByRow) {
+    rules()->showWithActivity("finalBoss");  // the rules shown before give way to the table
     rules()->showWithActivity("NationalDay");
     EXPECT_EQ(text(),
               "1、Send a mooncake to a friend once a day2、Each mooncake sent earns one lantern"

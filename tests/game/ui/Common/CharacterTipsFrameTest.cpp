@@ -26,6 +26,12 @@ TEST_F(CharacterTipsFrameTest, TheBoxIsModalShowsALongTextFromItsStartAndClosesO
 
     EXPECT_TRUE(MsgSystem::getInstance()->AddCharacterTipsFrame("Rules", longText));
     ASSERT_TRUE(box()->isVisible());
+    ui::Control* frame = box()->getRootFrame();
+    EXPECT_TRUE(showsImages(frame, {"JGGtongYongHeiDi"})) << "the box is on the screen with its background";
+    EXPECT_FLOAT_EQ(frame->x(), (640 - 544) / 2.0f) << "a 544 x 393 box in the middle of the screen";
+    EXPECT_FLOAT_EQ(frame->y(), (960 - 393) / 2.0f);
+    EXPECT_FLOAT_EQ(frame->width(), 544);
+    EXPECT_FLOAT_EQ(frame->height(), 393);
     EXPECT_EQ(box()->mElemList["title"]->title(), "Rules");
     snapshotIfRequested("CharacterTipsFrame");
     auto* content = dynamic_cast<ui::RichDisplayer*>(box()->mElemList["content"]);
@@ -38,10 +44,15 @@ TEST_F(CharacterTipsFrameTest, TheBoxIsModalShowsALongTextFromItsStartAndClosesO
     auto r = tap("CharacterTipsFrame/return");
     ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_FALSE(box()->isVisible());
-    EXPECT_FALSE(box()->getRootFrame()->isModal());
+    EXPECT_FALSE(frame->isVisible()) << "the box leaves the screen";
+    EXPECT_FALSE(frame->isModal());
     EXPECT_TRUE(box()->title.empty());
     EXPECT_TRUE(box()->content.empty());
     EXPECT_TRUE(tap("Probe").ok);
+
+    EXPECT_TRUE(MsgSystem::getInstance()->AddCharacterTipsFrame("Again", "short"));
+    EXPECT_TRUE(showsTexts(frame, {"Again", "short"})) << "the box comes back at its next opening";
+    box()->hideWnd();
     ui_util::ReleaseWindow(probe);
 }
 
@@ -87,6 +98,8 @@ TEST_F(CommonTipsFrameTest, TheTooltipSitsAboveItsControlOrBelowWhenThereIsNoRoo
     EXPECT_FLOAT_EQ(box().left, 290 + 30 - 140) << "centred over the control";
     EXPECT_FLOAT_EQ(box().bottom, 600 - 20) << "20 points above it";
     EXPECT_GE(box().bottom - box().top, 80);
+    EXPECT_TRUE(showsTexts(tooltip()->getRootFrame(), {"Double Strike", "a skill that hits twice"}));
+    EXPECT_TRUE(showsImages(tooltip()->getRootFrame(), {"tongYong_tipsbg"}));
     snapshotIfRequested("CommonTipsFrame");
     tooltip()->hideWnd();
 

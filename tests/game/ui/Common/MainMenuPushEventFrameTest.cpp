@@ -144,13 +144,14 @@ TEST_F(MainMenuPushEventFrameTest, ATapCallsBackOnTheNextFrameOnceAndTheIconStay
 }
 
 TEST_F(MainMenuPushEventFrameTest, ClearEmptiesTheBarAndIdsGoOn) {
-    add("a");
-    add("b");
+    for (const char* name : {"a", "b", "c", "d"}) add(name);
+    ASSERT_EQ(waiting(), std::vector<std::string>{"d"});
     tips().onClear();
     EXPECT_TRUE(column().empty());
     EXPECT_TRUE(bar()->showMsgList.empty());
-    EXPECT_EQ(add("c"), 103);
-    EXPECT_EQ(column().size(), 1u);
+    EXPECT_TRUE(waiting().empty()) << "a push waiting for a slot goes too";
+    EXPECT_EQ(add("e"), 105);
+    EXPECT_EQ(columnNames(), std::vector<std::string>{"e"});
 }
 
 }  // namespace

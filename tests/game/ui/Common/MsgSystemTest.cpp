@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -51,7 +52,13 @@ protected:
     MsgSystem& tips() { return *MsgSystem::getInstance(); }
     ConfirmFrame* dialog() { return tips().confirmDialog; }
     bool dialogShown() { return dialog() && dialog()->isVisible(); }
-    std::string shownText() { return dialog() ? dialog()->msgData.msg : ""; }
+    // What the player reads in the box, its wrapped rows as one line.
+    std::string shownText() {
+        auto* text = dialog() ? dynamic_cast<ui::RichDisplayer*>(ctl("text")) : nullptr;
+        std::string plain = text ? text->plainText() : "";
+        std::erase(plain, '\n');
+        return plain;
+    }
     ui::Control* ctl(const std::string& name) { return dialog()->mElemList[name]; }
     void press(const std::string& name) {
         auto r = tap("ConfirmFrame/" + name);

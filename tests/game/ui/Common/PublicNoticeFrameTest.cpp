@@ -19,6 +19,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -71,6 +72,7 @@ TEST_F(PublicNoticeFrameTest, ThreePassesThenTheBannerSlidesAway) {
     EXPECT_FLOAT_EQ(frame->alignOffset().y, -63);
     frames(2, 100);
     EXPECT_FLOAT_EQ(frame->alignOffset().y, 0);
+    EXPECT_TRUE(showsImages(frame, {"gongGaoDi"})) << "the banner's strip under the text";
     float width = content()->width();
     EXPECT_FLOAT_EQ(width, content()->layoutWidth() + 4);
 

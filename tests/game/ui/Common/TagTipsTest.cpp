@@ -116,6 +116,7 @@ TEST_F(ScreenTipsTest, AScreenTipStaysTenSecondsByDefaultThenFadesFiveHundredAnd
     ASSERT_TRUE(shown());
     ui::Control* frame = screen()->getRootFrame();
     snapshotIfRequested("ScreenTipsFrame");
+    EXPECT_TRUE(showsImages(frame, {"tongYongZiYuanDiTiao"})) << "the strip draws its background";
     EXPECT_EQ(frame->y(), 150);
     EXPECT_EQ(frame->x(), 10);
     EXPECT_EQ(frame->height(), 50);
@@ -157,6 +158,15 @@ TEST_F(ScreenTipsTest, AGivenTimeUpdatesAndAShowAgainFollowTheirRules) {
     tips().HideScreenTips();
     EXPECT_FALSE(shown());
     EXPECT_EQ(screen()->TimeId, 0);
+
+    // Hidden halfway through its fade, the strip comes back whole however it is shown again.
+    tips().ShowScreenTips("fading", 1000);
+    frames(12, 100);
+    ASSERT_LT(screen()->getRootFrame()->alpha(), 255);
+    tips().HideScreenTips();
+    wm().showWindow("ScreenTipsFrame");
+    EXPECT_EQ(screen()->getRootFrame()->alpha(), 255);
+    tips().HideScreenTips();
 }
 
 TEST_F(ScreenTipsTest, TheStripKeepsTouchesToItself) {

@@ -222,6 +222,8 @@ TEST_F(FightAttackFrameTest, StayModeHoldsUntilATapAndAnyLaterCallEndsIt) {
     for (int i = 0; i < 10; ++i) tick();
     EXPECT_TRUE(cutIn()->isVisible());
     EXPECT_FLOAT_EQ(root()->alpha(), 255);  // no fade
+    // The picture over the frame lets a tap on it through to the frame.
+    EXPECT_TRUE(part("origan_pic")->touchPassThrough());
     auto tapped = tap("FightAttackFrame");
     ASSERT_TRUE(tapped.ok) << tapped.reason;
     EXPECT_FALSE(cutIn()->isVisible());

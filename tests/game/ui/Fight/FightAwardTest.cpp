@@ -70,6 +70,7 @@ TEST_F(AwardTextTest, PopsUpAboveTheActorRisesFadesAndHidesAfter1200ms) {
     EXPECT_NE(shownText().find("won 20 gold"), std::string::npos);
     EXPECT_NE(shownText().find("yellow"), std::string::npos) << shownText();
     EXPECT_TRUE(frame->touchPassThrough());
+    EXPECT_TRUE(award()->mElemList["content"]->touchPassThrough()) << "the text takes no tap from the battle below";
 
     // The grow and fade on one sequence, the rise on the other, side by side.
     struct Step {
@@ -155,6 +156,7 @@ TEST_F(DamageCounterTest, TheFlameGrowsWithTheDigitsOfTheTotal) {
         hit(c.sum, c.sum);
         ASSERT_TRUE(counter()->isVisible());
         EXPECT_EQ(flame(), c.anim);
+        EXPECT_TRUE(counter()->mElemList.get<ui::AnimBox>("fire")->isPlaying()) << "the flame burns from the show";
         ui::Control* fire = part("fireFrame");
         EXPECT_FLOAT_EQ(fire->width(), c.w);
         EXPECT_FLOAT_EQ(fire->height(), c.h);
@@ -195,6 +197,13 @@ TEST_F(DamageCounterTest, HitsAreAddedOnePer100msNewestFirstAndTheRestAtTheCheck
     frames(11, 10);
     EXPECT_FLOAT_EQ(part("titleFrame")->scale(), 1);
     EXPECT_DOUBLE_EQ(counter()->curNumber, 1096);  // a late hit still counts on the hit step
+
+    // Hidden in the middle of a pulse: the next show starts at the normal size.
+    hit(5, 1091);
+    frames(9, 10);
+    ASSERT_GT(part("numberFrame")->scale(), 1.0f);
+    counter()->hideWnd();
+    EXPECT_FLOAT_EQ(part("numberFrame")->scale(), 1);
 }
 
 TEST_F(DamageCounterTest, AFirstHitEqualToTheTotalShowsItAndTheCounterHidesAbout1300msLater) {

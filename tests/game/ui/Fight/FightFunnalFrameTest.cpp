@@ -9,6 +9,7 @@
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/MovieSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/ui/Fight/FightFunnalFrame.h"
 #include "game/ui/Fight/FightFunnalTargetFrame.h"
 #include "support/Snapshot.h"
@@ -158,8 +159,10 @@ TEST_F(FightFunnalFrameTest, ACastAnswerCoolsDownItsSlotPositionOnBothPagesAndSh
     EXPECT_EQ(lastTip(), Localize_cns("JINENGCD"));
     ASSERT_TRUE(tap("FightFunnalFrame/dir_bg"));
     EXPECT_FALSE(castable(2)) << "the same position on page 2";
-    frames(11, 50);
-    EXPECT_TRUE(castable(2));
+    frames(9, 50);
+    EXPECT_FALSE(castable(2));
+    frames(1, 50);
+    EXPECT_TRUE(castable(2)) << "castable again at the end's very tick";
     EXPECT_FALSE(shown(slotPath("skill_black_", 2)));
     ASSERT_TRUE(tap("FightFunnalFrame/dir_bg"));
 
@@ -302,6 +305,13 @@ TEST_F(FightFunnalFrameTest, ThePickerOffersTheLivingFightersTheFilterAllows) {
     dying->setDeadState(true);
     deliver(EventDefine::COMBAT_FIGHTER_DIEING, Value::record({{"id", id(RIGHT, 4)}}));
     EXPECT_EQ(filled(2), 1);
+    EXPECT_EQ(c(cellPath(2, 4))->image(), "") << "its head leaves with it";
+
+    // A pet's cell shows its head in its quality's frame.
+    const auto [head, quality] = PetSystem::getInstance()->getPetIconImage(301);
+    ASSERT_FALSE(quality.empty());
+    EXPECT_EQ(c(cellPath(1, 1))->image(), head);
+    EXPECT_EQ(c("FightFunnalTargetFrame/target_bg_1_1")->image(), quality);
 
     // The HP bar follows its fighter.
     GetFightActor(id(LEFT, 1))->setHP(25, 100);

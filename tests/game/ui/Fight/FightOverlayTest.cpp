@@ -163,7 +163,7 @@ TEST_F(SkillBoardTest, FiveCastsAtOnceShowThreeBoardsAndTheRestAsTheFirstOnesLea
         SCOPED_TRACE(skill);
         const Seen& s = seen[skill];
         EXPECT_GE(s.gone - s.shown, 2000) << "a full stay";
-        EXPECT_LE(s.gone - s.shown, 2100) << "cleared at the first tick after it";
+        EXPECT_EQ(s.gone - s.shown, 2000) << "cleared at the tick that ends its stay";
         EXPECT_GE(s.firstFade - s.shown, 1500) << "the fade takes the last 500 ms";
         EXPECT_EQ(s.minAlpha, 255 / 5.f) << "the last tick before the end, 100 ms left";
         EXPECT_EQ(s.alphaAtEntry, 255);
@@ -245,6 +245,16 @@ TEST_F(SkillBoardTest, ABoardShowsItsPetSkillIdAndNameAndASkillWithoutABoardIsIg
     EXPECT_EQ(board(boards()->curBoardList.front())->alpha(), 255);
     frames(30, 100);
     EXPECT_FALSE(boards()->isVisible());
+
+    // Unloaded with the state, the boards go with the frame: the next battle makes them anew.
+    boards()->unLoadWnd();
+    castSkill(1002);
+    ASSERT_EQ(boards()->curBoardList.size(), 1u);
+    ASSERT_NE(board(boards()->curBoardList.front()), nullptr);
+    EXPECT_TRUE(board(boards()->curBoardList.front())->isVisible());
+    EXPECT_EQ(skillOn(boards()->curBoardList.front()), "1002");
+    frames(30, 100);
+    EXPECT_FALSE(boards()->isVisible());
 }
 
 // ---- letterbox
@@ -276,6 +286,7 @@ TEST_F(LetterboxTest, TheBarsSlideInOnACutSceneAndTheWindowHidesWhenTheBottomBar
         ASSERT_TRUE(bars()->isVisible());
         EXPECT_EQ(bars()->getRootFrame()->layer(), ui::Layer::Normal);
         EXPECT_TRUE(bars()->mElemList["topWindow"]->touchPassThrough());
+        EXPECT_TRUE(bars()->mElemList["bottomWindow"]->touchPassThrough()) << "the bars take no tap from the battle";
         EXPECT_EQ(movieEnds(), 1u);
         frames(c.endAfterFrames, 50);
         if (c.topAtEnd != -1) {
@@ -339,6 +350,7 @@ TEST_F(StartEffectTest, TheEffectPlaysOnceAndAHideBeforeItsEndDeletesIt) {
         EXPECT_EQ(start()->getRootFrame()->y(), 300);
         EXPECT_EQ(start()->getRootFrame()->width(), 440);
         EXPECT_EQ(start()->getRootFrame()->height(), 300);
+        EXPECT_TRUE(start()->getRootFrame()->touchPassThrough()) << "taps reach the battle under the effect";
         if (c.hideAfterFrames) {
             frames(c.hideAfterFrames, 100);
             call("FightStartFrame", "onReplay");

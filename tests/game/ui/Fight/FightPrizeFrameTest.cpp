@@ -163,10 +163,11 @@ TEST_F(FightPrizeFrameTest, AnswersItsOwnKindsOfWinWithTheirPanel) {
         bool shows;
         int callsAtOnce;
         const char* panel;  // the panel that shows, when the window does
+        const char* coins = nullptr;  // the coins figure of the spoils panel, where it is read at once
     };
     const Case cases[] = {
-        {"story stage", FIGHT_TYPE_COMMON, nItems(1), true, 0, "zhanlipin_window"},
-        {"daily-activity fight", FIGHT_TYPE_DAILY, nItems(1), true, 0, "zhanlipin_window"},
+        {"story stage", FIGHT_TYPE_COMMON, nItems(1), true, 0, "zhanlipin_window", "250"},
+        {"daily-activity fight", FIGHT_TYPE_DAILY, nItems(1), true, 0, "zhanlipin_window", "320"},
         {"arena", FIGHT_TYPE_CHAMPION, Value(), true, 0, "zhanlipin_window"},
         {"recruit with items", FIGHT_TYPE_RECRUIT, nItems(2), true, 0, "zhanlipin_remain_window"},
         {"recruit without items: the confirm exit at once", FIGHT_TYPE_RECRUIT, Value::table(), false, 1, ""},
@@ -185,13 +186,14 @@ TEST_F(FightPrizeFrameTest, AnswersItsOwnKindsOfWinWithTheirPanel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         calls = 0;
-        Value common = Value::table();
+        Value common = Value::record({{"funds", c.coins ? std::stoi(c.coins) : 250}});
         if (!c.itemList.isNil()) common.set("itemList", c.itemList);
         win(c.type, common);
         EXPECT_EQ(frame()->isVisible(), c.shows);
         EXPECT_EQ(calls, c.callsAtOnce);
         if (!c.shows) continue;
         EXPECT_TRUE(shown(c.panel));
+        if (c.coins) EXPECT_EQ(part("coins_num")->title(), c.coins);
         EXPECT_FALSE(shown(std::string(c.panel) == "zhanlipin_window" ? "zhanlipin_remain_window" : "zhanlipin_window"));
         frame()->hideWnd();
         EXPECT_EQ(calls, 0) << "another window hiding it calls nothing";

@@ -42,6 +42,7 @@ TEST_F(FightTimeFrameTest, CountsDownFromTheLimitOfTheKindNeverBelowZero) {
     } cases[] = {
         {FIGHT_TYPE_COMMON, 0, "03:49"},      // no limit entry: 230000 ms, 500 ms gone at the tick
         {FIGHT_TYPE_CHAMPION, 120000, "00:59"},
+        {FIGHT_TYPE_CHAMPION, 178500, "00:01"},  // exactly one whole second left
         {FIGHT_TYPE_PK, 179000, "00:00"},       // 500 ms left: whole seconds only
         {FIGHT_TYPE_WORLDBOSS, 400000, "00:00"},  // beyond the limit: never negative
     };
