@@ -193,7 +193,9 @@ TEST_F(FightPrizeFrameTest, AnswersItsOwnKindsOfWinWithTheirPanel) {
         EXPECT_EQ(calls, c.callsAtOnce);
         if (!c.shows) continue;
         EXPECT_TRUE(shown(c.panel));
-        if (c.coins) EXPECT_EQ(part("coins_num")->title(), c.coins);
+        if (c.coins) {
+            EXPECT_EQ(part("coins_num")->title(), c.coins);
+        }
         EXPECT_FALSE(shown(std::string(c.panel) == "zhanlipin_window" ? "zhanlipin_remain_window" : "zhanlipin_window"));
         frame()->hideWnd();
         EXPECT_EQ(calls, 0) << "another window hiding it calls nothing";
