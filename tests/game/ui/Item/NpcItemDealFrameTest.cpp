@@ -108,6 +108,19 @@ TEST_F(NpcItemDealFrameTest, TheCountIsBoundByThePointsAndBothLimits) {
     }
 }
 
+// The goods show as the store shows them: its icon in its quality frame, and its name beside it.
+TEST_F(NpcItemDealFrameTest, TheGoodsShowTheirIconFrameAndName) {
+    deal()->showFrameWithCurrency(row(100), goods(), 1000);
+    ASSERT_TRUE(deal()->isVisible());
+    const ItemSystem::EntryImage look = ItemSystem::getInstance()->getImageNameWithEntry(Value(6001));
+    EXPECT_EQ(ctl("item_icon")->image(), "item_6001");
+    EXPECT_EQ(ctl("item_frame")->image(), look.image);
+    EXPECT_TRUE(ctl("item_name")->isVisible());
+    EXPECT_EQ(ctl("item_name")->title(), "Red Potion");
+    EXPECT_FALSE(ctl("icon_name")->isVisible()) << "a goods item with an icon is named beside it, not on it";
+    EXPECT_FALSE(ctl("side_name")->isVisible());
+}
+
 TEST_F(NpcItemDealFrameTest, PlusMinusAndTheSliderMoveTheCountInWholeSteps) {
     bought(0, 0);
     deal()->showFrameWithCurrency(row(100), goods(), 250);
