@@ -14,6 +14,7 @@
 // text), 2 frames of 50 ms (the count in the next byte, up to 8; at most 32 frames an input), 3 the
 // first window hidden or shown again. Bit 2 of a frame's or an answer's kind sends it on the login
 // connection. At most 32 steps are taken.
+#include "FuzzReader.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -42,20 +43,7 @@ namespace {
 
 std::vector<std::string> g_windows;
 
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    bool done() const { return at >= size; }
-    uint8_t byte() { return at < size ? data[at++] : 0; }
-    uint16_t u16() { return static_cast<uint16_t>(byte() | byte() << 8); }
-    std::string text(size_t n) {
-        n = std::min(n, size - at);
-        std::string out(reinterpret_cast<const char*>(data + at), n);
-        at += n;
-        return out;
-    }
-};
+using rpg::fuzz::Reader;
 
 rpg::BaseWnd* chooseWindow(Reader& in) {
     const uint8_t b = in.byte();

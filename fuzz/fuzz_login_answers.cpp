@@ -9,6 +9,7 @@
 // Input: steps of a kind byte (0 server list, 1 authentication, 2 registration, 3 store-SDK login
 // with the code in the next byte, 4 notice list, 5 notice detail for the row in the next byte, 6
 // the board shown or hidden, 7 frames of 50 ms), a 16-bit length and the answer's bytes.
+#include "FuzzReader.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -27,20 +28,7 @@
 
 namespace {
 
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    bool done() const { return at >= size; }
-    uint8_t byte() { return at < size ? data[at++] : 0; }
-    uint16_t u16() { return static_cast<uint16_t>(byte() | byte() << 8); }
-    std::string text(size_t n) {
-        n = std::min(n, size - at);
-        std::string out(reinterpret_cast<const char*>(data + at), n);
-        at += n;
-        return out;
-    }
-};
+using rpg::fuzz::Reader;
 
 void checkServers(rpg::LoginSystem& login) {
     const rpg::Value servers = login.getServerConfig();

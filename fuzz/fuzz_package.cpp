@@ -13,6 +13,7 @@
 // searched before the loose files), then entries: a name byte (0: "reslist.csv", 1:
 // "pkgfilelist.csv", 2 and 3: a file of the list, else a name of that many bytes divided by four
 // that follows), a 16-bit length and the contents.
+#include "FuzzReader.h"
 #include <zip.h>
 
 #include <cstdint>
@@ -32,20 +33,7 @@ namespace {
 
 constexpr const char* kIndex = "pkginfo.pkg";
 
-struct Reader {
-    const uint8_t* data;
-    size_t size;
-    size_t at = 0;
-    bool done() const { return at >= size; }
-    uint8_t byte() { return at < size ? data[at++] : 0; }
-    uint16_t u16() { return static_cast<uint16_t>(byte() | byte() << 8); }
-    std::string text(size_t n) {
-        n = std::min(n, size - at);
-        std::string out(reinterpret_cast<const char*>(data + at), n);
-        at += n;
-        return out;
-    }
-};
+using rpg::fuzz::Reader;
 
 // The zip of the entries as the update server writes one: the last entry of a name wins. An entry
 // the zip writer refuses is left out, and out of `entries`.
