@@ -145,7 +145,13 @@ TEST_F(ChatCommandsTest, DevpackTwoSendsSixtyEightTextsAndNothingElse) {
     const std::vector<std::string> out = type("@devpack2");
     ASSERT_EQ(out.size(), 68u);
     EXPECT_EQ(sent().size(), 68u);
-    EXPECT_EQ(out.front(), "@give me item 80001 c888");
+    std::vector<std::string> firstOfEach;
+    for (size_t i = 0; i < 28; i += 4) firstOfEach.push_back(out[i]);
+    EXPECT_EQ(firstOfEach, (std::vector<std::string>{"@give me item 80001 c888", "@give me item 70004 c888",
+                                                     "@give me item 70005 c888", "@give me item 70001 c888",
+                                                     "@give me item 70002 c888", "@give me item 70006 c888",
+                                                     "@give me item 70007 c888"}))
+        << "each entry four times, in its order";
     EXPECT_EQ(out[27], "@give me item 70007 c888");
     EXPECT_EQ(out[28], "@give me item 40125 c998");
     EXPECT_EQ(out[67], "@give me item 70013 c998");
@@ -182,7 +188,13 @@ TEST_F(ChatCommandsTest, DevpackFinishesEveryGuideRaisesTheRosterAndIsThenSent) 
     EXPECT_EQ(out[15], "@give me item 40165");
     EXPECT_EQ(out[16], "@pet me level 18034 70");
     EXPECT_EQ(out[18], "@pet me active 18034 5");
-    EXPECT_EQ(out[19], "@give me item 300008") << "the weapon slot: the cap is worn";
+    const std::vector<std::string> weaponSlot(out.begin() + 19, out.begin() + 28);
+    EXPECT_EQ(weaponSlot, (std::vector<std::string>{"@give me item 300008", "@give me item 70016 c110",
+                                                    "@give me gold 18894114", "@give me item 40053",
+                                                    "@give me item 60139", "@give me item 60159",
+                                                    "@give me item 60169", "@give me item 70013 c14",
+                                                    "@give me gold 2805286"}))
+        << "the weapon slot first: the cap is worn";
     EXPECT_EQ(out.back(), "@devpack");
     EXPECT_EQ(edit()->text(), "");
 }
@@ -213,6 +225,15 @@ TEST_F(ChatCommandsTest, DevpackOneEquipsTheRosterWithEachPieceAndStoneUsedOnce)
     EXPECT_EQ(stone["stoneId"].toInteger(), 503);
     EXPECT_EQ(stone["stonePos"].toInteger(), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_MAGIC_STONE_ACTIVE)["PetId"].toInteger(), 18034);
+
+    // Two pets that both lack a weapon take the two weapons, one each.
+    PetSystem::getInstance()->setPetList(Value::record({{"7", pet(7, 18034)}, {"8", pet(8, 18034)}}));
+    type("@devpack1");
+    std::vector<int64_t> second;
+    for (const SentRequest& r : sent())
+        if (r.id == opCodes::C2G_PET_SET_EQUIP) second.push_back(r.fields["itemId"].toInteger());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, (std::vector<int64_t>{901, 902, 903}));
 }
 
 }  // namespace

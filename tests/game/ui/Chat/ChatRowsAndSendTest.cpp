@@ -4,6 +4,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ChatMessages.h"
+#include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/ActivityFrame.h"
@@ -34,6 +35,13 @@ protected:
         TeamSystem::getInstance()->setTeam(true);
         open();
     }
+    // Taps a row's text area at its right end, past the last letter, where no link lies.
+    void tapBesideText(int index) {
+        ui::RichDisplayer* rd = text(index);
+        ASSERT_NE(rd, nullptr);
+        const ui::Point at = rd->localToScreen({rd->width() - 1, rd->height() / 2});
+        ui::UiSystem::get().tap(at.x, at.y);
+    }
 };
 
 TEST_F(ChatRowsTest, OwnAndOthersRowsStandOnOppositeSides) {
@@ -62,6 +70,37 @@ TEST_F(ChatRowsTest, ASystemRowHasNoHeadAndTheSystemCaption) {
     EXPECT_FLOAT_EQ(part(1, "name")->x(), -260);
     EXPECT_FLOAT_EQ(row(1)->height(), 45);
     EXPECT_FLOAT_EQ(part(1, "chat_bg")->x(), 85);
+    EXPECT_EQ(part(1, "name")->font(), "ht_20_rc");
+
+    // The same row made again for a player takes the player's name font back.
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel2"));
+    receive(message(WORLD, 20001, "hi", "Ann"));
+    ASSERT_EQ(part(1, "name")->title(), "Ann");
+    EXPECT_EQ(part(1, "name")->font(), "ht_20_lc");
+}
+
+TEST_F(ChatRowsTest, OnTheUnionTabANameCarriesItsLegionsTitle) {
+    ClubSystem::getInstance()->setHaveUnion(true);
+    ClubSystem::getInstance()->setUnionFactionName(7, "Iron");
+    const std::string iron = format(Localize_cns("CHAT_UNION_FACTION_TITLE"), "Iron");
+    struct Case {
+        int channel;
+        bool withLegion;
+        std::string shown;
+    } cases[] = {
+        {channelType::UNION, true, iron + "Ann"},
+        {channelType::UNION, false, "Ann"},
+        {WORLD, true, "Ann"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channel) + (c.withLegion ? " with a legion" : ""));
+        ASSERT_TRUE(tap("ChatInChannelFrame/channel" + std::to_string(c.channel)));
+        Value m = message(c.channel, 20001, "hi", "Ann");
+        if (c.withLegion) m.set("factionID", 7);
+        receive(m);
+        const int last = static_cast<int>(chat()->channelMessage[c.channel].size());
+        EXPECT_EQ(part(last, "name")->title(), c.shown);
+    }
 }
 
 TEST_F(ChatRowsTest, SuperVipBubblesTakeTheirImagesAndAShortOneGrowsUpwards) {
@@ -84,6 +123,12 @@ TEST_F(ChatRowsTest, SuperVipBubblesTakeTheirImagesAndAShortOneGrowsUpwards) {
     ASSERT_TRUE(top->isVisible());
     EXPECT_FLOAT_EQ(top->x(), 0);
     EXPECT_FLOAT_EQ(top->y(), 1 - *chat()->SuperVipImageConfig.at(14).bg_image2.h);
+
+    receive(with(message(WORLD, 20001, "hi"), "VipLevel", 15));
+    EXPECT_EQ(part(3, "chat_bg")->image(), "duiHuaWanJia04");
+    EXPECT_EQ(part(3, "chat_bg1")->image(), "duiHuaWanJia04_2");
+    ASSERT_TRUE(part(3, "chat_bg2")->isVisible());
+    EXPECT_EQ(part(3, "chat_bg2")->image(), "duiHuaWanJia04_Y") << "each level's own top decoration";
 }
 
 TEST_F(ChatRowsTest, AVoiceRowShowsItsSecondsAndItsTapFetchesOnWorldAndPlaysElsewhere) {
@@ -96,15 +141,25 @@ TEST_F(ChatRowsTest, AVoiceRowShowsItsSecondsAndItsTapFetchesOnWorldAndPlaysElse
     EXPECT_EQ(lastSent(opCodes::C2G_CHANNEL_GET_VOICE)["voiceID"].toInteger(), 4242);
     EXPECT_EQ(lastSent(opCodes::C2G_CHANNEL_GET_VOICE)["channel"].toInteger(), WORLD);
     EXPECT_TRUE(GameSound::get().records.empty());
+    // A tap on the bubble beside the voice mark does the same.
+    clearSent();
+    tapBesideText(1);
+    EXPECT_EQ(lastSent(opCodes::C2G_CHANNEL_GET_VOICE)["voiceID"].toInteger(), 4242);
+    EXPECT_TRUE(GameSound::get().records.empty());
 
     ASSERT_TRUE(tap("ChatInChannelFrame/channel4"));
     receive(with(message(TEAM, 20001, "77"), "MsgType", 5));
-    clearSent();
-    ASSERT_TRUE(tapLink(1, 0));
-    ASSERT_EQ(GameSound::get().records.size(), 1u);
-    EXPECT_EQ(GameSound::get().records[0].voiceId, 77);
-    EXPECT_EQ(GameSound::get().records[0].seconds, 5);
-    EXPECT_EQ(sentCount(opCodes::C2G_CHANNEL_GET_VOICE), 0);
+    for (bool onTheMark : {true, false}) {
+        SCOPED_TRACE(onTheMark ? "the mark" : "beside it");
+        clearSent();
+        GameSound::get().records.clear();
+        if (onTheMark) ASSERT_TRUE(tapLink(1, 0));
+        else tapBesideText(1);
+        ASSERT_EQ(GameSound::get().records.size(), 1u);
+        EXPECT_EQ(GameSound::get().records[0].voiceId, 77);
+        if (onTheMark) EXPECT_EQ(GameSound::get().records[0].seconds, 5) << "the mark carries the length";
+        EXPECT_EQ(sentCount(opCodes::C2G_CHANNEL_GET_VOICE), 0);
+    }
 }
 
 TEST_F(ChatRowsTest, VoiceRowsBoundTheirSpacersAndNeedANumberForAnId) {

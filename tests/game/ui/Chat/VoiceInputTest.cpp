@@ -390,6 +390,24 @@ TEST_F(VoiceInputTest, AWindowClosingDuringARecordingStopsItAndSendsNothing) {
         frames(2, 50);
         EXPECT_EQ(voiceSends(), 0);
     }
+    // The chat window, hidden once its own recording is over, leaves the battle button's running.
+    GameSound::get().resetRecorder();
+    clearSent();
+    open();  // still in voice mode
+    ASSERT_TRUE(control(kChatVoice)->isVisible());
+    ASSERT_TRUE(hold(kChatVoice));
+    lift();
+    frames(2, 50);
+    ASSERT_EQ(voiceSends(), 1);
+    beginBattle();
+    ASSERT_TRUE(hold(kBattleVoice));
+    ASSERT_TRUE(GameSound::get().isRecording());
+    chat()->hideWnd();
+    EXPECT_TRUE(GameSound::get().isRecording());
+    EXPECT_TRUE(battle()->voice_.overlayShown());
+    lift();
+    frames(2, 50);
+    EXPECT_EQ(voiceSends(), 2);
 }
 
 }  // namespace
