@@ -64,6 +64,17 @@ TEST_F(AnimTipsFrameTest, TheFirstAppearanceWaitsForTheTickPastTheDelay) {
     EXPECT_FLOAT_EQ(topLeft().x, 270);
     EXPECT_FLOAT_EQ(topLeft().y, 430);
     EXPECT_FALSE(frame()->isModal());
+
+    // Fitted to itself, the box and the frame take the animation's own size, whatever the record asks.
+    guide()->hideGuideStep("AnimTipsFrame");
+    step(Value::record({{"offsetX", 320}, {"offsetY", 480}, {"delayTime", 0}, {"adp", "self"}, {"width", 300},
+                        {"height", 200}}));
+    frames(1, 50);
+    const ui::Size own = ui::UiSystem::get().anims().sizeOf("guideFang", ui::UiSystem::get().images());
+    ASSERT_GT(own.w, 0);
+    EXPECT_FLOAT_EQ(box->width(), own.w);
+    EXPECT_FLOAT_EQ(box->height(), own.h);
+    EXPECT_FLOAT_EQ(frame()->width(), own.w);
 }
 
 // The move timer ticks every 1000 ms after a delayed appearance and every 500 ms after one at once; a

@@ -147,6 +147,7 @@ TEST_F(ActivateButtonFrameTest, ShowingRecordsTheFunctionAndTurnsTheRings) {
     ASSERT_TRUE(popup()->isVisible());
     ui::Control* panel = popup()->getRootFrame();
     EXPECT_TRUE(panel->isModal());
+    EXPECT_TRUE(ui::UiSystem::get().images().has("guangQuan")) << "the rings' images are read";
     EXPECT_FLOAT_EQ(panel->width(), 535);
     EXPECT_FLOAT_EQ(panel->y(), 40);
     EXPECT_EQ(at("title")->title(), "军部");
@@ -175,6 +176,7 @@ TEST_F(ActivateButtonFrameTest, ShowingRecordsTheFunctionAndTurnsTheRings) {
 
     popup()->showWnd();
     EXPECT_EQ(at("title")->title(), "背包");
+    EXPECT_EQ(at("icon")->draws().size(), 1u) << "the new icon alone, not drawn over the last";
     EXPECT_TRUE(recorded(GuideFuncDefine::FIELD_FUNC_BEIBAO));
     EXPECT_TRUE(popup()->rotate1->isRunning());
     popup()->onReturn(Value());

@@ -130,6 +130,9 @@ TEST_F(GuideMaskFrameTest, ATargetInTheChapterMapStopsItsSwipingUntilTheMaskIsUn
     ui::Control* stageBtn = control("CopyCardFrame/next_btn");
     ASSERT_NE(stageBtn, nullptr);
     EXPECT_EQ(GuideMaskFrame::getSecondParentWindowName(stageBtn), "CopyCardFrame");
+    mask()->setTipsData(Value::record({}), target("Elsewhere", 0, 0, 10, 10));
+    EXPECT_TRUE(map()->pageView()->touchMoveEnabled()) << "a target in another window leaves it on";
+    EXPECT_FALSE(mask()->hasChapterMapLock());
     mask()->setTipsData(Value::record({}), stageBtn);
     EXPECT_FALSE(map()->pageView()->touchMoveEnabled()) << "off from the step on";
     mask()->showWnd();
