@@ -166,7 +166,9 @@ TEST_F(DramaTipsFrameTest, ABattleHidesItAndItsEndLaysItOutAgain) {
     setGameStateType(state_type::LIVE_STORY_STATE);
     setGameStateType(state_type::LIVE_BASE_STATE);
     EXPECT_FALSE(frame()->isVisible()) << "a story scene's end brings nothing back";
+    ASSERT_NE(tip()->model(), nullptr) << "the vanished tip keeps its model";
     tip()->unLoadWnd();
+    EXPECT_EQ(tip()->model(), nullptr) << "the unload deletes it";
     EXPECT_TRUE(registrationsOf(tip()).empty());
 }
 

@@ -9,6 +9,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Pet/PetRecords.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
@@ -365,6 +366,20 @@ TEST_F(SelectPetToChallengeFrameTest, TheDetailsButtonOpensTheCard) {
     auto* card = window<DisplayPetInfoFrame>("DisplayPetInfoFrame");
     ASSERT_TRUE(card->isVisible());
     EXPECT_EQ(card->petInfo.get("entry").toInteger(), 301);
+    EXPECT_EQ(card->petInfo.get("level").toString(), "?");
+
+    // The sprite's card is her own, not the queen's the hero owns: a circle pet stands for no other.
+    card->hideWnd();
+    circle()->hideWnd();
+    PetSystem::getInstance()->setPetInfo(78, Value::record({{"entry", pet_records::kStandingEntry}, {"level", 40}}));
+    openCircle(opPetQuality::purple, 30, 0, {pet_records::kStoodForEntry});
+    int at = 0;
+    for (int n = 1; n <= SelectPetToChallengeFrame::MAX_ACTOR; ++n)
+        if (circle()->placePet[static_cast<size_t>(n)] == pet_records::kStoodForEntry) at = n;
+    ASSERT_GT(at, 0);
+    ASSERT_TRUE(tap("SelectPetToChallengeFrame/petInfo" + std::to_string(at)));
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(card->petInfo.get("entry").toInteger(), pet_records::kStoodForEntry);
     EXPECT_EQ(card->petInfo.get("level").toString(), "?");
 }
 
