@@ -306,6 +306,10 @@ std::string UpdateServer::pkgFileListText(const Tree& tree) {
     return s;
 }
 
+std::string UpdateServer::packageIndex(const Tree& tree) {
+    return makeZip({{"reslist.csv", resListText(tree)}, {"pkgfilelist.csv", pkgFileListText(tree)}});
+}
+
 bool UpdateServer::buildTree(const std::string& folder, const std::vector<std::string>& patchPrefixes,
                              const std::map<std::string, int>& weights, Tree& out, std::string& error) {
     std::error_code ec;
@@ -363,8 +367,7 @@ bool UpdateServer::buildTree(const std::string& folder, const std::vector<std::s
         e.bytes = std::move(bytes);
         out.entries.push_back(std::move(e));
     }
-    out.index = std::make_shared<const std::string>(
-        makeZip({{"reslist.csv", resListText(out)}, {"pkgfilelist.csv", pkgFileListText(out)}}));
+    out.index = std::make_shared<const std::string>(packageIndex(out));
     return true;
 }
 

@@ -153,6 +153,8 @@ public:
     // The text of the two lists, as the package index holds them.
     static std::string resListText(const Tree& tree);
     static std::string pkgFileListText(const Tree& tree);
+    // The package index of a tree: a zip of the two lists, as the launcher mounts it.
+    static std::string packageIndex(const Tree& tree);
     // Builds a tree from a folder; false when the folder cannot be read.
     static bool buildTree(const std::string& folder, const std::vector<std::string>& patchPrefixes,
                           const std::map<std::string, int>& weights, Tree& out, std::string& error);

@@ -1,10 +1,21 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <string>
 
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg::bench {
+
+// The wall time `work` takes, in milliseconds.
+template <class Work>
+double elapsedMs(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 // A running client for window benchmarks: a fresh engine with a manual clock over the shipped data,
 // the framework, the game-logic layer with every window module, and the window manager started in
@@ -24,18 +35,24 @@ public:
     // Runs `count` frames of `ms` milliseconds each.
     void frames(int count, double ms);
 
-    // Times the opening of a freshly loaded window, iteration after iteration: `open` is timed; the
-    // window's hide, its unload and one 16 ms frame after it are not.
+    // Times the opening of a freshly loaded window, iteration after iteration: `open` is the figure;
+    // the close (the window's hide, its unload and one 16 ms frame after it) is timed apart and
+    // given beside it as the counter close_ms, so that a window whose close costs as much as its
+    // opening shows it.
     template <class State, class Open>
     void timeFreshOpenings(State& state, BaseWnd* window, Open open) {
+        double closeMs = 0;
         for (auto _ : state) {
             open();
             state.PauseTiming();
-            window->hideWnd();
-            window->unLoadWnd();
-            frames(1, 16);
+            closeMs += elapsedMs([&] {
+                window->hideWnd();
+                window->unLoadWnd();
+                frames(1, 16);
+            });
             state.ResumeTiming();
         }
+        state.counters["close_ms"] = benchmark::Counter(closeMs, benchmark::Counter::kAvgIterations);
     }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "InTurns.h"
 #include "core/Retire.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiSystem.h"
@@ -117,7 +118,7 @@ void BM_CloseRowsBesideRegistrations(benchmark::State& state) {
 BENCHMARK(BM_CloseRowsBesideRegistrations)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Starting a slide-in on each row of a window of 10,000 rows (the figure) against a window of 1,000
-// (the baseline), in the same iterations: x_thousand stays near 10 when each start costs the same
+// (the baseline), in the same iterations and in turns: x_thousand stays near 10 when each start costs the same
 // however many run already.
 void BM_SlideInPerRow(benchmark::State& state) {
     freshFramework();
@@ -138,12 +139,16 @@ void BM_SlideInPerRow(benchmark::State& state) {
         return ms;
     };
     double tenMs = 0, oneMs = 0;
-    for (auto _ : state) {
-        double ten = slideIns(10000);
-        oneMs += slideIns(1000);
-        tenMs += ten;
-        state.SetIterationTime(ten / 1000);
-    }
+    bool tenFirst = true;
+    for (auto _ : state)
+        rpg::bench::inTurns(
+            tenFirst,
+            [&] {
+                double ten = slideIns(10000);
+                tenMs += ten;
+                state.SetIterationTime(ten / 1000);
+            },
+            [&] { oneMs += slideIns(1000); });
     state.counters["thousand_ms"] = benchmark::Counter(oneMs, benchmark::Counter::kAvgIterations);
     state.counters["x_thousand"] = oneMs > 0 ? tenMs / oneMs : 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "InTurns.h"
 #include "engine/Engine.h"
 #include "launch/framework/Csv.h"
 #include "launch/framework/Modules.h"
@@ -97,30 +98,37 @@ double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One iteration: one read of `text`, then (untimed by the library, timed here) the bare pass.
+// One iteration: one read of `text` and (untimed by the library, timed here) the bare pass, in
+// turns.
 template <class Check>
 void readPaired(benchmark::State& state, const std::string& text, Check check) {
     startEngine();
     double readMs = 0, bareMs = 0;
+    bool readFirst = true;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        std::istringstream in(text);
-        rpg::Value rows = rpg::readCSVStream(in, 2, true, "bench.csv");
-        benchmark::DoNotOptimize(rows);
-        double readOnly = msSince(start);
-        state.PauseTiming();
-        if (!rows.isTable() || !check(rows)) state.SkipWithError("read failed");
-        state.ResumeTiming();
-        // The rows are freed in the figure: what a read costs a program includes giving its memory back.
-        auto freeing = std::chrono::steady_clock::now();
-        rows = rpg::Value();
-        readMs += readOnly + msSince(freeing);
-        state.PauseTiming();
-        rpg::engine::engine().log().clearLines();
-        start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(bareSplit(text));
-        bareMs += msSince(start);
-        state.ResumeTiming();
+        auto read = [&] {
+            auto start = std::chrono::steady_clock::now();
+            std::istringstream in(text);
+            rpg::Value rows = rpg::readCSVStream(in, 2, true, "bench.csv");
+            benchmark::DoNotOptimize(rows);
+            double readOnly = msSince(start);
+            state.PauseTiming();
+            if (!rows.isTable() || !check(rows)) state.SkipWithError("read failed");
+            state.ResumeTiming();
+            // The rows are freed in the figure: what a read costs a program includes giving its memory back.
+            auto freeing = std::chrono::steady_clock::now();
+            rows = rpg::Value();
+            readMs += readOnly + msSince(freeing);
+        };
+        auto bare = [&] {
+            state.PauseTiming();
+            rpg::engine::engine().log().clearLines();
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(bareSplit(text));
+            bareMs += msSince(start);
+            state.ResumeTiming();
+        };
+        rpg::bench::inTurns(readFirst, read, bare);
     }
     state.counters["bare_ms"] = benchmark::Counter(bareMs, benchmark::Counter::kAvgIterations);
     state.counters["x_bare"] = bareMs > 0 ? readMs / bareMs : 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InTurns.h"
 #include "core/Retire.h"
 #include "engine/Engine.h"
 #include "launch/framework/Event.h"
@@ -60,14 +61,21 @@ void BM_FireEventTo100Handlers(benchmark::State& state) {
     const std::string name = "BENCH_EVENT";
     Value args(1);
     double fireMs = 0, directMs = 0;
+    bool fireFirst = true;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < 1000; ++round) FireEvent(name, args);
-        fireMs += msSince(start);
-        start = std::chrono::steady_clock::now();
-        for (int round = 0; round < 1000; ++round)
-            for (auto& call : calls) call(args);
-        directMs += msSince(start);
+        rpg::bench::inTurns(
+            fireFirst,
+            [&] {
+                auto start = std::chrono::steady_clock::now();
+                for (int round = 0; round < 1000; ++round) FireEvent(name, args);
+                fireMs += msSince(start);
+            },
+            [&] {
+                auto start = std::chrono::steady_clock::now();
+                for (int round = 0; round < 1000; ++round)
+                    for (auto& call : calls) call(args);
+                directMs += msSince(start);
+            });
     }
     state.counters["fire_ns"] = benchmark::Counter(fireMs * 1e6 / 1000, benchmark::Counter::kAvgIterations);
     state.counters["direct_ns"] = benchmark::Counter(directMs * 1e6 / 1000, benchmark::Counter::kAvgIterations);
@@ -95,14 +103,16 @@ double timeTimerFrames(int count, int frames) {
     return ms;
 }
 
-// One iteration: 200 frames with 1,000 running timers, then 200 frames with 10,000, each on a fresh
-// engine; x_thousand is the second's time over the first's, both taken in the same iterations.
+// One iteration: 200 frames with 1,000 running timers and 200 frames with 10,000, each on a fresh
+// engine, in turns; x_thousand is the second's time over the first's, both taken in the same
+// iterations.
 void BM_TenThousandTimersAgainstThousand(benchmark::State& state) {
     double thousandMs = 0, tenThousandMs = 0;
-    for (auto _ : state) {
-        thousandMs += timeTimerFrames(1000, 200);
-        tenThousandMs += timeTimerFrames(10000, 200);
-    }
+    bool tenThousandFirst = true;
+    for (auto _ : state)
+        rpg::bench::inTurns(
+            tenThousandFirst, [&] { tenThousandMs += timeTimerFrames(10000, 200); },
+            [&] { thousandMs += timeTimerFrames(1000, 200); });
     state.counters["frame_us_1000"] = benchmark::Counter(thousandMs * 1000 / 200, benchmark::Counter::kAvgIterations);
     state.counters["frame_us_10000"] =
         benchmark::Counter(tenThousandMs * 1000 / 200, benchmark::Counter::kAvgIterations);

@@ -12,6 +12,7 @@
 
 #include "../tests/launch/framework/net/AllTypesMessage.h"
 #include "../tests/support/LoopbackPeer.h"
+#include "InTurns.h"
 #include "core/Retire.h"
 #include "engine/Engine.h"
 #include "engine/Tcp.h"
@@ -251,10 +252,9 @@ void BM_NetWorkSend(benchmark::State& state) {
     bool ownFirst = true;
     for (auto _ : state) {
         double own = 0, baseline = 0;
-        if (ownFirst) own = netWorkSendRun(message, perFrame);
-        baseline = batchingSendRun(*message, perFrame);
-        if (!ownFirst) own = netWorkSendRun(message, perFrame);
-        ownFirst = !ownFirst;
+        rpg::bench::inTurns(
+            ownFirst, [&] { own = netWorkSendRun(message, perFrame); },
+            [&] { baseline = batchingSendRun(*message, perFrame); });
         if (own < 0 || baseline < 0) state.SkipWithError("the peer did not get every byte");
         paired.add(state, own, baseline);
     }
@@ -323,9 +323,11 @@ void BM_NetWorkReceive(benchmark::State& state) {
     MessageFactory::getInstance()->addMessage(test::SmallMessage::New(1025));
     auto* listener = CountingListener::New();
     Paired paired;
+    bool ownFirst = true;
     for (auto _ : state) {
-        double own = netWorkReceiveRun(listener);
-        double baseline = blockingReceiveRun();
+        double own = 0, baseline = 0;
+        rpg::bench::inTurns(
+            ownFirst, [&] { own = netWorkReceiveRun(listener); }, [&] { baseline = blockingReceiveRun(); });
         if (own < 0 || baseline < 0) state.SkipWithError("not every message arrived");
         paired.add(state, own, baseline);
     }

@@ -1,7 +1,8 @@
 // The launcher's resource registration at scale, each figure beside a bare loop over the same data
 // in the same iteration, so that the ratio holds under the shared machine's load:
-// - the list step (the two lists read and cut into units) against a bare read and split of the same
-//   file into lines and cells;
+// - the list step (the package index mounted, its two lists inflated, read and cut into units, as the
+//   launcher reads them) against a plain read of the same package file, the two lists inflated with
+//   zlib and split into lines and cells;
 // - the registration (the units run by the work queue, one per scheduler tick) against a bare stat,
 //   read and CRC32 loop over the same files, and its longest tick, since the units exist to keep
 //   each tick short;
@@ -10,17 +11,21 @@
 // 450,000 that are not on the device.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "InTurns.h"
 #include "UpdateServer.h"
 #include "engine/AsyncFileSystem.h"
 #include "engine/Clock.h"
@@ -82,17 +87,20 @@ const UpdateServer::Tree& treeOf(int entries) {
     return entries > kFiles ? large : files;
 }
 
-// The writable folder whose update/ holds the files, with the two lists of `entries` in the folder
-// lists-<entries>/ (loose files, read as the launcher reads them from its package index).
+// The writable folder whose update/ holds the files, with the package index of the two lists of
+// `entries` in the folder lists-<entries>/, as the launcher finds it.
 std::string preparedFolder(int entries) {
     const UpdateServer::Tree& tree = treeOf(entries);
     fs::path lists = benchDir() / "writable" / ("lists-" + std::to_string(entries));
     if (!fs::exists(lists)) {
         fs::create_directories(lists);
-        std::ofstream(lists / "reslist.csv", std::ios::binary) << UpdateServer::resListText(tree);
-        std::ofstream(lists / "pkgfilelist.csv", std::ios::binary) << UpdateServer::pkgFileListText(tree);
+        std::ofstream(lists / "pkginfo.pkg", std::ios::binary) << UpdateServer::packageIndex(tree);
     }
     return (benchDir() / "writable").string() + "/";
+}
+
+std::string packageIndexPath(const std::string& writable, int entries) {
+    return writable + "lists-" + std::to_string(entries) + "/pkginfo.pkg";
 }
 
 rpg::engine::Engine& benchEngine(const std::string& writable) {
@@ -106,18 +114,66 @@ rpg::engine::Engine& benchEngine(const std::string& writable) {
     return eng;
 }
 
-// The list cut into lines and cells and nothing else; answers the cells, so no work is left out.
-size_t bareSplit(const std::string& file) {
-    std::string text;
-    if (!rpg::engine::engine().files().readAll(file, text)) return 0;
+// The cells of a list's text, cut into lines and cells and nothing else.
+size_t splitCells(std::string_view rest) {
     size_t cells = 0;
-    std::string_view rest(text);
     while (!rest.empty()) {
         size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', comma + 1)) ++cells;
         ++cells;
+    }
+    return cells;
+}
+
+uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+// The package index read with plain read() calls into one buffer, each member found through the
+// zip's central directory, inflated by zlib (or taken as it is when stored) and split; answers the
+// cells of both lists, or 0 when the file is not as written.
+size_t plainReadInflateSplit(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return 0;
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return 0;
+    }
+    std::vector<unsigned char> zip(static_cast<size_t>(st.st_size));
+    size_t have = 0;
+    for (ssize_t got; have < zip.size() && (got = ::read(fd, zip.data() + have, zip.size() - have)) > 0;)
+        have += static_cast<size_t>(got);
+    ::close(fd);
+    if (have != zip.size() || zip.size() < 22) return 0;
+    const unsigned char* end = zip.data() + zip.size() - 22;  // the end record, with no comment
+    if (le32(end) != 0x06054b50) return 0;
+    const unsigned char* entry = zip.data() + le32(end + 16);
+    size_t cells = 0;
+    std::string text;
+    for (uint16_t i = 0, n = le16(end + 10); i < n; ++i) {
+        if (le32(entry) != 0x02014b50) return 0;
+        const uint16_t method = le16(entry + 10);
+        const uint32_t packed = le32(entry + 20), size = le32(entry + 24);
+        const unsigned char* local = zip.data() + le32(entry + 42);
+        const unsigned char* data = local + 30 + le16(local + 26) + le16(local + 28);
+        text.resize(size);
+        if (method == 0) {
+            std::memcpy(text.data(), data, size);
+        } else {
+            z_stream z{};
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return 0;
+            z.next_in = const_cast<unsigned char*>(data);
+            z.avail_in = packed;
+            z.next_out = reinterpret_cast<unsigned char*>(text.data());
+            z.avail_out = size;
+            const int rc = inflate(&z, Z_FINISH);
+            inflateEnd(&z);
+            if (rc != Z_STREAM_END) return 0;
+        }
+        cells += splitCells(text);
+        entry += 46 + le16(entry + 28) + le16(entry + 30) + le16(entry + 32);
     }
     return cells;
 }
@@ -148,27 +204,41 @@ void BM_RegisterResourceList(benchmark::State& state) {
     const bool crc = state.range(1) != 0;
     std::string writable = preparedFolder(entries);
     rpg::engine::Engine& eng = benchEngine(writable);
-    // The update folder is searched first, as the launcher searches it.
-    eng.files().addSearchPath(writable + "lists-" + std::to_string(entries) + "/");
     eng.files().addSearchPath(writable + "update/");
+    const std::string index = packageIndexPath(writable, entries);
     auto& registry = rpg::engine::asyncFileSystem();
     registry.setCrcCheck(crc);
     int64_t listCpu = 0, splitCpu = 0, registerCpu = 0, bareCpu = 0, longestTick = 0, longestWallTick = 0;
     size_t registered = 0, current = 0;
+    bool listFirst = true;
+    size_t plainCells = 0;
     for (auto _ : state) {
         rpg::resetCsvCache();
         registry.clear();
-        int64_t t0 = threadCpuMicros();
-        benchmark::DoNotOptimize(bareSplit("reslist.csv"));
-        int64_t t1 = threadCpuMicros();
+        eng.files().packages().removePackage(index);
+        int64_t plainCpu = 0, stepCpu = 0;
+        bool read = false;
         std::vector<rpg::ResourceListInfo> list;
         std::vector<rpg::PkgListInfo> packed;
         auto* queue = rpg::WorkQueue::New();
-        if (!rpg::readRegistrationLists(list, packed)) {
+        rpg::bench::inTurns(
+            listFirst,
+            [&] {
+                int64_t before = threadCpuMicros();
+                read = eng.files().packages().mountPackage(index) >= 0 && rpg::readRegistrationLists(list, packed);
+                if (read) rpg::addRegistrationUnits(*queue, list, packed, crc);
+                stepCpu = threadCpuMicros() - before;
+            },
+            [&] {
+                int64_t before = threadCpuMicros();
+                plainCells = plainReadInflateSplit(index);
+                plainCpu = threadCpuMicros() - before;
+            });
+        if (!read) {
             state.SkipWithError("the lists do not read");
+            rpg::Delete(queue);
             break;
         }
-        rpg::addRegistrationUnits(*queue, list, packed, crc);
         int64_t t2 = threadCpuMicros();
         queue->start();
         while (queue->isRunning()) {
@@ -182,14 +252,16 @@ void BM_RegisterResourceList(benchmark::State& state) {
         int64_t t4 = threadCpuMicros();
         rpg::Delete(queue);
         registered = registry.resourceCount();
-        splitCpu += t1 - t0, listCpu += t2 - t1, registerCpu += t3 - t2, bareCpu += t4 - t3;
+        splitCpu += plainCpu, listCpu += stepCpu, registerCpu += t3 - t2, bareCpu += t4 - t3;
     }
+    // Four cells a resource row, the lists' heading lines besides.
+    if (plainCells < static_cast<size_t>(entries) * 4) state.SkipWithError("the plain pass read no lists");
     if (registered != static_cast<size_t>(entries) || (entries == kFiles && rpg::g_LaunchResDirty))
         state.SkipWithError("not every resource registered");
     if (crc && current != static_cast<size_t>(kFiles)) state.SkipWithError("the bare loop found other copies current");
     double n = static_cast<double>(state.iterations());
     state.counters["list_ms"] = static_cast<double>(listCpu) / n / 1000;
-    state.counters["bare_split_ms"] = static_cast<double>(splitCpu) / n / 1000;
+    state.counters["plain_read_inflate_split_ms"] = static_cast<double>(splitCpu) / n / 1000;
     state.counters["list_ratio"] = static_cast<double>(listCpu) / static_cast<double>(std::max<int64_t>(1, splitCpu));
     state.counters["register_ms"] = static_cast<double>(registerCpu) / n / 1000;
     if (crc) {
@@ -211,9 +283,11 @@ BENCHMARK(BM_RegisterResourceList)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The launcher booted as the client boots it on the real clock at the headless frame interval,
-// update checking off and every listed copy current, until the game logic starts. CPU time is the
-// figure: the wall time is mostly the frames of the logo and the registration's ticks.
+// The launcher booted as the client boots it on the real clock, update checking off and every
+// listed copy current, until the game logic starts; the argument is the frame interval in
+// microseconds: the headless loop's 1 ms, and a device's display at 16.7 ms. CPU time is the
+// figure: the wall time is mostly the frames of the logo and the registration's ticks, one unit a
+// tick, so at the device's interval it shows how long a player waits on the launcher's pacing.
 void BM_StartWithNothingToDo(benchmark::State& state) {
     std::string writable = preparedFolder(kFiles);
     if (!fs::exists(writable + "update/pkginfo.pkg")) {
@@ -224,13 +298,14 @@ void BM_StartWithNothingToDo(benchmark::State& state) {
     }
     std::ofstream(writable + "launch.ini") << "[launch]\ncheckUpdate=false\n";
     std::ofstream(writable + "cache.ini") << "[version]\nappVer=1.0.0\nresVer=1.0.0\n";
-    int64_t cpu = 0, wall = 0;
+    int64_t cpu = 0, wall = 0, frames = 0;
     bool started = false;
     for (auto _ : state) {
         rpg::engine::Engine::Options o;
         o.writableDir = writable;
         o.appDir = RPG_DATA_DIR;
         o.manualClock = false;
+        o.frameIntervalMicros = state.range(0);
         int64_t c0 = threadCpuMicros(), w0 = rpg::engine::wallMicros();
         rpg::engine::Engine& eng = rpg::engine::Engine::reset(o);
         eng.log().setEnable(false);
@@ -241,7 +316,9 @@ void BM_StartWithNothingToDo(benchmark::State& state) {
         eng.modules().add("script/init", [&started] { started = true; });
         rpg::import_reset();
         rpg::import("launch/main");
-        eng.pumpUntil([&started] { return started; }, 60000);
+        frames = static_cast<int64_t>(eng.frameCount());
+        eng.pumpUntil([&started] { return started; }, 120000);
+        frames = static_cast<int64_t>(eng.frameCount()) - frames;
         cpu += threadCpuMicros() - c0, wall += rpg::engine::wallMicros() - w0;
         rpg::unloadFrameworkCore();
         if (!started) break;
@@ -250,7 +327,13 @@ void BM_StartWithNothingToDo(benchmark::State& state) {
     double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = static_cast<double>(cpu) / n / 1000;
     state.counters["wall_ms"] = static_cast<double>(wall) / n / 1000;
+    state.counters["frames"] = static_cast<double>(frames);
 }
-BENCHMARK(BM_StartWithNothingToDo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_StartWithNothingToDo)
+    ->Arg(rpg::engine::Engine::kHeadlessFrameIntervalMicros)
+    ->Arg(rpg::engine::Engine::kDeviceFrameIntervalMicros)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace

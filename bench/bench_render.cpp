@@ -1,7 +1,7 @@
 // The software renderer: one frame of a full 640 x 960 screen with 500 controls (a picture
 // background, nine-slice panels, buttons with Chinese and Latin titles, translucent rectangles,
-// tiles of images without art, rich text), and the PNG encoding of a screen beside libpng's own
-// writer at its defaults.
+// tiles of images without art, rich text), and the PNG encoding of a screen beside libpng's writer
+// driven the plain way with the same settings.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "InTurns.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RichText.h"
@@ -131,25 +132,56 @@ void BM_RenderFullScreen500Controls(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFullScreen500Controls)->Unit(benchmark::kMillisecond);
 
-// The baseline of the encoding: libpng's own writer at its defaults (zlib level 6, every filter
-// tried on every row), one pass into a buffer large enough.
-double encodeWithLibraryDefaults(const rpg::render::Bitmap& screen, std::vector<uint8_t>& buffer) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(screen.width);
-    image.height = static_cast<png_uint_32>(screen.height);
-    image.format = PNG_FORMAT_RGBA;
-    buffer.resize(screen.rgba.size() * 2);
-    png_alloc_size_t size = buffer.size();
+// The baseline of the encoding: libpng's writer driven the plain way with the encoder's own
+// settings (zlib level 1, the "up" filter alone, the sRGB chunk), rows written one by one into a
+// buffer reserved beforehand. The encoder's output and this one are byte for byte the same, which
+// the benchmark checks, so both do the same work.
+struct PlainSink {
+    std::vector<uint8_t>* out;
+};
+
+void plainAppend(png_structp png, png_bytep data, png_size_t n) {
+    auto* sink = static_cast<PlainSink*>(png_get_io_ptr(png));
+    sink->out->insert(sink->out->end(), data, data + n);
+}
+
+void plainFlush(png_structp) {}
+
+double encodeWithPlainLibpng(const rpg::render::Bitmap& screen, std::vector<uint8_t>& buffer) {
+    buffer.clear();
+    buffer.reserve(screen.rgba.size());
+    PlainSink sink{&buffer};
     auto start = std::chrono::steady_clock::now();
-    if (!png_image_write_to_memory(&image, buffer.data(), &size, 0, screen.rgba.data(), 0, nullptr)) return -1;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return -1;
+    }
+    png_set_write_fn(png, &sink, &plainAppend, &plainFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(screen.width), static_cast<png_uint_32>(screen.height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    for (int y = 0; y < screen.height; ++y) png_write_row(png, screen.pixel(0, y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One iteration: the screen encoded by encodePng (the figure), then by libpng's defaults (the
-// baseline). x_defaults is the first time over the second, both taken in the same iterations so
-// that the machine's load weighs on both alike.
+double encodeWithEncoder(const rpg::render::Bitmap& screen, std::string& bytes, std::string& error) {
+    auto start = std::chrono::steady_clock::now();
+    if (!rpg::render::encodePng(screen, bytes, error)) return -1;
+    benchmark::DoNotOptimize(bytes.data());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One iteration: the screen encoded by encodePng (the figure) and by the plain libpng loop (the
+// baseline), which of the two goes first alternating from one iteration to the next so that
+// neither always finds the caches warmed by the other. x_plain is the first time over the second,
+// both taken in the same iterations so that the machine's load weighs on both alike.
 void BM_EncodeScreenPng(benchmark::State& state) {
     buildScreen();
     rpg::render::Renderer renderer;
@@ -157,20 +189,23 @@ void BM_EncodeScreenPng(benchmark::State& state) {
     std::string bytes, error;
     std::vector<uint8_t> buffer;
     double ownMs = 0, baseMs = 0;
+    bool ownFirst = true;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (!rpg::render::encodePng(screen, bytes, error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(bytes.data());
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        double ms = 0, base = 0;
+        rpg::bench::inTurns(
+            ownFirst, [&] { ms = encodeWithEncoder(screen, bytes, error); },
+            [&] { base = encodeWithPlainLibpng(screen, buffer); });
+        if (ms < 0) state.SkipWithError(error.c_str());
+        if (base < 0) state.SkipWithError("the plain libpng loop failed");
         state.SetIterationTime(ms / 1000);
         ownMs += ms;
-        double base = encodeWithLibraryDefaults(screen, buffer);
-        if (base < 0) state.SkipWithError("the library's writer failed");
         baseMs += base;
     }
+    if (bytes.size() != buffer.size() || std::memcmp(bytes.data(), buffer.data(), buffer.size()) != 0)
+        state.SkipWithError("the plain loop wrote other bytes than the encoder");
     state.counters["bytes"] = static_cast<double>(bytes.size());
-    state.counters["defaults_ms"] = benchmark::Counter(baseMs, benchmark::Counter::kAvgIterations);
-    state.counters["x_defaults"] = baseMs > 0 ? ownMs / baseMs : 0;
+    state.counters["plain_ms"] = benchmark::Counter(baseMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_plain"] = baseMs > 0 ? ownMs / baseMs : 0;
 }
 BENCHMARK(BM_EncodeScreenPng)->UseManualTime()->Unit(benchmark::kMillisecond);
 

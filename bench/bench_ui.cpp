@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InTurns.h"
 #include "core/Retire.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiSystem.h"
@@ -102,21 +103,26 @@ double buildAndRelease(rpg::ui::UiSystem& ui, const std::vector<ElemInfo>& elems
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One iteration: one window of 3,001 controls (the figure), then ten windows of 301 alive together
-// (the baseline, as many controls in windows of the usual size). x_ten301 is the first time over the
-// second, both taken in the same iterations so that the machine's load weighs on both alike; a cost
-// per control that grows with the number of siblings shows as a ratio above 1.
+// One iteration: one window of 3,001 controls built and released (the figure) and ten windows of 301
+// alive together (the baseline, as many controls in windows of the usual size), in turns. x_ten301 is
+// the first time over the second, both taken in the same iterations so that the machine's load
+// weighs on both alike; a cost per control that grows with the number of siblings shows as a ratio
+// above 1.
 void BM_WindowOf3001VersusTenOf301(benchmark::State& state) {
     rpg::ui::UiSystem& ui = freshSystem();
     const std::vector<ElemInfo> big = windowOf(300), small = windowOf(30);
     Handler owner;
     double bigMs = 0, smallMs = 0;
-    for (auto _ : state) {
-        double ms = buildAndRelease(ui, big, 1, owner);
-        bigMs += ms;
-        state.SetIterationTime(ms / 1000);
-        smallMs += buildAndRelease(ui, small, 10, owner);
-    }
+    bool bigFirst = true;
+    for (auto _ : state)
+        rpg::bench::inTurns(
+            bigFirst,
+            [&] {
+                double ms = buildAndRelease(ui, big, 1, owner);
+                bigMs += ms;
+                state.SetIterationTime(ms / 1000);
+            },
+            [&] { smallMs += buildAndRelease(ui, small, 10, owner); });
     state.counters["controls"] = static_cast<double>(big.size());
     state.counters["ten301_ms"] = benchmark::Counter(smallMs, benchmark::Counter::kAvgIterations);
     state.counters["x_ten301"] = smallMs > 0 ? bigMs / smallMs : 0;

@@ -82,18 +82,24 @@ private:
     rpg::ui::ListBox* list_ = nullptr;
 };
 
+// The build and one frame is the figure; the close (every row released, then one frame) is timed
+// apart and given beside it as close_us.
 void BM_ListRowsBuilt(benchmark::State& state) {
     rpg::bench::WindowBench client;
     ListWindow list(client, static_cast<int>(state.range(0)));
+    double closeMs = 0;
     for (auto _ : state) {
         list.build();
         client.frames(1, 16);
         state.PauseTiming();
-        list.clear();
-        client.frames(1, 16);
+        closeMs += rpg::bench::elapsedMs([&] {
+            list.clear();
+            client.frames(1, 16);
+        });
         state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["close_us"] = benchmark::Counter(closeMs * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ListRowsBuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -227,15 +233,20 @@ void BM_FunTipsGuideBuiltForAllKinds(benchmark::State& state) {
     auto* guide = client.wm().getWindow<rpg::FunTipsFrame>("FunTipsFrame");
     guide->loadWnd();
     const rpg::Value request = rpg::Value::list({"item", 5004});
+    double closeMs = 0;
     for (auto _ : state) {
         guide->SHOW_Action(request);
         client.frames(1, 16);
         state.PauseTiming();
-        guide->onClickReturn(rpg::Value());
-        client.frames(15, 16);
+        // The close: the return and the frames of its slide-out, timed apart as close_us.
+        closeMs += rpg::bench::elapsedMs([&] {
+            guide->onClickReturn(rpg::Value());
+            client.frames(15, 16);
+        });
         state.ResumeTiming();
     }
     state.counters["buttons"] = static_cast<double>(guide->btn_event.size());
+    state.counters["close_us"] = benchmark::Counter(closeMs * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FunTipsGuideBuiltForAllKinds)->Unit(benchmark::kMicrosecond);
 
