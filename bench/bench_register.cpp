@@ -6,7 +6,8 @@
 // - the registration (the units run by the work queue, one per scheduler tick) against a bare stat,
 //   read and CRC32 loop over the same files, and its longest tick, since the units exist to keep
 //   each tick short;
-// - a whole launcher start with nothing to do (update checking off, every copy current), in CPU time.
+// - a whole launcher start with nothing to do (update checking off, every copy current), in CPU time,
+//   at the headless frame interval and at a device's.
 // The lists hold 50,000 resources of 256 bytes whose copies are current; the list of 500,000 adds
 // 450,000 that are not on the device.
 #include <benchmark/benchmark.h>
