@@ -153,11 +153,16 @@ TEST_F(ChatRowsTest, AVoiceRowShowsItsSecondsAndItsTapFetchesOnWorldAndPlaysElse
         SCOPED_TRACE(onTheMark ? "the mark" : "beside it");
         clearSent();
         GameSound::get().records.clear();
-        if (onTheMark) ASSERT_TRUE(tapLink(1, 0));
-        else tapBesideText(1);
+        if (onTheMark) {
+            ASSERT_TRUE(tapLink(1, 0));
+        } else {
+            tapBesideText(1);
+        }
         ASSERT_EQ(GameSound::get().records.size(), 1u);
         EXPECT_EQ(GameSound::get().records[0].voiceId, 77);
-        if (onTheMark) EXPECT_EQ(GameSound::get().records[0].seconds, 5) << "the mark carries the length";
+        if (onTheMark) {
+            EXPECT_EQ(GameSound::get().records[0].seconds, 5) << "the mark carries the length";
+        }
         EXPECT_EQ(sentCount(opCodes::C2G_CHANNEL_GET_VOICE), 0);
     }
 }
