@@ -1,9 +1,11 @@
 // The task journal in a running client (WindowBench) with 100 and 1,000 tasks: the first refresh
 // of a loaded journal (every row made), and a refresh of the shown journal (rows refilled), each
-// with its trace and reward lines and the layout.
+// with its trace and reward lines and the layout; and the refresh with every displayer read after
+// it, as a renderer reads them, so a layout the displayers put off until then is counted.
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
+#include "engine/ui/RichText.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
 #include "game/ui/Task/TaskFrame.h"
@@ -50,5 +52,28 @@ void BM_TaskJournalRefresh(benchmark::State& state) {
     for (auto _ : state) j->refreshFrame();
 }
 BENCHMARK(BM_TaskJournalRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void readDisplayers(const rpg::ui::Control* c, size_t& rows) {
+    if (const auto* d = dynamic_cast<const rpg::ui::RichDisplayer*>(c)) rows += d->rowCount();
+    for (const rpg::ui::Control* child : c->children()) readDisplayers(child, rows);
+}
+
+// The journal's refreshFrame (as BM_TaskJournalRefresh) with every displayer of the journal read
+// after it, as a renderer would.
+void BM_TaskJournalRefreshRead(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillTasks(static_cast<int>(state.range(0)));
+    rpg::TaskFrame* j = journal(client);
+    j->loadWnd();
+    j->showWnd();
+    client.frames(5, 20);
+    size_t rows = 0;
+    for (auto _ : state) {
+        j->refreshFrame();
+        readDisplayers(j->getRootFrame(), rows);
+    }
+    benchmark::DoNotOptimize(rows);
+}
+BENCHMARK(BM_TaskJournalRefreshRead)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,9 +2,63 @@
 
 #include <algorithm>
 #include <deque>
+#include <mutex>
+#include <new>
 #include <vector>
 
 namespace rpg {
+
+namespace object_slots {
+Slot* chunks[kMaxChunks];
+}  // namespace object_slots
+
+namespace {
+// The free slots form a list through Slot::nextFree (0 ends it; a slot's index is stored plus
+// one). Objects of the in-process servers are made on their own threads, so taking and giving
+// back a slot holds a lock; resolving a reference takes none.
+struct SlotTable {
+    std::mutex lock;
+    uint32_t freeHead = 0;  // index + 1 of the first free slot, 0 when none
+    uint32_t used = 0;      // slots handed out at least once
+};
+SlotTable& slotTable() {
+    static auto* table = new SlotTable();
+    return *table;
+}
+
+object_slots::Slot& slotAt(uint32_t index) {
+    return object_slots::chunks[index >> object_slots::kChunkBits][index & (object_slots::kChunkSize - 1)];
+}
+
+uint32_t takeSlot(Object* object) {
+    SlotTable& table = slotTable();
+    std::lock_guard<std::mutex> hold(table.lock);
+    uint32_t index;
+    if (table.freeHead) {
+        index = table.freeHead - 1;
+        table.freeHead = slotAt(index).nextFree;
+    } else {
+        index = table.used;
+        const uint32_t chunk = index >> object_slots::kChunkBits;
+        if (chunk >= object_slots::kMaxChunks) throw std::bad_alloc();
+        if (!object_slots::chunks[chunk]) object_slots::chunks[chunk] = new object_slots::Slot[object_slots::kChunkSize];
+        ++table.used;
+    }
+    slotAt(index).object = object;
+    return index;
+}
+
+// The slot's generation moves on first, so every reference to the object reads null from here.
+void giveBackSlot(uint32_t index) {
+    SlotTable& table = slotTable();
+    std::lock_guard<std::mutex> hold(table.lock);
+    object_slots::Slot& slot = slotAt(index);
+    slot.object = nullptr;
+    if (++slot.generation == 0) slot.generation = 1;
+    slot.nextFree = table.freeHead;
+    table.freeHead = index + 1;
+}
+}  // namespace
 
 namespace {
 struct GoneListener {
@@ -25,10 +79,10 @@ GoneListeners& goneListeners() {
 int g_nextListenerId = 1;
 }  // namespace
 
-Object::Object() : life_(std::make_shared<ObjectLife>()) { life_->object = this; }
+Object::Object() : slot_(takeSlot(this)), generation_(slotAt(slot_).generation) {}
 
 Object::~Object() {
-    life_->object = nullptr;
+    giveBackSlot(slot_);
     // The listeners are called in place: one added during this walk is not called by it, and one
     // removed by an earlier listener of this walk is not called, since what it refers to may be
     // gone. Removal during a walk only marks the entry, so the one running is not freed under it.

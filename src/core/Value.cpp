@@ -178,7 +178,7 @@ size_t Value::hash() const {
         case Type::Table: return std::hash<const void*>()(tablePtr());
         case Type::Function:
             return std::hash<const void*>()(std::get<std::shared_ptr<FunctionBox>>(v_).get());
-        case Type::Object: return std::hash<const void*>()(std::get<ObjectRef>(v_).identity());
+        case Type::Object: return std::hash<uint64_t>()(std::get<ObjectRef>(v_).identity());
     }
     return 0;
 }

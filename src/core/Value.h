@@ -21,17 +21,22 @@ class Value;
 
 using NativeFunction = std::function<Value(std::span<const Value>)>;
 
-// A non-owning reference to an object of the class model that knows when the object is gone.
+// A non-owning reference to an object of the class model that knows when the object is gone: the
+// object's slot and its generation there, so it copies as two numbers and resolves without a
+// look-up.
 class ObjectRef {
 public:
     ObjectRef() = default;
-    explicit ObjectRef(Object* object) : life_(object ? object->life() : nullptr) {}
-    Object* get() const { return life_ ? life_->object : nullptr; }
-    bool operator==(const ObjectRef& o) const { return life_ == o.life_; }
-    const ObjectLife* identity() const { return life_.get(); }
+    explicit ObjectRef(Object* object)
+        : slot_(object ? object->slotIndex() : 0), generation_(object ? object->slotGeneration() : 0) {}
+    Object* get() const { return generation_ ? object_slots::resolve(slot_, generation_) : nullptr; }
+    bool operator==(const ObjectRef& o) const { return slot_ == o.slot_ && generation_ == o.generation_; }
+    // Which object the reference was made for (0 for none), also once that object is gone.
+    uint64_t identity() const { return (static_cast<uint64_t>(generation_) << 32) | slot_; }
 
 private:
-    std::shared_ptr<ObjectLife> life_;
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
 // The one dynamic value: nil, boolean, integer, real, text, table (by reference, insertion order

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Value.h"
@@ -382,6 +385,47 @@ TEST(Value, ObjectReferenceKnowsWhenTheObjectIsGone) {
     EXPECT_EQ(ref.object(), nullptr);
     EXPECT_EQ(copy.toString(), "nil");
     EXPECT_TRUE(Value(static_cast<Object*>(nullptr)).isNil());
+}
+
+// Freed objects give their slots back and new objects take them: a reference made for the old
+// object must read as gone, never as the newcomer, also when objects come and go on several threads.
+TEST(Value, AReferenceNeverReachesTheObjectThatTookItsSlotAfterIt) {
+    std::vector<ObjectRef> gone;
+    for (int i = 0; i < 64; ++i) {
+        auto* o = new Named();
+        gone.push_back(ObjectRef(o));
+        delete o;
+    }
+    std::vector<std::unique_ptr<Named>> live;
+    for (int i = 0; i < 64; ++i) live.push_back(std::make_unique<Named>());
+    for (const ObjectRef& ref : gone) EXPECT_EQ(ref.get(), nullptr);
+    for (const auto& o : live) {
+        const ObjectRef ref(o.get());
+        EXPECT_EQ(ref.get(), o.get());
+        for (const ObjectRef& old : gone) EXPECT_FALSE(ref == old);
+    }
+
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&wrong] {
+            std::vector<std::pair<Named*, ObjectRef>> mine;
+            for (int i = 0; i < 2000; ++i) {
+                auto* o = new Named();
+                mine.emplace_back(o, ObjectRef(o));
+                if (i % 3 == 0) {
+                    delete mine.front().first;
+                    if (mine.front().second.get() != nullptr) ++wrong;
+                    mine.erase(mine.begin());
+                }
+            }
+            for (auto& [o, ref] : mine) {
+                if (ref.get() != o) ++wrong;
+                delete o;
+            }
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace

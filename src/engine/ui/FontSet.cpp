@@ -48,6 +48,7 @@ FontSet::FontSet() {
 
 void FontSet::insert(const std::string& name, const std::string& file, int size, unsigned align, Color color,
                      Color color2) {
+    ++revision_;
     FontInfo f;
     if (!parseName(name, f)) f = FontInfo{};
     f.name = name;

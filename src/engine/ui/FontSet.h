@@ -41,8 +41,11 @@ public:
     // Reads a name by the grammar alone; false when it does not follow it.
     static bool parseName(std::string_view name, FontInfo& out);
     const FontInfo& defaultFont() const { return default_; }
+    // Grows with every registration, so a laid-out text can tell that a font it used may differ.
+    size_t revision() const { return revision_; }
 
 private:
+    size_t revision_ = 0;
     std::map<std::string, FontInfo, std::less<>> registered_;
     std::map<std::string, FontInfo, std::less<>> parsed_;
     std::set<std::string, std::less<>> unknown_;

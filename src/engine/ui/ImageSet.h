@@ -55,7 +55,12 @@ struct AnimInfo {
 
 class AnimSet {
 public:
-    void add(const AnimInfo& anim) { anims_[anim.name] = anim; }
+    void add(const AnimInfo& anim) {
+        anims_[anim.name] = anim;
+        ++revision_;
+    }
+    // Grows with every animation added, so a laid-out text can tell that one it shows may differ.
+    size_t revision() const { return revision_; }
     const AnimInfo* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
     // The size of an animation: its own `w` and `h`, else its first frame's image in `images`; 0 by 0
@@ -67,6 +72,7 @@ public:
 
 private:
     std::map<std::string, AnimInfo, std::less<>> anims_;
+    size_t revision_ = 0;
 };
 
 }  // namespace rpg::ui

@@ -308,14 +308,32 @@ RichDisplayer::RichDisplayer(UiSystem& system, ControlType type, std::string nam
 
 void RichDisplayer::clear() {
     markup_.clear();
-    items_.clear();
-    linkCommands_.clear();
+    segmentEnds_.clear();
     scroll_ = 0;
-    layout();
+    endScroll_.reset();
+    changed();
 }
 
 void RichDisplayer::addText(std::string_view markup) {
+    // A dynamic word is translated as its markup comes, so its handlers answer in the order the
+    // text was added; the rest waits for the layout.
+    const bool hasWord = markup.find("<word") != std::string_view::npos;
+    if (hasWord) syncItems();
+    const size_t begin = markup_.size();
     markup_ += markup;
+    segmentEnds_.push_back(markup_.size());
+    if (hasWord) {
+        // Read back from markup_, which may have been what `markup` viewed.
+        parseSegment(std::string_view(markup_).substr(begin));
+        parsedMarkup_ = markup_;
+        parsedEnds_ = segmentEnds_;
+        ++itemsVersion_;
+    }
+    if (flags_ & TEXT_VREVERSE) scrollToLastRow();
+    else changed();
+}
+
+void RichDisplayer::parseSegment(std::string_view markup) {
     RichMarkup parsed = parseRichMarkup(markup);
     int linkBase = static_cast<int>(linkCommands_.size());
     for (auto& cmd : parsed.linkCommands) linkCommands_.push_back(std::move(cmd));
@@ -331,13 +349,78 @@ void RichDisplayer::addText(std::string_view markup) {
         }
         items_.push_back(std::move(item));
     }
-    layout();
-    if (flags_ & TEXT_VREVERSE) scroll_ = maxScroll();
+    itemEnds_.push_back(items_.size());
+}
+
+void RichDisplayer::syncItems() {
+    if (parsedEnds_ == segmentEnds_ && parsedMarkup_ == markup_) return;
+    // Markup added after what was parsed needs only its own pieces parsed; anything else is
+    // parsed again from the start (pieces are parsed one by one, as they were added).
+    const bool extends = parsedEnds_.size() <= segmentEnds_.size() &&
+                         std::equal(parsedEnds_.begin(), parsedEnds_.end(), segmentEnds_.begin()) &&
+                         markup_.compare(0, parsedMarkup_.size(), parsedMarkup_) == 0;
+    size_t from = parsedEnds_.size();
+    if (!extends) {
+        items_.clear();
+        linkCommands_.clear();
+        itemEnds_.clear();
+        from = 0;
+    }
+    for (size_t i = from; i < segmentEnds_.size(); ++i) {
+        const size_t begin = i == 0 ? 0 : segmentEnds_[i - 1];
+        parseSegment(std::string_view(markup_).substr(begin, segmentEnds_[i] - begin));
+    }
+    parsedMarkup_ = markup_;
+    parsedEnds_ = segmentEnds_;
+    ++itemsVersion_;
+}
+
+RichDisplayer::LayoutKey RichDisplayer::layoutKey() {
+    UiSystem& sys = system();
+    return LayoutKey{.items = itemsVersion_,
+                     .width = width(),
+                     .font = font(),
+                     .titleColor = titleColor(),
+                     .defaultColor = defaultColor_,
+                     .rowDistance = rowDistance_,
+                     .wrapWord = wrapWord_,
+                     .fonts = sys.fonts().revision(),
+                     .images = sys.images().size(),
+                     .anims = sys.anims().revision()};
+}
+
+void RichDisplayer::settle() {
+    syncItems();
+    if (endScroll_) {
+        // The scroll to the last row stands where it stood when it was asked for: the height of
+        // the rows then, laid out as they were then, less the control's height then.
+        LayoutKey then = endScroll_->key;
+        const LayoutKey current = layoutKey();
+        then.items = current.items;
+        then.fonts = current.fonts;
+        then.images = current.images;
+        then.anims = current.anims;
+        if (laidKey_ != then) layout(then);
+        const size_t at = std::min(endScroll_->segments, heightAtSegment_.size());
+        const float heightThen = at == 0 ? 0.0f : heightAtSegment_[at - 1];
+        scroll_ = std::max(0.0f, heightThen - endScroll_->height);
+        endScroll_.reset();
+    }
+    const LayoutKey now = layoutKey();
+    if (laidKey_ != now) layout(now);
+    scroll_ = std::clamp(scroll_, 0.0f, maxScrollOf(totalHeight_));
+}
+
+const RichDisplayer& RichDisplayer::laidOut() const {
+    // Settling changes no state a reader can tell apart: it only does the parse and layout the
+    // markup already asks for.
+    const_cast<RichDisplayer*>(this)->settle();
+    return *this;
 }
 
 void RichDisplayer::setRowDistance(float d) {
     rowDistance_ = d;
-    layout();
+    changed();
 }
 
 void RichDisplayer::setDisplayFlags(unsigned flags) {
@@ -347,12 +430,18 @@ void RichDisplayer::setDisplayFlags(unsigned flags) {
 
 void RichDisplayer::setWrapWord(bool on) {
     wrapWord_ = on;
-    layout();
+    changed();
 }
 
 void RichDisplayer::setDefaultColor(Color c) {
     defaultColor_ = c;
-    layout();
+    changed();
+}
+
+void RichDisplayer::onSizeChanged() { changed(); }
+
+void RichDisplayer::onLookChanged() {
+    if (!markup_.empty()) changed();
 }
 
 namespace {
@@ -408,15 +497,14 @@ RichRun spaceRun(const RichItem& item) {
 // heights here; their places one under another are left to the displayer.
 class RowBuilder {
 public:
-    RowBuilder(FontSet& fonts, float maxWidth, int emptyRowHeight)
-        : fonts_(fonts), maxW_(maxWidth), emptyRowHeight_(emptyRowHeight) {}
+    RowBuilder(FontSet& fonts, float maxWidth, int emptyRowHeight, float rowDistance)
+        : fonts_(fonts), maxW_(maxWidth), emptyRowHeight_(emptyRowHeight), rowDistance_(rowDistance) {}
 
     // Ends the row, as a line break does; a row without runs is as high as the base font.
     void finishRow() {
-        float h = 0;
-        for (auto& r : row_.runs) h = std::max(h, r.h);
-        row_.height = row_.runs.empty() ? static_cast<float>(emptyRowHeight_) : h;
+        row_.height = row_.runs.empty() ? static_cast<float>(emptyRowHeight_) : runsHeight();
         row_.width = x_;
+        finishedHeight_ += (rows_.empty() ? 0 : rowDistance_) + row_.height;
         rows_.push_back(std::move(row_));
         row_ = RichRow{};
         x_ = 0;
@@ -461,7 +549,19 @@ public:
         return std::move(rows_);
     }
 
+    // The height of all rows if the layout were taken now.
+    float heightSoFar() const {
+        if (row_.runs.empty()) return finishedHeight_;
+        return finishedHeight_ + (rows_.empty() ? 0 : rowDistance_) + runsHeight();
+    }
+
 private:
+    float runsHeight() const {
+        float h = 0;
+        for (auto& r : row_.runs) h = std::max(h, r.h);
+        return h;
+    }
+
     bool overflows(float w) const { return maxW_ > 0 && x_ > 0 && x_ + w > maxW_; }
 
     // Ends a row by wrapping: the spaces it ends with are dropped.
@@ -491,6 +591,8 @@ private:
     FontSet& fonts_;
     const float maxW_;
     const int emptyRowHeight_;
+    const float rowDistance_;
+    float finishedHeight_ = 0;
     std::vector<RichRow> rows_;
     RichRow row_;
     float x_ = 0;
@@ -498,12 +600,17 @@ private:
 
 }  // namespace
 
-void RichDisplayer::layout() {
+void RichDisplayer::layout(const LayoutKey& key) {
+    ++layouts_;
+    laidKey_ = key;
     FontSet& fonts = system().fonts();
-    const FontInfo& base = fonts.find(font().empty() ? fonts.defaultFont().name : font());
-    const Color baseColor = titleColor().value_or(defaultColor_);
-    RowBuilder rows(fonts, width(), base.size);
-    for (const RichItem& item : items_) {
+    const FontInfo& base = fonts.find(key.font.empty() ? fonts.defaultFont().name : key.font);
+    const Color baseColor = key.titleColor.value_or(key.defaultColor);
+    RowBuilder rows(fonts, key.width, base.size, key.rowDistance);
+    heightAtSegment_.clear();
+    size_t segment = 0;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const RichItem& item = items_[i];
         switch (item.kind) {
             case RichItem::Break: rows.finishRow(); break;
             case RichItem::Word:
@@ -515,14 +622,18 @@ void RichDisplayer::layout() {
                 proto.color = item.color.value_or(baseColor);
                 proto.h = static_cast<float>(f.size);
                 proto.link = item.link;
-                rows.placeText(proto, f.size, item.text, wrapWord_);
+                rows.placeText(proto, f.size, item.text, key.wrapWord);
                 break;
             }
             case RichItem::Image:
             case RichItem::Anim: rows.place(pictureRun(system(), item)); break;
             case RichItem::Space: rows.place(spaceRun(item)); break;
         }
+        for (; segment < itemEnds_.size() && itemEnds_[segment] == i + 1; ++segment)
+            heightAtSegment_.push_back(rows.heightSoFar());
     }
+    // Pieces of markup that made no items end where the rows before them end.
+    for (; segment < itemEnds_.size(); ++segment) heightAtSegment_.push_back(rows.heightSoFar());
     rows_ = rows.take();
 
     // Rows stand one under another, the row distance apart; runs sit on their row's bottom.
@@ -530,61 +641,67 @@ void RichDisplayer::layout() {
     layoutWidth_ = 0;
     for (size_t i = 0; i < rows_.size(); ++i) {
         RichRow& r = rows_[i];
-        if (i > 0) y += rowDistance_;
+        if (i > 0) y += key.rowDistance;
         r.y = y;
         for (auto& run : r.runs) run.y = y + r.height - run.h;
         y += r.height;
         layoutWidth_ = std::max(layoutWidth_, r.width);
     }
     totalHeight_ = y;
-    scroll_ = std::clamp(scroll_, 0.0f, maxScroll());
-    changed();
 }
 
 std::string RichDisplayer::plainText() const {
     std::string out;
-    for (size_t i = 0; i < rows_.size(); ++i) {
+    const std::vector<RichRow>& all = rows();
+    for (size_t i = 0; i < all.size(); ++i) {
         if (i > 0) out += "\n";
-        for (const auto& run : rows_[i].runs)
+        for (const auto& run : all[i].runs)
             if (run.kind == RichItem::Text) out += run.text;
     }
     return out;
 }
 
-float RichDisplayer::maxScroll() const { return std::max(0.0f, totalHeight_ - height()); }
+float RichDisplayer::maxScrollOf(float totalHeight) const { return std::max(0.0f, totalHeight - height()); }
+
+float RichDisplayer::maxScroll() const { return maxScrollOf(laidOut().totalHeight_); }
 
 void RichDisplayer::scrollToLastRow() {
-    scroll_ = maxScroll();
+    // Resolved at the next layout, so a row cleared and written again needs no layout per line.
+    endScroll_ = EndScroll{.segments = segmentEnds_.size(), .height = height(), .key = layoutKey()};
     changed();
 }
 
 void RichDisplayer::scrollToTop() {
     scroll_ = 0;
+    endScroll_.reset();
     changed();
 }
 
 void RichDisplayer::scrollBy(float dy) {
+    settle();
     scroll_ = std::clamp(scroll_ + dy, 0.0f, maxScroll());
     changed();
 }
 
 Point RichDisplayer::contentOrigin(const RichRow& row) const {
+    const RichDisplayer& self = laidOut();
     float ox = 0;
     if (flags_ & TEXT_HCENTER) ox = (width() - row.width) / 2;
     else if (flags_ & TEXT_RIGHT) ox = width() - row.width;
-    float oy = -scroll_;
-    if (totalHeight_ <= height()) {
-        if (flags_ & TEXT_VCENTER) oy = (height() - totalHeight_) / 2;
-        else if (flags_ & (TEXT_BOTTOM | TEXT_VREVERSE)) oy = height() - totalHeight_;
+    float oy = -self.scroll_;
+    if (self.totalHeight_ <= height()) {
+        if (flags_ & TEXT_VCENTER) oy = (height() - self.totalHeight_) / 2;
+        else if (flags_ & (TEXT_BOTTOM | TEXT_VREVERSE)) oy = height() - self.totalHeight_;
         else oy = 0;
     }
     return {ox, oy};
 }
 
 std::vector<RichDisplayer::Link> RichDisplayer::links() const {
-    std::vector<Link> out(linkCommands_.size());
-    for (size_t i = 0; i < out.size(); ++i) out[i].command = linkCommands_[i];
-    for (const RichRow& row : rows_) {
+    const RichDisplayer& self = laidOut();
+    std::vector<Link> out(self.linkCommands_.size());
+    for (size_t i = 0; i < out.size(); ++i) out[i].command = self.linkCommands_[i];
+    for (const RichRow& row : self.rows_) {
         Point o = contentOrigin(row);
         for (const RichRun& run : row.runs)
             if (run.link >= 0 && run.link < static_cast<int>(out.size()))
@@ -594,12 +711,13 @@ std::vector<RichDisplayer::Link> RichDisplayer::links() const {
 }
 
 const std::string* RichDisplayer::linkAt(Point local) const {
-    for (const RichRow& row : rows_) {
+    const RichDisplayer& self = laidOut();
+    for (const RichRow& row : self.rows_) {
         Point o = contentOrigin(row);
         for (const RichRun& run : row.runs)
-            if (run.link >= 0 && run.link < static_cast<int>(linkCommands_.size()) &&
+            if (run.link >= 0 && run.link < static_cast<int>(self.linkCommands_.size()) &&
                 Rect::xywh(o.x + run.x, o.y + run.y, run.w, run.h).contains(local))
-                return &linkCommands_[static_cast<size_t>(run.link)];
+                return &self.linkCommands_[static_cast<size_t>(run.link)];
     }
     return nullptr;
 }

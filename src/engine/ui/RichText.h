@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ struct RichRow {
 
 // The rich-text displayer. Text is added as markup and laid out in rows that wrap at the control's
 // width (a width of 0 never wraps). Metrics are those of FontSet's `metrics`.
+//
+// Parsing and layout wait until something reads the rows (or the scroll), and are skipped when
+// the markup, the width and the look are those of the last layout: a list that clears a row and
+// adds the same text again on every refresh costs a comparison of the markup. Markup with a
+// dynamic word is parsed as it is added, since its translate-word handlers answer then.
 class RichDisplayer : public Control {
 public:
     RichDisplayer(UiSystem& system, ControlType type, std::string name);
@@ -73,20 +79,22 @@ public:
     // The colour of text without a colour of its own (white by default).
     void setDefaultColor(Color c);
 
-    const std::vector<RichRow>& rows() const { return rows_; }
-    size_t rowCount() const { return rows_.size(); }
+    const std::vector<RichRow>& rows() const { return laidOut().rows_; }
+    size_t rowCount() const { return rows().size(); }
     // Height of all rows, with the row distance between them.
-    float allRowsHeight() const { return totalHeight_; }
+    float allRowsHeight() const { return laidOut().totalHeight_; }
     // The widest row.
-    float layoutWidth() const { return layoutWidth_; }
+    float layoutWidth() const { return laidOut().layoutWidth_; }
     // The text of all rows, rows joined by "\n" (for tests and dumps).
     std::string plainText() const;
+    // How many times the markup was laid out (for tests of the layout cache).
+    size_t layoutCount() const { return layouts_; }
 
     // Vertical scrolling of rows that are higher than the control.
     void scrollToLastRow();
     void scrollToTop();
     void scrollBy(float dy);
-    float scrollOffset() const { return scroll_; }
+    float scrollOffset() const { return laidOut().scroll_; }
     float maxScroll() const;
     // Where row content starts inside the control (alignment and scroll applied).
     Point contentOrigin(const RichRow& row) const;
@@ -99,19 +107,59 @@ public:
     // The command of the link at a point of the control, or null.
     const std::string* linkAt(Point local) const;
 
-    void onSizeChanged() override { layout(); }
-    void onLookChanged() override {
-        if (!items_.empty()) layout();
-    }
+    void onSizeChanged() override;
+    void onLookChanged() override;
     bool onTap(Point local, const Value& record) override;
 
 private:
-    void layout();
+    // What a layout depends on besides the items.
+    struct LayoutKey {
+        uint64_t items = 0;
+        float width = 0;
+        std::string font;
+        std::optional<Color> titleColor;
+        Color defaultColor;
+        float rowDistance = 0;
+        bool wrapWord = false;
+        size_t fonts = 0, images = 0, anims = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    // A scroll to the last row asked for before the layout it needs: the rows it saw were those of
+    // the first `segments` pieces of markup, in a control `height` high.
+    struct EndScroll {
+        size_t segments = 0;
+        float height = 0;
+        LayoutKey key;
+    };
+
+    // This displayer with its items and rows brought up to date (the one place the lazy state is
+    // settled, so the const readers can call it).
+    const RichDisplayer& laidOut() const;
+    void settle();
+    // Brings the items up to the markup added since the last clear, reusing what was parsed when
+    // the markup and its pieces are the same.
+    void syncItems();
+    // Parses one piece of markup onto the items; a dynamic word is translated as it is met.
+    void parseSegment(std::string_view markup);
+    LayoutKey layoutKey();
+    void layout(const LayoutKey& key);
+    float maxScrollOf(float totalHeight) const;
 
     std::string markup_;
+    std::vector<size_t> segmentEnds_;  // where the markup of each addText ends in markup_
+    // What items_ were parsed from.
+    std::string parsedMarkup_;
+    std::vector<size_t> parsedEnds_;
+    uint64_t itemsVersion_ = 1;
     std::vector<RichItem> items_;
+    std::vector<size_t> itemEnds_;  // where the items of each parsed piece end
     std::vector<std::string> linkCommands_;
     std::vector<RichRow> rows_;
+    // The height of all rows as it was at the end of each piece of markup, from the last layout.
+    std::vector<float> heightAtSegment_;
+    std::optional<LayoutKey> laidKey_;
+    std::optional<EndScroll> endScroll_;
+    size_t layouts_ = 0;
     float rowDistance_ = 0;
     unsigned flags_ = TEXT_LEFT | TEXT_TOP;
     bool wrapWord_ = false;

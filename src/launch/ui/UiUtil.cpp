@@ -1,6 +1,7 @@
 #include "launch/ui/UiUtil.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "core/Hooks.h"
 #include "core/ScriptError.h"
@@ -11,17 +12,41 @@
 
 namespace rpg {
 
-ui::Control* ElemList::operator[](const std::string& name) const {
-    auto it = map_.find(name);
-    return it == map_.end() ? nullptr : ui::controlOf(Value(it->second));
+void ElemName::appendText(std::string_view text) {
+    if (long_.empty() && size_ + text.size() <= sizeof buf_) {
+        std::memcpy(buf_ + size_, text.data(), text.size());
+        size_ += text.size();
+        return;
+    }
+    if (long_.empty()) long_.assign(buf_, size_);
+    long_ += text;
 }
 
-void ElemList::set(const std::string& name, ui::Control* control) { map_[name] = ObjectRef(control); }
+void ElemName::appendNumber(long long n) {
+    char digits[24];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    appendText(std::string_view(digits, static_cast<size_t>(end - digits)));
+}
+
+ui::Control* ElemList::operator[](std::string_view name) const {
+    auto it = map_.find(name);
+    return it == map_.end() ? nullptr : it->second.live();
+}
+
+void ElemList::set(std::string_view name, ui::Control* control) {
+    Entry entry{ObjectRef(control), control};
+    if (auto it = map_.find(name); it != map_.end()) it->second = entry;
+    else map_.emplace(std::string(name), entry);
+}
+
+void ElemList::erase(std::string_view name) {
+    if (auto it = map_.find(name); it != map_.end()) map_.erase(it);
+}
 
 std::vector<std::string> ElemList::names() const {
     std::vector<std::string> out;
-    for (auto& [name, ref] : map_)
-        if ((*this)[name]) out.push_back(name);
+    for (auto& [name, entry] : map_)
+        if (entry.live()) out.push_back(name);
     return out;
 }
 

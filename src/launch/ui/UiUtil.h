@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -86,24 +87,63 @@ struct ElemInfo {
     std::vector<ElemEvent> more_events{};
 };
 
+// A control's name put together from pieces and numbers in a buffer of its own, so that looking up
+// a row's part (ElemName(page, "_icon", k) for "DaoJuFrame_icon12") builds no string on the heap.
+// A name longer than the buffer is kept in a string instead.
+class ElemName {
+public:
+    template <class... Parts>
+    explicit ElemName(const Parts&... parts) {
+        (append(parts), ...);
+    }
+    ElemName(const ElemName&) = delete;
+    ElemName& operator=(const ElemName&) = delete;
+    std::string_view view() const { return long_.empty() ? std::string_view(buf_, size_) : std::string_view(long_); }
+    operator std::string_view() const { return view(); }
+
+private:
+    template <class P>
+    void append(const P& part) {
+        if constexpr (std::is_integral_v<P>) appendNumber(static_cast<long long>(part));
+        else appendText(std::string_view(part));
+    }
+    void appendText(std::string_view text);
+    void appendNumber(long long n);
+
+    char buf_[80];
+    size_t size_ = 0;
+    std::string long_;
+};
+
 // A window's controls by name (by convention its `mElemList`). A control released since it was
 // filed reads as absent. Windows read theirs through BaseWnd::elem<T>, which names what is missing.
+// Names are looked up as views, so a lookup by a literal or an ElemName makes no string; a filed
+// control is kept with its reference, so reading it costs no cast.
 class ElemList {
 public:
-    ui::Control* operator[](const std::string& name) const;
+    ui::Control* operator[](std::string_view name) const;
     template <class T>
-    T* get(const std::string& name) const {
+    T* get(std::string_view name) const {
         return dynamic_cast<T*>((*this)[name]);
     }
-    void set(const std::string& name, ui::Control* control);
-    bool contains(const std::string& name) const { return (*this)[name] != nullptr; }
-    void erase(const std::string& name) { map_.erase(name); }
+    void set(std::string_view name, ui::Control* control);
+    bool contains(std::string_view name) const { return (*this)[name] != nullptr; }
+    void erase(std::string_view name);
     void clear() { map_.clear(); }
     size_t size() const { return map_.size(); }
     std::vector<std::string> names() const;
 
 private:
-    std::unordered_map<std::string, ObjectRef> map_;
+    struct Entry {
+        ObjectRef ref;
+        ui::Control* control = nullptr;
+        ui::Control* live() const { return ref.get() && !control->isReleased() ? control : nullptr; }
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> map_;
 };
 
 // A controller made by the factory and the id it runs (or will run) under.

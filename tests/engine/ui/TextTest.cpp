@@ -275,5 +275,66 @@ TEST_F(TextTest, ImagesSpacesAndDynamicWordsTakeTheirRoom) {
     EXPECT_FLOAT_EQ(d->layoutWidth(), 42 + 8 + 10 * 10);
 }
 
+// A list row clears its displayer and writes the same text again on every refresh: that costs no
+// layout, while a new text, a new width or a new look does, and what the rows show is the same.
+TEST_F(TextTest, TheSameTextWrittenAgainIsNotLaidOutAgain) {
+    ui::RichDisplayer* d = displayer(100, 30);
+    const auto write = [d] {
+        d->clear();
+        d->addText("abcdefghijklmno");
+        d->addText("<text color=red>xy</text>");
+    };
+    write();
+    EXPECT_EQ(d->plainText(), "abcdefghij\nklmnoxy");
+    const size_t once = d->layoutCount();
+    write();
+    write();
+    EXPECT_EQ(d->plainText(), "abcdefghij\nklmnoxy");
+    EXPECT_EQ(d->layoutCount(), once);
+
+    d->setSize(80, 30);
+    EXPECT_EQ(d->plainText(), "abcdefgh\nijklmnox\ny");
+    EXPECT_EQ(d->layoutCount(), once + 1);
+    d->setSize(80, 60);  // the height alone lays nothing out
+    write();
+    EXPECT_EQ(d->rowCount(), 3u);
+    EXPECT_EQ(d->layoutCount(), once + 1);
+
+    d->setFont("ht_10_lc");
+    EXPECT_EQ(d->plainText(), "abcdefghijklmnox\ny");
+    d->clear();
+    d->addText("abcdefghijklmno<text color=red>xy</text>");  // the same characters in other pieces
+    EXPECT_EQ(d->plainText(), "abcdefghijklmnox\ny");
+    EXPECT_EQ(d->layoutCount(), once + 3);
+}
+
+// A scroll to the last row asked for between two pieces of text stands where the rows ended then,
+// as if each piece had been laid out as it came; a dynamic word is asked for again at every writing.
+TEST_F(TextTest, ScrollsAndWordsBetweenPiecesActAsIfEachPieceWereLaidOut) {
+    ui::RichDisplayer* d = displayer(100, 30);
+    for (int turn = 0; turn < 2; ++turn) {
+        d->clear();
+        d->addText("row<br/>row<br/>row");
+        d->scrollToLastRow();
+        d->addText("<br/>row<br/>row");
+        EXPECT_FLOAT_EQ(d->scrollOffset(), 60 - 30) << turn;
+        EXPECT_EQ(d->layoutCount(), 1u) << turn;
+    }
+    d->scrollToLastRow();
+    EXPECT_FLOAT_EQ(d->scrollOffset(), 100 - 30);
+    d->setDisplayFlags(ui::TEXT_VREVERSE);
+    d->addText("<br/>row");
+    EXPECT_FLOAT_EQ(d->scrollOffset(), 120 - 30);
+
+    int asked = 0;
+    d->subscribeEvent(UiEvent::TranslateWord, [&asked](const Value& a) { a.set("text", std::to_string(++asked)); });
+    for (int turn = 1; turn <= 2; ++turn) {
+        d->clear();
+        d->addText("hero <word key=HERO/>");
+        EXPECT_EQ(asked, turn);  // asked as the text comes, not when the rows are read
+        EXPECT_EQ(d->plainText(), "hero " + std::to_string(turn));
+    }
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -62,6 +62,25 @@ TEST_F(UiUtilTest, TitleAndColourNeedAFont) {
     EXPECT_EQ(list["without"]->font(), "ht_20_cc");  // the label's default
 }
 
+// Rows look their parts up by names put together in place; the names are the ones the factory
+// filed, also past the in-place buffer, and a control released since reads as absent.
+TEST_F(UiUtilTest, TheElementListFindsPartsByNamesPutTogetherInPlace) {
+    const std::string page = "DaoJuFrame";
+    const std::string longPart(100, 'p');
+    build({{.index_type = ControlType::Label, .name = page + "_icon12", .x = 0, .y = 0, .w = 10, .h = 10},
+           {.index_type = ControlType::Label, .name = page + "_" + longPart + "-3", .x = 0, .y = 0, .w = 10, .h = 10},
+           {.index_type = ControlType::Label, .name = "gone7", .x = 0, .y = 0, .w = 10, .h = 10}});
+    EXPECT_EQ(ElemName(page, "_icon", 12).view(), "DaoJuFrame_icon12");
+    EXPECT_EQ(list[ElemName(page, "_icon", 12)], list["DaoJuFrame_icon12"]);
+    EXPECT_NE(list[ElemName(page, "_icon", 12)], nullptr);
+    EXPECT_EQ(list[ElemName(page, "_icon", 1)], nullptr);
+    EXPECT_NE(list[ElemName(page, "_", longPart, -3)], nullptr);
+    list["gone7"]->release();
+    EXPECT_EQ(list[ElemName("gone", 7)], nullptr);
+    EXPECT_FALSE(list.contains("gone7"));
+    EXPECT_EQ(list.names().size(), 2u);
+}
+
 // What a window fixes right after making a control is part of its description; controls that say
 // nothing keep the factory's defaults.
 TEST_F(UiUtilTest, TheDescribedLookIsAppliedOnceTheControlStands) {

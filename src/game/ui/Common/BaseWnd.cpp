@@ -125,9 +125,9 @@ void BaseWnd::createControls(ui::Control* parent) {
     ui_util::CreateElem(desc->controls, parent ? parent : mRootFrame, mElemList, this);
 }
 
-void BaseWnd::missingElem(const std::string& name) const { Log::Error("%s has no control %s", classname(), name); }
+void BaseWnd::missingElem(std::string_view name) const { Log::Error("%s has no control %s", classname(), name); }
 
-void BaseWnd::wrongElem(const std::string& name, const ui::Control* control, const char* wanted) const {
+void BaseWnd::wrongElem(std::string_view name, const ui::Control* control, const char* wanted) const {
     Log::Error("%s control %s is a %s, not a %s", classname(), name, control->typeName(), readableTypeName(wanted));
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <typeinfo>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Value.h"
@@ -76,7 +77,7 @@ public:
     // A control of the window by name, as a T. A missing control, or one of another type, is an
     // Error line naming the window and the control, and gives null.
     template <class T = ui::Control>
-    T* elem(const std::string& name) const {
+    T* elem(std::string_view name) const {
         ui::Control* c = mElemList[name];
         if (!c) {
             missingElem(name);
@@ -105,8 +106,8 @@ public:
     ElemList mElemList;
 
 private:
-    void missingElem(const std::string& name) const;
-    void wrongElem(const std::string& name, const ui::Control* control, const char* wanted) const;
+    void missingElem(std::string_view name) const;
+    void wrongElem(std::string_view name, const ui::Control* control, const char* wanted) const;
     void onModalScreenClose(const Value& args);
     // Whether linking `parent` would make this window its own ancestor.
     bool wouldLoop(BaseWnd* parent) const;

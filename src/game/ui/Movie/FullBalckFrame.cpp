@@ -111,7 +111,7 @@ void FullBalckFrame::fadeOut(double ms) {
 void FullBalckFrame::onFadeInEnd() {
     // Cleared before the call, so a callback that sets a new one keeps it.
     CallBack fn = std::move(callBackFunc);
-    const bool withObj = callBackObj.identity() != nullptr;
+    const bool withObj = callBackObj.identity() != 0;
     Object* obj = callBackObj.get();
     callBackFunc = {};
     callBackObj = ObjectRef();

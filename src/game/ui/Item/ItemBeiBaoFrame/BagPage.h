@@ -56,7 +56,7 @@ public:
     // Row k (from 1), or null when not made yet.
     ui::Control* row(int k) const;
     // A control of row k by its part name ("icon", "use_btn" ...): the control <page>_<part><k>.
-    ui::Control* rowPart(int k, const std::string& part) const { return elems_[partName(part, k)]; }
+    ui::Control* rowPart(int k, const std::string& part) const { return elems_[ElemName(name_, "_", part, k)]; }
     // The page's name, the prefix of its controls' names ("DaoJuFrame" ...).
     const std::string& pageName() const { return name_; }
     bool isShown() const { return shown_; }
