@@ -308,70 +308,80 @@ RichDisplayer::RichDisplayer(UiSystem& system, ControlType type, std::string nam
 
 void RichDisplayer::clear() {
     markup_.clear();
-    segmentEnds_.clear();
+    pieces_.clear();
     scroll_ = 0;
     endScroll_.reset();
     changed();
 }
 
 void RichDisplayer::addText(std::string_view markup) {
-    // A dynamic word is translated as its markup comes, so its handlers answer in the order the
-    // text was added; the rest waits for the layout.
-    const bool hasWord = markup.find("<word") != std::string_view::npos;
-    if (hasWord) syncItems();
     const size_t begin = markup_.size();
     markup_ += markup;
-    segmentEnds_.push_back(markup_.size());
-    if (hasWord) {
+    Piece piece;
+    piece.end = markup_.size();
+    // Dynamic words are translated as their markup comes, so their handlers answer in the order
+    // the text was added; the rest of the markup waits for the layout.
+    if (markup.find("<word") != std::string_view::npos) {
+        piece.words = true;
         // Read back from markup_, which may have been what `markup` viewed.
-        parseSegment(std::string_view(markup_).substr(begin));
-        parsedMarkup_ = markup_;
-        parsedEnds_ = segmentEnds_;
-        ++itemsVersion_;
-    }
-    if (flags_ & TEXT_VREVERSE) scrollToLastRow();
-    else changed();
-}
-
-void RichDisplayer::parseSegment(std::string_view markup) {
-    RichMarkup parsed = parseRichMarkup(markup);
-    int linkBase = static_cast<int>(linkCommands_.size());
-    for (auto& cmd : parsed.linkCommands) linkCommands_.push_back(std::move(cmd));
-    for (auto& item : parsed.items) {
-        if (item.link >= 0) item.link += linkBase;
-        if (item.kind == RichItem::Word) {
+        piece.parsed = parseRichMarkup(std::string_view(markup_).substr(begin));
+        for (RichItem& item : piece.parsed.items) {
+            if (item.kind != RichItem::Word) continue;
             Value record = eventRecord(UiEvent::TranslateWord);
             record.set("word", item.text);
             fireEvent(UiEvent::TranslateWord, record);
             Value answer = record.get("text");
             item.kind = RichItem::Text;
             if (answer.isText()) item.text = answer.text();
+            piece.answers += answer.isText() ? "t" + std::to_string(item.text.size()) + ":" + item.text : "-";
         }
+    }
+    pieces_.push_back(std::move(piece));
+    if (flags_ & TEXT_VREVERSE) scrollToLastRow();
+    else changed();
+}
+
+void RichDisplayer::appendItems(RichMarkup parsed) {
+    int linkBase = static_cast<int>(linkCommands_.size());
+    for (auto& cmd : parsed.linkCommands) linkCommands_.push_back(std::move(cmd));
+    for (auto& item : parsed.items) {
+        if (item.link >= 0) item.link += linkBase;
         items_.push_back(std::move(item));
     }
     itemEnds_.push_back(items_.size());
 }
 
 void RichDisplayer::syncItems() {
-    if (parsedEnds_ == segmentEnds_ && parsedMarkup_ == markup_) return;
+    const auto samePieces = [this](size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            if (!pieces_[i].sameAs(parsedPieces_[i])) return false;
+        return true;
+    };
+    if (pieces_.size() == parsedPieces_.size() && parsedMarkup_ == markup_ && samePieces(pieces_.size())) return;
     // Markup added after what was parsed needs only its own pieces parsed; anything else is
     // parsed again from the start (pieces are parsed one by one, as they were added).
-    const bool extends = parsedEnds_.size() <= segmentEnds_.size() &&
-                         std::equal(parsedEnds_.begin(), parsedEnds_.end(), segmentEnds_.begin()) &&
+    const bool extends = parsedPieces_.size() <= pieces_.size() && samePieces(parsedPieces_.size()) &&
                          markup_.compare(0, parsedMarkup_.size(), parsedMarkup_) == 0;
-    size_t from = parsedEnds_.size();
+    size_t from = parsedPieces_.size();
     if (!extends) {
         items_.clear();
         linkCommands_.clear();
         itemEnds_.clear();
         from = 0;
     }
-    for (size_t i = from; i < segmentEnds_.size(); ++i) {
-        const size_t begin = i == 0 ? 0 : segmentEnds_[i - 1];
-        parseSegment(std::string_view(markup_).substr(begin, segmentEnds_[i] - begin));
+    for (size_t i = from; i < pieces_.size(); ++i) {
+        const Piece& piece = pieces_[i];
+        const size_t begin = i == 0 ? 0 : pieces_[i - 1].end;
+        appendItems(piece.words ? piece.parsed
+                                : parseRichMarkup(std::string_view(markup_).substr(begin, piece.end - begin)));
     }
     parsedMarkup_ = markup_;
-    parsedEnds_ = segmentEnds_;
+    parsedPieces_.resize(pieces_.size());
+    for (size_t i = 0; i < pieces_.size(); ++i) {
+        parsedPieces_[i].end = pieces_[i].end;
+        parsedPieces_[i].words = pieces_[i].words;
+        parsedPieces_[i].answers = pieces_[i].answers;
+    }
     ++itemsVersion_;
 }
 
@@ -667,7 +677,7 @@ float RichDisplayer::maxScroll() const { return maxScrollOf(laidOut().totalHeigh
 
 void RichDisplayer::scrollToLastRow() {
     // Resolved at the next layout, so a row cleared and written again needs no layout per line.
-    endScroll_ = EndScroll{.segments = segmentEnds_.size(), .height = height(), .key = layoutKey()};
+    endScroll_ = EndScroll{.segments = pieces_.size(), .height = height(), .key = layoutKey()};
     changed();
 }
 

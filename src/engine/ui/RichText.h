@@ -125,11 +125,20 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     // A scroll to the last row asked for before the layout it needs: the rows it saw were those of
-    // the first `segments` pieces of markup, in a control `height` high.
+    // the first `segments` pieces of markup, in a control `height` high, laid out by `key`.
     struct EndScroll {
         size_t segments = 0;
         float height = 0;
         LayoutKey key;
+    };
+    // One addText's markup: where it ends in markup_, and for markup with dynamic words the items
+    // made of it with their translations, and the translations (which then tell it apart).
+    struct Piece {
+        size_t end = 0;
+        bool words = false;
+        std::string answers;
+        RichMarkup parsed;
+        bool sameAs(const Piece& o) const { return end == o.end && words == o.words && answers == o.answers; }
     };
 
     // This displayer with its items and rows brought up to date (the one place the lazy state is
@@ -137,22 +146,21 @@ private:
     const RichDisplayer& laidOut() const;
     void settle();
     // Brings the items up to the markup added since the last clear, reusing what was parsed when
-    // the markup and its pieces are the same.
+    // the markup, its pieces and their translations are the same.
     void syncItems();
-    // Parses one piece of markup onto the items; a dynamic word is translated as it is met.
-    void parseSegment(std::string_view markup);
+    void appendItems(RichMarkup parsed);
     LayoutKey layoutKey();
     void layout(const LayoutKey& key);
     float maxScrollOf(float totalHeight) const;
 
     std::string markup_;
-    std::vector<size_t> segmentEnds_;  // where the markup of each addText ends in markup_
-    // What items_ were parsed from.
+    std::vector<Piece> pieces_;
+    // What items_ were made from (their pieces without the parsed items).
     std::string parsedMarkup_;
-    std::vector<size_t> parsedEnds_;
+    std::vector<Piece> parsedPieces_;
     uint64_t itemsVersion_ = 1;
     std::vector<RichItem> items_;
-    std::vector<size_t> itemEnds_;  // where the items of each parsed piece end
+    std::vector<size_t> itemEnds_;  // where the items of each piece end
     std::vector<std::string> linkCommands_;
     std::vector<RichRow> rows_;
     // The height of all rows as it was at the end of each piece of markup, from the last layout.

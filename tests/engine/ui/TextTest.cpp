@@ -327,13 +327,21 @@ TEST_F(TextTest, ScrollsAndWordsBetweenPiecesActAsIfEachPieceWereLaidOut) {
     EXPECT_FLOAT_EQ(d->scrollOffset(), 120 - 30);
 
     int asked = 0;
-    d->subscribeEvent(UiEvent::TranslateWord, [&asked](const Value& a) { a.set("text", std::to_string(++asked)); });
-    for (int turn = 1; turn <= 2; ++turn) {
+    std::string name = "Aria";
+    d->subscribeEvent(UiEvent::TranslateWord, [&](const Value& a) {
+        ++asked;
+        a.set("text", name);
+    });
+    size_t laid = 0;
+    for (int turn = 1; turn <= 3; ++turn) {
+        if (turn == 3) name = "Bren";
         d->clear();
         d->addText("hero <word key=HERO/>");
         EXPECT_EQ(asked, turn);  // asked as the text comes, not when the rows are read
-        EXPECT_EQ(d->plainText(), "hero " + std::to_string(turn));
+        EXPECT_EQ(d->plainText(), "hero " + name);
+        if (turn == 1) laid = d->layoutCount();
     }
+    EXPECT_EQ(d->layoutCount(), laid + 1);  // the same answer kept the rows, a new one did not
 }
 
 }  // namespace
