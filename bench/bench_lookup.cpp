@@ -6,17 +6,18 @@
 // - N rich-text rows cleared and written again with their unchanged texts (converted from "#"
 //   tokens, as the windows do) and read as a renderer reads them, beside the same rows written with
 //   a text that changes each time;
-// The timings of a figure and its baseline are taken in the same iterations, in alternating order.
+// The timings of a figure and its baseline are taken in the same iterations, in turns, as the
+// thread's CPU time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <functional>
+#include <ctime>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "InTurns.h"
 #include "WindowBench.h"
 #include "core/Value.h"
 #include "engine/ui/RichText.h"
@@ -27,27 +28,20 @@
 // Its own namespace: the benchmarks are built in units of several files.
 namespace lookup_bench {
 
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// The thread's CPU time in milliseconds: on a machine shared by builds, wall time mostly measures
+// the time the thread waited for a core.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Times `figure` and `baseline` once each, the one that goes first changing from call to call.
-void timePair(bool figureFirst, double& figureMs, double& baselineMs, const std::function<void()>& figure,
-              const std::function<void()>& baseline) {
-    const auto timeOne = [](double& ms, const std::function<void()>& run) {
-        const auto start = Clock::now();
-        run();
-        ms += msSince(start);
-    };
-    if (figureFirst) {
-        timeOne(figureMs, figure);
-        timeOne(baselineMs, baseline);
-    } else {
-        timeOne(baselineMs, baseline);
-        timeOne(figureMs, figure);
-    }
+// Adds the CPU time `run` takes to `ms`.
+template <class Run>
+void timed(double& ms, Run&& run) {
+    const double start = cpuMs();
+    run();
+    ms += cpuMs() - start;
 }
 
 constexpr const char* kParts[] = {"frame", "icon", "name", "count", "tips"};
@@ -77,23 +71,26 @@ void BM_ElemListRowPartLookup(benchmark::State& state) {
     size_t found = 0;
     bool first = true;
     for (auto _ : state) {
-        timePair(
-            first, viewMs, plainMs,
+        rpg::bench::inTurns(
+            first,
             [&] {
-                for (int k = 1; k <= kRows; ++k)
-                    for (const char* part : kParts) found += elems[rpg::ElemName(page, "_", part, k)] != nullptr;
+                timed(viewMs, [&] {
+                    for (int k = 1; k <= kRows; ++k)
+                        for (const char* part : kParts) found += elems[rpg::ElemName(page, "_", part, k)] != nullptr;
+                });
             },
             [&] {
-                for (const std::string& key : keys) {
-                    auto it = plain.find(key);
-                    found += it != plain.end() && it->second;
-                }
+                timed(plainMs, [&] {
+                    for (const std::string& key : keys) {
+                        auto it = plain.find(key);
+                        found += it != plain.end() && it->second;
+                    }
+                });
             });
-        const auto start = Clock::now();
-        for (int k = 1; k <= kRows; ++k)
-            for (const char* part : kParts) found += elems[page + "_" + part + std::to_string(k)] != nullptr;
-        builtMs += msSince(start);
-        first = !first;
+        timed(builtMs, [&] {
+            for (int k = 1; k <= kRows; ++k)
+                for (const char* part : kParts) found += elems[page + "_" + part + std::to_string(k)] != nullptr;
+        });
     }
     benchmark::DoNotOptimize(found);
     const double lookups = static_cast<double>(kRows) * std::size(kParts);
@@ -130,21 +127,24 @@ void BM_WeakRefResolve(benchmark::State& state) {
     int64_t sum = 0;
     bool first = true;
     for (auto _ : state) {
-        timePair(
-            first, refMs, rawMs,
+        rpg::bench::inTurns(
+            first,
             [&] {
-                for (int round = 0; round < 10; ++round)
-                    for (const rpg::ObjectRef& ref : refs)
-                        if (auto* o = static_cast<Counted*>(ref.get())) sum += o->value;
+                timed(refMs, [&] {
+                    for (int round = 0; round < 10; ++round)
+                        for (const rpg::ObjectRef& ref : refs)
+                            if (auto* o = static_cast<Counted*>(ref.get())) sum += o->value;
+                });
             },
             [&] {
-                for (int round = 0; round < 10; ++round)
-                    for (Counted* o : raw) {
-                        benchmark::DoNotOptimize(o);
-                        if (o) sum += o->value;
-                    }
+                timed(rawMs, [&] {
+                    for (int round = 0; round < 10; ++round)
+                        for (Counted* o : raw) {
+                            benchmark::DoNotOptimize(o);
+                            if (o) sum += o->value;
+                        }
+                });
             });
-        first = !first;
     }
     benchmark::DoNotOptimize(sum);
     const double resolves = 10.0 * kCount;
@@ -187,25 +187,9 @@ void BM_RichTextRowsRefresh(benchmark::State& state) {
     int turn = 0;
     bool first = true;
     for (auto _ : state) {
-        // The changing refresh writes a new text, then the unchanged one writes that text again.
-        ++turn;
-        if (first) {
-            auto start = Clock::now();
-            refresh(turn);
-            changedMs += msSince(start);
-            start = Clock::now();
-            refresh(turn);
-            sameMs += msSince(start);
-        } else {
-            refresh(turn);
-            auto start = Clock::now();
-            refresh(turn);
-            sameMs += msSince(start);
-            start = Clock::now();
-            refresh(++turn);
-            changedMs += msSince(start);
-        }
-        first = !first;
+        // The changing refresh writes a new text; the unchanged one writes the last text again.
+        rpg::bench::inTurns(
+            first, [&] { timed(sameMs, [&] { refresh(turn); }); }, [&] { timed(changedMs, [&] { refresh(++turn); }); });
     }
     state.counters["same_ms"] = benchmark::Counter(sameMs, benchmark::Counter::kAvgIterations);
     state.counters["changed_ms"] = benchmark::Counter(changedMs, benchmark::Counter::kAvgIterations);
