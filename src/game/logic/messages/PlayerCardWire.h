@@ -10,6 +10,15 @@ namespace rpg {
 // Bodies of another player's card and of its detail requests as plain records: the client's message
 // classes take their fields from them, and the local game server writes the same records.
 
+// Asks for a player's card by role name, or by role id written as its digits.
+struct PlayerCardAskBody {
+    std::string playerName;
+    template <class V>
+    void fields(V& v) {
+        v("playerName", playerName);
+    }
+};
+
 // Asks for one part of another player's details: `checkType` (opSelectPlayerInfo) the pets of the
 // battle queue `index`, the fairy or the wing.
 struct RoleDetailAskBody {

@@ -27,6 +27,7 @@
 #include "game/ui/Friend/PlayerInfo/RoleInfoWindow.h"
 #include "game/ui/Friend/PlayerInfo/WingInfoWindow.h"
 #include "game/ui/Pet/AwakeSkillHintFrame.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -586,6 +587,55 @@ TEST_F(PlayerCardTest, TheOpenerAsksByNameOrIdAndTheAnswerOpensTheCard) {
     EXPECT_FALSE(card()->isVisible());
     UI_OpenPlayerInfoFrameByInfo(Value(""));
     EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_GET_CARD), 2) << "an empty name sends nothing";
+}
+
+// ---- a player's story
+
+TEST_F(PlayerCardTest, AFriendsCardFromTheOpenerToTheWingSkillAndATeam) {
+    // A friend row asks for Ann's card with her campaign line-up, as the head card and the
+    // leaderboards do.
+    UI_OpenPlayerInfoFrameByInfo("Ann", 3);
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Ann");
+    deliverAnswer<G2C_PLAYER_CARD>(opCodes::G2C_PLAYER_CARD, [](G2C_PLAYER_CARD& m) {
+        m.roleId = kAnn, m.roleName = "Ann", m.level = 35, m.body = 301, m.VipLevel = 2, m.factionName = "Dawn";
+    });
+    ASSERT_TRUE(card()->isVisible());
+    EXPECT_EQ(window<FriendsFrame>("FriendsFrame")->callCount("showPlayerInfo"), 1);
+    EXPECT_EQ(roleTitle("name"), "Ann");
+    frames(2, 100);
+    ASSERT_EQ(detailRequests().size(), 3u);
+
+    // The three answers come; each tab opens as its answer is stored.
+    answerPets(3);
+    EXPECT_TRUE(tabEnabled(2));
+    EXPECT_FALSE(tabEnabled(4));
+    answerFairy();
+    answerWing({0, 101, 0, 102}, {201});
+    EXPECT_TRUE(tabEnabled(4));
+
+    // The wing tab, then a skill's description.
+    ASSERT_TRUE(tap("PlayerAllInfoFrame/tab_4").ok);
+    EXPECT_EQ(roleTitle("name"), "Ann") << "the role page keeps its controls";
+    EXPECT_FALSE(role()->mElemList["role_root"]->isVisible());
+    frames(5, 50);
+    EXPECT_TRUE(drawsAPicture("Friend_PlayerCard_wing_page"));
+    ASSERT_TRUE(tap("PlayerAllInfoFrame/skill_2").ok);
+    auto* popup = window<AwakeSkillHintFrame>("AwakeSkillHintFrame");
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->title, "Mend");
+    popup->hideWnd();
+
+    // Back on the role page: the team invitation, and the team it forms shows the team widget.
+    ASSERT_TRUE(tap("PlayerAllInfoFrame/tab_1").ok);
+    ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
+    EXPECT_EQ(lastSent(opCodes::C2G_TEAM_INVITE).get("id").toInteger(), kAnn);
+    auto* widget = window("TeamMainMenuFrame");
+    widget->hideWnd();
+    TeamSystem::getInstance()->setTeam(true, true);
+    deliverServerEvent(EventDefine::TEAM_INFO_UPDATE, Value::table());
+    EXPECT_FALSE(card()->isVisible());
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_TRUE(FriendSystem::getInstance()->getPlayerWingInfo().isNil()) << "the card's hide emptied the details";
 }
 
 }  // namespace

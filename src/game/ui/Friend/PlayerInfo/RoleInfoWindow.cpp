@@ -43,7 +43,7 @@ std::vector<ElemInfo> roleControls() {
     using T = ui::ControlType;
     const std::string line = "ht_24_lc";
     std::vector<ElemInfo> c = {
-        {.index_type = T::Label, .name = "shadow", .x = 90, .y = 318, .w = 140, .h = 40, .image = "yinYing"},
+        {.index_type = T::Label, .name = "shadow", .x = 90, .y = 207, .w = 140, .h = 40, .image = "yinYing"},
         {.index_type = T::ActorViewer, .name = "actorview", .x = 20, .y = 120, .w = 280, .h = 214},
         {.index_type = T::ImageBox, .name = "head_frame", .x = 20, .y = 15, .w = 90, .h = 90},
         {.index_type = T::ImageBox, .name = "head", .parent = "head_frame", .x = 0, .y = 0, .w = 90, .h = 90},
@@ -58,7 +58,7 @@ std::vector<ElemInfo> roleControls() {
         {.index_type = T::Label, .name = "combat_team", .x = 320, .y = 200, .w = 280, .h = 36, .font = line,
          .color = "white"},
         {.index_type = T::Label, .name = "id", .x = 320, .y = 250, .w = 280, .h = 36, .font = line, .color = "white"},
-        {.index_type = T::RichDisplayer, .name = "fazhen", .x = 20, .y = 380, .w = 570, .h = 150,
+        {.index_type = T::RichDisplayer, .name = "fazhen", .x = 20, .y = 360, .w = 570, .h = 150,
          .displayFlags = ui::TEXT_VREVERSE},
     };
     float x = (PlayerAllInfoFrame::kPageW - (kButtonStep * 4 + kButton)) / 2;

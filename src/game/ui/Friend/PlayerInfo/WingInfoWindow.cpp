@@ -31,7 +31,7 @@ std::vector<ElemInfo> wingControls() {
     using T = ui::ControlType;
     const ui::UiEvent up = ui::UiEvent::MouseUp;
     std::vector<ElemInfo> c = {
-        {.index_type = T::Label, .name = "shadow", .x = 235, .y = 218, .w = 140, .h = 40, .image = "yinYing"},
+        {.index_type = T::Label, .name = "shadow", .x = 235, .y = 107, .w = 140, .h = 40, .image = "yinYing"},
         {.index_type = T::ActorViewer, .name = "actorview", .x = 165, .y = 20, .w = 280, .h = 214},
         {.index_type = T::Label, .name = "text_panel", .x = 20, .y = 250, .w = 570, .h = 150,
          .scale_image = "abcdefgTips02"},
