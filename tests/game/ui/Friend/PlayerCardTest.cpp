@@ -193,8 +193,8 @@ TEST_F(PlayerCardTest, TabsFollowTheAnsweredDetailsAndThePlayersLevel) {
     struct Case {
         int level, pets;
         bool petTab, fairyTab, wingTab;
-    } cases[] = {{26, 1, true, true, false}, {25, 0, false, false, false}, {31, 3, true, true, true},
-                 {30, 0, false, true, false}};
+    } cases[] = {{26, 1, true, true, false}, {25, 0, false, false, false}, {30, 0, false, true, false},
+                 {31, 3, true, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         open(player(c.level), 3);
@@ -206,7 +206,8 @@ TEST_F(PlayerCardTest, TabsFollowTheAnsweredDetailsAndThePlayersLevel) {
         EXPECT_FALSE(cardControl("tab_3")->isVisible()) << "the fairy tab is built but kept hidden";
         closeCard();
     }
-    // A record without a level leaves the fairy and wing tabs disabled.
+    // A record without a level leaves the fairy and wing tabs disabled, whatever the last opening
+    // enabled.
     Value noLevel = player();
     noLevel.set("level", Value());
     open(noLevel, 3);
@@ -219,14 +220,14 @@ TEST_F(PlayerCardTest, ASecondOpeningWhileShownRetargetsTheCard) {
     answerWing({101});
     frames(3, 100);
     clearSent();
-    Value bob = player(31, Value::record({{"roleId", 20003}, {"roleName", "Bob"}}));
+    Value bob = player(20, Value::record({{"roleId", 20003}, {"roleName", "Bob"}}));
     open(bob);
     EXPECT_EQ(roleTitle("name"), "Bob");
     EXPECT_EQ(roleTitle("id"), "ID:20003");
     EXPECT_TRUE(detailRequests().empty());
-    EXPECT_TRUE(tabEnabled(4)) << "the cached details stay until the next announcement";
+    EXPECT_TRUE(tabEnabled(4)) << "the tabs change only at the next announcement";
     deliver(EventDefine::CHECK_PLAYER_INFO_UPDATE);
-    EXPECT_TRUE(tabEnabled(4));
+    EXPECT_FALSE(tabEnabled(4)) << "Bob is below level 31";
     open(player(31), 3);
     EXPECT_EQ(detailRequests().size(), 1u) << "the requests start again when asked for";
     EXPECT_EQ(card()->curShowIndex, 1);
@@ -532,6 +533,7 @@ TEST_F(PlayerCardTest, TheWingTextGivesTheFireBonusAtEveryLevel) {
         EXPECT_NE(line.find("翅膀等级" + std::to_string(level == 0 ? 1 : level)), std::string::npos) << line;
         EXPECT_NE(line.find("力量11"), std::string::npos) << line;
         EXPECT_NE(line.find("耐力14"), std::string::npos) << line;
+        EXPECT_EQ(line.find("火焰抗性"), line.rfind("火焰抗性")) << "each showing writes the text anew";
         closeCard();
     }
 }
