@@ -108,7 +108,7 @@ void PlayerAllInfoFrame::onLoad() {
     }
     ui_util::CreateElem(cardControls(), mRootFrame, mElemList, this);
     for (int n = 1; n <= kTabCount; ++n)
-        if (auto* tab = dynamic_cast<ui::CheckBox*>(mElemList[tabName(n)])) tab->setGroup(kTabGroup);
+        if (auto* tab = elem<ui::CheckBox>(tabName(n))) tab->setGroup(kTabGroup);
     slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
     RegisterEvent(EventDefine::CHECK_PLAYER_INFO_UPDATE, &PlayerAllInfoFrame::onCheckPlayerInfo, this);
     RegisterEvent(EventDefine::TEAM_INFO_UPDATE, &PlayerAllInfoFrame::onTeamInfoUpdate, this);
@@ -251,7 +251,7 @@ PlayerInfoBaseWnd* PlayerAllInfoFrame::makePage(int index) {
     ClassRecord* record = findClass(name->second);
     if (!record) return nullptr;
     auto* made = dynamic_cast<PlayerInfoBaseWnd*>(
-        record->create({Value(static_cast<Object*>(this)), Value(static_cast<Object*>(mElemList["page_area"])),
+        record->create({Value(static_cast<Object*>(this)), Value(static_cast<Object*>(elem("page_area"))),
                         Value(static_cast<Object*>(mRootFrame)), Value(static_cast<Object*>(mRootWindow))}));
     if (!made) return nullptr;
     wndList[index] = ObjectRef(made);
@@ -259,7 +259,7 @@ PlayerInfoBaseWnd* PlayerAllInfoFrame::makePage(int index) {
 }
 
 void PlayerAllInfoFrame::selectTab(int index) {
-    if (auto* tab = dynamic_cast<ui::CheckBox*>(mElemList[tabName(index)])) tab->setChecked(true);
+    if (auto* tab = elem<ui::CheckBox>(tabName(index))) tab->setChecked(true);
 }
 
 void PlayerAllInfoFrame::colourTabs() {

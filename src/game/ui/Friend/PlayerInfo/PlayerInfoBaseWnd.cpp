@@ -8,6 +8,7 @@
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/Friend/PlayerInfo/RoleInfoWindow.h"
 #include "game/ui/Friend/PlayerInfo/WingInfoWindow.h"
+#include "launch/framework/Log.h"
 
 namespace rpg {
 
@@ -35,6 +36,10 @@ void PlayerInfoBaseWnd::hideWindow() {
     if (!load || !show) return;
     show = false;
     onHide();
+}
+
+void PlayerInfoBaseWnd::missingElem(const std::string& name) const {
+    Log::Error("%s has no control %s of the kind asked for", classname(), name);
 }
 
 PlayerAllInfoFrame* PlayerInfoBaseWnd::card() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "engine/ui/Control.h"
 #include "launch/framework/Class.h"
 #include "launch/ui/UiUtil.h"
 
@@ -39,6 +40,16 @@ public:
     bool show = false;
     ElemList mElemList;
 
+    // A control of the page by name, as a T; a missing control, or one of another type, is an Error
+    // line naming the page and the control, and gives null.
+    template <class T = ui::Control>
+    T* elem(const std::string& name) const {
+        ui::Control* c = mElemList[name];
+        T* typed = dynamic_cast<T*>(c);
+        if (!typed) missingElem(name);
+        return typed;
+    }
+
 protected:
     void loadWindow();
     // The card, reached by name through the window manager as the pages reach it.
@@ -58,6 +69,7 @@ protected:
     ObjectRef card_, area_, frame_, rootWindow_, root_;
 
 private:
+    void missingElem(const std::string& name) const;
     ObjectRef model_, viewer_;
 };
 

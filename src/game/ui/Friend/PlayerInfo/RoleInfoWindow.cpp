@@ -153,7 +153,7 @@ void RoleInfoWindow::refreshPlayer(const Value& playerInfo) {
     const int64_t vip = playerInfo.get("VipLevel").toInteger(0);
     if (ui::Control* c = mElemList["vip"]) c->setImage(vip > 0 ? "VIP" + std::to_string(vip) : "");
     if (ui::Control* c = mElemList["id"]) c->setTitle("ID:" + textOf(playerInfo.get("roleId")));
-    if (!hasModel()) placeModel(dynamic_cast<ui::ActorViewer*>(mElemList["actorview"]), body);
+    if (!hasModel()) placeModel(elem<ui::ActorViewer>("actorview"), body);
     playerId = playerInfo.get("roleId").toInteger(0);
     playerName = textOf(playerInfo.get("roleName"));
     playerLevel = playerInfo.get("level").toInteger(0);
@@ -167,7 +167,7 @@ void RoleInfoWindow::refreshPlayer(const Value& playerInfo) {
 }
 
 void RoleInfoWindow::refreshFazhen(const Value& playerInfo) {
-    auto* box = dynamic_cast<ui::RichDisplayer*>(mElemList["fazhen"]);
+    auto* box = elem<ui::RichDisplayer>("fazhen");
     if (!box) return;
     const int64_t level = playerInfo.get("fazhenLevel").toInteger(0);
     const std::string bonus = std::to_string(fazhenBonus(playerInfo)) + "%";

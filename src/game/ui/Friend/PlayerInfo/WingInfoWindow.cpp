@@ -88,7 +88,7 @@ std::vector<int64_t> WingInfoWindow::packSkills(const Value& ids, int slots) {
 void WingInfoWindow::onLoad() {
     buildControls("wing_root", wingControls());
     for (const char* tab : {"subtab_1", "subtab_2"})
-        if (auto* box = dynamic_cast<ui::CheckBox*>(mElemList[tab])) box->setGroup(kSubTabGroup);
+        if (auto* box = elem<ui::CheckBox>(tab)) box->setGroup(kSubTabGroup);
 }
 
 void WingInfoWindow::onShow() {
@@ -105,7 +105,7 @@ void WingInfoWindow::onHide() {
 void WingInfoWindow::showOtherWindowByIndex(int index) {
     if (index != 1 && index != 2) return;
     for (int n : {1, 2})
-        if (auto* box = dynamic_cast<ui::CheckBox*>(mElemList[slotName("subtab_", n)])) {
+        if (auto* box = elem<ui::CheckBox>(slotName("subtab_", n))) {
             box->setChecked(n == index);
             static const char* const kLooks[2][2] = {{"tongYong_biaoQianI1con3", "tongYong_biaoQianI1con4"},
                                                     {"tongYong_biaoQianI1con7", "tongYong_biaoQianI1con8"}};
@@ -119,7 +119,7 @@ void WingInfoWindow::refreshWnd() {
     wingInfo = FriendSystem::getInstance()->getPlayerWingInfo();
     PlayerAllInfoFrame* frame = card();
     const int64_t body = frame ? frame->getPlayerInfo().first.get("body").toInteger(0) : 0;
-    if (!hasModel()) placeModel(dynamic_cast<ui::ActorViewer*>(mElemList["actorview"]), body, wingInfo.get("currentModel"));
+    if (!hasModel()) placeModel(elem<ui::ActorViewer>("actorview"), body, wingInfo.get("currentModel"));
     refreshText();
     SkillList = packSkills(wingInfo.get("skillList"), kCommonSlots);
     fillRow("skillIcon_", SkillList, kCommonSlots);
@@ -128,7 +128,7 @@ void WingInfoWindow::refreshWnd() {
 }
 
 void WingInfoWindow::refreshText() {
-    auto* box = dynamic_cast<ui::RichDisplayer*>(mElemList["wing_text"]);
+    auto* box = elem<ui::RichDisplayer>("wing_text");
     if (!box) return;
     const Value level = wingInfo.get("level");
     const Value property = wingInfo.get("baseProperty");
