@@ -9,7 +9,8 @@
     X("items", itemAnswers)            \
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
-    X("chat", chatAnswers)
+    X("chat", chatAnswers)             \
+    X("cards", playerCardAnswers)
 
 namespace rpg::tools {
 

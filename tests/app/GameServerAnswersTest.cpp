@@ -19,6 +19,8 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ChatWire.h"
+#include "game/logic/messages/PlayerCardWire.h"
+#include "game/logic/Defines.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PetWire.h"
@@ -393,6 +395,41 @@ TEST_F(GameServerAnswersTest, TheCircleTurnsThroughTheGenericEvent) {
     EXPECT_EQ(turns.len(), 1u);
     EXPECT_EQ(turns[1].toInteger(), 4);
     EXPECT_EQ(p.event("PET_HOOP_UPDATE")["quality"].toInteger(), 4);
+}
+
+TEST_F(GameServerAnswersTest, ASamplePlayersCardAndDetailsComeByNameOrId) {
+    Player p = enter("Ana");
+    for (const char* asked : {"Ann", "20002"}) {
+        SCOPED_TRACE(asked);
+        ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{asked}));
+        PlayerCardBody card = p.expect<PlayerCardBody>(opCodes::G2C_PLAYER_CARD);
+        EXPECT_EQ(card.roleId, 20002);
+        EXPECT_EQ(card.level, 35);
+        ASSERT_EQ(card.fazhenInfo.size(), 6u);
+        EXPECT_EQ(card.fazhenInfo[1].state, 3);
+        EXPECT_EQ(card.fazhenInfo[2].state, 1);
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{20002, opSelectPlayerInfo::BattleTypeInfo, 1}));
+    RoleDetailPetsBody pets = p.expect<RoleDetailPetsBody>(opCodes::G2C_ROLE_DETAILED_PETS);
+    EXPECT_EQ(pets.index, 1);
+    ASSERT_EQ(pets.pets.size(), 3u);
+    EXPECT_EQ(pets.pets[2].entry, 18006);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{20002, opSelectPlayerInfo::FairyInfo, 0}));
+    EXPECT_EQ(p.expect<RoleDetailFairyBody>(opCodes::G2C_ROLE_DETAILED_FAIRY).entryId, 5001);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{20002, opSelectPlayerInfo::WingInfo, 0}));
+    RoleDetailWingBody wing = p.expect<RoleDetailWingBody>(opCodes::G2C_ROLE_DETAILED_WING);
+    EXPECT_EQ(wing.skillList, (std::vector<int32_t>{0, 101, 0, 102}));
+    EXPECT_EQ(wing.baseProperty.size(), 4u);
+
+    // Nobody of that name, nobody of that id, a check of nothing: refused, and the connection goes on.
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{"Nobody"}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{7, opSelectPlayerInfo::WingInfo, 0}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{20002, 9, 0}));
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{"Ann"}));
+    EXPECT_EQ(p.expect<PlayerCardBody>(opCodes::G2C_PLAYER_CARD).roleName, "Ann");
+    EXPECT_TRUE(logged("no player \"Nobody\""));
+    EXPECT_TRUE(logged("no player 7"));
+    EXPECT_TRUE(logged("checkType 9 asks for nothing"));
 }
 
 TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPartner) {

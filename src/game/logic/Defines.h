@@ -290,6 +290,14 @@ inline constexpr int ACTIVITY_1 = 1;
 inline constexpr int ACTIVITY_2 = 2;
 }  // namespace ConfigTeamStatus
 
+// What a C2G_ROLE_DETAILED_INFO asks of another player (`checkType`): the pets of a battle queue,
+// the fairy, the wing.
+namespace opSelectPlayerInfo {
+inline constexpr int BattleTypeInfo = 1;
+inline constexpr int FairyInfo = 2;
+inline constexpr int WingInfo = 3;
+}  // namespace opSelectPlayerInfo
+
 // Bits of a player's `status`: a team leader, a team member.
 namespace opStatusType {
 inline constexpr int STATUS_TYPE_TEAM = 1;

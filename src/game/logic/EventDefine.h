@@ -11,6 +11,7 @@ namespace rpg {
     X(ACTIVATED_PET_UPDATE, 10)                  \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
+    X(BLACK_INFO_LIST, 19)                       \
     X(BREAK_THROUGH_SUCCESS, 9)                  \
     X(CALL_PET_DISCOUNT, 10)                     \
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
@@ -20,6 +21,7 @@ namespace rpg {
     X(CAMPAIGN_RECORD_LIST, 7)                   \
     X(CHAT_RECV_CHANNEL_MSG, 11)                 \
     X(CHAT_RECV_CHANNEL_MSG_EX, 11)              \
+    X(CHECK_PLAYER_INFO_UPDATE, 20)              \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_BEGIN_BEFORE, 6)                    \
     X(COMBAT_END, 6)                             \
@@ -120,6 +122,7 @@ namespace rpg {
     X(TASK_DIALOG_TRANSFORM, 12)                 \
     X(TASK_UPDATELIST, 12)                       \
     X(TEAM_DISBAND, 18)                          \
+    X(TEAM_INFO_UPDATE, 18)                      \
     X(UI_HIDE, 2)                                \
     X(UI_SHOW, 2)                                \
     X(UI_SHOW_START, 2)                          \

@@ -18,6 +18,7 @@
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/messages/PetMessages.h"
+#include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
 #include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/ServerEvent.h"
@@ -88,6 +89,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<SkillSystem>(),
         systemEntry<VipSystem>(),
         systemEntry<ChatAnswers>(),
+        systemEntry<PlayerCardAnswers>(),
     };
     return list;
 }
@@ -115,6 +117,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPetInteractMessages,
         &registerPetRecruitRunMessages,
         &registerChatMessages,
+        &registerPlayerCardMessages,
         &registerActivityMessages,
         &registerEquipMessages,
         &registerMagicStoneMessages,

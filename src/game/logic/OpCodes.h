@@ -105,7 +105,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
-    X(C2G_PLAYER_GET_CARD, 25, 0)
+    X(C2G_PLAYER_GET_CARD, 25, 0)            \
+    X(C2G_COMBATTEAM_INVITE, 19, 10)         \
+    X(C2G_ROLE_DETAILED_INFO, 20, 0)         \
+    X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
+    X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \
+    X(G2C_ROLE_DETAILED_WING, 20, 3)         \
+    X(G2C_PLAYER_CARD, 20, 4)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -55,6 +55,7 @@
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
+#include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
@@ -557,6 +558,14 @@ const std::map<std::string, Sample> kSamples = {
     {"TaskDialogFrame", {{}, [](RegistryTest&, BaseWnd&) {
          TaskDialogue::getInstance()->transform(1);
          TaskDialogue::getInstance()->say("2001", "The roads are dangerous.");
+     }}},
+    // Another player's card on its role page, as the social hub's hook opens it.
+    {"PlayerAllInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PlayerAllInfoFrame>(w).showPlayerInfo(
+             Value::record({{"roleId", 20002}, {"roleName", "Ann"}, {"level", 35}, {"body", 301}, {"VipLevel", 2},
+                            {"factionName", "Dawn"}, {"superTeamName", "Knights"}, {"fazhenLevel", 3},
+                            {"fazhenInfo", Value::list({Value::list({1, 1, 3}), Value::list({2, 2, 3})})}}),
+             false, 0);
      }}},
 };
 

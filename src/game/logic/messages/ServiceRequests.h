@@ -4,6 +4,7 @@
 
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/PetWire.h"
+#include "game/logic/messages/PlayerCardWire.h"
 
 namespace rpg {
 
@@ -40,14 +41,8 @@ public:
 };
 
 // A player's card; the hero card asks for the hero's own with its id as text.
-class C2G_PLAYER_GET_CARD : public Message<C2G_PLAYER_GET_CARD> {
+class C2G_PLAYER_GET_CARD : public Message<C2G_PLAYER_GET_CARD>, public PlayerCardAskBody {
     RPG_CLASS(C2G_PLAYER_GET_CARD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("playerName", playerName);
-    }
-    std::string playerName;
 };
 
 // Puts an item of the bag on a pet: `petId` the pet's uid, `itemId` the item's uid.

@@ -62,7 +62,18 @@ public:
     // An NPC's name by its entry id, or the empty text.
     std::string getNpcNameWithEntryId(int64_t entry) const { return getNpcRefWithEntryId(entry)["name"].text(); }
 
+    // Another player's pets of one battle queue as the player card fetched them: first the pet
+    // records in line-up order (an empty list when none), then the player's magic-stone levels by
+    // stone kind. SetPalyInfo replaces both; a nil for either keeps an empty table.
+    std::pair<Value, Value> GetPlayerInfo() const { return {playerPets_, playerStones_}; }
+    void SetPalyInfo(const Value& pets, const Value& stoneLevels) {
+        playerPets_ = pets.isTable() ? pets : Value::table();
+        playerStones_ = stoneLevels.isTable() ? stoneLevels : Value::table();
+    }
+
 private:
+    Value playerPets_ = Value::table();
+    Value playerStones_ = Value::table();
     std::vector<ObjectRef> players_;
     std::vector<ObjectRef> fighters_;
     std::vector<int64_t> blackList_;

@@ -31,6 +31,18 @@ void FriendSystem::setMsgToSetApplyStatue(int status) {
     SendGameMessage(request);
 }
 
+void FriendSystem::addPlayerBlackList(int64_t playerId, const std::string& playerName) {
+    if (playerId <= 0 || playerName.empty()) return;
+    if (!blackList_.erase(playerId)) blackList_.insert(playerId);
+    FireEvent(EventDefine::BLACK_INFO_LIST);
+}
+
+void FriendSystem::addFriend(int64_t playerId) {
+    if (playerId <= 0) return;
+    friendAsks_.push_back(playerId);
+    while (friendAsks_.size() > kMaxFriendAsks) friendAsks_.pop_front();
+}
+
 void FriendSystem::onApplyStatus(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_FRIEND_APPLY_STATUS>(message);
     if (!m) return;

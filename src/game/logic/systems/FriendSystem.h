@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     void clearState() override {
         applyStatus_ = 0, blackList_.clear(), searches_.clear();
         messages_.clear(), unread_.clear(), friends_.clear(), strangers_.clear();
+        friendAsks_.clear(), playerFairy_ = playerWing_ = Value();
     }
 
     // 0 when friend requests are accepted, any other value when they are refused.
@@ -60,6 +62,22 @@ public:
     // Whether a role is on the hero's blacklist (the friends issue fills the list; tests set it).
     bool checkPlayerInBlack(int64_t roleId) const { return blackList_.count(roleId) > 0; }
     void setBlackList(std::set<int64_t> roleIds) { blackList_ = std::move(roleIds); }
+    // Puts a player on the hero's blacklist, or takes him off when he is on it already, and fires
+    // BLACK_INFO_LIST, so that a caption that offers the opposite tells the truth. An id of 0 or
+    // less, or an empty name, changes nothing.
+    void addPlayerBlackList(int64_t playerId, const std::string& playerName);
+    // Asks to befriend a player (the friends issue sends it). Until then the ids asked for are kept
+    // in order, the newest kMaxFriendAsks.
+    void addFriend(int64_t playerId);
+    const std::deque<int64_t>& friendAsks() const { return friendAsks_; }
+    static constexpr size_t kMaxFriendAsks = 50;
+
+    // Another player's fairy and wing as the answers to the player card's detail requests told
+    // them (records of the player card, nil when none came or the card emptied them).
+    Value getPlayerFairyInfo() const { return playerFairy_; }
+    void setPlayerFairyInfo(const Value& info) { playerFairy_ = info; }
+    Value getPlayerWingInfo() const { return playerWing_; }
+    void setPlayerWingInfo(const Value& info) { playerWing_ = info; }
     // Looks a player up by role id; the answer opens that player's information (the friends issue
     // sends it). Until then the ids asked for are kept in order.
     void searchPlayerByName(int64_t playerId) { searches_.push_back(playerId); }
@@ -105,6 +123,8 @@ private:
     int applyStatus_ = 0;
     std::set<int64_t> blackList_;
     std::vector<int64_t> searches_;
+    std::deque<int64_t> friendAsks_;
+    Value playerFairy_, playerWing_;
 };
 
 void registerFriendMessages();

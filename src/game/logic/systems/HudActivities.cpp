@@ -4,19 +4,14 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/OpCodes.h"
-#include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/messages/PlayerCardMessages.h"
 
 namespace rpg {
 
 bool ingoreClientResult = false;
 
-void UI_OpenPlayerInfoFrameByInfo(const std::string& name, int sendType) {
-    (void)sendType;
-    if (!Icon_OpenLoadedWindows("PlayerAllInfoFrame")) return;
-    auto* request = GetMessageAs<C2G_PLAYER_GET_CARD>(opCodes::C2G_PLAYER_GET_CARD);
-    if (!request) return;
-    request->playerName = name;
-    SendGameMessage(request);
+void UI_OpenPlayerInfoFrameByInfo(const Value& nameOrId, int sendType) {
+    PlayerCardAnswers::getInstance()->askCard(nameOrId, sendType);
 }
 
 Value GetPkRobot() {

@@ -35,6 +35,12 @@ class PuzzlePalaceActivity : public PkMapActivity {
 public:
     bool isActivityAndCanFight() const { return inside_; }
     void onClickFightPlayer(const Value& id) { note("onClickFightPlayer " + id.toString()); }
+    // Whether the maze palace runs now (the server tells; tests set it), inside or not.
+    bool isStart() const { return started_; }
+    void setStart(bool started) { started_ = started; }
+
+private:
+    bool started_ = false;
 };
 
 // The trial field play (`ActivityDefine::TestBrokenHistory`).
@@ -105,9 +111,11 @@ T* GetActivityAs(const std::string& id) {
 // aid; off in a normal run).
 extern bool ingoreClientResult;
 
-// Opens the information card of the named player: shows `PlayerAllInfoFrame` and asks the server
-// for the player's card (`sendType` 3 asks for the campaign line-up).
-void UI_OpenPlayerInfoFrameByInfo(const std::string& name, int sendType);
+// Opens another player's card: asks the server for the card of the player named by role name (a
+// text) or role id (a number); the answer builds the player card record and opens the card through
+// the social hub's `showPlayerInfo` with `sendType` (1 to 4 name the battle queue whose pets the card
+// fetches; 0 or any other value fetches nothing). Nothing is sent for a name or id that is empty.
+void UI_OpenPlayerInfoFrameByInfo(const Value& nameOrId, int sendType = 0);
 
 // Defines the classes above under RecordingActivity (the layer's start).
 void defineHudActivityClasses();

@@ -18,12 +18,7 @@
 
 namespace rpg {
 
-namespace {
-
-// A pet's record from its wire record, or nil with an error line when a field is malformed: no uid,
-// no entry, an unnamed or repeated field, a number that is not finite, a table text that is no data
-// literal.
-Value petFields(const PetRecordField& pet, const char* answer = "G2C_PET_LIST") {
+Value petFields(const PetRecordField& pet, const char* answer) {
     if (pet.id <= 0 || pet.entry <= 0) {
         Log::Error("%s: pet %d of entry %d is malformed, answer dropped", answer, pet.id, pet.entry);
         return Value();
@@ -51,8 +46,6 @@ Value petFields(const PetRecordField& pet, const char* answer = "G2C_PET_LIST") 
     return fields;
 }
 
-}  // namespace
-
 void PetSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_PET_LIST, &PetSystem::onPetList, this);
     onGameAnswer(opCodes::G2C_PET_ACTIVE_INFO, &PetSystem::onPetActiveInfo, this);
@@ -71,7 +64,7 @@ void PetSystem::onPetList(NetDispatcher*, MessageBase* message) {
     if (!m) return;
     Value records = Value::table();
     for (const auto& pet : m->pets) {
-        Value fields = petFields(pet);
+        Value fields = petFields(pet, "G2C_PET_LIST");
         if (fields.isNil()) return;
         if (!records.get(pet.id).isNil()) {
             Log::Error("G2C_PET_LIST: pet %d stands twice, answer dropped", pet.id);

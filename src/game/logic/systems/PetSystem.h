@@ -72,6 +72,12 @@ inline const char* PetQualityColor(int64_t quality) {
     return quality >= 1 && quality <= 5 ? kColors[quality - 1] : "";
 }
 
+struct PetRecordField;
+// A pet's record from its wire record, or nil with an error line naming the answer when a field is
+// malformed: no uid, no entry, an unnamed or repeated field, a number that is not finite, a table
+// text that is no data literal.
+Value petFields(const PetRecordField& pet, const char* answer);
+
 // The hero's pets. The pet issues fill it in.
 class PetSystem : public GameSystem {
     RPG_CLASS(PetSystem)

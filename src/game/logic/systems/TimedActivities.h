@@ -45,6 +45,13 @@ class ChampionActivity : public RecordingActivity {
 // The legion dungeon (`ActivityDefine::SealedGround`).
 class SealedGroundActivity : public RecordingActivity {
     RPG_CLASS(SealedGroundActivity)
+public:
+    // Whether the hero is inside the legion dungeon (the server tells; tests set it).
+    bool isInActivity() const { return inside_; }
+    void setInActivity(bool inside) { inside_ = inside; }
+
+private:
+    bool inside_ = false;
 };
 
 // The abso zone (`ActivityDefine::AbsoZone`).

@@ -12,6 +12,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/logic/messages/PlayerCardMessages.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/MainMenu/MainMenuPopFrame.h"
 #include "game/ui/MainMenu/MainMenuTopHeadFrame.h"
@@ -53,6 +54,12 @@ protected:
         a->setInside(inside);
         ActivitySystem::getInstance()->addActivity(a);
         return a;
+    }
+    // The server's card of the player the head card shows.
+    void answerCard() {
+        deliverAnswer<G2C_PLAYER_CARD>(opCodes::G2C_PLAYER_CARD, [](G2C_PLAYER_CARD& m) {
+            m.roleId = 7, m.roleName = "Ann", m.level = 20, m.body = 301;
+        });
     }
     BrokenHistoryActivity* enterField() {
         auto* field = BrokenHistoryActivity::New(ActivityDefine::BrokenHistory);
@@ -207,10 +214,12 @@ TEST_F(HeadCardTest, AHeadTapOpensTheCardOrTheTeamOptions) {
         fill(player(7, c.status));
         ASSERT_TRUE(tap("MainMenuTopHeadFrame/Head").ok);
         auto* info = window<PlayerAllInfoFrame>("PlayerAllInfoFrame");
-        ASSERT_TRUE(info->isVisible());
         EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Ann");
-        ASSERT_TRUE(info->makeGroupCallback);
-        info->makeGroupCallback(info->makeGroupOwner.get(), Value());
+        answerCard();
+        ASSERT_TRUE(info->isVisible());
+        EXPECT_EQ(info->getPlayerInfo().second, c.status);
+        ASSERT_TRUE(info->teamBtnCallback);
+        info->teamBtnCallback(info->obj.get(), Value());
         EXPECT_EQ(sentCount(opCodes::C2G_TEAM_INVITE), c.sentInvite);
         EXPECT_EQ(sentCount(opCodes::C2G_TEAM_APPLY), c.sentApply);
         info->hideWnd();
@@ -220,7 +229,8 @@ TEST_F(HeadCardTest, AHeadTapOpensTheCardOrTheTeamOptions) {
     TeamSystem::getInstance()->setTeam(true, false);
     fill(player(7, STATUS_TYPE_TEAMMATE));
     ASSERT_TRUE(tap("MainMenuTopHeadFrame/Head").ok);
-    EXPECT_FALSE(window<PlayerAllInfoFrame>("PlayerAllInfoFrame")->makeGroupCallback);
+    answerCard();
+    EXPECT_FALSE(window<PlayerAllInfoFrame>("PlayerAllInfoFrame")->teamBtnCallback);
     window<PlayerAllInfoFrame>("PlayerAllInfoFrame")->hideWnd();
 
     // The hero's own team: the options pop-up, not the card.

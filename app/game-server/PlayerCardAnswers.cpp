@@ -1,0 +1,152 @@
+// Another player's card and its details for the sample players of players.csv: the card by name or
+// by id (G2C_PLAYER_CARD), and the three detail steps: the pets of a battle queue, the fairy and the
+// wing. Every queue of a sample player holds the same pets.
+#include "game-server/Features.h"
+#include "game-server/Text.h"
+#include "game/logic/Defines.h"
+#include "game/logic/messages/PlayerCardWire.h"
+#include "game/logic/systems/PetSystem.h"
+
+namespace rpg::tools {
+
+namespace {
+
+// A row of players.csv: one sample player and what its card and details show. `petEntries` are the
+// PetConfig entries of its line-up (level `petLevel` each); `fazhenActive` of its `fazhenNodes`
+// sacrifice-circle nodes are activated; `fairyEntry` 0 is no fairy, `wingLevel` 0 no wing; the
+// attributes are strength, agility, intellect and power.
+struct SamplePlayer {
+    static constexpr const char* kFile = "players.csv";
+    int32_t roleId = 0;
+    std::string roleName;
+    int32_t level = 0;
+    int32_t body = 0;
+    int32_t VipLevel = 0;
+    std::string factionName;
+    std::string superTeamName;
+    int32_t fazhenLevel = 0;
+    int32_t fazhenNodes = 0;
+    int32_t fazhenActive = 0;
+    std::vector<int32_t> petEntries;
+    int32_t petLevel = 0;
+    int32_t fairyEntry = 0;
+    int32_t fairyLevel = 0;
+    std::vector<int32_t> fairySkills;
+    int32_t wingLevel = 0;
+    int32_t wingModel = 0;
+    std::vector<int32_t> wingSkills;
+    std::vector<int32_t> wingAdvancedSkills;
+    std::vector<int32_t> attributes;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("roleName", roleName);
+        v("level", level);
+        v("body", body);
+        v("VipLevel", VipLevel);
+        v("factionName", factionName);
+        v("superTeamName", superTeamName);
+        v("fazhenLevel", fazhenLevel);
+        v("fazhenNodes", fazhenNodes);
+        v("fazhenActive", fazhenActive);
+        v("petEntries", petEntries);
+        v("petLevel", petLevel);
+        v("fairyEntry", fairyEntry);
+        v("fairyLevel", fairyLevel);
+        v("fairySkills", fairySkills);
+        v("wingLevel", wingLevel);
+        v("wingModel", wingModel);
+        v("wingSkills", wingSkills);
+        v("wingAdvancedSkills", wingAdvancedSkills);
+        v("attributes", attributes);
+    }
+    std::string check() const {
+        if (roleId <= 0 || roleName.empty()) return "a roleId above 0 and a roleName";
+        if (fazhenLevel < 0 || fazhenLevel > 10 || fazhenActive < 0 || fazhenActive > fazhenNodes)
+            return "fazhenLevel 0 to 10 and at most fazhenNodes activated";
+        if (petEntries.size() > 6 || wingSkills.size() > 4 || wingAdvancedSkills.size() > 6)
+            return "at most 6 pets, 4 wing skills and 6 advanced wing skills";
+        if (attributes.size() != 4) return "four attributes";
+        return "";
+    }
+};
+
+const SamplePlayer* playerNamed(Answer& a, const std::string& nameOrId) {
+    int32_t id = 0;
+    const bool byId = text::parseNumber(nameOrId, id);
+    for (const SamplePlayer& p : a.table<SamplePlayer>())
+        if (p.roleName == nameOrId || (byId && p.roleId == id)) return &p;
+    return nullptr;
+}
+
+const SamplePlayer* playerOf(Answer& a, int32_t id) {
+    for (const SamplePlayer& p : a.table<SamplePlayer>())
+        if (p.roleId == id) return &p;
+    return nullptr;
+}
+
+std::vector<DetailPropertyField> attributesOf(const SamplePlayer& p) {
+    const int32_t fields[] = {objectField::UNIT_FIELD_STRENGTH, objectField::UNIT_FIELD_AGILITY,
+                              objectField::UNIT_FIELD_INTELLECT, objectField::UNIT_FIELD_POWER};
+    std::vector<DetailPropertyField> out;
+    for (size_t i = 0; i < 4; ++i) out.push_back({fields[i], p.attributes[i]});
+    return out;
+}
+
+// C2G_PLAYER_GET_CARD: the card of a sample player named by role name or id.
+void sendCard(Answer& a) {
+    PlayerCardAskBody in;
+    if (!a.read(in)) return;
+    const SamplePlayer* p = playerNamed(a, in.playerName);
+    if (!p) return a.refuse("no player \"" + in.playerName + "\"");
+    PlayerCardBody card{p->roleId, p->roleName, p->level, p->body, p->VipLevel, p->factionName, p->superTeamName,
+                        p->fazhenLevel, {}};
+    for (int32_t n = 1; n <= p->fazhenNodes; ++n) card.fazhenInfo.push_back({n, n, n <= p->fazhenActive ? 3 : 1});
+    a.reply(opCodes::G2C_PLAYER_CARD, card);
+}
+
+// C2G_ROLE_DETAILED_INFO: one detail step of a sample player.
+void sendDetail(Answer& a) {
+    RoleDetailAskBody in;
+    if (!a.read(in)) return;
+    const SamplePlayer* p = playerOf(a, in.id);
+    if (!p) return a.refuse("no player " + std::to_string(in.id));
+    switch (in.checkType) {
+        case opSelectPlayerInfo::BattleTypeInfo: {
+            RoleDetailPetsBody pets{p->roleId, in.index, {}, {}};
+            int32_t uid = p->roleId * 10;
+            for (int32_t entry : p->petEntries) {
+                PetRecordField pet;
+                pet.id = ++uid, pet.entry = entry;
+                pet.numbers = {{"level", static_cast<double>(p->petLevel)}};
+                pets.pets.push_back(pet);
+            }
+            return a.reply(opCodes::G2C_ROLE_DETAILED_PETS, pets);
+        }
+        case opSelectPlayerInfo::FairyInfo: {
+            RoleDetailFairyBody fairy{p->roleId, p->fairyEntry > 0, p->fairyEntry, p->fairyLevel, {}, p->fairySkills};
+            if (p->fairyEntry > 0) fairy.baseProperty = attributesOf(*p);
+            else fairy.skillList.clear();
+            return a.reply(opCodes::G2C_ROLE_DETAILED_FAIRY, fairy);
+        }
+        case opSelectPlayerInfo::WingInfo: {
+            RoleDetailWingBody wing{p->roleId, p->wingLevel > 0, p->wingLevel, p->wingModel, {}, {}, {}};
+            if (p->wingLevel > 0) {
+                wing.baseProperty = attributesOf(*p);
+                wing.skillList = p->wingSkills, wing.advancedSkillList = p->wingAdvancedSkills;
+            }
+            return a.reply(opCodes::G2C_ROLE_DETAILED_WING, wing);
+        }
+        default: return a.refuse("checkType " + std::to_string(in.checkType) + " asks for nothing");
+    }
+}
+
+}  // namespace
+
+void playerCardAnswers(FeatureSetup& s) {
+    s.table<SamplePlayer>();
+    s.answer(opCodes::C2G_PLAYER_GET_CARD, &sendCard);
+    s.answer(opCodes::C2G_ROLE_DETAILED_INFO, &sendDetail);
+}
+
+}  // namespace rpg::tools
