@@ -298,10 +298,13 @@ void WingsFrame::onHide() {
 }
 
 void WingsFrame::releaseActors() {
-    centre_.release(elem<ui::ActorViewer>("centreView"));
-    left_.release(mElemList.contains("fairyInLeftFrame_view") ? elem<ui::ActorViewer>("fairyInLeftFrame_view") : nullptr);
-    right_.release(mElemList.contains("fairyInRightFrame_view") ? elem<ui::ActorViewer>("fairyInRightFrame_view")
-                                                                : nullptr);
+    // Also run when the window goes without having been loaded: a viewer that is not there is none.
+    auto viewer = [this](const char* name) {
+        return mElemList.contains(name) ? elem<ui::ActorViewer>(name) : nullptr;
+    };
+    centre_.release(viewer("centreView"));
+    left_.release(viewer("fairyInLeftFrame_view"));
+    right_.release(viewer("fairyInRightFrame_view"));
 }
 
 void WingsFrame::releaseEffects() {
