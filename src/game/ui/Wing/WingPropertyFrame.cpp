@@ -18,7 +18,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 constexpr float kPropertyW = 640, kPropertyH = 530;
-constexpr float kRowsY = 90, kRowH = 44;
+constexpr float kRowsY = 90, kRowH = 40;
 
 // One row: its name's text key and the record field of its value, or the fixed text it shows.
 struct Row {

@@ -88,6 +88,7 @@ ElemList dressPopup(ui::Control* frame, float w, float h, const char* titleKey, 
     frame->setLayer(ui::Layer::Top);
     if (ui::Control* title = elems["title"]) title->setTitle(Localize_cns(titleKey));
     if (ui::Control* back = elems["return"]) ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, onClose, owner);
+    if (ui::Control* caption = elems["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE"));
     ui_util::SubscribeEvent(frame, ui::UiEvent::ModalScreen, onClose, owner);
     return elems;
 }
