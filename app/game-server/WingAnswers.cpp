@@ -39,7 +39,8 @@ struct Wing {
         if (info.skillList.size() > kWingCommonSlots || info.advancedSkillList.size() > kWingAdvancedSlots)
             return "more skill slots than the wing has";
         if (info.skillSlot < 0 || info.skillSlot > static_cast<int32_t>(kWingAdvancedSlots)) return "skillSlot outside 0 to 6";
-        if (info.level < 1 || info.level > kMaxLevel) return "level outside 1 to " + std::to_string(kMaxLevel);
+        // Without a data folder a role starts with no wing at all: level 0, not active.
+        if (info.level < 0 || info.level > kMaxLevel) return "level outside 0 to " + std::to_string(kMaxLevel);
         return failures < 0 ? "failures below 0" : "";
     }
 };

@@ -1,6 +1,7 @@
 #include "game/ui/Wing/WingsFrame.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
@@ -207,8 +208,6 @@ WindowDesc WingsFrame::describe() {
 }
 
 // ---- life
-
-void WingsFrame::init(Args&) {}
 
 void WingsFrame::destory() {
     releaseActors();

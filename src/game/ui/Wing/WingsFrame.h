@@ -28,7 +28,6 @@ public:
     static constexpr double kSlideMs = 1000;
     static constexpr int kWearVipLevel = 3;
 
-    void init(Args& args);
     void destory();
     void onLoad() override;
     void onUnLoad() override;
