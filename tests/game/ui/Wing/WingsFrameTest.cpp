@@ -41,6 +41,10 @@ TEST_F(WingsFrameTest, TheHubShowsTheHeroWearingTheWornLookWithGradeSkillsEnergy
     EXPECT_TRUE(showsTexts(control("WingsFrame/rules"), {Localize_cns("WING_RULE_3")}));
     EXPECT_TRUE(shown("WingsFrame/wearBtn"));
     EXPECT_EQ(title("WingsFrame/wearBtn"), Localize_cns("CANCEL_FOLLOW_HERO"));
+    // The tab starts on the common row.
+    EXPECT_TRUE(dynamic_cast<ui::CheckBox*>(control("WingsFrame/commonTab"))->isChecked());
+    EXPECT_TRUE(shown("WingsFrame/commonRow"));
+    EXPECT_FALSE(shown("WingsFrame/advancedRow"));
 }
 
 TEST_F(WingsFrameTest, TheAdvancedRowLocksSlotsPastTheNextAndPlaysTheEffectOnIt) {
@@ -308,12 +312,16 @@ TEST_F(WingsFrameTest, SlidesWrapRoundThreeLooksOverASecond) {
     EXPECT_EQ(wingIn("WingsFrame/centreView"), "90057");
     EXPECT_EQ(hub()->fairyDir, 0);
 
-    // From the first, the other arrow goes back to the last, facing the other way.
+    // From the first, the other arrow goes back to the last, facing the other way: the selected
+    // look leaves to the right while the previous one comes in from the left.
     ASSERT_TRUE(tap("WingsFrame/nextFairyInLeft"));
+    frames(10, 50);
+    EXPECT_GT(control("WingsFrame/fairyInRightFrame")->x(), 180);
+    EXPECT_LT(control("WingsFrame/fairyInLeftFrame")->x(), 180);
     EXPECT_EQ(hub()->selectedModel(), 90059);
     EXPECT_EQ(wingIn("WingsFrame/fairyInLeftFrame_view"), "90059");
     EXPECT_EQ(wingIn("WingsFrame/fairyInRightFrame_view"), "90057");
-    frames(21, 50);
+    frames(11, 50);
     EXPECT_EQ(wingIn("WingsFrame/centreView"), "90059");
     EXPECT_EQ(hub()->fairyDir, 2);
     ASSERT_TRUE(tap("WingsFrame/nextFairyInLeft"));
@@ -371,10 +379,21 @@ TEST_F(WingsFrameTest, TheWearButtonAsksForTheWantedStateOfTheSelectedLook) {
 }
 
 TEST_F(WingsFrameTest, ALookAboveTheWingsLevelShowsItsLockInsteadOfTheWearButton) {
-    openHub(with(record(), Value::record({{"level", 0}, {"unlockModelList", Value::table()}})));
-    EXPECT_TRUE(shown("WingsFrame/lockPanel"));
-    EXPECT_EQ(title("WingsFrame/lockText"), "1阶解锁");
-    EXPECT_FALSE(shown("WingsFrame/wearBtn"));
+    // The fallback look of an empty list unlocks at level 1.
+    struct Case {
+        int64_t level;
+        bool locked;
+    } cases[] = {{0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        openHub(with(record(), Value::record({{"level", c.level}, {"unlockModelList", Value::table()}})));
+        EXPECT_EQ(shown("WingsFrame/lockPanel"), c.locked);
+        if (c.locked) {
+            EXPECT_EQ(title("WingsFrame/lockText"), "1阶解锁");
+        }
+        EXPECT_EQ(shown("WingsFrame/wearBtn"), !c.locked);
+        hub()->hideWnd();
+    }
 }
 
 TEST_F(WingsFrameTest, TheUnlockButtonUsesTheFirstStackForTheWholeCount) {
