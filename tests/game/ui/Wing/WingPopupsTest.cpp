@@ -96,6 +96,7 @@ TEST_F(UnLockWingFrameTest, TheCloseButtonSlidesTheScreenOut) {
     frames(5, 50);
     EXPECT_FALSE(screen()->isVisible());
     EXPECT_FALSE(hub()->isVisible());
+    EXPECT_EQ(wingIn("UnLockWingFrame/showcaseView"), "") << "the showcase is released at the hide";
 }
 
 // ---- the blessing look
@@ -132,6 +133,9 @@ TEST_F(SpecialPrizeFrameTest, TheUnlockedLookIsAnnouncedSelectedInTheHubAndTheWi
     EXPECT_TRUE(tagTips().empty());
     setWing(with(record(), Value::record({{"unlockModelList", looks({90057, 90058, 90060})}})));
     EXPECT_FALSE(prize()->isVisible()) << "closed at once, without the slide";
+    auto* view = dynamic_cast<ui::ActorViewer*>(prize()->getRootFrame()->findDescendant("actorView"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->actor(), nullptr) << "its model released";
     EXPECT_EQ(tagTips(), (std::vector<std::string>{Localize_cns("UNLOCK_CURRENT_MODEL"),
                                                    Localize_cns("UNLOCK_SKILL_NO_DEATH"),
                                                    Localize_cns("GOT_ADDITIONAL_PROPERTY")}));
@@ -177,7 +181,12 @@ TEST_F(WingPropertyFrameTest, TheBlessingLookAddsHalfAgainToEachBaseValue) {
             EXPECT_EQ(title(std::string("WingPropertyFrame/value_") + key), c.values[i++]) << key;
         EXPECT_EQ(title("WingPropertyFrame/value_HUOXISHANGHAIJIACHENG"), "10%");
         EXPECT_EQ(title("WingPropertyFrame/value_HUOXIKANGXING"), "25");
-        if (c.blessed) snapshotIfRequested("Wing_WingPropertyFrame_blessed");
+        if (c.blessed) {
+            snapshotIfRequested("Wing_WingPropertyFrame_blessed");
+            // A change while shown is read at once.
+            setWing(with(record(), Value::record({{"strength", 20}, {"unlockModelList", looks({90060})}})));
+            EXPECT_EQ(title("WingPropertyFrame/value_LILIANG"), "20(+30)");
+        }
         ASSERT_TRUE(tap("WingPropertyFrame/return"));
         frames(5, 50);
         EXPECT_FALSE(window("WingPropertyFrame")->isVisible());
@@ -205,6 +214,7 @@ TEST_F(WingsPreviewFrameTest, TheFirstShowPreviewsLevelOneWithNoButtonPressed) {
     EXPECT_EQ(title("WingsPreviewFrame/stateLine"), Localize_cns("YI_JIE_SUO"));
     EXPECT_EQ(wingIn("WingsPreviewFrame/actorView"), "90057");
     for (int level : {3, 6, 9}) EXPECT_EQ(buttonImage(level), "anNiu7_default") << level;
+    EXPECT_EQ(control("WingsPreviewFrame/levelPanel")->children().size(), 3u) << "one button a level";
 }
 
 TEST_F(WingsPreviewFrameTest, EachLevelShowsItsModelAndWhetherItIsReached) {
