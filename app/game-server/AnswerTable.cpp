@@ -9,6 +9,7 @@
     X("items", itemAnswers)            \
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
+    X("wing", wingAnswers)             \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)
 

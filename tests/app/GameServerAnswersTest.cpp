@@ -24,6 +24,8 @@
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PetWire.h"
+#include "game/logic/messages/WingWire.h"
+#include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 
@@ -64,6 +66,8 @@ struct Player {
     std::vector<ItemStoreBody> bag;
     PetListBody pets;
     std::vector<CampaignArrayBody> formation;
+    std::vector<HeroSaveRecordField> wingFailures;
+    WingInfoBody wing;
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -144,13 +148,16 @@ protected:
         p.hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
         p.activities = p.expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);
         p.createTime = p.expect<EnterGameAnswerBody>(opCodes::G2C_ENTER_GAME).roleCreateTime;
-        // The bag's stores, then the pets and the formations close the entry.
+        // The bag's stores, the pets and the formations, the wing's failures and its record.
         while (true) {
             auto [id, frame] = p.game->next();
             if (id == opCodes::G2C_ITEM_STORE) p.bag.push_back(bodyOf<ItemStoreBody>(frame));
             else if (id == opCodes::G2C_PET_LIST) p.pets = bodyOf<PetListBody>(frame);
-            else if (id == opCodes::G2C_CAMPAIGN_ARRAY) {
-                p.formation.push_back(bodyOf<CampaignArrayBody>(frame));
+            else if (id == opCodes::G2C_CAMPAIGN_ARRAY) p.formation.push_back(bodyOf<CampaignArrayBody>(frame));
+            else if (id == opCodes::G2C_HERO_INFO_UPDATE) p.wingFailures = bodyOf<HeroInfoUpdateBody>(frame).saveRecords;
+            else if (id == opCodes::G2C_WING_INFO) {
+                // The wing's record closes the entry.
+                p.wing = bodyOf<WingInfoBody>(frame);
                 break;
             } else {
                 ADD_FAILURE() << "message " << id << " at the entry";
@@ -430,6 +437,40 @@ TEST_F(GameServerAnswersTest, ASamplePlayersCardAndDetailsComeByNameOrId) {
     EXPECT_TRUE(logged("no player \"Nobody\""));
     EXPECT_TRUE(logged("no player 7"));
     EXPECT_TRUE(logged("checkType 9 asks for nothing"));
+}
+
+TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {
+    Player p = enter("Ana");
+    EXPECT_EQ(p.wing.isActive, 1);
+    EXPECT_EQ(p.wing.level, 3);
+    EXPECT_EQ(p.wing.unlockModelList, (std::vector<int32_t>{90057, 90058}));
+    ASSERT_EQ(p.wingFailures.size(), 1u);
+    EXPECT_EQ(p.wingFailures[0].key, opSaveRecordKey::wingFaileCount);
+    EXPECT_EQ(p.wingFailures[0].values, (std::vector<int32_t>{2}));
+    ASSERT_NE(itemOf(p.bag, 8), nullptr) << "the activation item";
+
+    // Level 3 holds 100 at 20 a failure: three more fail, the next raises the level and empties the bar.
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_DEVELOP, WingDevelopBody{{{6, 3}}}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.removed.size(), 1u);
+    EXPECT_EQ(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).saveRecords[0].values, (std::vector<int32_t>{5}));
+    EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).level, 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_DEVELOP, WingDevelopBody{{{7, 1}}}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).saveRecords[0].values, (std::vector<int32_t>{0}));
+    EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).level, 4);
+
+    // Wearing: an owned look is worn; one not owned is refused and sends nothing.
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SET_STATE, WingSetStateBody{opWingState::On, 90057}));
+    WingInfoBody worn = p.expect<WingInfoBody>(opCodes::G2C_WING_INFO);
+    EXPECT_EQ(worn.currentModel, 90057);
+    EXPECT_EQ(worn.state, opWingState::On);
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SET_STATE, WingSetStateBody{opWingState::On, 90060}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("look 90060 is not unlocked"));
+    // An active wing is not activated again.
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_ACTIVE, EmptyBody{}));
+    nextAnswerIsThePotion(p, 48);
 }
 
 TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPartner) {

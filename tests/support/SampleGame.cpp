@@ -23,6 +23,7 @@ Value hero() {
                           {"status", 0},
                           {"faction", 0},
                           {"VIP_level", 0},
+                          {"body", 18000},
                           {"saveRecord", Value::table()}});
 }
 

@@ -61,6 +61,8 @@ inline constexpr int recruitWipe = 30;
 inline constexpr int RecruitBateFreeCount = 31;
 inline constexpr int RecruitTime = 32;
 inline constexpr int quickRecruitList = 33;
+// The wing's failed feedings at its present level, which fill its bless bar.
+inline constexpr int wingFaileCount = 40;
 }  // namespace opSaveRecordKey
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.

@@ -25,6 +25,7 @@
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
+#include "game/logic/messages/WingMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -109,6 +110,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerHudRequests,
         &registerActorMessages,
         &registerWingFightMessages,
+        &registerWingMessages,
         &registerFightMessages,
         &registerPetMessages,
         &registerPetActiveMessages,
@@ -196,6 +198,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"moneyIconConfig", "data/config/Item/MoneyIconConfig.csv"},
         {"RoleHonorConfig", "data/config/Hero/RoleHonorConfig.csv"},
         {"SpiritSkillConfig", "data/config/Wing/SpiritSkillConfig.csv"},
+        {"WingExpConfig", "data/config/Wing/WingExpConfig.csv"},
+        {"WingImageUnlockConfig", "data/config/Wing/WingImageUnlockConfig.csv"},
         {"SkillConfig", "data/config/Skill/SkillConfig.csv"},
         {"SkillInfoConfig", "data/config/Skill/SkillInfoConfig.csv"},
         {"EquipAddStarConfig", "data/config/Item/EquipAddStarConfig.csv"},

@@ -78,6 +78,10 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_CHANNEL_GET_VOICE, 11, 3)          \
     X(C2G_CHANNEL_RECARD_SEND, 11, 4)        \
     X(C2G_CHANNEL_VOICE, 11, 5)              \
+    X(C2G_WING_DEVELOP, 17, 0)               \
+    X(C2G_WING_SET_STATE, 17, 1)             \
+    X(C2G_WING_ACTIVE, 17, 2)                \
+    X(G2C_WING_INFO, 17, 3)                  \
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \

@@ -56,6 +56,8 @@
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
+#include "game/ui/Wing/WingsFrame.h"
+#include "game/logic/systems/WingSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
@@ -449,6 +451,19 @@ template <class T>
 T& as(BaseWnd& w) {
     return dynamic_cast<T&>(w);
 }
+// The wing of the sample hero: level 3 with two looks, two common skills and one advanced slot open;
+// active, or not yet (for the activation screen, which would hand over to the hub).
+void giveWing(bool active) {
+    Value skills = Value::table(), advanced = Value::table(), looks = Value::table();
+    skills.set(1, 101), skills.set(2, 102);
+    looks.set(90057, true), looks.set(90058, true);
+    WingSystem::getInstance()->setActive(active);
+    WingSystem::getInstance()->setWingInfo(Value::record({{"isActive", active ? 1 : 0}, {"level", 3}, {"currentModel", 90058},
+                                                          {"state", 1}, {"skillList", skills}, {"advancedSkillList", advanced},
+                                                          {"skillSlot", 1}, {"unlockModelList", looks}, {"strength", 10},
+                                                          {"intellect", 7}, {"agility", 5}, {"power", 4}}));
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -567,6 +582,12 @@ const std::map<std::string, Sample> kSamples = {
                             {"fazhenInfo", Value::list({Value::list({1, 1, 3}), Value::list({2, 2, 3})})}}),
              false, 0);
      }}},
+    // The wing windows over the sample hero's wing; the hub grows out of the second menu's button.
+    {"UnLockWingFrame", {[](RegistryTest&) { giveWing(false); }, {}}},
+    {"WingsFrame", {[](RegistryTest&) { giveWing(true); }, [](RegistryTest&, BaseWnd& w) { as<WingsFrame>(w).SHOW_Action(); }}},
+    {"WingPropertyFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    {"WingsPreviewFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    {"SpecialPrizeFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -4,6 +4,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/WingFightMessages.h"
+#include "game/logic/messages/WingMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -11,10 +12,31 @@
 namespace rpg {
 
 Value SpiritSkillConfig(const Value& skillId) { return GetDataRow("SpiritSkillConfig", skillId); }
+Value WingExpConfig(int64_t level) { return GetDataRow("WingExpConfig", level); }
+Value WingImageUnlockConfig(int64_t model) { return GetDataRow("WingImageUnlockConfig", model); }
+
+namespace {
+
+// Slots 1 to n of a record, 0 standing for an empty slot.
+Value slotList(const std::vector<int32_t>& ids) {
+    Value list = Value::table();
+    for (size_t i = 0; i < ids.size(); ++i) list.set(static_cast<int64_t>(i + 1), ids[i]);
+    return list;
+}
+
+// An id-keyed set of a record (unlocked skills and looks).
+Value idSet(const std::vector<int32_t>& ids) {
+    Value set = Value::table();
+    for (int32_t id : ids) set.set(static_cast<int64_t>(id), true);
+    return set;
+}
+
+}  // namespace
 
 void WingSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_FIGHT_FUNNAL_POINT, &WingSystem::onFunnalPoint, this);
     onGameAnswer(opCodes::G2C_FIGHT_SPIRIT_CD, &WingSystem::onSpiritCD, this);
+    onGameAnswer(opCodes::G2C_WING_INFO, &WingSystem::onWingInfo, this);
 }
 
 void WingSystem::clearState() {
@@ -30,6 +52,40 @@ void WingSystem::setActive(bool active) {
 
 void WingSystem::setWingInfo(const Value& record) {
     wingInfo_ = record.isTable() ? record : Value::table();
+    FireEvent(EventDefine::WING_UPDATE);
+}
+
+bool WingSystem::isModelUnLock(int64_t model) const {
+    const Value models = wingInfo_["unlockModelList"];
+    return models.isTable() && models.get(model).truthy();
+}
+
+void WingSystem::onWingInfo(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_WING_INFO>(message);
+    if (!m) return;
+    const char* bad = m->skillList.size() > kWingCommonSlots           ? "skillList"
+                      : m->advancedSkillList.size() > kWingAdvancedSlots ? "advancedSkillList"
+                      : m->skillSlot < 0 || m->skillSlot > static_cast<int32_t>(kWingAdvancedSlots) ? "skillSlot"
+                      : m->level < 0                                     ? "level"
+                                                                         : nullptr;
+    if (bad) {
+        Log::Error("G2C_WING_INFO %s out of range, dropped", bad);
+        return;
+    }
+    active_ = m->isActive != 0;
+    wingInfo_ = Value::record({{"isActive", static_cast<int64_t>(m->isActive)},
+                               {"level", m->level},
+                               {"currentModel", m->currentModel},
+                               {"state", m->state},
+                               {"skillList", slotList(m->skillList)},
+                               {"advancedSkillList", slotList(m->advancedSkillList)},
+                               {"skillSlot", m->skillSlot},
+                               {"unlockSkillList", idSet(m->unlockSkillList)},
+                               {"unlockModelList", idSet(m->unlockModelList)},
+                               {"strength", m->strength},
+                               {"intellect", m->intellect},
+                               {"agility", m->agility},
+                               {"power", m->power}});
     FireEvent(EventDefine::WING_UPDATE);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/Value.h"
@@ -18,6 +20,28 @@ inline constexpr int base = 1;
 inline constexpr int normal = 2;
 inline constexpr int senior = 3;
 }  // namespace opWingSkillType
+
+// How a wing look is unlocked (WingImageUnlockConfig `unLockType`): by the wing's level, or by
+// using an item.
+namespace opWingUnlockType {
+inline constexpr int level = 1;
+inline constexpr int item = 2;
+}  // namespace opWingUnlockType
+
+// The wing's fixed settings: its highest level, and the activation item's entry and the count needed.
+namespace opWingConfig {
+inline constexpr int MaxLevel = 10;
+inline constexpr std::array<int64_t, 2> ActiveItemList = {10002, 1};
+}  // namespace opWingConfig
+
+// What one failed feeding adds to the bless bar, by bands of wing levels: first level, last level
+// (both included) and the value.
+inline constexpr std::array<std::array<int64_t, 3>, 3> opWingFaileBlessValue = {{{1, 3, 20}, {4, 7, 10}, {8, 10, 5}}};
+
+// The wing's tables: the level row (`energy`, `bless`, `material`, `model`) and a look's unlock row
+// (`model`, `unLockType`, `condition`); nil without a row.
+Value WingExpConfig(int64_t level);
+Value WingImageUnlockConfig(int64_t model);
 
 // The hero's wings: whether they are active, the wing record (common and advanced skill slots) and
 // the wing skills' templates (SpiritSkillConfig). In a battle it reads the server's answers to wing
@@ -42,6 +66,15 @@ public:
     bool canWingFight() const;
     // The server's wing record (tests set it directly); fires WING_UPDATE.
     void setWingInfo(const Value& record);
+
+    // Whether the wing owns the look of that model id: the record's `unlockModelList` holds it (the
+    // server adds a level's look there once the wing reaches the level).
+    bool isModelUnLock(int64_t model) const;
+
+    // The wing record answer: the record and whether the wing is active change together, then
+    // WING_UPDATE fires once. A body with more slots than the wing has, or an opened-slot count
+    // outside 0 to 6, is dropped with an error line naming the field.
+    void onWingInfo(NetDispatcher* dispatch, MessageBase* message);
 
     // A field of the skill's SpiritSkillConfig row, nil without the row or the field.
     Value getSkillRefProperty(const Value& skillId, const std::string& field) const;

@@ -172,13 +172,11 @@ TEST_F(SecondMenuTest, ButtonsOpenTheirScreens) {
              EXPECT_EQ(bag->frameAction->origin(), control("SecondMenuFrame/beiBao_btn"));
          }},
         {"wing", [] { WingSystem::getInstance()->setActive(false); },
-         [this] { EXPECT_EQ(window<UnLockWingFrame>("UnLockWingFrame")->callCount("onShow"), 1); }},
+         [this] { EXPECT_TRUE(window<UnLockWingFrame>("UnLockWingFrame")->isVisible()); }},
         {"wing", [] { WingSystem::getInstance()->setActive(true); },
          [this] {
-             auto* wings = window<WingsFrame>("WingsFrame");
-             EXPECT_EQ(wings->callCount("SHOW_Action"), 1);
-             ASSERT_FALSE(wings->calls().empty());
-             EXPECT_EQ(wings->calls().front().name, "onLoad") << "loaded before its show action";
+             EXPECT_TRUE(window<WingsFrame>("WingsFrame")->isVisible());
+             EXPECT_FALSE(window<UnLockWingFrame>("UnLockWingFrame")->isVisible());
          }},
         {"welfar", nullptr, [this] { EXPECT_TRUE(window<WelfareGetFrame>("WelfareGetFrame")->isVisible()); }},
     };

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "game/logic/messages/ItemWire.h"
+#include "launch/framework/net/MessageFields.h"
+
+namespace rpg {
+
+// Bodies of the wing's requests and of its record answer as plain records: the client's message
+// classes take their fields from them, and the local game server writes the same records.
+
+// The hero's whole wing record (G2C_WING_INFO): whether it is active, its level, the look last set
+// and whether it is worn (`state`, opWingState), the four common and six advanced skill slots (0 for
+// an empty slot), the advanced slots opened, the unlocked skills and looks, and its four attributes.
+struct WingInfoBody {
+    uint8_t isActive = 0;
+    int32_t level = 0;
+    int32_t currentModel = 0;
+    int32_t state = 0;
+    std::vector<int32_t> skillList;
+    std::vector<int32_t> advancedSkillList;
+    int32_t skillSlot = 0;
+    std::vector<int32_t> unlockSkillList;
+    std::vector<int32_t> unlockModelList;
+    double strength = 0;
+    double intellect = 0;
+    double agility = 0;
+    double power = 0;
+    template <class V>
+    void fields(V& v) {
+        v("isActive", isActive);
+        v("level", level);
+        v("currentModel", currentModel);
+        v("state", state);
+        v("skillList", skillList);
+        v("advancedSkillList", advancedSkillList);
+        v("skillSlot", skillSlot);
+        v("unlockSkillList", unlockSkillList);
+        v("unlockModelList", unlockModelList);
+        v("strength", strength);
+        v("intellect", intellect);
+        v("agility", agility);
+        v("power", power);
+    }
+};
+
+// Feeds the wing the listed stacks (C2G_WING_DEVELOP): each the stack's unique id and how many of it.
+struct WingDevelopBody {
+    std::vector<ItemUseBody> itemList;
+    template <class V>
+    void fields(V& v) {
+        v("itemList", itemList);
+    }
+};
+
+// Wears (`state` On) the look `modelId`, or takes the wing off (Off) (C2G_WING_SET_STATE).
+struct WingSetStateBody {
+    int32_t state = 0;
+    int32_t modelId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("state", state);
+        v("modelId", modelId);
+    }
+};
+
+// The most slots a record can hold: four common skills and six advanced ones.
+inline constexpr size_t kWingCommonSlots = 4;
+inline constexpr size_t kWingAdvancedSlots = 6;
+
+}  // namespace rpg
