@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/LazyRows.h"
 
 namespace rpg::ui {
 
@@ -129,6 +131,14 @@ public:
     void setTouchMoveEnable(bool on) { touchMove_ = on; }
     bool touchMoveEnabled() const { return touchMove_; }
 
+    // Turns the area into a long list whose rows are made only near the view (see LazyRows); a
+    // second call replaces the hooks and releases the rows made so far.
+    LazyRows& setLazyRows(LazyRowHooks hooks);
+    LazyRows* lazyRows() const { return lazy_.get(); }
+    Control* makeRowNamed(std::string_view name) override;
+    void onChildRemoved(Control* child) override;
+    void onSizeChanged() override;
+
 protected:
     Point clampScroll(Point p) const;
     virtual void onScrollEnded() {}
@@ -142,6 +152,7 @@ private:
     Point from_, to_;
     int64_t elapsed_ = 0, duration_ = 0;
     bool animating_ = false;
+    std::unique_ptr<LazyRows> lazy_;
 };
 
 // A list box: its items are child controls stacked from the top with the row spacing between them.
