@@ -17,8 +17,9 @@ constexpr float kKeepMargin = 2;
 
 LazyRows::LazyRows(ScrollArea& area, LazyRowHooks hooks) : area_(area), hooks_(std::move(hooks)) {}
 
-void LazyRows::setGrid(Point origin, float pitchX, float pitchY, int columns) {
+void LazyRows::setGrid(Point origin, float pitchX, float pitchY, int columns, float endSpace) {
     origin_ = origin;
+    endSpace_ = endSpace;
     pitchX_ = pitchX;
     pitchY_ = pitchY > 0 ? pitchY : 1;
     columns_ = std::max(1, columns);
@@ -27,9 +28,15 @@ void LazyRows::setGrid(Point origin, float pitchX, float pitchY, int columns) {
 
 void LazyRows::setCount(int count) {
     count_ = std::max(0, count);
-    if (gapAfter_ > count_) gapAfter_ = 0, gap_ = 0;
     for (auto& [index, made] : rows_) made.stale = true;
-    relayout();
+    if (gapAfter_ > count_) {
+        gapAfter_ = 0, gap_ = 0;
+        return relayout();
+    }
+    // The rows made keep their places (a row sliding in goes on sliding); only the content and
+    // the rows near the view change.
+    area_.setContentSize(std::max(area_.contentSize().w, area_.width()), contentHeight());
+    update();
 }
 
 void LazyRows::refresh() {
@@ -69,7 +76,7 @@ Point LazyRows::itemPos(int index) const {
 
 float LazyRows::contentHeight() const {
     const int gridRows = (count_ + columns_ - 1) / columns_;
-    return std::max(area_.height(), rowTop(gridRows));
+    return gridRows > 0 ? rowTop(gridRows) + endSpace_ : 0;
 }
 
 void LazyRows::place(int index, Control* row) const {

@@ -42,7 +42,9 @@ public:
     LazyRows(const LazyRows&) = delete;
     LazyRows& operator=(const LazyRows&) = delete;
 
-    void setGrid(Point origin, float pitchX, float pitchY, int columns = 1);
+    // Items stand from `origin`, one grid row every `pitchY`, `columns` to a row `pitchX` apart.
+    // The content ends `endSpace` below the last grid row's pitch (an empty list has none).
+    void setGrid(Point origin, float pitchX, float pitchY, int columns = 1, float endSpace = 0);
     // The number of items. Every row made is refilled when next in view (as by refresh()).
     void setCount(int count);
     int count() const { return count_; }
@@ -65,7 +67,7 @@ public:
     int madeCount() const { return static_cast<int>(rows_.size()); }
     // Calls `f(index, row)` for every made row, in item order.
     void forEachMade(const std::function<void(int, Control*)>& f) const;
-    // The content height the items take (at least the area's).
+    // The content height the items take.
     float contentHeight() const;
     // Releases every made row.
     void releaseAll();
@@ -86,7 +88,7 @@ private:
     ScrollArea& area_;
     LazyRowHooks hooks_;
     Point origin_;
-    float pitchX_ = 0, pitchY_ = 0;
+    float pitchX_ = 0, pitchY_ = 0, endSpace_ = 0;
     int columns_ = 1;
     int count_ = 0;
     int gapAfter_ = 0;  // item index, 0 for none

@@ -292,6 +292,15 @@ void ListBox::layoutItems() {
     setContentSize(std::max(w, width()), y);
 }
 
+size_t ListBox::itemCount() const {
+    return lazyRows() ? static_cast<size_t>(lazyRows()->count()) : items_.size();
+}
+
+Control* ListBox::item(size_t index) const {
+    if (LazyRows* rows = lazyRows()) return index < itemCount() ? rows->ensure(static_cast<int>(index) + 1) : nullptr;
+    return index < items_.size() ? items_[index] : nullptr;
+}
+
 void ListBox::onChildRemoved(Control* child) {
     ScrollArea::onChildRemoved(child);
     auto it = std::find(items_.begin(), items_.end(), child);

@@ -162,8 +162,9 @@ public:
     void addItem(Control* row);
     // Releases every item.
     void removeAllItems();
-    size_t itemCount() const { return items_.size(); }
-    Control* item(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+    // A long list's items (setLazyRows) count as its items too: item(index) makes its row.
+    size_t itemCount() const;
+    Control* item(size_t index) const;
     void setRowSpacing(float spacing);
     float rowSpacing() const { return spacing_; }
     void scrollToFirstRow() { scrollTo(0, 0); }

@@ -110,7 +110,7 @@ TEST_F(LazyRowsTest, RefreshAndCountChangeRefillOnlyWhatIsNearTheView) {
     rows->setCount(4);
     EXPECT_TRUE(area->findChild("item4")->isVisible());
     EXPECT_FALSE(area->findChild("item5")->isVisible());
-    EXPECT_EQ(area->contentSize().h, 300) << "at least the view";
+    EXPECT_EQ(area->contentSize().h, 200);
     rows->setCount(10);
     EXPECT_TRUE(area->findChild("item5")->isVisible());
 }

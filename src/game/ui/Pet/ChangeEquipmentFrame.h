@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -98,7 +99,7 @@ public:
 private:
     void refreshFrame();
     void buildRows(const Value& pet);
-    void makeRow(int i);
+    ui::Control* makeRow(int i);
     void fillRow(int i, const Row& row);
     void setRowButton(int i, bool worn);
     void playEmptyScene();
@@ -119,6 +120,9 @@ private:
     FrameExplodeAction* showAction_ = nullptr;
     MoveAction* sceneSlide_ = nullptr;
     std::vector<MoveAction*> rowSlides_;
+    // Rows up to this one are revealed (all of them when no reveal runs).
+    int revealed_ = INT_MAX;
+    bool refreshing_ = false;
     ObjectRef sceneActor_;
     PetHalos halos_;
     // The plan waiting for the player's yes.

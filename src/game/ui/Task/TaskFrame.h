@@ -47,6 +47,13 @@ public:
     // The row whose panel is open (0: none).
     int curWindowIndex = 0;
     Value taskList;
+    // The names of the listed rows, one a task ("taskItem1" ...), read without keeping a string a row.
+    struct RowNames {
+        int count = 0;
+        size_t size() const { return static_cast<size_t>(count); }
+        bool empty() const { return count == 0; }
+        std::string operator[](size_t i) const { return rowName(static_cast<int>(i) + 1); }
+    } curWindowList;
     // Per row window: its position `index` and its `link` list.
     std::map<std::string, Value> controlDataTable;
     std::map<int, MoveAction*> showAction1;
@@ -60,7 +67,6 @@ private:
     void fillRow(int position, ui::Control* row);
     void dropRow(int position);
     ui::LazyRows* rows() const;
-    int rowCount() const;
     void refreshItemWindow(int position, const Value& entry);
     void refreshNorItemWindow(int position, const Value& entry);
     void refreshTaskWindow();
