@@ -293,6 +293,7 @@ void ChangeEquipmentFrame::buildRows(const Value& pet) {
                         .entry = item->getEntryId(),
                         .need = levelNeed(*item),
                         .quality = item->getQuality(),
+                        .score = item->getProperty("equip_score").toNumber(),
                         .item = item->shared_from_this()});
     };
     for (Item* item : ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList())
@@ -305,8 +306,7 @@ void ChangeEquipmentFrame::buildRows(const Value& pet) {
     }
     std::ranges::sort(rows, [](const Row& a, const Row& b) {
         if (a.quality != b.quality) return a.quality > b.quality;
-        const double sa = a.item->getProperty("equip_score").toNumber(), sb = b.item->getProperty("equip_score").toNumber();
-        if (sa != sb) return sa > sb;
+        if (a.score != b.score) return a.score > b.score;
         return a.id < b.id;
     });
 }

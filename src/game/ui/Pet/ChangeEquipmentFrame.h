@@ -71,6 +71,7 @@ public:
         int64_t entry = 0;
         int64_t need = 1;  // the pet level it needs (its enhance level)
         int64_t quality = 0;
+        double score = 0;  // read once for the order
         std::shared_ptr<Item> item;
     };
     struct PendingWear {
