@@ -224,7 +224,8 @@ ui::Control* ChangeEquipmentFrame::getWindowByInfo(const Value& info) const {
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].entry == info.get("entryID").toInteger() && rows[i].quality == info.get("quality").toInteger()) {
             // The row may stand far out of view.
-            if (auto* list = mElemList.get<ui::ScrollArea>("listWnd"); list && list->lazyRows())
+            auto* list = mElemList.contains("listWnd") ? elem<ui::ScrollArea>("listWnd") : nullptr;
+            if (list && list->lazyRows())
                 list->lazyRows()->ensure(static_cast<int>(i) + 1);
             return mElemList[rowPart(static_cast<int>(i) + 1, "btn")];
         }

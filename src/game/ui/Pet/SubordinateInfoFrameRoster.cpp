@@ -131,7 +131,8 @@ void SubordinateInfoFrame::setUpGrid() {
 }
 
 ui::LazyRows* SubordinateInfoFrame::grid() const {
-    auto* scroll = mElemList.get<ui::ScrollArea>("scrollView");
+    // The guide asks for a cell also while the window is not loaded.
+    auto* scroll = mElemList.contains("scrollView") ? elem<ui::ScrollArea>("scrollView") : nullptr;
     return scroll ? scroll->lazyRows() : nullptr;
 }
 

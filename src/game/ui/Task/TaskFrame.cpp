@@ -192,7 +192,7 @@ void TaskFrame::onDialogTranslateWord(const Value& args) {
 // ---- refresh
 
 ui::LazyRows* TaskFrame::rows() const {
-    auto* scroll = mElemList.get<ui::ScrollArea>("taskScroll");
+    auto* scroll = elem<ui::ScrollArea>("taskScroll");
     return scroll ? scroll->lazyRows() : nullptr;
 }
 
