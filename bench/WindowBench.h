@@ -1,9 +1,11 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
+#include "engine/ui/Widgets.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -53,6 +55,40 @@ public:
             state.ResumeTiming();
         }
         state.counters["close_ms"] = benchmark::Counter(closeMs, benchmark::Counter::kAvgIterations);
+    }
+
+    // Times the close of a shown window, iteration after iteration: its hide, its unload and the
+    // 16 ms frame that frees its controls are timed; `open` (and the frames letting its opening
+    // settle) is not.
+    template <class State, class Open>
+    void timeCloses(State& state, BaseWnd* window, Open open) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            open();
+            frames(5, 20);
+            state.ResumeTiming();
+            window->hideWnd();
+            window->unLoadWnd();
+            frames(1, 16);
+        }
+    }
+
+    // Times one 16 ms frame of a list scrolled by a finger's step of `step` points (the list
+    // turns back at either end).
+    template <class State>
+    void timeScrollFrames(State& state, ui::ScrollArea* area, float step = 40) {
+        if (!area) {
+            state.SkipWithError("no scroll area");
+            return;
+        }
+        float dir = 1;
+        for (auto _ : state) {
+            const float end = std::max(0.0f, area->contentSize().h - area->height());
+            float y = area->scrollPos().y + dir * step;
+            if (y > end || y < 0) dir = -dir, y = area->scrollPos().y + dir * step;
+            area->scrollTo(0, y);
+            frames(1, 16);
+        }
     }
 };
 

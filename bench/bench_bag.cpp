@@ -1,7 +1,9 @@
-// The bag pages in a running client (WindowBench), with 100 and 1,000 items in the page's store:
+// The bag pages in a running client (WindowBench), with 100, 1,000 and 10,000 items in the page's
+// store:
 // the first fill of a new page (rows made and filled), the in-place refresh of the props page after
 // one ITEM_UPDATE, the full refresh of the equipment page after one ITEM_UPDATE, and a tab switch
-// (the bag window's props tab, then its equipment tab).
+// (the bag window's props tab, then its equipment tab); one frame of a page scrolled by a finger,
+// and a page's close.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -60,7 +62,7 @@ void BM_BagPageFirstFill(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BagPageFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BagPageFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A shown, settled page of n items, then one ITEM_UPDATE of the item `changed(turn)` per iteration.
 template <class Page>
@@ -80,7 +82,7 @@ void BM_BagPageInPlaceRefresh(benchmark::State& state) {
         return Value::record({{"id", 2}, {"entry", 6003}, {"count", 1 + turn % 9}});
     });
 }
-BENCHMARK(BM_BagPageInPlaceRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BagPageInPlaceRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_BagPageFullRefresh(benchmark::State& state) {
     refreshAfterUpdate<rpg::EquipFrame>(state, fillWeapons, rpg::itemRefStore::Equip, [](int turn) {
@@ -88,7 +90,7 @@ void BM_BagPageFullRefresh(benchmark::State& state) {
             {{"id", 2}, {"entry", 5002}, {"count", 1}, {"equip_quality", 103}, {"enhance_level", 1 + turn % 20}});
     });
 }
-BENCHMARK(BM_BagPageFullRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BagPageFullRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The bag window's tabs: from the equipment page to the props page and back, both pages made.
 void BM_BagTabSwitch(benchmark::State& state) {
@@ -108,6 +110,36 @@ void BM_BagTabSwitch(benchmark::State& state) {
     bag->hideWnd();
     client.frames(30, 50);
 }
-BENCHMARK(BM_BagTabSwitch)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BagTabSwitch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One 16 ms frame of a shown, settled props page scrolled by a finger's step.
+void BM_BagPageScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillProps(static_cast<int>(state.range(0)));
+    auto page = std::make_unique<rpg::DaoJuFrame>(nullptr, pageRoot());
+    page->onShow();
+    client.frames(static_cast<int>(state.range(0)) + 6, 50);
+    client.timeScrollFrames(state, page->scrollWidget());
+    page->onHide();
+}
+BENCHMARK(BM_BagPageScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// A shown props page closed: hidden, its controls released with it and freed in the next frame.
+void BM_BagPageClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillProps(static_cast<int>(state.range(0)));
+    rpg::ui::Control* root = pageRoot();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<rpg::DaoJuFrame>(nullptr, root);
+        page->onShow();
+        client.frames(5, 20);
+        state.ResumeTiming();
+        page->onHide();
+        page.reset();
+        client.frames(1, 16);
+    }
+}
+BENCHMARK(BM_BagPageClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

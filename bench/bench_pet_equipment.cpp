@@ -1,6 +1,6 @@
-// The pet equipment window in a running client (WindowBench) with 100 and 1,000 pieces of the
-// slot's type in the bag: the first opening (every row made) and the refresh that an item update
-// brings while the list shows (rows reused).
+// The pet equipment window in a running client (WindowBench) with 100, 1,000 and 10,000 pieces of
+// the slot's type in the bag: the first opening, the refresh that an item update brings while the
+// list shows, one frame of the list scrolled by a finger, and the close.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -53,7 +53,7 @@ void BM_PetEquipmentFirstShow(benchmark::State& state) {
         w->showWnd();
     });
 }
-BENCHMARK(BM_PetEquipmentFirstShow)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetEquipmentFirstShow)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // ITEM_UPDATE while the list shows: candidates gathered and sorted again, every row refilled.
 void BM_PetEquipmentRefresh(benchmark::State& state) {
@@ -65,6 +65,28 @@ void BM_PetEquipmentRefresh(benchmark::State& state) {
     client.frames(5, 20);
     for (auto _ : state) rpg::FireEvent(rpg::EventDefine::ITEM_UPDATE, Value::record({{"store", rpg::itemRefStore::Equip}}));
 }
-BENCHMARK(BM_PetEquipmentRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetEquipmentRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PetEquipmentScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillBag(static_cast<int>(state.range(0)));
+    rpg::ChangeEquipmentFrame* w = equipment(client);
+    w->loadWnd();
+    w->showWnd();
+    client.frames(5, 20);
+    client.timeScrollFrames(state, w->mElemList.get<rpg::ui::ScrollArea>("listWnd"));
+}
+BENCHMARK(BM_PetEquipmentScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PetEquipmentClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillBag(static_cast<int>(state.range(0)));
+    rpg::ChangeEquipmentFrame* w = equipment(client);
+    client.timeCloses(state, w, [w] {
+        w->loadWnd();
+        w->showWnd();
+    });
+}
+BENCHMARK(BM_PetEquipmentClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

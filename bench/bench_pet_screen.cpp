@@ -1,6 +1,7 @@
-// The pet main screen in a running client (WindowBench) with 100 and 1,000 owned pets: ordering the
-// roster, the first opening in list mode (every list cell built), a refreshFrame of the shown screen
-// (cells reused), and the redraw that a PET_UPDATE brings while the grid shows.
+// The pet main screen in a running client (WindowBench) with 100, 1,000 and 10,000 owned pets:
+// ordering the roster, the first opening in list mode (every list cell built), a refreshFrame of the shown screen
+// (cells reused), the redraw that a PET_UPDATE brings while the grid shows, one frame of the grid
+// scrolled by a finger, and the close from the grid.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -39,12 +40,11 @@ void BM_PetScreenOrder(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillPets(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        std::vector<Value> list =
-            rpg::PetSystem::getInstance()->getPetInfoListBySort(&rpg::SubordinateInfoFrame::rosterLess);
+        std::vector<Value> list = rpg::SubordinateInfoFrame::orderedRoster();
         benchmark::DoNotOptimize(list.data());
     }
 }
-BENCHMARK(BM_PetScreenOrder)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetScreenOrder)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // A freshly loaded screen opened and switched to the grid: the refresh builds every cell.
 void BM_PetScreenBuildGrid(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_PetScreenBuildGrid(benchmark::State& state) {
         s->onSwitchBtnClick();
     });
 }
-BENCHMARK(BM_PetScreenBuildGrid)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetScreenBuildGrid)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_PetScreenRefreshFrame(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -68,7 +68,7 @@ void BM_PetScreenRefreshFrame(benchmark::State& state) {
     client.frames(5, 20);
     for (auto _ : state) s->refreshFrame();
 }
-BENCHMARK(BM_PetScreenRefreshFrame)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetScreenRefreshFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // PET_UPDATE while the grid shows: the roster read and ordered again, every cell refilled.
 void BM_PetScreenPetUpdateInList(benchmark::State& state) {
@@ -81,6 +81,31 @@ void BM_PetScreenPetUpdateInList(benchmark::State& state) {
     client.frames(5, 20);
     for (auto _ : state) rpg::FireEvent(rpg::EventDefine::PET_UPDATE);
 }
-BENCHMARK(BM_PetScreenPetUpdateInList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PetScreenPetUpdateInList)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_PetScreenGridScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillPets(static_cast<int>(state.range(0)));
+    rpg::SubordinateInfoFrame* s = screen(client);
+    s->loadWnd();
+    s->showWnd();
+    s->onSwitchBtnClick();
+    client.frames(5, 20);
+    client.timeScrollFrames(state, s->mElemList.get<rpg::ui::ScrollArea>("scrollView"));
+}
+BENCHMARK(BM_PetScreenGridScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The screen closed from the grid: hidden, unloaded and its controls freed.
+void BM_PetScreenGridClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillPets(static_cast<int>(state.range(0)));
+    rpg::SubordinateInfoFrame* s = screen(client);
+    client.timeCloses(state, s, [s] {
+        s->loadWnd();
+        s->showWnd();
+        s->onSwitchBtnClick();
+    });
+}
+BENCHMARK(BM_PetScreenGridClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

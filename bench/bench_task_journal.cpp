@@ -1,7 +1,8 @@
-// The task journal in a running client (WindowBench) with 100 and 1,000 tasks: the first refresh
-// of a loaded journal (every row made), and a refresh of the shown journal (rows refilled), each
-// with its trace and reward lines and the layout; and the refresh with every displayer read after
-// it, as a renderer reads them, so a layout the displayers put off until then is counted.
+// The task journal in a running client (WindowBench) with 100, 1,000 and 10,000 tasks: the first
+// refresh of a loaded journal, a refresh of the shown journal (each with its trace and reward lines
+// and the layout), one frame of the list scrolled by a finger, and the close; and the refresh with
+// every displayer read after it, as a renderer reads them, so a layout the displayers put off until
+// then is counted.
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
@@ -40,7 +41,7 @@ void BM_TaskJournalFirstRefresh(benchmark::State& state) {
         j->showWnd();
     });
 }
-BENCHMARK(BM_TaskJournalFirstRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaskJournalFirstRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_TaskJournalRefresh(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -51,7 +52,29 @@ void BM_TaskJournalRefresh(benchmark::State& state) {
     client.frames(5, 20);
     for (auto _ : state) j->refreshFrame();
 }
-BENCHMARK(BM_TaskJournalRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaskJournalRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_TaskJournalScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillTasks(static_cast<int>(state.range(0)));
+    rpg::TaskFrame* j = journal(client);
+    j->loadWnd();
+    j->showWnd();
+    client.frames(5, 20);
+    client.timeScrollFrames(state, j->mElemList.get<rpg::ui::ScrollArea>("taskScroll"));
+}
+BENCHMARK(BM_TaskJournalScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_TaskJournalClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillTasks(static_cast<int>(state.range(0)));
+    rpg::TaskFrame* j = journal(client);
+    client.timeCloses(state, j, [j] {
+        j->loadWnd();
+        j->showWnd();
+    });
+}
+BENCHMARK(BM_TaskJournalClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void readDisplayers(const rpg::ui::Control* c, size_t& rows) {
     if (const auto* d = dynamic_cast<const rpg::ui::RichDisplayer*>(c)) rows += d->rowCount();
@@ -74,6 +97,6 @@ void BM_TaskJournalRefreshRead(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(rows);
 }
-BENCHMARK(BM_TaskJournalRefreshRead)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TaskJournalRefreshRead)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

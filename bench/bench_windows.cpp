@@ -165,7 +165,7 @@ void BM_LoginServerListBuilt(benchmark::State& state) {
     }
     state.counters["servers"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_LoginServerListBuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoginServerListBuilt)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The shown server list told that the list changed: every row released and made anew.
 void BM_LoginServerListRebuilt(benchmark::State& state) {
@@ -178,7 +178,32 @@ void BM_LoginServerListRebuilt(benchmark::State& state) {
     }
     state.counters["servers"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_LoginServerListRebuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoginServerListRebuilt)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+rpg::BaseWnd* showServerList(rpg::bench::WindowBench& client) {
+    rpg::BaseWnd* w = client.show("LoginServerSpecFrame");
+    client.frames(1, 16);
+    return w;
+}
+
+void BM_LoginServerListScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client(rpg::PRECEDURE_LOGIN);
+    setLoginServers(static_cast<int>(state.range(0)));
+    rpg::BaseWnd* w = showServerList(client);
+    client.timeScrollFrames(state, w->mElemList.get<rpg::ui::ScrollArea>("server_list"));
+}
+BENCHMARK(BM_LoginServerListScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_LoginServerListClose(benchmark::State& state) {
+    rpg::bench::WindowBench client(rpg::PRECEDURE_LOGIN);
+    setLoginServers(static_cast<int>(state.range(0)));
+    rpg::BaseWnd* w = showServerList(client);
+    client.timeCloses(state, w, [&] {
+        w->loadWnd();
+        w->showWnd();
+    });
+}
+BENCHMARK(BM_LoginServerListClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -217,8 +242,29 @@ void noticeListFill(benchmark::State& state, bool refill) {
 }
 void BM_NoticeListFilled(benchmark::State& state) { noticeListFill(state, false); }
 void BM_NoticeListRefilled(benchmark::State& state) { noticeListFill(state, true); }
-BENCHMARK(BM_NoticeListFilled)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NoticeListRefilled)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NoticeListFilled)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NoticeListRefilled)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_NoticeListScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    auto* list = static_cast<rpg::NoticeListFrame*>(client.show("NoticeListFrame"));
+    list->onListAnswer(noticeListAnswer(static_cast<int>(state.range(0))));
+    client.frames(5, 20);
+    client.timeScrollFrames(state, list->mElemList.get<rpg::ui::ScrollArea>("list"));
+}
+BENCHMARK(BM_NoticeListScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_NoticeListClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    const std::string answer = noticeListAnswer(static_cast<int>(state.range(0)));
+    auto* list = static_cast<rpg::NoticeListFrame*>(client.show("NoticeListFrame"));
+    client.timeCloses(state, list, [&] {
+        list->loadWnd();
+        list->showWnd();
+        list->onListAnswer(answer);
+    });
+}
+BENCHMARK(BM_NoticeListClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

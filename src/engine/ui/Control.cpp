@@ -202,6 +202,18 @@ Control* Control::findDescendant(const std::string& name) const {
     return nullptr;
 }
 
+Control* Control::findInLazyRows(const std::string& name) const {
+    std::deque<const Control*> queue{this};
+    while (!queue.empty()) {
+        const Control* at = queue.front();
+        queue.pop_front();
+        if (Control* row = const_cast<Control*>(at)->makeRowNamed(name))
+            return row->name_ == name ? row : row->findDescendant(name);
+        for (Control* c : at->children_) queue.push_back(c);
+    }
+    return nullptr;
+}
+
 Control* Control::findByPath(const std::string& path) const {
     const Control* at = this;
     size_t start = 0;
@@ -211,6 +223,7 @@ Control* Control::findByPath(const std::string& path) const {
         if (!step.empty()) {
             Control* next = at->findChild(step);
             if (!next) next = at->findDescendant(step);
+            if (!next) next = at->findInLazyRows(step);
             if (!next) return nullptr;
             at = next;
         }

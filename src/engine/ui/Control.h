@@ -291,6 +291,9 @@ public:
     virtual void addEventFields(UiEvent event, Point screen, Value& record) const {}
     virtual void onChildAdded(Control* child) {}
     virtual void onChildRemoved(Control* child) {}
+    // A long list that makes its rows only near its view makes the row that holds a control of
+    // this name and returns it (null: no such row, or not such a list).
+    virtual Control* makeRowNamed(std::string_view name) { return nullptr; }
     // Advanced by the frame loop while registered with the system's tickers.
     virtual void tick(int64_t micros) {}
 
@@ -301,6 +304,8 @@ public:
 
 private:
     void sortChildren() const;
+    // The control of that name in a row that a long list below makes for the lookup, or null.
+    Control* findInLazyRows(const std::string& name) const;
     void releaseSubtree();
     // Points the index at the first child named `name` in the order they were added, or drops it.
     void indexFirstNamed(const std::string& name);

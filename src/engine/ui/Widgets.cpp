@@ -196,10 +196,27 @@ void ScrollArea::setScroll(Point p) {
     if (p.x == scroll_.x && p.y == scroll_.y) return;
     scroll_ = p;
     changed();
+    if (lazy_) lazy_->update();
     Value record = eventRecord(UiEvent::ScrollChange);
     record.set("offsetX", p.x);
     record.set("offsetY", p.y);
     fireEvent(UiEvent::ScrollChange, record);
+}
+
+LazyRows& ScrollArea::setLazyRows(LazyRowHooks hooks) {
+    if (lazy_) lazy_->releaseAll();
+    lazy_ = std::make_unique<LazyRows>(*this, std::move(hooks));
+    return *lazy_;
+}
+
+Control* ScrollArea::makeRowNamed(std::string_view name) { return lazy_ ? lazy_->ensureNamed(name) : nullptr; }
+
+void ScrollArea::onChildRemoved(Control* child) {
+    if (lazy_) lazy_->forget(child);
+}
+
+void ScrollArea::onSizeChanged() {
+    if (lazy_) lazy_->update();
 }
 
 Point ScrollArea::clampScroll(Point p) const {
@@ -275,7 +292,17 @@ void ListBox::layoutItems() {
     setContentSize(std::max(w, width()), y);
 }
 
+size_t ListBox::itemCount() const {
+    return lazyRows() ? static_cast<size_t>(lazyRows()->count()) : items_.size();
+}
+
+Control* ListBox::item(size_t index) const {
+    if (LazyRows* rows = lazyRows()) return index < itemCount() ? rows->ensure(static_cast<int>(index) + 1) : nullptr;
+    return index < items_.size() ? items_[index] : nullptr;
+}
+
 void ListBox::onChildRemoved(Control* child) {
+    ScrollArea::onChildRemoved(child);
     auto it = std::find(items_.begin(), items_.end(), child);
     if (it == items_.end()) return;
     items_.erase(it);

@@ -1,10 +1,12 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/LazyRows.h"
 
 namespace rpg::ui {
 
@@ -129,6 +131,14 @@ public:
     void setTouchMoveEnable(bool on) { touchMove_ = on; }
     bool touchMoveEnabled() const { return touchMove_; }
 
+    // Turns the area into a long list whose rows are made only near the view (see LazyRows); a
+    // second call replaces the hooks and releases the rows made so far.
+    LazyRows& setLazyRows(LazyRowHooks hooks);
+    LazyRows* lazyRows() const { return lazy_.get(); }
+    Control* makeRowNamed(std::string_view name) override;
+    void onChildRemoved(Control* child) override;
+    void onSizeChanged() override;
+
 protected:
     Point clampScroll(Point p) const;
     virtual void onScrollEnded() {}
@@ -142,6 +152,7 @@ private:
     Point from_, to_;
     int64_t elapsed_ = 0, duration_ = 0;
     bool animating_ = false;
+    std::unique_ptr<LazyRows> lazy_;
 };
 
 // A list box: its items are child controls stacked from the top with the row spacing between them.
@@ -151,8 +162,9 @@ public:
     void addItem(Control* row);
     // Releases every item.
     void removeAllItems();
-    size_t itemCount() const { return items_.size(); }
-    Control* item(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
+    // A long list's items (setLazyRows) count as its items too: item(index) makes its row.
+    size_t itemCount() const;
+    Control* item(size_t index) const;
     void setRowSpacing(float spacing);
     float rowSpacing() const { return spacing_; }
     void scrollToFirstRow() { scrollTo(0, 0); }

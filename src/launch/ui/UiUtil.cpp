@@ -375,6 +375,15 @@ std::optional<int> NameEndNumber(std::string_view name) {
     return n;
 }
 
+int RowOfName(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return 0;
+    name.remove_prefix(prefix.size());
+    name = name.substr(0, name.find('_'));
+    int n = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+    return error == std::errc() && end == name.data() + name.size() && n > 0 ? n : 0;
+}
+
 void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, ElemList& elem_list, Object* notify_self,
                 ui::Control* parent) {
     if (!ui_frame) return;

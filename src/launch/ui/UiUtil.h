@@ -182,6 +182,9 @@ void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, Elem
 // The number a control's name ends with ("pet12" gives 12); none when the name ends with no digit
 // or the number is too large for an int. Rows and slots made in a loop are told apart by it.
 std::optional<int> NameEndNumber(std::string_view name);
+// The row a control's name belongs to when rows are named `prefix` and their number, and their
+// parts after it with "_" ("taskItem12" and "taskItem12_go" give 12); 0 for any other name.
+int RowOfName(std::string_view name, std::string_view prefix);
 inline void CreateElem(std::initializer_list<ElemInfo> elem_info, ui::Control* ui_frame, ElemList& elem_list,
                        Object* notify_self, ui::Control* parent = nullptr) {
     CreateElem(std::span<const ElemInfo>(elem_info.begin(), elem_info.size()), ui_frame, elem_list, notify_self,

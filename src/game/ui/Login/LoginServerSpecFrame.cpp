@@ -1,5 +1,6 @@
 #include "game/ui/Login/LoginServerSpecFrame.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/logic/DataTables.h"
@@ -76,7 +77,17 @@ void LoginServerSpecFrame::onLoad() {
     mRootFrame->setAlign(ui::Align::Center);
     createControls();
     LoginUIUtil::fitToImages(this, {"return_btn"});
-    if (auto* list = elem<ui::ListBox>("server_list")) list->setRowSpacing(10);
+    if (auto* list = elem<ui::ListBox>("server_list")) {
+        list->setRowSpacing(10);
+        list->setLazyRows({
+            .make = [this](int item) { return makeServerRow(item); },
+            .fill = [this](int item, ui::Control*) { fillServerRow(item); },
+            .drop = {},
+            .indexOf = [this](std::string_view name) { return itemOfServer(ui_util::RowOfName(name, kRowPrefix)); },
+        });
+        // 70 high rows, 10 apart, the content ending with the last row.
+        list->lazyRows()->setGrid({0, 0}, 0, LoginUIUtil::kServerRowHeight + 10, 1, -10);
+    }
     LoginUIUtil::createLoginServerItem("recent_server", 95, 105, kRowW, kRowH, this);
     if (ui::Control* badge = mElemList["recent_server_icon2"]) badge->setVisible(false);
     makeNameClickable(mElemList["recent_server_label2"], &LoginServerSpecFrame::onRecentServerClicked, this);
@@ -127,10 +138,14 @@ void LoginServerSpecFrame::onRefreshClicked(const Value&) {
 
 // ---- content
 
+// Every row is released and the rows near the view are made anew from the new list.
 void LoginServerSpecFrame::onServerListUpdate(const Value&) {
     auto* list = elem<ui::ListBox>("server_list");
-    if (!list) return;
-    list->removeAllItems();
+    if (!list || !list->lazyRows()) return;
+    ui::LazyRows* rows = list->lazyRows();
+    rows->releaseAll();
+    listed_.clear();
+    rows->setCount(0);
     LoginSystem* login = LoginSystem::getInstance();
     const Value last = login->getServerConfigInfo(login->getLastSelectedServerIndex());
     if (!last.isTable()) return;
@@ -138,17 +153,33 @@ void LoginServerSpecFrame::onServerListUpdate(const Value&) {
 
     const Value servers = login->getServerConfig();
     const size_t count = servers.len();
-    for (size_t n = 1; n <= count; ++n) {
-        const Value record = servers.get(static_cast<int64_t>(n));
-        if (!record.isTable()) continue;
-        const std::string name = kRowPrefix + std::to_string(n);
-        ui::Control* row = LoginUIUtil::createLoginServerItem(name, 0, 0, kRowW, kRowH, this);
-        if (!row) continue;
-        list->addItem(row);
-        LoginUIUtil::fillLoginServerItem(name, record, this);
-        makeNameClickable(mElemList[name + kNameSuffix], &LoginServerSpecFrame::onServerClicked, this);
-    }
+    for (size_t n = 1; n <= count; ++n)
+        if (servers.get(static_cast<int64_t>(n)).isTable()) listed_.push_back(static_cast<int>(n));
     list->scrollToFirstRow();
+    rows->setCount(static_cast<int>(listed_.size()));
+}
+
+int LoginServerSpecFrame::itemOfServer(int position) const {
+    auto it = std::lower_bound(listed_.begin(), listed_.end(), position);
+    return it != listed_.end() && *it == position ? static_cast<int>(it - listed_.begin()) + 1 : 0;
+}
+
+ui::Control* LoginServerSpecFrame::makeServerRow(int item) {
+    auto* list = elem<ui::ListBox>("server_list");
+    if (!list || item < 1 || item > static_cast<int>(listed_.size())) return nullptr;
+    const std::string name = kRowPrefix + std::to_string(listed_[static_cast<size_t>(item - 1)]);
+    ui::Control* row = LoginUIUtil::createLoginServerItem(name, 0, 0, kRowW, kRowH, this);
+    if (!row) return nullptr;
+    list->addChild(row);
+    makeNameClickable(mElemList[name + kNameSuffix], &LoginServerSpecFrame::onServerClicked, this);
+    return row;
+}
+
+void LoginServerSpecFrame::fillServerRow(int item) {
+    if (item < 1 || item > static_cast<int>(listed_.size())) return;
+    const int position = listed_[static_cast<size_t>(item - 1)];
+    LoginUIUtil::fillLoginServerItem(kRowPrefix + std::to_string(position),
+                                     LoginSystem::getInstance()->getServerConfig().get(position), this);
 }
 
 }  // namespace rpg

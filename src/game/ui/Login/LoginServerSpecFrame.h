@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/ui/Common/BaseWnd.h"
 
@@ -29,6 +30,14 @@ public:
 
     // Clock time (ms) of the last accepted refresh, -1 for none.
     int64_t lastRefreshTime = -1;
+
+private:
+    // The list makes a server's row only when it comes near the view. Rows are named by the
+    // server's position in the login's list; records that are no table get no row.
+    ui::Control* makeServerRow(int item);
+    void fillServerRow(int item);
+    int itemOfServer(int position) const;
+    std::vector<int> listed_;  // the server position of each list item
 };
 
 // The list position a row's name label stands for: "server_" + a position from 1 + "_label2";

@@ -84,6 +84,16 @@ void NoticeListFrame::onLoad() {
     ui_util::CreateElem({{.index_type = T::ScrollWidget, .name = "list", .x = (kWidth - kListW) / 2, .y = 95,
                           .w = kListW, .h = kListH}},
                         mRootFrame, mElemList, this);
+    if (auto* list = elem<ui::ScrollArea>("list")) {
+        list->setLazyRows({
+            .make = [this](int row) { return makeRow(row); },
+            .fill = [this](int row, ui::Control*) { fillRow(row); },
+            .drop = {},
+            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "notice_"); },
+        });
+        // Rows from (4, 2), the content ending with the last row.
+        list->lazyRows()->setGrid({4, 2}, 0, kRowStep, 1, -kRowGap - 2);
+    }
     auto slide = [this](float fromX, float toX, ActionHandler end) {
         return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this);
     };
@@ -239,7 +249,7 @@ void NoticeListFrame::onListAnswer(std::string_view text) {
     }
 }
 
-void NoticeListFrame::makeRow(int row) {
+ui::Control* NoticeListFrame::makeRow(int row) {
     using T = ui::ControlType;
     const std::string name = rowName(row);
     const float y = 2 + static_cast<float>(row - 1) * kRowStep;
@@ -259,6 +269,8 @@ void NoticeListFrame::makeRow(int row) {
          .font = "ht_24_cc_stroke_saddlebrown", .image = "gongGao_zhongYao", .touchPassThrough = true},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    rowCount = std::max(rowCount, row);
+    return mElemList[name];
 }
 
 void NoticeListFrame::setRowRead(int row, bool read) {
@@ -267,30 +279,25 @@ void NoticeListFrame::setRowRead(int row, bool read) {
 
 void NoticeListFrame::fillRows() {
     if (!mbLoad) return;
-    const int count = std::max(static_cast<int>(notices.size()), rowCount);
-    const Value history = readHistory();
-    for (int row = 1; row <= count; ++row) {
-        const std::string name = rowName(row);
-        if (row > static_cast<int>(notices.size())) {
-            if (ui::Control* c = mElemList[name]) c->setVisible(false);
-            continue;
-        }
-        if (row > rowCount) {
-            makeRow(row);
-            rowCount = row;
-        }
-        const NoticeEntry& n = notices[static_cast<size_t>(row - 1)];
-        if (ui::Control* title = mElemList[name + "_title"]) title->setTitle(textOf(n.title));
-        if (ui::Control* badge = mElemList[name + "_badge"]; badge && n.importance.isNumber()) {
-            if (n.importance.toNumber() == 1) badge->setVisible(true);
-            else if (n.importance.toNumber() == 0) badge->setVisible(false);
-        }
-        setRowRead(row, historyHolds(history, n.id));
-        rowIds[row] = n.id;
-        rowTitles[row] = textOf(n.title);
-        if (ui::Control* c = mElemList[name]) c->setVisible(true);
+    history_ = readHistory();
+    auto* list = elem<ui::ScrollArea>("list");
+    if (!list || !list->lazyRows()) return;
+    list->lazyRows()->setCount(static_cast<int>(notices.size()));
+    list->setContentSize(kContentW, contentHeight(notices.size()));
+}
+
+void NoticeListFrame::fillRow(int row) {
+    if (row < 1 || row > static_cast<int>(notices.size())) return;
+    const std::string name = rowName(row);
+    const NoticeEntry& n = notices[static_cast<size_t>(row - 1)];
+    if (ui::Control* title = mElemList[name + "_title"]) title->setTitle(textOf(n.title));
+    if (ui::Control* badge = mElemList[name + "_badge"]; badge && n.importance.isNumber()) {
+        if (n.importance.toNumber() == 1) badge->setVisible(true);
+        else if (n.importance.toNumber() == 0) badge->setVisible(false);
     }
-    if (auto* list = elem<ui::ScrollArea>("list")) list->setContentSize(kContentW, contentHeight(notices.size()));
+    setRowRead(row, historyHolds(history_, n.id));
+    rowIds[row] = n.id;
+    rowTitles[row] = textOf(n.title);
 }
 
 float NoticeListFrame::contentHeight(size_t n) {

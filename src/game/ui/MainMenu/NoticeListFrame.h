@@ -62,7 +62,8 @@ public:
     void onListAnswer(std::string_view text);
     // The detail answer's text for the notice of a row.
     void onDetailAnswer(int row, const Value& id, const std::string& title, std::string_view text);
-    // Makes, fills and hides the rows for the notices and sizes the scroll content.
+    // Fills the rows near the view for the notices (the others when they come near it), hides the
+    // spare rows there and sizes the scroll content.
     void fillRows();
 
     // HttpOwner
@@ -91,12 +92,16 @@ public:
     int rowCount = 0;
 
 private:
-    void makeRow(int row);
+    // The list makes a notice's row only when it comes near the view and fills it there.
+    ui::Control* makeRow(int row);
+    void fillRow(int row);
     void setRowRead(int row, bool read);
     void scrollTop();
     void stopActions();
     void releaseActions();
 
+    // The read history as the last fill of the list found it.
+    Value history_;
     MoveAlignAction* slideIn_ = nullptr;
     MoveAlignAction* slideOut_ = nullptr;
 };

@@ -111,6 +111,29 @@ void ChangeEquipmentFrame::onLoad() {
     mRootFrame->setModal(true);
     createControls();
     rowsMade = 0;
+    if (auto* list = elem<ui::ScrollArea>("listWnd")) {
+        // A piece's row is made only when it comes near the view and filled there.
+        list->setLazyRows({
+            .make = [this](int i) { return makeRow(i); },
+            .fill =
+                [this](int i, ui::Control* strip) {
+                    if (i > static_cast<int>(rows.size())) return strip->setVisible(false);
+                    fillRow(i, rows[static_cast<size_t>(i - 1)]);
+                    if (wornItem && rows[static_cast<size_t>(i - 1)].item == wornItem) setRowButton(i, true);
+                    if (i > revealed_) strip->setVisible(false);
+                },
+            .drop =
+                [this](int i, ui::Control*) {
+                    if (i <= static_cast<int>(rowSlides_.size()) && rowSlides_[static_cast<size_t>(i - 1)]) {
+                        Delete(rowSlides_[static_cast<size_t>(i - 1)]);
+                        rowSlides_[static_cast<size_t>(i - 1)] = nullptr;
+                    }
+                },
+            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "row"); },
+        });
+        // The content ends with the last row, without a gap after it.
+        list->lazyRows()->setGrid({0, 0}, 0, kRowH + kRowGap, 1, -kRowGap);
+    }
     halos_.make(mElemList["ringA"], mElemList["ringB"], this);
     if (ui::Control* view = mElemList["actorView"])
         sceneSlide_ = MoveAction::New(view, kSceneSlideMs,
@@ -178,7 +201,8 @@ void ChangeEquipmentFrame::resetTimer() {
 
 void ChangeEquipmentFrame::onStratTimer() {
     if (revealTimer && Timer::getInstance()->isRunning(revealTimer)) return;
-    for (int i = 1; i <= static_cast<int>(rows.size()); ++i)
+    revealed_ = 0;
+    for (int i = 1; i <= rowsMade; ++i)
         if (ui::Control* r = mElemList[rowPart(i)]) r->setVisible(false);
     revealTimer = Timer::getInstance()->setTimer(&ChangeEquipmentFrame::onRevealTick, this, kRevealTickMs);
 }
@@ -186,9 +210,11 @@ void ChangeEquipmentFrame::onStratTimer() {
 void ChangeEquipmentFrame::onRevealTick(double) {
     ++revealIndex;
     if (revealIndex > static_cast<int>(rows.size())) {
+        revealed_ = INT_MAX;
         resetTimer();
         return;
     }
+    revealed_ = revealIndex;
     if (revealIndex <= static_cast<int>(rowSlides_.size()) && rowSlides_[revealIndex - 1]) rowSlides_[revealIndex - 1]->run();
     if (ui::Control* r = mElemList[rowPart(revealIndex)]) r->setVisible(true);
 }
@@ -196,8 +222,13 @@ void ChangeEquipmentFrame::onRevealTick(double) {
 ui::Control* ChangeEquipmentFrame::getWindowByInfo(const Value& info) const {
     if (info.get("quality").isNil()) return nullptr;
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].entry == info.get("entryID").toInteger() && rows[i].quality == info.get("quality").toInteger())
+        if (rows[i].entry == info.get("entryID").toInteger() && rows[i].quality == info.get("quality").toInteger()) {
+            // The row may stand far out of view.
+            auto* list = mElemList.contains("listWnd") ? elem<ui::ScrollArea>("listWnd") : nullptr;
+            if (list && list->lazyRows())
+                list->lazyRows()->ensure(static_cast<int>(i) + 1);
             return mElemList[rowPart(static_cast<int>(i) + 1, "btn")];
+        }
     return nullptr;
 }
 
@@ -224,16 +255,16 @@ void ChangeEquipmentFrame::refreshFrame() {
     petEntry = pet.get("entry").toInteger();
     petLevel = pet.get("level").toInteger();
     buildRows(pet);
+    const PetEquipSlotField* slot = petEquipSlotOfType(equipType);
+    Item* worn = slot ? Item::from(pet.get(slot->field)) : nullptr;
+    wornItem = worn ? worn->shared_from_this() : nullptr;
 
+    // The rows near the view are filled (the worn piece's button pressed), the others when they
+    // come near it; the spare rows near it hide.
     const int n = static_cast<int>(rows.size());
-    for (int i = 1; i <= n; ++i) {
-        if (i > rowsMade) makeRow(i);
-        fillRow(i, rows[i - 1]);
-    }
-    for (int i = n + 1; i <= rowsMade; ++i)
-        if (ui::Control* r = mElemList[rowPart(i)]) r->setVisible(false);
-    if (auto* list = elem<ui::ScrollArea>("listWnd"))
-        list->setContentSize(kListW, n > 0 ? n * kRowH + (n - 1) * kRowGap : 0);
+    refreshing_ = true;
+    if (auto* list = elem<ui::ScrollArea>("listWnd"); list && list->lazyRows()) list->lazyRows()->setCount(n);
+    refreshing_ = false;
 
     const bool empty = n == 0;
     if (ui::Control* banner = mElemList["banner"]) {
@@ -250,11 +281,6 @@ void ChangeEquipmentFrame::refreshFrame() {
         stopEmptyScene();
     }
 
-    const PetEquipSlotField* slot = petEquipSlotOfType(equipType);
-    Item* worn = slot ? Item::from(pet.get(slot->field)) : nullptr;
-    wornItem = worn ? worn->shared_from_this() : nullptr;
-    for (int i = 1; i <= n; ++i)
-        if (wornItem && rows[i - 1].item == wornItem) setRowButton(i, true);
     if (!noted) {
         noted = true;
         notedItem = wornItem;
@@ -268,6 +294,7 @@ void ChangeEquipmentFrame::buildRows(const Value& pet) {
                         .entry = item->getEntryId(),
                         .need = levelNeed(*item),
                         .quality = item->getQuality(),
+                        .score = item->getProperty("equip_score").toNumber(),
                         .item = item->shared_from_this()});
     };
     for (Item* item : ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList())
@@ -280,13 +307,12 @@ void ChangeEquipmentFrame::buildRows(const Value& pet) {
     }
     std::ranges::sort(rows, [](const Row& a, const Row& b) {
         if (a.quality != b.quality) return a.quality > b.quality;
-        const double sa = a.item->getProperty("equip_score").toNumber(), sb = b.item->getProperty("equip_score").toNumber();
-        if (sa != sb) return sa > sb;
+        if (a.score != b.score) return a.score > b.score;
         return a.id < b.id;
     });
 }
 
-void ChangeEquipmentFrame::makeRow(int i) {
+ui::Control* ChangeEquipmentFrame::makeRow(int i) {
     const std::string r = rowPart(i);
     const float y = static_cast<float>(i - 1) * (kRowH + kRowGap);
     const std::vector<ElemInfo> parts = {
@@ -315,13 +341,18 @@ void ChangeEquipmentFrame::makeRow(int i) {
          .event_name = ui::UiEvent::MouseUp, .fun_index = &ChangeEquipmentFrame::onRowButton},
     };
     ui_util::CreateElem(parts, mRootFrame, mElemList, this);
-    rowsMade = i;
+    rowsMade = std::max(rowsMade, i);
     ui::Control* strip = mElemList[r];
-    rowSlides_.push_back(strip ? MoveAction::New(strip, kRowSlideMs,
-                                                 Value::record({{"startX", -640}, {"startY", y}, {"endX", 0}, {"endY", y},
-                                                                {"moveType", "inertional"}}))
-                               : nullptr);
-    if (rowSlides_.back()) rowSlides_.back()->run();
+    if (static_cast<int>(rowSlides_.size()) < i) rowSlides_.resize(static_cast<size_t>(i), nullptr);
+    MoveAction*& slide = rowSlides_[static_cast<size_t>(i - 1)];
+    if (slide) Delete(slide);
+    slide = strip ? MoveAction::New(strip, kRowSlideMs,
+                                    Value::record({{"startX", -640}, {"startY", y}, {"endX", 0}, {"endY", y},
+                                                   {"moveType", "inertional"}}))
+                  : nullptr;
+    // A row made by a refresh slides in; one made as the list scrolls to it is simply there.
+    if (slide && refreshing_) slide->run();
+    return strip;
 }
 
 void ChangeEquipmentFrame::fillRow(int i, const Row& row) {

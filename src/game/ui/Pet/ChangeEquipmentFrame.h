@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,6 +71,7 @@ public:
         int64_t entry = 0;
         int64_t need = 1;  // the pet level it needs (its enhance level)
         int64_t quality = 0;
+        double score = 0;  // read once for the order
         std::shared_ptr<Item> item;
     };
     struct PendingWear {
@@ -98,7 +100,7 @@ public:
 private:
     void refreshFrame();
     void buildRows(const Value& pet);
-    void makeRow(int i);
+    ui::Control* makeRow(int i);
     void fillRow(int i, const Row& row);
     void setRowButton(int i, bool worn);
     void playEmptyScene();
@@ -119,6 +121,9 @@ private:
     FrameExplodeAction* showAction_ = nullptr;
     MoveAction* sceneSlide_ = nullptr;
     std::vector<MoveAction*> rowSlides_;
+    // Rows up to this one are revealed (all of them when no reveal runs).
+    int revealed_ = INT_MAX;
+    bool refreshing_ = false;
     ObjectRef sceneActor_;
     PetHalos halos_;
     // The plan waiting for the player's yes.

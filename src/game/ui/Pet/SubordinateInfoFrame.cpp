@@ -237,6 +237,7 @@ void SubordinateInfoFrame::onLoad() {
     if (auto* tips = elem<ui::RichDisplayer>("tips")) tips->setRowDistance(0);
     makeActions();
     buildAdvanceRelation();
+    setUpGrid();
     listMode_ = false;
     cellCount = 0;
 }

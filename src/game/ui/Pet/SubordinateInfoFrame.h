@@ -11,6 +11,9 @@
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
+namespace ui {
+class LazyRows;
+}
 
 class FrameExplodeAction;
 class MoveAction;
@@ -86,6 +89,8 @@ public:
     // ---- roster and switching (SubordinateInfoFrameRoster.cpp)
     // The roster order: high intimacy first, equal intimacy by config entry, high first.
     static bool rosterLess(const Value& a, const Value& b);
+    // The owned pets in the roster order.
+    static std::vector<Value> orderedRoster();
     // Whether the task is the one the pet's love chain stands at (SubordinateInfoFrameRefresh.cpp).
     static bool isPetChainTask(int64_t entry, int64_t taskId);
     void initPlayers();
@@ -232,7 +237,7 @@ public:
     Value interactEvent = Value::table();
     int tipPetCount = 0;
     bool showFlash = false;
-    // How many list cells were built so far; it only grows.
+    // The highest list cell made so far; it only grows while the window is loaded.
     int cellCount = 0;
     // The link circle's markers in order, made when a ring first needs that many and kept while the
     // window is loaded (SubordinateInfoFrameCircle.cpp).
@@ -295,7 +300,9 @@ private:
     void startSwitch(int newIndex, bool toFollowing);
     void finishSwitch(bool toFollowing);
     void placeSelector(const std::string& cellName);
-    void buildCell(int cellNumber);
+    void setUpGrid();
+    ui::LazyRows* grid() const;
+    ui::Control* buildCell(int cellNumber);
     void fillCell(int cellNumber, const Value& pet);
     void showCell(int cellNumber, bool shown);
     void setShown(std::initializer_list<const char*> names, bool shown);

@@ -3,6 +3,7 @@
 // loop of the three models.
 #include <algorithm>
 
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
@@ -34,10 +35,33 @@ bool SubordinateInfoFrame::rosterLess(const Value& a, const Value& b) {
     return a.get("entry").toInteger() > b.get("entry").toInteger();
 }
 
+std::vector<Value> SubordinateInfoFrame::orderedRoster() {
+    // The order of rosterLess over the pets by id, with each pet's keys read once instead of at
+    // every comparison (a roster of 10,000 pets made the reads most of a refresh).
+    std::vector<Value> byId = PetSystem::getInstance()->getPetInfoListBySort(nullptr);
+    struct Key {
+        double intimate;
+        int64_t entry;
+        size_t at;
+    };
+    std::vector<Key> keys;
+    keys.reserve(byId.size());
+    for (size_t i = 0; i < byId.size(); ++i)
+        keys.push_back({byId[i].get("intimate").toNumber(), byId[i].get("entry").toInteger(), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.intimate != b.intimate) return a.intimate > b.intimate;
+        return a.entry > b.entry;
+    });
+    std::vector<Value> list;
+    list.reserve(keys.size());
+    for (const Key& k : keys) list.push_back(std::move(byId[k.at]));
+    return list;
+}
+
 void SubordinateInfoFrame::refreshFrame() {
     PetSystem* pets = PetSystem::getInstance();
     GuideSystem::getInstance()->clearBtnTipsByIndex(4);
-    std::vector<Value> list = pets->getPetInfoListBySort(&SubordinateInfoFrame::rosterLess);
+    std::vector<Value> list = orderedRoster();
     if (list.empty()) {
         petList.clear();
         idToIndex.clear();
@@ -83,39 +107,55 @@ void SubordinateInfoFrame::refreshFrame() {
 
 // ---- list view
 
+// The grid makes a pet's cell only when it comes near the view and fills it there; a cell past
+// the roster that is still near the view is hidden.
+void SubordinateInfoFrame::setUpGrid() {
+    auto* scroll = elem<ui::ScrollArea>("scrollView");
+    if (!scroll) return;
+    scroll->setLazyRows({
+        .make = [this](int cell) { return buildCell(cell); },
+        .fill =
+            [this](int cell, ui::Control*) {
+                // An empty roster leaves the grid as it was, with no pet behind its cells.
+                if (cell > static_cast<int>(petList.size())) return showCell(cell, false);
+                const Value& pet = petList[static_cast<size_t>(cell - 1)];
+                fillCell(cell, pet);
+                showCell(cell, true);
+                controlDataTable[cellName(cell)] = pet.get("id").toInteger();
+            },
+        .drop = [this](int cell, ui::Control*) { controlDataTable.erase(cellName(cell)); },
+        .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "window"); },
+    });
+    // The grid's content ends 6 points below the last row's pitch.
+    scroll->lazyRows()->setGrid({kCellX, kCellY}, kCellStepX, kCellStepY, kColumns, 6);
+}
+
+ui::LazyRows* SubordinateInfoFrame::grid() const {
+    // The guide asks for a cell also while the window is not loaded.
+    auto* scroll = mElemList.contains("scrollView") ? elem<ui::ScrollArea>("scrollView") : nullptr;
+    return scroll ? scroll->lazyRows() : nullptr;
+}
+
 void SubordinateInfoFrame::refreshTable() {
     controlDataTable.clear();
     idToWnd.clear();
     petHeadList.clear();
     const int pets = static_cast<int>(petList.size());
-    const int cells = std::max(pets, cellCount);
-    for (int i = 1; i <= cells; ++i) {
-        if (i > pets) {
-            showCell(i, false);
-            continue;
-        }
-        if (i > cellCount) buildCell(i);
+    petHeadList.reserve(petList.size());
+    for (int i = 1; i <= pets; ++i) {
         const Value& pet = petList[static_cast<size_t>(i - 1)];
-        fillCell(i, pet);
-        showCell(i, true);
-        const int64_t uid = pet.get("id").toInteger();
-        controlDataTable[cellName(i)] = uid;
-        idToWnd[uid] = cellName(i);
+        idToWnd[pet.get("id").toInteger()] = cellName(i);
         petHeadList.push_back({i, pet.get("entry").toInteger()});
     }
-    if (auto* scroll = elem<ui::ScrollArea>("scrollView")) {
-        const int rows = pets > 0 ? (pets - 1) / kColumns + 1 : 0;
-        const float height = rows > 0 ? static_cast<float>(rows) * kCellH + static_cast<float>(rows - 1) * 6 + 20 : 0;
-        scroll->setContentSize(scroll->width(), height);
-        scroll->scrollTo(0, 0);
-    }
+    if (ui::LazyRows* cells = grid()) cells->setCount(pets);
+    if (auto* scroll = elem<ui::ScrollArea>("scrollView")) scroll->scrollTo(0, 0);
 }
 
-// A cell and its parts, made once per cell number; the parts let taps through to the cell.
-void SubordinateInfoFrame::buildCell(int cellNumber) {
+// A cell and its parts; the parts let taps through to the cell.
+ui::Control* SubordinateInfoFrame::buildCell(int cellNumber) {
     using T = ui::ControlType;
     ui::Control* scroll = mElemList["scrollView"];
-    if (!scroll) return;
+    if (!scroll) return nullptr;
     const int row = (cellNumber - 1) / kColumns, column = (cellNumber - 1) % kColumns;
     const std::string name = cellName(cellNumber);
     ui_util::CreateElem({{.index_type = T::Window, .name = name, .x = kCellX + kCellStepX * static_cast<float>(column),
@@ -124,7 +164,7 @@ void SubordinateInfoFrame::buildCell(int cellNumber) {
                           .fun_index = &SubordinateInfoFrame::onClickSubordinateIcon}},
                         scroll, mElemList, this);
     ui::Control* cell = mElemList[name];
-    if (!cell) return;
+    if (!cell) return nullptr;
     std::vector<ElemInfo> parts = {
         {.index_type = T::Label, .name = partName(cellNumber, "bg"), .x = 0, .y = 0, .w = kCellW, .h = kCellH,
          .image = "LBtouXiangDi"},
@@ -152,6 +192,7 @@ void SubordinateInfoFrame::buildCell(int cellNumber) {
     for (ElemInfo& p : parts) p.touchPassThrough = true;
     ui_util::CreateElem(parts, cell, mElemList, this);
     cellCount = std::max(cellCount, cellNumber);
+    return cell;
 }
 
 void SubordinateInfoFrame::fillCell(int cellNumber, const Value& pet) {
@@ -180,7 +221,9 @@ void SubordinateInfoFrame::showCell(int cellNumber, bool shown) {
 }
 
 void SubordinateInfoFrame::placeSelector(const std::string& name) {
-    ui::Control* cell = mElemList[name];
+    // The selected pet's cell may stand far out of view.
+    ui::LazyRows* cells = grid();
+    ui::Control* cell = cells ? cells->ensure(ui_util::RowOfName(name, "window")) : mElemList[name];
     ui::Control* selector = mElemList["selector"];
     if (!cell || !selector) return;
     selector->setPos(cell->x() - 14, cell->y() - 14);
@@ -192,7 +235,10 @@ void SubordinateInfoFrame::placeSelector(const std::string& name) {
 ui::Control* SubordinateInfoFrame::getWindowByInfo(const Value& info) const {
     const int64_t entry = info.get("entryID").toInteger();
     for (const PetHead& head : petHeadList)
-        if (head.entryID == entry) return mElemList[cellName(head.headID)];
+        if (head.entryID == entry) {
+            ui::LazyRows* cells = grid();
+            return cells ? cells->ensure(head.headID) : mElemList[cellName(head.headID)];
+        }
     return nullptr;
 }
 

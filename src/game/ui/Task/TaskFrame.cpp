@@ -1,6 +1,7 @@
 #include "game/ui/Task/TaskFrame.h"
 
 #include "engine/ui/Control.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -97,15 +98,24 @@ void TaskFrame::onLoad() {
     }
     if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE"));
     createControls();
+    if (auto* scroll = elem<ui::ScrollArea>("taskScroll")) {
+        scroll->setLazyRows({
+            .make = [this](int p) { return addTaskItemWindow(p); },
+            .fill = [this](int p, ui::Control* row) { fillRow(p, row); },
+            .drop = [this](int p, ui::Control*) { dropRow(p); },
+            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "taskItem"); },
+        });
+        scroll->lazyRows()->setGrid({0, 0}, 0, kRowHeight + kRowGap);
+    }
     frameAction = FrameExplodeAction::New(mRootFrame, "SecondMenuFrame/renwu", Value(), {}, &BaseWnd::hideWnd, this);
-    rowsMade_ = 0;
+    revealed_ = 0;
 }
 
 void TaskFrame::onUnLoad() {
     resetTimer();
     releaseActions();
-    rowsMade_ = 0;
-    curWindowList.clear();
+    revealed_ = 0;
+    curWindowList.count = 0;
     controlDataTable.clear();
     listeners_.clear();
     curWindowIndex = 0;
@@ -181,32 +191,47 @@ void TaskFrame::onDialogTranslateWord(const Value& args) {
 
 // ---- refresh
 
+ui::LazyRows* TaskFrame::rows() const {
+    auto* scroll = elem<ui::ScrollArea>("taskScroll");
+    return scroll ? scroll->lazyRows() : nullptr;
+}
+
+// Every row is hidden until the reveal reaches it; the rows near the view are filled now, the
+// others when they come near it.
 void TaskFrame::refreshFrame(const Value&) {
     curWindowIndex = 0;
     taskList = TaskSystem::getInstance()->getSortAllTaskIdList();
-    for (const std::string& name : curWindowList)
-        if (ui::Control* row = mElemList[name]) row->setVisible(false);
     controlDataTable.clear();
-    curWindowList.clear();
     listeners_.clear();
-
-    const int n = static_cast<int>(taskList.len());
-    for (int p = 1; p <= n; ++p) {
-        if (p > rowsMade_) addTaskItemWindow(p);
-        curWindowList.push_back(rowName(p));
-        const Value entry = taskList.get(p);
-        if (entry.get("taskId").isNil()) refreshNorItemWindow(p, entry);
-        else refreshItemWindow(p, entry);
+    revealed_ = 0;
+    curWindowList.count = static_cast<int>(taskList.len());
+    if (ui::LazyRows* list = rows()) {
+        list->setGapAfter(0, 0);
+        list->setCount(curWindowList.count);
     }
     refreshTaskWindow();
-    adjustLayout();
-    for (const std::string& name : curWindowList)
-        if (ui::Control* row = mElemList[name]) row->setVisible(false);
+    adjustLayout(false);
     resetTimer();
     onStratTimer();
 }
 
-void TaskFrame::addTaskItemWindow(int p) {
+void TaskFrame::fillRow(int p, ui::Control* row) {
+    const Value entry = taskList.get(p);
+    if (entry.get("taskId").isNil()) refreshNorItemWindow(p, entry);
+    else refreshItemWindow(p, entry);
+    row->setVisible(p <= revealed_);
+}
+
+void TaskFrame::dropRow(int p) {
+    if (auto it = showAction1.find(p); it != showAction1.end()) {
+        if (it->second) Delete(it->second);
+        showAction1.erase(it);
+    }
+    listeners_.erase(p);
+    controlDataTable.erase(rowName(p));
+}
+
+ui::Control* TaskFrame::addTaskItemWindow(int p) {
     const std::string row = rowName(p);
     const float y = static_cast<float>(p - 1) * (kRowHeight + kRowGap);
     const std::vector<ElemInfo> controls = {
@@ -239,11 +264,12 @@ void TaskFrame::addTaskItemWindow(int p) {
          .scale_image = "anNiu13_default", .event_name = ui::UiEvent::MouseUp, .fun_index = &TaskFrame::onClickTrace},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    if (ui::Control* made = mElemList[row])
+    ui::Control* made = mElemList[row];
+    if (made)
         showAction1[p] = MoveAction::New(made, kSlideMs,
                                          Value::record({{"startX", -kWidth}, {"startY", y}, {"endX", 0.0f},
                                                         {"endY", y}, {"moveType", "inertional"}}));
-    rowsMade_ = p;
+    return made;
 }
 
 void TaskFrame::refreshItemWindow(int p, const Value& entry) {
@@ -269,14 +295,14 @@ void TaskFrame::refreshItemWindow(int p, const Value& entry) {
                                                Value::record({{"displayer", static_cast<Object*>(trace)},
                                                               {"record", record}}));
     listener->isRichDisplayer = true;
-    listeners_.push_back(listener);
+    listeners_[p] = {listener};
     executor->executeTraceTask(taskId.toInteger(), listener);
 
     ui::Control* prize = mElemList[rowPart(p, "prize")];
     clearText(prize);
     auto prizes = executor->getTraceListener(&TaskFrame::onPrizeAnswer, this,
                                              Value::record({{"displayer", static_cast<Object*>(prize)}}));
-    listeners_.push_back(prizes);
+    listeners_[p].push_back(prizes);
     executor->executeTracePrize(taskId.toInteger(), prizes);
 
     if (ui::Control* state = mElemList[rowPart(p, "state")])
@@ -344,30 +370,22 @@ void TaskFrame::refreshTaskWindow() {
     appendText(demend, taskRef.get("TaskTips").text(), kPanelStyle);
 }
 
-void TaskFrame::adjustLayout() {
-    if (curWindowList.empty()) return;
+void TaskFrame::adjustLayout(bool showRows) {
+    ui::LazyRows* list = rows();
+    if (!list || list->count() == 0) return;
     ui::Control* panel = mElemList[kPanel];
-    bool placed = false;
-    float y = 0;
-    for (size_t i = 0; i < curWindowList.size(); ++i) {
-        ui::Control* row = mElemList[curWindowList[i]];
-        if (!row) continue;
-        row->setVisible(true);
-        row->setPos(0, y);
-        y += kRowHeight;
-        if (static_cast<int>(i) + 1 == curWindowIndex && panel) {
-            panel->setPos(kPanelX, y - kPanelRise);
-            y += kPanelHeight;
-            placed = true;
-        }
-        y += kRowGap;
+    const bool placed = panel && curWindowIndex >= 1 && curWindowIndex <= list->count();
+    list->setGapAfter(placed ? curWindowIndex : 0, kPanelHeight);
+    if (showRows) {
+        revealed_ = list->count();
+        list->forEachMade([](int, ui::Control* row) { row->setVisible(true); });
     }
     if (panel) {
+        if (placed) panel->setPos(kPanelX, list->itemPos(curWindowIndex).y + kRowHeight - kPanelRise);
         panel->setVisible(placed);
         // Over the lower edge of its row, which it hangs from.
         if (placed) panel->moveToFront();
     }
-    if (auto* scroll = elem<ui::ScrollArea>("taskScroll")) scroll->setContentSize(kWidth, y);
 }
 
 // ---- reveal
@@ -386,11 +404,13 @@ void TaskFrame::resetTimer() {
 
 void TaskFrame::onTimerRun(double) {
     ++index;
-    if (index > static_cast<int>(curWindowList.size())) {
+    ui::LazyRows* list = rows();
+    if (!list || index > list->count()) {
         resetTimer();
         return;
     }
-    if (ui::Control* row = mElemList[rowName(index)]) row->setVisible(true);
+    revealed_ = std::max(revealed_, index);
+    if (ui::Control* row = list->row(index)) row->setVisible(true);
     auto it = showAction1.find(index);
     if (it != showAction1.end() && it->second) it->second->run();
 }

@@ -8,6 +8,9 @@
 #include "game/ui/Common/WindowDesc.h"
 
 namespace rpg {
+namespace ui {
+class LazyRows;
+}
 
 class FrameExplodeAction;
 class MoveAction;
@@ -41,10 +44,16 @@ public:
     void refreshFrame(const Value& args = Value());
     void onCloseFrame(const Value& args);
 
-    // The row positions shown, and the one whose panel is open (0: none).
+    // The row whose panel is open (0: none).
     int curWindowIndex = 0;
     Value taskList;
-    std::vector<std::string> curWindowList;
+    // The names of the listed rows, one a task ("taskItem1" ...), read without keeping a string a row.
+    struct RowNames {
+        int count = 0;
+        size_t size() const { return static_cast<size_t>(count); }
+        bool empty() const { return count == 0; }
+        std::string operator[](size_t i) const { return rowName(static_cast<int>(i) + 1); }
+    } curWindowList;
     // Per row window: its position `index` and its `link` list.
     std::map<std::string, Value> controlDataTable;
     std::map<int, MoveAction*> showAction1;
@@ -53,11 +62,16 @@ public:
     FrameExplodeAction* frameAction = nullptr;
 
 private:
-    void addTaskItemWindow(int position);
+    // The list makes a task's row only when it comes near the view and fills it there.
+    ui::Control* addTaskItemWindow(int position);
+    void fillRow(int position, ui::Control* row);
+    void dropRow(int position);
+    ui::LazyRows* rows() const;
     void refreshItemWindow(int position, const Value& entry);
     void refreshNorItemWindow(int position, const Value& entry);
     void refreshTaskWindow();
-    void adjustLayout();
+    // Places the rows and the open panel; with `showRows` every row is shown (the reveal is over).
+    void adjustLayout(bool showRows = true);
     void onStratTimer();
     void resetTimer();
     void onTimerRun(double elapsed);
@@ -72,8 +86,10 @@ private:
     void onTraceAnswer(const Value& answer, const Value& data);
     void onPrizeAnswer(const Value& answer, const Value& data);
 
-    int rowsMade_ = 0;
-    std::vector<std::shared_ptr<TraceListener>> listeners_;
+    // Rows up to this position are revealed: a row made later shows at once, one after it waits
+    // for the reveal.
+    int revealed_ = 0;
+    std::map<int, std::vector<std::shared_ptr<TraceListener>>> listeners_;
 };
 
 }  // namespace rpg

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <functional>
 
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/TipServices.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Item/ItemBeiBaoFrame/DaoJuFrame.h"
 #include "game/ui/Item/ItemBeiBaoFrame/EquipFrame.h"
 #include "game/ui/Item/ItemBeiBaoFrame/JiPinFrame.h"
@@ -291,6 +293,42 @@ TEST_F(BagPagesTest, EachPageOpensWithItsRows) {
     EXPECT_TRUE(empty->list.empty());
     expectShownRows(empty, "0/" + std::to_string(empty->beibaomax));
     EXPECT_EQ(snapshotDir().empty(), snapshotIfRequested("bagpage-empty", frame_).empty());
+}
+
+// The one-walk form of "bound stacks last within an entry" puts every item where the pairwise swap
+// pass it stands for puts it, for entries interleaved or in runs and bound stacks anywhere.
+struct OrderProbe : DaoJuFrame {
+    using BagPage::boundStacksLast;
+    using BagPage::OrderKey;
+    using BagPage::orderKeys;
+    using BagPage::swapPass;
+    using BagPage::takeOrder;
+};
+
+TEST_F(BagPagesTest, BoundStacksGoWhereTheSwapPassPutsThem) {
+    std::vector<BagItem> items;
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int i = 1; i <= 60; ++i)
+        items.push_back(
+            {.id = i, .entry = 6001 + static_cast<int>(next() % 3), .numbers = next() % 3 == 0 ? kBound : Numbers{}});
+    fillStore(itemRefStore::DaoJu, items);
+    const std::vector<Item*> stored = ItemSystem::getInstance()->getStore(itemRefStore::DaoJu)->getItemList();
+    for (bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "entries in runs" : "entries interleaved");
+        std::vector<Item*> walked = stored;
+        if (sorted)
+            std::stable_sort(walked.begin(), walked.end(),
+                             [](Item* a, Item* b) { return a->getEntryId() < b->getEntryId(); });
+        std::vector<Item*> passed = walked;
+        std::vector<OrderProbe::OrderKey> keys = OrderProbe::orderKeys(passed);
+        OrderProbe::swapPass(keys, [](const OrderProbe::OrderKey& at_i, const OrderProbe::OrderKey& at_j) {
+            return at_i.entry == at_j.entry && at_j.bound;
+        });
+        OrderProbe::takeOrder(passed, keys);
+        OrderProbe::boundStacksLast(walked);
+        EXPECT_EQ(walked, passed);
+    }
 }
 
 }  // namespace

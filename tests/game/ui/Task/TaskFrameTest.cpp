@@ -115,6 +115,20 @@ TEST_F(TaskFrameTest, RowsShowTitleKindTraceRewardAndState) {
     EXPECT_EQ(text(part(2, "prize")), "200 coins");
 }
 
+// A long journal makes the rows near its view only; a row far below is made, filled, when its path
+// is looked up, and stands where the list puts it.
+TEST_F(TaskFrameTest, AFarRowIsMadeWhenItsPathIsLookedUp) {
+    Value list = Value::table();
+    for (int i = 1; i <= 40; ++i) list.push(entry(i % 2 ? 901 : 902));
+    tasks()->setSortAllTaskIdList(list);
+    open();
+    EXPECT_EQ(row(37), nullptr) << "out of view";
+    ui::Control* title = ui::testing::find(tapPath(38, "title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->title(), Localize_cns("ZUOSHUMINGHAO") + "The Knight's Oath" + Localize_cns("YOUSHUMINGHAO"));
+    EXPECT_EQ(row(38)->y(), 37 * 160);
+}
+
 // A kind the journal does not name keeps the kind text of the row's previous task.
 TEST_F(TaskFrameTest, UnknownKindKeepsTheRowsKindText) {
     GetDataTable("TaskConfig").set(950, Value::record({{"TaskName", "Odd"}, {"TaskType", 9}}));

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <deque>
+#include <unordered_map>
 
 #include "engine/ui/Colors.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -53,7 +57,26 @@ BagPage::BagPage(BaseWnd* window, ui::Control* rootFrame, Look look)
         frame, elems_, this, frame);
     pageFrame_ = elems_[name_];
     pageRef_ = ObjectRef(pageFrame_);
-    if (ui::ScrollArea* scroll = scrollWidget()) scroll->setContentSize(kRowW, look_.visibleHeight);
+    if (ui::ScrollArea* scroll = scrollWidget()) {
+        scroll->setContentSize(kRowW, look_.visibleHeight);
+        // Rows are made only near the view, filled there, and refilled when next near it after a
+        // refresh.
+        scroll->setLazyRows({
+            .make = [this](int k) { return makeRow(k); },
+            .fill =
+                [this](int k, ui::Control*) {
+                    setlist(itemAt(k), k);
+                    if (k > revealed_) setVisible(k, false);
+                },
+            .drop = [this](int k, ui::Control*) { dropRow(k); },
+            .indexOf =
+                [this](std::string_view name) {
+                    return name.starts_with(name_ + "_") ? ui_util::NameEndNumber(name).value_or(0) : 0;
+                },
+        });
+        // The content ends 20 points below the last row's pitch, as sizeContent has it.
+        scroll->lazyRows()->setGrid({0, 0}, 0, kRowStep, 1, 20);
+    }
 }
 
 BagPage::~BagPage() {
@@ -72,6 +95,11 @@ ui::ScrollArea* BagPage::scrollWidget() const { return elems_.get<ui::ScrollArea
 
 ui::Control* BagPage::row(int k) const {
     return k >= 1 && k <= static_cast<int>(wnd_list.size()) ? wnd_list[k - 1] : nullptr;
+}
+
+ui::LazyRows* BagPage::rows() const {
+    ui::ScrollArea* scroll = scrollWidget();
+    return scroll ? scroll->lazyRows() : nullptr;
 }
 
 Item* BagPage::itemAt(int k) const {
@@ -103,16 +131,14 @@ void BagPage::onRefresh(const Value&) {
     else fullRefresh();
 }
 
+// The rows near the view are filled now, the others when they come near it.
 void BagPage::fillRows() {
-    for (size_t i = 0; i < list.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        createList(k);
-        setlist(list[i], k);
-    }
+    if (ui::LazyRows* made = rows()) made->setCount(static_cast<int>(list.size()));
 }
 
 void BagPage::hideRowsFrom(size_t first) {
-    for (size_t i = first; i < wnd_list.size(); ++i) wnd_list[i]->setVisible(false);
+    for (size_t i = first; i < wnd_list.size(); ++i)
+        if (wnd_list[i]) wnd_list[i]->setVisible(false);
 }
 
 void BagPage::inPlaceRefresh() {
@@ -124,6 +150,7 @@ void BagPage::inPlaceRefresh() {
     placeListArea(list.empty());
     if (firstOpen) {
         if (ui::ScrollArea* scroll = scrollWidget()) scroll->scrollTo(0, 0);
+        revealed_ = 0;
         hideRowsFrom(0);
         resetTimer();
         onStratTimer();
@@ -136,6 +163,7 @@ void BagPage::fullRefresh() {
     list.clear();
     getList();
     fillRows();
+    revealed_ = 0;
     hideRowsFrom(0);
     sizeContent();
     if (ui::ScrollArea* scroll = scrollWidget()) scroll->scrollTo(0, 0);
@@ -170,28 +198,38 @@ void BagPage::setCounter() {
 }
 
 void BagPage::createList(int k) {
-    if (k < 1 || row(k)) return;
+    if (ui::LazyRows* made = rows()) made->ensure(k);
+}
+
+ui::Control* BagPage::makeRow(int k) {
     ui::ScrollArea* scroll = scrollWidget();
-    if (!scroll) return;
-    // Rows are made in index order: the list reaches index k only after k - 1.
-    while (static_cast<int>(wnd_list.size()) < k) {
-        const int n = static_cast<int>(wnd_list.size()) + 1;
-        const float y = kRowStep * static_cast<float>(n - 1);
-        const std::string rowName = partName("row", n);
-        ui_util::CreateElem({{.index_type = ui::ControlType::Window, .name = rowName, .x = 0, .y = y, .w = kRowW,
-                              .h = kRowH, .scale_image = kRowImage, .visible = false, .overflow = true}},
-                            frame, elems_, this, scroll);
-        ui::Control* r = elems_[rowName];
-        if (!r) return;
-        ui_util::SubscribeEvent(r, ui::UiEvent::MouseDown, &BagPage::onPlayEffect, this);
-        if (look_.rowOpensTips) ui_util::SubscribeEvent(r, ui::UiEvent::MouseUp, &BagPage::onopentips, this);
-        wnd_list.push_back(r);
-        showAction.push_back(MoveAction::New(
-            r, kRowMoveMs,
-            Value::record({{"startX", -640.0}, {"startY", y}, {"endX", 0.0}, {"endY", y}, {"moveType", "inertional"}}),
-            nullptr, this));
-        buildRow(r, n);
-    }
+    if (!scroll || k < 1) return nullptr;
+    const float y = kRowStep * static_cast<float>(k - 1);
+    const std::string rowName = partName("row", k);
+    ui_util::CreateElem({{.index_type = ui::ControlType::Window, .name = rowName, .x = 0, .y = y, .w = kRowW,
+                          .h = kRowH, .scale_image = kRowImage, .visible = false, .overflow = true}},
+                        frame, elems_, this, scroll);
+    ui::Control* r = elems_[rowName];
+    if (!r) return nullptr;
+    ui_util::SubscribeEvent(r, ui::UiEvent::MouseDown, &BagPage::onPlayEffect, this);
+    if (look_.rowOpensTips) ui_util::SubscribeEvent(r, ui::UiEvent::MouseUp, &BagPage::onopentips, this);
+    if (static_cast<int>(wnd_list.size()) < k) wnd_list.resize(static_cast<size_t>(k), nullptr);
+    if (static_cast<int>(showAction.size()) < k) showAction.resize(static_cast<size_t>(k), nullptr);
+    wnd_list[static_cast<size_t>(k - 1)] = r;
+    showAction[static_cast<size_t>(k - 1)] = MoveAction::New(
+        r, kRowMoveMs,
+        Value::record({{"startX", -640.0}, {"startY", y}, {"endX", 0.0}, {"endY", y}, {"moveType", "inertional"}}),
+        nullptr, this);
+    buildRow(r, k);
+    return r;
+}
+
+// A row far out of view goes with its fly-in move; its place in the lists stays empty.
+void BagPage::dropRow(int k) {
+    const size_t i = static_cast<size_t>(k - 1);
+    if (i < showAction.size() && showAction[i]) Delete(showAction[i]);
+    if (i < showAction.size()) showAction[i] = nullptr;
+    if (i < wnd_list.size()) wnd_list[i] = nullptr;
 }
 
 void BagPage::setlist(Item* item, int k) {
@@ -223,10 +261,14 @@ void BagPage::resetTimer() {
 void BagPage::onTimerRun(double) {
     ++index;
     if (index > static_cast<int>(list.size())) {
+        revealed_ = INT_MAX;
         resetTimer();
         return;
     }
-    if (MoveAction* move = showAction[static_cast<size_t>(index - 1)]) move->run();
+    revealed_ = index;
+    // A row out of view has no move: it shows in its place when it comes near the view.
+    if (static_cast<size_t>(index) <= showAction.size())
+        if (MoveAction* move = showAction[static_cast<size_t>(index - 1)]) move->run();
     setVisible(index, true);
 }
 
@@ -345,10 +387,35 @@ void BagPage::takeOrder(std::vector<Item*>& items, const std::vector<OrderKey>& 
     for (const OrderKey& key : keys) items.push_back(key.item);
 }
 
+// The swap pass "the items at i and j change places when they share an entry and the one at j is
+// bound", in one walk. Within one entry, step i rotates the bound stacks standing before it: the
+// item at i goes to the first bound place, each bound stack to the next bound place, the last one
+// to i. So the bound stacks keep their order as a sequence (a bound item at i joins it in front),
+// and their places lose the first one to an unbound item and gain i: a queue of places per entry.
 void BagPage::boundStacksLast(std::vector<Item*>& items) {
-    std::vector<OrderKey> keys = orderKeys(items);
-    swapPass(keys, [](const OrderKey& at_i, const OrderKey& at_j) { return at_i.entry == at_j.entry && at_j.bound; });
-    takeOrder(items, keys);
+    struct Entry {
+        std::deque<size_t> places;  // where the entry's bound stacks stand, in order
+        std::deque<Item*> bound;    // the bound stacks, in the order of those places
+    };
+    std::unordered_map<int64_t, Entry> entries;
+    std::vector<Item*> placed(items.size(), nullptr);
+    for (size_t i = 0; i < items.size(); ++i) {
+        Item* item = items[i];
+        Entry& e = entries[item->getEntryId()];
+        if (isBound(item)) {
+            e.places.push_back(i);
+            e.bound.push_front(item);
+        } else if (e.places.empty()) {
+            placed[i] = item;
+        } else {
+            placed[e.places.front()] = item;
+            e.places.pop_front();
+            e.places.push_back(i);
+        }
+    }
+    for (auto& [entry, e] : entries)
+        for (size_t k = 0; k < e.places.size(); ++k) placed[e.places[k]] = e.bound[k];
+    items = std::move(placed);
 }
 
 void BagPage::copyStore(int store) {

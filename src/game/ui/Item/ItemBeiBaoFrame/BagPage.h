@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -10,6 +12,9 @@
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
+namespace ui {
+class LazyRows;
+}
 
 class BaseWnd;
 class Item;
@@ -37,6 +42,8 @@ public:
     virtual void getList() = 0;
     // Makes row k (from 1) with its controls and its fly-in move when it does not exist yet.
     void createList(int k);
+    // The page's rows, made only near the view.
+    ui::LazyRows* rows() const;
     // Fills row k from the item and shows it.
     void setlist(Item* item, int k);
     // Shows or hides row k.
@@ -53,7 +60,8 @@ public:
     ui::Control* pageFrame() const { return pageFrame_; }
     ui::ScrollArea* scrollWidget() const;
     ui::Control* counterLabel() const { return elems_[name_ + "_count"]; }
-    // Row k (from 1), or null when not made yet.
+    // Row k (from 1), or null when not made (rows are made near the view; a row far from it is
+    // released and its place here left null).
     ui::Control* row(int k) const;
     // A control of row k by its part name ("icon", "use_btn" ...): the control <page>_<part><k>.
     ui::Control* rowPart(int k, const std::string& part) const { return elems_[ElemName(name_, "_", part, k)]; }
@@ -141,6 +149,18 @@ protected:
                 if (swap(keys[i], keys[j])) std::swap(keys[i], keys[j]);
     }
     static void takeOrder(std::vector<Item*>& items, const std::vector<OrderKey>& keys);
+    // Sorts the items by a key read once per item (`keyOf`), ordered by `less`: the comparisons
+    // are those of sorting the items by `less(keyOf(a), keyOf(b))`, so the order is the same,
+    // without reading an item's properties at every comparison.
+    template <class KeyOf, class Less>
+    static void sortByKeys(std::vector<Item*>& items, KeyOf keyOf, Less less) {
+        using Key = decltype(keyOf(items.front()));
+        std::vector<std::pair<Key, Item*>> keyed;
+        keyed.reserve(items.size());
+        for (Item* item : items) keyed.emplace_back(keyOf(item), item);
+        std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        for (size_t i = 0; i < items.size(); ++i) items[i] = keyed[i].second;
+    }
     // The props' and hero souls' pass: within one entry the bound stacks go last.
     static void boundStacksLast(std::vector<Item*>& items);
     static bool isBound(const Item* item);
@@ -164,11 +184,15 @@ private:
     void setCounter();
     void fillRows();
     void hideRowsFrom(size_t first);
+    ui::Control* makeRow(int k);
+    void dropRow(int k);
 
     std::string name_;
     ui::Control* pageFrame_ = nullptr;
     ObjectRef pageRef_;
     bool shown_ = false;
+    // Rows up to this one are revealed by the fly-in (all of them when none runs).
+    int revealed_ = INT_MAX;
 };
 
 }  // namespace rpg

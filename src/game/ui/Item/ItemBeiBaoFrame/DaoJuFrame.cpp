@@ -1,6 +1,7 @@
 #include "game/ui/Item/ItemBeiBaoFrame/DaoJuFrame.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/Format.h"
 #include "engine/ui/RichText.h"
@@ -34,7 +35,7 @@ void DaoJuFrame::onShow() {
 
 void DaoJuFrame::getList() {
     copyStore(itemRefStore::DaoJu);
-    std::sort(list.begin(), list.end(), [](Item* a, Item* b) { return a->getEntryId() < b->getEntryId(); });
+    sortByKeys(list, [](const Item* item) { return item->getEntryId(); }, std::less<>());
     boundStacksLast(list);
 }
 

@@ -19,16 +19,25 @@ constexpr float kAttributeStep = 35;
 
 int64_t enhanceOf(const Item* item) { return item->getProperty("enhance_level").toInteger(1); }
 
+// What the order compares, read once per piece.
+struct EquipKey {
+    int quality;
+    int64_t star;
+    int64_t enhance;
+    int64_t id;
+};
+
+EquipKey equipKey(const Item* item) {
+    return {static_cast<int>(item->getProperty("equip_quality").toInteger()),
+            item->getRefProperty("equipStar").toInteger(), enhanceOf(item), item->getId()};
+}
+
 // Quality descending, template stars descending, lower enhancement first, then id.
-bool equipBefore(const Item* a, const Item* b) {
-    const int qa = static_cast<int>(a->getProperty("equip_quality").toInteger());
-    const int qb = static_cast<int>(b->getProperty("equip_quality").toInteger());
-    if (qa != qb) return qa > qb;
-    const int64_t sa = a->getRefProperty("equipStar").toInteger();
-    const int64_t sb = b->getRefProperty("equipStar").toInteger();
-    if (sa != sb) return sa > sb;
-    if (enhanceOf(a) != enhanceOf(b)) return enhanceOf(a) < enhanceOf(b);
-    return a->getId() < b->getId();
+bool equipBefore(const EquipKey& a, const EquipKey& b) {
+    if (a.quality != b.quality) return a.quality > b.quality;
+    if (a.star != b.star) return a.star > b.star;
+    if (a.enhance != b.enhance) return a.enhance < b.enhance;
+    return a.id < b.id;
 }
 }  // namespace
 
@@ -60,8 +69,8 @@ void EquipFrame::getList() {
     totalPacketEquipCount = static_cast<int>(stored.size());
     for (Item* item : stored)
         if (item->getType() == type_list) bag.push_back(item);
-    std::sort(worn.begin(), worn.end(), equipBefore);
-    std::sort(bag.begin(), bag.end(), equipBefore);
+    sortByKeys(worn, equipKey, equipBefore);
+    sortByKeys(bag, equipKey, equipBefore);
     list = std::move(worn);
     list.insert(list.end(), bag.begin(), bag.end());
 }
