@@ -3,6 +3,7 @@
 
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/PayWire.h"
 
 namespace rpg {
 
@@ -20,14 +21,8 @@ class C2G_BUY_VIP_GIFTS : public Message<C2G_BUY_VIP_GIFTS>, public EmptyBody {
 };
 
 // One diamond exchange: `index` 1 for coins, 3 for stamina.
-class C2G_ACTIVE_DUIHUAN : public Message<C2G_ACTIVE_DUIHUAN> {
+class C2G_ACTIVE_DUIHUAN : public Message<C2G_ACTIVE_DUIHUAN>, public PayIndexBody {
     RPG_CLASS(C2G_ACTIVE_DUIHUAN)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("index", index);
-    }
-    int32_t index = 0;
 };
 
 // The VIP-level reward rows and their claim records.
@@ -36,14 +31,8 @@ class C2G_RECHARGE_REWARD_INFO : public Message<C2G_RECHARGE_REWARD_INFO>, publi
 };
 
 // Claims the VIP-level reward whose prize has that `index`.
-class C2G_RECHARGE_REWARD_AWARD : public Message<C2G_RECHARGE_REWARD_AWARD> {
+class C2G_RECHARGE_REWARD_AWARD : public Message<C2G_RECHARGE_REWARD_AWARD>, public PayIndexBody {
     RPG_CLASS(C2G_RECHARGE_REWARD_AWARD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("index", index);
-    }
-    int32_t index = 0;
 };
 
 void registerPayMessages();
