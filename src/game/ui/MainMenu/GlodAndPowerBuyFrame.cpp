@@ -69,7 +69,8 @@ WindowDesc GlodAndPowerBuyFrame::describe() {
              .title = "", .font = "ht_24_lc_stroke_ublack", .color = "white"},
             {.index_type = T::Label, .name = "buXiaJianTou", .parent = "panel", .x = 150, .y = 15, .w = 60, .h = 50,
              .image = "buXiaJianTou"},
-            {.index_type = T::Label, .name = "change", .parent = "panel", .x = 220, .y = 5, .w = 70, .h = 70},
+            {.index_type = T::Label, .name = "change", .parent = "panel", .x = 220, .y = 5, .w = 70, .h = 70,
+             .image = "jinBi_da"},
             {.index_type = T::Label, .name = "change_shuliang", .parent = "panel", .x = 292, .y = 15, .w = 100, .h = 50,
              .title = "", .font = "ht_24_lc_stroke_ublack", .color = "white"},
             {.index_type = T::Label, .name = "change_count", .x = 50, .y = 268, .w = 400, .h = 30, .title = "",
@@ -115,6 +116,7 @@ void GlodAndPowerBuyFrame::onShow() {
     const BuyKind* kind = buyKindOf(type1);
     if (!kind) {
         Log::Error("GlodAndPowerBuyFrame.onShow no kind was set, nothing asked");
+        elem("change")->setImage("");
         return;
     }
     if (auto* query = GetMessageAs<C2G_ACTIVE_DUIHUAN_SELECT>(opCodes::C2G_ACTIVE_DUIHUAN_SELECT)) {

@@ -75,7 +75,7 @@ void AddSlot(std::vector<ElemInfo>& out, const std::string& parent, const std::s
              float size, EventHandler onTap, bool withName) {
     using T = ui::ControlType;
     out.push_back({.index_type = T::Label, .name = slot + "_frame", .parent = parent, .x = x, .y = y, .w = size,
-                   .h = size});
+                   .h = size, .image = "kuang_0"});
     out.push_back({.index_type = T::Button, .name = slot + "_icon", .parent = parent, .x = x + 6, .y = y + 6,
                    .w = size - 12, .h = size - 12, .event_name = ui::UiEvent::MouseUp, .fun_index = std::move(onTap)});
     out.push_back({.index_type = T::Label, .name = slot + "_count", .parent = parent, .x = x, .y = y + size - 26,

@@ -129,10 +129,11 @@ void RechargeGiftWindow::buildVip(std::vector<ElemInfo>& out, int64_t level) {
     out.push_back({.index_type = T::Window, .name = name, .parent = kGiftList, .x = 5, .y = 0, .w = kCardW, .h = kCardH,
                    .image = "chongZhiDikuang_01"});
     out.push_back({.index_type = T::Label, .name = name + "_vipImage", .parent = name, .x = 20, .y = 15, .w = 90,
-                   .h = 45});
+                   .h = 45, .image = "VIP" + std::to_string(level)});
     out.push_back({.index_type = T::Label, .name = name + "_vipNum", .parent = name, .x = 112, .y = 15, .w = 60, .h = 45,
                    .title = "", .font = "ht_28_lc_stroke_ublack", .color = "orange"});
-    out.push_back({.index_type = T::Label, .name = name + "_rank", .parent = name, .x = 20, .y = 10, .w = 150, .h = 55});
+    out.push_back({.index_type = T::Label, .name = name + "_rank", .parent = name, .x = 20, .y = 10, .w = 150, .h = 55,
+                   .image = "VIPbiaoShi_houjue2"});
     out.push_back({.index_type = T::RichDisplayer, .name = name + "_text", .parent = name, .x = 20, .y = 68, .w = 330,
                    .h = 60});
     out.push_back({.index_type = T::Label, .name = name + "_amount", .parent = name, .x = 20, .y = 132, .w = 330, .h = 30,

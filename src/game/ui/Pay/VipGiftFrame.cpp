@@ -41,7 +41,9 @@ void VipGiftFrame::onLoad() {
         title->setTitle(Localize_cns("CHONGZHIHINI5"));
         title->setTitleColor(ui::colorByName("oldlace"));
     }
-    for (const char* name : {"title_bg", "close_btn", "return"})
+    // The title stands on the template's title background, which shows no image here.
+    if (ui::Control* titleBg = mElemList["title_bg"]) titleBg->setImage("");
+    for (const char* name : {"close_btn", "return"})
         if (ui::Control* c = mElemList[name]) c->setVisible(false);
     createControls();
 }
