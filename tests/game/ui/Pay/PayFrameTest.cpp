@@ -355,6 +355,9 @@ TEST_F(PayFrameTest, TheMonthCardFollowsThePlatformOnBothPathsAndCanBeClosedByTh
         pay()->hideWnd();
     }
     engine::engine().setTargetPlatform(engine::Platform::Android);
+    // A tap anywhere on the row is a tap on the row: its parts let touches through.
+    for (const char* part : {"frame", "icon", "title", "text", "price"})
+        EXPECT_TRUE(control(std::string("PayFrame/rechargeWindow_monthCard_") + part)->touchPassThrough()) << part;
     pay()->unLoadWnd();
     sdk("CanBuyMonthCard", "false");
     open(2);
