@@ -42,6 +42,8 @@ protected:
 TEST_F(FeedBackFrameTest, TheListStartsEmptyAndShowsTheServersRowsByLevel) {
     open();
     EXPECT_EQ(sentCount(opCodes::C2G_RECHARGE_REWARD_INFO), 1);
+    EXPECT_EQ(control("FeedBackFrame/tipsBand")->title(), Localize_cns("CHONGZHIHINI"));
+    EXPECT_FALSE(shown("FeedBackFrame/close_btn")) << "the return is the way back";
     EXPECT_EQ(control(row(1, "bg")), nullptr) << "empty until the answer";
     const Value rows = Value::list({rewardRow(12, 12), rewardRow(3, 3), rewardRow(14, 14)});
     welfare(rows);

@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/Engine.h"
+#include "engine/ui/Colors.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -76,6 +77,8 @@ TEST_F(PayFrameTest, AnIndexOutsideOneToThreeShowsNothingAndKeepsTheTab) {
         EXPECT_FALSE(pay()->curIndex.has_value());
     }
     open(2);
+    EXPECT_FALSE(shown("PayFrame/rechargeGiftWindow")) << "a page is hidden until it is shown";
+    EXPECT_FALSE(shown("PayFrame/vipPriWindow"));
     pay()->showPayFrame(7);
     EXPECT_EQ(pay()->curIndex, "checkBox2");
     pay()->showPayFrame(3);
@@ -100,6 +103,7 @@ TEST_F(PayFrameTest, TheReturnSlidesOutHidesOnceAndAShowByNameOpensTheGiftCards)
     EXPECT_FALSE(pay()->curIndex.has_value());
     UnRegisterEvent(EventDefine::UI_HIDE, counter, nullptr);
 
+    EXPECT_FALSE(control("PayFrame")->isVisible()) << "the hide hides the screen's frame";
     wm().showWindow("PayFrame");
     EXPECT_EQ(pay()->curIndex, "checkBox1");
     EXPECT_TRUE(shown("PayFrame/rechargeGiftWindow"));
@@ -109,9 +113,14 @@ TEST_F(PayFrameTest, TheReturnSlidesOutHidesOnceAndAShowByNameOpensTheGiftCards)
 TEST_F(PayFrameTest, ATapOnTheShownTabChangesNothingAndAShowStopsTheHerosWalk) {
     open(1);
     EXPECT_EQ(heroCalls().front(), "moveStop");
+    // The frame's own parts: the return over everything, no close button, the badge letting taps through.
+    EXPECT_EQ(control("PayFrame/return")->layer(), ui::Layer::Top);
+    EXPECT_FALSE(shown("PayFrame/close_btn"));
+    EXPECT_TRUE(control("PayFrame/cz_icon")->touchPassThrough());
     ASSERT_TRUE(tap("PayFrame/checkBox2"));
     answerMonthCard();
     EXPECT_EQ(pay()->curIndex, "checkBox2");
+    EXPECT_FALSE(shown("PayFrame/rechargeGiftWindow")) << "the page left is hidden";
     EXPECT_EQ(sentCount(opCodes::C2G_WAR_HORN_REWARD_INFO), 1);
     ASSERT_TRUE(tap("PayFrame/checkBox2"));
     EXPECT_EQ(sentCount(opCodes::C2G_WAR_HORN_REWARD_INFO), 1) << "the second tap asks nothing";
@@ -120,6 +129,15 @@ TEST_F(PayFrameTest, ATapOnTheShownTabChangesNothingAndAShowStopsTheHerosWalk) {
     ASSERT_TRUE(tap("PayFrame/checkBox2"));
     answerMonthCard();
     EXPECT_EQ(sentCount(opCodes::C2G_WAR_HORN_REWARD_INFO), 2) << "one query per show of the tab";
+}
+
+TEST_F(PayFrameTest, TheLayersPurchaseLoadsTheScreenWithoutShowingIt) {
+    pay()->payMoneyToDiamond(5);
+    EXPECT_EQ(purchases(), (std::vector<int64_t>{5}));
+    EXPECT_TRUE(pay()->isLoaded());
+    EXPECT_FALSE(pay()->isVisible());
+    EXPECT_EQ(pay()->layerCall("payMoneyToDiamond", Value::list({6})), Value(true));
+    EXPECT_EQ(purchases(), (std::vector<int64_t>{5, 6}));
 }
 
 // ---- gift cards
@@ -140,6 +158,7 @@ TEST_F(PayFrameTest, ANewRoleAtVipZeroSeesFirstTopUpMonthCardDailyThenEveryVipLe
     EXPECT_EQ(control("PayFrame/rechargeGiftWindow_firstPay_slot3_count")->title(), "");
     EXPECT_EQ(control("PayFrame/rechargeGiftWindow_firstPay_slot3_icon")->image(), "pet_301");
     EXPECT_EQ(control("PayFrame/rechargeGiftWindow_dailyPay_slot2_count")->title(), "x5");
+    EXPECT_EQ(text("PayFrame/rechargeGiftWindow_dailyPay_text"), "创角七日内每日充值，可领每日充值礼包");
 }
 
 TEST_F(PayFrameTest, TheCardsFollowTheRecordsTheRolesAgeAndTheVipLevel) {
@@ -394,6 +413,7 @@ TEST_F(PayFrameTest, TheStripNamesTheLevelTheNextOneAndWhatIsMissing) {
         }
         EXPECT_EQ(vip()->index, c.tab);
         EXPECT_EQ(control("PayFrame/" + VipPriWindow::tabName(c.tab))->font(), "ht_24_cc_stroke_saddlebrown_Y10");
+        EXPECT_EQ(control("PayFrame/" + VipPriWindow::tabName(c.tab == 1 ? 2 : 1))->titleColor(), ui::colorByName("white"));
         EXPECT_TRUE(dynamic_cast<ui::CheckBox*>(control("PayFrame/" + VipPriWindow::tabName(c.tab)))->isChecked());
         wm().hideWindow("VipGiftFrame");
         pay()->hideWnd();
@@ -429,6 +449,8 @@ TEST_F(PayFrameTest, ALevelTabShowsItsPrivilegesUntilTheNextShowGoesBackToTheHer
     vipHero(3, 1000);
     open(3);
     wm().hideWindow("VipGiftFrame");
+    auto* row = dynamic_cast<ui::ScrollArea*>(control("PayFrame/vipPriWindow_tabs"));
+    EXPECT_EQ(row->scrollPos().x, 2 * VipPriWindow::kTabStep) << "the row starts at the hero's level";
     ASSERT_TRUE(tap("PayFrame/" + VipPriWindow::tabName(5)));
     EXPECT_EQ(vip()->index, 5);
     ASSERT_TRUE(tap("PayFrame/checkBox1"));
@@ -445,7 +467,6 @@ TEST_F(PayFrameTest, ALevelTabShowsItsPrivilegesUntilTheNextShowGoesBackToTheHer
     vip()->onClickCheckBox(Value::record({{"name", "vipPriWindow_level"}}));
     EXPECT_EQ(vip()->index, 5);
 
-    auto* row = dynamic_cast<ui::ScrollArea*>(control("PayFrame/vipPriWindow_tabs"));
     row->scrollTo(0, 0);
     ASSERT_TRUE(tap("PayFrame/vipPriWindow_left"));
     EXPECT_EQ(row->scrollPos().x, 0);
@@ -486,6 +507,12 @@ TEST_F(PayFrameTest, TheVipGiftFillsItsSlotsInOrderAndOneClaimClosesIt) {
     ASSERT_TRUE(tap("VipGiftFrame/lingqu"));
     EXPECT_EQ(sentCount(opCodes::C2G_BUY_VIP_GIFTS), 1);
     EXPECT_FALSE(gift->isVisible());
+    // VIP 5's coins and two items fill all three slots again.
+    pay()->hideWnd();
+    vipHero(5, 0);
+    open(3);
+    EXPECT_TRUE(shown("VipGiftFrame/gift3_icon"));
+    EXPECT_EQ(control("VipGiftFrame/gift1_icon")->image(), "item_10003");
 }
 
 }  // namespace
