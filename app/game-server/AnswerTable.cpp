@@ -11,7 +11,8 @@
     X("recruit", recruitAnswers)       \
     X("wing", wingAnswers)             \
     X("chat", chatAnswers)             \
-    X("cards", playerCardAnswers)
+    X("cards", playerCardAnswers)      \
+    X("pay", payAnswers)
 
 namespace rpg::tools {
 

@@ -137,6 +137,7 @@ std::string getLanguage() {
 }
 
 bool isEnglish() { return getLanguage() == "en"; }
+void forgetLanguage() { g_language.reset(); }
 bool isThai() { return getLanguage() == "tai"; }
 bool isChinese() {
     std::string language = getLanguage();

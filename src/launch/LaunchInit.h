@@ -33,6 +33,9 @@ void SDKAnalyzer(const Value& eventId, const Value& eventStr = Value());
 // The store SDK's `language` setting (default "zh-cn"), read once per start.
 std::string getLanguage();
 bool isEnglish();  // "en"
+// Forgets the language read, so that the next getLanguage reads the setting again (a test that
+// changes it).
+void forgetLanguage();
 bool isThai();     // "tai"
 bool isChinese();  // "zh-cn" or "zh-tw"
 

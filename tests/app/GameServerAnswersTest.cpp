@@ -23,6 +23,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/LoginWire.h"
+#include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/WingWire.h"
 #include "game/logic/systems/WingSystem.h"
@@ -687,6 +688,61 @@ TEST(GameServerHeroFile, SavedRecordsKeepTheirTextForm) {
         EXPECT_FALSE(GameServer::readHero(path, hero, error)) << row;
         EXPECT_NE(error.find(why), std::string::npos) << error;
     }
+}
+
+TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndClaimEarnedRewards) {
+    Player p = enter("Ana");  // VIP 6 with 10000 diamonds and 500 coins
+    ASSERT_TRUE(p.send(opCodes::C2G_WAR_HORN_REWARD_INFO, EmptyBody{}));
+    EXPECT_FALSE(p.event("WAR_HORN_REWARD_INFO")["hasCard"].truthy());
+
+    // The day's coin exchanges, one exchange, and the list again.
+    ASSERT_TRUE(p.send(opCodes::C2G_ACTIVE_DUIHUAN_SELECT, PayIndexBody{1}));
+    Value list = p.event("JINGSHI_CHANGE_LIST_UPDATA");
+    EXPECT_EQ(list["count"].toInteger(), 10);
+    EXPECT_EQ(list["cost"].toInteger(), 20);
+    ASSERT_TRUE(p.send(opCodes::C2G_ACTIVE_DUIHUAN, PayIndexBody{1}));
+    EXPECT_EQ(p.event("JINGSHI_CHANGE_LIST_UPDATA")["count"].toInteger(), 9);
+    HeroInfoUpdateBody paid = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(numberOf(paid.numbers, "gold"), 10000 - 20);
+    EXPECT_EQ(numberOf(paid.numbers, "store_cash"), 500 + 10000);
+    ASSERT_TRUE(p.send(opCodes::C2G_ACTIVE_DUIHUAN, PayIndexBody{2}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("no exchange 2"));
+
+    // The VIP 6 gift: its record and its diamonds; a second claim only repeats the record.
+    for (int claim = 0; claim < 2; ++claim) {
+        ASSERT_TRUE(p.send(opCodes::C2G_BUY_VIP_GIFTS, EmptyBody{}));
+        HeroInfoUpdateBody record = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+        ASSERT_EQ(record.saveRecords.size(), 1u);
+        EXPECT_EQ(record.saveRecords[0].key, opSaveRecordKey::vipGifts);
+        EXPECT_EQ(record.saveRecords[0].values, std::vector<int32_t>{1});
+        if (claim == 0) {
+            EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 9980 + 100);
+        }
+    }
+    nextAnswerIsThePotion(p, 48);
+
+    // The rewards: those up to VIP 6 wait (record 0) until claimed; VIP 7 cannot be claimed yet.
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REWARD_INFO, EmptyBody{}));
+    HeroInfoUpdateBody records = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    Value rows = p.event("UPDATE_WELFARE")["recharge"];
+    EXPECT_EQ(rows.len(), 8u);
+    EXPECT_EQ(rows[4]["prize"]["petmod"].toInteger(), 18010);
+    auto waiting = [](const HeroInfoUpdateBody& b, int32_t key) {
+        for (const auto& r : b.saveRecords)
+            if (r.key == key) return r.values == std::vector<int32_t>{0};
+        return false;
+    };
+    EXPECT_TRUE(waiting(records, 7304));
+    EXPECT_FALSE(waiting(records, 7307));
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REWARD_AWARD, PayIndexBody{4}));
+    EXPECT_FALSE(waiting(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE), 7304)) << "claimed";
+    p.event("UPDATE_WELFARE");
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 10500 + 5000);
+    for (int32_t index : {4, 7}) ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REWARD_AWARD, PayIndexBody{index}));
+    nextAnswerIsThePotion(p, 47);
+    EXPECT_TRUE(logged("the reward of VIP 4 was taken"));
+    EXPECT_TRUE(logged("VIP 7 not reached"));
 }
 
 }  // namespace

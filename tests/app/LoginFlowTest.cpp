@@ -12,7 +12,9 @@
 #include "engine/StoreSdk.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/SecureStorage.h"
 #include "game/logic/WindowHooks.h"
@@ -248,6 +250,33 @@ TEST_F(LoginFlowTest, AMalformedRoleListIsDroppedWithItsErrorLine) {
     EXPECT_FALSE(shown("LoginRoleListFrame"));
     EXPECT_FALSE(shown("LoginRoleSpecFrame"));
     EXPECT_TRUE(LoginSystem::getInstance()->getRoleInfoList().len() == 0);
+}
+
+// From the main screen against the server: the top bar's coin button, the day's exchanges and one
+// exchange, paid in diamonds; the top-up screen's tabs filled from the server's answers.
+TEST_F(LoginFlowTest, TheTopBarBuysCoinsWithDiamondsAndTheTopUpTabsFillFromTheServer) {
+    registerAccount("coinbuyer", "secret123");
+    makeRoleAndEnter();
+    const int64_t coins = GetHeroProperty("store_cash").toInteger(), diamonds = GetHeroProperty("gold").toInteger();
+    tapOk("MainTopFrame/buygold_btn");
+    ASSERT_TRUE(waitFor([&] { return control("GlodAndPowerBuyFrame/change_count")->title() == text("SURPLUS_COUNT") + "10"; }));
+    tapOk("GlodAndPowerBuyFrame/buy_btn");
+    tapOk("ConfirmFrame/ok");
+    ASSERT_TRUE(waitFor([&] { return GetHeroProperty("store_cash").toInteger() == coins + 10000; }));
+    EXPECT_EQ(GetHeroProperty("gold").toInteger(), diamonds - 20);
+    ASSERT_TRUE(waitFor([&] { return control("GlodAndPowerBuyFrame/change_count")->title() == text("SURPLUS_COUNT") + "9"; }));
+    tapOk("GlodAndPowerBuyFrame/close_btn");
+    ASSERT_TRUE(waitFor([&] { return !shown("GlodAndPowerBuyFrame"); }));
+
+    // The VIP tab offers the VIP 6 gift; its claim is the server's to grant.
+    tapOk("MainTopFrame/buydiamond_btn");
+    ASSERT_TRUE(waitShown("PayFrame"));
+    ASSERT_TRUE(waitFor([] { return !GameNetDispatcher::getInstance()->isWaiting(); }));
+    tapOk("PayFrame/checkBox3");
+    ASSERT_TRUE(waitShown("VipGiftFrame"));
+    tapOk("VipGiftFrame/lingqu");
+    ASSERT_TRUE(waitFor([&] { return GetHeroProperty("gold").toInteger() == diamonds - 20 + 100; }));
+    EXPECT_EQ(getSaveRecord(opSaveRecordKey::vipGifts).toInteger(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Retire.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
@@ -128,6 +129,14 @@ std::vector<std::string> WindowTest::tagTips() {
     return out;
 }
 
+void WindowTest::answerMonthCard() {
+    deliverServerEvent(EventDefine::WAR_HORN_REWARD_INFO, Value::record({{"hasCard", false}}));
+}
+
+void WindowTest::answerExchanges(int64_t count, int64_t cost) {
+    deliverServerEvent(EventDefine::JINGSHI_CHANGE_LIST_UPDATA, Value::record({{"count", count}, {"cost", cost}}));
+}
+
 void WindowTest::expectBareShowLines() {
     for (const char* line : {"AbilityInfoFrame.refreshFrame SubordinateId is not Exsit",
                              "FateInviteFrame.refreshFrame SubordinateId is not Exsit",
@@ -135,7 +144,8 @@ void WindowTest::expectBareShowLines() {
                              "EventPlayerFrame.refreshFrame petInfo is not Exsit",
                              "EventSelectorFrame.refresh petInfo is not Exsit",
                              "InteractionFrame.refresh petInfo is not Exsit",
-                             "OnLineInteractionFrame.onShow petInfo is not Exsit"})
+                             "OnLineInteractionFrame.onShow petInfo is not Exsit",
+                             "GlodAndPowerBuyFrame.onShow no kind was set, nothing asked"})
         expectErrorLine(line);
 }
 

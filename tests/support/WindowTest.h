@@ -53,6 +53,12 @@ protected:
     // window shows them bare: each is expected once.
     void expectBareShowLines();
 
+    // The server's answers to the waited requests of the top-up amounts tab (the month card's state)
+    // and of the coins and stamina purchase (the day's exchanges: `count` left at `cost` diamonds).
+    // A test that opens either on the way answers it, so that the wait spinner lets taps through.
+    void answerMonthCard();
+    void answerExchanges(int64_t count = 5, int64_t cost = 20);
+
     // Windows a test made itself (outside the manager), checked at teardown like the manager's.
     void track(Object* window) { extraWindows_.push_back(ObjectRef(window)); }
 

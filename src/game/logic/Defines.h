@@ -46,6 +46,8 @@ inline constexpr int COMBAT_ACTION_STATE = 13;
 namespace opSaveRecordKey {
 inline constexpr int IsFirstRecharge = 1;
 inline constexpr int dailyRecharge = 2;
+// Set once the one-time gift of the hero's VIP level has been taken.
+inline constexpr int vipGifts = 72;
 // The functions the tutorial has opened: the record lists their ids (GuideFuncDefine).
 inline constexpr int GuideFuncOpen = 100;
 // The story campaign's progress: the record's last value is the furthest stage the hero has opened.
@@ -104,6 +106,12 @@ inline constexpr const char* const all[] = {SEND_MOONCAKE, BUY_GOLD, BUY_POWER, 
                                             CALL_PET_IN_ONE, CALL_PET_IN_TEN, TURN_HOOP};
 }  // namespace ConfirmFrom
 
+// The top-up windows' defaults: the highest VIP level, and the stamina one diamond purchase gives.
+inline constexpr int DEFALUT_VIP_MAX_LEVEL = 15;
+namespace playerOptions {
+inline constexpr int rmbGoldToPowerAdd = 120;
+}  // namespace playerOptions
+
 // The longest the wait spinner waits for an answer, in milliseconds, unless the wait is unbounded.
 inline constexpr int MAX_MSG_WAIT_TIME = 15000;
 
@@ -153,6 +161,9 @@ inline constexpr int Green = 104;
 namespace SpecailItemId {
 // The sweep ticket: one sweep of a won story stage each.
 inline constexpr int SAODANG = 6010;
+// The entries whose icons stand for coins and diamonds in reward lists.
+inline constexpr int FUNDS = 50001;
+inline constexpr int GOLD = 50002;
 }  // namespace SpecailItemId
 
 // Item types; the equipment types lie from PLAYER_EQUIP_START to PLAYER_EQUIP_END, both included.

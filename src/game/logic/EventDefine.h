@@ -79,6 +79,7 @@ namespace rpg {
     X(NOTICE_FRAME_SHOW, 2)                      \
     X(ONE_KEY_TURN_RESULT, 10)                   \
     X(ONLINE_QUESTION, 11)                       \
+    X(PAY_BACK_SERVER, 24)                       \
     X(PET_ACTIVE_INFO, 8)                        \
     X(PET_AWAKE_SUCCESS, 9)                      \
     X(PET_BREAK_OUT_EVENT, 9)                    \
@@ -126,7 +127,9 @@ namespace rpg {
     X(UI_HIDE, 2)                                \
     X(UI_SHOW, 2)                                \
     X(UI_SHOW_START, 2)                          \
+    X(UPDATE_WELFARE, 24)                        \
     X(VISITOR_BIND_UPDATE, 3)                    \
+    X(WAR_HORN_REWARD_INFO, 24)                  \
     X(WING_UPDATE, 17)
 
 namespace EventDefine {

@@ -13,6 +13,7 @@
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/messages/MapMessages.h"
+#include "game/logic/messages/PayMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
@@ -43,6 +44,7 @@
 #include "game/logic/systems/LoginSystem.h"
 #include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/MovieSystem.h"
+#include "game/logic/systems/PaySystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
@@ -91,6 +93,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<VipSystem>(),
         systemEntry<ChatAnswers>(),
         systemEntry<PlayerCardAnswers>(),
+        systemEntry<PaySystem>(),
     };
     return list;
 }
@@ -124,6 +127,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerEquipMessages,
         &registerMagicStoneMessages,
         &registerQuestMessages,
+        &registerPayMessages,
     };
     return list;
 }
@@ -209,6 +213,12 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"OnLineQuestionConfig", "data/config/Activity/OnLineQuestionConfig.csv"},
         {"FakeChatConfig", "data/config/Chat/FakeChatConfig.csv"},
         {"BodyChangeConfig", "data/config/Hero/BodyChangeConfig.csv"},
+        {"RechargeConfig", "data/config/Pay/RechargeConfig.csv"},
+        {"VIPExplain", "data/config/Pay/VIPExplain.csv"},
+        {"VipEXP", "data/config/Pay/VipEXP.csv"},
+        {"VipGiftsConfig", "data/config/Pay/VipGiftsConfig.csv"},
+        {"opBuyFundsLevelConfig", "data/config/Pay/opBuyFundsLevelConfig.csv"},
+        {"SuperVipImageConfig", "data/config/Pay/SuperVipImageConfig.csv"},
     };
     return list;
 }

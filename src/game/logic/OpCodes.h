@@ -91,6 +91,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ITEM_TRADE_BUY, 21, 3)             \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
+    X(C2G_WAR_HORN_REWARD_INFO, 24, 72)      \
+    X(C2G_BUY_VIP_GIFTS, 24, 73)             \
+    X(C2G_ACTIVE_DUIHUAN, 24, 74)            \
+    X(C2G_RECHARGE_REWARD_INFO, 24, 75)      \
+    X(C2G_RECHARGE_REWARD_AWARD, 24, 76)     \
     X(C2G_ROLE_GET_POWER, 28, 10)           \
     X(C2G_FIGHT_FAST_END, 6, 20)             \
     X(C2G_FIGHT_SPIRIT_SKILL, 6, 21)         \

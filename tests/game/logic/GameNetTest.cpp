@@ -162,13 +162,13 @@ TEST_F(GameNetTest, RequestsAndAnswersTravelOverARealConnection) {
     EXPECT_EQ(body, test::bodyOf(opCodes::C2G_ACTIVE_DUIHUAN_SELECT, [](engine::PacketWriter& w) { w.writeI32(3); }));
 
     listen(EventDefine::JINGSHI_CHANGE_LIST_UPDATA);
-    std::string record = table_util::save(Value::record({{"left", 7}}));
+    std::string record = table_util::save(Value::record({{"count", 7}, {"cost", 20}}));
     peer.sendFrame(test::bodyOf(opCodes::G2C_FIRE_EVENT, [&](engine::PacketWriter& w) {
         w.writeString1024(EventDefine::JINGSHI_CHANGE_LIST_UPDATA);
         w.writeString64k(record);
     }));
     ASSERT_TRUE(eng().pumpUntil([&] { return !fired.empty(); }));
-    EXPECT_EQ(fired[0]["left"], Value(7));
+    EXPECT_EQ(fired[0]["count"], Value(7));
 
     // The game connection's loss is announced.
     listened = nullptr;

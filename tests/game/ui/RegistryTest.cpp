@@ -602,6 +602,8 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             ADD_FAILURE() << problem;
 
     giveRoster(*this);
+    // The coins and stamina purchase is shown here without the kind its openers set first.
+    expectErrorLine("GlodAndPowerBuyFrame.onShow no kind was set, nothing asked");
     // With RPG_SNAPSHOT_DIR set, each window's picture is written, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;

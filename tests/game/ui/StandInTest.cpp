@@ -5,7 +5,6 @@
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
 #include "game/ui/Item/EquipMake/DustToLegendFrame.h"
-#include "game/ui/Pay/PayFrame.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -36,13 +35,6 @@ TEST_F(StandInTest, TheChaosWorldMapPopsTheShowStackWhenClosedAfterBeingAskedTo)
 }
 
 TEST_F(StandInTest, SmallRulesOfTheNamedOperations) {
-    auto* pay = window<PayFrame>("PayFrame");
-    pay->showPayFrame(4);
-    EXPECT_FALSE(pay->isVisible());
-    pay->showPayFrame(2);
-    EXPECT_TRUE(pay->isVisible());
-    EXPECT_EQ(pay->page, 2);
-
     auto* dust = window<DustToLegendFrame>("DustToLegendFrame");
     dust->setPos("", "yiFu");
     EXPECT_EQ(dust->group, "qualityRare");

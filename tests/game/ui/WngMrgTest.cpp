@@ -9,7 +9,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/ui/Common/ConfirmFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Team/SacrificeFrame.h"
 #include "launch/Boot.h"
 #include "support/WindowTest.h"
 #include "WindowEvents.h"
@@ -104,9 +104,9 @@ TEST_F(WngMrgTest, AWindowIsMadeOnceFromItsEntryAndAFailureKeepsNothing) {
 }
 
 TEST_F(WngMrgTest, TheTypedGetterRefusesAWindowOfAnotherClass) {
-    ASSERT_NE(window<PayFrame>("PayFrame"), nullptr);
-    expectErrorLine("WngMrg.getWindow DealFrame is DealFrame, not PayFrame");
-    EXPECT_EQ(window<PayFrame>("DealFrame"), nullptr);
+    ASSERT_NE(window<SacrificeFrame>("SacrificeFrame"), nullptr);
+    expectErrorLine("WngMrg.getWindow DealFrame is DealFrame, not SacrificeFrame");
+    EXPECT_EQ(window<SacrificeFrame>("DealFrame"), nullptr);
 }
 
 TEST_F(WngMrgTest, TheWelfareHubLoadsItsThirteenPagesInOrderBeforeItsOwnModule) {
@@ -154,10 +154,10 @@ TEST_F(WngMrgTest, TheStateWindowsFollowTheStateEvents) {
 TEST_F(WngMrgTest, APopBringsBackWhatThePushSavedInTheOrderItWasShown) {
     WindowEventLog events;
     wm().showWindow("DealFrame");
-    wm().showWindow("PayFrame");
+    wm().showWindow("SacrificeFrame");
     wm().showWindow("MsgWaitingFrame");
     int dealOrder = win("DealFrame")->getShowOrder();
-    ASSERT_LT(dealOrder, win("PayFrame")->getShowOrder());
+    ASSERT_LT(dealOrder, win("SacrificeFrame")->getShowOrder());
 
     PushUIShow(nullptr);
     EXPECT_TRUE(visible().empty()) << "every window is hidden, the common ones too";
@@ -174,7 +174,7 @@ TEST_F(WngMrgTest, APopBringsBackWhatThePushSavedInTheOrderItWasShown) {
     // the strips that show in the base map state were saved with the main screen.
     Names back = events.named(EventDefine::UI_SHOW_START);
     EXPECT_EQ(back, (Names{"MainMenuFrame", "SecondMenuButton", "MainTopFrame", "MiniChatFrame", "ChatTraceFrame",
-                           "NoticeListEntryFrame", "MainMenuStateFrame", "ActivityDynamicFrame", "DealFrame", "PayFrame"}));
+                           "NoticeListEntryFrame", "MainMenuStateFrame", "ActivityDynamicFrame", "DealFrame", "SacrificeFrame"}));
 }
 
 TEST_F(WngMrgTest, TwoPushesAndTwoPopsRestoreTheNewerSetFirst) {
@@ -197,20 +197,20 @@ TEST_F(WngMrgTest, TwoPushesAndTwoPopsRestoreTheNewerSetFirst) {
 
 TEST_F(WngMrgTest, ExceptListsRemovalsAndAddsShapeWhatComesBack) {
     wm().showWindow("DealFrame");
-    wm().showWindow("PayFrame");
+    wm().showWindow("SacrificeFrame");
     wm().showWindow("WorldMapFrame");
     win("WorldMapFrame")->bAutoReshow = false;
     EXPECT_FALSE(wm().addHideStatck(win("GemMenuFrame"), false)) << "no stack yet";
 
-    wm().pushShowStatck({"PayFrame"});
-    EXPECT_FALSE(shown("PayFrame")) << "a window on the push's list is hidden but not saved";
+    wm().pushShowStatck({"SacrificeFrame"});
+    EXPECT_FALSE(shown("SacrificeFrame")) << "a window on the push's list is hidden but not saved";
     wm().removeShowStatck(win("DealFrame"));
     EXPECT_TRUE(wm().addHideStatck(win("GemMenuFrame"), false));
 
     wm().showWindow("ChangeCharacterFrame");
     wm().popShowStatck({"ChangeCharacterFrame"});
     EXPECT_TRUE(shown("ChangeCharacterFrame")) << "a window on the pop's list is not hidden";
-    EXPECT_FALSE(shown("PayFrame"));
+    EXPECT_FALSE(shown("SacrificeFrame"));
     EXPECT_FALSE(shown("DealFrame")) << "removed from the snapshot";
     EXPECT_FALSE(shown("WorldMapFrame")) << "its own setting keeps it from coming back";
     EXPECT_TRUE(shown("GemMenuFrame")) << "added to the snapshot";
@@ -230,20 +230,20 @@ TEST_F(WngMrgTest, HidingAllButOneSparesTheMainScreenUnlessToldAndNothingHappens
     wm().showWindow("MsgWaitingFrame");
     wm().showWindow("DealFrame");
     wm().showWindow("GemMenuFrame");
-    win("PayFrame");
+    win("SacrificeFrame");
 
     // The chat strip is no main-screen window of its own: it goes with the others.
-    wm().hideOtherWndExceptKeyWnd("PayFrame", false);
-    EXPECT_EQ(visible(), (Names{"MainMenuFrame", "MainTopFrame", "MiniChatFrame", "MsgWaitingFrame", "PayFrame",
+    wm().hideOtherWndExceptKeyWnd("SacrificeFrame", false);
+    EXPECT_EQ(visible(), (Names{"MainMenuFrame", "MainTopFrame", "MiniChatFrame", "MsgWaitingFrame", "SacrificeFrame",
                                 "SecondMenuButton"}));
-    EXPECT_EQ(win("PayFrame")->getRelateParent(), nullptr);
+    EXPECT_EQ(win("SacrificeFrame")->getRelateParent(), nullptr);
 
-    wm().hideOtherWndExceptKeyWnd("PayFrame", true);
-    EXPECT_EQ(visible(), (Names{"MsgWaitingFrame", "PayFrame"}));
+    wm().hideOtherWndExceptKeyWnd("SacrificeFrame", true);
+    EXPECT_EQ(visible(), (Names{"MsgWaitingFrame", "SacrificeFrame"}));
 
     wm().showWindow("DealFrame");
     setFight(true);
-    wm().hideOtherWndExceptKeyWnd("PayFrame", true);
+    wm().hideOtherWndExceptKeyWnd("SacrificeFrame", true);
     EXPECT_TRUE(shown("DealFrame"));
     setFight(false);
 
@@ -337,11 +337,11 @@ TEST_F(WngMrgTest, WalksGoOverACopyWhileTheRulesMakeWindowsOnTheWay) {
     expectBareShowLines();
     Names unmade;
     for (const auto& e : WndsMap.stateGroup(PRECEDURE_GAME)->entries)
-        if (!wm().findMadeWindow(e.name) && e.name != "DealFrame" && e.name != "PayFrame") unmade.push_back(e.name);
+        if (!wm().findMadeWindow(e.name) && e.name != "DealFrame" && e.name != "SacrificeFrame") unmade.push_back(e.name);
     ASSERT_GT(unmade.size(), 40u);
     Names half(unmade.begin(), unmade.begin() + unmade.size() / 2), rest(unmade.begin() + unmade.size() / 2, unmade.end());
     WndsOpenRelationMap["DealFrame"] = {.hide = {.Mutex = half}};
-    WndsOpenRelationMap["PayFrame"] = {.show = {.Relation = rest}};
+    WndsOpenRelationMap["SacrificeFrame"] = {.show = {.Relation = rest}};
     size_t before = wm().windowList().size();
     wm().pushShowStatck();
     EXPECT_GT(wm().windowList().size(), before);
@@ -349,24 +349,24 @@ TEST_F(WngMrgTest, WalksGoOverACopyWhileTheRulesMakeWindowsOnTheWay) {
     EXPECT_FALSE(wm().newestSnapshot()->orderOf(win(half.front())));
 
     for (const auto& name : half) wm().hideWindow(name);
-    wm().showWindow("PayFrame");
+    wm().showWindow("SacrificeFrame");
     wm().popShowStatck();
     EXPECT_TRUE(shown("DealFrame"));
 
-    wm().hideOtherWndExceptKeyWnd("PayFrame", true);
-    EXPECT_TRUE(shown("PayFrame"));
+    wm().hideOtherWndExceptKeyWnd("SacrificeFrame", true);
+    EXPECT_TRUE(shown("SacrificeFrame"));
 }
 
 TEST_F(WngMrgTest, TheManagerDestroyedWhileWindowsAreShownTakesThemAndTheirFramesAlong) {
     wm().showWindow("DealFrame");
-    win("DealFrame")->pushShowWnd("PayFrame", false);
+    win("DealFrame")->pushShowWnd("SacrificeFrame", false);
     wm().showWindow("FightFrame");
     wm().showWindow("ItemBeiBaoFrame");
     ASSERT_NE(control("FightFrame"), nullptr);
     WngMrg* old = &wm();
     WngMrg::releaseInstance();
     EXPECT_FALSE(old->getWngMrgRunState());
-    for (const char* name : {"DealFrame", "PayFrame", "FightFrame", "FightFunnalFrame", "ItemBeiBaoFrame",
+    for (const char* name : {"DealFrame", "SacrificeFrame", "FightFrame", "FightFunnalFrame", "ItemBeiBaoFrame",
                              "MainMenuFrame"})
         EXPECT_EQ(control(name), nullptr) << name;
     EXPECT_EQ(EventManager::getInstance()->handlerCount(EventDefine::UI_SHOW), 0u);

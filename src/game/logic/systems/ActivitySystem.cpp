@@ -77,6 +77,7 @@ void ActivitySystem::registerAnswers() {
 
 void ActivitySystem::clearState() {
     rechargeActivities_ = Value::table();
+    rechargeInfo_ = Value::table();
     playing_.clear();
     announced_.clear();
     auto owned = std::move(activities_);

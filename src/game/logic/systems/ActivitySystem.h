@@ -87,12 +87,17 @@ public:
     // The top-up activities running now (a list; empty when none).
     Value getAllRechergeActivity() const { return rechargeActivities_; }
     void setAllRechergeActivity(const Value& list) { rechargeActivities_ = list; }
+    // One running top-up activity's record by its key ("rechargeGetDouble", "limitRecharge",
+    // "limitRebate"), or nil.
+    Value getRechargeActivityInfo(const std::string& key) const { return rechargeInfo_.get(key); }
+    void setRechargeActivityInfo(const std::string& key, const Value& info) { rechargeInfo_.set(key, info); }
     // Whether a timed activity of opActiitiesIndex runs now (the server's broadcasts and the
     // activity answers set it; none runs until set).
     bool isPlayActivityBegin(int index) const { return playing_.count(index) != 0; }
     void setPlayActivityBegin(int index, bool begun) { begun ? (void)playing_.insert(index) : (void)playing_.erase(index); }
 
 private:
+    Value rechargeInfo_ = Value::table();
     struct Announced {
         std::string id;
         int64_t startTime = 0;

@@ -5,6 +5,7 @@
 #include "game/logic/LayerClass.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/PlayerCardMessages.h"
+#include "game/logic/systems/PaySystem.h"
 
 namespace rpg {
 
@@ -29,5 +30,7 @@ void defineHudActivityClasses() {
     redefine<FinalBossActivity>(PkMapActivity::Class());
     redefine<WelfareActivity>(RecordingActivity::Class());
 }
+
+Value WelfareActivity::GetRecharge() const { return PaySystem::getInstance()->rechargeRewards(); }
 
 }  // namespace rpg

@@ -96,6 +96,9 @@ class WelfareActivity : public RecordingActivity {
 public:
     bool isShowGetPower() const { return showGetPower_; }
     void setShowGetPower(bool show) { showGetPower_ = show; }
+    // The VIP-level reward rows of the last UPDATE_WELFARE (a list; empty before it), each
+    // {number, prize}. PaySystem keeps them, so rows that came before this object are not lost.
+    Value GetRecharge() const;
 
 private:
     bool showGetPower_ = false;

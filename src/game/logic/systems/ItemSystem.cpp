@@ -111,6 +111,7 @@ void ItemSystem::clearState() {
     counts_.clear();
     stores_.clear();
     shownItem_.reset();
+    goldSurplus_ = {};
 }
 
 ItemStore* ItemSystem::getStore(int store) {

@@ -50,6 +50,11 @@ public:
         return info.isTable() ? info.get("name").toString() : "";
     }
 
+    // The day's diamond exchanges as the last list gave them: (remaining count, price of the next
+    // purchase), both nil before any list arrived. PaySystem keeps them from JINGSHI_CHANGE_LIST_UPDATA.
+    std::pair<Value, Value> GetGoldSurplus() const { return goldSurplus_; }
+    void setGoldSurplus(const Value& count, const Value& cost) { goldSurplus_ = {count, cost}; }
+
     // A store by `itemRefStore` value; an unknown number gives an empty store of its own and an
     // error line, never null.
     ItemStore* getStore(int store);
@@ -142,6 +147,7 @@ public:
     void onEquipIdentify(NetDispatcher* dispatch, MessageBase* message);
 
 private:
+    std::pair<Value, Value> goldSurplus_;
     std::map<std::pair<int64_t, int64_t>, int64_t> counts_;
     std::map<int, ItemStore> stores_;
     ItemPtr shownItem_;

@@ -104,6 +104,8 @@ public:
         if (!row.isTable()) return {};
         return {"pet_" + row.get("Icon").toString(), PetQualityImage(row.get("Quality").toInteger())};
     }
+    // The quality frame of a pet entry's head (its PetConfig `Quality`), "" without a row.
+    std::string getPetQualityCase(int64_t entry) const { return getPetIconImage(entry).second; }
     // A pet's full-body picture of a kind ("attack": the ultimate's cut-in), "petFull_" and the row's
     // `Icon` and the kind; the empty name when PetConfig has no such row.
     std::string getPetFullImage(int64_t entry, const std::string& kind) const {

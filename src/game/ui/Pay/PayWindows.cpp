@@ -1,9 +1,11 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Pay/FeedBackFrame.h"
 #include "game/ui/Pay/FirstPayFrame.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Pay/RechargeActivityFrame.h"
 #include "game/ui/Pay/TimeLimitRecharge.h"
+#include "game/ui/Pay/VipGiftFrame.h"
 
 namespace rpg {
 
@@ -12,6 +14,8 @@ void addPayWindows(WindowFragment& f) {
     f.add(FirstPayFrame::description());
     f.add(RechargeActivityFrame::description());
     f.add(TimeLimitRecharge::description());
+    f.add(VipGiftFrame::description());
+    f.add(FeedBackFrame::description());
 }
 
 }  // namespace rpg

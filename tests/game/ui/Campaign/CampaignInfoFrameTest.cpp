@@ -251,8 +251,9 @@ TEST_F(CampaignInfoFrameTest, FightChecksPetsThenStaminaInOrder) {
         auto* buy = window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame");
         EXPECT_EQ(buy->isVisible(), c.buyShown);
         if (c.buyShown) {
-            EXPECT_EQ(buy->buyType, 2);
-            EXPECT_EQ(buy->buyCount, 1);
+            EXPECT_EQ(buy->type1, 2);
+            EXPECT_EQ(buy->sum, 1);
+            answerExchanges();
             buy->hideWnd();
         }
         sheet()->hideWnd();

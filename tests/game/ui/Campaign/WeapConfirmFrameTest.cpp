@@ -114,7 +114,7 @@ TEST_F(WeapConfirmFrameTest, EachTapChecksStaminaThenTicketsBeforeItSends) {
         SCOPED_TRACE(c.what);
         player(c.power, c.vip, c.tickets);
         clearSent();
-        buy()->clearCalls();
+        buy()->SetType(0);
         open();
         ASSERT_TRUE(tap(std::string("WeapConfirmFrame/panel/") + c.button));
         if (c.sent) {
@@ -129,9 +129,10 @@ TEST_F(WeapConfirmFrameTest, EachTapChecksStaminaThenTicketsBeforeItSends) {
         }
         EXPECT_EQ(buy()->isVisible(), c.purchase);
         if (c.purchase) {
-            EXPECT_EQ(buy()->buyType, 2);
-            EXPECT_EQ(buy()->buyCount, 1);
+            EXPECT_EQ(buy()->type1, 2);
+            EXPECT_EQ(buy()->sum, 1);
             EXPECT_EQ(tagTips().back(), Localize_cns("FIGHT_CAMPAIGN_TILIBUZU"));
+            answerExchanges();
         }
         EXPECT_EQ(wm().isVisible("FunTipsFrame"), c.guide);
         for (const char* name : {"WeapConfirmFrame", "GlodAndPowerBuyFrame", "FunTipsFrame"})

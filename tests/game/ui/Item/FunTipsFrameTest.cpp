@@ -5,6 +5,7 @@
 
 #include "engine/ui/Control.h"
 #include "engine/ui/Widgets.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
@@ -78,6 +79,11 @@ protected:
         frames(5, 50);
     }
     void showCaller(const std::string& name) { wm().showWindow(name); }
+    // The coin purchase's close button and its 200 ms slide-out.
+    void closeExchange() {
+        ASSERT_TRUE(tap("GlodAndPowerBuyFrame/close_btn").ok);
+        frames(12, 20);
+    }
     bool visible(const std::string& name) { return wm().isVisible(name); }
     static Value item(int entry) { return Value::list({"item", entry}); }
 };
@@ -203,6 +209,7 @@ TEST_F(FunTipsFrameTest, NestedOpeningKeepsTheFirstReturnPending) {
     open(item(5001), "EquipMakeFrame");
     pressKind("goumai");  // marked
     EXPECT_TRUE(visible("GlodAndPowerBuyFrame"));
+    answerExchanges();
     showCaller("SubordinateInfoFrame");
     open(Value::list({"hero_level"}), "SubordinateInfoFrame");
     EXPECT_EQ(guide()->showIndex, 2);
@@ -210,9 +217,9 @@ TEST_F(FunTipsFrameTest, NestedOpeningKeepsTheFirstReturnPending) {
     EXPECT_TRUE(visible("SubordinateInfoFrame"));
     EXPECT_EQ(guide()->showIndex, 1);
     EXPECT_FALSE(visible("EquipMakeFrame"));
-    tap("GlodAndPowerBuyFrame/close_btn");
+    closeExchange();
     EXPECT_TRUE(visible("EquipMakeFrame"));
-    EXPECT_EQ(window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")->buyType, 1);
+    EXPECT_EQ(window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")->type1, 1);
 }
 
 TEST_F(FunTipsFrameTest, ItemGoalClosesTheChapterMapAfterTheVictory) {
@@ -445,8 +452,9 @@ TEST_F(FunTipsFrameTest, CallerLackingAnItemBuysCoinsAndComesBack) {
     open(item(5001), "EquipMakeFrame");
     pressKind("goumai");
     EXPECT_TRUE(visible("GlodAndPowerBuyFrame"));
+    answerExchanges();
     EXPECT_FALSE(visible("EquipMakeFrame"));
-    tap("GlodAndPowerBuyFrame/close_btn");
+    closeExchange();
     EXPECT_TRUE(visible("EquipMakeFrame"));
     guide()->unLoadWnd();
     EXPECT_EQ(guide()->showIndex, 0);

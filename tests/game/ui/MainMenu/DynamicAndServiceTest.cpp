@@ -182,8 +182,8 @@ TEST_F(ServerOpeningTest, TabsAndTheGoButton) {
     ASSERT_TRUE(ctl("goToBtn")->isVisible());
     press("goToBtn");
     auto* pay = window<PayFrame>("PayFrame");
-    ASSERT_NE(pay->lastCall("showPayFrame"), nullptr);
-    EXPECT_EQ(pay->lastCall("showPayFrame")->args.get(1).toInteger(), 3) << "VipFrame is the VIP page";
+    EXPECT_TRUE(pay->isVisible());
+    EXPECT_EQ(pay->curIndex, "checkBox3") << "VipFrame is the VIP page";
     EXPECT_TRUE(frame()->isVisible()) << "the window stays open";
     pay->hideWnd();
 

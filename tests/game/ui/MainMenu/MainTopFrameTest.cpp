@@ -75,9 +75,10 @@ TEST_F(MainTopFrameTest, CoinAndStaminaStripsOpenTheDiamondExchange) {
         auto r = tap(std::string("MainTopFrame/") + c.button);
         ASSERT_TRUE(r.ok) << r.reason;
         auto* buy = window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame");
-        EXPECT_EQ(buy->buyType, c.type);
-        EXPECT_FALSE(buy->buyCount.has_value()) << "no limit";
+        EXPECT_EQ(buy->type1, c.type);
+        EXPECT_FALSE(buy->sum.has_value()) << "no limit";
         EXPECT_TRUE(buy->isVisible());
+        answerExchanges();
         buy->hideWnd();
     }
 }
@@ -98,9 +99,10 @@ TEST_F(MainTopFrameTest, TheFirstDiamondTapOfEachRoleOpensTheGiftPage) {
         Config::getInstance()->setRole(c.role);
         auto r = tap(c.path);
         ASSERT_TRUE(r.ok) << r.reason;
-        ASSERT_NE(pay->lastCall("showPayFrame"), nullptr);
-        EXPECT_EQ(pay->lastCall("showPayFrame")->args[1].toInteger(), c.page);
+        EXPECT_TRUE(pay->isVisible());
+        EXPECT_EQ(pay->curIndex, "checkBox" + std::to_string(c.page));
         EXPECT_TRUE(Config::getInstance()->getRoleSetting("bool", MainTopFrame::kFirstShowPay, false).truthy());
+        answerMonthCard();
         pay->hideWnd();
     }
 }

@@ -203,6 +203,7 @@ TEST_F(PetEventsTest, DiamondsShortOpenTheTopUpAndEnoughArePaid) {
     ASSERT_TRUE(tap("BreakOutEventSelectorFrame/option1").ok);
     EXPECT_TRUE(window("PayFrame")->isVisible());
     EXPECT_EQ(sentCount(opCodes::C2G_PET_BURST_EVENT), 0);
+    answerMonthCard();
     window("PayFrame")->hideWnd();
     updateHero(Value::record({{"gold", 50}}));
     ASSERT_TRUE(tap("BreakOutEventSelectorFrame/option1").ok);
@@ -363,7 +364,8 @@ TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
             EXPECT_EQ(target->getRelateParent(), goal()) << "pushed over the goal";
         }
         if (c.goal == 4011) {
-            EXPECT_EQ(window<GlodAndPowerBuyFrame>(c.window)->buyType, 2);
+            EXPECT_EQ(window<GlodAndPowerBuyFrame>(c.window)->type1, 2);
+            answerExchanges();
         }
         if (c.goal == 4008 || c.goal == 4009) {
             EXPECT_EQ(window<SubordinateInfoFrame>(c.window)->frameAction->origin(), control("MainMenuFrame/partner_btn"))
@@ -374,7 +376,7 @@ TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
     }
     openGoal(4012);
     ASSERT_TRUE(tap("EventPlayerFrame/option1").ok);
-    EXPECT_EQ(window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")->buyType, 1);
+    EXPECT_EQ(window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")->type1, 1);
 }
 
 TEST_F(PetEventsTest, TheRecruitGoalOpensTheCircleOverTheGoalOnlyWhileItIsShown) {

@@ -57,12 +57,12 @@ protected:
         ASSERT_TRUE(r.ok) << r.reason;
     }
 
-    // The top-up screens opened on that tab so far.
+    // 1 when the top-up screen stands open on that tab, else 0; the screen is then closed, out of
+    // the way of the next taps.
     int topUps(int tab) {
         auto* pay = window<PayFrame>("PayFrame");
-        int n = 0;
-        for (const auto& call : pay->calls()) n += call.name == "showPayFrame" && call.args.get(1).toInteger() == tab;
-        // Out of the way of the next taps.
+        const int n = pay->isVisible() && pay->curIndex == "checkBox" + std::to_string(tab) ? 1 : 0;
+        if (n && tab == 2) answerMonthCard();
         pay->hideWnd();
         return n;
     }

@@ -87,9 +87,10 @@ TEST_F(SelectPetToChallengeFrameTest, TooFewDiamondsSendToTopUpEvenWithFreeTurns
     EXPECT_FALSE(turning());
     auto* pay = window<PayFrame>("PayFrame");
     EXPECT_TRUE(pay->isVisible());
-    EXPECT_EQ(pay->page, 2);
+    EXPECT_EQ(pay->curIndex, "checkBox2");
     EXPECT_EQ(tagTips().back(), Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
     // The refused tap still started the guard.
+    answerMonthCard();
     pay->hideWnd();
     updateHero(Value::record({{"gold", 1000}}));
     frames(29, 100);
@@ -291,6 +292,7 @@ TEST_F(SelectPetToChallengeFrameTest, OneKeyTurnNeedsVipSixAndTheTurnCost) {
     ASSERT_TRUE(tap("SelectPetToChallengeFrame/oneKeyTurn"));
     EXPECT_TRUE(window<PayFrame>("PayFrame")->isVisible());
     EXPECT_FALSE(oneKey->isVisible());
+    answerMonthCard();
     window<PayFrame>("PayFrame")->hideWnd();
 
     updateHero(Value::record({{"gold", 30}}));
