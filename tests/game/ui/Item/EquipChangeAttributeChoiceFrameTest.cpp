@@ -175,6 +175,7 @@ TEST_F(EquipChangeAttributeChoiceFrameTest, APendingRollShowsArrowsAndEndsOnlyBy
     EXPECT_TRUE(visible("EquipChangeAttributeChoiceFrame/accept"));
     EXPECT_EQ(text("EquipChangeAttributeChoiceFrame/result1"), "Attack(+30)");
     EXPECT_EQ(control("EquipChangeAttributeChoiceFrame/result1_arrow")->image(), "shangShen");
+    EXPECT_TRUE(visible("EquipChangeAttributeChoiceFrame/result1_arrow"));
     EXPECT_EQ(control("EquipChangeAttributeChoiceFrame/result2_arrow")->image(), "xiaJiang");
     EXPECT_FALSE(visible("EquipChangeAttributeChoiceFrame/result3_arrow")) << "equal after rounding down";
     lock(1);

@@ -192,7 +192,7 @@ void EquipAddStarFrame::fillCells() {
                 {.index_type = T::Window, .name = cell, .parent = "cells", .x = 0, .y = 0, .w = kCellW, .h = 110},
                 {.index_type = T::Button, .name = cell + "_icon", .parent = cell, .x = 10, .y = 0, .w = 88, .h = 88,
                  .event_name = E::MouseUp, .fun_index = &EquipAddStarFrame::onClickCell},
-                {.index_type = T::Label, .name = cell + "_frame", .parent = cell, .x = 10, .y = 0, .w = 88, .h = 88,
+                {.index_type = T::Label, .name = cell + "_frame", .parent = cell, .x = 10, .y = 0, .w = 88, .h = 88, .image = "kuang_1",
                  .touchPassThrough = true},
                 {.index_type = T::Label, .name = cell + "_name", .parent = cell, .x = 10, .y = 24, .w = 88, .h = 40,
                  .font = "ht_18_cc", .color = "navajowhite", .touchPassThrough = true},

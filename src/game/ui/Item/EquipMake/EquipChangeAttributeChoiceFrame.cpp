@@ -76,15 +76,18 @@ WindowDesc EquipChangeAttributeChoiceFrame::describe() {
     }
     const std::vector<ElemInfo> card = {
         {.index_type = T::Window, .name = "pieceCard", .x = 20, .y = 130, .w = 600, .h = 170, .scale_image = "tips"},
-        {.index_type = T::Label, .name = "piece_icon", .parent = "pieceCard", .x = 20, .y = 35, .w = 100, .h = 100},
-        {.index_type = T::Label, .name = "piece_frame", .parent = "pieceCard", .x = 20, .y = 35, .w = 100, .h = 100},
+        {.index_type = T::Label, .name = "piece_icon", .parent = "pieceCard", .x = 20, .y = 35, .w = 100, .h = 100,
+         .image = "item_0"},
+        {.index_type = T::Label, .name = "piece_frame", .parent = "pieceCard", .x = 20, .y = 35, .w = 100, .h = 100,
+         .image = "kuang_1"},
         {.index_type = T::Label, .name = "piece_name", .parent = "pieceCard", .x = 140, .y = 15, .w = 300, .h = 36,
          .font = "ht_26_lc_stroke_ublack", .color = "white"},
         {.index_type = T::Label, .name = "piece_level", .parent = "pieceCard", .x = 140, .y = 60, .w = 300, .h = 32,
          .font = "ht_22_lc", .color = "navajowhite"},
         {.index_type = T::Label, .name = "piece_tips", .parent = "pieceCard", .x = 140, .y = 100, .w = 300, .h = 32,
          .font = "ht_22_lc", .color = "white"},
-        {.index_type = T::Label, .name = "piece_slot", .parent = "pieceCard", .x = 460, .y = 15, .w = 120, .h = 40},
+        {.index_type = T::Label, .name = "piece_slot", .parent = "pieceCard", .x = 460, .y = 15, .w = 120, .h = 40,
+         .image = "_wuQi"},
         {.index_type = T::Label, .name = "wornBadge", .parent = "pieceCard", .x = 460, .y = 70, .w = 120, .h = 36,
          .titleKey = "YIZHUANGBEI", .font = "ht_20_cc", .color = "white", .image = "yiZhuangBei", .visible = false},
         {.index_type = T::Label, .name = "washedBadge", .parent = "pieceCard", .x = 460, .y = 115, .w = 120, .h = 36,
@@ -119,7 +122,7 @@ WindowDesc EquipChangeAttributeChoiceFrame::describe() {
                      .titleKey = "CLICK_FAST_GET", .font = "ht_18_cc", .color = "lime", .visible = false});
         c.push_back({.index_type = T::Button, .name = s + "_icon", .parent = s, .x = 5, .y = 26, .w = 100, .h = 84,
                      .event_name = E::MouseUp, .fun_index = &EquipChangeAttributeChoiceFrame::onClickSlot});
-        c.push_back({.index_type = T::Label, .name = s + "_frame", .parent = s, .x = 5, .y = 26, .w = 100, .h = 84,
+        c.push_back({.index_type = T::Label, .name = s + "_frame", .parent = s, .x = 5, .y = 26, .w = 100, .h = 84, .image = "kuang_1",
                      .touchPassThrough = true});
         c.push_back({.index_type = T::Label, .name = s + "_name", .parent = s, .x = 5, .y = 50, .w = 100, .h = 36,
                      .font = "ht_18_cc", .color = "navajowhite", .touchPassThrough = true});
@@ -134,7 +137,7 @@ WindowDesc EquipChangeAttributeChoiceFrame::describe() {
         c.push_back({.index_type = T::RichDisplayer, .name = r, .parent = "lowerPanel", .x = 40, .y = y, .w = 460,
                      .h = 36, .font = "ht_24_lc_stroke", .visible = false});
         c.push_back({.index_type = T::Label, .name = r + "_arrow", .parent = "lowerPanel", .x = 520, .y = y, .w = 36,
-                     .h = 36, .visible = false});
+                     .h = 36, .image = "shangShen", .visible = false});
     }
     const std::vector<ElemInfo> buttons = {
         {.index_type = T::Button, .name = "wash", .x = 410, .y = 850, .w = 200, .h = 70,

@@ -55,7 +55,7 @@ WindowDesc EquipIntensifyFrame::describe() {
          .image = "kuang04"},
         {.index_type = T::Button, .name = "matIcon", .parent = "costPanel", .x = 44, .y = 74, .w = 92, .h = 92,
          .event_name = E::MouseUp, .fun_index = &EquipIntensifyFrame::onClickItem},
-        {.index_type = T::Label, .name = "matFrame", .parent = "costPanel", .x = 40, .y = 70, .w = 100, .h = 100,
+        {.index_type = T::Label, .name = "matFrame", .parent = "costPanel", .x = 40, .y = 70, .w = 100, .h = 100, .image = "kuang_1",
          .touchPassThrough = true},
         {.index_type = T::Label, .name = "matName", .parent = "costPanel", .x = 40, .y = 100, .w = 100, .h = 40,
          .font = "ht_20_cc", .color = "navajowhite", .touchPassThrough = true},

@@ -22,11 +22,14 @@ std::vector<ElemInfo> controls(const std::string& sectionKey, const std::string&
                                EventHandler onSlot, EventHandler onCancel) {
     std::vector<ElemInfo> c = {
         {.index_type = T::Window, .name = "header", .x = 20, .y = 90, .w = 600, .h = 150, .scale_image = "tips"},
-        {.index_type = T::Label, .name = "head_icon", .parent = "header", .x = 25, .y = 25, .w = 100, .h = 100},
-        {.index_type = T::Label, .name = "head_frame", .parent = "header", .x = 25, .y = 25, .w = 100, .h = 100},
+        {.index_type = T::Label, .name = "head_icon", .parent = "header", .x = 25, .y = 25, .w = 100, .h = 100,
+         .image = "item_0"},
+        {.index_type = T::Label, .name = "head_frame", .parent = "header", .x = 25, .y = 25, .w = 100, .h = 100,
+         .image = "kuang_1"},
         {.index_type = T::Label, .name = "head_name", .parent = "header", .x = 150, .y = 30, .w = 300, .h = 40,
          .font = "ht_26_lc_stroke_ublack", .color = "white"},
-        {.index_type = T::Label, .name = "head_banner", .parent = "header", .x = 460, .y = 30, .w = 120, .h = 40},
+        {.index_type = T::Label, .name = "head_banner", .parent = "header", .x = 460, .y = 30, .w = 120, .h = 40,
+         .image = "_wuQi"},
         {.index_type = T::Label, .name = "levelLine", .parent = "header", .x = 150, .y = 85, .w = 300, .h = 34,
          .font = "ht_22_lc", .color = "navajowhite"},
         {.index_type = T::Label, .name = "sectionTitle", .x = 170, .y = 255, .w = 300, .h = 36, .titleKey = sectionKey,
@@ -48,7 +51,7 @@ std::vector<ElemInfo> controls(const std::string& sectionKey, const std::string&
                      .titleKey = "CLICK_FAST_GET", .font = "ht_18_cc", .color = "lime", .visible = false});
         c.push_back({.index_type = T::Button, .name = s + "_icon", .parent = s, .x = 5, .y = 26, .w = 100, .h = 90,
                      .event_name = ui::UiEvent::MouseUp, .fun_index = onSlot});
-        c.push_back({.index_type = T::Label, .name = s + "_frame", .parent = s, .x = 5, .y = 26, .w = 100, .h = 90,
+        c.push_back({.index_type = T::Label, .name = s + "_frame", .parent = s, .x = 5, .y = 26, .w = 100, .h = 90, .image = "kuang_1",
                      .touchPassThrough = true});
         c.push_back({.index_type = T::Label, .name = s + "_name", .parent = s, .x = 5, .y = 50, .w = 100, .h = 36,
                      .font = "ht_18_cc", .color = "navajowhite", .touchPassThrough = true});

@@ -110,9 +110,9 @@ void addPieceCard(std::vector<ElemInfo>& c, const std::string& card, const std::
     using T = ui::ControlType;
     c.push_back({.index_type = T::Window, .name = card, .parent = parent, .x = 0, .y = y, .w = 600, .h = 200,
                  .scale_image = "tips", .touchPassThrough = true});
-    c.push_back({.index_type = T::Label, .name = card + "_icon", .parent = card, .x = 30, .y = 50, .w = 100, .h = 100,
+    c.push_back({.index_type = T::Label, .name = card + "_icon", .parent = card, .x = 30, .y = 50, .w = 100, .h = 100, .image = "item_0",
                  .touchPassThrough = true});
-    c.push_back({.index_type = T::Label, .name = card + "_frame", .parent = card, .x = 30, .y = 50, .w = 100, .h = 100,
+    c.push_back({.index_type = T::Label, .name = card + "_frame", .parent = card, .x = 30, .y = 50, .w = 100, .h = 100, .image = "kuang_1",
                  .touchPassThrough = true});
     c.push_back({.index_type = T::Label, .name = card + "_name", .parent = card, .x = 160, .y = 30, .w = 400, .h = 36,
                  .font = "ht_26_lc_stroke_ublack", .color = "white", .touchPassThrough = true});
