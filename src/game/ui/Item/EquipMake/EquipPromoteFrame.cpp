@@ -112,6 +112,8 @@ void EquipPromoteFrame::destory() { UnRegisterEvent(EventDefine::GOT_POWDER_BOX,
 void EquipPromoteFrame::onLoad() {
     equip_upgrade::loadImages();
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
+    // The top layer, where the bag and the tips that open these windows stand.
+    mRootFrame->setLayer(ui::Layer::Top);
     mRootFrame->setModal(true);
     if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     if (ui::Control* back = mElemList["return"])
