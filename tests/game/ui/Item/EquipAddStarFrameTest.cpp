@@ -75,7 +75,7 @@ TEST_F(EquipAddStarFrameTest, StartReportsOneShortfallInOrderAndSendsOtherwise) 
         {"materials and powder short: the material tip alone", 1, 0, 100000, "MATERIAL_NOT_ENOUGH", 0, false},
         {"powder and coins short: the powder guide alone", 5, 0, 0, nullptr, equip_items::PowderBox, true},
         {"coins short: the coins guide and the tip", 5, 1000, 0, "DO_NOT_HAVE_ENOUGH_MONEY", equip_items::Coins, false},
-        {"everything held", 5, 1000, 100000, nullptr, 0, false},
+        {"exactly what the step takes", 2, 50, 1000, nullptr, 0, false},
     };
     int id = 100;
     for (const Case& k : cases) {
@@ -146,6 +146,9 @@ TEST_F(EquipAddStarFrameTest, FewerMaterialsHideTheSurplusCellsAndTheCapShowsNoC
     materials(9, 9);
     open(star(71, 1));
     EXPECT_TRUE(visible("EquipAddStarFrame/cell2"));
+    // Two cells of 108 with 56 between, centred in the 600-point panel.
+    EXPECT_FLOAT_EQ(control("EquipAddStarFrame/cell1")->x(), 164);
+    EXPECT_FLOAT_EQ(control("EquipAddStarFrame/cell2")->x(), 328);
     EXPECT_EQ(text("EquipAddStarFrame/rateNum"), "80%");
     snapshotIfRequested("EquipAddStarFrame_cost");
     star(71, 3);
@@ -163,6 +166,14 @@ TEST_F(EquipAddStarFrameTest, FewerMaterialsHideTheSurplusCellsAndTheCapShowsNoC
     EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_ADD_STAR), 0);
     EXPECT_TRUE(tagTexts().empty());
     snapshotIfRequested("EquipAddStarFrame_cap");
+
+    star(71, 0);
+    EXPECT_TRUE(visible("EquipAddStarFrame/upCard")) << "below the cap again";
+    EXPECT_TRUE(visible("EquipAddStarFrame/arrow"));
+    ASSERT_TRUE(tap("EquipAddStarFrame/return").ok);
+    EXPECT_TRUE(frame()->isVisible()) << "it slides out first";
+    frames(12, 20);
+    EXPECT_FALSE(frame()->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiSystem.h"
 #include "game/logic/OpCodes.h"
 #include "game/ui/Item/EquipMake/EquipChangeAttributeChoiceFrame.h"
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
@@ -197,6 +198,7 @@ TEST_F(EquipChangeAttributeChoiceFrameTest, APendingRollShowsArrowsAndEndsOnlyBy
     piece(71, "{wordTable={[1]={[1]=15}, [2]={[4]=44.9}, [3]={[5]=25}}}");
     EXPECT_EQ(frame()->show_type, 1);
     EXPECT_TRUE(visible("EquipChangeAttributeChoiceFrame/return"));
+    EXPECT_FALSE(visible("EquipChangeAttributeChoiceFrame/result3")) << "no result rows in the cost mode";
     EXPECT_EQ(row(1), "Attack(+30)");
 }
 
@@ -208,6 +210,10 @@ TEST_F(EquipChangeAttributeChoiceFrameTest, ALongPressOpensTheRangesOfItsRow) {
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->showNum, 2);
     EXPECT_EQ(Item::from(popup->item)->getId(), 71);
+    EXPECT_FALSE(tap("EquipChangeAttributeChoiceFrame/wash").ok) << "the popup is modal";
+    ui::UiSystem::get().tap(5, 5);
+    EXPECT_FALSE(popup->isVisible()) << "a tap beside it closes it";
+    EXPECT_EQ(text("EquipChangeAttributeChoiceFrame/coinNum"), "100000");
 }
 
 TEST_F(EquipChangeAttributeChoiceFrameTest, TheWashedMarkNamesTheValueOfItsAttributeRow) {

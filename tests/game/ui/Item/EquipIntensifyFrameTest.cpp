@@ -118,23 +118,26 @@ TEST_F(EquipIntensifyFrameTest, TheAutomaticWalkStopsAtTheFirstShortfallAndNames
         double cash;
         int dust;
         int64_t target;  // 11: a tip and no dialog
+        double heroLevel = 45;
+        const char* tip = "SKILL_HINT_NOT_ENOUGH_CAILIAO";
     };
     const int64_t three = funds(11) + funds(12) + funds(13);
     const Case cases[] = {
         {"coins for three levels and material for five", static_cast<double>(three + funds(14) - 1), 5, 14},
         {"material out at the fourth", 1e6, 3, 14},
         {"coins short of the first", static_cast<double>(funds(11) - 1), 5, 11},
+        {"the hero's level reached", 1e6, 5, 11, 11, "EQUIP_INTENSIFY_TIPS21"},
     };
     int id = 200;
     for (const Case& k : cases) {
-        hero(45, k.cash);
+        hero(k.heroLevel, k.cash);
         material(900, kDust, k.dust);
         open(legend(++id, kBlade, {.numbers = {{"enhance_level", 11}}}));
-        const int before = tips("SKILL_HINT_NOT_ENOUGH_CAILIAO");
+        const int before = tips(k.tip);
         ASSERT_TRUE(tap("EquipIntensifyFrame/autoIntensify").ok) << k.what;
         if (k.target == 11) {
             EXPECT_FALSE(dialogShown()) << k.what;
-            EXPECT_EQ(tips("SKILL_HINT_NOT_ENOUGH_CAILIAO") - before, 1) << k.what;
+            EXPECT_EQ(tips(k.tip) - before, 1) << k.what;
         } else {
             ASSERT_TRUE(dialogShown()) << k.what;
             EXPECT_EQ(dialogText(), format(Localize_cns("AUTO_INTENSIFY_EQUIP_TIPS"), three, 3, k.target)) << k.what;
@@ -161,8 +164,8 @@ TEST_F(EquipIntensifyFrameTest, AShortMaterialLeadsToTheGuideAndAHeldOneToItsTip
     closeGuide();
     ASSERT_TRUE(frame()->isVisible()) << "shown again when the guide closes";
 
-    material(900, kDust, 4);
-    EXPECT_FALSE(visible("EquipIntensifyFrame/buyHint")) << "the item update redraws the cost";
+    material(900, kDust, 1);
+    EXPECT_FALSE(visible("EquipIntensifyFrame/buyHint")) << "the item update redraws the cost; one of one is enough";
     ASSERT_TRUE(tap("EquipIntensifyFrame/matIcon").ok);
     frames(12, 20);
     ASSERT_TRUE(shown());
@@ -174,6 +177,7 @@ TEST_F(EquipIntensifyFrameTest, AnUpdateRedrawsThePieceAndAPieceThatLeftItsStore
     open(blade(5));
     blade(6);
     EXPECT_EQ(text("EquipIntensifyFrame/downCard_level"), Localize_cns("EQUIP_INTENSIFY_TIPS13") + "6");
+    EXPECT_EQ(text("EquipIntensifyFrame/goldLine"), std::to_string(funds(6))) << "the next level's cost";
     deliverAnswer<G2C_ITEM_DELETE>(opCodes::G2C_ITEM_DELETE, [](G2C_ITEM_DELETE& m) {
         m.store = itemRefStore::Equip;
         m.id = 77;

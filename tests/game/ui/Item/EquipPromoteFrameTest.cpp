@@ -139,6 +139,9 @@ TEST_F(EquipPromoteFrameTest, OnlyTheChosenCostIsCheckedAndEveryShowStartsOnPowd
         frame()->needToUse = false;
         open(piece(++id));
         EXPECT_TRUE(frame()->usePowder) << k.what;
+        hero(45, 100000, 100, k.powder);  // a refresh while shown
+        EXPECT_EQ(frame()->needItemList.size(), 2u) << k.what;
+        EXPECT_FALSE(visible("EquipPromoteFrame/slot3")) << k.what;
         if (k.materialsOption) {
             ASSERT_TRUE(tap("EquipPromoteFrame/chooseItem").ok) << k.what;
         }
@@ -168,7 +171,9 @@ TEST_F(EquipPromoteFrameTest, TwoBoxesAfterOneShortfallAreOpenedOnce) {
     open(piece(71));
     ASSERT_TRUE(tap("EquipPromoteFrame/promote").ok);
     closeGuide();
-    frame()->hideWnd();  // the mark stays while the window is closed
+    ASSERT_TRUE(tap("EquipPromoteFrame/return").ok);
+    frames(12, 20);
+    ASSERT_FALSE(frame()->isVisible()) << "closed; the mark stays";
     gainBox(51, 1);
     gainBox(52, 1);
     ASSERT_EQ(sentCount(opCodes::C2G_ITEM_USE), 1);

@@ -38,6 +38,8 @@ TEST_F(EquipResetAttributeFrameTest, RowsShowTheValuesWithTheirMaximaInTheRatios
     hero(45, 100000);
     open(piece(71, "0.95"));
     EXPECT_EQ(text("EquipResetAttributeFrame/attr1"), "Attack+300 (" + Localize_cns("EQUIP_INTENSIFY_TIPS20") + "400) ");
+    EXPECT_EQ(text("EquipResetAttributeFrame/head_name"), "Legend Blade");
+    EXPECT_EQ(control("EquipResetAttributeFrame/head_banner")->image(), "_wuQi");
     auto* row = dynamic_cast<ui::RichDisplayer*>(control("EquipResetAttributeFrame/attr1"));
     EXPECT_NE(row->markup().find("color=\"cyan\""), std::string::npos);
     EXPECT_FALSE(frame()->inResultMode());
@@ -63,7 +65,7 @@ TEST_F(EquipResetAttributeFrameTest, ACastNeedsCoinsFirstThenMaterialsAndWaitsFo
     const Case cases[] = {
         {"coins and materials short: the coin path", 10, 0, "DO_NOT_HAVE_ENOUGH_MONEY", true},
         {"materials short", 100000, 1, "SKILL_HINT_NOT_ENOUGH_CAILIAO", false},
-        {"everything held", 100000, 2, nullptr, false},
+        {"exactly the coins of a cast", 2000, 2, nullptr, false},
     };
     int id = 80;
     for (const Case& k : cases) {
@@ -83,6 +85,13 @@ TEST_F(EquipResetAttributeFrameTest, ACastNeedsCoinsFirstThenMaterialsAndWaitsFo
     EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_CAST), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_EQUIP_CAST).get("itemUID").toInteger(), id);
     EXPECT_TRUE(waiting()) << "the cast is sent with the wait flag";
+
+    // Coins that come while the window shows count at the next tap.
+    hero(45, 10);
+    open(piece(++id));
+    hero(45, 100000);
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/reset").ok);
+    EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_CAST), 2);
 }
 
 TEST_F(EquipResetAttributeFrameTest, KeepAndDiscardAskOnlyAgainstTheDirectionOfTheRoll) {
