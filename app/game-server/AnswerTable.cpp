@@ -12,7 +12,8 @@
     X("wing", wingAnswers)             \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
-    X("pay", payAnswers)
+    X("pay", payAnswers)               \
+    X("equip-upgrade", equipUpgradeAnswers)
 
 namespace rpg::tools {
 

@@ -89,6 +89,24 @@ struct Player {
     }
 };
 
+// The body of an upgrade request that names one piece, and of the wash request.
+struct PieceAsk {
+    int64_t id;
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+    }
+};
+struct WashAsk {
+    int64_t id;
+    std::vector<int32_t> locks;
+    template <class V>
+    void fields(V& v) {
+        v("itemId", id);
+        v("lockList", locks);
+    }
+};
+
 class GameServerAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -256,6 +274,39 @@ TEST_F(GameServerAnswersTest, TheBagsRequestsChangeTheStoresAndTheHero) {
     EXPECT_EQ(id.store, 2);
     EXPECT_EQ(numberOf(id.item.numbers, "take_effect"), -1);
     EXPECT_EQ(numberOf(id.item.numbers, "equip_quality"), 102);
+}
+
+TEST_F(GameServerAnswersTest, TheUpgradeRequestsChangeTheLegendPiece) {
+    Player p = enter("Ana");
+    // The boots go from level 12 to 13 for 120 coins.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_STRENGTHEN, PieceAsk{16}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(numberOf(c.updated[0].item.numbers, "enhance_level"), 13);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 500 - 120);
+
+    // A cast is announced, then the piece carries its ratio.
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_CAST, PieceAsk{15}));
+    EXPECT_EQ(p.event("EQUIP_RESET_RETURN").get("itemUID").toInteger(), 15);
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(numberOf(c.updated[0].item.numbers, "cast_value"), 1.05);
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_CAST_CANCEL, PieceAsk{15}));
+    p.event("EQUIP_RESET_CHOOSE_RETURN");
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(numberOf(c.updated[0].item.numbers, "cast_value"), -1) << "gone";
+
+    // A wash roll kept becomes the word table; the base ratio stays.
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_XI_LIAN, WashAsk{15, {}}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_XI_LIAN_CHOOSE, PieceAsk{15}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    Value build;
+    for (const auto& t : c.updated[0].item.tables)
+        if (t.name == "equip_build") build = table_util::load(t.text);
+    EXPECT_EQ(build.get(1).toNumber(), 0.95);
+    EXPECT_EQ(build.get("wordTable").get(2).get(4).toInteger(), 50);
+    for (const auto& t : c.updated[0].item.tables) EXPECT_NE(t.name, "rebuild_value");
 }
 
 TEST_F(GameServerAnswersTest, ARequestThatDoesNotHoldIsRefusedWithALogLineAndChangesNothing) {

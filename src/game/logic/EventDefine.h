@@ -46,6 +46,8 @@ namespace rpg {
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
+    X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
+    X(EQUIP_RESET_RETURN, 13)                    \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
@@ -53,6 +55,7 @@ namespace rpg {
     X(GAME_SERVER_START_TIME, 27)                \
     X(GET_MESSAGE, 1)                            \
     X(GET_PET_ANIMATION, 10)                     \
+    X(GOT_POWDER_BOX, 13)                        \
     X(GUIDE_FUNC_FINISH, 12)                     \
     X(GUIDE_FUNC_LIST_UPDATE, 12)                \
     X(HERO_ENTER_GAME, 3)                        \

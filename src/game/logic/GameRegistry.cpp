@@ -158,6 +158,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyQualityImage", "data/config/Item/FairyQualityImage.csv"},
         {"StoneEffectConfig", "data/config/Item/StoneEffectConfig.csv"},
         {"EquipPromoteConfig", "data/config/Item/EquipPromoteConfig.csv"},
+        {"Legendequip", "data/config/Item/Legendequip.csv"},
+        {"EquipEnhance", "data/config/Item/EquipEnhance.csv"},
+        {"ReplaceAttributeConfig", "data/config/Item/ReplaceAttributeConfig.csv"},
         {"TradeItemConfig", "data/config/Item/TradeItemConfig.csv"},
         {"ItemLocationConfig", "data/config/Item/ItemLocationConfig.csv"},
         {"SuperItemUseConfig", "data/config/Item/SuperItemUseConfig.csv"},
@@ -226,6 +229,7 @@ const std::vector<DataTableEntry>& dataTableList() {
 const std::vector<const char*>& textTableList() {
     static const std::vector<const char*> list{
         "data/config/Localize/common_cns.csv",
+        "data/config/Localize/equip_upgrade_cns.csv",
     };
     return list;
 }

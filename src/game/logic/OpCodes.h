@@ -111,6 +111,16 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_ITEM_BASE_ABILITY, 5, 91)    \
     X(C2G_EQUIP_ADD_STAR, 5, 92)             \
     X(C2G_EQUIP_SET_STONE, 5, 93)            \
+    X(C2G_ITEM_EQUIP_STRENGTHEN, 13, 40)     \
+    X(C2G_EQUIP_XI_LIAN, 13, 41)             \
+    X(C2G_EQUIP_XI_LIAN_CHOOSE, 13, 42)      \
+    X(C2G_EQUIP_XI_LIAN_CANCEL, 13, 43)      \
+    X(C2G_EQUIP_CAST, 13, 44)                \
+    X(C2G_EQUIP_CAST_CHOOSE, 13, 45)         \
+    X(C2G_EQUIP_CAST_CANCEL, 13, 46)         \
+    X(C2G_EQUIP_PROMATE, 13, 47)             \
+    X(C2G_EQUIP_PROMATE_CHOOSE, 13, 48)      \
+    X(C2G_EQUIP_PROMATE_CANCEL, 13, 49)      \
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \

@@ -43,6 +43,12 @@
 #include "game/ui/Guide/GuideMaskFrame.h"
 #include "game/ui/Guide/GuideTipsFrame.h"
 #include "game/ui/Item/NpcItemDealFrame.h"
+#include "game/ui/Item/EquipMake/EquipAddStarFrame.h"
+#include "game/ui/Item/EquipMake/EquipChangeAttributeChoiceFrame.h"
+#include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
+#include "game/ui/Item/EquipMake/EquipPromoteFrame.h"
+#include "game/ui/Item/EquipMake/EquipResetAttributeFrame.h"
+#include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
 #include "game/ui/Movie/FullImageFrame.h"
 #include "game/ui/Movie/MovieDramaFrame.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
@@ -429,6 +435,22 @@ void giveRoster(RegistryTest& t) {
     });
 }
 
+// A legend blade of the bag (uid 7701) with base and random attributes and a kept promotion, and
+// the star dust its upgrades take; the upgrade windows open on it.
+Value giveLegendBlade(RegistryTest& t) {
+    t.deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
+        m.store = itemRefStore::Equip, m.item.id = 7701, m.item.entry = 5002, m.item.count = 1;
+        m.item.numbers = {{"equip_quality", 103}, {"enhance_level", 11}, {"equip_star", 1}, {"promote_grade", 3}};
+        m.item.tables = {{"fixed_value", "{[2]=330}"},
+                         {"equip_build", "{0.95, wordTable={[1]={[1]=12}, [2]={[4]=45}, [3]={[5]=70}}}"},
+                         {"finalPromote", "{2, 25}"}};
+    });
+    t.deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
+        m.store = itemRefStore::Material, m.item.id = 7702, m.item.entry = 7301, m.item.count = 3;
+    });
+    return Value(static_cast<Object*>(ItemSystem::getInstance()->getItemById(7701)));
+}
+
 // The main task 902 of the sample tasks, tracked in both task lists.
 void trackTask() {
     TaskExecutor::getInstance()->setTraceLines(902, {Value::record({{"content", "Talk to the knight"}})});
@@ -516,6 +538,19 @@ const std::map<std::string, Sample> kSamples = {
          });
      }, {}}},
     // A purchase in the point shop, a sweep of a stage of three stars, the campaign's first chapter.
+    // The upgrade windows of one piece, on the walk's legend blade.
+    {"EquipIntensifyFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipIntensifyFrame>(w).setEquipInfoAndShow(giveLegendBlade(t)); }}},
+    {"EquipAddStarFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipAddStarFrame>(w).setEquipInfoAndShow(giveLegendBlade(t)); }}},
+    {"EquipChangeAttributeChoiceFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<EquipChangeAttributeChoiceFrame>(w).onSetItem(giveLegendBlade(t));
+         w.showWnd();
+     }}},
+    {"EquipResetAttributeFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipResetAttributeFrame>(w).onSetItemAndShow(giveLegendBlade(t)); }}},
+    {"EquipPromoteFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipPromoteFrame>(w).onSetItemAndShow(giveLegendBlade(t)); }}},
+    {"RebuildAbilityScopeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<RebuildAbilityScopeFrame>(w).setItem(giveLegendBlade(t), 1);
+         w.showWnd();
+     }}},
     {"NpcItemDealFrame", {[](RegistryTest& t) {
          t.deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
              m.store = itemRefStore::NpcShop, m.item.id = 501, m.item.entry = 6001, m.item.count = 1;

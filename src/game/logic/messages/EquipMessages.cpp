@@ -9,6 +9,16 @@ void registerEquipMessages() {
     registerMessage<C2G_EQUIP_ITEM_BASE_ABILITY>(opCodes::C2G_EQUIP_ITEM_BASE_ABILITY);
     registerMessage<C2G_EQUIP_ADD_STAR>(opCodes::C2G_EQUIP_ADD_STAR);
     registerMessage<C2G_EQUIP_SET_STONE>(opCodes::C2G_EQUIP_SET_STONE);
+    registerMessage<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN);
+    registerMessage<C2G_EQUIP_XI_LIAN>(opCodes::C2G_EQUIP_XI_LIAN);
+    registerMessage<C2G_EQUIP_XI_LIAN_CHOOSE>(opCodes::C2G_EQUIP_XI_LIAN_CHOOSE);
+    registerMessage<C2G_EQUIP_XI_LIAN_CANCEL>(opCodes::C2G_EQUIP_XI_LIAN_CANCEL);
+    registerMessage<C2G_EQUIP_CAST>(opCodes::C2G_EQUIP_CAST);
+    registerMessage<C2G_EQUIP_CAST_CHOOSE>(opCodes::C2G_EQUIP_CAST_CHOOSE);
+    registerMessage<C2G_EQUIP_CAST_CANCEL>(opCodes::C2G_EQUIP_CAST_CANCEL);
+    registerMessage<C2G_EQUIP_PROMATE>(opCodes::C2G_EQUIP_PROMATE);
+    registerMessage<C2G_EQUIP_PROMATE_CHOOSE>(opCodes::C2G_EQUIP_PROMATE_CHOOSE);
+    registerMessage<C2G_EQUIP_PROMATE_CANCEL>(opCodes::C2G_EQUIP_PROMATE_CANCEL);
 }
 
 }  // namespace rpg

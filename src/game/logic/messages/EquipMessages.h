@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "game/logic/GameNet.h"
 
@@ -55,6 +56,113 @@ public:
     int64_t equipId = 0;
     int64_t stoneId = 0;
     int32_t stonePos = 0;
+};
+
+// Enhances a piece by one level: `itemUID` the piece's id.
+class C2G_ITEM_EQUIP_STRENGTHEN : public Message<C2G_ITEM_EQUIP_STRENGTHEN> {
+    RPG_CLASS(C2G_ITEM_EQUIP_STRENGTHEN)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemUID", itemUID);
+    }
+    int64_t itemUID = 0;
+};
+
+// Washes a piece's random attributes: `itemId` the piece's id, `lockList` the field ids
+// (ITEM_FIELD_APPEND_VALUE1 to 3) of the rows kept as they are.
+class C2G_EQUIP_XI_LIAN : public Message<C2G_EQUIP_XI_LIAN> {
+    RPG_CLASS(C2G_EQUIP_XI_LIAN)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemId", itemId);
+        v("lockList", lockList);
+    }
+    int64_t itemId = 0;
+    std::vector<int32_t> lockList;
+};
+
+// Keeps (CHOOSE) or drops (CANCEL) a piece's pending wash roll: `equipUID` the piece's id.
+class C2G_EQUIP_XI_LIAN_CHOOSE : public Message<C2G_EQUIP_XI_LIAN_CHOOSE> {
+    RPG_CLASS(C2G_EQUIP_XI_LIAN_CHOOSE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipUID", equipUID);
+    }
+    int64_t equipUID = 0;
+};
+class C2G_EQUIP_XI_LIAN_CANCEL : public Message<C2G_EQUIP_XI_LIAN_CANCEL> {
+    RPG_CLASS(C2G_EQUIP_XI_LIAN_CANCEL)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipUID", equipUID);
+    }
+    int64_t equipUID = 0;
+};
+
+// Rolls a piece's base ratio again (CAST), keeps the pending roll (CHOOSE) or drops it (CANCEL):
+// `itemUID` the piece's id.
+class C2G_EQUIP_CAST : public Message<C2G_EQUIP_CAST> {
+    RPG_CLASS(C2G_EQUIP_CAST)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemUID", itemUID);
+    }
+    int64_t itemUID = 0;
+};
+class C2G_EQUIP_CAST_CHOOSE : public Message<C2G_EQUIP_CAST_CHOOSE> {
+    RPG_CLASS(C2G_EQUIP_CAST_CHOOSE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemUID", itemUID);
+    }
+    int64_t itemUID = 0;
+};
+class C2G_EQUIP_CAST_CANCEL : public Message<C2G_EQUIP_CAST_CANCEL> {
+    RPG_CLASS(C2G_EQUIP_CAST_CANCEL)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("itemUID", itemUID);
+    }
+    int64_t itemUID = 0;
+};
+
+// Promotes a piece: `equipId` the piece's id, `materialType` 1 paid with legend powder, 2 with
+// materials. CHOOSE keeps the pending promotion attribute, CANCEL drops it.
+class C2G_EQUIP_PROMATE : public Message<C2G_EQUIP_PROMATE> {
+    RPG_CLASS(C2G_EQUIP_PROMATE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+        v("materialType", materialType);
+    }
+    int64_t equipId = 0;
+    int32_t materialType = 1;
+};
+class C2G_EQUIP_PROMATE_CHOOSE : public Message<C2G_EQUIP_PROMATE_CHOOSE> {
+    RPG_CLASS(C2G_EQUIP_PROMATE_CHOOSE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+    }
+    int64_t equipId = 0;
+};
+class C2G_EQUIP_PROMATE_CANCEL : public Message<C2G_EQUIP_PROMATE_CANCEL> {
+    RPG_CLASS(C2G_EQUIP_PROMATE_CANCEL)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+    }
+    int64_t equipId = 0;
 };
 
 void registerEquipMessages();

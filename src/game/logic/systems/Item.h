@@ -89,6 +89,10 @@ inline constexpr int UNIT_FIELD_FIRE_SUB = 13;
 inline constexpr int UNIT_FIELD_ICE_SUB = 14;
 inline constexpr int UNIT_FIELD_HOLY_SUB = 15;
 inline constexpr int UNIT_FIELD_DARKLY_SUB = 16;
+// The item fields of a piece's three random attribute rows, as the wash request names its locks.
+inline constexpr int ITEM_FIELD_APPEND_VALUE1 = 101;
+inline constexpr int ITEM_FIELD_APPEND_VALUE2 = 102;
+inline constexpr int ITEM_FIELD_APPEND_VALUE3 = 103;
 }  // namespace objectField
 
 class Item;

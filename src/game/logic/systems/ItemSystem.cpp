@@ -10,6 +10,7 @@
 #include "game/logic/TableUtil.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/ItemMessages.h"
+#include "game/logic/systems/EquipUpgrade.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -169,8 +170,12 @@ void ItemSystem::updateItem(int store, const Value& properties, bool gain) {
         item = made.get();
         target->put(std::move(made));
     }
+    const int64_t id = item->getId(), entry = item->getEntryId();
     FireEvent(gain ? EventDefine::ITEM_GAIN : EventDefine::ITEM_UPDATE,
               Value::record({{"store", store}, {"item", Value(item)}}));
+    // A gained powder box is announced on its own, so that a window that sent the player for
+    // legend powder can open it at once.
+    if (gain && entry == equip_items::PowderBox) FireEvent(EventDefine::GOT_POWDER_BOX, Value::record({{"uid", id}}));
 }
 
 void ItemSystem::removeItem(int store, int64_t id) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -136,27 +137,25 @@ TEST_F(ItemHintFrameTest, NoQuickPathForAnotherPlayerAPreviewANonOrangePieceOrUn
 TEST_F(ItemHintFrameTest, QuickPathsOpenTheUpgradeWindowsWithTheItem) {
     CampaignSystem::getInstance()->setCurOpenCampaign(1200);
     updateHero(Value::record({{"level", 45}}));
+    // Each upgrade window, with the piece it was handed.
     struct Case {
         const char* button;
         const char* window;
-        std::vector<std::string> calls;
+        std::function<Value()> held;
     };
     const Case cases[] = {
-        {"qiangHua", "EquipIntensifyFrame", {"setEquipInfoAndShow", "onLoad", "onShow"}},
-        {"chongZhu", "EquipResetAttributeFrame", {"onSetItemAndShow", "onLoad", "onShow"}},
-        {"xiLian", "EquipChangeAttributeChoiceFrame", {"onLoad", "onSetItem", "onShow"}},
-        {"addStar", "EquipAddStarFrame", {"onLoad", "setEquipInfoAndShow", "onShow"}},
+        {"qiangHua", "EquipIntensifyFrame", [&] { return window<EquipIntensifyFrame>("EquipIntensifyFrame")->equipInfo.item; }},
+        {"chongZhu", "EquipResetAttributeFrame", [&] { return window<EquipResetAttributeFrame>("EquipResetAttributeFrame")->item.item; }},
+        {"xiLian", "EquipChangeAttributeChoiceFrame",
+         [&] { return window<EquipChangeAttributeChoiceFrame>("EquipChangeAttributeChoiceFrame")->item.item; }},
+        {"addStar", "EquipAddStarFrame", [&] { return window<EquipAddStarFrame>("EquipAddStarFrame")->piece.item; }},
     };
     Item* blade = orange(77, 30, 1);  // one star needs enhance level 20
     for (const Case& k : cases) {
         open(blade);
         ASSERT_TRUE(tap(std::string("ItemHintFrame/") + k.button).ok) << k.button;
-        auto* stand = dynamic_cast<StandInRecord*>(wm().getWindow(k.window));
-        ASSERT_NE(stand, nullptr);
-        EXPECT_EQ(stand->callNames(), k.calls) << k.button;
-        const StandInCall* call = stand->lastCall(k.calls[k.calls[0] == "onLoad" ? 1 : 0]);
-        ASSERT_NE(call, nullptr);
-        EXPECT_EQ(call->args.get(1).object(), blade) << k.button;
+        EXPECT_TRUE(wm().isVisible(k.window)) << k.button;
+        EXPECT_EQ(k.held().object(), blade) << k.button;
         EXPECT_TRUE(shown()) << "the tips stay open under " << k.window;
         wm().hideWindow(k.window);
     }
@@ -178,14 +177,14 @@ TEST_F(ItemHintFrameTest, AddStarIsRefusedBelowTheRowsEnhanceLevel) {
     for (const Case& k : cases) {
         open(orange(++id, k.enhance, k.star));
         auto* star = wm().getWindow<EquipAddStarFrame>("EquipAddStarFrame");
-        star->clearCalls();
+        star->piece.item = Value();
         auto refusals = [] {
             const std::vector<std::string> tips = tagTips();
             return std::count(tips.begin(), tips.end(), Localize_cns("EQUIP_LEVEL_CANNOT_ADD_STAR"));
         };
         const auto before = refusals();
         ASSERT_TRUE(tap("ItemHintFrame/addStar").ok) << k.what;
-        EXPECT_EQ(star->callCount("setEquipInfoAndShow"), k.opens ? 1 : 0) << k.what;
+        EXPECT_EQ(star->piece.item.isNil(), !k.opens) << k.what;
         EXPECT_EQ(refusals() - before, k.opens ? 0 : 1) << k.what;
         wm().hideWindow("EquipAddStarFrame");
     }

@@ -1,14 +1,296 @@
 #include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
 
+#include <cmath>
+
+#include "core/Format.h"
+#include "engine/ui/Colors.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/EquipMessages.h"
+#include "game/logic/systems/EquipUpgrade.h"
+#include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/PetSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/LaunchDefine.h"
+#include "launch/framework/Log.h"
+
 namespace rpg {
 
+namespace {
+using T = ui::ControlType;
+using E = ui::UiEvent;
+constexpr float kIntensifyCardW = 600, kIntensifyUpperY = 10, kIntensifyLowerY = 220, kIntensifyCapH = 40;
+constexpr const char* kIntensifyName = "EquipIntensifyFrame";
+
+}  // namespace
+
 WindowDesc EquipIntensifyFrame::describe() {
-    return {.path = "Item/EquipMake/EquipIntensifyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
+    const std::string button = "ht_24_cc_stroke_saddlebrown";
+    std::vector<ElemInfo> c = {
+        {.index_type = T::Label, .name = "goldBar", .x = 360, .y = 85, .w = 260, .h = 40, .scale_image = "tips"},
+        {.index_type = T::Label, .name = "goldIcon", .parent = "goldBar", .x = 5, .y = 2, .w = 36, .h = 36,
+         .image = "jinBi_da"},
+        {.index_type = T::Label, .name = "goldNum", .parent = "goldBar", .x = 50, .y = 0, .w = 200, .h = 40,
+         .font = "ht_24_lc", .color = "white"},
+        {.index_type = T::Window, .name = "cardPanel", .x = 20, .y = 130, .w = kIntensifyCardW, .h = 430},
+        {.index_type = T::Label, .name = "maxLabel", .parent = "cardPanel", .x = 0, .y = kIntensifyUpperY, .w = kIntensifyCardW,
+         .h = kIntensifyCapH, .titleKey = "EQUIP_INTENSIFY_TIPS5", .font = "ht_26_cc_stroke_ublack", .color = "orange",
+         .visible = false},
+    };
+    equip_upgrade::addPieceCard(c, "upCard", "cardPanel", kIntensifyUpperY);
+    equip_upgrade::addPieceCard(c, "downCard", "cardPanel", kIntensifyLowerY);
+    const std::vector<ElemInfo> rest = {
+        {.index_type = T::Label, .name = "arrow", .parent = "cardPanel", .x = 270, .y = 195, .w = 60, .h = 40,
+         .image = "moDaoShenJiaJT", .touchPassThrough = true},
+        {.index_type = T::Window, .name = "costPanel", .x = 20, .y = 580, .w = kIntensifyCardW, .h = 250, .scale_image = "tips"},
+        {.index_type = T::Label, .name = "costTitle", .parent = "costPanel", .x = 150, .y = 5, .w = 300, .h = 34,
+         .titleKey = "EQUIP_INTENSIFY_TIPS1", .font = "ht_24_cc", .color = "navajowhite"},
+        {.index_type = T::Label, .name = "matBg", .parent = "costPanel", .x = 40, .y = 70, .w = 100, .h = 100,
+         .image = "kuang04"},
+        {.index_type = T::Button, .name = "matIcon", .parent = "costPanel", .x = 44, .y = 74, .w = 92, .h = 92,
+         .event_name = E::MouseUp, .fun_index = &EquipIntensifyFrame::onClickItem},
+        {.index_type = T::Label, .name = "matFrame", .parent = "costPanel", .x = 40, .y = 70, .w = 100, .h = 100, .image = "kuang_1",
+         .touchPassThrough = true},
+        {.index_type = T::Label, .name = "matName", .parent = "costPanel", .x = 40, .y = 100, .w = 100, .h = 40,
+         .font = "ht_20_cc", .color = "navajowhite", .touchPassThrough = true},
+        {.index_type = T::RichDisplayer, .name = "matCount", .parent = "costPanel", .x = 20, .y = 180, .w = 140,
+         .h = 30, .font = "ht_22_cc", .displayFlags = ui::TEXT_HCENTER, .touchPassThrough = true},
+        {.index_type = T::Label, .name = "buyHint", .parent = "costPanel", .x = 20, .y = 45, .w = 140, .h = 24,
+         .titleKey = "CLICK_FAST_GET", .font = "ht_20_cc", .color = "lime", .visible = false, .touchPassThrough = true},
+        {.index_type = T::RichDisplayer, .name = "goldLine", .parent = "costPanel", .x = 200, .y = 100, .w = 380,
+         .h = 40, .font = "ht_24_cc"},
+        {.index_type = T::Button, .name = "intensify", .x = 40, .y = 850, .w = 170, .h = 70,
+         .titleKey = "EQUIP_INTENSIFY_TIPS2", .font = button, .color = "white", .scale_image = "anNiu7_default",
+         .event_name = E::MouseUp, .fun_index = &EquipIntensifyFrame::onClickIntensify},
+        {.index_type = T::Button, .name = "autoIntensify", .x = 430, .y = 850, .w = 170, .h = 70,
+         .titleKey = "AUTO_INTENSIFY_EQUIP", .font = button, .color = "white", .scale_image = "anNiu7_default",
+         .event_name = E::MouseUp, .fun_index = &EquipIntensifyFrame::onClickAutoIntensify},
+    };
+    c.insert(c.end(), rest.begin(), rest.end());
+    return {.path = "Item/EquipMake/EquipIntensifyFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE,
+            .controls = std::move(c)};
 }
 
-void EquipIntensifyFrame::setEquipInfoAndShow(const Value& item, const Value& store) {
-    target.take(*this, "setEquipInfoAndShow", item, store);
+// ---- life
+
+void EquipIntensifyFrame::onLoad() {
+    equip_upgrade::loadImages();
+    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
+    // The top layer, where the bag and the tips that open these windows stand.
+    mRootFrame->setLayer(ui::Layer::Top);
+    mRootFrame->setModal(true);
+    if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("EQUIP_INTENSIFY"));
+    if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
+    if (ui::Control* back = mElemList["return"])
+        ui_util::SubscribeEvent(back, E::MouseUp, &EquipIntensifyFrame::onCloseFrame, this);
+    createControls();
+    slides_.make(mRootFrame, this, &EquipIntensifyFrame::onSlideOutEnd);
+}
+
+void EquipIntensifyFrame::onUnLoad() { slides_.drop(); }
+
+void EquipIntensifyFrame::onShow() {
+    BaseWnd::onShow();
+    RegisterEvent(EventDefine::HERO_INFO_UPDATE, &EquipIntensifyFrame::updateNeedGold, this);
+    RegisterEvent(EventDefine::ITEM_UPDATE, &EquipIntensifyFrame::refreshFrame, this);
+    slides_.show();
+    refreshFrame();
+    updateNeedGold();
+}
+
+void EquipIntensifyFrame::onHide() {
+    UnRegisterEvent(EventDefine::HERO_INFO_UPDATE, &EquipIntensifyFrame::updateNeedGold, this);
+    UnRegisterEvent(EventDefine::ITEM_UPDATE, &EquipIntensifyFrame::refreshFrame, this);
+    slides_.hide();
+    BaseWnd::onHide();
+}
+
+void EquipIntensifyFrame::setEquipInfoAndShow(const Value& item) {
+    equipInfo.take(item);
     showWnd();
+}
+
+void EquipIntensifyFrame::onCloseFrame(const Value&) { slides_.slideOut(); }
+void EquipIntensifyFrame::onSlideOutEnd() { hideWnd(); }
+
+// ---- the preview
+
+void EquipIntensifyFrame::refreshFrame(const Value& args) {
+    needGold.reset();
+    needItemInfo.reset();
+    if (ui::Control* up = mElemList["upCard"]) up->setPos(0, kIntensifyUpperY);
+    if (ui::Control* down = mElemList["downCard"]) down->setPos(0, kIntensifyLowerY);
+    if (ui::Control* arrow = mElemList["arrow"]) arrow->setVisible(true);
+    if (ui::Control* cap = mElemList["maxLabel"]) cap->setVisible(false);
+    if (ui::Control* hint = mElemList["buyHint"]) hint->setVisible(false);
+    if (!args.isNil()) equipInfo.refetch();
+    const Item* piece = equipInfo.get();
+    if (!piece) return;
+    curLevel = equip_upgrade::enhanceLevel(*piece);
+    maxLlevel.reset();
+    if (const Value owner = piece->getProperty("equip_owner"); !owner.isNil()) {
+        const Value pet = PetSystem::getInstance()->getPetInfoEntry(owner.toInteger());
+        if (pet.isTable()) maxLlevel = pet.get("level").toInteger();
+    }
+    const Value legend = LegendEquipRow(piece->getEntryId());
+    if (!legend.isTable()) return;
+    const Value grade = legend.get("equipStar");
+    const double oldBonus = curLevel > 1 ? EquipEnhanceRow(grade, curLevel - 1).get("value").toNumber() : 0;
+    equip_upgrade::drawPieceCard(mElemList, "downCard", *piece, curLevel, attributeLine(*piece, oldBonus, oldBonus));
+    if (ui::Control* up = mElemList["upCard"]) up->setVisible(false);
+    if (opPetEquipConfig::MaxEnhanceLevel <= curLevel) {
+        if (ui::Control* cap = mElemList["maxLabel"]) cap->setVisible(true);
+        if (ui::Control* down = mElemList["downCard"]) down->setPos(0, kIntensifyUpperY + kIntensifyCapH);
+        if (ui::Control* arrow = mElemList["arrow"]) arrow->setVisible(false);
+        return;
+    }
+    const Value step = EquipEnhanceRow(grade, curLevel);
+    if (!step.isTable()) {
+        Log::Error("EquipIntensifyFrame: no EquipEnhance row for grade %s level %d", grade.toString(), curLevel);
+        return;
+    }
+    equip_upgrade::drawPieceCard(mElemList, "upCard", *piece, curLevel + 1,
+                                 attributeLine(*piece, oldBonus, step.get("value").toNumber()));
+    if (ui::Control* up = mElemList["upCard"]) up->setVisible(true);
+    needGold = step.get("needFunds").toInteger();
+    const Value pair = step.get("materialList").get(1);
+    if (pair.isTable()) needItemInfo = std::make_pair(pair.get(1).toInteger(), pair.get(2).toInteger());
+    updateNeedGold();
+}
+
+// Every base attribute, in the order the piece holds them: the k-th pairs with the k-th key of its
+// type's attribute choice, whose ratio scales the bonus. The bonus in the current value comes out
+// first, so the line shows the value at the new bonus.
+std::string EquipIntensifyFrame::attributeLine(const Item& piece, double oldBonus, double newBonus) const {
+    const int64_t type = piece.getType();
+    const Value keys = EquipConfigValue("baseAttrChoice", opEquipTypeToName(type));
+    std::string line;
+    int64_t k = 0;
+    if (const Table* values = piece.getProperty("fixed_value").tablePtr())
+        for (const auto& [index, value] : *values) {
+            const double ratio = EquipConfigValue("enhanceRatio", keys.get(++k).toString()).get(1).toNumber();
+            const double divisor = 1 + oldBonus * ratio;
+            const double base = divisor == 0 ? 0 : value.toNumber() / divisor;
+            line += ItemSystem::getInstance()->getName(static_cast<int>(index.toInteger())) + "+" +
+                    equip_upgrade::pieceValue(type, base * (1 + newBonus * ratio)) + " ";
+        }
+    return line;
+}
+
+// ---- the cost
+
+void EquipIntensifyFrame::updateNeedGold(const Value&) {
+    ui::Control* panel = mElemList["costPanel"];
+    auto* button = elem<ui::Control>("intensify");
+    if (panel) panel->setVisible(false);
+    if (button) button->setEnabled(false);
+    const Value hero = GetHeroPropertyInfo();
+    if (!hero.isTable()) return;
+    gold = hero.get("store_cash").toInteger();
+    if (ui::Control* num = mElemList["goldNum"]) num->setTitle(std::to_string(*gold));
+    if (button) button->setEnabled(true);
+    if (panel) panel->setVisible(true);
+    const int64_t cost = needGold.value_or(0);
+    equip_upgrade::writeRich(mElemList["goldLine"],
+                             std::string(*gold < cost ? "#red" : "#navajowhite") + "#PRIZE_JINBI_33" + std::to_string(cost),
+                             "white", "ht_24_cc", true);
+    ui::Control* frame = mElemList["matFrame"];
+    ui::Control* icon = mElemList["matIcon"];
+    ui::Control* name = mElemList["matName"];
+    ui::Control* count = mElemList["matCount"];
+    ui::Control* hint = mElemList["buyHint"];
+    if (!needItemInfo) {
+        for (ui::Control* c : {frame, icon}) if (c) c->setImage("");
+        if (name) name->setTitle("");
+        equip_upgrade::writeRich(count, "", "white", "ht_22_cc");
+        if (hint) hint->setVisible(false);
+        return;
+    }
+    const auto [entry, needed] = *needItemInfo;
+    const bool byName = equip_upgrade::fillMaterialCell(entry, frame, icon, name);
+    const int64_t held = ItemSystem::getInstance()->ItemCount(entry);
+    equip_upgrade::writeRich(count, equip_upgrade::countLine(held, needed), "white", "ht_22_cc");
+    if (hint) hint->setVisible(held < needed);
+    if (count) count->setPos(20, byName ? 150 : 180);
+    if (hint) hint->setPos(20, byName ? 75 : 45);
+}
+
+// ---- taps
+
+void EquipIntensifyFrame::onClickIntensify(const Value&) {
+    const Item* piece = equipInfo.get();
+    if (!piece) return;
+    const int64_t level = equip_upgrade::enhanceLevel(*piece);
+    MsgSystem* tips = MsgSystem::getInstance();
+    if (level >= opPetEquipConfig::MaxEnhanceLevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
+    if (gold && needGold && *gold < *needGold) {
+        equip_upgrade::openGuide(Value::list({"item", equip_items::Coins}), kIntensifyName);
+        return tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
+    }
+    if (needItemInfo && ItemSystem::getInstance()->ItemCount(needItemInfo->first) < needItemInfo->second)
+        return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
+    if (GetHeroProperty("level").toInteger() <= level) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
+    if (maxLlevel && level >= *maxLlevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS23"));
+    auto* request = GetMessageAs<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN);
+    if (!request) return;
+    request->itemUID = piece->getId();
+    SendGameMessage(request);
+}
+
+// Walks the levels from the piece's own while coins, material, the hero's level and the wearer's
+// level allow, and asks before it sends. A level without a row ends the walk.
+void EquipIntensifyFrame::onClickAutoIntensify(const Value&) {
+    const Item* piece = equipInfo.get();
+    if (!piece) return;
+    MsgSystem* tips = MsgSystem::getInstance();
+    const int64_t from = equip_upgrade::enhanceLevel(*piece);
+    if (from >= opPetEquipConfig::MaxEnhanceLevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
+    const int64_t heroLevel = GetHeroProperty("level").toInteger();
+    const int64_t cash = GetHeroProperty("store_cash").toInteger();
+    const Value grade = LegendEquipRow(piece->getEntryId()).get("equipStar");
+    int64_t coinsUsed = 0, materialsUsed = 0, target = from, held = 0;
+    for (int64_t i = from; i <= EquipIntensifyMaxLevel; ++i) {
+        if (heroLevel <= i || (maxLlevel && *maxLlevel <= i)) break;
+        const Value row = EquipEnhanceRow(grade, i);
+        if (!row.isTable()) break;
+        const int64_t funds = row.get("needFunds").toInteger();
+        if (coinsUsed + funds > cash) break;
+        const Value pair = row.get("materialList").get(1);
+        const int64_t count = pair.isTable() ? pair.get(2).toInteger() : 0;
+        if (pair.isTable()) {
+            held = ItemSystem::getInstance()->ItemCount(pair.get(1));
+            if (held < count || held < materialsUsed + count) break;
+        }
+        coinsUsed += funds;
+        materialsUsed += count;
+        target = i + 1;
+    }
+    if (held < materialsUsed) return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
+    if (heroLevel <= from) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
+    if (maxLlevel && *maxLlevel <= from) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS23"));
+    if (target == from) return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
+    tips->ConfirmDialog(format(Localize_cns("AUTO_INTENSIFY_EQUIP_TIPS"), coinsUsed, materialsUsed, target), this);
+}
+
+void EquipIntensifyFrame::DialogCallBack(bool result, const Value&) {
+    const Item* piece = equipInfo.get();
+    if (!result || !piece) return;
+    auto* request = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE);
+    if (!request) return;
+    request->itemUID = piece->getId();
+    SendGameMessage(request);
+}
+
+void EquipIntensifyFrame::onClickItem(const Value&) {
+    if (!needItemInfo) return;
+    const auto [entry, needed] = *needItemInfo;
+    equip_upgrade::tapMaterial(entry, needed, kIntensifyName);
 }
 
 }  // namespace rpg

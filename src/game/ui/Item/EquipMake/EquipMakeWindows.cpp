@@ -8,9 +8,11 @@
 #include "game/ui/Item/EquipMake/EquipChangeAttributeFrame.h"
 #include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
 #include "game/ui/Item/EquipMake/EquipMakeFrame.h"
+#include "game/ui/Item/EquipMake/EquipPromoteFrame.h"
 #include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
 #include "game/ui/Item/EquipMake/EquipResetAttributeFrame.h"
 #include "game/ui/Item/EquipMake/JipinMakeFrame.h"
+#include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
 
 namespace rpg {
@@ -28,6 +30,8 @@ void addEquipMakeWindows(WindowFragment& f) {
     f.add(EquipChangeAttributeChoiceFrame::description());
     f.add(EquipAddStarFrame::description());
     f.add(EquipChangeAttributeFrame::description());
+    f.add(RebuildAbilityScopeFrame::description());
+    f.add(EquipPromoteFrame::description());
 }
 
 }  // namespace rpg

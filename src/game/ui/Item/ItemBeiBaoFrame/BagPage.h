@@ -55,6 +55,7 @@ public:
     void onPlayEffect(const Value& event);
     // The tips opened from a row name the page as their owner; their closing asks nothing of it.
     void didCloseFunc(BaseWnd*) override {}
+    BaseWnd* openerWindow() override { return wnd; }
 
     // The page frame (under the window's root frame), its scroll widget and its counter label.
     ui::Control* pageFrame() const { return pageFrame_; }

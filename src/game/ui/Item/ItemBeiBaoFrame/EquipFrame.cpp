@@ -155,7 +155,8 @@ void EquipFrame::fillRow(ui::Control*, Item* item, int k) {
 }
 
 Value EquipFrame::tipsRecord(Item* item, const Value&) {
-    Value record = Value::record({{"logicItem", Value(static_cast<Object*>(item))}});
+    // The page names itself, so that the tips stand on the bag's layer and not beneath it.
+    Value record = Value::record({{"logicItem", Value(static_cast<Object*>(item))}, {"superFrame", Value(static_cast<Object*>(this))}});
     // A piece a pet wears opens as a preview without the sell button.
     if (item->getProperty("store").toInteger() == kWornStore) record.set("source", "shop");
     return record;

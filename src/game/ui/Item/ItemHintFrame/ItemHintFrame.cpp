@@ -227,7 +227,8 @@ void ItemHintFrame::showItemInfo(const Value&) {
     setNameListButtons();
     // The normal layer, unless the opener stands higher (the pet windows on the top layer): then the
     // tips go up with it, so that they are not drawn under their opener.
-    const auto* opener = dynamic_cast<BaseWnd*>(superFrame.get());
+    const BaseWnd* opener = dynamic_cast<BaseWnd*>(superFrame.get());
+    if (auto* part = dynamic_cast<ItemHintCloseListener*>(superFrame.get()); !opener && part) opener = part->openerWindow();
     const ui::Control* openerFrame = opener ? opener->getRootFrame() : nullptr;
     mRootFrame->setLayer(openerFrame && openerFrame->layer() > ui::Layer::Normal ? openerFrame->layer()
                                                                                 : ui::Layer::Normal);

@@ -21,6 +21,9 @@ class ItemHintCloseListener {
 public:
     virtual ~ItemHintCloseListener() = default;
     virtual void didCloseFunc(BaseWnd* owner) = 0;
+    // The window the opener stands in, when the opener is a part of one (a page of the bag); the
+    // tips take its layer.
+    virtual BaseWnd* openerWindow() { return nullptr; }
 };
 
 // An opener that passes `nameList` (one to three captions) answers the taps on those bottom buttons:

@@ -1,0 +1,152 @@
+#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Format.h"
+#include "core/NumberText.h"
+#include "engine/ui/Colors.h"
+#include "engine/ui/Control.h"
+#include "game/logic/DataTables.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
+#include "game/logic/Defines.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/ItemMessages.h"
+#include "game/logic/systems/EquipUpgrade.h"
+#include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Common/WngMrg.h"
+#include "game/ui/Item/FunTipsFrame.h"
+
+namespace rpg::equip_upgrade {
+
+void HeldPiece::take(const Value& piece) {
+    item = piece;
+    const Item* it = Item::from(piece);
+    const Value from = it ? it->getProperty("store") : Value();
+    store = from.isNil() ? 1 : from.toInteger();
+}
+
+Item* HeldPiece::get() const { return Item::from(item); }
+
+void HeldPiece::refetch() {
+    const Item* it = get();
+    if (!it) return;
+    if (Item* fresh = ItemSystem::getInstance()->getItemLogicInfoByID(it->getId(), static_cast<int>(store)))
+        item = Value(static_cast<Object*>(fresh));
+}
+
+void loadImages() {
+    ui::UiSystem& ui = ui::UiSystem::get();
+    if (!ui.images().has("xiLianTiao")) ui.images().loadFile("ui/equip_upgrade.xml");
+}
+
+std::string pieceValue(int64_t type, double value) {
+    if (type == opItemType::ITEM_TYPE_SHOE) return format("%0.2f", value * 100) + "%";
+    return realToText(std::floor(value));
+}
+
+std::string tierToken(int tier) {
+    static const char* const tokens[3] = {"#stroke_24_lime", "#stroke_24_cyan", "#stroke_24_orange"};
+    return tokens[std::clamp(tier, 1, 3) - 1];
+}
+
+int64_t enhanceLevel(const Item& item) {
+    const Value level = item.getProperty("enhance_level");
+    return level.isNil() ? 1 : level.toInteger();
+}
+
+Value reshowList(const std::string& self) {
+    Value list = Value::table();
+    WngMrg* wm = WngMrg::getInstance();
+    for (const char* name : {"SubordinateInfoFrame", "ChangeEquipmentFrame", "ItemHintFrame", "EquipMakeFrame",
+                             "EquipChangeAttributeFrame"})
+        if (wm->isVisible(name)) list.push(name);
+    if (wm->isVisible(self)) list.push(self);
+    return list;
+}
+
+void openGuide(const Value& request, const std::string& self) { FunTipsFrame::open(request, reshowList(self)); }
+
+std::string countLine(int64_t held, int64_t needed) {
+    return "#nor " + std::to_string(held) + (held >= needed ? "/#green " : "/#red ") + std::to_string(needed) + " ";
+}
+
+bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon, ui::Control* name) {
+    const EntryImageName look = GetItemImageNameByEntryId(entry);
+    const bool byName = !look.caption.isNil();
+    std::string frameImage;
+    if (!byName) frameImage = look.quality.isNil() ? "" : EquipQualityImage(static_cast<int>(look.quality.toInteger()));
+    if (!byName && frameImage.empty()) frameImage = "kuang_1";
+    if (frame) frame->setImage(frameImage);
+    if (icon) icon->setImage(byName ? "suCaiDi_hui" : look.image);
+    if (name) {
+        name->setTitle(byName ? ItemSystem::getInstance()->getItemName(entry) : "");
+        name->setTitleColor(ui::colorByName("navajowhite"));
+    }
+    return byName;
+}
+
+void openPowderBoxes(const Value& uid) {
+    const int64_t boxes = ItemSystem::getInstance()->ItemCount(equip_items::PowderBox);
+    if (boxes <= 0) return;
+    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
+    if (!request) return;
+    request->id = static_cast<int32_t>(uid.toInteger());
+    request->count = static_cast<int32_t>(boxes);
+    SendGameMessage(request);
+}
+
+void showPreviewTips(const Value& entry) {
+    ItemPtr preview = Item::New(Value::record({{"entry", entry}}));
+    ItemSystem::getInstance()->showItemHint(Value::record(
+        {{"logicItem", Value(static_cast<Object*>(preview.get()))}, {"petInfo", Value()}, {"source", "shop"}}));
+}
+
+void addPieceCard(std::vector<ElemInfo>& c, const std::string& card, const std::string& parent, float y) {
+    using T = ui::ControlType;
+    c.push_back({.index_type = T::Window, .name = card, .parent = parent, .x = 0, .y = y, .w = 600, .h = 200,
+                 .scale_image = "tips", .touchPassThrough = true});
+    c.push_back({.index_type = T::Label, .name = card + "_icon", .parent = card, .x = 30, .y = 50, .w = 100, .h = 100, .image = "item_0",
+                 .touchPassThrough = true});
+    c.push_back({.index_type = T::Label, .name = card + "_frame", .parent = card, .x = 30, .y = 50, .w = 100, .h = 100, .image = "kuang_1",
+                 .touchPassThrough = true});
+    c.push_back({.index_type = T::Label, .name = card + "_name", .parent = card, .x = 160, .y = 30, .w = 400, .h = 36,
+                 .font = "ht_26_lc_stroke_ublack", .color = "white", .touchPassThrough = true});
+    c.push_back({.index_type = T::Label, .name = card + "_level", .parent = card, .x = 160, .y = 80, .w = 400, .h = 32,
+                 .font = "ht_22_lc", .color = "navajowhite", .touchPassThrough = true});
+    c.push_back({.index_type = T::RichDisplayer, .name = card + "_attr", .parent = card, .x = 160, .y = 125, .w = 420,
+                 .h = 40, .font = "ht_24_lc", .touchPassThrough = true});
+}
+
+void drawPieceCard(const ElemList& controls, const std::string& card, const Item& piece, int64_t level,
+                   const std::string& attributes) {
+    if (ui::Control* frame = controls[card + "_frame"])
+        frame->setImage(GetItemQualityImageNameByEntryId(piece.getEntryId()).image);
+    if (ui::Control* icon = controls[card + "_icon"]) icon->setImage("item_" + piece.getRefProperty("Icon").toString());
+    if (ui::Control* name = controls[card + "_name"]) {
+        name->setTitle(piece.getName());
+        name->setTitleColor(ui::colorByName(ItemSystem::getInstance()->GetQualityImage(piece).color));
+    }
+    if (ui::Control* line = controls[card + "_level"])
+        line->setTitle(Localize_cns("EQUIP_INTENSIFY_TIPS13") + std::to_string(level));
+    writeRich(controls[card + "_attr"], attributes, "white", "ht_24_lc");
+}
+
+void tapMaterial(int64_t entry, int64_t needed, const std::string& self) {
+    if (ItemSystem::getInstance()->ItemCount(entry) < needed) openGuide(Value::list({"item", entry}), self);
+    else showPreviewTips(entry);
+}
+
+void writeRich(ui::Control* control, const std::string& text, const std::string& color, const std::string& font,
+               bool fixedFont) {
+    auto* box = dynamic_cast<ui::RichDisplayer*>(control);
+    if (!box) return;
+    box->clear();
+    box->addText(XmlConverter::parseText(text, {.default_color = color, .defalut_font = font, .no_change_font = fixedFont}));
+}
+
+}  // namespace rpg::equip_upgrade

@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Value.h"
+#include "launch/ui/UiUtil.h"
+
+namespace rpg {
+
+class Item;
+namespace ui {
+class Control;
+}
+
+// What the windows that upgrade one piece share: finding the piece again after an item update,
+// writing its values, the list of windows the item-source guide hides and shows again, and the
+// material cells of the cost panels.
+namespace equip_upgrade {
+
+// The piece a window holds and the store it came from (1 when it had none). A window keeps it across
+// its hides; `refetch` takes the store's fresh object of the same id, and keeps the old one when the
+// store no longer has it.
+struct HeldPiece {
+    Value item;
+    int64_t store = 1;
+
+    void take(const Value& piece);
+    Item* get() const;
+    void refetch();
+};
+
+// Reads the upgrade windows' image set unless it is in (each window's load asks).
+void loadImages();
+
+// A value of a piece as the upgrade windows write it: shoes (fractions) times 100 with two decimals
+// and "%", every other type rounded down.
+std::string pieceValue(int64_t type, double value);
+// The rich-text token of a tier (1 to 3): lime, cyan, orange.
+std::string tierToken(int tier);
+// The enhance level of a piece, 1 when it has none.
+int64_t enhanceLevel(const Item& item);
+
+// The visible ones of the windows the guide hides while it is open, in their order, the caller's
+// own name last.
+Value reshowList(const std::string& self);
+// Opens the item-source guide for a request with the re-show list of the window `self`.
+void openGuide(const Value& request, const std::string& self);
+
+// The count line of a cost cell: "#nor held/#green needed " when enough is held, with "#red" in place
+// of "#green" otherwise.
+std::string countLine(int64_t held, int64_t needed);
+
+// Fills a material cell's controls (any may be null): the quality frame and the icon of the entry, or
+// for an entry shown by name the grey tile with the name over it. Answers whether it is shown by name.
+bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon, ui::Control* name);
+
+// Sends one C2G_ITEM_USE for every powder box held, naming the box `uid`; nothing when none is held.
+void openPowderBoxes(const Value& uid);
+
+// A tap on a material cell: the guide for the entry when fewer than needed are held, else the tips
+// of a preview of the entry.
+void tapMaterial(int64_t entry, int64_t needed, const std::string& self);
+
+// Opens the item tips for a preview of an entry, as a shop shows goods.
+void showPreviewTips(const Value& entry);
+
+// The controls of one piece card named `card` under `parent` at height y, 600 x 200: the icon under
+// its quality frame, the name, the level line and the attribute line (`<card>_icon`, `_frame`,
+// `_name`, `_level`, `_attr`). Cards take no taps.
+void addPieceCard(std::vector<ElemInfo>& controls, const std::string& card, const std::string& parent, float y);
+// Draws a piece on its card: frame, icon, the name in its quality colour, "EQUIP_INTENSIFY_TIPS13"
+// with the level, and the attribute line.
+void drawPieceCard(const ElemList& controls, const std::string& card, const Item& piece, int64_t level,
+                   const std::string& attributes);
+
+// A rich-text control's text replaced (default colour and font given); nothing for a control that is
+// no rich text.
+void writeRich(ui::Control* control, const std::string& text, const std::string& color, const std::string& font,
+               bool fixedFont = false);
+
+}  // namespace equip_upgrade
+
+}  // namespace rpg
