@@ -10,7 +10,8 @@
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
     X("chat", chatAnswers)             \
-    X("cards", playerCardAnswers)
+    X("cards", playerCardAnswers)      \
+    X("legion", legionAnswers)
 
 namespace rpg::tools {
 

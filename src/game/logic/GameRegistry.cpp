@@ -21,6 +21,7 @@
 #include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
 #include "game/logic/messages/QuestMessages.h"
+#include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -122,6 +123,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerEquipMessages,
         &registerMagicStoneMessages,
         &registerQuestMessages,
+        &registerLegionMessages,
     };
     return list;
 }
@@ -205,6 +207,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"OnLineQuestionConfig", "data/config/Activity/OnLineQuestionConfig.csv"},
         {"FakeChatConfig", "data/config/Chat/FakeChatConfig.csv"},
         {"BodyChangeConfig", "data/config/Hero/BodyChangeConfig.csv"},
+        {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
     };
     return list;
 }

@@ -12,6 +12,13 @@ class VipSystem : public GameSystem {
 public:
     // The hero's VIP level (`VIP_level` of the hero record), 0 before the hero has entered.
     int64_t GetVipLevel() const { return GetHeroProperty("VIP_level").toInteger(); }
+    // The hero's buffs, the hero record's `VIPBuff`: {factionLeaderBuff (the VIP level that sets the
+    // legion leader's buff, 0 for none), bless (not 0 while the blessing buff is active)}; nil when
+    // the record has none.
+    Value GetVipBuff() const {
+        Value buff = GetHeroProperty("VIPBuff");
+        return buff.isTable() ? buff : Value();
+    }
 };
 
 }  // namespace rpg
