@@ -17,7 +17,7 @@ class ClubSystem : public GameSystem {
     RPG_CLASS(ClubSystem)
 public:
     // The most legions a list answer may hold; a longer one is dropped.
-    static constexpr size_t kMaxLegions = 5000;
+    static constexpr size_t kMaxLegions = 1000;
     // The most members a member list may hold.
     static constexpr size_t kMaxMembers = 500;
 
