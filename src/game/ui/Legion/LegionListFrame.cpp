@@ -107,6 +107,7 @@ void LegionListFrame::releaseAll() {
     mascot_ = nullptr;
     rowsMade_ = 0;
     rowIds_.clear();
+    parts_.clear();
     count_ = 0;
 }
 
@@ -153,7 +154,7 @@ void LegionListFrame::onHide() {
     UnRegisterEvent(EventDefine::FACTION_UNION_LEVEL, &LegionListFrame::onUnionChange, this);
     if (mRootFrame) mRootFrame->setVisible(false);
     for (int p = 1; p <= rowsMade_; ++p)
-        if (ui::Control* row = mElemList[rowName(p)]) row->setVisible(false);
+        if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setVisible(false);
     if (mascot_) {
         mascot_->dropActor();
         mascot_->stopHalos();
@@ -204,6 +205,9 @@ void LegionListFrame::sortLegions(Value& list, const Value& allies) {
 
 void LegionListFrame::onRefresh(const Value&) {
     ClubSystem* club = ClubSystem::getInstance();
+    leaderCaption_ = Localize_cns("TUANZHANG") + ":";
+    countCaption_ = Localize_cns("PEOPLENUMBER") + ":";
+    powerCaption_ = Localize_cns("LEGIONTOTALPOWER") + ":";
     applied_ = club->getLegionApplyList();
     list_ = club->getClubList();
     sortLegions(list_, club->GetMyUnionInfo());
@@ -216,13 +220,13 @@ void LegionListFrame::onRefresh(const Value&) {
         rowIds_[static_cast<size_t>(p)] = entry.get("clubId").toInteger();
     }
     for (int p = count_ + 1; p <= rowsMade_; ++p)
-        if (ui::Control* row = mElemList[rowName(p)]) row->setVisible(false);
+        if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setVisible(false);
     if (ui::Control* create = elem("create_btn")) create->setVisible(windowType_ != 1);
     if (ui::Control* counter = elem("count"))
         counter->setTitle(std::to_string(count_) + "/" + std::to_string(defaultValue::DEFAULT_FACTION_COUNT));
     if (firstRefresh_) {
         for (int p = 1; p <= rowsMade_; ++p)
-            if (ui::Control* row = mElemList[rowName(p)]) row->setVisible(false);
+            if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setVisible(false);
         if (auto* scroll = elem<ui::ScrollArea>("listScroll"))
             scroll->setContentSize(kRowW, std::max(640.0f, static_cast<float>(count_) * kRowPitch));
         startReveal();
@@ -264,9 +268,23 @@ void LegionListFrame::makeRow(int p) {
         button("unionExit", &LegionListFrame::onClickUnionExit, T::Button),
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    RowParts parts;
+    parts.row = mElemList[row];
+    parts.icon = mElemList[rowPart("icon", p)];
+    parts.name = mElemList[rowPart("name", p)];
+    parts.level = mElemList[rowPart("level", p)];
+    parts.leader = mElemList[rowPart("leader", p)];
+    parts.count = mElemList[rowPart("count", p)];
+    parts.power = mElemList[rowPart("power", p)];
+    parts.mark = mElemList[rowPart("union", p)];
+    parts.apply = dynamic_cast<ui::CheckBox*>(mElemList[rowPart("apply", p)]);
+    parts.ask = mElemList[rowPart("unionApply", p)];
+    parts.leave = mElemList[rowPart("unionExit", p)];
+    if (parts_.size() <= static_cast<size_t>(p)) parts_.resize(static_cast<size_t>(p) + 1);
+    parts_[static_cast<size_t>(p)] = parts;
     // The apply button shows the application; a tap asks the server and leaves the look alone.
-    if (auto* apply = dynamic_cast<ui::CheckBox*>(mElemList[rowPart("apply", p)])) apply->setCheckMode(false);
-    if (ui::Control* made = mElemList[row])
+    if (parts.apply) parts.apply->setCheckMode(false);
+    if (ui::Control* made = parts.row)
         slides_[p] = MoveAction::New(made, kSlideMs,
                                      Value::record({{"startX", -kWidth}, {"startY", y}, {"endX", 0.0f}, {"endY", y},
                                                     {"moveType", "inertional"}}));
@@ -275,22 +293,19 @@ void LegionListFrame::makeRow(int p) {
 
 void LegionListFrame::fillRow(int p, const Value& entry) {
     const int64_t id = entry.get("clubId").toInteger();
-    if (ui::Control* row = mElemList[rowName(p)]) row->setVisible(true);
-    if (ui::Control* c = mElemList[rowPart("icon", p)]) c->setImage("junTuanTBxiao_0" + entry.get("icon").toString());
-    if (ui::Control* c = mElemList[rowPart("name", p)]) c->setTitle(entry.get("name").toString());
-    if (ui::Control* c = mElemList[rowPart("level", p)]) c->setTitle("Lv " + entry.get("level").toString());
-    if (ui::Control* c = mElemList[rowPart("leader", p)])
-        c->setTitle(Localize_cns("TUANZHANG") + ":" + entry.get("leader").toString());
-    if (ui::Control* c = mElemList[rowPart("count", p)])
-        c->setTitle(Localize_cns("PEOPLENUMBER") + ":" + entry.get("allCount").toString() + "/" +
-                    entry.get("maxCount").toString());
-    if (ui::Control* c = mElemList[rowPart("power", p)])
-        c->setTitle(Localize_cns("LEGIONTOTALPOWER") + ":" + entry.get("combateForce").toString());
+    const RowParts& r = parts_[static_cast<size_t>(p)];
+    if (r.row) r.row->setVisible(true);
+    if (r.icon) r.icon->setImage("junTuanTBxiao_0" + entry.get("icon").toString());
+    if (r.name) r.name->setTitle(entry.get("name").toString());
+    if (r.level) r.level->setTitle("Lv " + entry.get("level").toString());
+    if (r.leader) r.leader->setTitle(leaderCaption_ + entry.get("leader").toString());
+    if (r.count) r.count->setTitle(countCaption_ + entry.get("allCount").toString() + "/" + entry.get("maxCount").toString());
+    if (r.power) r.power->setTitle(powerCaption_ + entry.get("combateForce").toString());
 
-    ui::Control* mark = mElemList[rowPart("union", p)];
-    auto* apply = dynamic_cast<ui::CheckBox*>(mElemList[rowPart("apply", p)]);
-    ui::Control* ask = mElemList[rowPart("unionApply", p)];
-    ui::Control* leave = mElemList[rowPart("unionExit", p)];
+    ui::Control* mark = r.mark;
+    ui::CheckBox* apply = r.apply;
+    ui::Control* ask = r.ask;
+    ui::Control* leave = r.leave;
     for (ui::Control* c : {mark, static_cast<ui::Control*>(apply), ask, leave})
         if (c) c->setVisible(false);
 
@@ -349,7 +364,7 @@ void LegionListFrame::onRevealTick(double) {
         stopReveal();
         return;
     }
-    if (ui::Control* row = mElemList[rowName(revealStep_)]) row->setVisible(true);
+    if (ui::Control* row = parts_[static_cast<size_t>(revealStep_)].row) row->setVisible(true);
     auto it = slides_.find(revealStep_);
     if (it != slides_.end() && it->second) it->second->run();
 }
@@ -368,7 +383,7 @@ void LegionListFrame::layoutRows() {
     ui::Control* panel = elem(kPanel);
     float y = 0;
     for (int p = 1; p <= count_; ++p) {
-        if (ui::Control* row = mElemList[rowName(p)]) row->setPos(0, y);
+        if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setPos(0, y);
         y += kRowPitch;
         if (p == openRow_ && panel) {
             panel->setPos(0, y - 6);

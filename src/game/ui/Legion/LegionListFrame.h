@@ -10,6 +10,9 @@
 
 namespace rpg {
 
+namespace ui {
+class CheckBox;
+}
 class FrameExplodeAction;
 class MoveAction;
 class UIEmptyMascot;
@@ -82,6 +85,24 @@ private:
     void stopReveal();
     void releaseAll();
     int positionOf(const Value& args) const;
+
+    // A row's controls, found once when the row is made: a refresh of a long list fills them without
+    // a look-up by name.
+    struct RowParts {
+        ui::Control* row = nullptr;
+        ui::Control* icon = nullptr;
+        ui::Control* name = nullptr;
+        ui::Control* level = nullptr;
+        ui::Control* leader = nullptr;
+        ui::Control* count = nullptr;
+        ui::Control* power = nullptr;
+        ui::Control* mark = nullptr;
+        ui::CheckBox* apply = nullptr;
+        ui::Control* ask = nullptr;
+        ui::Control* leave = nullptr;
+    };
+    std::vector<RowParts> parts_;  // by position, from 1
+    std::string leaderCaption_, countCaption_, powerCaption_;
 
     int windowType_ = 0;
     std::map<int, FrameExplodeAction*> explodes_;

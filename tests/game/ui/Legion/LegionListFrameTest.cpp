@@ -7,6 +7,7 @@
 #include "game/logic/kit/UIEmptyMascot.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Legion/LegionListFrame.h"
+#include "game/ui/Legion/LegionTipsFrame.h"
 #include "game/ui/Legion/MakeLegionFrame.h"
 #include "support/Snapshot.h"
 #include "game/ui/Legion/LegionFixture.h"
@@ -268,6 +269,24 @@ TEST_F(LegionListFrameTest, JoiningALegionClosesTheListAndTheCreateButtonChecksF
     giveMeInfo(9);
     frames(6, 50);
     EXPECT_FALSE(list()->isVisible());
+}
+
+TEST_F(LegionListFrameTest, TheTipsCardShowsOneLegionAndLeavesMissingLinesEmpty) {
+    auto* tips = window<LegionTipsFrame>("LegionTipsFrame");
+    tips->showLegionTips(Value("junTuanTB_05"), Value("Iron Wolves"), Value(6), Value(123456));
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(control("LegionTipsFrame/icon")->image(), "junTuanTB_05");
+    EXPECT_EQ(title("LegionTipsFrame/name"), "Iron Wolves");
+    EXPECT_EQ(title("LegionTipsFrame/level"), "等级：6");
+    EXPECT_EQ(title("LegionTipsFrame/power_title"), "战力：");
+    EXPECT_EQ(title("LegionTipsFrame/power"), "123456");
+    tips->refreshFrame(Value(), Value(), Value(), Value());
+    EXPECT_EQ(control("LegionTipsFrame/icon")->image(), "");
+    EXPECT_EQ(title("LegionTipsFrame/name"), "");
+    EXPECT_EQ(title("LegionTipsFrame/level"), "等级：");
+    EXPECT_EQ(title("LegionTipsFrame/power"), "");
+    tips->hideWnd();
+    EXPECT_FALSE(tips->getRootFrame() && tips->getRootFrame()->isVisible());
 }
 
 }  // namespace
