@@ -67,10 +67,16 @@ TEST_F(BuffExplainFrameTest, ATypeSetWhileOpenWaitsForTheNextShow) {
 TEST_F(BuffExplainFrameTest, ATapBesideClosesAtOnceTheCloseButtonAfterItsSlide) {
     popup()->showWnd();
     frames(5, 50);
+    ui::Control* frame = popup()->getRootFrame();
+    EXPECT_EQ(frame->layer(), ui::Layer::Top);
+    EXPECT_TRUE(frame->isModal());
+    EXPECT_FALSE(control("BuffExplainFrame/title")->isVisible()) << "the template's title bar hidden";
     press("BuffExplainFrame/close_btn");
     EXPECT_TRUE(popup()->isVisible()) << "sliding out";
     frames(5, 50);
     EXPECT_FALSE(popup()->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(frame->isModal());
 
     popup()->showWnd();
     frames(5, 50);

@@ -165,6 +165,12 @@ TEST_F(LegionFrameTest, TheCardShowsTheLegionOnceItsAnswerComes) {
     EXPECT_TRUE(shown("LegionFrame/news_wnd/buff_btn"));
     frames(100, 30);
     snapshotIfRequested("LegionFrame_info");
+    auto* popup = window<BuffExplainFrame>("BuffExplainFrame");
+    popup->SetBuffType(3);
+    press("LegionFrame/news_wnd/buff_btn");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->buffType(), 1) << "the legion leader's buff";
+    popup->hideWnd();
 
     updateHero(Value::record({{"VIPBuff", Value::record({{"factionLeaderBuff", 0}, {"bless", 1}})}}));
     EXPECT_FALSE(shown("LegionFrame/news_wnd/buff_btn"));

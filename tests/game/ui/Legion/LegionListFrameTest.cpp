@@ -155,6 +155,7 @@ TEST_F(LegionListFrameTest, RowsRevealOneByOneAndFewerLegionsHideTheRest) {
     for (int p = 1; p <= 3; ++p) EXPECT_FALSE(control(row(p))->isVisible()) << p;
     frames(1, 50);
     EXPECT_TRUE(control(row(1))->isVisible());
+    EXPECT_LT(control(row(1))->pos().x, 0) << "sliding in from the left";
     EXPECT_FALSE(control(row(2))->isVisible());
     frames(3, 50);
     EXPECT_TRUE(control(row(3))->isVisible());
@@ -185,6 +186,8 @@ TEST_F(LegionListFrameTest, ARowUnfoldsItsNoticeAndFoldsAgain) {
     EXPECT_EQ(panelText(), "Notice of 2");
     EXPECT_EQ(lastSent(opCodes::C2G_FACTION_GET_NOTICE)["clubId"].toInteger(), 2);
     EXPECT_EQ(control(row(3))->pos().y, 2 * LegionListFrame::kRowPitch + LegionListFrame::kPanelH);
+    EXPECT_NEAR(control("LegionListFrame/listScroll/noticePanel")->pos().y, 2 * LegionListFrame::kRowPitch, 10)
+        << "under its row";
 
     // Another legion's answer changes nothing; the awaited one's replaces the text.
     deliverAnswer<G2C_FACTION_LEGION_NOTICE>(opCodes::G2C_FACTION_LEGION_NOTICE, [](G2C_FACTION_LEGION_NOTICE& m) {
@@ -236,6 +239,8 @@ TEST_F(LegionListFrameTest, AWindowShownWithoutATypeIsTheJoinViewAndShrinksIntoT
     EXPECT_EQ(list()->windowType(), 0);
     EXPECT_TRUE(shown("LegionListFrame/create_btn"));
     EXPECT_TRUE(apply(1)->isVisible());
+    EXPECT_EQ(title("LegionListFrame/return"), "返回");
+    EXPECT_EQ(title("LegionListFrame/title"), "军团");
     press("LegionListFrame/return");
     ASSERT_NE(list()->explodeOf(2), nullptr);
     EXPECT_EQ(list()->explodeOf(2)->origin(), control("SecondMenuFrame/legion"));
@@ -275,6 +280,7 @@ TEST_F(LegionListFrameTest, TheTipsCardShowsOneLegionAndLeavesMissingLinesEmpty)
     auto* tips = window<LegionTipsFrame>("LegionTipsFrame");
     tips->showLegionTips(Value("junTuanTB_05"), Value("Iron Wolves"), Value(6), Value(123456));
     EXPECT_TRUE(tips->isVisible());
+    EXPECT_TRUE(tips->getRootFrame()->isVisible());
     EXPECT_EQ(control("LegionTipsFrame/icon")->image(), "junTuanTB_05");
     EXPECT_EQ(title("LegionTipsFrame/name"), "Iron Wolves");
     EXPECT_EQ(title("LegionTipsFrame/level"), "等级：6");

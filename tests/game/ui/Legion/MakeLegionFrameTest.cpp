@@ -116,6 +116,12 @@ TEST_F(MakeLegionFrameTest, TheChosenEmblemIsSentAndDrawn) {
     press("MakeLegionFrame/change_btn");
     frames(5, 50);
     ASSERT_TRUE(window("LegionIconFrame")->isVisible());
+    // Rows of three, three and two.
+    EXPECT_EQ(control("LegionIconFrame/legionIcon3")->pos().y, control("LegionIconFrame/legionIcon1")->pos().y);
+    EXPECT_GT(control("LegionIconFrame/legionIcon4")->pos().y, control("LegionIconFrame/legionIcon3")->pos().y);
+    EXPECT_GT(control("LegionIconFrame/legionIcon7")->pos().y, control("LegionIconFrame/legionIcon6")->pos().y);
+    EXPECT_EQ(control("LegionIconFrame/legionIcon8")->pos().y, control("LegionIconFrame/legionIcon7")->pos().y);
+    EXPECT_EQ(window("LegionIconFrame")->getRootFrame()->size().w, 480);
     press("LegionIconFrame/legionIcon8");
     frames(5, 50);
     EXPECT_FALSE(window("LegionIconFrame")->isVisible());
