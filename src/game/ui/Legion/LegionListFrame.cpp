@@ -277,7 +277,7 @@ void LegionListFrame::makeRow(int p) {
     parts.count = mElemList[rowPart("count", p)];
     parts.power = mElemList[rowPart("power", p)];
     parts.mark = mElemList[rowPart("union", p)];
-    parts.apply = dynamic_cast<ui::CheckBox*>(mElemList[rowPart("apply", p)]);
+    parts.apply = elem<ui::CheckBox>(rowPart("apply", p));
     parts.ask = mElemList[rowPart("unionApply", p)];
     parts.leave = mElemList[rowPart("unionExit", p)];
     if (parts_.size() <= static_cast<size_t>(p)) parts_.resize(static_cast<size_t>(p) + 1);
