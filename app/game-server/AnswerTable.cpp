@@ -13,7 +13,8 @@
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
-    X("equip-upgrade", equipUpgradeAnswers)
+    X("equip-upgrade", equipUpgradeAnswers) \
+    X("legion", legionAnswers)
 
 namespace rpg::tools {
 

@@ -22,6 +22,7 @@
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
 #include "game/logic/messages/ItemWire.h"
+#include "game/logic/messages/LegionWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
@@ -794,6 +795,85 @@ TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndC
     nextAnswerIsThePotion(p, 47);
     EXPECT_TRUE(logged("the reward of VIP 4 was taken"));
     EXPECT_TRUE(logged("VIP 7 not reached"));
+}
+
+// ---- the legion
+
+TEST_F(GameServerAnswersTest, ARoleAppliesFoundsALegionLeadsItAndLeaves) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_INFO, LegionListAskBody{0}));
+    LegionListBody list = p.expect<LegionListBody>(opCodes::G2C_FACTION_LIST);
+    ASSERT_EQ(list.legions.size(), 12u);
+    EXPECT_EQ(list.legions[0].unions, (std::vector<int32_t>{102}));
+    EXPECT_EQ(list.legions[1].unions, (std::vector<int32_t>{101}));
+    EXPECT_TRUE(p.expect<LegionApplyListBody>(opCodes::G2C_FACTION_APPLY_LIST).clubIds.empty());
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_APPAY, LegionAskBody{103, " "}));
+    EXPECT_EQ(p.expect<LegionApplyListBody>(opCodes::G2C_FACTION_APPLY_LIST).clubIds, (std::vector<int32_t>{103}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CANCLE_APPLY, LegionAskBody{103, " "}));
+    EXPECT_TRUE(p.expect<LegionApplyListBody>(opCodes::G2C_FACTION_APPLY_LIST).clubIds.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_GET_NOTICE, LegionAskBody{105, " "}));
+    EXPECT_EQ(p.expect<LegionNoticeAnswerBody>(opCodes::G2C_FACTION_LEGION_NOTICE).notice, "Slow and steady.");
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"Wolves", "We hunt", 8}));
+    const LegionMeInfoBody me = p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO);
+    EXPECT_GT(me.id, 0);
+    EXPECT_EQ(me.post, 1);
+    const LegionInfoBody card = p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO);
+    EXPECT_EQ(card.name, "Wolves");
+    EXPECT_EQ(card.icon, 8);
+    EXPECT_EQ(card.leader, "Ana");
+    const LegionMemberListBody members = p.expect<LegionMemberListBody>(opCodes::G2C_FACTION_MEMBER_LIST);
+    ASSERT_EQ(members.members.size(), 1u);
+    EXPECT_EQ(members.members[0].id, p.roleId);
+    const HeroInfoUpdateBody hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(numberOf(hero.numbers, "faction"), me.id);
+    EXPECT_EQ(numberOf(hero.numbers, "gold"), 10000 - opFactionBaseOptions::CREATE_GOLD);
+
+    // A second legion, or an application, is refused while the role has one.
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"Bears", "", 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_APPAY, LegionAskBody{103, " "}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_NOTICE, LegionNoticeBody{"Raid at nine"}));
+    EXPECT_EQ(p.expect<LegionNoticeBody>(opCodes::G2C_FACTION_NOTICE).notice, "Raid at nine");
+    EXPECT_TRUE(logged("game C2G_FACTION_CREATE -1 account=Ana [the role has a legion"));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_INFO, LegionListAskBody{0}));
+    EXPECT_EQ(p.expect<LegionListBody>(opCodes::G2C_FACTION_LIST).legions.size(), 13u) << "the new legion listed";
+    p.expect<LegionApplyListBody>(opCodes::G2C_FACTION_APPLY_LIST);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_ATTENDANCE, EmptyBody{}));
+    EXPECT_EQ(p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO).degree, 10);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_INTRODUCTION, LegionIntroductionBody{"Come along"}));
+    EXPECT_EQ(p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO).introduction, "Come along");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_LEAVE, EmptyBody{}));
+    EXPECT_EQ(p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO).id, 0);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "faction"), 0);
+}
+
+TEST_F(GameServerAnswersTest, ALegionRequestThatDoesNotHoldIsRefused) {
+    Player p = enter("Ana");
+    struct Case {
+        const char* what;
+        std::function<bool()> send;
+        const char* note;
+    } cases[] = {
+        {"an unknown legion", [&] { return p.send(opCodes::C2G_FACTION_APPAY, LegionAskBody{999, " "}); }, "no legion 999"},
+        {"a name of digits", [&] { return p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"123", "", 1}); }, "a number"},
+        {"a long name",
+         [&] { return p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{std::string(25, 'a'), "", 1}); }, "1 to 24"},
+        {"an emblem out of range", [&] { return p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"Ok", "", 9}); },
+         "from 1 to 8"},
+        {"a sign-in without a legion", [&] { return p.send(opCodes::C2G_FACTION_ATTENDANCE, EmptyBody{}); }, "no legion"},
+        {"leaving without a legion", [&] { return p.send(opCodes::C2G_FACTION_LEAVE, EmptyBody{}); }, "no legion"},
+    };
+    int32_t potions = 50;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.send()) << c.what;
+        nextAnswerIsThePotion(p, --potions);
+        bool found = false;
+        for (const auto& e : server->log())
+            found = found || (e.result == -1 && e.note.find(c.note) != std::string::npos);
+        EXPECT_TRUE(found) << c.what << ": no refusal noting \"" << c.note << "\"";
+    }
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "game/logic/systems/LoginSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/logic/Defines.h"
+#include "game/logic/systems/ClubSystem.h"
 #include "launch/SdkHelper.h"
 #include "launch/framework/Event.h"
 #include "support/FileHelpers.h"
@@ -277,6 +279,42 @@ TEST_F(LoginFlowTest, TheTopBarBuysCoinsWithDiamondsAndTheTopUpTabsFillFromTheSe
     tapOk("VipGiftFrame/lingqu");
     ASSERT_TRUE(waitFor([&] { return GetHeroProperty("gold").toInteger() == diamonds - 20 + 100; }));
     EXPECT_EQ(getSaveRecord(opSaveRecordKey::vipGifts).toInteger(), 1);
+}
+
+// The legion's road against the local game server: the join view with the server's legions, an
+// application, a new legion, and the hub of its leader.
+TEST_F(LoginFlowTest, ANewPlayerAppliesFoundsALegionAndOpensItsHub) {
+    registerAccount("legionary1", "secret123");
+    makeRoleAndEnter();
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_JUNTUAN, true);
+    auto settle = [this](const std::string& path) {
+        tapOk(path);
+        frames(6, 50);
+    };
+    ClubSystem* club = ClubSystem::getInstance();
+    settle("SecondMenuButton/second_btn");
+    settle("SecondMenuFrame/legion");
+    ASSERT_TRUE(waitFor([&] { return club->getClubList().len() == 12 && club->getLegionApplyList().isTable(); }));
+    frames(20, 50);
+    settle("LegionListFrame/listScroll/legion_item3/legion_apply3");
+    ASSERT_TRUE(waitFor([&] { return club->getLegionApplyList().tablePtr()->size() == 1; }));
+
+    settle("LegionListFrame/create_btn");
+    ASSERT_TRUE(shown("MakeLegionFrame"));
+    type("MakeLegionFrame/name_edit", "Wolves");
+    settle("MakeLegionFrame/create_btn");
+    ASSERT_TRUE(waitFor([&] { return club->getRoleClubInfo()["id"].toInteger() != 0; }));
+    frames(6, 50);
+    EXPECT_FALSE(shown("LegionListFrame"));
+    EXPECT_FALSE(shown("MakeLegionFrame"));
+    ASSERT_TRUE(waitFor([] { return GetHeroProperty("faction").toInteger() != 0; }));
+
+    settle("SecondMenuButton/second_btn");
+    settle("SecondMenuFrame/legion");
+    ASSERT_TRUE(shown("LegionFrame"));
+    ASSERT_TRUE(waitFor([&] { return control("LegionFrame/news_wnd")->isVisible(); }));
+    EXPECT_EQ(control("LegionFrame/news_wnd/name")->title(), "Wolves");
+    EXPECT_EQ(control("MainTopFrame/diamond_label")->title(), "9500");
 }
 
 }  // namespace

@@ -251,6 +251,8 @@ inline constexpr const char* effect_YQchenggong = "effect_YQchenggong";  // a go
 inline constexpr const char* effect_HDchoice = "effect_HDchoice";    // a pet event's options set
 inline constexpr const char* effect_intimacyAdd = "effect_intimacyAdd";        // a pet's intimacy gained
 inline constexpr const char* effect_intimacyReduce = "effect_intimacyReduce";  // a pet's intimacy lost
+inline constexpr const char* effect_baodao = "effect_baodao";          // a legion sign-in
+inline constexpr const char* effect_MakeLegion = "effect_MakeLegion";  // a legion founded or joined
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.
@@ -369,5 +371,23 @@ inline constexpr int Active = 1;
 namespace HeroConfig {
 inline constexpr int MAX_LEVEL = 40;
 }  // namespace HeroConfig
+
+// The legion's catalogues: the posts by id (a smaller id is a higher post; every other id is an
+// ordinary member), the price of a new legion in diamonds, the top legion level and the number of
+// legions a server holds at most.
+namespace opFactionOfficeOptions {
+inline constexpr int LEADER = 1;
+inline constexpr int SUB_LEADER = 2;
+inline constexpr int ELDER = 3;
+}  // namespace opFactionOfficeOptions
+namespace opFactionBaseOptions {
+inline constexpr int CREATE_GOLD = 500;
+}  // namespace opFactionBaseOptions
+namespace opFactionDefaultValue {
+inline constexpr int FACTION_MAX_LEVEL = 10;
+}  // namespace opFactionDefaultValue
+namespace defaultValue {
+inline constexpr int DEFAULT_FACTION_COUNT = 200;
+}  // namespace defaultValue
 
 }  // namespace rpg

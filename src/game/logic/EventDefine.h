@@ -49,10 +49,17 @@ namespace rpg {
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
     X(EQUIP_RESET_RETURN, 13)                    \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
+    X(FACTION_UNION_ENTER, 22)               \
+    X(FACTION_UNION_LEVEL, 22)               \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \
+    X(GET_CLUB_INFO, 22)                     \
+    X(GET_CLUB_LEGION_APPLY_LIST, 22)        \
+    X(GET_CLUB_LIST, 22)                     \
+    X(GET_CLUB_MENBER_LIST, 22)              \
+    X(GET_CLUB_UPDATE_MENBER, 22)            \
     X(GET_MESSAGE, 1)                            \
     X(GET_PET_ANIMATION, 10)                     \
     X(GOT_POWDER_BOX, 13)                        \
@@ -130,6 +137,9 @@ namespace rpg {
     X(UI_HIDE, 2)                                \
     X(UI_SHOW, 2)                                \
     X(UI_SHOW_START, 2)                          \
+    X(UPDATE_CLUB_INFO, 22)                      \
+    X(UPDATE_CLUB_MEINFO, 22)                    \
+    X(UPDATE_CLUB_NOTICE, 22)                    \
     X(UPDATE_WELFARE, 24)                        \
     X(VISITOR_BIND_UPDATE, 3)                    \
     X(WAR_HORN_REWARD_INFO, 24)                  \

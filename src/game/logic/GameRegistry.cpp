@@ -22,6 +22,7 @@
 #include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
 #include "game/logic/messages/QuestMessages.h"
+#include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -128,6 +129,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMagicStoneMessages,
         &registerQuestMessages,
         &registerPayMessages,
+        &registerLegionMessages,
     };
     return list;
 }
@@ -222,6 +224,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"VipGiftsConfig", "data/config/Pay/VipGiftsConfig.csv"},
         {"opBuyFundsLevelConfig", "data/config/Pay/opBuyFundsLevelConfig.csv"},
         {"SuperVipImageConfig", "data/config/Pay/SuperVipImageConfig.csv"},
+        {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
     };
     return list;
 }

@@ -90,6 +90,27 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \
     X(C2G_ITEM_TRADE_BUY, 21, 3)             \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
+    X(C2G_FACTION_INFO, 22, 1)               \
+    X(C2G_FACTION_APPAY, 22, 2)              \
+    X(C2G_FACTION_CANCLE_APPLY, 22, 3)       \
+    X(C2G_FACTION_CREATE, 22, 4)             \
+    X(C2G_FACTION_INFO_REFRESH, 22, 5)       \
+    X(C2G_FACTION_ATTENDANCE, 22, 6)         \
+    X(C2G_FACTION_NOTICE, 22, 7)             \
+    X(C2G_FACTION_INTRODUCTION, 22, 8)       \
+    X(C2G_FACTION_LEAVE, 22, 9)              \
+    X(C2G_FACTION_MEMBER_REFRESH, 22, 10)    \
+    X(C2G_FACTION_GET_NOTICE, 22, 11)        \
+    X(C2G_FACTION_UNION_ADD, 22, 12)         \
+    X(C2G_FACTION_UNION_LEAVE, 22, 13)       \
+    X(G2C_FACTION_LIST, 22, 50)              \
+    X(G2C_FACTION_APPLY_LIST, 22, 51)        \
+    X(G2C_FACTION_CLUB_INFO, 22, 52)         \
+    X(G2C_FACTION_ME_INFO, 22, 53)           \
+    X(G2C_FACTION_MEMBER_LIST, 22, 54)       \
+    X(G2C_FACTION_MEMBER_UPDATE, 22, 55)     \
+    X(G2C_FACTION_LEGION_NOTICE, 22, 56)     \
+    X(G2C_FACTION_NOTICE, 22, 57)            \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
     X(C2G_WAR_HORN_REWARD_INFO, 24, 72)      \
     X(C2G_BUY_VIP_GIFTS, 24, 73)             \

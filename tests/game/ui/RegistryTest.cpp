@@ -64,6 +64,9 @@
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "game/logic/systems/WingSystem.h"
+#include "game/logic/systems/ClubSystem.h"
+#include "game/ui/Legion/LegionListFrame.h"
+#include "game/ui/Legion/LegionTipsFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
@@ -200,6 +203,8 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"ItemBeiBaoFrame", "a rotation controller on guang1", "the halo loop ends at the first turn after the hide"},
     {"ItemBeiBaoFrame", "a rotation controller on guang2", "the halo loop ends at the first turn after the hide"},
     {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
+    {"LegionFrame", "a rotation controller on Circle_frame", "the info page's rings stop after the turn under way"},
+    {"LegionFrame", "a rotation controller on Circle_frame1", "the info page's rings stop after the turn under way"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture
@@ -623,6 +628,18 @@ const std::map<std::string, Sample> kSamples = {
     {"WingPropertyFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
     {"WingsPreviewFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
     {"SpecialPrizeFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    // The legion: the list with its rows, the tips card of one legion.
+    {"LegionListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<LegionListFrame>(w).setAndShowByType(2, "SecondMenuFrame/legion");
+         LegionListBody list;
+         for (int32_t id = 1; id <= 4; ++id)
+             list.legions.push_back({id, "Legion " + std::to_string(id), "Brann", 5 - id, 20, 30, 1000 * id,
+                                     "26-01-01 10:00:00", id, "Welcome", {}});
+         ClubSystem::getInstance()->takeList(list);
+     }}},
+    {"LegionTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<LegionTipsFrame>(w).showLegionTips(Value("junTuanTB_02"), Value("Iron Wolves"), Value(5), Value(120000));
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -19,6 +19,13 @@ public:
     // The figure of a level's first privilege line: the top-up that level needs in all (its `VipEXP`
     // `exp`), 0 for a level without a row.
     int64_t getVipSumDia(int64_t level) const;
+    // The hero's buffs, the hero record's `VIPBuff`: {factionLeaderBuff (the VIP level that sets the
+    // legion leader's buff, 0 for none), bless (not 0 while the blessing buff is active)}; nil when
+    // the record has none.
+    Value GetVipBuff() const {
+        Value buff = GetHeroProperty("VIPBuff");
+        return buff.isTable() ? buff : Value();
+    }
 };
 
 }  // namespace rpg

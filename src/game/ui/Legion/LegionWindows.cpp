@@ -1,8 +1,11 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Legion/BuffExplainFrame.h"
 #include "game/ui/Legion/LegionActivityFrame.h"
 #include "game/ui/Legion/LegionFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
+#include "game/ui/Legion/LegionTipsFrame.h"
+#include "game/ui/Legion/MakeLegionFrame.h"
 
 namespace rpg {
 
@@ -10,6 +13,10 @@ void addLegionWindows(WindowFragment& f) {
     f.add(LegionListFrame::description());
     f.add(LegionFrame::description());
     f.add(LegionActivityFrame::description());
+    f.add(LegionTipsFrame::description());
+    f.add(MakeLegionFrame::description());
+    f.add(LegionIconFrame::description());
+    f.add(BuffExplainFrame::description());
 }
 
 }  // namespace rpg

@@ -5,6 +5,9 @@
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 #include "game/logic/kit/Actions.h"
 #include "game/ui/Item/ItemBeiBaoFrame.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/kit/Actions.h"
+#include "game/logic/messages/LegionMessages.h"
 #include "game/ui/Legion/LegionFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/MainMenu/SecondMenuFrame.h"
@@ -33,6 +36,10 @@ protected:
         for (int f : kGatedFuncs) setFuncOpen(f, true);
     }
     bool enabled(const std::string& name) { return control("SecondMenuFrame/" + name)->isEnabled(); }
+    // The legion windows wait for their list or their members: an answer ends the wait.
+    void endLegionWait() {
+        deliverAnswer<G2C_FACTION_LIST>(opCodes::G2C_FACTION_LIST, [](G2C_FACTION_LIST&) {});
+    }
     // A press somewhere on the screen, as the launcher forwards it.
     void pressAt(float x, float y) {
         deliver("ROOTWINDOW_MOUSE_DOWN", Value::record({{"x", x}, {"y", y}}));
@@ -157,13 +164,20 @@ TEST_F(SecondMenuTest, ButtonsOpenTheirScreens) {
     const Case cases[] = {
         {"legion", [this] { updateHero(Value::record({{"faction", 0}})); },
          [this] {
-             const StandInCall* call = window<LegionListFrame>("LegionListFrame")->lastCall("setAndShowByType");
-             ASSERT_NE(call, nullptr);
-             EXPECT_EQ(call->args.get(1).toInteger(), 2);
-             EXPECT_EQ(call->args.get(2).toString(), "SecondMenuFrame/legion");
+             auto* list = window<LegionListFrame>("LegionListFrame");
+             EXPECT_TRUE(list->isVisible());
+             EXPECT_EQ(list->windowType(), 2);
+             ASSERT_NE(list->explodeOf(2), nullptr);
+             EXPECT_EQ(list->explodeOf(2)->origin(), control("SecondMenuFrame/legion"));
+             endLegionWait();
          }},
         {"legion", [this] { updateHero(Value::record({{"faction", 7}})); },
-         [this] { EXPECT_EQ(window<LegionFrame>("LegionFrame")->callCount("onShow"), 1); }},
+         [this] {
+             auto* hub = window<LegionFrame>("LegionFrame");
+             EXPECT_TRUE(hub->isVisible());
+             EXPECT_EQ(hub->getCurShowMenu(), 1);
+             endLegionWait();
+         }},
         {"beiBao_btn", nullptr,
          [this] {
              auto* bag = window<ItemBeiBaoFrame>("ItemBeiBaoFrame");

@@ -23,7 +23,9 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/logic/messages/LegionMessages.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Legion/LegionFrame.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/Pet/BreakOutEventSelectorFrame.h"
@@ -362,6 +364,11 @@ TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
         EXPECT_TRUE(target->isVisible());
         if (c.goal == 4004) {
             EXPECT_EQ(target->getRelateParent(), goal()) << "pushed over the goal";
+        }
+        if (c.goal == 4007) {
+            // The hub waits for its members: their answer ends the wait.
+            EXPECT_EQ(window<LegionFrame>(c.window)->getCurShowMenu(), 1);
+            deliverAnswer<G2C_FACTION_MEMBER_LIST>(opCodes::G2C_FACTION_MEMBER_LIST, [](G2C_FACTION_MEMBER_LIST&) {});
         }
         if (c.goal == 4011) {
             EXPECT_EQ(window<GlodAndPowerBuyFrame>(c.window)->type1, 2);

@@ -1,0 +1,287 @@
+#include "game/logic/systems/ClubSystem.h"
+
+#include <set>
+#include <type_traits>
+
+#include "core/Text.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/LegionMessages.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
+
+namespace rpg {
+
+namespace {
+
+// Finds the first text of a body, at any depth, that is not valid UTF-8, and names it.
+struct TextCheck {
+    std::string bad;
+    template <class T>
+    void operator()(const char* name, T& field) {
+        if (!bad.empty()) return;
+        if constexpr (std::is_same_v<T, std::string>) {
+            if (!isUtf8(field)) bad = name;
+        } else if constexpr (netfields::IsVector<T>::value) {
+            for (auto& item : field) (*this)(name, item);
+        } else if constexpr (netfields::Record<T>) {
+            field.fields(*this);
+        }
+    }
+};
+
+template <class Body>
+bool textsSound(const char* answer, Body& body) {
+    TextCheck check;
+    body.fields(check);
+    if (check.bad.empty()) return true;
+    Log::Error("%s %s is not valid UTF-8, answer dropped", answer, check.bad);
+    return false;
+}
+
+template <class Body>
+Value recordOf(Body& body) {
+    netfields::RecordVisitor v;
+    body.fields(v);
+    return v.record;
+}
+
+// A table whose keys are the ids given, or nil for none.
+Value idSet(const std::vector<int32_t>& ids) {
+    if (ids.empty()) return Value();
+    Value set = Value::table();
+    for (int32_t id : ids) set.set(Value(static_cast<int64_t>(id)), true);
+    return set;
+}
+
+template <class Request>
+void sendAsk(uint16_t id, int64_t clubId) {
+    auto* request = GetMessageAs<Request>(id);
+    if (!request) return;
+    request->clubId = static_cast<int32_t>(clubId);
+    request->applyReason = " ";
+    SendGameMessage(request);
+}
+
+}  // namespace
+
+void ClubSystem::registerAnswers() {
+    onGameAnswer(opCodes::G2C_FACTION_LIST, &ClubSystem::onList, this);
+    onGameAnswer(opCodes::G2C_FACTION_APPLY_LIST, &ClubSystem::onApplyList, this);
+    onGameAnswer(opCodes::G2C_FACTION_CLUB_INFO, &ClubSystem::onClubInfo, this);
+    onGameAnswer(opCodes::G2C_FACTION_ME_INFO, &ClubSystem::onMeInfo, this);
+    onGameAnswer(opCodes::G2C_FACTION_MEMBER_LIST, &ClubSystem::onMemberList, this);
+    onGameAnswer(opCodes::G2C_FACTION_MEMBER_UPDATE, &ClubSystem::onMemberUpdate, this);
+    onGameAnswer(opCodes::G2C_FACTION_LEGION_NOTICE, &ClubSystem::onLegionNotice, this);
+    onGameAnswer(opCodes::G2C_FACTION_NOTICE, &ClubSystem::onNotice, this);
+}
+
+void ClubSystem::clearState() {
+    infoRequests_ = 0;
+    curClub_ = Value();
+    roleClub_ = Value::record({{"id", 0}, {"post", 0}});
+    members_ = Value::table();
+    legions_ = Value::table();
+    applied_ = Value();
+    haveUnion_ = false;
+    unionFactionNames_.clear();
+}
+
+// ---- requests
+
+void ClubSystem::sendGiveClubInfoMessage() {
+    ++infoRequests_;
+    if (MessageBase* request = GetMessage(opCodes::C2G_FACTION_INFO_REFRESH)) SendGameMessage(request, true);
+}
+
+void ClubSystem::SendMsgTOGetLegionNotice(int64_t clubId) {
+    sendAsk<C2G_FACTION_GET_NOTICE>(opCodes::C2G_FACTION_GET_NOTICE, clubId);
+}
+
+void ClubSystem::SendMsgToAddUnion(int64_t clubId) {
+    sendAsk<C2G_FACTION_UNION_ADD>(opCodes::C2G_FACTION_UNION_ADD, clubId);
+}
+
+void ClubSystem::SendMsgToLeaveUnion() {
+    if (MessageBase* request = GetMessage(opCodes::C2G_FACTION_UNION_LEAVE)) SendGameMessage(request);
+}
+
+// ---- getters
+
+Value ClubSystem::getRoleClub(int64_t roleId) const {
+    for (size_t i = 1; i <= members_.len(); ++i) {
+        Value member = members_.get(static_cast<int64_t>(i));
+        if (member.get("id").toInteger() == roleId) return member;
+    }
+    return Value();
+}
+
+Value ClubSystem::entryOf(int64_t clubId) const {
+    for (size_t i = 1; i <= legions_.len(); ++i) {
+        Value entry = legions_.get(static_cast<int64_t>(i));
+        if (entry.get("clubId").toInteger() == clubId) return entry;
+    }
+    return Value();
+}
+
+Value ClubSystem::getLegionUnionList(int64_t clubId) const {
+    const Value unions = entryOf(clubId).get("unions");
+    return unions.isTable() && unions.len() > 0 ? unions : Value();
+}
+
+Value ClubSystem::GetMyUnionInfo() const {
+    const Value unions = getLegionUnionList(GetHeroProperty("faction").toInteger());
+    if (unions.isNil()) return Value();
+    Value set = Value::table();
+    for (size_t i = 1; i <= unions.len(); ++i) set.set(unions.get(static_cast<int64_t>(i)), true);
+    return set;
+}
+
+// ---- answers
+
+bool ClubSystem::takeList(const LegionListBody& in) {
+    LegionListBody body = in;
+    if (body.legions.size() > kMaxLegions) {
+        Log::Error("G2C_FACTION_LIST legions: %d over %d, answer dropped", static_cast<int64_t>(body.legions.size()),
+                   static_cast<int64_t>(kMaxLegions));
+        return false;
+    }
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < body.legions.size(); ++i) {
+        const int32_t id = body.legions[i].clubId;
+        if (id <= 0 || !seen.insert(id).second) {
+            Log::Error("G2C_FACTION_LIST legions[%d].clubId %d is not a new legion id, answer dropped",
+                       static_cast<int64_t>(i + 1), static_cast<int64_t>(id));
+            return false;
+        }
+    }
+    if (!textsSound("G2C_FACTION_LIST", body)) return false;
+    legions_ = recordOf(body).get("legions");
+    // The hero's union: its legion's allies, named from the list.
+    const int64_t mine = GetHeroProperty("faction").toInteger();
+    haveUnion_ = false;
+    unionFactionNames_.clear();
+    for (const LegionEntryField& entry : body.legions) {
+        if (entry.clubId != mine || mine == 0) continue;
+        haveUnion_ = !entry.unions.empty();
+        for (int32_t ally : entry.unions)
+            if (Value e = entryOf(ally); !e.isNil()) unionFactionNames_[ally] = e.get("name").toString();
+    }
+    FireEvent(EventDefine::GET_CLUB_LIST);
+    return true;
+}
+
+bool ClubSystem::takeApplyList(const LegionApplyListBody& body) {
+    applied_ = idSet(body.clubIds);
+    if (applied_.isNil()) applied_ = Value::table();
+    FireEvent(EventDefine::GET_CLUB_LEGION_APPLY_LIST);
+    return true;
+}
+
+bool ClubSystem::takeClubInfo(const LegionInfoBody& in) {
+    LegionInfoBody body = in;
+    if (!textsSound("G2C_FACTION_CLUB_INFO", body)) return false;
+    if (body.id <= 0) {
+        Log::Error("G2C_FACTION_CLUB_INFO id %d names no legion, answer dropped", static_cast<int64_t>(body.id));
+        return false;
+    }
+    curClub_ = recordOf(body);
+    FireEvent(EventDefine::GET_CLUB_INFO);
+    return true;
+}
+
+bool ClubSystem::takeMeInfo(const LegionMeInfoBody& in) {
+    if (in.id < 0) {
+        Log::Error("G2C_FACTION_ME_INFO id %d is negative, answer dropped", static_cast<int64_t>(in.id));
+        return false;
+    }
+    LegionMeInfoBody body = in;
+    roleClub_ = recordOf(body);
+    // Out of a legion, its card and members are no longer the hero's.
+    if (in.id == 0) {
+        curClub_ = Value();
+        members_ = Value::table();
+        haveUnion_ = false;
+        unionFactionNames_.clear();
+    }
+    FireEvent(EventDefine::UPDATE_CLUB_MEINFO);
+    return true;
+}
+
+bool ClubSystem::takeMemberList(const LegionMemberListBody& in) {
+    LegionMemberListBody body = in;
+    if (body.members.size() > kMaxMembers) {
+        Log::Error("G2C_FACTION_MEMBER_LIST members: %d over %d, answer dropped",
+                   static_cast<int64_t>(body.members.size()), static_cast<int64_t>(kMaxMembers));
+        return false;
+    }
+    std::set<int64_t> seen;
+    for (size_t i = 0; i < body.members.size(); ++i)
+        if (body.members[i].id <= 0 || !seen.insert(body.members[i].id).second) {
+            Log::Error("G2C_FACTION_MEMBER_LIST members[%d].id %d is not a new role id, answer dropped",
+                       static_cast<int64_t>(i + 1), body.members[i].id);
+            return false;
+        }
+    if (!textsSound("G2C_FACTION_MEMBER_LIST", body)) return false;
+    members_ = recordOf(body).get("members");
+    FireEvent(EventDefine::GET_CLUB_MENBER_LIST);
+    return true;
+}
+
+bool ClubSystem::takeMemberUpdate(const LegionMemberUpdateBody& in) {
+    LegionMemberUpdateBody body = in;
+    if (body.member.id <= 0) {
+        Log::Error("G2C_FACTION_MEMBER_UPDATE member.id %d names no role, answer dropped", body.member.id);
+        return false;
+    }
+    if (!textsSound("G2C_FACTION_MEMBER_UPDATE", body)) return false;
+    const Value member = recordOf(body.member);
+    bool replaced = false;
+    for (size_t i = 1; i <= members_.len() && !replaced; ++i)
+        if (members_.get(static_cast<int64_t>(i)).get("id").toInteger() == body.member.id) {
+            members_.set(Value(static_cast<int64_t>(i)), member);
+            replaced = true;
+        }
+    if (!replaced) {
+        if (members_.len() >= kMaxMembers) {
+            Log::Error("G2C_FACTION_MEMBER_UPDATE a member past %d, answer dropped", static_cast<int64_t>(kMaxMembers));
+            return false;
+        }
+        members_.push(member);
+    }
+    FireEvent(EventDefine::GET_CLUB_UPDATE_MENBER, Value::record({{"clubRoleInfo", member}}));
+    return true;
+}
+
+bool ClubSystem::takeLegionNotice(const LegionNoticeAnswerBody& in) {
+    LegionNoticeAnswerBody body = in;
+    if (!textsSound("G2C_FACTION_LEGION_NOTICE", body)) return false;
+    if (Value entry = entryOf(body.legionID); !entry.isNil()) entry.set("notice", body.notice);
+    FireEvent(EventDefine::UPDATE_CLUB_INFO, Value::record({{"legionID", body.legionID}, {"notice", body.notice}}));
+    return true;
+}
+
+bool ClubSystem::takeNotice(const LegionNoticeBody& in) {
+    LegionNoticeBody body = in;
+    if (!textsSound("G2C_FACTION_NOTICE", body)) return false;
+    if (!curClub_.isNil()) curClub_.set("notice", body.notice);
+    FireEvent(EventDefine::UPDATE_CLUB_NOTICE);
+    return true;
+}
+
+#define RPG_CLUB_HANDLER(handler, message, take)                  \
+    void ClubSystem::handler(NetDispatcher*, MessageBase* m) {    \
+        if (auto* answer = answerAs<message>(m)) take(*answer);   \
+    }
+RPG_CLUB_HANDLER(onList, G2C_FACTION_LIST, takeList)
+RPG_CLUB_HANDLER(onApplyList, G2C_FACTION_APPLY_LIST, takeApplyList)
+RPG_CLUB_HANDLER(onClubInfo, G2C_FACTION_CLUB_INFO, takeClubInfo)
+RPG_CLUB_HANDLER(onMeInfo, G2C_FACTION_ME_INFO, takeMeInfo)
+RPG_CLUB_HANDLER(onMemberList, G2C_FACTION_MEMBER_LIST, takeMemberList)
+RPG_CLUB_HANDLER(onMemberUpdate, G2C_FACTION_MEMBER_UPDATE, takeMemberUpdate)
+RPG_CLUB_HANDLER(onLegionNotice, G2C_FACTION_LEGION_NOTICE, takeLegionNotice)
+RPG_CLUB_HANDLER(onNotice, G2C_FACTION_NOTICE, takeNotice)
+#undef RPG_CLUB_HANDLER
+
+}  // namespace rpg
