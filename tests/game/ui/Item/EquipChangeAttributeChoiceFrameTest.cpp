@@ -152,7 +152,8 @@ TEST_F(EquipChangeAttributeChoiceFrameTest, AWashNeedsCoinsAndDiamondsAndTheMate
     lock(1);
     ASSERT_TRUE(tap("EquipChangeAttributeChoiceFrame/washIcon").ok);
     EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD"), 1);
-    EXPECT_EQ(window<PayFrame>("PayFrame")->page, 2);
+    EXPECT_EQ(window<PayFrame>("PayFrame")->curIndex, "checkBox2");
+    answerMonthCard();  // the amounts tab waits for its month-card answer
     wm().hideWindow("PayFrame");
     hero(45, 10, 1000);
     ASSERT_TRUE(tap("EquipChangeAttributeChoiceFrame/wash").ok);

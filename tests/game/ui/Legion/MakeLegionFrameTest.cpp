@@ -78,18 +78,22 @@ TEST_F(MakeLegionFrameTest, TheChecksRunInTheirOrderAndTheFirstFailureSendsNothi
         nameBox()->setMaxLength(0);
         nameBox()->setText(c.name);
         clearSent();
-        const int payCalls = window<PayFrame>("PayFrame")->callCount("showPayFrame");
+        wm().hideWindow("PayFrame");
         press("MakeLegionFrame/create_btn");
         EXPECT_EQ(sentCount(opCodes::C2G_FACTION_CREATE), 0);
         if (c.tip) {
             EXPECT_EQ(tagTexts().front(), c.tip);
         }
         EXPECT_EQ(takeDialog(), c.dialog ? c.dialog : "");
-        EXPECT_EQ(window<PayFrame>("PayFrame")->callCount("showPayFrame") - payCalls, c.gold < 500 ? 1 : 0);
+        const bool topUp = window<PayFrame>("PayFrame")->isVisible();
+        EXPECT_EQ(topUp, c.gold < 500) << "the top-up screen opens for a coin shortfall only";
+        if (topUp) {
+            EXPECT_EQ(window<PayFrame>("PayFrame")->curIndex, "checkBox2") << "the top-up amounts";
+            answerMonthCard();
+        }
         EXPECT_EQ(nameBox()->text(), c.name) << "the fields stay";
         maker()->hideWnd();
     }
-    EXPECT_EQ(window<PayFrame>("PayFrame")->page, 2) << "the top-up amounts";
 }
 
 TEST_F(MakeLegionFrameTest, TheLimitCountsCharactersNotBytes) {

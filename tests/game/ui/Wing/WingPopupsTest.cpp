@@ -86,7 +86,7 @@ TEST_F(UnLockWingFrameTest, TooFewItemsOpenTheGuideAndTopUpOpensTheAmountsTab) {
     }
     EXPECT_EQ(sentCount(opCodes::C2G_WING_ACTIVE), 0);
     ASSERT_TRUE(tap("UnLockWingFrame/payBtn"));
-    EXPECT_EQ(window<PayFrame>("PayFrame")->page, 2);
+    EXPECT_EQ(window<PayFrame>("PayFrame")->curIndex, "checkBox2");
 }
 
 TEST_F(UnLockWingFrameTest, TheCloseButtonSlidesTheScreenOut) {
