@@ -80,13 +80,8 @@ WindowDesc EquipIntensifyFrame::describe() {
 // ---- life
 
 void EquipIntensifyFrame::onLoad() {
-    equip_upgrade::loadImages();
-    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
-    // The top layer, where the bag and the tips that open these windows stand.
-    mRootFrame->setLayer(ui::Layer::Top);
-    mRootFrame->setModal(true);
+    mElemList = equip_upgrade::dressWindow(mRootFrame);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("EQUIP_INTENSIFY"));
-    if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &EquipIntensifyFrame::onCloseFrame, this);
     createControls();

@@ -110,12 +110,7 @@ void EquipPromoteFrame::init(Args&) {
 void EquipPromoteFrame::destory() { UnRegisterEvent(EventDefine::GOT_POWDER_BOX, &EquipPromoteFrame::gotPowder, this); }
 
 void EquipPromoteFrame::onLoad() {
-    equip_upgrade::loadImages();
-    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
-    // The top layer, where the bag and the tips that open these windows stand.
-    mRootFrame->setLayer(ui::Layer::Top);
-    mRootFrame->setModal(true);
-    if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
+    mElemList = equip_upgrade::dressWindow(mRootFrame);
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &EquipPromoteFrame::onClickReturn, this);
     createControls();

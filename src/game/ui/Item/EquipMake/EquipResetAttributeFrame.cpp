@@ -59,12 +59,7 @@ WindowDesc EquipResetAttributeFrame::describe() {
 // ---- life
 
 void EquipResetAttributeFrame::onLoad() {
-    equip_upgrade::loadImages();
-    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
-    // The top layer, where the bag and the tips that open these windows stand.
-    mRootFrame->setLayer(ui::Layer::Top);
-    mRootFrame->setModal(true);
-    if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
+    mElemList = equip_upgrade::dressWindow(mRootFrame);
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &EquipResetAttributeFrame::onClickReturn, this);
     createControls();

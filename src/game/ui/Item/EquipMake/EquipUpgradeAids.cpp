@@ -44,6 +44,15 @@ void loadImages() {
     if (!ui.images().has("xiLianTiao")) ui.images().loadFile("ui/equip_upgrade.xml");
 }
 
+ElemList dressWindow(ui::Control* root) {
+    loadImages();
+    ElemList list = ui_util::SetLookAndFeelWindow("Wnd/template13", root, DESIGN_WIDTH, DESIGN_HEIGHT);
+    root->setLayer(ui::Layer::Top);
+    root->setModal(true);
+    if (ui::Control* close = list["close_btn"]) close->setVisible(false);
+    return list;
+}
+
 std::string pieceValue(int64_t type, double value) {
     if (type == opItemType::ITEM_TYPE_SHOE) return format("%0.2f", value * 100) + "%";
     return realToText(std::floor(value));

@@ -32,6 +32,10 @@ struct HeldPiece {
 
 // Reads the upgrade windows' image set unless it is in (each window's load asks).
 void loadImages();
+// Dresses an upgrade window's root at its load: the image set, the template-13 frame, the top layer
+// (where the bag and the tips that open these windows stand), modal, the frame's close button
+// hidden. Gives the frame's element list.
+ElemList dressWindow(ui::Control* root);
 
 // A value of a piece as the upgrade windows write it: shoes (fractions) times 100 with two decimals
 // and "%", every other type rounded down.
