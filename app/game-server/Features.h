@@ -18,8 +18,8 @@ namespace rpg::tools {
 // A row of item-rules.csv: what the server does with an item entry. `store` is where a new item of
 // the entry goes; `sellPrice` what the trading post pays for one (0: it takes none) in `sellUnit`
 // (1 coins, the hero's store_cash; 2 diamonds, gold); `use` "consume", "gold" (adds `value` gold a
-// piece), "compose" (`need` of it make one `into`), "open" (each makes one `into`) or nothing (it
-// cannot be used); `petExp` the experience a soul card gives a pet, `intimate` the intimacy a gift
+// piece), "compose" (`need` of it make one `into`), "open" (each makes one `into`), "wingLook"
+// (`need` of it unlock the wing look `value`) or nothing (it cannot be used); `petExp` the experience a soul card gives a pet, `intimate` the intimacy a gift
 // gives; `slot` the pet record field a piece fills when a pet wears it (weapon_item, cloth_item,
 // cap_item, shoe_item).
 struct ItemRule {
@@ -52,6 +52,10 @@ struct ItemRule {
     std::string check() const;
 };
 const ItemRule* ruleOf(Answer& a, int32_t entry);
+// The wing feature's part of an item use that unlocks a look: why the role's wing cannot take the
+// look now (empty: it can), and the unlock itself, which sends the wing's record again.
+std::string wingLookRefusal(Answer& a, int32_t look);
+void unlockWingLook(Answer& a, int32_t look);
 int32_t storeOf(Answer& a, int32_t entry);
 
 // Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.

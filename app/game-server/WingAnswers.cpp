@@ -123,6 +123,19 @@ void atEntry(Answer& a) {
 
 }  // namespace
 
+std::string wingLookRefusal(Answer& a, int32_t look) {
+    const WingInfoBody& info = a.part<Wing>().info;
+    if (!info.isActive) return "the wing is not active";
+    const auto& owned = info.unlockModelList;
+    if (std::find(owned.begin(), owned.end(), look) != owned.end()) return "look " + std::to_string(look) + " is unlocked already";
+    return "";
+}
+
+void unlockWingLook(Answer& a, int32_t look) {
+    a.part<Wing>().info.unlockModelList.push_back(look);
+    sendWing(a);
+}
+
 void wingAnswers(FeatureSetup& s) {
     s.part<Wing>();
     s.answer(opCodes::C2G_WING_ACTIVE, &activate);

@@ -524,6 +524,17 @@ TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {
     // An active wing is not activated again.
     ASSERT_TRUE(p.send(opCodes::C2G_WING_ACTIVE, EmptyBody{}));
     nextAnswerIsThePotion(p, 48);
+
+    // The blessing look takes its two tokens at once: one is refused and spends nothing; two unlock
+    // it, and it can be worn.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{9, 1}));
+    nextAnswerIsThePotion(p, 47);
+    EXPECT_TRUE(logged("the look takes 2 at once, not 1"));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{9, 2}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u);
+    EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).unlockModelList.back(), 90060);
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SET_STATE, WingSetStateBody{opWingState::On, 90060}));
+    EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).currentModel, 90060);
 }
 
 TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPartner) {
@@ -607,8 +618,14 @@ TEST_F(GameServerAnswersTest, TheStateOfARoleIsKeptAcrossARestart) {
 
 TEST_F(GameServerAnswersTest, AStateThatCannotBeWrittenLeavesTheRoleAsItWas) {
     Player p = enter("Ana");
-    // The file beside the state file cannot be made: a folder stands in its place.
-    fs::create_directories(dir + "state/roles/" + std::to_string(p.roleId) + ".json.tmp");
+    // The file beside the state file cannot be made: a folder stands in its place. The entry's own
+    // save may still be writing that file, so the folder is made once the file has gone (bounded).
+    const std::string tmp = dir + "state/roles/" + std::to_string(p.roleId) + ".json.tmp";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::error_code made;
+    while (!fs::create_directories(tmp, made) && !fs::is_directory(tmp) && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    ASSERT_TRUE(fs::is_directory(tmp)) << made.message();
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{2, 1}));
     ASSERT_TRUE(p.send(opCodes::C2G_ENTER_PET_RECRUIT_HOOP, EmptyBody{}));  // reads only: answered
     p.event("PET_ENTER_HOOP");
