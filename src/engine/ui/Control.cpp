@@ -146,9 +146,14 @@ bool Control::addChild(Control* child) {
 void Control::removeChild(Control* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
+    // Every child but those whose name an earlier sibling holds has its key: with no such
+    // siblings the name is the child's alone and no walk looks for another holder.
+    const bool namesShared = children_.size() > childByName_.size();
     children_.erase(it);
-    if (auto named = childByName_.find(child->name_); named != childByName_.end() && named->second == child)
-        indexFirstNamed(child->name_);
+    if (auto named = childByName_.find(child->name_); named != childByName_.end() && named->second == child) {
+        if (namesShared) indexFirstNamed(child->name_);
+        else childByName_.erase(named);
+    }
     child->parent_ = nullptr;
     orderDirty_ = true;
     onChildRemoved(child);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/ui/Widgets.h"
@@ -108,6 +109,7 @@ WindowDesc ChatInChannelFrame::describe() {
 
 void ChatInChannelFrame::init(Args&) {
     channelMessage.clear(), msgUnread.clear(), saveScrollY.clear(), saveScrollHeight.clear();
+    channelSerial_.clear(), rowShows_.clear();
     for (int channel : kTabChannels) channelMessage[channel], msgUnread[channel] = 0;
     mCurSendChannel = channelType::WORLD;
     inputType = 1;
@@ -188,6 +190,7 @@ void ChatInChannelFrame::onLoad() {
     slideIn_ = frameSlide(mRootFrame, kWidth, 0, {}, this);
     slideOut_ = frameSlide(mRootFrame, 0, kWidth, &BaseWnd::hideWnd, this);
     saveTotalChatCount = 0;
+    rowShows_.clear();
     selectTab(mCurSendChannel);
 }
 
@@ -196,6 +199,7 @@ void ChatInChannelFrame::onUnLoad() {
     voice_.unbind();
     releaseSlides();
     saveTotalChatCount = 0;
+    rowShows_.clear();
     nameToPlayerId.clear(), saveVoiceList.clear(), systemRows.clear();
 }
 
@@ -274,10 +278,16 @@ bool ChatInChannelFrame::isTabChannel(int channel) const {
 
 void ChatInChannelFrame::store(int listChannel, int countChannel, const Value& packet) {
     std::vector<Value>& list = channelMessage[listChannel];
-    if (list.size() >= static_cast<size_t>(MAX_RECORD_NUM)) list.erase(list.begin());
+    std::vector<uint64_t>& serials = channelSerial_[listChannel];
+    serials.resize(list.size());
+    if (list.size() >= static_cast<size_t>(MAX_RECORD_NUM)) {
+        list.erase(list.begin());
+        serials.erase(serials.begin());
+    }
     list.push_back(packet);
+    serials.push_back(++nextSerial_);
     if (isTabChannel(countChannel) && countChannel != mCurSendChannel) ++msgUnread[countChannel];
-    if (isLoaded()) refreshFrame();
+    if (isLoaded()) refreshFrame(true);
 }
 
 void ChatInChannelFrame::onReceiveMessage(const Value& args) {
@@ -313,6 +323,7 @@ void ChatInChannelFrame::addPacketMsg(const Value& packet) {
 
 void ChatInChannelFrame::clearChannel(int channel) {
     channelMessage[channel].clear();
+    channelSerial_[channel].clear();
     msgUnread[channel] = 0;
     saveScrollY[channel] = 0;
     saveScrollHeight[channel] = 0;
@@ -394,10 +405,10 @@ void ChatInChannelFrame::resetDefaultChannel() {
 
 // ---- refresh
 
-void ChatInChannelFrame::refreshFrame() {
+void ChatInChannelFrame::refreshFrame(bool keepRows) {
     applyInputRow();
     msgUnread[mCurSendChannel] = 0;
-    refreshMsg();
+    refreshMsg(keepRows);
     drawBadges();
     showQuestionIfRunning();
 }
@@ -433,23 +444,33 @@ void ChatInChannelFrame::drawBadges() {
     }
 }
 
-void ChatInChannelFrame::refreshMsg() {
+void ChatInChannelFrame::refreshMsg(bool keepRows) {
     auto* scroll = elem<ui::ScrollArea>("chat_scroll");
     if (!scroll) return;
-    for (int i = 1; i <= saveTotalChatCount; ++i)
-        if (ui::Control* row = mElemList[rowName(i)]) row->setVisible(false);
     nameToPlayerId.clear(), saveVoiceList.clear(), systemRows.clear();
     const int channel = mCurSendChannel;
     const std::vector<Value>& list = channelMessage[channel];
+    std::vector<uint64_t>& serials = channelSerial_[channel];
+    serials.resize(list.size());
+    const std::vector<ui::Control*> rows = placeRows(list.size(), serials, keepRows);
     float total = 0;
     if (!list.empty()) {
         for (size_t i = 0; i < list.size(); ++i) {
-            const int index = static_cast<int>(i) + 1;
-            ui::Control* row = mElemList[rowName(index)];
-            if (!row) row = creatOneChat(index);
+            ui::Control* row = rows[i];
             row->setVisible(true);
             row->setPos(0, total);
-            total += updateOneChat(row, list[i]);
+            RowShows& shows = rowShows_[row];
+            if (shows.serial == 0 || shows.serial != serials[i]) {
+                shows.height = updateOneChat(row, list[i]);
+                shows.serial = serials[i];
+                shows.system = systemRows[row->name()];
+                auto voice = saveVoiceList.find(row->name());
+                shows.voice = voice == saveVoiceList.end() ? std::nullopt : std::optional<int64_t>(voice->second);
+            } else {
+                systemRows[row->name()] = shows.system;
+                if (shows.voice) saveVoiceList[row->name()] = *shows.voice;
+            }
+            total += shows.height;
             nameToPlayerId[row->name()] = list[i]["roleId"].toInteger();
         }
         if (saveScrollY[channel] + scroll->height() >= saveScrollHeight[channel]) needToScroll = true;
@@ -466,6 +487,54 @@ void ChatInChannelFrame::refreshMsg() {
         scroll->scrollTo(0, saved);
     }
     saveScrollY[channel] = scroll->scrollPos().y;
+}
+
+// The rows for the first `count` messages, named in order. Kept rows go on showing their
+// messages; the others are drawn again, and rows past the count are hidden.
+std::vector<ui::Control*> ChatInChannelFrame::placeRows(size_t count, const std::vector<uint64_t>& serials,
+                                                        bool keepRows) {
+    std::vector<ui::Control*> made;
+    for (int i = 1; i <= saveTotalChatCount; ++i)
+        if (ui::Control* row = mElemList[rowName(i)]) made.push_back(row);
+    std::unordered_map<uint64_t, ui::Control*> showing;
+    for (ui::Control* row : made) {
+        RowShows& shows = rowShows_[row];
+        if (!keepRows) shows.serial = 0;
+        if (shows.serial) showing.emplace(shows.serial, row);
+    }
+    std::vector<ui::Control*> order(count, nullptr);
+    std::unordered_set<const ui::Control*> taken;
+    for (size_t i = 0; i < count; ++i)
+        if (auto it = showing.find(serials[i]); it != showing.end()) {
+            order[i] = it->second;
+            taken.insert(it->second);
+        }
+    std::vector<ui::Control*> spare;
+    for (ui::Control* row : made)
+        if (!taken.count(row)) spare.push_back(row);
+    size_t nextSpare = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (order[i]) continue;
+        if (nextSpare < spare.size()) {
+            order[i] = spare[nextSpare++];
+            rowShows_[order[i]].serial = 0;
+        } else {
+            order[i] = creatOneChat(saveTotalChatCount + 1);
+        }
+    }
+    // The rows not used go last, hidden, so every name up to the count of rows made is held.
+    std::vector<ui::Control*> all = order;
+    for (; nextSpare < spare.size(); ++nextSpare) {
+        spare[nextSpare]->setVisible(false);
+        rowShows_[spare[nextSpare]].serial = 0;
+        all.push_back(spare[nextSpare]);
+    }
+    for (size_t i = 0; i < all.size(); ++i) {
+        const std::string name = rowName(static_cast<int>(i) + 1);
+        if (all[i]->name() != name) all[i]->setName(name);
+        mElemList.set(name, all[i]);
+    }
+    return order;
 }
 
 void ChatInChannelFrame::updateScrollY(const Value& args) { saveScrollY[mCurSendChannel] = args["offsetY"].toNumber(); }

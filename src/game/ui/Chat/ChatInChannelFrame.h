@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,8 +76,12 @@ public:
     void gotItemToDisplay(const std::string& payload, const std::string& label);
     void updateScrollY(const Value& args);
 
-    void refreshFrame();
-    void refreshMsg();
+    // Redraws the current tab. After a message is stored (`keepRows`), a row that showed a message
+    // still in the list keeps its drawing and moves to its place, so a message into a full list
+    // draws that message alone; otherwise every row is drawn again.
+    void refreshFrame(bool keepRows = false);
+    void refreshMsg(bool keepRows = false);
+    std::vector<ui::Control*> placeRows(size_t count, const std::vector<uint64_t>& serials, bool keepRows);
     void resetDefaultChannel();
 
     // ---- rows
@@ -110,6 +115,17 @@ public:
 
     // The store, by tab channel.
     std::map<int, std::vector<Value>> channelMessage;
+    // Beside each stored message, the number it was stored under.
+    std::map<int, std::vector<uint64_t>> channelSerial_;
+    uint64_t nextSerial_ = 0;
+    // What a row shows: the message's number (0 for none drawn), its height and its side records.
+    struct RowShows {
+        uint64_t serial = 0;
+        float height = 0;
+        bool system = false;
+        std::optional<int64_t> voice;
+    };
+    std::unordered_map<const ui::Control*, RowShows> rowShows_;
     std::map<int, int> msgUnread;
     std::map<int, float> saveScrollY;
     std::map<int, float> saveScrollHeight;

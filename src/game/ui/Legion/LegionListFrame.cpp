@@ -1,8 +1,10 @@
 #include "game/ui/Legion/LegionListFrame.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -46,6 +48,17 @@ bool holds(const Value& list, int64_t id) {
 }
 
 int64_t heroFaction() { return GetHeroProperty("faction").toInteger(); }
+
+// The position a row's control belongs to: its name is "legion_" + part + position.
+int positionInName(std::string_view name) {
+    constexpr std::string_view prefix = "legion_";
+    if (!name.starts_with(prefix)) return 0;
+    const size_t digits = name.find_first_of("0123456789", prefix.size());
+    if (digits == std::string_view::npos) return 0;
+    int n = 0;
+    auto [end, error] = std::from_chars(name.data() + digits, name.data() + name.size(), n);
+    return error == std::errc() && end == name.data() + name.size() ? n : 0;
+}
 }  // namespace
 
 WindowDesc LegionListFrame::describe() {
@@ -86,10 +99,18 @@ void LegionListFrame::onLoad() {
     }
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("LEGION"));
     createControls();
+    if (auto* scroll = elem<ui::ScrollArea>("listScroll")) {
+        scroll->setLazyRows({
+            .make = [this](int p) { return makeRow(p); },
+            .fill = [this](int p, ui::Control*) { fillRow(p, list_.get(p)); },
+            .drop = [this](int p, ui::Control*) { dropRow(p); },
+            .indexOf = positionInName,
+        });
+        scroll->lazyRows()->setGrid({0, 0}, 0, kRowPitch);
+    }
     mascot_ = UIEmptyMascot::New(mRootFrame, nullptr,
                                  {.pane = ui::Rect::xywh(0, kPaneY, kWidth, UIEmptyMascot::kFrameH), .frameY = 0});
     mascot_->create(mElemList);
-    rowsMade_ = 0;
 }
 
 void LegionListFrame::onUnLoad() { releaseAll(); }
@@ -105,7 +126,6 @@ void LegionListFrame::releaseAll() {
     slides_.clear();
     if (mascot_) Delete(mascot_);
     mascot_ = nullptr;
-    rowsMade_ = 0;
     rowIds_.clear();
     parts_.clear();
     count_ = 0;
@@ -153,8 +173,7 @@ void LegionListFrame::onHide() {
     UnRegisterEvent(EventDefine::FACTION_UNION_ENTER, &LegionListFrame::onUnionChange, this);
     UnRegisterEvent(EventDefine::FACTION_UNION_LEVEL, &LegionListFrame::onUnionChange, this);
     if (mRootFrame) mRootFrame->setVisible(false);
-    for (int p = 1; p <= rowsMade_; ++p)
-        if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setVisible(false);
+    if (ui::LazyRows* list = rows()) list->forEachMade([](int, ui::Control* row) { row->setVisible(false); });
     if (mascot_) {
         mascot_->dropActor();
         mascot_->stopHalos();
@@ -213,22 +232,20 @@ void LegionListFrame::onRefresh(const Value&) {
     sortLegions(list_, club->GetMyUnionInfo());
     count_ = static_cast<int>(list_.len());
     rowIds_.assign(static_cast<size_t>(count_) + 1, 0);
-    for (int p = 1; p <= count_; ++p) {
-        if (p > rowsMade_) makeRow(p);
-        const Value entry = list_.get(p);
-        fillRow(p, entry);
-        rowIds_[static_cast<size_t>(p)] = entry.get("clubId").toInteger();
+    for (int p = 1; p <= count_; ++p) rowIds_[static_cast<size_t>(p)] = list_.get(p).get("clubId").toInteger();
+    // The first fill after a show waits for the reveal; a later one refills the rows in place.
+    revealed_ = firstRefresh_ ? 0 : count_;
+    if (ui::LazyRows* list = rows()) {
+        if (firstRefresh_) {
+            openRow_ = 0;
+            list->setGapAfter(0, 0);
+        }
+        list->setCount(count_);
     }
-    for (int p = count_ + 1; p <= rowsMade_; ++p)
-        if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setVisible(false);
     if (ui::Control* create = elem("create_btn")) create->setVisible(windowType_ != 1);
     if (ui::Control* counter = elem("count"))
         counter->setTitle(std::to_string(count_) + "/" + std::to_string(defaultValue::DEFAULT_FACTION_COUNT));
     if (firstRefresh_) {
-        for (int p = 1; p <= rowsMade_; ++p)
-            if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setVisible(false);
-        if (auto* scroll = elem<ui::ScrollArea>("listScroll"))
-            scroll->setContentSize(kRowW, std::max(640.0f, static_cast<float>(count_) * kRowPitch));
         startReveal();
         firstRefresh_ = false;
         if (auto* scroll = elem<ui::ScrollArea>("listScroll")) scroll->scrollTo(0, 0);
@@ -236,7 +253,17 @@ void LegionListFrame::onRefresh(const Value&) {
     showEmpty();
 }
 
-void LegionListFrame::makeRow(int p) {
+ui::LazyRows* LegionListFrame::rows() const {
+    auto* scroll = elem<ui::ScrollArea>("listScroll");
+    return scroll ? scroll->lazyRows() : nullptr;
+}
+
+int LegionListFrame::rowsMade() const {
+    ui::LazyRows* list = rows();
+    return list ? list->madeCount() : 0;
+}
+
+ui::Control* LegionListFrame::makeRow(int p) {
     const std::string row = rowName(p);
     const float y = static_cast<float>(p - 1) * kRowPitch;
     auto text = [&](const char* part, float x, float ty, float w, const char* font, const char* color) {
@@ -280,21 +307,30 @@ void LegionListFrame::makeRow(int p) {
     parts.apply = elem<ui::CheckBox>(rowPart("apply", p));
     parts.ask = mElemList[rowPart("unionApply", p)];
     parts.leave = mElemList[rowPart("unionExit", p)];
-    if (parts_.size() <= static_cast<size_t>(p)) parts_.resize(static_cast<size_t>(p) + 1);
-    parts_[static_cast<size_t>(p)] = parts;
+    parts_[p] = parts;
     // The apply button shows the application; a tap asks the server and leaves the look alone.
     if (parts.apply) parts.apply->setCheckMode(false);
     if (ui::Control* made = parts.row)
         slides_[p] = MoveAction::New(made, kSlideMs,
                                      Value::record({{"startX", -kWidth}, {"startY", y}, {"endX", 0.0f}, {"endY", y},
                                                     {"moveType", "inertional"}}));
-    rowsMade_ = p;
+    return parts.row;
+}
+
+void LegionListFrame::dropRow(int p) {
+    if (auto it = slides_.find(p); it != slides_.end()) {
+        if (it->second) Delete(it->second);
+        slides_.erase(it);
+    }
+    parts_.erase(p);
 }
 
 void LegionListFrame::fillRow(int p, const Value& entry) {
     const int64_t id = entry.get("clubId").toInteger();
-    const RowParts& r = parts_[static_cast<size_t>(p)];
-    if (r.row) r.row->setVisible(true);
+    auto found = parts_.find(p);
+    if (found == parts_.end()) return;
+    const RowParts& r = found->second;
+    if (r.row) r.row->setVisible(p <= revealed_);
     if (r.icon) r.icon->setImage("junTuanTBxiao_0" + entry.get("icon").toString());
     if (r.name) r.name->setTitle(entry.get("name").toString());
     if (r.level) r.level->setTitle("Lv " + entry.get("level").toString());
@@ -364,7 +400,9 @@ void LegionListFrame::onRevealTick(double) {
         stopReveal();
         return;
     }
-    if (ui::Control* row = parts_[static_cast<size_t>(revealStep_)].row) row->setVisible(true);
+    revealed_ = std::max(revealed_, revealStep_);
+    ui::LazyRows* list = rows();
+    if (ui::Control* row = list ? list->row(revealStep_) : nullptr) row->setVisible(true);
     auto it = slides_.find(revealStep_);
     if (it != slides_.end() && it->second) it->second->run();
 }
@@ -381,17 +419,12 @@ int LegionListFrame::positionOf(const Value& args) const {
 
 void LegionListFrame::layoutRows() {
     ui::Control* panel = elem(kPanel);
-    float y = 0;
-    for (int p = 1; p <= count_; ++p) {
-        if (ui::Control* row = parts_[static_cast<size_t>(p)].row) row->setPos(0, y);
-        y += kRowPitch;
-        if (p == openRow_ && panel) {
-            panel->setPos(0, y - 6);
-            y += kPanelH;
-        }
-    }
-    if (panel) panel->setVisible(openRow_ > 0);
-    if (auto* scroll = elem<ui::ScrollArea>("listScroll")) scroll->setContentSize(kRowW, std::max(640.0f, y));
+    ui::LazyRows* list = rows();
+    const bool open = openRow_ >= 1 && openRow_ <= count_ && panel && list;
+    if (list) list->setGapAfter(open ? openRow_ : 0, kPanelH);
+    if (!panel) return;
+    if (open) panel->setPos(0, list->itemPos(openRow_).y + kRowPitch - 6);
+    panel->setVisible(open);
 }
 
 void LegionListFrame::onRowMouseDown(const Value&) { GameSound::get().playEffect(SystemSound::effect_btnClick); }

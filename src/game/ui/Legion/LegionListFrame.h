@@ -12,6 +12,7 @@ namespace rpg {
 
 namespace ui {
 class CheckBox;
+class LazyRows;
 }
 class FrameExplodeAction;
 class MoveAction;
@@ -21,7 +22,8 @@ class UIEmptyMascot;
 // a legion apply to a legion or withdraw, and found one; the alliance view (type 1) marks the legions
 // allied with the player's legion and lets its leader ask a legion for an alliance or leave it. In
 // both a tap on a row unfolds that legion's notice under it. The first fill after a show reveals the
-// rows one by one; an empty list shows the mascot.
+// rows one by one; an empty list shows the mascot. Only the rows near the view are made, so a list
+// of a thousand legions costs what a screenful costs.
 class LegionListFrame : public BaseWnd {
     RPG_WINDOW(LegionListFrame)
 public:
@@ -69,16 +71,19 @@ public:
     int openRow() const { return openRow_; }
     std::optional<int64_t> awaitedNotice() const { return awaited_; }
     int rowCount() const { return count_; }
-    int rowsMade() const { return rowsMade_; }
+    // The rows made: those near the view, of a long list.
+    int rowsMade() const;
     FrameExplodeAction* explodeOf(int windowType) const;
     UIEmptyMascot* mascot() const { return mascot_; }
 
 private:
     void close();
     void requestList();
-    void makeRow(int p);
+    ui::LazyRows* rows() const;
+    ui::Control* makeRow(int p);
     void fillRow(int p, const Value& entry);
-    // Lays the rows out from the top, the notice panel under the open row.
+    void dropRow(int p);
+    // Opens the space for the notice panel under the open row and places the panel there.
     void layoutRows();
     void showEmpty();
     void startReveal();
@@ -101,7 +106,7 @@ private:
         ui::Control* ask = nullptr;
         ui::Control* leave = nullptr;
     };
-    std::vector<RowParts> parts_;  // by position, from 1
+    std::map<int, RowParts> parts_;  // the made rows, by position
     std::string leaderCaption_, countCaption_, powerCaption_;
 
     int windowType_ = 0;
@@ -111,12 +116,12 @@ private:
     Value applied_;
     std::vector<int64_t> rowIds_;  // the legion id at each position, from 1
     int count_ = 0;
-    int rowsMade_ = 0;
     int openRow_ = 0;
     std::optional<int64_t> awaited_;
     bool firstRefresh_ = false;
     int revealTimer_ = 0;
     int revealStep_ = 0;
+    int revealed_ = 0;  // rows up to this one are shown; those after wait for the reveal
     UIEmptyMascot* mascot_ = nullptr;
 };
 

@@ -78,8 +78,21 @@ TEST_F(ChatInChannelFrameTest, MessagesAreKeptBeforeTheFrameLoadsAndTheFiftyFirs
     open();
     EXPECT_EQ(chat()->saveTotalChatCount, 50);
     EXPECT_EQ(text(50)->plainText(), "line 51");
+    EXPECT_EQ(text(2)->plainText(), "line 3");
+    const size_t line3Layouts = text(2)->layoutCount();
     receive(message(WORLD, 30000, "line 52"));
     EXPECT_EQ(chat()->saveTotalChatCount, 50) << "a full list reuses its rows";
+    EXPECT_EQ(text(1)->plainText(), "line 3");
+    EXPECT_EQ(text(1)->layoutCount(), line3Layouts) << "a row keeps its message's drawing as it moves up";
+    EXPECT_EQ(text(50)->plainText(), "line 52");
+    EXPECT_EQ(chat()->nameToPlayerId.at(ChatInChannelFrame::rowName(1)), 20003);
+    EXPECT_EQ(chat()->nameToPlayerId.at(ChatInChannelFrame::rowName(50)), 30000);
+    for (int i = 2; i <= 50; ++i) EXPECT_GT(row(i)->y(), row(i - 1)->y()) << i;
+    EXPECT_FLOAT_EQ(scroll()->contentSize().h, row(50)->y() + row(50)->height());
+
+    // A message of another tab draws nothing again.
+    receive(message(TEAM, 30001, "team line"));
+    EXPECT_EQ(text(1)->layoutCount(), line3Layouts);
     EXPECT_EQ(text(1)->plainText(), "line 3");
 }
 

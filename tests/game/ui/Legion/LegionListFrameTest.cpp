@@ -276,6 +276,34 @@ TEST_F(LegionListFrameTest, JoiningALegionClosesTheListAndTheCreateButtonChecksF
     EXPECT_FALSE(list()->isVisible());
 }
 
+TEST_F(LegionListFrameTest, ALongListMakesTheRowsNearTheViewAndAFarRowWhenNamed) {
+    open(2);
+    std::vector<LegionEntryField> many;
+    for (int id = 1; id <= 300; ++id) many.push_back(legion(id, 1, 1000 - id, "26-01-01 10:00:00"));
+    giveList(many);
+    frames(30, 50);
+    EXPECT_LT(list()->rowsMade(), 40) << "a screenful and its neighbours";
+
+    // A far row is made when its path is looked up, in its place and filled; the reveal has not
+    // reached it yet.
+    EXPECT_EQ(title(part("name", 250)), "Legion 250");
+    EXPECT_EQ(control(row(250))->pos().y, 249 * LegionListFrame::kRowPitch);
+    EXPECT_FALSE(control(row(250))->isVisible());
+
+    // An open notice pushes the rows after it down, made ones and those made later alike; a
+    // refresh shows every row and keeps the notice open.
+    press(row(2));
+    giveList(many);
+    EXPECT_EQ(control(row(3))->pos().y, 2 * LegionListFrame::kRowPitch + LegionListFrame::kPanelH);
+    EXPECT_EQ(control(row(260))->pos().y, 259 * LegionListFrame::kRowPitch + LegionListFrame::kPanelH);
+    EXPECT_TRUE(control(row(250))->isVisible());
+    auto* scroll = dynamic_cast<ui::ScrollArea*>(control("LegionListFrame/listScroll"));
+    scroll->scrollTo(0, control(row(260))->pos().y);
+    press(part("apply", 260));
+    EXPECT_EQ(lastSent(opCodes::C2G_FACTION_APPAY)["clubId"].toInteger(), 260);
+    EXPECT_EQ(list()->openRow(), 2);
+}
+
 TEST_F(LegionListFrameTest, TheTipsCardShowsOneLegionAndLeavesMissingLinesEmpty) {
     auto* tips = window<LegionTipsFrame>("LegionTipsFrame");
     tips->showLegionTips(Value("junTuanTB_05"), Value("Iron Wolves"), Value(6), Value(123456));
