@@ -185,8 +185,16 @@ void Control::setName(std::string name) {
         name_ = std::move(name);
         return;
     }
-    // The keys view the names, so they go before the name changes; a rename is rare enough to
-    // look for the first holder of each name again.
+    if (name == name_) return;
+    // Among siblings whose names are all their own, a new name no sibling holds only moves the key.
+    if (p->children_.size() == p->childByName_.size() && !p->childByName_.count(name)) {
+        p->childByName_.erase(name_);
+        name_ = std::move(name);
+        p->childByName_.emplace(name_, this);
+        return;
+    }
+    // The keys view the names, so they go before the name changes; otherwise look for the first
+    // holder of each name again.
     p->childByName_.erase(name_);
     p->childByName_.erase(name);
     std::string old = std::exchange(name_, std::move(name));

@@ -529,11 +529,16 @@ std::vector<ui::Control*> ChatInChannelFrame::placeRows(size_t count, const std:
         rowShows_[spare[nextSpare]].serial = 0;
         all.push_back(spare[nextSpare]);
     }
-    for (size_t i = 0; i < all.size(); ++i) {
-        const std::string name = rowName(static_cast<int>(i) + 1);
-        if (all[i]->name() != name) all[i]->setName(name);
-        mElemList.set(name, all[i]);
-    }
+    // The rows that change names take a name of their own first, so that no two rows share a
+    // name on the way.
+    std::vector<size_t> renamed;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i]->name() != rowName(static_cast<int>(i) + 1)) {
+            all[i]->setName("chat_wnd_moving" + std::to_string(i + 1));
+            renamed.push_back(i);
+        }
+    for (size_t i : renamed) all[i]->setName(rowName(static_cast<int>(i) + 1));
+    for (size_t i = 0; i < all.size(); ++i) mElemList.set(rowName(static_cast<int>(i) + 1), all[i]);
     return order;
 }
 
