@@ -212,7 +212,7 @@ void GemInlayFrame::onLoad() {
     for (int m = 0; m < 3; ++m)
         if (ui::Control* view = mElemList[waited[m]])
             waits_[static_cast<size_t>(m)] = TimerAction::New(view, kWaitMs, Value(), &GemInlayFrame::onWaitEnd, this);
-    explode_ = FrameExplodeAction::New(mRootFrame, kOriginPath, Value(), {}, &BaseWnd::hideWnd, this);
+    explode_ = FrameExplodeAction::New(mRootFrame, kOriginPath, Value(), {}, &BaseWnd::popShowWnd, this);
 }
 
 void GemInlayFrame::onUnLoad() {
@@ -291,7 +291,7 @@ void GemInlayFrame::setPetEntry(int64_t entryId) {
 
 void GemInlayFrame::onclose(const Value&) {
     if (explode_) explode_->hideAction();
-    else hideWnd();
+    else popShowWnd();
     auto* screen = dynamic_cast<SubordinateInfoFrame*>(WngMrg::getInstance()->findMadeWindow("SubordinateInfoFrame"));
     if (screen && screen->isVisible()) {
         screen->getPetEquipCheckList();
@@ -389,10 +389,7 @@ void GemInlayFrame::onItemGain(const Value& args) {
 void GemInlayFrame::onRefreshAllWnd(const Value&) {
     readPets();
     setArrows();
-    if (pets_.empty()) {
-        onRefreshInfo();
-        return;
-    }
+    // With no pets the rows empty too.
     refreshRows(false);
     onRefreshInfo();
 }

@@ -100,7 +100,11 @@ protected:
     }
     std::string rich(BaseWnd* w, const std::string& name) {
         auto* c = dynamic_cast<ui::RichDisplayer*>(in(w, name));
-        return c ? c->plainText() : "<none>";
+        if (!c) return "<none>";
+        // The text as one line, wherever it wraps.
+        std::string text = c->plainText();
+        std::erase(text, '\n');
+        return text;
     }
     // The activation rows as "entry:title:enabled".
     std::vector<std::string> rows() {

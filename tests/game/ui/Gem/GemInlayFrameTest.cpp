@@ -101,9 +101,9 @@ TEST_F(GemInlayFrameTest, RowStatesAndTheirOrder) {
 }
 
 TEST_F(GemInlayFrameTest, TheOrderEndsOnACatalogueThatWouldCycle) {
-    // Locked 7112, then 7110 by itself, then 7115 unlocked: a pairwise rule would put 7115 before
-    // 7112 and both beside 7110 by their places, a cycle. The stones that need unlocking share their
-    // places, unlocked first; 7110 keeps its own.
+    // Two locked 7112, then 7110 by itself, then 7115 unlocked: a pairwise rule would put 7115
+    // before 7112 and both around 7110 by their places, a cycle. The stones that need unlocking
+    // share their places (1, 2 and 4), unlocked first; 7110 keeps its own.
     GetDataTable("ItemConfig").set(7115, Value::record({{"entry", 7115}, {"name", "Moss"}, {"type", 33}, {"ItemEntry", 7115},
                                                          {"subtype", 1100}, {"quality", 3}}));
     Value levels = Value::table();
@@ -115,7 +115,7 @@ TEST_F(GemInlayFrameTest, TheOrderEndsOnACatalogueThatWouldCycle) {
     openGems();
     std::vector<int64_t> order;
     for (int i = 1; i <= gems()->rowCount(); ++i) order.push_back(gems()->rowStone(i)->getEntryId());
-    EXPECT_EQ(order, (std::vector<int64_t>{7115, 7110, 7112, 7112}));
+    EXPECT_EQ(order, (std::vector<int64_t>{7115, 7112, 7110, 7112}));
 }
 
 TEST_F(GemInlayFrameTest, OnlyTheGreenAndBlueTabsShowAndTheChosenOneStandsOut) {
@@ -188,7 +188,7 @@ TEST_F(GemInlayFrameTest, ActivationChecksTheSlotAndSendsOtherwise) {
         if (c.tip) {
             EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_ACTIVE), 0);
             ASSERT_EQ(tagTexts().size(), tips + 1);
-            EXPECT_EQ(tagTexts().back(), Localize_cns(c.tip));
+            EXPECT_EQ(tagTexts().front(), Localize_cns(c.tip));
         } else {
             ASSERT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_ACTIVE), 1);
             const Value sent = lastSent(opCodes::C2G_MAGIC_STONE_ACTIVE);
@@ -254,7 +254,7 @@ TEST_F(GemInlayFrameTest, ABookHeldIsNotUsedFromTheRowAndAGainCountedZeroClearsT
     const size_t tips = tagTexts().size();
     ASSERT_TRUE(tap("GemInlayFrame/stone2_unlock"));
     ASSERT_EQ(tagTexts().size(), tips + 1);
-    EXPECT_EQ(tagTexts().back(), Localize_cns("YOU_CAN_UNLOCK_IT"));
+    EXPECT_EQ(tagTexts().front(), Localize_cns("YOU_CAN_UNLOCK_IT"));
     EXPECT_FALSE(gems()->hasPendingBook());
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_USE), 0);
     // The blue book, not held: pending; its gain counted 0 sends nothing and still clears it.

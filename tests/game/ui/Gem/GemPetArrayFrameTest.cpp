@@ -157,7 +157,7 @@ TEST_F(GemPetArrayFrameTest, StoneCellsStandCentredAndLockedOnesNameTheirLevel) 
         EXPECT_FLOAT_EQ(in(overview(), r + "_cell" + std::to_string(j) + "_frame")->pos().x, first + 105 * (j - 1)) << j;
     EXPECT_FALSE(shown(overview(), r + "_cell4_frame"));
     EXPECT_TRUE(shown(overview(), r + "_cell3_suo"));
-    EXPECT_EQ(rich(overview(), r + "_cell3_lock"), format(Localize_cns("GEN_TIPS29"), 0));
+    EXPECT_EQ(rich(overview(), r + "_cell3_lock"), format(Localize_cns("GEN_TIPS29"), 3)) << "its third linkage level names purple";
     const std::string fox = GemPetArrayFrame::gemRow(rowOf(301));
     EXPECT_EQ(rich(overview(), fox + "_cell3_lock"), format(Localize_cns("GEN_TIPS29"), 3));
     EXPECT_EQ(in(overview(), fox + "_cell1_icon")->image(), gem_slots::lookOf(7110).icon);
@@ -195,10 +195,10 @@ TEST_F(GemPetArrayFrameTest, TheStoneButtonOpensActivationForThatPetAndAPieceOpe
     ASSERT_TRUE(tap("ChangeEquipmentFrame/close_btn"));
     frames(10, 50);
     ASSERT_TRUE(tap("GemPetArrayFrame/gem"));
-    ASSERT_TRUE(tap("GemPetArrayFrame/" + GemPetArrayFrame::gemRow(rowOf(18006), "checkGem_btn")));
+    ASSERT_TRUE(tap("GemPetArrayFrame/" + GemPetArrayFrame::gemRow(rowOf(18030), "checkGem_btn")));
     frames(20, 50);
     EXPECT_TRUE(gems()->isVisible());
-    EXPECT_EQ(gems()->selectedEntry(), 18006);
+    EXPECT_EQ(gems()->selectedEntry(), 18030);
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_MODAOSHI, false);
     deliver(EventDefine::PET_UPDATE);
     EXPECT_FALSE(in(overview(), GemPetArrayFrame::gemRow(1, "checkGem_btn"))->isEnabled());
