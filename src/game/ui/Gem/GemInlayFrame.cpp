@@ -87,8 +87,8 @@ WindowDesc GemInlayFrame::describe() {
         .controls = {
             {.index_type = T::Window, .name = "petArea", .x = 0, .y = kAreaY, .w = kW, .h = kCardH},
             {.index_type = T::Window, .name = "petCard", .parent = "petArea", .x = 0, .y = 0, .w = kW, .h = kCardH},
-            {.index_type = T::Label, .name = "namePlate", .parent = "petCard", .x = 254, .y = 0, .w = kPlateMin,
-             .h = kPlateH},
+            {.index_type = T::ImageBox, .name = "namePlate", .parent = "petCard", .x = 254, .y = 0, .w = kPlateMin,
+             .h = kPlateH, .touchPassThrough = true},
             {.index_type = T::Label, .name = "petName", .parent = "petCard", .x = 0, .y = kNameY, .w = kW, .h = 30,
              .title = "", .font = "ht_24_cc", .color = "navajowhite"},
             {.index_type = T::Label, .name = "cardShadow", .parent = "petCard", .x = 245, .y = 255, .w = 150, .h = 40,
@@ -118,7 +118,7 @@ WindowDesc GemInlayFrame::describe() {
             {.index_type = T::Label, .name = "posPlate", .parent = "petArea", .x = 280, .y = kPosY, .w = 80, .h = 30,
              .scale_image = "tiaoDi"},
             {.index_type = T::RichDisplayer, .name = "posText", .parent = "petArea", .x = 0, .y = kPosY + 2, .w = kW,
-             .h = 28, .touchPassThrough = true},
+             .h = 28, .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true},
             {.index_type = T::Window, .name = "slotRow", .x = 0, .y = kSlotY, .w = kW, .h = kSlotH},
         },
     };
@@ -504,8 +504,8 @@ ui::Control* GemInlayFrame::makeRow(int i) {
          .event_name = ui::UiEvent::MouseUp, .fun_index = &GemInlayFrame::onUnlockGem},
         {.index_type = T::Button, .name = rowPart(i, "btn"), .parent = r, .x = 430, .y = 22, .w = 150, .h = 64,
          .image = "anNiu3", .event_name = ui::UiEvent::MouseUp, .fun_index = &GemInlayFrame::onInlayGemToPet},
-        {.index_type = T::RichDisplayer, .name = rowPart(i, "btnText"), .parent = rowPart(i, "btn"), .x = 0, .y = 18,
-         .w = 150, .h = 30, .touchPassThrough = true},
+        {.index_type = T::RichDisplayer, .name = rowPart(i, "btnText"), .parent = rowPart(i, "btn"), .x = 0, .y = 17,
+         .w = 150, .h = 30, .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true},
     };
     ui_util::CreateElem(parts, getRootFrame(), mElemList, this, mElemList["stoneList"]);
     ui::Control* row = mElemList[r];
