@@ -551,13 +551,13 @@ TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {
 TEST_F(GameServerAnswersTest, AStoneGoesIntoTheOpenSlotOfItsColourOnceItTakesEffect) {
     Player p = enter("Ana");
     ASSERT_EQ(p.bag.back().store, 9) << "the stones";
-    // The Sky stone (54) waits for its book; the wanderer has no blue slot; the fox's is open.
+    // The Sky stone (54) waits for its book; the wanderer's blue slot is locked; the fox's is open.
     ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{54, 301}));
     nextAnswerIsThePotion(p, 49);
     EXPECT_TRUE(logged("the stone is locked"));
     ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{53, 18000}));
     nextAnswerIsThePotion(p, 48);
-    EXPECT_TRUE(logged("the pet has no slot of colour 1101"));
+    EXPECT_TRUE(logged("the slot is locked"));
     ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{53, 301}));
     const PetUpdateBody update = p.expect<PetUpdateBody>(opCodes::G2C_PET_UPDATE);
     EXPECT_EQ(update.pet.entry, 301);
