@@ -9,6 +9,7 @@
     X("items", itemAnswers)            \
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
+    X("magic-stones", magicStoneAnswers) \
     X("wing", wingAnswers)             \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \

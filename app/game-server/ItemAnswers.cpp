@@ -11,10 +11,12 @@ constexpr size_t kMaxSellStacks = 100;
 const char* currencyOf(int32_t unit) { return unit == 2 ? "gold" : "store_cash"; }
 
 std::string ItemRuleCheck(const ItemRule& r) {
-    static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook"};
+    static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook", "magicStone", "stoneBook"};
     if (r.entry <= 0) return "entry is above 0";
     if (r.store < 1 || r.store > 10) return "store is 1 to 10";
-    if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook or nothing";
+    if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook, magicStone, stoneBook or nothing";
+    if ((r.use == "magicStone" || r.use == "stoneBook") && r.value <= 0)
+        return "a stone names its colour and a stone book its stone (value)";
     if (r.use == "wingLook" && (r.value <= 0 || r.need <= 0)) return "a wing look's unlock names the look (value) and the count (need)";
     if ((r.use == "compose" || r.use == "open") && r.into <= 0) return "a compose or an opening names what it makes (into)";
     if (r.use == "compose" && r.need <= 0) return "a compose needs a count above 0 (need)";
@@ -44,6 +46,11 @@ void useItem(Answer& a) {
             return a.refuse("the look takes " + std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
         if (std::string why = wingLookRefusal(a, rule->value); !why.empty()) return a.refuse(why);
     }
+    if (rule->use == "stoneBook") {
+        if (in.count != 1) return a.refuse("a stone book is read one at a time");
+        if (std::string why = stoneBookRefusal(a, rule->value); !why.empty()) return a.refuse(why);
+    }
+    if (rule->use == "magicStone") return a.refuse("a magic stone is activated, not used");
     const int32_t entry = item->entry;
     BagEdit edit(bag);
     edit.take(in.id, in.count);
@@ -53,6 +60,7 @@ void useItem(Answer& a) {
     a.note("entry " + std::to_string(entry) + " x" + std::to_string(in.count));
     sendChange(a, edit);
     if (rule->use == "wingLook") unlockWingLook(a, rule->value);
+    if (rule->use == "stoneBook") unlockStone(a, rule->value);
 }
 
 // C2G_ITEM_USE_EX: type 2 uses `itemUseCount` of the super item, each making one of what it opens

@@ -194,6 +194,12 @@ void enterInteract(Answer& a) {
 
 }  // namespace
 
+PetRecordField* petOfEntry(Answer& a, int32_t entry) {
+    PetRecordField* pet = a.part<Pets>().byEntry(entry);
+    if (!pet) a.refuse("no pet of entry " + std::to_string(entry));
+    return pet;
+}
+
 void petAnswers(FeatureSetup& s) {
     s.part<Pets>();
     s.part<Formation>();

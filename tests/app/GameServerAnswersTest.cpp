@@ -90,6 +90,17 @@ struct Player {
     }
 };
 
+// The body of the stone activation: the stone's uid and the pet's entry.
+struct StoneAsk {
+    int64_t ItemId = 0;
+    int64_t PetId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("ItemId", ItemId);
+        v("PetId", PetId);
+    }
+};
+
 // The body of an upgrade request that names one piece, and of the wash request.
 struct PieceAsk {
     int64_t id;
@@ -219,7 +230,7 @@ TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAnd
     EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
     EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
     EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
-    ASSERT_EQ(p.bag.size(), 5u);
+    ASSERT_EQ(p.bag.size(), 6u);
     EXPECT_EQ(p.bag[0].store, 1);
     ASSERT_NE(itemOf(p.bag, 1), nullptr);
     EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
@@ -535,6 +546,24 @@ TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {
     EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).unlockModelList.back(), 90060);
     ASSERT_TRUE(p.send(opCodes::C2G_WING_SET_STATE, WingSetStateBody{opWingState::On, 90060}));
     EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).currentModel, 90060);
+}
+
+TEST_F(GameServerAnswersTest, AStoneGoesIntoTheOpenSlotOfItsColourOnceItTakesEffect) {
+    Player p = enter("Ana");
+    ASSERT_EQ(p.bag.back().store, 9) << "the stones";
+    // The Sky stone (54) waits for its book; the wanderer's blue slot is locked; the fox's is open.
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{54, 301}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("the stone is locked"));
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{53, 18000}));
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("the slot is locked"));
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{53, 301}));
+    const PetUpdateBody update = p.expect<PetUpdateBody>(opCodes::G2C_PET_UPDATE);
+    EXPECT_EQ(update.pet.entry, 301);
+    ASSERT_EQ(update.pet.tables.size(), 1u);
+    EXPECT_EQ(update.pet.tables[0].name, "magicStoneActiveList");
+    EXPECT_EQ(update.pet.tables[0].text, "{[1100]=7110, [1101]=7111, [1102]=0}");
 }
 
 TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPartner) {

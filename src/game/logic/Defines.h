@@ -65,6 +65,8 @@ inline constexpr int RecruitTime = 32;
 inline constexpr int quickRecruitList = 33;
 // The wing's failed feedings at its present level, which fill its bless bar.
 inline constexpr int wingFaileCount = 40;
+// The magic stones the hero has unlocked: a table from a stone's item entry to 1 once unlocked.
+inline constexpr int magicStoneEffectList = 50;
 }  // namespace opSaveRecordKey
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.
@@ -351,6 +353,10 @@ inline constexpr int OBJECT_TYPE_MONSTER = 3;
 // Item subtypes: the four magic-stone colours are consecutive subtypes from the green one.
 namespace opItemSubType {
 inline constexpr int ITEM_TYPE_MAGIC_STONE_BEGIN = 1100;
+inline constexpr int ITEM_TYPE_MAGIC_STONE_GEEN = 1100;
+inline constexpr int ITEM_TYPE_MAGIC_STONE_BULE = 1101;
+inline constexpr int ITEM_TYPE_MAGIC_STONE_PURPLE = 1102;
+inline constexpr int ITEM_TYPE_MAGIC_STONE_GOLD = 1103;
 // The five grades of pet soul card, consecutive from the gray one.
 inline constexpr int PET_SOUL_FETE_BEGIN = 85;
 inline constexpr int PET_SOUL_FETE_GRAY = 85;

@@ -159,6 +159,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"EquipQualityImage", "data/config/Item/EquipQualityImage.csv"},
         {"FairyQualityImage", "data/config/Item/FairyQualityImage.csv"},
         {"StoneEffectConfig", "data/config/Item/StoneEffectConfig.csv"},
+        {"MagicStoneInstructConfig", "data/config/Item/MagicStoneInstructConfig.csv"},
+        {"GemConfigEffects", "data/config/Item/GemConfigEffects.csv"},
         {"EquipPromoteConfig", "data/config/Item/EquipPromoteConfig.csv"},
         {"Legendequip", "data/config/Item/Legendequip.csv"},
         {"EquipEnhance", "data/config/Item/EquipEnhance.csv"},

@@ -143,6 +143,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_PROMATE_CHOOSE, 13, 48)      \
     X(C2G_EQUIP_PROMATE_CANCEL, 13, 49)      \
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
+    X(C2G_EQUIP_ALL_EQUIPS_ON, 9, 91)        \
+    X(C2G_EQUIP_ALL_EQUIPS_OFF, 9, 92)       \
     X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)            \

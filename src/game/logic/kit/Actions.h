@@ -87,6 +87,8 @@ public:
     ui::Control* window() const;
     double time() const { return time_; }
     const Value& data() const { return data_; }
+    // Replaces the data record; the next run reads it (a move sent another way).
+    void setData(const Value& data) { data_ = data; }
     void setHandler(ActionHandler handler, Object* owner);
 
 protected:

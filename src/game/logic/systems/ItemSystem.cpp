@@ -171,8 +171,13 @@ void ItemSystem::updateItem(int store, const Value& properties, bool gain) {
         target->put(std::move(made));
     }
     const int64_t id = item->getId(), entry = item->getEntryId();
-    FireEvent(gain ? EventDefine::ITEM_GAIN : EventDefine::ITEM_UPDATE,
-              Value::record({{"store", store}, {"item", Value(item)}}));
+    if (gain)
+        FireEvent(EventDefine::ITEM_GAIN, Value::record({{"store", store},
+                                                         {"item", Value(item)},
+                                                         {"itemEntryId", entry},
+                                                         {"itemLogic", Value(item)}}));
+    else
+        FireEvent(EventDefine::ITEM_UPDATE, Value::record({{"store", store}, {"item", Value(item)}}));
     // A gained powder box is announced on its own, so that a window that sent the player for
     // legend powder can open it at once.
     if (gain && entry == equip_items::PowderBox) FireEvent(EventDefine::GOT_POWDER_BOX, Value::record({{"uid", id}}));
@@ -361,6 +366,31 @@ void ItemSystem::onItemChange(NetDispatcher*, MessageBase* message) {
         if (!checkStore("G2C_ITEM_CHANGE", gone.store)) return;
     for (size_t i = 0; i < updates.size(); ++i) updateItem(m->updated[i].store, updates[i], m->updated[i].gain != 0);
     for (const auto& gone : m->removed) removeItem(gone.store, gone.id);
+}
+
+}  // namespace rpg
+
+namespace rpg {
+
+std::vector<Item*> ItemSystem::getStoreItemList(int store) { return getStore(store)->getItemList(); }
+
+Value ItemSystem::getCanUseEquipConfig() const {
+    Value wearable = Value::table();
+    const Value rows = GetDataTable("ItemConfig");
+    const Table* table = rows.tablePtr();
+    if (!table) return wearable;
+    for (const auto& [entry, row] : *table)
+        switch (row.get("type").toInteger()) {
+            case opItemType::ITEM_TYPE_WEAPON:
+            case opItemType::ITEM_TYPE_CLOTH:
+            case opItemType::ITEM_TYPE_CAP:
+            case opItemType::ITEM_TYPE_SHOE:
+                wearable.set(entry, Value::record({{"equipStar", row.get("equipStar")}}));
+                break;
+            default:
+                break;
+        }
+    return wearable;
 }
 
 }  // namespace rpg

@@ -35,7 +35,7 @@ private:
 
 // The hero's items and bag: the stores by `itemRefStore`, filled by the server's store answers
 // (G2C_ITEM_STORE, G2C_ITEM_UPDATE, G2C_ITEM_DELETE), which fire ITEM_UPDATE {store, item} or
-// ITEM_GAIN {store, item}; the item templates and their helpers.
+// ITEM_GAIN {store, item, itemEntryId, itemLogic}; the item templates and their helpers.
 class ItemSystem : public GameSystem {
     RPG_CLASS(ItemSystem)
 public:
@@ -58,6 +58,11 @@ public:
     // A store by `itemRefStore` value; an unknown number gives an empty store of its own and an
     // error line, never null.
     ItemStore* getStore(int store);
+    // The items of a store, as its getItemList gives them.
+    std::vector<Item*> getStoreItemList(int store);
+    // The pieces a pet can wear: a table from each weapon, clothes, cap and shoe entry of ItemConfig
+    // to {equipStar = its star count}.
+    Value getCanUseEquipConfig() const;
     // The items worn by pets (store PetEquip).
     std::vector<Item*> GetPetEquip() const;
     // An item of the hero's stores by id, or null.

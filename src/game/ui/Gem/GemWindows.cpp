@@ -1,6 +1,7 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/Gem/GemListFrame.h"
 #include "game/ui/Gem/GemMenuFrame.h"
 #include "game/ui/Gem/GemPetArrayFrame.h"
 
@@ -10,6 +11,7 @@ void addGemWindows(WindowFragment& f) {
     f.add(GemMenuFrame::description());
     f.add(GemPetArrayFrame::description());
     f.add(GemInlayFrame::description());
+    f.add(GemListFrame::description());
 }
 
 }  // namespace rpg

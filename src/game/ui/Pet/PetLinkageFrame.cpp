@@ -15,6 +15,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/Gem/GemSlots.h"
 #include "game/ui/Pet/PetLinkageFrameRow.h"
 #include "game/ui/Pet/PetRecords.h"
 
@@ -26,10 +27,7 @@ using T = ui::ControlType;
 constexpr float kGemFrame = 88, kGemBg = 112, kGemY = 24, kMarkH = 20;
 constexpr float kStripY = 500, kStripH = 230;
 
-int gemSubtype(int slot) { return opItemSubType::ITEM_TYPE_MAGIC_STONE_BEGIN - 1 + slot; }
-
-// A slot value that names a stone rather than a state.
-bool isStone(const Value& value) { return value.isNumber() && value.toInteger() > 1; }
+int gemSubtype(int slot) { return gem_slots::subtypeOf(slot); }
 
 }  // namespace
 
@@ -172,13 +170,7 @@ void PetLinkageFrame::onOpenItemTips(const Value& args) {
         if (tapped->name() != gemPart(i, "Icon")) continue;
         const Value value = PetSystem::getInstance()->getPetInfoEntry(petEntry).get("magicStoneActiveList").get(
             gemSubtype(i));
-        if (!isStone(value)) return;
-        for (Item* stone : ItemSystem::getInstance()->getStore(itemRefStore::Gem)->getItemList())
-            if (stone && stone->getRefProperty("ItemEntry").toInteger() == value.toInteger()) {
-                ItemSystem::getInstance()->showItemHint(
-                    Value::record({{"logicItem", Value(static_cast<Object*>(stone))}, {"source", "shop"}}));
-                return;
-            }
+        if (gem_slots::isStone(value)) gem_slots::showStoneTips(gem_slots::firstStoneOf(value.toInteger()));
         return;
     }
 }
@@ -276,20 +268,16 @@ void PetLinkageFrame::setPetGem(int slot, bool shown, const Value& value) {
     if (!shown) return;
     ui::Control* frame = mElemList[gemPart(slot, "Frame")];
     ui::Control* icon = mElemList[gemPart(slot, "Icon")];
-    if (isStone(value)) {
-        const ItemPtr preview = Item::New(Value::record({{"entry", value}}));
-        if (frame && preview) frame->setImage(ItemSystem::getInstance()->getImageName(*preview).image);
-        if (icon && preview) icon->setImage(GetItemImageNameByEntryId(preview->getRefProperty("ItemEntry")).image);
+    if (gem_slots::isStone(value)) {
+        const gem_slots::StoneLook look = gem_slots::lookOf(value.toInteger());
+        if (frame) frame->setImage(look.frame);
+        if (icon) icon->setImage(look.icon);
         return;
     }
     if (frame) frame->setImage("kuang_1");
     if (icon) icon->setImage("");
     if (value.toInteger() != opPetMagicStoneStatus::UnActive) return;
-    int64_t level = 0;
-    for (int l = 1; l <= pet_records::LinkageLevelCount(petEntry); ++l) {
-        const Value row = pet_records::LinkageRow(petEntry, l);
-        if (row.get("magicStone").toInteger() == gemSubtype(slot)) level = row.get("level").toInteger();
-    }
+    const int64_t level = gem_slots::lockLevel(petEntry, gemSubtype(slot));
     if (ui::Control* lock = mElemList[gemPart(slot, "Suo")]) lock->setVisible(true);
     if (auto* text = elem<ui::RichDisplayer>(gemPart(slot, "LockText"))) {
         text->clear();

@@ -495,13 +495,13 @@ TEST_F(PetCardTest, TheStoneButtonHidesTheWindowSoTheChainGoesOnBeneath) {
     ASSERT_TRUE(tap("PetLinkageFrame/gemStrip/gemBtn"));
     frames(2, 50);
     ASSERT_TRUE(gems()->isVisible());
-    ASSERT_NE(gems()->lastCall("setPetEntry"), nullptr);
-    EXPECT_EQ(gems()->lastCall("setPetEntry")->args.get(1).toInteger(), 301);
     EXPECT_EQ(gems()->selectedEntry(), 301);
     EXPECT_TRUE(linkage()->isVisible());
     EXPECT_EQ(linkage()->petEntry, 18000);
-    // The stand-in's close shows its caller again.
-    ASSERT_TRUE(tap("GemInlayFrame/close_btn"));
+    // The activation window's close shows its caller again.
+    frames(5, 50);
+    ASSERT_TRUE(tap("GemInlayFrame/return"));
+    frames(5, 50);
     EXPECT_FALSE(gems()->isVisible());
     EXPECT_TRUE(linkage()->isVisible());
 }

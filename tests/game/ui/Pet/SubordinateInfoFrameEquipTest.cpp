@@ -301,7 +301,8 @@ TEST_F(SubordinateInfoFrameEquipTest, TheStoneInlayCloseRechecksTheTips) {
     ASSERT_EQ(part("equip_wuQi_tips_test")->title(), Localize_cns("PET_EQUIPMENT_TIPS2"));
     screen()->pushShowWnd("GemInlayFrame", false);
     wear(kKnightId, kLegend);
-    window<GemInlayFrame>("GemInlayFrame")->onClickClose(Value());  // its close button
+    window<GemInlayFrame>("GemInlayFrame")->onclose(Value());  // its close button
+    frames(10, 50);
     EXPECT_FALSE(window("GemInlayFrame")->isVisible());
     EXPECT_EQ(part("equip_wuQi_icon")->image(), "item_5002");
     EXPECT_EQ(part("equip_wuQi_tips_test")->title(), "");
