@@ -100,8 +100,10 @@ WindowDesc FairyEquipIntensifyFrame::describe() {
 void FairyEquipIntensifyFrame::onLoad() {
     mElemList = equip_upgrade::dressWindow(mRootFrame);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("EQUIP_INTENSIFY"));
-    if (ui::Control* back = mElemList["return"])
+    if (ui::Control* back = mElemList["return"]) {
         ui_util::SubscribeEvent(back, E::MouseUp, &FairyEquipIntensifyFrame::onCloseFrame, this);
+        back->setPos(DESIGN_WIDTH - back->width() - 40, back->y());
+    }
     createControls();
     slides_.make(mRootFrame, this, &FairyEquipIntensifyFrame::onSlideOutEnd);
 }

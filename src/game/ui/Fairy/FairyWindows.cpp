@@ -2,6 +2,7 @@
 
 #include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
 #include "game/ui/Fairy/FairyEquipOperateFrame.h"
+#include "game/ui/Fairy/FairyListFrame.h"
 #include "game/ui/Fairy/FairyPropertyFrame.h"
 #include "game/ui/Fairy/FairyRemakeFrame.h"
 #include "game/ui/Fairy/FairySkillListFrame.h"
@@ -9,6 +10,7 @@
 namespace rpg {
 
 void addFairyWindows(WindowFragment& f) {
+    f.add(FairyListFrame::description());
     f.add(FairyRemakeFrame::description());
     f.add(FairyEquipIntensifyFrame::description());
     f.add(FairyEquipOperateFrame::description());

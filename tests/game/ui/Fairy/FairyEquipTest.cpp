@@ -34,9 +34,10 @@ protected:
         }
     }
     void tapBoth(const std::string& key) {
+        const int before = tips(key);
         ASSERT_TRUE(tap("FairyEquipIntensifyFrame/intensify"));
         ASSERT_TRUE(tap("FairyEquipIntensifyFrame/autoIntensify"));
-        EXPECT_EQ(tips(key), 2) << key;
+        EXPECT_EQ(tips(key), before + 2) << key;
         EXPECT_EQ(sentCount(opCodes::C2G_ITEM_EQUIP_STRENGTHEN), 0);
         EXPECT_FALSE(dialogShown());
     }

@@ -70,7 +70,9 @@ TEST_F(FairyRemakeFrameTest, TheRowValuesFollowTheTablesTheHeroAndTheRoll) {
 TEST_F(FairyRemakeFrameTest, TheWindowDrawsTheRowsWithTheHerosLevelAndWithoutAHeroRecord) {
     open();
     snapshotIfRequested("Fairy_FairyRemakeFrame_noRoll");
-    EXPECT_NE(markup("FairyRemakeFrame/attr_1").find("78"), std::string::npos);  // 1.6 x 45 + floor(60 - 55.55)
+    // 1.6 x 45 + floor(60 - 1.2345 x 45)
+    EXPECT_EQ(text("FairyRemakeFrame/attr_1"),
+              Localize_cns("LILIANG") + "+60(" + Localize_cns("EQUIP_INTENSIFY_TIPS20") + "76)");
     EXPECT_TRUE(visible("FairyRemakeFrame/remakeBtn"));
     EXPECT_FALSE(visible("FairyRemakeFrame/replaceBtn"));
     ASSERT_NE(remake()->model(), nullptr) << "the model of the level's FairyExpConfig row";
@@ -128,12 +130,10 @@ TEST_F(FairyRemakeFrameTest, TheCostLineKeepsItsCostAtAHeroUpdateAndEqualDiamond
     open();
     lock(1), lock(2), lock(4);
     const std::string cost = std::to_string(2 * opFairyConfig::ReformGold);
-    EXPECT_NE(markup("FairyRemakeFrame/costLine").find("#DIAMOND" + cost + "#space"), std::string::npos);
+    const std::string line = Localize_cns("THIS_COST") + cost + Localize_cns("YOU_HAVE");
+    EXPECT_EQ(costLine(), line + "100");
     updateHero(Value::record({{"gold", 2 * opFairyConfig::ReformGold}}));
-    EXPECT_NE(markup("FairyRemakeFrame/costLine").find("#DIAMOND" + cost + "#space"), std::string::npos);
-    EXPECT_NE(markup("FairyRemakeFrame/costLine").find("#DIAMOND" + cost, markup("FairyRemakeFrame/costLine").find("#space")),
-              std::string::npos)
-        << "the diamonds held are written again";
+    EXPECT_EQ(costLine(), line + cost) << "the same cost, the diamonds held written again";
     ASSERT_TRUE(tap("FairyRemakeFrame/remakeBtn"));
     ASSERT_EQ(sentCount(opCodes::C2G_FAIRY_REFORM), 1);
     const Value sent = lastSent(opCodes::C2G_FAIRY_REFORM);

@@ -124,12 +124,13 @@ TEST_F(FairySkillListFrameTest, TheButtonTakesASkillOutOfItsSlotOrPutsOneIntoThe
 
 TEST_F(FairySkillListFrameTest, AFairyUpdateRebuildsTheRowsReusingThem) {
     open(2);
-    ui::Control* first = control(row(rowOf(101), ""));
+    const std::string path = "FairySkillListFrame/skillList/skillList_item" + std::to_string(rowOf(101));
+    ui::Control* first = control(path);
     ASSERT_NE(first, nullptr);
     FairyInfoBody f = sampleFairy();
     f.skillList = {0, 101};
     sendFairy(f);
-    EXPECT_EQ(control(row(rowOf(101), "")), first);
+    EXPECT_EQ(control(path), first);
     EXPECT_EQ(text(row(rowOf(101), "useSkill")), Localize_cns("CANSEL_USE_SKILL"));
     EXPECT_EQ(text(row(rowOf(102), "useSkill")), Localize_cns("USE"));
     catalogue()->hideWnd();

@@ -99,6 +99,7 @@ TEST_F(FairyStoryTest, ThePlayerPutsASkillIntoASlotFromTheSheet) {
 
 TEST_F(FairyStoryTest, ThePlayerStrengthensAPieceFromTheList) {
     hero(30, 1000);
+    material(61, 7310, 5);
     fairyPiece(41, 9001, 2, 2, true);
     FairyInfoBody f = sampleFairy();
     f.wuQi = 41;
@@ -118,7 +119,8 @@ TEST_F(FairyStoryTest, ThePlayerStrengthensAPieceFromTheList) {
     fairyPiece(41, 9001, 3, 2, true);
     EXPECT_EQ(text("FairyEquipIntensifyFrame/downRow_level"), Localize_cns("EQUIP_INTENSIFY_TIPS13") + "3");
     EXPECT_EQ(text("FairyEquipOperateFrame/pieceList/row1/row1_level"), Localize_cns("Strengthen_Level") + ":3");
-    ASSERT_TRUE(tap("FairyEquipIntensifyFrame/return"));
+    const auto back = tap("FairyEquipIntensifyFrame/return");
+    ASSERT_TRUE(back.ok) << back.reason;
     slide();
     EXPECT_FALSE(strengthen->isVisible());
     EXPECT_TRUE(list->isVisible());
