@@ -242,64 +242,22 @@ void FairyEquipIntensifyFrame::updateNeedGold(const Value&) {
 void FairyEquipIntensifyFrame::onClickIntensify(const Value&) {
     const Item* piece = equipInfo.get();
     if (!piece) return;
-    MsgSystem* tips = MsgSystem::getInstance();
-    const int64_t level = curLevel;
-    if (level >= opPetEquipConfig::MaxEnhanceLevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    if (gold && needGold && *gold < *needGold) {
-        equip_upgrade::openGuide(Value::list({"item", equip_items::Coins}), kSelf);
-        return tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
-    }
-    if (needItemInfo && ItemSystem::getInstance()->ItemCount(needItemInfo->first) < needItemInfo->second)
-        return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    if (GetHeroProperty("level").toInteger() <= level) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    if (maxLlevel && level >= *maxLlevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS23"));
-    auto* request = GetMessageAs<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN);
-    if (!request) return;
-    request->itemUID = piece->getId();
-    SendGameMessage(request);
+    if (!equip_upgrade::checkOneLevel({curLevel, gold, needGold, needItemInfo, maxLlevel}, kSelf)) return;
+    equip_upgrade::sendEnhance(piece->getId(), false);
 }
 
-// Walks the levels from the piece's own while coins, material, the hero's level and the owner's
-// level allow, and asks before it sends. A level without a row ends the walk.
+// The run looks at the levels up to one below the hero's cap, in the rows of the piece's fairy quality.
 void FairyEquipIntensifyFrame::onClickAutoIntensify(const Value&) {
     const Item* piece = equipInfo.get();
     if (!piece) return;
-    MsgSystem* tips = MsgSystem::getInstance();
-    const int64_t from = equip_upgrade::enhanceLevel(*piece);
-    if (from >= opPetEquipConfig::MaxEnhanceLevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    const int64_t heroLevel = GetHeroProperty("level").toInteger();
-    const int64_t cash = GetHeroProperty("store_cash").toInteger();
-    int64_t coinsUsed = 0, materialsUsed = 0, target = from, held = 0;
-    for (int64_t i = from; i <= playerOptions::maxLevel - 1; ++i) {
-        if (heroLevel <= i || (maxLlevel && *maxLlevel <= i)) break;
-        const Value row = FairyEquipEnhanceConfig(quality, i);
-        if (!row.isTable()) break;
-        const int64_t funds = row.get("needFunds").toInteger();
-        if (coinsUsed + funds > cash) break;
-        const Value pair = row.get("materialList").get(1);
-        if (pair.isTable()) {
-            const int64_t count = pair.get(2).toInteger();
-            held = ItemSystem::getInstance()->ItemCount(pair.get(1));
-            if (held < count || held < materialsUsed + count) break;
-            materialsUsed += count;
-        }
-        coinsUsed += funds;
-        target = i + 1;
-    }
-    if (held < materialsUsed) return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    if (heroLevel <= from) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    if (maxLlevel && *maxLlevel <= from) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS23"));
-    if (target == from) return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    tips->ConfirmDialog(format(Localize_cns("AUTO_INTENSIFY_EQUIP_TIPS"), coinsUsed, materialsUsed, target), this);
+    const auto text = equip_upgrade::autoEnhanceText(equip_upgrade::enhanceLevel(*piece), playerOptions::maxLevel - 1, maxLlevel,
+                                                     [&](int64_t level) { return FairyEquipEnhanceConfig(quality, level); });
+    if (text) MsgSystem::getInstance()->ConfirmDialog(*text, this);
 }
 
 void FairyEquipIntensifyFrame::DialogCallBack(bool result, const Value&) {
     const Item* piece = equipInfo.get();
-    if (!result || !piece) return;
-    auto* request = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE);
-    if (!request) return;
-    request->itemUID = piece->getId();
-    SendGameMessage(request);
+    if (result && piece) equip_upgrade::sendEnhance(piece->getId(), true);
 }
 
 void FairyEquipIntensifyFrame::onClickItem(const Value&) {
