@@ -13,7 +13,7 @@ const char* currencyOf(int32_t unit) { return unit == 2 ? "gold" : "store_cash";
 std::string ItemRuleCheck(const ItemRule& r) {
     static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook"};
     if (r.entry <= 0) return "entry is above 0";
-    if (r.store < 1 || r.store > 10) return "store is 1 to 10";
+    if (r.store < 1 || r.store > 11) return "store is 1 to 11";
     if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook or nothing";
     if (r.use == "wingLook" && (r.value <= 0 || r.need <= 0)) return "a wing look's unlock names the look (value) and the count (need)";
     if ((r.use == "compose" || r.use == "open") && r.into <= 0) return "a compose or an opening names what it makes (into)";

@@ -127,7 +127,7 @@ void FairyPropertyFrame::refreshFrame(const Value&) {
 void FairyPropertyFrame::showFairyInfo(const Value& record) {
     auto place = [&](const char* key, const std::string& text) {
         ui::Control* value = mElemList[valueName(key)];
-        auto* caption = dynamic_cast<ui::RichDisplayer*>(mElemList[captionName(key)]);
+        auto* caption = elem<ui::RichDisplayer>(captionName(key));
         if (!value) return;
         value->setTitle(text);
         if (caption) value->setPos(caption->x() + caption->layoutWidth(), caption->y());
