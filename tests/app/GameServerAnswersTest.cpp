@@ -27,6 +27,7 @@
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/FairyWire.h"
+#include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/WingWire.h"
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
@@ -222,7 +223,7 @@ TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAnd
     EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
     EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
     EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
-    ASSERT_EQ(p.bag.size(), 5u);
+    ASSERT_EQ(p.bag.size(), 6u);
     EXPECT_EQ(p.bag[0].store, 1);
     ASSERT_NE(itemOf(p.bag, 1), nullptr);
     EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
@@ -508,6 +509,7 @@ TEST_F(GameServerAnswersTest, TheFairyRerollsUnderItsLocksAndSetsItsSkills) {
     ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_REFORM, FairyReformBody{18101, {17, 18}}));
     EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u) << "the lock item is used up";
     FairyListBody rolled = p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10000 - opFairyConfig::ReformGold);
     ASSERT_EQ(rolled.fairyList[0].remakeProperty.size(), 2u);
     EXPECT_EQ(rolled.fairyList[0].remakeProperty[0].field, 19);
     // A second roll waits for the choice; accepting makes the roll the growth values.
