@@ -11,6 +11,7 @@
     X("recruit", recruitAnswers)       \
     X("magic-stones", magicStoneAnswers) \
     X("wing", wingAnswers)             \
+    X("fairy", fairyAnswers)           \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \

@@ -13,7 +13,7 @@ const char* currencyOf(int32_t unit) { return unit == 2 ? "gold" : "store_cash";
 std::string ItemRuleCheck(const ItemRule& r) {
     static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook", "magicStone", "stoneBook"};
     if (r.entry <= 0) return "entry is above 0";
-    if (r.store < 1 || r.store > 10) return "store is 1 to 10";
+    if (r.store < 1 || r.store > 11) return "store is 1 to 11";
     if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook, magicStone, stoneBook or nothing";
     if ((r.use == "magicStone" || r.use == "stoneBook") && r.value <= 0)
         return "a stone names its colour and a stone book its stone (value)";

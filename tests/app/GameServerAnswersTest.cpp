@@ -26,6 +26,8 @@
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
+#include "game/logic/messages/FairyWire.h"
+#include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/WingWire.h"
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
@@ -70,6 +72,7 @@ struct Player {
     std::vector<CampaignArrayBody> formation;
     std::vector<HeroSaveRecordField> wingFailures;
     WingInfoBody wing;
+    FairyListBody fairies;
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -179,16 +182,17 @@ protected:
         p.hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
         p.activities = p.expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);
         p.createTime = p.expect<EnterGameAnswerBody>(opCodes::G2C_ENTER_GAME).roleCreateTime;
-        // The bag's stores, the pets and the formations, the wing's failures and its record.
+        // The bag's stores, the pets and the formations, the wing's failures and its record, the fairies.
         while (true) {
             auto [id, frame] = p.game->next();
             if (id == opCodes::G2C_ITEM_STORE) p.bag.push_back(bodyOf<ItemStoreBody>(frame));
             else if (id == opCodes::G2C_PET_LIST) p.pets = bodyOf<PetListBody>(frame);
             else if (id == opCodes::G2C_CAMPAIGN_ARRAY) p.formation.push_back(bodyOf<CampaignArrayBody>(frame));
             else if (id == opCodes::G2C_HERO_INFO_UPDATE) p.wingFailures = bodyOf<HeroInfoUpdateBody>(frame).saveRecords;
-            else if (id == opCodes::G2C_WING_INFO) {
-                // The wing's record closes the entry.
-                p.wing = bodyOf<WingInfoBody>(frame);
+            else if (id == opCodes::G2C_WING_INFO) p.wing = bodyOf<WingInfoBody>(frame);
+            else if (id == opCodes::G2C_FAIRY_LIST) {
+                // The fairy list closes the entry.
+                p.fairies = bodyOf<FairyListBody>(frame);
                 break;
             } else {
                 ADD_FAILURE() << "message " << id << " at the entry";
@@ -501,6 +505,37 @@ TEST_F(GameServerAnswersTest, ASamplePlayersCardAndDetailsComeByNameOrId) {
     EXPECT_TRUE(logged("no player \"Nobody\""));
     EXPECT_TRUE(logged("no player 7"));
     EXPECT_TRUE(logged("checkType 9 asks for nothing"));
+}
+
+TEST_F(GameServerAnswersTest, TheFairyRerollsUnderItsLocksAndSetsItsSkills) {
+    Player p = enter("Ana");
+    ASSERT_EQ(p.fairies.fairyList.size(), 1u);
+    const FairyInfoBody& sample = p.fairies.fairyList[0];
+    EXPECT_EQ(sample.entryId, 18101);
+    EXPECT_EQ(sample.wuQi, 41);
+    EXPECT_TRUE(sample.remakeProperty.empty());
+    ASSERT_NE(itemOf(p.bag, 43), nullptr) << "the unworn piece in the bag's fairy store";
+
+    // Two locks: the one lock item pays the first, 20 diamonds the second; two attributes are rolled.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_REFORM, FairyReformBody{18101, {17, 18}}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u) << "the lock item is used up";
+    FairyListBody rolled = p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10000 - opFairyConfig::ReformGold);
+    ASSERT_EQ(rolled.fairyList[0].remakeProperty.size(), 2u);
+    EXPECT_EQ(rolled.fairyList[0].remakeProperty[0].field, 19);
+    // A second roll waits for the choice; accepting makes the roll the growth values.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_REFORM, FairyReformBody{18101, {}}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("a roll waits"));
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_REFORM_SURE, FairyEntryBody{18101}));
+    FairyListBody kept = p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST);
+    EXPECT_TRUE(kept.fairyList[0].remakeProperty.empty());
+
+    // A skill moves into slot 2 and out of the slot it held.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 2, 101}));
+    EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].skillList, (std::vector<int32_t>{0, 101, 0, 0, 0}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 6, 101}));
+    nextAnswerIsThePotion(p, 48);
 }
 
 TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {

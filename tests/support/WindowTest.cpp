@@ -145,7 +145,10 @@ void WindowTest::expectBareShowLines() {
                              "EventSelectorFrame.refresh petInfo is not Exsit",
                              "InteractionFrame.refresh petInfo is not Exsit",
                              "OnLineInteractionFrame.onShow petInfo is not Exsit",
-                             "GlodAndPowerBuyFrame.onShow no kind was set, nothing asked"})
+                             "GlodAndPowerBuyFrame.onShow no kind was set, nothing asked",
+                             "FairyPropertyFrame.refreshFrame fairyId is not Exist",
+                             "FairyRemakeFrame.refreshSelectedFairy fairyInfo do not Exist",
+                             "FairyRemakeFrame.refreshFrame fairyInfo do not Exists"})
         expectErrorLine(line);
 }
 

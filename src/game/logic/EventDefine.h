@@ -51,6 +51,7 @@ namespace rpg {
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
     X(FACTION_UNION_ENTER, 22)               \
     X(FACTION_UNION_LEVEL, 22)               \
+    X(FAIRY_UPDATE, 16)                          \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \

@@ -22,6 +22,7 @@
 #include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
 #include "game/logic/messages/QuestMessages.h"
+#include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
@@ -130,6 +131,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerQuestMessages,
         &registerPayMessages,
         &registerLegionMessages,
+        &registerFairyMessages,
     };
     return list;
 }
@@ -226,6 +228,13 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"VipGiftsConfig", "data/config/Pay/VipGiftsConfig.csv"},
         {"opBuyFundsLevelConfig", "data/config/Pay/opBuyFundsLevelConfig.csv"},
         {"SuperVipImageConfig", "data/config/Pay/SuperVipImageConfig.csv"},
+        {"FairyGrowConfig", "data/config/Fairy/FairyGrowConfig.csv"},
+        {"FairyReformConfig", "data/config/Fairy/FairyReformConfig.csv"},
+        {"FairyExpConfig", "data/config/Fairy/FairyExpConfig.csv"},
+        {"FairyConfig", "data/config/Fairy/FairyConfig.csv"},
+        {"FairySkillConfig", "data/config/Fairy/FairySkillConfig.csv"},
+        {"FairyEquipEnhanceConfig", "data/config/Fairy/FairyEquipEnhanceConfig.csv"},
+        {"FairyEquipConfig", "data/config/Fairy/FairyEquipConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
     };
     return list;
@@ -235,6 +244,7 @@ const std::vector<const char*>& textTableList() {
     static const std::vector<const char*> list{
         "data/config/Localize/common_cns.csv",
         "data/config/Localize/equip_upgrade_cns.csv",
+        "data/config/Localize/fairy_cns.csv",
     };
     return list;
 }

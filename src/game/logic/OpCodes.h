@@ -82,6 +82,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WING_SET_STATE, 17, 1)             \
     X(C2G_WING_ACTIVE, 17, 2)                \
     X(G2C_WING_INFO, 17, 3)                  \
+    X(C2G_FAIRY_REFORM, 16, 0)               \
+    X(C2G_FAIRY_REFORM_SURE, 16, 1)          \
+    X(C2G_FAIRY_REFORM_CANCEL, 16, 2)        \
+    X(C2G_FAIRY_SET_SKILL, 16, 3)            \
+    X(G2C_FAIRY_LIST, 16, 4)                 \
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \

@@ -28,6 +28,7 @@ void addTaskWindows(WindowFragment& f);
 void addGuideWindows(WindowFragment& f);
 void addGemWindows(WindowFragment& f);
 void addWingWindows(WindowFragment& f);
+void addFairyWindows(WindowFragment& f);
 void addTeamWindows(WindowFragment& f);
 void addFriendWindows(WindowFragment& f);
 void addPlayerInfoWindows(WindowFragment& f);

@@ -327,12 +327,16 @@ TEST_F(ItemSystemTest, BaseLineColourFollowsTheValueWithinItsRange) {
 TEST_F(ItemSystemTest, WornPiecesAreListedApartFromTheBag) {
     update(itemRefStore::Equip, record(11, 5102, {{"equip_quality", 104}}));
     update(itemRefStore::PetEquip, record(21, 5102, {{"equip_quality", 104}}));
-    update(itemRefStore::FairyEquip, record(41, 9001));
-    update(itemRefStore::FairyEquip, record(42, 9002));
+    update(itemRefStore::FairyWorn, record(41, 9001));
+    update(itemRefStore::FairyWorn, record(42, 9002));
+    update(itemRefStore::FairyEquip, record(43, 9003));
+    FairySystem::getInstance()->setFairyList({Value::record({{"id", 1}, {"wuQi", 41}, {"yiFu", 42}})});
     update(itemRefStore::NpcShop, record(51, 5102));
     ASSERT_EQ(items()->GetPetEquip().size(), 1u);
     EXPECT_EQ(items()->GetPetEquip()[0]->getId(), 21);
     EXPECT_EQ(FairySystem::getInstance()->getAllFairyEquipList().size(), 2u);
+    EXPECT_EQ(items()->ItemCount(9001), 0) << "a piece worn by a fairy is not the bag's";
+    EXPECT_EQ(items()->ItemCount(9003), 1) << "a fairy piece lying in the bag is";
     // Worn pieces and shop goods are not the bag's.
     EXPECT_EQ(items()->ItemCount(5102), 1);
     EXPECT_EQ(items()->ItemCount(5102, 104), 1);

@@ -63,6 +63,13 @@
 #include "game/ui/WindowModules.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/Wing/WingsFrame.h"
+#include "game/logic/systems/FairySystem.h"
+#include "game/logic/systems/PetSystem.h"
+#include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
+#include "game/ui/Fairy/FairyEquipOperateFrame.h"
+#include "game/ui/Fairy/FairyPropertyFrame.h"
+#include "game/ui/Fairy/FairyRemakeFrame.h"
+#include "game/ui/Fairy/FairySkillListFrame.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/ui/Legion/LegionListFrame.h"
@@ -491,6 +498,27 @@ void giveWing(bool active) {
                                                           {"intellect", 7}, {"agility", 5}, {"power", 4}}));
 }
 
+// The sample hero's fairy: level 3, skills 101 and 103, wearing the piece 941; a second piece, 943,
+// lies in the bag.
+void giveFairy() {
+    Value skills = Value::table(), base = Value::table(), grow = Value::table();
+    skills.set(1, 101), skills.set(2, 0), skills.set(3, 103);
+    for (int field = objectField::UNIT_FIELD_STRENGTH; field <= objectField::UNIT_FIELD_POWER; ++field) base.set(field, 40 + field);
+    grow.set(objectField::UNIT_FIELD_STRENGTH, 1.2), grow.set(objectField::UNIT_FIELD_INTELLECT, 0.9);
+    auto piece = [](int64_t id, int64_t entry, int64_t store) {
+        Value fixed = Value::table();
+        fixed.set(2, 48);
+        return Value::record({{"id", id}, {"entry", entry}, {"count", 1}, {"store", store}, {"enhance_level", 2},
+                              {"fairy_equip_quality", 2}, {"equip_quality", 102}, {"fixed_value", fixed}});
+    };
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyWorn, {piece(941, 9001, itemRefStore::FairyWorn)});
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyEquip, {piece(943, 9003, itemRefStore::FairyEquip)});
+    FairySystem::getInstance()->setFairyList({Value::record(
+        {{"id", 1}, {"entryId", 18101}, {"level", 3}, {"skillList", skills}, {"strength", 57}, {"intellect", 58},
+         {"agility", 59}, {"power", 60}, {"baseProperty", base}, {"propertyGrowValue", grow}, {"remakeProperty", Value::table()},
+         {"wuQi", 941}})});
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -623,6 +651,25 @@ const std::map<std::string, Sample> kSamples = {
              false, 0);
      }}},
     // The wing windows over the sample hero's wing; the hub grows out of the second menu's button.
+    {"FairyRemakeFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         as<FairyRemakeFrame>(w).setFairyId(Value(1));
+         w.showWnd();
+     }}},
+    {"FairyPropertyFrame", {[](RegistryTest&) { giveFairy(); },
+                            [](RegistryTest&, BaseWnd& w) { as<FairyPropertyFrame>(w).showFairyPropertyFrame(Value(1)); }}},
+    {"FairySkillListFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         as<FairySkillListFrame>(w).setSkillPos(2);
+         as<FairySkillListFrame>(w).setFairyId(Value(1));
+         w.showWnd();
+     }}},
+    {"FairyEquipOperateFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         as<FairyEquipOperateFrame>(w).setOperation(1);
+         w.showWnd();
+     }}},
+    {"FairyEquipIntensifyFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         Item* piece = ItemSystem::getInstance()->getItemLogicInfoByID(941, itemRefStore::FairyWorn);
+         as<FairyEquipIntensifyFrame>(w).setEquipInfoAndShow(Value(static_cast<Object*>(piece)));
+     }}},
     {"UnLockWingFrame", {[](RegistryTest&) { giveWing(false); }, {}}},
     {"WingsFrame", {[](RegistryTest&) { giveWing(true); }, [](RegistryTest&, BaseWnd& w) { as<WingsFrame>(w).SHOW_Action(); }}},
     {"WingPropertyFrame", {[](RegistryTest&) { giveWing(true); }, {}}},

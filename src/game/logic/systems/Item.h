@@ -8,8 +8,9 @@
 
 namespace rpg {
 
-// The item stores of the hero, as the server numbers them in an item's `store` property. Pet and
-// fairy equipment have stores of their own (4 and 7); the point shops' goods live in `NpcShop`.
+// The item stores of the hero, as the server numbers them in an item's `store` property. Pet
+// equipment has a store of its own (4); fairy equipment two: the pieces worn by a fairy (`FairyWorn`,
+// 7) and the pieces lying in the bag (`FairyEquip`, 11); the point shops' goods live in `NpcShop`.
 namespace itemRefStore {
 inline constexpr int DaoJu = 1;
 inline constexpr int Equip = 2;
@@ -17,15 +18,16 @@ inline constexpr int YingHun = 3;
 inline constexpr int PetEquip = 4;
 inline constexpr int Material = 5;
 inline constexpr int JinPin = 6;
-inline constexpr int FairyEquip = 7;
+inline constexpr int FairyWorn = 7;
 inline constexpr int NpcShop = 8;
 // The hero's magic stones.
 inline constexpr int Gem = 9;
 // The bag by places, as the chat inserter reads it: each item stands at the place its `pos` field
 // names (1 on).
 inline constexpr int MiniPacket = 10;
+inline constexpr int FairyEquip = 11;
 // Every store, in number order.
-inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyEquip, NpcShop, Gem, MiniPacket};
+inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyWorn, NpcShop, Gem, MiniPacket, FairyEquip};
 }  // namespace itemRefStore
 
 // The stores an item is looked up in by id.
@@ -50,6 +52,8 @@ inline constexpr int trade = 1;
 namespace opEquipBuildConfig {
 // The additional-attribute words by line position (1 to 3): each a table word -> rolled value.
 inline constexpr const char* wordTable = "wordTable";
+// The list position of a piece's base factor.
+inline constexpr int baseFactorValue = 1;
 }  // namespace opEquipBuildConfig
 
 // Groups of `EquipResonateEffectConfig`.

@@ -24,7 +24,7 @@ bool knownStore(int store) { return std::ranges::find(itemRefStore::all, store) 
 
 // The stores of the bag: worn pieces and shop goods are not the hero's to count.
 bool isBagStore(int store) {
-    return store != itemRefStore::PetEquip && store != itemRefStore::FairyEquip && store != itemRefStore::NpcShop;
+    return store != itemRefStore::PetEquip && store != itemRefStore::FairyWorn && store != itemRefStore::NpcShop;
 }
 
 // The fields the record carries apart from its lists; a list field may not name them again.
@@ -253,6 +253,14 @@ ItemSystem::QualityImage ItemSystem::GetQualityImage(const Item& item) const {
     }
     const ImageName look = getImageName(item);
     return {look.color, look.image};
+}
+
+std::string ItemSystem::getFairyEquipQualityImage(const Item& item) const {
+    const Value quality = item.getRefProperty("quality");
+    const std::string image = GetDataRow("FairyQualityImage", quality).get("image").text();
+    if (!image.empty()) return image;
+    const std::string plain = EquipQualityImage(static_cast<int>(quality.toInteger()));
+    return plain.empty() ? "kuang_1" : plain;
 }
 
 ItemSystem::EntryImage ItemSystem::getImageNameWithEntry(const Value& entry) const {

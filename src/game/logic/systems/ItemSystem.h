@@ -88,6 +88,9 @@ public:
         std::string image;
     };
     QualityImage GetQualityImage(const Item& item) const;
+    // The quality frame of a fairy piece: the `FairyQualityImage` of its template quality, else that
+    // quality's `EquipQualityImage`, else "kuang_1".
+    std::string getFairyEquipQualityImage(const Item& item) const;
     // By entry alone: the frame image, the name, the colour and the icon image; an empty icon means
     // goods shown by name (currencies and the like). An unknown entry gives "kuang_1", "", white, "".
     struct EntryImage {

@@ -8,6 +8,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ItemMessages.h"
+#include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Item/ItemHintFrame/ItemHintData.h"
@@ -229,8 +230,13 @@ TEST_F(ItemHintDataTest, FairySetRowsCountPiecesOverAllFairies) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyEquip, {});
-        for (int entry : c.worn) owned(entry, {.store = itemRefStore::FairyEquip});
+        ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyWorn, {});
+        std::vector<Value> fairies;
+        for (int entry : c.worn) {
+            const Item* piece = owned(entry, {.store = itemRefStore::FairyWorn});
+            fairies.push_back(Value::record({{"id", static_cast<int64_t>(fairies.size() + 1)}, {"wuQi", piece->getId()}}));
+        }
+        FairySystem::getInstance()->setFairyList(fairies);
         EXPECT_EQ(data(9001, {.store = itemRefStore::DaoJu})["fairyEquipSuitEffect"]["content"].text(), c.content);
     }
     // An entry in two groups takes the last; an entry in none has no field.

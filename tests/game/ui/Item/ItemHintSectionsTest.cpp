@@ -62,7 +62,7 @@ TEST_F(ItemHintSectionsTest, MarksRowTradingPostBoundAndWorn) {
     ui::Control* bound = labelTitled(Localize_cns("ITEM_STATE_BIND"));
     ASSERT_TRUE(mark && bound);
     EXPECT_GT(bound->x(), mark->x()) << "the bound text comes after the trading-post mark";
-    for (int store : {itemRefStore::PetEquip, itemRefStore::FairyEquip}) {
+    for (int store : {itemRefStore::PetEquip, itemRefStore::FairyWorn}) {
         open(owned(10 + store, 5001, {.store = store}));
         EXPECT_TRUE(hasLabel(Localize_cns("ZHUANGBEIING"))) << store;
     }

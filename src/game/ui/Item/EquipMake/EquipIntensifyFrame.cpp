@@ -221,21 +221,10 @@ void EquipIntensifyFrame::updateNeedGold(const Value&) {
 void EquipIntensifyFrame::onClickIntensify(const Value&) {
     const Item* piece = equipInfo.get();
     if (!piece) return;
-    const int64_t level = equip_upgrade::enhanceLevel(*piece);
-    MsgSystem* tips = MsgSystem::getInstance();
-    if (level >= opPetEquipConfig::MaxEnhanceLevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    if (gold && needGold && *gold < *needGold) {
-        equip_upgrade::openGuide(Value::list({"item", equip_items::Coins}), kIntensifyName);
-        return tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
-    }
-    if (needItemInfo && ItemSystem::getInstance()->ItemCount(needItemInfo->first) < needItemInfo->second)
-        return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    if (GetHeroProperty("level").toInteger() <= level) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    if (maxLlevel && level >= *maxLlevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS23"));
-    auto* request = GetMessageAs<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN);
-    if (!request) return;
-    request->itemUID = piece->getId();
-    SendGameMessage(request);
+    if (!equip_upgrade::checkOneLevel({equip_upgrade::enhanceLevel(*piece), gold, needGold, needItemInfo, maxLlevel},
+                                      kIntensifyName))
+        return;
+    equip_upgrade::sendEnhance(piece->getId(), false);
 }
 
 // Walks the levels from the piece's own while coins, material, the hero's level and the wearer's
@@ -243,43 +232,15 @@ void EquipIntensifyFrame::onClickIntensify(const Value&) {
 void EquipIntensifyFrame::onClickAutoIntensify(const Value&) {
     const Item* piece = equipInfo.get();
     if (!piece) return;
-    MsgSystem* tips = MsgSystem::getInstance();
-    const int64_t from = equip_upgrade::enhanceLevel(*piece);
-    if (from >= opPetEquipConfig::MaxEnhanceLevel) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    const int64_t heroLevel = GetHeroProperty("level").toInteger();
-    const int64_t cash = GetHeroProperty("store_cash").toInteger();
     const Value grade = LegendEquipRow(piece->getEntryId()).get("equipStar");
-    int64_t coinsUsed = 0, materialsUsed = 0, target = from, held = 0;
-    for (int64_t i = from; i <= EquipIntensifyMaxLevel; ++i) {
-        if (heroLevel <= i || (maxLlevel && *maxLlevel <= i)) break;
-        const Value row = EquipEnhanceRow(grade, i);
-        if (!row.isTable()) break;
-        const int64_t funds = row.get("needFunds").toInteger();
-        if (coinsUsed + funds > cash) break;
-        const Value pair = row.get("materialList").get(1);
-        const int64_t count = pair.isTable() ? pair.get(2).toInteger() : 0;
-        if (pair.isTable()) {
-            held = ItemSystem::getInstance()->ItemCount(pair.get(1));
-            if (held < count || held < materialsUsed + count) break;
-        }
-        coinsUsed += funds;
-        materialsUsed += count;
-        target = i + 1;
-    }
-    if (held < materialsUsed) return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    if (heroLevel <= from) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS21"));
-    if (maxLlevel && *maxLlevel <= from) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS23"));
-    if (target == from) return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    tips->ConfirmDialog(format(Localize_cns("AUTO_INTENSIFY_EQUIP_TIPS"), coinsUsed, materialsUsed, target), this);
+    const auto text = equip_upgrade::autoEnhanceText(equip_upgrade::enhanceLevel(*piece), EquipIntensifyMaxLevel, maxLlevel,
+                                                     [&](int64_t level) { return EquipEnhanceRow(grade, level); });
+    if (text) MsgSystem::getInstance()->ConfirmDialog(*text, this);
 }
 
 void EquipIntensifyFrame::DialogCallBack(bool result, const Value&) {
     const Item* piece = equipInfo.get();
-    if (!result || !piece) return;
-    auto* request = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE);
-    if (!request) return;
-    request->itemUID = piece->getId();
-    SendGameMessage(request);
+    if (result && piece) equip_upgrade::sendEnhance(piece->getId(), true);
 }
 
 void EquipIntensifyFrame::onClickItem(const Value&) {

@@ -14,10 +14,13 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/EquipMessages.h"
 #include "game/logic/messages/ItemMessages.h"
 #include "game/logic/systems/EquipUpgrade.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
 
@@ -156,6 +159,72 @@ void writeRich(ui::Control* control, const std::string& text, const std::string&
     if (!box) return;
     box->clear();
     box->addText(XmlConverter::parseText(text, {.default_color = color, .defalut_font = font, .no_change_font = fixedFont}));
+}
+
+bool checkOneLevel(const EnhanceStep& step, const std::string& self) {
+    MsgSystem* tips = MsgSystem::getInstance();
+    auto refuse = [&](const char* key) {
+        tips->AddTagTips(Localize_cns(key));
+        return false;
+    };
+    if (step.level >= opPetEquipConfig::MaxEnhanceLevel) return refuse("EQUIP_INTENSIFY_TIPS21");
+    if (step.gold && step.needGold && *step.gold < *step.needGold) {
+        openGuide(Value::list({"item", equip_items::Coins}), self);
+        return refuse("DO_NOT_HAVE_ENOUGH_MONEY");
+    }
+    if (step.needItem && ItemSystem::getInstance()->ItemCount(step.needItem->first) < step.needItem->second)
+        return refuse("SKILL_HINT_NOT_ENOUGH_CAILIAO");
+    if (GetHeroProperty("level").toInteger() <= step.level) return refuse("EQUIP_INTENSIFY_TIPS21");
+    if (step.cap && step.level >= *step.cap) return refuse("EQUIP_INTENSIFY_TIPS23");
+    return true;
+}
+
+std::optional<std::string> autoEnhanceText(int64_t from, int64_t last, std::optional<int64_t> cap,
+                                           const std::function<Value(int64_t)>& rowOf) {
+    MsgSystem* tips = MsgSystem::getInstance();
+    auto refuse = [&](const char* key) {
+        tips->AddTagTips(Localize_cns(key));
+        return std::optional<std::string>();
+    };
+    if (from >= opPetEquipConfig::MaxEnhanceLevel) return refuse("EQUIP_INTENSIFY_TIPS21");
+    const int64_t heroLevel = GetHeroProperty("level").toInteger();
+    const int64_t cash = GetHeroProperty("store_cash").toInteger();
+    int64_t coinsUsed = 0, materialsUsed = 0, target = from, held = 0;
+    for (int64_t i = from; i <= last; ++i) {
+        if (heroLevel <= i || (cap && *cap <= i)) break;
+        const Value row = rowOf(i);
+        if (!row.isTable()) break;
+        const int64_t funds = row.get("needFunds").toInteger();
+        if (coinsUsed + funds > cash) break;
+        const Value pair = row.get("materialList").get(1);
+        const int64_t count = pair.isTable() ? pair.get(2).toInteger() : 0;
+        if (pair.isTable()) {
+            held = ItemSystem::getInstance()->ItemCount(pair.get(1));
+            if (held < count || held < materialsUsed + count) break;
+        }
+        coinsUsed += funds;
+        materialsUsed += count;
+        target = i + 1;
+    }
+    if (held < materialsUsed) return refuse("SKILL_HINT_NOT_ENOUGH_CAILIAO");
+    if (heroLevel <= from) return refuse("EQUIP_INTENSIFY_TIPS21");
+    if (cap && *cap <= from) return refuse("EQUIP_INTENSIFY_TIPS23");
+    if (target == from) return refuse("SKILL_HINT_NOT_ENOUGH_CAILIAO");
+    return format(Localize_cns("AUTO_INTENSIFY_EQUIP_TIPS"), coinsUsed, materialsUsed, target);
+}
+
+void sendEnhance(int64_t itemId, bool all) {
+    if (all) {
+        if (auto* request = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE)) {
+            request->itemUID = itemId;
+            SendGameMessage(request);
+        }
+        return;
+    }
+    if (auto* request = GetMessageAs<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN)) {
+        request->itemUID = itemId;
+        SendGameMessage(request);
+    }
 }
 
 }  // namespace rpg::equip_upgrade

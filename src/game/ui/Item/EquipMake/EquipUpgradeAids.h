@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Value.h"
@@ -77,6 +80,28 @@ void addPieceCard(std::vector<ElemInfo>& controls, const std::string& card, cons
 // with the level, and the attribute line.
 void drawPieceCard(const ElemList& controls, const std::string& card, const Item& piece, int64_t level,
                    const std::string& attributes);
+
+// What an enhance window knows of the next level: the piece's level, the coins held and needed, the
+// material needed (entry, count) and the wearer's level that caps the piece.
+struct EnhanceStep {
+    int64_t level = 1;
+    std::optional<int64_t> gold;
+    std::optional<int64_t> needGold;
+    std::optional<std::pair<int64_t, int64_t>> needItem;
+    std::optional<int64_t> cap;
+};
+// The checks of a one-level enhance, in order: the highest level, the coins (the coin guide for the
+// window `self`), the material, the hero's level, the wearer's level. A failing check shows its tip
+// and answers false.
+bool checkOneLevel(const EnhanceStep& step, const std::string& self);
+// The automatic enhance from `from`: walks the levels up to `last` while coins, material, the hero's
+// level and the wearer's level `cap` allow (`rowOf` gives a level's row with `needFunds` and
+// `materialList`; a level without a row ends the walk), and gives the confirm text with the coins,
+// the material pieces and the level reached; or shows the refusing tip and gives nothing.
+std::optional<std::string> autoEnhanceText(int64_t from, int64_t last, std::optional<int64_t> cap,
+                                           const std::function<Value(int64_t)>& rowOf);
+// Sends C2G_ITEM_EQUIP_STRENGTHEN (one level) or C2G_EQUIP_ALL_ENHANCE for the piece of that id.
+void sendEnhance(int64_t itemId, bool all);
 
 // A rich-text control's text replaced (default colour and font given); nothing for a control that is
 // no rich text.

@@ -280,7 +280,7 @@ void ItemHintFrame::setEquipInfo() {
     Cursor c;
     auto take = [&](Style s) { return line(c, std::move(s)); };
     const int64_t store = it->getProperty("store").toInteger();
-    marksRow(take, store == itemRefStore::PetEquip || store == itemRefStore::FairyEquip, "tips_zhuangBei",
+    marksRow(take, store == itemRefStore::PetEquip || store == itemRefStore::FairyWorn, "tips_zhuangBei",
              "ZHUANGBEIING", !itemData.get("statue").isNil());
     const float offset_y = kStripY;
     take(Style{.x = kStripX, .y = offset_y, .w = kStripW, .h = kStripH, .image = "tips_tiaoDai"});
