@@ -18,6 +18,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addCharacterWindows,
         &addInServiceWindows,
         &addSkyTowerWindows,
+        &addFinalBossWindows,
     };
     return fragments;
 }
