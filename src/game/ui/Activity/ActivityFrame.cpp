@@ -38,6 +38,7 @@ void ActivityFrame::onLoad() {
     if (ui::Control* caption = mElemList["title"]) caption->setTitle(Localize_cns("RICHANG_RICANGHUODONG"));
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &ActivityFrame::onClickReturn, this);
+    if (ui::Control* backTitle = mElemList["return_title"]) backTitle->setTitle(Localize_cns("RETURN_TITLE"));
     createControls();
     frameAction = ZoomAction::New(mRootFrame, kZoomMs, Value::record({{"scale", 1}, {"anchor", true}}));
 

@@ -83,6 +83,7 @@ void OrdinaryActivityFrame::onLoad() {
     if (ui::Control* caption = mElemList["title"]) caption->setTitle(Localize_cns("ACTIVITY"));
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &OrdinaryActivityFrame::onClickReturn, this);
+    if (ui::Control* backTitle = mElemList["return_title"]) backTitle->setTitle(Localize_cns("RETURN_TITLE"));
     createControls();
     if (auto* tab = elem<ui::Tab>("tab")) {
         tab->addItem(elem<ui::CheckBox>(S::kDailyTab));
@@ -235,10 +236,12 @@ void OrdinaryActivityFrame::buildRow(ui::Control* row) {
     ui_util::SetFrameSize(row, kRowW, kRowH, row->x(), row->y(), "rchd_huoDongTuHeibg3");
     ui_util::CreateElem(
         {
+            {.index_type = T::Label, .name = n("highlight"), .x = 0, .y = 0, .w = kRowW, .h = kRowH,
+             .scale_image = "hdxt_bg14", .touchPassThrough = true},
             {.index_type = T::Label, .name = n("bgpic"), .x = 10, .y = 10, .w = 180, .h = 150},
             {.index_type = T::Label, .name = n("title"), .x = 200, .y = 8, .w = 230, .h = 36, .title = "",
              .font = "ht_26_lc_stroke_ublack", .color = "gold"},
-            {.index_type = T::RichDisplayer, .name = n("content"), .x = 200, .y = 48, .w = 390, .h = 60},
+            {.index_type = T::RichDisplayer, .name = n("content"), .x = 200, .y = 48, .w = 235, .h = 60},
             {.index_type = T::RichDisplayer, .name = n("introduction"), .x = 440, .y = 10, .w = 150, .h = 36},
             {.index_type = T::Button, .name = n("btn"), .x = 440, .y = 8, .w = 150, .h = 56, .image = "anNiu13",
              .event_name = ui::UiEvent::MouseUp, .fun_index = &OrdinaryActivityFrame::onClickPage},
@@ -249,8 +252,6 @@ void OrdinaryActivityFrame::buildRow(ui::Control* row) {
              .titleKey = "TASK_PANEL_QIANWANG", .font = "ht_22_cc_stroke_ublack", .color = "white",
              .touchPassThrough = true},
             {.index_type = T::RichDisplayer, .name = n("time"), .x = 200, .y = 112, .w = 390, .h = 50},
-            {.index_type = T::Label, .name = n("highlight"), .x = 0, .y = 0, .w = kRowW, .h = kRowH,
-             .image = "hdxt_bg14", .touchPassThrough = true},
             {.index_type = T::Label, .name = n("badge"), .x = 0, .y = 0, .w = 110, .h = 40, .title = "",
              .font = "ht_20_cc_stroke_ublack", .color = "white", .touchPassThrough = true},
         },
