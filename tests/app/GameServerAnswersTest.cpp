@@ -765,7 +765,9 @@ TEST_F(GameServerAnswersTest, TheActivityListTheQuizAndTheBossBoardFollowTheServ
     double shares = 0;
     for (size_t i = 0; i < board.ranks.size(); ++i) {
         shares += board.ranks[i].percent;
-        if (i > 0) EXPECT_GE(board.ranks[i - 1].damage, board.ranks[i].damage) << "best first";
+        if (i > 0) {
+            EXPECT_GE(board.ranks[i - 1].damage, board.ranks[i].damage) << "best first";
+        }
     }
     EXPECT_NEAR(shares, 100, 1e-6);
 }
