@@ -16,7 +16,8 @@
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
-    X("legion", legionAnswers)
+    X("legion", legionAnswers)         \
+    X("activity-hub", activityHubAnswers)
 
 namespace rpg::tools {
 

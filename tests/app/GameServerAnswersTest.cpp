@@ -32,6 +32,7 @@
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/ScopedTimeZone.h"
 
 namespace rpg::tools {
 namespace {
@@ -801,6 +802,40 @@ TEST_F(GameServerAnswersTest, DataThatDoesNotReadStopsTheStartNamingTheFile) {
 }
 
 // A save record of hero.csv travels as numbers or, for a text or a table, in the saved-table form.
+TEST_F(GameServerAnswersTest, TheActivityListTheQuizAndTheBossBoardFollowTheServersClock) {
+    test::ScopedTimeZone zone("CST-8");
+    constexpr uint32_t kTuesday2140 = 1798387200 + 86400 + 21 * 3600 + 40 * 60;  // local, UTC+8
+    Player p = enter("Ana");
+    server->setServerTime(kTuesday2140);
+    ActivityTimeInfoBody ask;
+    ask.actIndexList = {OrdinaryActivityIndex::ZHONGJIMOLONG, OrdinaryActivityIndex::DATI,
+                        OrdinaryActivityIndex::SHENDIAN, OrdinaryActivityIndex::DEADFIELD};
+    ASSERT_TRUE(p.send(opCodes::C2G_ACTIVITY_TIME_INFO, ask));
+    const Value open = p.event("ACTIVITY_STATE_LIST")["stateList"];
+    EXPECT_TRUE(open.get(int64_t{OrdinaryActivityIndex::SHENDIAN}).truthy());
+    EXPECT_TRUE(open.get(int64_t{OrdinaryActivityIndex::DATI}).isNil()) << "the quiz closed at 21:00";
+    EXPECT_TRUE(open.get(int64_t{OrdinaryActivityIndex::ZHONGJIMOLONG}).isNil());
+
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_QUERY, EmptyBody{}));
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_STATE")["state"].toInteger(), 1);
+    server->setServerTime(kTuesday2140 - 60 * 60);  // 20:40
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_QUERY, EmptyBody{}));
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_STATE")["state"].toInteger(), 2);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDBOSS_DAMAGE_RANK, EmptyBody{}));
+    const WorldBossRankBody board = p.expect<WorldBossRankBody>(opCodes::G2C_WORLDBOSS_DAMAGE_RANK);
+    ASSERT_EQ(board.ranks.size(), 5u);
+    EXPECT_EQ(board.lastKillName, "Bran");
+    double shares = 0;
+    for (size_t i = 0; i < board.ranks.size(); ++i) {
+        shares += board.ranks[i].percent;
+        if (i > 0) {
+            EXPECT_GE(board.ranks[i - 1].damage, board.ranks[i].damage) << "best first";
+        }
+    }
+    EXPECT_NEAR(shares, 100, 1e-6);
+}
+
 TEST(GameServerHeroFile, SavedRecordsKeepTheirTextForm) {
     const std::string path = test::makeTempDir("game-hero") + "hero.csv";
     test::writeFile(path, "kind,name,value\nrecord,101,1003 1004\nsaved,7002,'att'\nsaved,60,{[60001]=1;[60003]=0}\n");

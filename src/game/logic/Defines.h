@@ -79,6 +79,27 @@ namespace opActiitiesIndex {
 inline constexpr int Sacrifice = 1;
 }  // namespace opActiitiesIndex
 
+// The activity ids of the daily and weekly activity list, by the list's keys: what the server is
+// asked about (C2G_ACTIVITY_TIME_INFO) and what its state list is keyed by (ACTIVITY_STATE_LIST).
+namespace OrdinaryActivityIndex {
+inline constexpr int BAOXIANG = 1;
+inline constexpr int QIANGDA = 2;
+inline constexpr int LINGTILI = 3;
+inline constexpr int ZHONGJIMOLONG = 4;
+inline constexpr int DAOZEI = 5;
+inline constexpr int DATI = 6;
+inline constexpr int SHENDIAN = 7;
+inline constexpr int HDSHUANGBEI = 9;
+inline constexpr int DOUJI = 10;
+inline constexpr int MODAOJILV = 13;
+inline constexpr int FAZHENJILV = 14;
+inline constexpr int ZHENYING = 15;
+inline constexpr int JUNCHUANZHAN = 16;
+inline constexpr int MOWUGONGCHENG = 17;
+inline constexpr int PUZZLEPALACE = 18;
+inline constexpr int DEADFIELD = 19;
+}  // namespace OrdinaryActivityIndex
+
 // Command codes of the item dialogs.
 namespace DIALOG_CMD {
 inline constexpr int REMOVE = 1;

@@ -9,6 +9,7 @@ namespace rpg {
 // line each, in sorted place (a test keeps the list sorted and free of doubles).
 #define RPG_EVENT_DEFINE_LIST(X)                 \
     X(ACTIVATED_PET_UPDATE, 10)                  \
+    X(ACTIVITY_QUESTION_STATE, 26)               \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
     X(BLACK_INFO_LIST, 19)                       \
@@ -52,6 +53,7 @@ namespace rpg {
     X(FACTION_UNION_ENTER, 22)               \
     X(FACTION_UNION_LEVEL, 22)               \
     X(FAIRY_UPDATE, 16)                          \
+    X(FINAL_BOSS_KILLCOUNT_UPDATE, 31)           \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \

@@ -123,6 +123,10 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_RECHARGE_REWARD_INFO, 24, 75)      \
     X(C2G_RECHARGE_REWARD_AWARD, 24, 76)     \
     X(C2G_ROLE_GET_POWER, 28, 10)           \
+    X(C2G_ACTIVITY_TIME_INFO, 26, 0)         \
+    X(C2G_WORLDQUESTION_QUERY, 26, 1)        \
+    X(C2G_WORLDBOSS_DAMAGE_RANK, 31, 0)      \
+    X(G2C_WORLDBOSS_DAMAGE_RANK, 31, 1)      \
     X(C2G_FIGHT_FAST_END, 6, 20)             \
     X(C2G_FIGHT_SPIRIT_SKILL, 6, 21)         \
     X(G2C_FIGHT_FUNNAL_POINT, 6, 22)         \

@@ -19,6 +19,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addInServiceWindows,
         &addSkyTowerWindows,
         &addFairyWindows,
+        &addFinalBossWindows,
     };
     return fragments;
 }

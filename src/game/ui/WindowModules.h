@@ -44,6 +44,7 @@ void addBrokenHistoryWindows(WindowFragment& f);
 void addSkyTowerWindows(WindowFragment& f);
 void addCharacterWindows(WindowFragment& f);
 void addInServiceWindows(WindowFragment& f);
+void addFinalBossWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

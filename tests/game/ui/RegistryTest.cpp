@@ -74,6 +74,7 @@
 #include "game/logic/systems/ClubSystem.h"
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Legion/LegionTipsFrame.h"
+#include "game/ui/Activity/ActivityFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
@@ -686,6 +687,10 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     {"LegionTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<LegionTipsFrame>(w).showLegionTips(Value("junTuanTB_02"), Value("Iron Wolves"), Value(5), Value(120000));
+     }}},
+    // The activity host, as the list opens it: the world boss page under its banner.
+    {"ActivityFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ActivityFrame>(w).showFrameWithTitle("FinalBossWindow", Localize_cns("FINAL_DRAGON"));
      }}},
 };
 

@@ -10,6 +10,25 @@ class G2C_ACTIVITY_LIST : public Message<G2C_ACTIVITY_LIST>, public ActivityList
     RPG_CLASS(G2C_ACTIVITY_LIST)
 };
 
+// The activity list's question: which of its activities are open now.
+class C2G_ACTIVITY_TIME_INFO : public Message<C2G_ACTIVITY_TIME_INFO>, public ActivityTimeInfoBody {
+    RPG_CLASS(C2G_ACTIVITY_TIME_INFO)
+};
+
+// The quiz's state; the answer is the generic event ACTIVITY_QUESTION_STATE {state}.
+class C2G_WORLDQUESTION_QUERY : public Message<C2G_WORLDQUESTION_QUERY>, public EmptyBody {
+    RPG_CLASS(C2G_WORLDQUESTION_QUERY)
+};
+
+// The world boss's damage board, and its answer, which the world boss object keeps
+// (FinalBossActivity::GetKillRank) before FINAL_BOSS_KILLCOUNT_UPDATE.
+class C2G_WORLDBOSS_DAMAGE_RANK : public Message<C2G_WORLDBOSS_DAMAGE_RANK>, public EmptyBody {
+    RPG_CLASS(C2G_WORLDBOSS_DAMAGE_RANK)
+};
+class G2C_WORLDBOSS_DAMAGE_RANK : public Message<G2C_WORLDBOSS_DAMAGE_RANK>, public WorldBossRankBody {
+    RPG_CLASS(G2C_WORLDBOSS_DAMAGE_RANK)
+};
+
 void registerActivityMessages();
 
 }  // namespace rpg

@@ -98,6 +98,46 @@ struct ActivityListBody {
     std::vector<ActivityAnnounceField> activities;
 };
 
+// Which of these activity ids (OrdinaryActivityIndex) are open now (C2G_ACTIVITY_TIME_INFO); the
+// server answers with the generic event ACTIVITY_STATE_LIST {stateList = {[id] = true, ...}}.
+struct ActivityTimeInfoBody {
+    template <class V>
+    void fields(V& v) {
+        v("actIndexList", actIndexList);
+    }
+    std::vector<int32_t> actIndexList;
+};
+
+// One line of the world boss's damage board: the player, the look of the pet that fought (a pet
+// entry), the damage dealt and its share of all damage in per cent.
+struct WorldBossRankField {
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("body", body);
+        v("damage", damage);
+        v("percent", percent);
+    }
+    std::string name;
+    int32_t body = 0;
+    double damage = 0;
+    double percent = 0;
+};
+
+// The world boss's damage board (G2C_WORLDBOSS_DAMAGE_RANK): the last hit (body 0: none yet) and
+// the lines, best first.
+struct WorldBossRankBody {
+    template <class V>
+    void fields(V& v) {
+        v("lastKillName", lastKillName);
+        v("lastKillBody", lastKillBody);
+        v("ranks", ranks);
+    }
+    std::string lastKillName;
+    int32_t lastKillBody = 0;
+    std::vector<WorldBossRankField> ranks;
+};
+
 // A request without fields (a circle turn, the circle's entry, a goal handed in).
 struct EmptyBody {
     template <class V>

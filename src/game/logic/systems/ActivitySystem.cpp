@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ActivityMessages.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -73,6 +75,7 @@ void ActivitySystem::destory() { clearState(); }
 
 void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ACTIVITY_LIST, &ActivitySystem::onActivityList, this);
+    onGameAnswer(opCodes::G2C_WORLDBOSS_DAMAGE_RANK, &ActivitySystem::onWorldBossRank, this);
 }
 
 void ActivitySystem::clearState() {
@@ -178,6 +181,34 @@ void ActivitySystem::onActivityList(NetDispatcher*, MessageBase* message) {
     }
     announced_ = std::move(list);
     if (inGameState_) applyAnnouncement();
+}
+
+void ActivitySystem::onWorldBossRank(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_WORLDBOSS_DAMAGE_RANK>(message);
+    if (!m) return;
+    if (m->lastKillBody < 0) {
+        Log::Error("G2C_WORLDBOSS_DAMAGE_RANK lastKillBody %d is below 0, board dropped", m->lastKillBody);
+        return;
+    }
+    Value list = Value::table();
+    for (size_t i = 0; i < m->ranks.size(); ++i) {
+        const WorldBossRankField& r = m->ranks[i];
+        const int at = static_cast<int>(i + 1);
+        if (r.body < 0 || !(r.damage >= 0) || !(r.percent >= 0 && r.percent <= 100)) {
+            Log::Error("G2C_WORLDBOSS_DAMAGE_RANK ranks[%d] of %s has a body below 0, a damage below 0 or a share "
+                       "outside 0 to 100, board dropped",
+                       at, r.name);
+            return;
+        }
+        list.push(Value::record({{"name", r.name}, {"body", r.body}, {"damage", r.damage}, {"percent", r.percent}}));
+    }
+    auto* boss = dynamic_cast<FinalBossActivity*>(getActivity(ActivityDefine::FinalBoss));
+    if (!boss) {
+        Log::Error("G2C_WORLDBOSS_DAMAGE_RANK came with no world boss object, board dropped");
+        return;
+    }
+    boss->setKillRank(Value::record({{"body", m->lastKillBody}, {"name", m->lastKillName}}), list);
+    FireEvent(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE);
 }
 
 ActivityBase* GetActivity(const std::string& id) { return ActivitySystem::getInstance()->getActivity(id); }

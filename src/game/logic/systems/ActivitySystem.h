@@ -83,6 +83,9 @@ public:
     // or an info text that is no table drops it with an error line), then kept and, inside the game
     // state, applied at once.
     void onActivityList(NetDispatcher* dispatch, MessageBase* message);
+    // The world boss's damage board: checked whole (a body or damage below 0, a share outside 0 to
+    // 100 drops it with an error line), kept on the world boss object, then FINAL_BOSS_KILLCOUNT_UPDATE.
+    void onWorldBossRank(NetDispatcher* dispatch, MessageBase* message);
 
     // The top-up activities running now (a list; empty when none).
     Value getAllRechergeActivity() const { return rechargeActivities_; }

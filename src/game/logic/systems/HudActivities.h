@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/Value.h"
 #include "game/logic/systems/MapActivities.h"
@@ -27,6 +29,19 @@ class LegionWarfareActivity : public PkMapActivity {
 public:
     bool getIsEnterMap() const { return inside_; }
     void onClickPkPlayer(const Value& id) { note("onClickPkPlayer " + id.toString()); }
+    // The war's page shows (onStart) and hides (onStop); the player's choices on it.
+    void onStart() { note("onStart"); }
+    void onStop() { note("onStop"); }
+    void sendMsgToApplyWar() { note("sendMsgToApplyWar"); }
+    void enterChampionModel() { note("enterChampionModel"); }
+    void enterOutModel() { note("enterOutModel"); }
+    // The war's status code and the server time of its next change (0: none), as last told.
+    std::pair<int, int64_t> getCurLegionWarStatus() const { return {status_, nextChange_}; }
+    void setCurLegionWarStatus(int status, int64_t nextChange) { status_ = status, nextChange_ = nextChange; }
+
+private:
+    int status_ = 0;
+    int64_t nextChange_ = 0;
 };
 
 // The maze palace (`ActivityDefine::PuzzlePalace`): inside while fighting is allowed.
@@ -38,6 +53,10 @@ public:
     // Whether the maze palace runs now (the server tells; tests set it), inside or not.
     bool isStart() const { return started_; }
     void setStart(bool started) { started_ = started; }
+    // Entering from the page (requestStart at each show, sendMsgToStart on its button) and leaving.
+    void requestStart() { note("requestStart"); }
+    void sendMsgToStart() { note("sendMsgToStart"); }
+    void requestStop() { note("requestStop"); }
 
 private:
     bool started_ = false;
@@ -68,6 +87,9 @@ class LightTempleActivity : public PkMapActivity {
 public:
     bool isStart() const { return inside_; }
     void sendMsgPKPlayer(const Value& player) { note("sendMsgPKPlayer " + player.get("id").toString()); }
+    // Asks to enter the temple (its page's Enter) and to leave it (its map screen).
+    void requestStart() { note("requestStart"); }
+    void requestStop() { note("requestStop"); }
     // The statue pieces a player holds, {big, small}, or nil when the server told of none.
     Value getBuffInfoByID(const Value& roleId) const { return buffs_.get(roleId.toString()); }
     void setBuffInfo(const Value& roleId, const Value& pieces) { buffs_.set(roleId.toString(), pieces); }
@@ -81,6 +103,15 @@ class CampWarActivity : public PkMapActivity {
     RPG_CLASS(CampWarActivity)
 public:
     bool isStart() const { return inside_; }
+    // The note its page leaves that the server reported the war open.
+    void setServerOpen(bool open) {
+        note(open ? "setServerOpen true" : "setServerOpen false");
+        serverOpen_ = open;
+    }
+    bool isServerOpen() const { return serverOpen_; }
+
+private:
+    bool serverOpen_ = false;
 };
 
 // The world boss (`ActivityDefine::FinalBoss`): inside while the hero is on its map.
@@ -88,6 +119,16 @@ class FinalBossActivity : public PkMapActivity {
     RPG_CLASS(FinalBossActivity)
 public:
     bool isEnterFinalBoss() const { return inside_; }
+    // Asks to enter the boss fight (its page's Enter).
+    void _onStart() { note("_onStart"); }
+    // The last damage board: the last hit {body, name} (body 0: none yet) and the lines, best first,
+    // each {name, body, damage, percent}. Empty until the first board arrives.
+    std::pair<Value, Value> GetKillRank() const { return {lastKill_, rankList_}; }
+    void setKillRank(const Value& lastKill, const Value& rankList) { lastKill_ = lastKill, rankList_ = rankList; }
+
+private:
+    Value lastKill_ = Value::record({{"body", 0}, {"name", ""}});
+    Value rankList_ = Value::table();
 };
 
 // The welfare logic (`ActivityDefine::Welfare`): whether the free stamina of the moment may be claimed.

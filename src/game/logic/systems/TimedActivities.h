@@ -3,18 +3,40 @@
 
 namespace rpg {
 
-// The activity objects that no landed window calls yet. Each is made from the server's
-// announcement like the others (ActivitySystem) and holds its times and `info`; the issue that
-// builds an activity's screens adds the operations they call.
+// The activity objects of the timed events. Each is made from the server's announcement like the
+// others (ActivitySystem) and holds its times and `info`; each keeps the calls its pages make
+// ("setTips false", "beginStart"), and the issue that builds an event's screens adds what else they
+// call.
 
 // The world quiz (`ActivityDefine::AnswerQuestion`).
 class AnswerQuestionActivity : public RecordingActivity {
     RPG_CLASS(AnswerQuestionActivity)
+public:
+    // The flag its page hands over before a state query (false) and before the player's entry
+    // (true); what it means is the quiz's own.
+    void setTips(bool flag) {
+        note(flag ? "setTips true" : "setTips false");
+        tips_ = flag;
+    }
+    bool getTips() const { return tips_; }
+    // Joins the quiz (its page's Enter), and leaves it (its map screen).
+    void beginStart() { note("beginStart"); }
+    void beginStop() { note("beginStop"); }
+
+private:
+    bool tips_ = false;
 };
 
 // The solo tournament (`ActivityDefine::Warfare`).
 class WarfareActivity : public RecordingActivity {
     RPG_CLASS(WarfareActivity)
+public:
+    // The tournament's stage as last told (0 before any).
+    int getStage() const { return stage_; }
+    void setStage(int stage) { stage_ = stage; }
+
+private:
+    int stage_ = 0;
 };
 
 // The tournament of teams of three (`ActivityDefine::TeamWarfare`).

@@ -401,6 +401,7 @@ TEST_F(ChatRowsTest, BroadcastLinksJumpByWindowIndexUnlessLockedOrInBattle) {
     jump(wndToJump::FINAL_DRAGON);
     EXPECT_FALSE(chat()->isVisible());
     EXPECT_EQ(window<ActivityFrame>("ActivityFrame")->wndIndex, "FinalBossWindow");
+    EXPECT_TRUE(control("ActivityFrame/finalBossPanel")->isShown()) << "the host shows the boss page";
     jump(wndToJump::PET_RECRUIT);
     EXPECT_TRUE(chat()->isVisible()) << "the recruit jump waits for the server";
     EXPECT_EQ(sentCount(opCodes::C2G_ENTER_PET_RECRUIT_HOOP), 1);

@@ -204,10 +204,13 @@ TEST_F(PublicNoticeFrameTest, LinkTapsActByWindowIndexWhenTheStateAndTheGateAllo
     auto link = [](int index) { return "1;" + std::to_string(index) + ";go-there"; };
 
     clickLink(link(wndToJump::FINAL_DRAGON));
-    EXPECT_EQ(activity->callCount("showFrameWithTitle"), 0) << "the activity function is closed";
+    EXPECT_TRUE(activity->wndIndex.empty()) << "the activity function is closed";
+    EXPECT_FALSE(activity->isVisible());
     GuideSystem::getInstance()->setFuncOpen(GuideFuncDefine::FIELD_FUNC_HUODONG, true);
     clickLink(link(wndToJump::FINAL_DRAGON));
     EXPECT_EQ(activity->wndIndex, "FinalBossWindow");
+    ASSERT_TRUE(activity->isVisible());
+    EXPECT_TRUE(activity->page("FinalBossWindow")->load) << "the host shows the boss page";
     clickLink(link(wndToJump::MONAGGRESS));
     EXPECT_EQ(activity->wndIndex, "MonAggressWindow");
 

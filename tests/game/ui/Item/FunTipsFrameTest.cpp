@@ -199,7 +199,9 @@ TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo
     press(light);
     EXPECT_TRUE(visible("ActivityFrame"));
     EXPECT_EQ(window<ActivityFrame>("ActivityFrame")->wndIndex, "LightTempleWindow");
-    tap("ActivityFrame/close_btn");
+    EXPECT_TRUE(control("ActivityFrame/lightTemplePanel")->isShown()) << "the host shows the temple page";
+    frames(5, 50);  // the host's zoom
+    ASSERT_TRUE(tap("ActivityFrame/return").ok);
     EXPECT_FALSE(visible("EquipMakeFrame"));
     EXPECT_FALSE(visible("SubordinateInfoFrame"));
 }
