@@ -11,11 +11,12 @@ constexpr size_t kMaxSellStacks = 100;
 const char* currencyOf(int32_t unit) { return unit == 2 ? "gold" : "store_cash"; }
 
 std::string ItemRuleCheck(const ItemRule& r) {
-    static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook"};
+    static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook", "wingSkill"};
     if (r.entry <= 0) return "entry is above 0";
     if (r.store < 1 || r.store > 10) return "store is 1 to 10";
-    if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook or nothing";
-    if (r.use == "wingLook" && (r.value <= 0 || r.need <= 0)) return "a wing look's unlock names the look (value) and the count (need)";
+    if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook, wingSkill or nothing";
+    if ((r.use == "wingLook" || r.use == "wingSkill") && (r.value <= 0 || r.need <= 0))
+        return "a wing look's or skill's unlock names the look or skill (value) and the count (need)";
     if ((r.use == "compose" || r.use == "open") && r.into <= 0) return "a compose or an opening names what it makes (into)";
     if (r.use == "compose" && r.need <= 0) return "a compose needs a count above 0 (need)";
     if (r.sellPrice < 0 || (r.sellUnit != 1 && r.sellUnit != 2)) return "sellPrice is 0 or more, sellUnit 1 or 2";
@@ -39,10 +40,11 @@ void useItem(Answer& a) {
     if (!rule || rule->use.empty()) return a.refuse("entry " + std::to_string(item->entry) + " has no use");
     if (rule->use == "compose" && in.count % rule->need != 0)
         return a.refuse("a compose takes " + std::to_string(rule->need) + " at a time");
-    if (rule->use == "wingLook") {
+    if (rule->use == "wingLook" || rule->use == "wingSkill") {
         if (in.count != rule->need)
-            return a.refuse("the look takes " + std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
-        if (std::string why = wingLookRefusal(a, rule->value); !why.empty()) return a.refuse(why);
+            return a.refuse("the unlock takes " + std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
+        const std::string why = rule->use == "wingLook" ? wingLookRefusal(a, rule->value) : wingSkillRefusal(a, rule->value);
+        if (!why.empty()) return a.refuse(why);
     }
     const int32_t entry = item->entry;
     BagEdit edit(bag);
@@ -53,6 +55,7 @@ void useItem(Answer& a) {
     a.note("entry " + std::to_string(entry) + " x" + std::to_string(in.count));
     sendChange(a, edit);
     if (rule->use == "wingLook") unlockWingLook(a, rule->value);
+    if (rule->use == "wingSkill") unlockWingSkill(a, rule->value);
 }
 
 // C2G_ITEM_USE_EX: type 2 uses `itemUseCount` of the super item, each making one of what it opens

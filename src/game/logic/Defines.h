@@ -65,6 +65,8 @@ inline constexpr int RecruitTime = 32;
 inline constexpr int quickRecruitList = 33;
 // The wing's failed feedings at its present level, which fill its bless bar.
 inline constexpr int wingFaileCount = 40;
+// The skill-book board's library refreshes: while the server keeps no record the next one is free.
+inline constexpr int bookLotteryCount = 41;
 }  // namespace opSaveRecordKey
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.

@@ -10,6 +10,7 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/WingSystem.h"
+#include "engine/ui/Colors.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "support/WindowTest.h"
 
