@@ -42,7 +42,8 @@ void useItem(Answer& a) {
         return a.refuse("a compose takes " + std::to_string(rule->need) + " at a time");
     if (rule->use == "wingLook" || rule->use == "wingSkill") {
         if (in.count != rule->need)
-            return a.refuse("the unlock takes " + std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
+            return a.refuse(std::string(rule->use == "wingLook" ? "the look" : "the skill") + " takes " +
+                            std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
         const std::string why = rule->use == "wingLook" ? wingLookRefusal(a, rule->value) : wingSkillRefusal(a, rule->value);
         if (!why.empty()) return a.refuse(why);
     }

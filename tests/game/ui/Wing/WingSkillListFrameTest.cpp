@@ -30,17 +30,8 @@ protected:
     }
     static std::string row(int k, const std::string& part) { return "WingSkillListFrame/skillList_item" + std::to_string(k) + "_" + part; }
     // The skill of each shown row, in order.
-    std::vector<int64_t> rows() {
-        std::vector<int64_t> out;
-        for (int k = 1; shown(row(k, "bg")); ++k) out.push_back(list()->nameToSkillId["skillList_item" + std::to_string(k) + "_btn"]);
-        return out;
-    }
-    int rowOf(int64_t skill) {
-        const std::vector<int64_t> all = rows();
-        for (size_t k = 0; k < all.size(); ++k)
-            if (all[k] == skill) return static_cast<int>(k) + 1;
-        return 0;
-    }
+    std::vector<int64_t> rows() { return skillRows("WingSkillListFrame", list()->nameToSkillId); }
+    int rowOf(int64_t skill) { return rowIn(rows(), skill); }
     void pick(int64_t skill) {
         auto r = tap(row(rowOf(skill), "btn"));
         ASSERT_TRUE(r.ok) << skill << ": " << r.reason;
