@@ -19,9 +19,9 @@ namespace rpg::tools {
 // the entry goes; `sellPrice` what the trading post pays for one (0: it takes none) in `sellUnit`
 // (1 coins, the hero's store_cash; 2 diamonds, gold); `use` "consume", "gold" (adds `value` gold a
 // piece), "compose" (`need` of it make one `into`), "open" (each makes one `into`), "wingLook"
-// (`need` of it unlock the wing look `value`), "magicStone" (a stone of colour subtype `value`, which
-// the book `into` unlocks; 0: it takes effect by itself), "stoneBook" (one unlocks the stone `value`)
-// or nothing (it cannot be used); `petExp` the experience a soul card gives a pet, `intimate` the intimacy a gift
+// (`need` of it unlock the wing look `value`), "wingSkill" (`need` of it unlock the wing skill `value`),
+// "magicStone" (a stone of colour subtype `value`, which the book `into` unlocks; 0: it takes effect
+// by itself), "stoneBook" (one unlocks the stone `value`) or nothing (it cannot be used); `petExp` the experience a soul card gives a pet, `intimate` the intimacy a gift
 // gives; `slot` the pet record field a piece fills when a pet wears it (weapon_item, cloth_item,
 // cap_item, shoe_item).
 struct ItemRule {
@@ -64,6 +64,9 @@ std::string stoneBookRefusal(Answer& a, int32_t stone);
 void unlockStone(Answer& a, int32_t stone);
 // The role's pet of that entry, or null with the request refused.
 PetRecordField* petOfEntry(Answer& a, int32_t entry);
+// The same for an item that unlocks a wing skill.
+std::string wingSkillRefusal(Answer& a, int32_t skill);
+void unlockWingSkill(Answer& a, int32_t skill);
 int32_t storeOf(Answer& a, int32_t entry);
 
 // Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.

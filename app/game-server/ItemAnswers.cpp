@@ -11,13 +11,16 @@ constexpr size_t kMaxSellStacks = 100;
 const char* currencyOf(int32_t unit) { return unit == 2 ? "gold" : "store_cash"; }
 
 std::string ItemRuleCheck(const ItemRule& r) {
-    static const std::set<std::string> uses = {"", "consume", "gold", "compose", "open", "wingLook", "magicStone", "stoneBook"};
+    static const std::set<std::string> uses = {"",         "consume",   "gold",       "compose",  "open",
+                                               "wingLook", "wingSkill", "magicStone", "stoneBook"};
     if (r.entry <= 0) return "entry is above 0";
     if (r.store < 1 || r.store > 11) return "store is 1 to 11";
-    if (!uses.count(r.use)) return "use is consume, gold, compose, open, wingLook, magicStone, stoneBook or nothing";
+    if (!uses.count(r.use))
+        return "use is consume, gold, compose, open, wingLook, wingSkill, magicStone, stoneBook or nothing";
     if ((r.use == "magicStone" || r.use == "stoneBook") && r.value <= 0)
         return "a stone names its colour and a stone book its stone (value)";
-    if (r.use == "wingLook" && (r.value <= 0 || r.need <= 0)) return "a wing look's unlock names the look (value) and the count (need)";
+    if ((r.use == "wingLook" || r.use == "wingSkill") && (r.value <= 0 || r.need <= 0))
+        return "a wing look's or skill's unlock names the look or skill (value) and the count (need)";
     if ((r.use == "compose" || r.use == "open") && r.into <= 0) return "a compose or an opening names what it makes (into)";
     if (r.use == "compose" && r.need <= 0) return "a compose needs a count above 0 (need)";
     if (r.sellPrice < 0 || (r.sellUnit != 1 && r.sellUnit != 2)) return "sellPrice is 0 or more, sellUnit 1 or 2";
@@ -41,10 +44,12 @@ void useItem(Answer& a) {
     if (!rule || rule->use.empty()) return a.refuse("entry " + std::to_string(item->entry) + " has no use");
     if (rule->use == "compose" && in.count % rule->need != 0)
         return a.refuse("a compose takes " + std::to_string(rule->need) + " at a time");
-    if (rule->use == "wingLook") {
+    if (rule->use == "wingLook" || rule->use == "wingSkill") {
         if (in.count != rule->need)
-            return a.refuse("the look takes " + std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
-        if (std::string why = wingLookRefusal(a, rule->value); !why.empty()) return a.refuse(why);
+            return a.refuse(std::string(rule->use == "wingLook" ? "the look" : "the skill") + " takes " +
+                            std::to_string(rule->need) + " at once, not " + std::to_string(in.count));
+        const std::string why = rule->use == "wingLook" ? wingLookRefusal(a, rule->value) : wingSkillRefusal(a, rule->value);
+        if (!why.empty()) return a.refuse(why);
     }
     if (rule->use == "stoneBook") {
         if (in.count != 1) return a.refuse("a stone book is read one at a time");
@@ -61,6 +66,7 @@ void useItem(Answer& a) {
     sendChange(a, edit);
     if (rule->use == "wingLook") unlockWingLook(a, rule->value);
     if (rule->use == "stoneBook") unlockStone(a, rule->value);
+    if (rule->use == "wingSkill") unlockWingSkill(a, rule->value);
 }
 
 // C2G_ITEM_USE_EX: type 2 uses `itemUseCount` of the super item, each making one of what it opens

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <chrono>
 #include <functional>
@@ -600,6 +601,61 @@ TEST_F(GameServerAnswersTest, AStoneGoesIntoTheOpenSlotOfItsColourOnceItTakesEff
     ASSERT_EQ(update.pet.tables.size(), 1u);
     EXPECT_EQ(update.pet.tables[0].name, "magicStoneActiveList");
     EXPECT_EQ(update.pet.tables[0].text, "{[1100]=7110, [1101]=7111, [1102]=0}");
+}
+
+TEST_F(GameServerAnswersTest, TheWingsSkillsSlotsAndSkillBookBoardAnswerFromTheSample) {
+    Player p = enter("Ana");
+    ASSERT_NE(itemOf(p.bag, 19), nullptr) << "the book 40211";
+    // The next frames by id, in whatever order the answer writes them.
+    auto frames = [&](size_t n) {
+        std::map<uint16_t, std::vector<uint8_t>> got;
+        for (size_t i = 0; i < n; ++i) {
+            auto [id, frame] = p.game->next();
+            got[id] = frame;
+        }
+        return got;
+    };
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SET_SKILL, WingSetSkillBody{{102, 101}}));
+    EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).skillList, (std::vector<int32_t>{102, 101, 0, 0}));
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SET_SKILL, WingSetSkillBody{{101, 101}}));
+    nextAnswerIsThePotion(p, 49);
+
+    // Slot 2 takes two keys; the book implants its skill into the first empty open slot.
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_OPEN_HOLE, EmptyBody{}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(p.expect<WingInfoBody>(opCodes::G2C_WING_INFO).skillSlot, 2);
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_IMPLANT_SKILL, WingImplantSkillBody{19, opWingSkillImplantType::item, 201}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    WingInfoBody wing = p.expect<WingInfoBody>(opCodes::G2C_WING_INFO);
+    EXPECT_EQ(wing.advancedSkillList[0], 201);
+    EXPECT_EQ(wing.unlockSkillList.back(), 201);
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_IMPLANT_SKILL, WingImplantSkillBody{0, opWingSkillImplantType::skill, 202}));
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("skill 202 is not unlocked"));
+
+    // The board: no library at first; the first refresh is free and fills eighteen cells.
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_ENTER_SKILL_LOTTERY, EmptyBody{}));
+    EXPECT_TRUE(p.expect<WingSkillBookLibBody>(opCodes::G2C_WING_SKILL_BOOK_LIB).cells.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SKILL_LOTTERY_LIB, WingSkillLotteryLibBody{opWingSkillBookLib::rmbGold}));
+    auto lib = frames(2);
+    EXPECT_EQ(bodyOf<HeroInfoUpdateBody>(lib[opCodes::G2C_HERO_INFO_UPDATE]).saveRecords[0].key, opSaveRecordKey::bookLotteryCount);
+    const WingSkillBookLibBody cells = bodyOf<WingSkillBookLibBody>(lib[opCodes::G2C_WING_SKILL_BOOK_LIB]);
+    ASSERT_EQ(cells.cells.size(), 18u);
+
+    // A spin gives a book of the library and says so with SERVER_RETURN_BOOK; the book turns into energy.
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SKILL_LOTTERY, WingSkillLotteryBody{opWingSkillBookLotteryType::rmbGold}));
+    auto spin = frames(3);
+    ASSERT_TRUE(spin.count(opCodes::G2C_FIRE_EVENT));
+    const ServerEventBody won = bodyOf<ServerEventBody>(spin[opCodes::G2C_FIRE_EVENT]);
+    EXPECT_EQ(won.eventName, "SERVER_RETURN_BOOK");
+    const int64_t entry = table_util::load(won.record)["item"]["entry"].toInteger();
+    EXPECT_TRUE(std::any_of(cells.cells.begin(), cells.cells.end(), [&](const WingBookCellBody& c) { return c.entry == entry; }));
+    const ItemChangeBody given = bodyOf<ItemChangeBody>(spin[opCodes::G2C_ITEM_CHANGE]);
+    ASSERT_FALSE(given.updated.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_WING_SKILL_BOOK_ENERGY, WingSkillBookEnergyBody{given.updated[0].item.id, 1}));
+    auto energy = frames(2);
+    EXPECT_TRUE(energy.count(opCodes::G2C_ITEM_CHANGE));
+    EXPECT_TRUE(energy.count(opCodes::G2C_HERO_INFO_UPDATE));
 }
 
 TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPartner) {

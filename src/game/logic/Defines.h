@@ -67,6 +67,8 @@ inline constexpr int quickRecruitList = 33;
 inline constexpr int wingFaileCount = 40;
 // The magic stones the hero has unlocked: a table from a stone's item entry to 1 once unlocked.
 inline constexpr int magicStoneEffectList = 50;
+// The skill-book board's library refreshes: while the server keeps no record the next one is free.
+inline constexpr int bookLotteryCount = 41;
 }  // namespace opSaveRecordKey
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.

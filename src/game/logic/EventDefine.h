@@ -12,6 +12,7 @@ namespace rpg {
     X(ACTIVITY_QUESTION_STATE, 26)               \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
+    X(ADD_SKILL_EFFECT_FINISH, 17)               \
     X(BLACK_INFO_LIST, 19)                       \
     X(BREAK_THROUGH_SUCCESS, 9)                  \
     X(CALL_PET_DISCOUNT, 10)                     \
@@ -73,6 +74,7 @@ namespace rpg {
     X(HERO_ENTER_SERVERMAP, 4)                   \
     X(HERO_INFO_UPDATE, 1)                       \
     X(HERO_LEVELUP, 4)                           \
+    X(ICON_FLY_EVENT, 17)                        \
     X(ITEM_GAIN, 5)                              \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
@@ -123,6 +125,7 @@ namespace rpg {
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
     X(ROOTWINDOW_MOUSE_UP, 2)                    \
     X(SERVER_APPLY_STATUS, 19)                   \
+    X(SERVER_RETURN_BOOK, 17)                    \
     X(SHOW_COMBATFORCE_CHANGED, 8)               \
     X(SHOW_INTERACTION_COST, 9)                  \
     X(STATE_ACTIVE, 1)                           \

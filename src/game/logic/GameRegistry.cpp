@@ -213,6 +213,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"SpiritSkillConfig", "data/config/Wing/SpiritSkillConfig.csv"},
         {"WingExpConfig", "data/config/Wing/WingExpConfig.csv"},
         {"WingImageUnlockConfig", "data/config/Wing/WingImageUnlockConfig.csv"},
+        {"WingSkillHoleConfig", "data/config/Wing/WingSkillHoleConfig.csv"},
+        {"WingSkillUnlockConfig", "data/config/Wing/WingSkillUnlockConfig.csv"},
         {"SkillConfig", "data/config/Skill/SkillConfig.csv"},
         {"SkillInfoConfig", "data/config/Skill/SkillInfoConfig.csv"},
         {"EquipAddStarConfig", "data/config/Item/EquipAddStarConfig.csv"},

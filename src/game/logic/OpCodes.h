@@ -87,6 +87,14 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FAIRY_REFORM_CANCEL, 16, 2)        \
     X(C2G_FAIRY_SET_SKILL, 16, 3)            \
     X(G2C_FAIRY_LIST, 16, 4)                 \
+    X(C2G_WING_SET_SKILL, 17, 4)             \
+    X(C2G_WING_IMPLANT_SKILL, 17, 5)         \
+    X(C2G_WING_OPEN_HOLE, 17, 6)             \
+    X(C2G_WING_ENTER_SKILL_LOTTERY, 17, 7)   \
+    X(C2G_WING_SKILL_LOTTERY_LIB, 17, 8)     \
+    X(C2G_WING_SKILL_LOTTERY, 17, 9)         \
+    X(C2G_WING_SKILL_BOOK_ENERGY, 17, 10)    \
+    X(G2C_WING_SKILL_BOOK_LIB, 17, 11)       \
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \

@@ -62,6 +62,9 @@
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
+#include "game/ui/Wing/ServerReturnSkillBookFrame.h"
+#include "game/ui/Wing/WingSkillBatchConvertFrame.h"
+#include "game/ui/Wing/WingSkillListFrame.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/PetSystem.h"
@@ -676,6 +679,20 @@ const std::map<std::string, Sample> kSamples = {
     {"WingPropertyFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
     {"WingsPreviewFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
     {"SpecialPrizeFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    // The wing's skill windows: the lists over the sample wing, the fly-in of a landing, the won book
+    // and the exchange of a held book.
+    {"WingSkillListFrame", {[](RegistryTest&) { giveWing(true); }, [](RegistryTest&, BaseWnd& w) {
+         as<WingSkillListFrame>(w).setSkillPos(3);
+         w.showWnd();
+     }}},
+    {"SkillAddSlotFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    {"AdvancedSkillListFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    {"SkillBookFactoryFrame", {[](RegistryTest&) { giveWing(true); }, {}}},
+    {"AddSkillToSlotFrame", {{}, [](RegistryTest&, BaseWnd&) { FireEvent(EventDefine::ICON_FLY_EVENT, IconFlyEventArgs(201, 40, 728)); }}},
+    {"ServerReturnSkillBookFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ServerReturnSkillBookFrame>(w).showWithItem(40211, 1, 103); }}},
+    {"WingSkillBatchConvertFrame", {[](RegistryTest&) {
+         ItemSystem::getInstance()->setStoreItems(itemRefStore::DaoJu, {Value::record({{"id", 19}, {"entry", 40211}, {"count", 3}})});
+     }, [](RegistryTest&, BaseWnd& w) { as<WingSkillBatchConvertFrame>(w).showWithItemEntry(40211); }}},
     // The legion: the list with its rows, the tips card of one legion.
     {"LegionListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<LegionListFrame>(w).setAndShowByType(2, "SecondMenuFrame/legion");

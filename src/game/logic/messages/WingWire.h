@@ -65,6 +65,82 @@ struct WingSetStateBody {
     }
 };
 
+// The four common skills chosen (C2G_WING_SET_SKILL): slots 1 to 4, 0 for an empty slot.
+struct WingSetSkillBody {
+    std::vector<int32_t> skillList;
+    template <class V>
+    void fields(V& v) {
+        v("skillList", skillList);
+    }
+};
+
+// Implants an advanced skill (C2G_WING_IMPLANT_SKILL): with the book `itemUId` (`implantType` item of
+// opWingSkillImplantType) or, once the skill is unlocked, without one (`skill`, `itemUId` 0).
+struct WingImplantSkillBody {
+    int32_t itemUId = 0;
+    int32_t implantType = 0;
+    int32_t skillId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemUId", itemUId);
+        v("implantType", implantType);
+        v("skillId", skillId);
+    }
+};
+
+// A new library of the skill-book board (C2G_WING_SKILL_LOTTERY_LIB), paid as `freshType` says
+// (opWingSkillBookLib).
+struct WingSkillLotteryLibBody {
+    int32_t freshType = 0;
+    template <class V>
+    void fields(V& v) {
+        v("freshType", freshType);
+    }
+};
+
+// One spin of the board (C2G_WING_SKILL_LOTTERY), paid as `type` says (opWingSkillBookLotteryType).
+struct WingSkillLotteryBody {
+    int32_t type = 0;
+    template <class V>
+    void fields(V& v) {
+        v("type", type);
+    }
+};
+
+// Turns `count` books of the stack `itemId` into energy (C2G_WING_SKILL_BOOK_ENERGY).
+struct WingSkillBookEnergyBody {
+    int32_t itemId = 0;
+    int32_t count = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemId", itemId);
+        v("count", count);
+    }
+};
+
+// One cell of the board's library: its number and the book's item entry.
+struct WingBookCellBody {
+    int32_t cell = 0;
+    int32_t entry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("cell", cell);
+        v("entry", entry);
+    }
+};
+
+// The board's library (G2C_WING_SKILL_BOOK_LIB): no cells while there is none.
+struct WingSkillBookLibBody {
+    std::vector<WingBookCellBody> cells;
+    template <class V>
+    void fields(V& v) {
+        v("cells", cells);
+    }
+};
+
+// The most cells a library answer may carry; the board has eighteen.
+inline constexpr size_t kWingBookLibCap = 64;
+
 // The most slots a record can hold: four common skills and six advanced ones.
 inline constexpr size_t kWingCommonSlots = 4;
 inline constexpr size_t kWingAdvancedSlots = 6;

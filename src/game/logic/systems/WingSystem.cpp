@@ -3,6 +3,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/scene/ActorServices.h"
@@ -14,6 +15,12 @@ namespace rpg {
 Value SpiritSkillConfig(const Value& skillId) { return GetDataRow("SpiritSkillConfig", skillId); }
 Value WingExpConfig(int64_t level) { return GetDataRow("WingExpConfig", level); }
 Value WingImageUnlockConfig(int64_t model) { return GetDataRow("WingImageUnlockConfig", model); }
+Value WingSkillUnlockConfig(const Value& skillId) { return GetDataRow("WingSkillUnlockConfig", skillId); }
+Value WingSkillHoleConfig(int64_t slot) { return GetDataRow("WingSkillHoleConfig", slot); }
+
+Value IconFlyEventArgs(int64_t skillId, double x, double y) {
+    return Value::record({{"skillId", skillId}, {"endX", x}, {"endY", y}});
+}
 
 namespace {
 
@@ -37,6 +44,7 @@ void WingSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_FIGHT_FUNNAL_POINT, &WingSystem::onFunnalPoint, this);
     onGameAnswer(opCodes::G2C_FIGHT_SPIRIT_CD, &WingSystem::onSpiritCD, this);
     onGameAnswer(opCodes::G2C_WING_INFO, &WingSystem::onWingInfo, this);
+    onGameAnswer(opCodes::G2C_WING_SKILL_BOOK_LIB, &WingSystem::onSkillBookLib, this);
 }
 
 void WingSystem::clearState() {
@@ -87,6 +95,23 @@ void WingSystem::onWingInfo(NetDispatcher*, MessageBase* message) {
                                {"agility", m->agility},
                                {"power", m->power}});
     FireEvent(EventDefine::WING_UPDATE);
+}
+
+void WingSystem::onSkillBookLib(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_WING_SKILL_BOOK_LIB>(message);
+    if (!m) return;
+    if (m->cells.size() > kWingBookLibCap) {
+        Log::Error("G2C_WING_SKILL_BOOK_LIB %d cells, more than %d, dropped", m->cells.size(), kWingBookLibCap);
+        return;
+    }
+    for (const WingBookCellBody& c : m->cells)
+        if (c.entry <= 0) {
+            Log::Error("G2C_WING_SKILL_BOOK_LIB cell %d entry %d out of range, dropped", c.cell, c.entry);
+            return;
+        }
+    Value content = Value::table();
+    for (const WingBookCellBody& c : m->cells) content.set(static_cast<int64_t>(c.cell), c.entry);
+    windowHooks().callWindow("SkillBookFactoryFrame", "setBoxContent", Value::list({content}));
 }
 
 Value WingSystem::getAdvancedSkillList() const {

@@ -28,11 +28,34 @@ inline constexpr int level = 1;
 inline constexpr int item = 2;
 }  // namespace opWingUnlockType
 
-// The wing's fixed settings: its highest level, and the activation item's entry and the count needed.
+// The wing's fixed settings: its highest level, the activation item's entry and the count needed,
+// and the skill-book board's prices: a library refresh (in energy while the hero holds that much,
+// else in diamonds), a spin in diamonds and a spin in energy.
 namespace opWingConfig {
 inline constexpr int MaxLevel = 10;
 inline constexpr std::array<int64_t, 2> ActiveItemList = {10002, 1};
+inline constexpr int64_t skillBookLib = 20;
+inline constexpr int64_t skillBookLotteryRmb = 50;
+inline constexpr int64_t skillBookLotteryEnergy = 30;
 }  // namespace opWingConfig
+
+// How an advanced skill is implanted: with its book, or as a skill already unlocked.
+namespace opWingSkillImplantType {
+inline constexpr int item = 1;
+inline constexpr int skill = 2;
+}  // namespace opWingSkillImplantType
+
+// How a new library of the skill-book board is paid.
+namespace opWingSkillBookLib {
+inline constexpr int rmbGold = 1;
+inline constexpr int energy = 2;
+}  // namespace opWingSkillBookLib
+
+// How a spin of the skill-book board is paid.
+namespace opWingSkillBookLotteryType {
+inline constexpr int rmbGold = 1;
+inline constexpr int energy = 2;
+}  // namespace opWingSkillBookLotteryType
 
 // What one failed feeding adds to the bless bar, by bands of wing levels: first level, last level
 // (both included) and the value.
@@ -42,6 +65,14 @@ inline constexpr std::array<std::array<int64_t, 3>, 3> opWingFaileBlessValue = {
 // (`model`, `unLockType`, `condition`); nil without a row.
 Value WingExpConfig(int64_t level);
 Value WingImageUnlockConfig(int64_t model);
+// A wing skill's unlock row (`unLockType`, `condition`, `useLevel`, `info`, `title`, `notReach`) and an
+// advanced slot's price row (`itemList`); nil without a row.
+Value WingSkillUnlockConfig(const Value& skillId);
+Value WingSkillHoleConfig(int64_t slot);
+
+// The record of ICON_FLY_EVENT: the skill that landed and where the top-left corner of its flying
+// icon ends, in screen points.
+Value IconFlyEventArgs(int64_t skillId, double x, double y);
 
 // The hero's wings: whether they are active, the wing record (common and advanced skill slots) and
 // the wing skills' templates (SpiritSkillConfig). In a battle it reads the server's answers to wing
@@ -80,6 +111,11 @@ public:
     Value getSkillRefProperty(const Value& skillId, const std::string& field) const;
     // The skill's icon image: "skill_" followed by its `icon`; "" without a row.
     std::string getSkillIcon(const Value& skillId) const;
+
+    // The skill-book board's library: cells with an entry of 0 or below, or more cells than
+    // kWingBookLibCap, drop the answer with an error line; otherwise the board gets it as a map of
+    // cell number to book entry (setBoxContent).
+    void onSkillBookLib(NetDispatcher* dispatch, MessageBase* message);
 
     // The answers of a wing skill cast and of an added cool-down.
     void onFunnalPoint(NetDispatcher* dispatch, MessageBase* message);

@@ -81,9 +81,9 @@ void sendItemUse(int64_t id, int64_t count) {
 }
 
 ElemList dressPopup(ui::Control* frame, float w, float h, const char* titleKey, const EventHandler& onClose,
-                    Object* owner) {
+                    Object* owner, const char* lookAndFeel) {
     loadWingImages();
-    ElemList elems = ui_util::SetLookAndFeelWindow("Wnd/template13", frame, w, h);
+    ElemList elems = ui_util::SetLookAndFeelWindow(lookAndFeel, frame, w, h);
     frame->setAlign(ui::Align::Center, 0, 0);
     frame->setLayer(ui::Layer::Top);
     if (ui::Control* title = elems["title"]) title->setTitle(Localize_cns(titleKey));

@@ -44,10 +44,10 @@ void sendItemUse(int64_t id, int64_t count);
 // An item cell: the entry's icon on `icon` and "held/needed" on `count`.
 void showItemNeed(ui::Control* icon, ui::Control* count, int64_t entry, int64_t needed);
 
-// A popup of the hub dressed with the window template "Wnd/template13" at that size, centred on the
-// top layer and titled; its return control and a tap beside it call `onClose`.
+// A popup of the hub dressed with a window template ("Wnd/template13" unless named) at that size,
+// centred on the top layer and titled; its return control and a tap beside it call `onClose`.
 ElemList dressPopup(ui::Control* frame, float w, float h, const char* titleKey, const EventHandler& onClose,
-                    Object* owner);
+                    Object* owner, const char* lookAndFeel = "Wnd/template13");
 
 // One model actor in one viewer: made on first need, taken out of the viewer and released at
 // `release`.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/WingSystem.h"
+#include "engine/ui/Colors.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "support/WindowTest.h"
 
@@ -94,6 +96,21 @@ protected:
         auto* viewer = dynamic_cast<ui::ActorViewer*>(control(viewerPath));
         if (!viewer || !viewer->actor()) return "";
         return static_cast<scene::Actor*>(viewer->actor())->wing();
+    }
+    // The skill of each shown row of a wing-skill list ("<window>/skillList_item<k>_bg"), read from
+    // the window's map of row buttons to skills; and the row (from 1) of one skill, 0 for none.
+    std::vector<int64_t> skillRows(const std::string& window, const std::map<std::string, int64_t>& nameToSkillId) {
+        std::vector<int64_t> out;
+        for (int k = 1; shown(window + "/skillList_item" + std::to_string(k) + "_bg"); ++k) {
+            auto at = nameToSkillId.find("skillList_item" + std::to_string(k) + "_btn");
+            out.push_back(at == nameToSkillId.end() ? 0 : at->second);
+        }
+        return out;
+    }
+    static int rowIn(const std::vector<int64_t>& rows, int64_t skill) {
+        for (size_t k = 0; k < rows.size(); ++k)
+            if (rows[k] == skill) return static_cast<int>(k) + 1;
+        return 0;
     }
     bool tipped(const std::string& key) {
         for (const auto& t : tagTips())
