@@ -32,6 +32,8 @@ public:
     void setPlayerID(int64_t id) { palyerID = id; }
     void setListener(TeamMemberFrame::PetLimitCallBack check, Object* listener);
 
+    // Reads the pets and the member's pair again and redraws the cells (every show does).
+    void refreshFrame();
     void onClickIcon(const Value& args);
     void onClickSure(const Value& args);
     void onClickGem(const Value& args);
@@ -54,7 +56,6 @@ private:
     MoveAlignAction* slideIn_ = nullptr;
     MoveAlignAction* slideOut_ = nullptr;
 
-    void refreshFrame();
     ui::Control* makeCell(int n);
     void fillCell(int n);
     void dropCell(int n);
