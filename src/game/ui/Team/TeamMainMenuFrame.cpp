@@ -92,6 +92,7 @@ void TeamMainMenuFrame::init(Args&) {
 }
 
 void TeamMainMenuFrame::destory() {
+    stopAwaitingEntryTeam();
     UnRegisterEvent(EventDefine::HERO_ENTER_GAME, &TeamMainMenuFrame::onMsgAutoShow, this);
     UnRegisterEvent(EventDefine::PRECEDURE_DEACTIVE, &TeamMainMenuFrame::onClear, this);
     releaseMoves();
@@ -284,12 +285,32 @@ void TeamMainMenuFrame::moveEnd() {
 // ---- events
 
 void TeamMainMenuFrame::onMsgAutoShow(const Value&) {
-    if (GetHeroPropertyInfo().isNil() || !widgetTeam()->isHaveTeam()) return;
-    showWnd();
+    if (GetHeroPropertyInfo().isNil()) return;
+    if (widgetTeam()->isHaveTeam()) {
+        showWnd();
+        return;
+    }
+    // The server tells the hero's team right after the entry answer: the first record of this entry
+    // decides instead.
+    if (!awaitingEntryTeam_) RegisterEvent(EventDefine::TEAM_INFO_UPDATE, &TeamMainMenuFrame::onEntryTeamInfo, this);
+    awaitingEntryTeam_ = true;
+}
+
+void TeamMainMenuFrame::stopAwaitingEntryTeam() {
+    if (!awaitingEntryTeam_) return;
+    awaitingEntryTeam_ = false;
+    UnRegisterEvent(EventDefine::TEAM_INFO_UPDATE, &TeamMainMenuFrame::onEntryTeamInfo, this);
+}
+
+void TeamMainMenuFrame::onEntryTeamInfo(const Value&) {
+    stopAwaitingEntryTeam();
+    if (widgetTeam()->isHaveTeam() && !isVisible()) showWnd();
 }
 
 void TeamMainMenuFrame::onClear(const Value& args) {
-    if (args.get("state").toInteger() == PRECEDURE_GAME) clearApplyIconList();
+    if (args.get("state").toInteger() != PRECEDURE_GAME) return;
+    stopAwaitingEntryTeam();
+    clearApplyIconList();
 }
 
 void TeamMainMenuFrame::updateTeamInfo(const Value&) {

@@ -35,6 +35,7 @@ public:
     void refreshFrame();
 
     void onMsgAutoShow(const Value& args);
+    void onEntryTeamInfo(const Value& args);
     void onClear(const Value& args);
     void showApplyTips(const Value& args);
     void updateTeamInfo(const Value& args);
@@ -64,6 +65,9 @@ private:
     MoveSpaceAction* panelMove_ = nullptr;
     MoveSpaceAction* tabMove_ = nullptr;
 
+    bool awaitingEntryTeam_ = false;
+
+    void stopAwaitingEntryTeam();
     void openPopup(int panel, const Value& args);
     void releaseMoves();
 };
