@@ -9,13 +9,13 @@
     X("items", itemAnswers)            \
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
+    X("team", teamAnswers)             \
     X("wing", wingAnswers)             \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
-    X("legion", legionAnswers)         \
-    X("team", teamAnswers)
+    X("legion", legionAnswers)
 
 namespace rpg::tools {
 
