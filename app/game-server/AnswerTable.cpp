@@ -10,6 +10,7 @@
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
     X("magic-stones", magicStoneAnswers) \
+    X("team", teamAnswers)             \
     X("wing", wingAnswers)             \
     X("fairy", fairyAnswers)           \
     X("chat", chatAnswers)             \

@@ -29,6 +29,7 @@
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/systems/FairySystem.h"
+#include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/WingWire.h"
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
@@ -75,6 +76,7 @@ struct Player {
     std::vector<HeroSaveRecordField> wingFailures;
     WingInfoBody wing;
     FairyListBody fairies;
+    TeamInfoBody team;
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -190,6 +192,7 @@ protected:
             if (id == opCodes::G2C_ITEM_STORE) p.bag.push_back(bodyOf<ItemStoreBody>(frame));
             else if (id == opCodes::G2C_PET_LIST) p.pets = bodyOf<PetListBody>(frame);
             else if (id == opCodes::G2C_CAMPAIGN_ARRAY) p.formation.push_back(bodyOf<CampaignArrayBody>(frame));
+            else if (id == opCodes::G2C_TEAM_INFO) p.team = bodyOf<TeamInfoBody>(frame);
             else if (id == opCodes::G2C_HERO_INFO_UPDATE) p.wingFailures = bodyOf<HeroInfoUpdateBody>(frame).saveRecords;
             else if (id == opCodes::G2C_WING_INFO) p.wing = bodyOf<WingInfoBody>(frame);
             else if (id == opCodes::G2C_FAIRY_LIST) {

@@ -25,6 +25,12 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/Defines.h"
 #include "game/logic/systems/ClubSystem.h"
+#include "game/logic/messages/TeamMessages.h"
+#include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Team/TeamFrame.h"
+#include "game/ui/Team/TeamHeroListFrame.h"
+#include "game/ui/Team/TeamMemberFrame.h"
+#include "game/ui/Team/TeamPopOptionFrame.h"
 #include "launch/SdkHelper.h"
 #include "launch/framework/Event.h"
 #include "support/FileHelpers.h"
@@ -315,6 +321,63 @@ TEST_F(LoginFlowTest, ANewPlayerAppliesFoundsALegionAndOpensItsHub) {
     ASSERT_TRUE(waitFor([&] { return control("LegionFrame/news_wnd")->isVisible(); }));
     EXPECT_EQ(control("LegionFrame/news_wnd/name")->title(), "Wolves");
     EXPECT_EQ(control("MainTopFrame/diamond_label")->title(), "9500");
+}
+
+TEST_F(LoginFlowTest, ANewPlayerIsInATeamPicksGetsGoingThenLeavesAndJoinsAnotherFromTheList) {
+    registerAccount("teammate1", "secret123");
+    makeRoleAndEnter();
+    TeamSystem* team = TeamSystem::getInstance();
+    // The server puts the hero at the head of a team with Ann: the widget shows her.
+    ASSERT_TRUE(waitShown("TeamMainMenuFrame"));
+    frames(2, 50);
+    EXPECT_EQ(control("TeamMainMenuFrame/member1_name")->title(), "Ann");
+    tapOk("TeamMainMenuFrame/member1_head");
+    auto* pop = wm().getWindow<TeamPopOptionFrame>("TeamPopOptionFrame");
+    ASSERT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->getFrameIndex(), 1) << "the captain's options";
+    pop->hideWnd();
+
+    // The room as an activity opens it: two pets picked, then the start the activity takes over.
+    ASSERT_TRUE(waitFor([] { return PetSystem::getInstance()->getPetInfoList().isTable() &&
+                                    PetSystem::getInstance()->getPetInfoList().tablePtr()->size() >= 2; }));
+    auto* room = wm().getWindow<TeamMemberFrame>("TeamMemberFrame");
+    int starts = 0;
+    room->setWindowType(1, {}, nullptr, [&starts](Object*) { return Value(++starts > 0); });
+    room->showWnd();
+    frames(6, 50);
+    EXPECT_EQ(room->slotEntries()[0], 12) << "Ann's pair in the formation";
+    tapOk("TeamMemberFrame/teamMember_window1_selfBtn");
+    frames(6, 50);
+    tapOk("TeamHeroListFrame/petArray_1_btn");
+    tapOk("TeamHeroListFrame/petArray_2_btn");
+    tapOk("TeamHeroListFrame/TeamChooseHeroBtn");
+    frames(6, 50);
+    EXPECT_EQ(team->getMemberDefenseByID(GetHeroProperty("id"), false).len(), 2u);
+    ASSERT_TRUE(control("TeamMemberFrame/teamMember_btn_start")->isEnabled()) << "Ann is ready";
+    tapOk("TeamMemberFrame/teamMember_btn_start");
+    frames(6, 50);
+    EXPECT_EQ(starts, 1);
+    EXPECT_FALSE(room->isVisible());
+
+    // Leaving from the widget, then the sky tower's team list: auto team joins the first free team.
+    tapOk("TeamMainMenuFrame/leave_btn");
+    tapOk("ConfirmFrame/wnd/ok");
+    ASSERT_TRUE(waitFor([&] { return !team->isHaveTeam(); }));
+    frames(2, 50);
+    EXPECT_FALSE(shown("TeamMainMenuFrame"));
+    auto* list = wm().getWindow<TeamFrame>("TeamFrame");
+    list->loadWnd();
+    list->FrameshowAction();
+    list->showWnd();
+    list->SetType(ConfigTeamStatus::ACTIVITY_1);
+    sendTeamActivityQuery(ConfigTeamStatus::ACTIVITY_1);
+    ASSERT_TRUE(waitFor([&] { return list->shownCount() == 3; }));
+    frames(6, 50);
+    tapOk("TeamFrame/autoTeam_btn");
+    ASSERT_TRUE(waitFor([&] { return team->isHaveTeam(); }));
+    frames(6, 50);
+    EXPECT_FALSE(list->isVisible()) << "the team's record closes the list";
+    EXPECT_EQ(team->getTeamInfo().get("captainId").toInteger(), 30001);
 }
 
 }  // namespace

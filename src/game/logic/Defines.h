@@ -328,7 +328,27 @@ namespace ConfigTeamStatus {
 inline constexpr int NULL_ = 0;
 inline constexpr int ACTIVITY_1 = 1;
 inline constexpr int ACTIVITY_2 = 2;
+inline constexpr int ACTIVITY_TEAMWARFARE = 3;
 }  // namespace ConfigTeamStatus
+
+// A team member's online state.
+namespace ConfigTeamMemberStatus {
+inline constexpr int ONLINE = 1;
+inline constexpr int OFFLINE = 2;
+}  // namespace ConfigTeamMemberStatus
+
+// What a C2G_TEAM_QUEUE asks: get ready with the pets, cancel it, move a formation pet.
+namespace ConfigTeamQueue {
+inline constexpr int READY = 1;
+inline constexpr int UNREADY = 2;
+inline constexpr int MOVE = 3;
+}  // namespace ConfigTeamQueue
+
+// The answer to an application to the hero's team.
+namespace teamAccept {
+inline constexpr int OK = 1;
+inline constexpr int REJECT = 2;
+}  // namespace teamAccept
 
 // What a C2G_ROLE_DETAILED_INFO asks of another player (`checkType`): the pets of a battle queue,
 // the fairy, the wing.

@@ -128,6 +128,7 @@ namespace rpg {
     X(SERVER_RETURN_BOOK, 17)                    \
     X(SHOW_COMBATFORCE_CHANGED, 8)               \
     X(SHOW_INTERACTION_COST, 9)                  \
+    X(SKYTOWER_INVITE_LIST, 18)                  \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
     X(SUCCESS_RATE_UPDATE, 8)                    \
@@ -138,8 +139,12 @@ namespace rpg {
     X(SYSTEM_RECORD_STOP, 11)                    \
     X(TASK_DIALOG_TRANSFORM, 12)                 \
     X(TASK_UPDATELIST, 12)                       \
+    X(TEAM_ACTIVITY_QUERY, 18)                   \
+    X(TEAM_APPLY_UPDATE, 18)                     \
     X(TEAM_DISBAND, 18)                          \
     X(TEAM_INFO_UPDATE, 18)                      \
+    X(TEAM_MEMBER_LEAVE, 18)                     \
+    X(TEAM_MEMBER_UPDATE, 18)                    \
     X(UI_HIDE, 2)                                \
     X(UI_SHOW, 2)                                \
     X(UI_SHOW_START, 2)                          \

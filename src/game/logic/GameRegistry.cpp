@@ -19,14 +19,15 @@
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/messages/PetMessages.h"
-#include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
+#include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
+#include "game/logic/messages/TeamMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/scene/ActorServices.h"
@@ -132,6 +133,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPayMessages,
         &registerLegionMessages,
         &registerFairyMessages,
+        &registerTeamMessages,
     };
     return list;
 }
@@ -189,6 +191,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"NpcConfig", "data/config/Npc/NpcConfig.csv"},
         {"NPCMask", "data/config/Npc/NPCMask.csv"},
         {"BrokenMapConfig", "data/config/Map/BrokenMapConfig.csv"},
+        {"RobberConfig", "data/config/Activity/RobberConfig.csv"},
         {"SealedGroundConfig", "data/config/Activity/SealedGroundConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},

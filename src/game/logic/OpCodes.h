@@ -98,6 +98,24 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_TEAM_INVITE, 18, 10)              \
     X(C2G_TEAM_APPLY, 18, 11)               \
     X(C2G_TEAM_MEMBER_NOTICE, 18, 12)       \
+    X(C2G_TEAM_QUEUE, 18, 13)               \
+    X(C2G_TEAM_DISBAND, 18, 14)             \
+    X(C2G_TEAM_LEAVE, 18, 15)               \
+    X(C2G_TEAM_ACTIVITY_QUERY, 18, 16)      \
+    X(C2G_TEAM_CREATE, 18, 17)              \
+    X(C2G_TEAM_REPLY_APPLY, 18, 18)         \
+    X(C2G_SKYTOWER_INVITE_LIST, 18, 19)     \
+    X(C2G_TEAM_CAPTAIN, 18, 20)             \
+    X(C2G_TEAM_KICK, 18, 21)                \
+    X(C2G_TEAM_ACTIVITY_DATA, 18, 22)       \
+    X(G2C_TEAM_INFO, 18, 23)                \
+    X(G2C_TEAM_MEMBER_UPDATE, 18, 24)       \
+    X(G2C_TEAM_MEMBER_LEAVE, 18, 25)        \
+    X(G2C_TEAM_DISBAND, 18, 26)             \
+    X(G2C_TEAM_COMBAT_QUEUE, 18, 27)        \
+    X(G2C_TEAM_APPLY_INFO, 18, 28)          \
+    X(G2C_TEAM_ACTIVITY_QUERY, 18, 29)      \
+    X(G2C_SKYTOWER_INVITE_LIST, 18, 30)     \
     X(C2G_FRIEND_GET_APPLY_STATUS, 19, 0)    \
     X(C2G_FRIEND_SET_APPLY_STATUS, 19, 1)    \
     X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \

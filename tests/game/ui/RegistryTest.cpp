@@ -78,6 +78,10 @@
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Legion/LegionTipsFrame.h"
 #include "game/ui/Activity/ActivityFrame.h"
+#include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Team/TeamFrame.h"
+#include "game/ui/Team/TeamMemberFrame.h"
+#include "game/ui/Team/TeamPopOptionFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
@@ -521,6 +525,21 @@ void giveFairy() {
         {{"id", 1}, {"entryId", 18101}, {"level", 3}, {"skillList", skills}, {"strength", 57}, {"intellect", 58},
          {"agility", 59}, {"power", 60}, {"baseProperty", base}, {"propertyGrowValue", grow}, {"remakeProperty", Value::table()},
          {"wuQi", 941}})});
+// The hero leading Ann and Bo (offline), two of the hero's pets in the formation.
+void giveTeam() {
+    Value members = Value::table();
+    members.set(10001, Value::record({{"id", 10001}, {"name", "Hero"}, {"level", 30}, {"body", 18000}, {"pos", 1},
+                                      {"status", ConfigTeamMemberStatus::ONLINE}}));
+    members.set(20002, Value::record({{"id", 20002}, {"name", "Ann"}, {"level", 32}, {"body", 301}, {"VipLevel", 2},
+                                      {"pos", 2}, {"status", ConfigTeamMemberStatus::ONLINE}, {"ready", true}}));
+    members.set(20003, Value::record({{"id", 20003}, {"name", "Bo"}, {"level", 29}, {"body", 301}, {"pos", 3},
+                                      {"status", ConfigTeamMemberStatus::OFFLINE}}));
+    Value queue = Value::table();
+    queue.set(1, Value::list({10001, kFox, 10, 0, 300}));
+    queue.set(5, Value::list({10001, kArcher, 40, 0, 900}));
+    TeamSystem::getInstance()->setTeamInfo(Value::record({{"captainId", 10001}, {"state", ConfigTeamStatus::ACTIVITY_1},
+                                                          {"skytowerFloor", 6}, {"membersList", members}, {"teamDefenseQueue", queue}}));
+    TeamSystem::getInstance()->setMemberDefenseByID(Value(10001), Value::list({kFox}));
 }
 
 const std::map<std::string, Sample> kSamples = {
@@ -709,6 +728,43 @@ const std::map<std::string, Sample> kSamples = {
     {"ActivityFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<ActivityFrame>(w).showFrameWithTitle("FinalBossWindow", Localize_cns("FINAL_DRAGON"));
      }}},
+    // The team windows over a team of three led by the hero, the tower's open teams and an applicant.
+    {"TeamMemberFrame", {[](RegistryTest&) { giveTeam(); }, [](RegistryTest& t, BaseWnd& w) {
+         t.deliver(EventDefine::CHAT_RECV_CHANNEL_MSG,
+                   Value::record({{"packet", Value::record({{"channel", channelType::TEAM}, {"name", "Ann"},
+                                                            {"data", "Ready when you are"}})}}));
+         as<TeamMemberFrame>(w).setWindowType(1);
+         w.showWnd();
+     }}},
+    {"TeamMainMenuFrame", {[](RegistryTest&) { giveTeam(); }, {}}},
+    {"TeamPopOptionFrame", {[](RegistryTest&) { giveTeam(); }, [](RegistryTest&, BaseWnd& w) {
+         as<TeamPopOptionFrame>(w).showWithSpaceXY(1, 200, 300, Value(20002));
+         w.showWnd();
+     }}},
+    {"TeamFrame", {[](RegistryTest&) { giveTeam(); }, [](RegistryTest&, BaseWnd& w) {
+         TeamSystem::getInstance()->setTeamList(Value::record(
+             {{"activity", 1}, {"teamCount", 2},
+              {"teamList", Value::list({Value::record({{"captainID", 30001}, {"count", 1}, {"skytowerFloor", 5},
+                                                       {"membersList", Value::list({Value::record({{"name", "Cy"}, {"level", 31}, {"body", 301}})})}}),
+                                        Value::record({{"captainID", 30002}, {"count", 2}, {"skytowerFloor", 9},
+                                                       {"membersList", Value::list({Value::record({{"name", "Di"}, {"level", 34}, {"body", 301}, {"VipLevel", 1}}),
+                                                                                    Value::record({{"name", "Ed"}, {"level", 33}, {"body", 301}})})}})})}}));
+         auto& list = as<TeamFrame>(w);
+         list.FrameshowAction();
+         w.showWnd();
+         list.SetType(ConfigTeamStatus::ACTIVITY_1);
+     }}},
+    {"TeamApplyFrame", {[](RegistryTest&) {
+         giveTeam();
+         TeamSystem::getInstance()->addApplyInfo(
+             Value::record({{"id", 30004}, {"name", "Cy"}, {"level", 28}, {"body", 301}, {"VipLevel", 1}, {"skytowerFloor", 4}}));
+     }, {}}},
+    {"TeamInviteListFrame", {[](RegistryTest&) {
+         giveTeam();
+         TeamSystem::getInstance()->setSkytowerInviteList(Value::list(
+             {Value::record({{"roleId", 30011}, {"roleName", "Ivy"}, {"level", 30}, {"body", 301}, {"skytowerFloor", 7}})}));
+     }, {}}},
+    {"TeamHeroListFrame", {[](RegistryTest&) { giveTeam(); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

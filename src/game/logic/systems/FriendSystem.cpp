@@ -85,7 +85,12 @@ int FriendSystem::getFriendMsgCount(int64_t friendId) const {
 
 Value FriendSystem::getFriendInfo(int64_t roleId) const { return findIn(friends_, roleId); }
 Value FriendSystem::getChatStranger(int64_t roleId) const { return findIn(strangers_, roleId); }
-void FriendSystem::setFriendInfo(const Value& info) { friends_[info["roleId"].toInteger()] = partnerRecord(info); }
+void FriendSystem::setFriendInfo(const Value& info) {
+    Value record = partnerRecord(info);
+    record.set("level", info["level"].toInteger());
+    record.set("isOnline", info["isOnline"].toInteger());
+    friends_[info["roleId"].toInteger()] = record;
+}
 void FriendSystem::addChatStranger(const Value& info) { strangers_[info["roleId"].toInteger()] = partnerRecord(info); }
 
 void FriendSystem::fileMessage(Value line) {
@@ -125,6 +130,19 @@ void FriendSystem::addReceivedMessage(const Value& packet) {
                                        {"VipLevel", line["VipLevel"]}}));
     ++unread_[sender];
     fileMessage(std::move(line));
+}
+
+Value FriendSystem::getOnlineFriendList() const {
+    Value list = Value::table();
+    for (const auto& [id, f] : friends_) {
+        if (f.get("isOnline").toInteger() == 0) continue;
+        list.push(Value::record({{"roleId", id},
+                                 {"roleName", f.get("roleName")},
+                                 {"level", f.get("level")},
+                                 {"body", f.get("body")},
+                                 {"VipLevel", f.get("VipLevel")}}));
+    }
+    return list;
 }
 
 }  // namespace rpg

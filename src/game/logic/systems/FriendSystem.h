@@ -110,6 +110,10 @@ public:
     // fills them; tests set them) and the chat contacts who are no friends. Nil when unknown.
     Value getFriendInfo(int64_t roleId) const;
     void setFriendInfo(const Value& info);
+    // The hero's friends who are online (`isOnline` set and not 0), as invitation candidates
+    // {roleId, roleName, level, body, VipLevel}, by role id.
+    Value getOnlineFriendList() const;
+    bool checkIsMyFriendByID(int64_t roleId) const { return friends_.count(roleId) > 0; }
     Value getChatStranger(int64_t roleId) const;
     void addChatStranger(const Value& info);
 

@@ -46,6 +46,11 @@ public:
     // keeps out (those of `setEmbattlePetBarred`).
     Value onEmbattlePetLimit(int64_t entry) const { return Value::record({{"enable", barred_.count(entry) == 0}}); }
     void setEmbattlePetBarred(std::set<int64_t> entries) { barred_ = std::move(entries); }
+    // The hero's tower record {currentFloor, jumpFloor}, or nil before it is known.
+    Value getFloorRecord() const { return floorRecord_; }
+    void setFloorRecord(const Value& record) { floorRecord_ = record; }
+    // Takes the tower back to its own flow when the team room closes on a dissolved team.
+    void onCampaignInfoReturnCallback() { note("onCampaignInfoReturnCallback"); }
     // The floor's first player (field 2 the name), or nil; the prizes promised to it ({type, num, entry}
     // each), or nil.
     Value GetFirstFloorEnterPlayer() const { return firstPlayer_; }
@@ -54,6 +59,7 @@ public:
 
 private:
     Value enterKeyInfo_;
+    Value floorRecord_;
     std::set<int64_t> barred_;
     Value firstPlayer_;
     Value firstPrizes_;
@@ -71,9 +77,15 @@ public:
     void setIsBrokenActivity(bool inside) { inside_ = inside; }
     // A tap on another player in the field area (the head card's PK button).
     void onActorClick(const Value& id) { note("onActorClick " + id.toString()); }
+    // The field target chosen for a new team, {activity, dataList}, or nil; saving nil forgets it.
+    Value getActivityData() const { return activityData_; }
+    void saveActivityData(const Value& activity, const Value& dataList) {
+        activityData_ = activity.isNil() ? Value() : Value::record({{"activity", activity}, {"dataList", dataList}});
+    }
 
 private:
     bool inside_ = false;
+    Value activityData_;
 };
 
 // The relic mines (`ActivityDefine::Relic`).

@@ -1,6 +1,8 @@
 #include "game/logic/systems/PetSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 
 #include "game/logic/Defines.h"
@@ -157,6 +159,23 @@ void PetSystem::onPetUpdate(NetDispatcher*, MessageBase* message) {
         for (const auto& [name, value] : *changed) pet.set(name, value);
     FireEvent(EventDefine::PET_UPDATE, Value::record({{"petId", m->pet.id}}));
     FireEvent(EventDefine::PET_LIST_UPDATE);
+}
+
+std::vector<Value> PetSystem::getPetInfoListByStrength() const {
+    struct Keyed {
+        std::array<double, 4> keys;
+        Value pet;
+    };
+    std::vector<Keyed> keyed;
+    for (Value& pet : getPetInfoListBySort(nullptr))
+        keyed.push_back({{pet.get("quality").toNumber(), pet.get("combateForce").toNumber(),
+                          pet.get("level").toNumber(), pet.get("entry").toNumber()},
+                         std::move(pet)});
+    std::ranges::stable_sort(keyed, std::greater<>(), &Keyed::keys);
+    std::vector<Value> out;
+    out.reserve(keyed.size());
+    for (Keyed& k : keyed) out.push_back(std::move(k.pet));
+    return out;
 }
 
 }  // namespace rpg

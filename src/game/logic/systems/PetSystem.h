@@ -171,6 +171,9 @@ public:
     // The owned pet records ordered by `less` (stably, from the order of their uids); a null `less`
     // keeps the uid order.
     std::vector<Value> getPetInfoListBySort(const std::function<bool(const Value&, const Value&)>& less) const;
+    // The owned pets strongest first: higher quality, then combat force, then level, then entry; pets
+    // equal in all four keep the uid order. The keys are read once per pet, not per comparison.
+    std::vector<Value> getPetInfoListByStrength() const;
     // Replaces every record by those of `recordsByUid` (uid to record) and fires PET_LIST_UPDATE.
     void setPetList(const Value& recordsByUid);
     // A pet record's normal skills (the keys of its `skill_table` group petSkillType::NORMAL) in the

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <set>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/logic/Defines.h"
@@ -7,24 +9,25 @@
 
 namespace rpg {
 
-// The hero's team. The teams issue fills it in.
+class MessageBase;
+class NetDispatcher;
+
+// The hero's team: the team record the server tells (members by id, seats, ready marks, the shared
+// formation), the applications to it, the open teams of an activity and the tower's invitation
+// candidates, with the team events fired as the answers come.
 class TeamSystem : public GameSystem {
     RPG_CLASS(TeamSystem)
 public:
-    void clearState() override {
-        haveTeam_ = captain_ = false, teamState_ = ConfigTeamStatus::NULL_;
-        members_.clear(), defense_ = Value();
-    }
+    void registerAnswers() override;
+    void clearState() override;
 
     bool isHaveTeam() const { return haveTeam_; }
     // Whether the hero leads the team it is in.
     bool isCaptain() const { return haveTeam_ && captain_; }
     // The activity the team is set for (`ConfigTeamStatus`).
     int getTeamState() const { return teamState_; }
-    // The team as the server told it (tests set it directly); no team forgets the rest.
-    void setTeam(bool haveTeam, bool captain = false, int state = ConfigTeamStatus::NULL_) {
-        haveTeam_ = haveTeam, captain_ = haveTeam && captain, teamState_ = haveTeam ? state : ConfigTeamStatus::NULL_;
-    }
+    // The team flags alone, as the server told them (tests set them directly); no team forgets the rest.
+    void setTeam(bool haveTeam, bool captain = false, int state = ConfigTeamStatus::NULL_);
 
     // Whether the role id is a member of the hero's team.
     bool isTeamMember(const Value& id) const { return haveTeam_ && members_.count(id.toString()) > 0; }
@@ -35,12 +38,68 @@ public:
     Value getMemberDefense() const { return defense_; }
     void setMemberDefense(const Value& queue) { defense_ = queue; }
 
+    // ---- the team record
+    // {count, captainId, state, membersList (by player id: id, name, level, body, VipLevel, pos,
+    // status, ready), teamDefenseQueue (slots 1 to 6, each {ownerId, entry, level, petId, force}),
+    // skytowerFloor (only for a tower team)}; nil without a team.
+    Value getTeamInfo() const { return teamInfo_; }
+    // Takes a whole team record (the answer builds one; tests hand one in): the flags, the members
+    // and their pairs follow it. Nil or a record without members is no team. Fires nothing.
+    void setTeamInfo(const Value& record);
+    // The member record of a player of the team, or nil.
+    Value getMemberInfo(const Value& playerId) const;
+    // The seat (1 to 3) of a member, 0 for a player who is none.
+    int getMemberPos(const Value& playerId) const;
+    bool getPlayerIsReady(const Value& playerId) const;
+    // Every member but the captain is ready (a team of one is).
+    bool isAllPlayerReady() const;
+    // A member's pair of pets as a list of entries, in pick order (empty when none); `forReady`
+    // asks for the list a ready request carries, which is the same pair.
+    Value getMemberDefenseByID(const Value& playerId, bool forReady) const;
+    // Keeps a member's new pair (at most two entries; the rest are dropped).
+    void setMemberDefenseByID(const Value& playerId, const Value& entries);
+
+    // ---- applications, open teams, candidates
+    // The applicants {id, name, level, body, VipLevel, skytowerFloor} in the order they came.
+    Value getTeamApplyList() const;
+    void removeApplyInfo(const Value& playerId);
+    void addApplyInfo(const Value& record);
+    // {activity, teamCount, teamList (each {captainID, count, membersList, skytowerFloor})}, nil
+    // before the first answer.
+    Value getTeamList() const { return teamList_; }
+    void setTeamList(const Value& record) { teamList_ = record; }
+    // The tower's candidates {roleId, roleName, level, body, VipLevel, skytowerFloor}.
+    Value getSkytowerInviteList() const;
+    void setSkytowerInviteList(const Value& list) { inviteList_ = list; }
+    // Hands an activity's own data (the chaos world's field target) to the new team.
+    void sendActivityDataToServer(const Value& activity, const Value& dataList);
+
+    // ---- answers
+    void onTeamInfo(NetDispatcher* dispatch, MessageBase* message);
+    void onMemberUpdate(NetDispatcher* dispatch, MessageBase* message);
+    void onMemberLeave(NetDispatcher* dispatch, MessageBase* message);
+    void onDisband(NetDispatcher* dispatch, MessageBase* message);
+    void onCombatQueue(NetDispatcher* dispatch, MessageBase* message);
+    void onApplyInfo(NetDispatcher* dispatch, MessageBase* message);
+    void onActivityQuery(NetDispatcher* dispatch, MessageBase* message);
+    void onInviteList(NetDispatcher* dispatch, MessageBase* message);
+
 private:
+    // No team any more: the record, the flags, the members, the pairs.
+    void dropTeam();
+    // Reads the flags and member ids from the record held.
+    void followRecord();
+
     Value defense_;
     std::set<std::string> members_;
     bool haveTeam_ = false;
     bool captain_ = false;
     int teamState_ = ConfigTeamStatus::NULL_;
+    Value teamInfo_;
+    std::map<int64_t, Value> pairs_;
+    std::vector<Value> applies_;
+    Value teamList_;
+    Value inviteList_;
 };
 
 }  // namespace rpg

@@ -42,6 +42,15 @@ private:
 // The tournament of teams of three (`ActivityDefine::TeamWarfare`).
 class TeamWarfareActivity : public WarfareActivity {
     RPG_CLASS(TeamWarfareActivity)
+public:
+    // Opens the tournament's team screen.
+    void enterWudouFrame() { note("enterWudouFrame"); }
+    // Whether the tournament runs now (tests set it).
+    bool isStart() const { return started_; }
+    void setStart(bool started) { started_ = started; }
+
+private:
+    bool started_ = false;
 };
 
 // The cross-server tournament (`ActivityDefine::GlobalWarfare`).

@@ -42,25 +42,6 @@ std::optional<int64_t> dragScope(int64_t entry) {
     return scope.toInteger();
 }
 
-// The owned pets in the list's order: higher quality, then combat force, then level, then entry;
-// pets equal in all four keep the uid order. The keys are read once per pet, not per comparison.
-std::vector<Value> listedPets() {
-    struct Keyed {
-        std::array<double, 4> keys;
-        Value pet;
-    };
-    std::vector<Keyed> keyed;
-    for (Value& pet : PetSystem::getInstance()->getPetInfoListBySort(nullptr))
-        keyed.push_back({{pet.get("quality").toNumber(), pet.get("combateForce").toNumber(),
-                          pet.get("level").toNumber(), pet.get("entry").toNumber()},
-                         std::move(pet)});
-    std::ranges::stable_sort(keyed, std::greater<>(), &Keyed::keys);
-    std::vector<Value> out;
-    out.reserve(keyed.size());
-    for (Keyed& k : keyed) out.push_back(std::move(k.pet));
-    return out;
-}
-
 ui::Point iconPlace(int i) {
     const int row = (i - 1) / EmbattleFrame::kListColumns, column = (i - 1) % EmbattleFrame::kListColumns;
     return {5 + kIconStepX * static_cast<float>(column), 2 + kIconStepY * static_cast<float>(row)};
@@ -120,7 +101,7 @@ void EmbattleFrame::refreshPetWindow() {
     checkedList.clear();
     petWindowList.clear();
     int used = 0;
-    for (const Value& pet : listedPets()) {
+    for (const Value& pet : PetSystem::getInstance()->getPetInfoListByStrength()) {
         const int64_t entry = pet.get("entry").toInteger();
         const Value state = generalStateCallback
                                 ? generalStateCallback(listener.get(), entry)

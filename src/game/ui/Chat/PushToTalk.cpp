@@ -124,10 +124,13 @@ bool PushToTalk::otherSends(int64_t recordId) const {
             if (WngMrg::getInstance()->isVisible("FriendChatFrame")) return true;
             [[fallthrough]];
         case Kind::Private:
-            // What the battle button started, the battle button sends.
-            return starter && starter->kind_ == Kind::Battle;
+            // What the battle button or the team room started, that control sends.
+            return starter && (starter->kind_ == Kind::Battle || starter->kind_ == Kind::Team);
         case Kind::Battle:
             return !started_ || (starter && starter != this);
+        case Kind::Team:
+            // The team room sends only what its own control recorded.
+            return starter != this;
     }
     return true;
 }

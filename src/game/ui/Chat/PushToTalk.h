@@ -12,7 +12,7 @@
 namespace rpg {
 
 // Push-to-talk, the one piece behind every voice control (the chat window, private chat and the
-// battle voice button): hold the control to record, move the finger up past the cancel line to arm
+// battle voice button, the team room): hold the control to record, move the finger up past the cancel line to arm
 // a cancel, lift it anywhere to end. It keeps the overlay's state, the send flag and the started
 // flag, decides whether a finished recording is this window's to send, and sends it.
 //
@@ -22,7 +22,7 @@ namespace rpg {
 // and its own hiding to hidden().
 class PushToTalk {
 public:
-    enum class Kind { Chat, Private, Battle };
+    enum class Kind { Chat, Private, Battle, Team };
     struct Recording {
         std::string buffer;
         int64_t size = 0;

@@ -35,6 +35,14 @@ namespace {
 
 constexpr int kAnn = 20002;
 
+// The team the card's invitation forms: the hero leading Ann, as the server tells it.
+void formTeamWithAnn() {
+    Value members = Value::table();
+    members.set(10001, Value::record({{"id", 10001}, {"name", "Hero"}, {"pos", 1}}));
+    members.set(kAnn, Value::record({{"id", kAnn}, {"name", "Ann"}, {"pos", 2}}));
+    TeamSystem::getInstance()->setTeamInfo(Value::record({{"captainId", 10001}, {"membersList", members}}));
+}
+
 // The viewed player: Ann, a fox look of VIP 2 with a sacrifice circle; the hero is of level 30.
 Value player(int level = 35, Value extra = Value::table()) {
     Value record = Value::record({{"roleId", kAnn}, {"roleName", "Ann"}, {"level", level}, {"body", 301},
@@ -318,7 +326,7 @@ TEST_F(PlayerCardTest, TheTapsMarkSurvivesACloseAndTheFirstTeamUpdateShowsTheWid
     open(player());
     ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
     closeCard();
-    TeamSystem::getInstance()->setTeam(true, true);
+    formTeamWithAnn();
     deliver(EventDefine::TEAM_INFO_UPDATE);
     EXPECT_TRUE(widget->isVisible());
     EXPECT_FALSE(card()->clickMakeGroupBtn);
@@ -633,7 +641,7 @@ TEST_F(PlayerCardTest, AFriendsCardFromTheOpenerToTheWingSkillAndATeam) {
     EXPECT_EQ(lastSent(opCodes::C2G_TEAM_INVITE).get("id").toInteger(), kAnn);
     auto* widget = window("TeamMainMenuFrame");
     widget->hideWnd();
-    TeamSystem::getInstance()->setTeam(true, true);
+    formTeamWithAnn();
     deliverServerEvent(EventDefine::TEAM_INFO_UPDATE, Value::table());
     EXPECT_FALSE(card()->isVisible());
     EXPECT_TRUE(widget->isVisible());

@@ -183,6 +183,11 @@ TEST_F(HeadCardTest, PkGoesToTheActivityOfThePlace) {
 }
 
 TEST_F(HeadCardTest, TheTeamWidgetShiftsTheCard) {
+    // The widget shows for a team of two, the hero and the card's player.
+    Value members = Value::table();
+    members.set(10001, Value::record({{"id", 10001}, {"pos", 1}}));
+    members.set(7, Value::record({{"id", 7}, {"pos", 2}, {"name", "Ann"}}));
+    TeamSystem::getInstance()->setTeamInfo(Value::record({{"captainId", 10001}, {"membersList", members}}));
     auto* team = window<TeamMainMenuFrame>("TeamMainMenuFrame");
     team->showWnd();
     fill(player());
@@ -240,11 +245,9 @@ TEST_F(HeadCardTest, AHeadTapOpensTheCardOrTheTeamOptions) {
         fill(player(7, STATUS_TYPE_TEAMMATE));
         ASSERT_TRUE(tap("MainMenuTopHeadFrame/Head").ok);
         auto* pop = window<TeamPopOptionFrame>("TeamPopOptionFrame");
-        const StandInCall* call = pop->lastCall("showWithSpaceXY");
-        ASSERT_NE(call, nullptr);
-        EXPECT_EQ(call->args.get(1).toInteger(), captain ? 1 : 2);
-        EXPECT_EQ(call->args.get(4).toInteger(), 7);
-        EXPECT_EQ(call->args.get(5).toString(), "top");
+        EXPECT_EQ(pop->getFrameIndex(), captain ? 1 : 2);
+        EXPECT_EQ(pop->getClickPlayerID().toInteger(), 7);
+        EXPECT_EQ(pop->getWindowAlign(), "top");
         EXPECT_TRUE(pop->isVisible());
         pop->hideWnd();
     }

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "core/Value.h"
+#include "launch/ui/UiUtil.h"
+
+namespace rpg {
+class BaseWnd;
+class MoveAlignAction;
+namespace ui {
+class Control;
+}
+
+// What the team windows draw alike.
+namespace team_ui {
+
+// A player's head: the quality frame and the head image of the `body` look, and the VIP badge
+// ("VIP" and the level, no image for none). Each control may be null; all three are shown.
+void fillHead(ui::Control* quality, ui::Control* head, ui::Control* vip, const Value& player);
+// "VIP" and the level, or nothing for 0 or none.
+std::string vipImage(const Value& vipLevel);
+
+// The applications and invitation lists: the full-screen frame on "Wnd/template13" on the top
+// layer titled with `titleKey`, its return button calling `onReturn`, the framed list area with its
+// scroll area "list" and the centred refresh button "refresh_btn" calling `onRefresh`; and the two
+// 200 ms slides, in from the left and out to the right (then popShowWnd).
+struct ListFrame {
+    MoveAlignAction* slideIn = nullptr;
+    MoveAlignAction* slideOut = nullptr;
+    void build(BaseWnd* window, const char* titleKey, float listY, EventHandler onReturn, EventHandler onRefresh);
+    void release();
+    void stop();
+    void in();
+    void out();
+};
+
+}  // namespace team_ui
+}  // namespace rpg
