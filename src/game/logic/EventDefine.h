@@ -71,6 +71,8 @@ namespace rpg {
     X(HERO_INFO_UPDATE, 1)                       \
     X(HERO_LEVELUP, 4)                           \
     X(ITEM_GAIN, 5)                              \
+    X(ITEM_LIMIT_UPDATE, 21)                     \
+    X(ITEM_LINGSHI_SHOP_LIST, 21)                \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
     X(LOADING_GAME_RESOURCE_BEGIN, 3)            \

@@ -26,6 +26,7 @@
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
+#include "game/logic/messages/TradeMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/scene/ActorServices.h"
@@ -95,6 +96,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ChatAnswers>(),
         systemEntry<PlayerCardAnswers>(),
         systemEntry<PaySystem>(),
+        systemEntry<TradeAnswers>(),
     };
     return list;
 }
@@ -130,6 +132,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerQuestMessages,
         &registerPayMessages,
         &registerLegionMessages,
+        &registerTradeMessages,
     };
     return list;
 }
@@ -164,6 +167,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"EquipEnhance", "data/config/Item/EquipEnhance.csv"},
         {"ReplaceAttributeConfig", "data/config/Item/ReplaceAttributeConfig.csv"},
         {"TradeItemConfig", "data/config/Item/TradeItemConfig.csv"},
+        {"itemTrade", "data/config/Item/itemTrade.csv"},
         {"ItemLocationConfig", "data/config/Item/ItemLocationConfig.csv"},
         {"SuperItemUseConfig", "data/config/Item/SuperItemUseConfig.csv"},
         {"PetBreakThroughItemConfig", "data/config/Pet/PetBreakThroughItemConfig.csv"},
