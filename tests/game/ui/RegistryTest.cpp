@@ -205,6 +205,10 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
     {"LegionFrame", "a rotation controller on Circle_frame", "the info page's rings stop after the turn under way"},
     {"LegionFrame", "a rotation controller on Circle_frame1", "the info page's rings stop after the turn under way"},
+    {"GoodBuyFrame", "a ITEM_LINGSHI_SHOP_LIST registration of YingHunBuyWnd",
+     "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
+    {"GoodBuyFrame", "a ITEM_LIMIT_UPDATE registration of YingHunBuyWnd",
+     "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture

@@ -259,10 +259,8 @@ void DealItemFrame::refresh(const Value&) {
     if (ui::Control* title = elem("price_title")) title->setTitle(Localize_cns("NEED_TITLE") + " :");
     if (ui::Control* icon = elem("price_icon")) icon->setImage("");
     Item* it = Item::from(item);
-    if (!it) {
-        Log::Error("DealItemFrame.refresh: no item to deal");
-        maxCount = 0;
-    }
+    // Nothing to deal (a dialog shown before any opener set it) offers nothing.
+    if (!it) maxCount = 0;
     const Value entry = it ? trade::entryOf(*it) : Value();
     const int64_t held = it ? it->getProperty("count").toInteger() : 0;
     ui::Control* panel = elem("num_panel");

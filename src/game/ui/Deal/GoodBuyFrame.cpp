@@ -19,7 +19,7 @@ namespace rpg {
 namespace {
 constexpr float kBuyW = 640, kBuyH = 800;
 constexpr float kTabY = 75, kTabW = 150, kTabH = 60;
-constexpr float kSecondY = 140, kSecondW = 100, kSecondH = 50;
+constexpr float kSecondY = 140, kSecondW = 98, kSecondH = 50;
 const char* const kTabOn = "ht_24_cc_stroke_saddlebrown_Y10";
 const char* const kTabOff = "ht_24_cc_stroke_ublack_Y10";
 const char* const kSecondOn = "ht_20_cc_stroke_saddlebrown";

@@ -55,9 +55,12 @@ protected:
         });
         return Value(static_cast<Object*>(ItemSystem::getInstance()->getItemById(id)));
     }
+    // Opens the dialog anew and lets its slide-in end.
     void open(const Value& item, int type) {
+        if (dialog()->isVisible()) dialog()->hideWnd();
         dialog()->setItemAndCallback(item, &page_, answer(), type);
         dialog()->showWnd();
+        frames(5, 50);
     }
     bool enabled(const char* name) { return control(std::string("DealItemFrame/") + name)->isEnabled(); }
     std::string priceText() { return control("DealItemFrame/price_num")->title(); }
@@ -110,14 +113,17 @@ TEST_F(DealItemFrameTest, AShortBuyerIsToldAndSentToTopUpWhileTheDialogStays) {
     ASSERT_TRUE(tap("DealItemFrame/sure_btn"));
     EXPECT_EQ(tagTexts().front(), Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
     EXPECT_TRUE(window<PayFrame>("PayFrame")->isVisible());
+    answerMonthCard();
     EXPECT_TRUE(dialog()->isVisible());
     EXPECT_TRUE(page_.answers.empty());
     window<PayFrame>("PayFrame")->hideWnd();
 
     open(row(entryOf(7201, 1, 500, 10, 20)), DealItemFrame::kBuy);
-    ASSERT_TRUE(tap("DealItemFrame/sure_btn"));
+    const auto tapped = tap("DealItemFrame/sure_btn");
+    ASSERT_TRUE(tapped) << tapped.reason;
     EXPECT_EQ(tagTexts().front(), Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
     EXPECT_TRUE(window<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")->isVisible());
+    answerExchanges();
     EXPECT_TRUE(page_.answers.empty());
 }
 
@@ -139,10 +145,13 @@ TEST_F(DealItemFrameTest, AMoneyOrLimitEventRecomputesAndResetsTheQuantity) {
     open(row(entryOf(7201, 2, 1, 100, -1)), DealItemFrame::kBuy);
     auto* slider = dynamic_cast<ui::Slider*>(control("DealItemFrame/num_slider"));
     slider->setValue(0);
+    dialog()->onSliderChange(Value());
     EXPECT_EQ(dialog()->count, 1);
-    slider->setValue(50);
-    EXPECT_EQ(dialog()->count, 50);
-    EXPECT_EQ(priceText(), "+50");
+    ASSERT_TRUE(dragBy("DealItemFrame/num_slider", 0.25f * 330, 0));
+    const int64_t dragged = dialog()->count;
+    EXPECT_GT(dragged, 70) << "from the middle a quarter of the way on";
+    EXPECT_LT(dragged, 80);
+    EXPECT_EQ(priceText(), "+" + std::to_string(dragged));
 }
 
 TEST_F(DealItemFrameTest, SellingIsBoundedByHeldRoomLeftAndTheDaysLimit) {

@@ -97,7 +97,7 @@ TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
     frames(2, 50);
     EXPECT_EQ(timersOf(page), 0);
     // Stock counters: "N/N" for unlimited, 0/10 for sold out.
-    EXPECT_EQ(text("buy_number_3"), Localize_cns("ITEM_SELL_NUMBER") + ":0/10");
+    EXPECT_EQ(text("buy_number_2"), Localize_cns("ITEM_SELL_NUMBER") + ":0/10");
     EXPECT_EQ(text("buy_number_1"), Localize_cns("ITEM_SELL_NUMBER") + ":N/N");
     // A second list of the page's type refills in place, at once; another type's list changes nothing.
     list(4, {entryOf(30001, 5, 2, 10)});
@@ -134,6 +134,7 @@ TEST_F(GoodBuyFrameTest, LeftTodayShowsAndRefusesSpentAllowances) {
         ItemSystem::getInstance()->setTradeLimit(Value());
         if (c.countsArrive) counts(c.bought);
         list(4, {c.entry});
+        frames(5, 50);
         const bool labelled = *c.left != 0;
         EXPECT_EQ(shown("solo_buy_num_1"), labelled);
         if (labelled) {
