@@ -52,13 +52,13 @@ DealItemDetail::DealItemDetail(ui::Control* root, ElemList& elems, Object* owner
     };
     for (int i = 1; i <= kPool; ++i)
         table.push_back({.index_type = T::Label, .name = poolLabel(i), .parent = "detail_bg", .x = 0, .y = 0, .w = 10,
-                         .h = 10, .visible = false, .touchPassThrough = true});
+                         .h = 10, .image = "kuang_1", .visible = false, .touchPassThrough = true});
     for (int i = 1; i <= kPool; ++i)
         table.push_back({.index_type = T::RichDisplayer, .name = poolRich(i), .parent = "detail_bg", .x = 0, .y = 0,
                          .w = kAreaW - 40, .h = 10, .displayFlags = ui::TEXT_LEFT | ui::TEXT_TOP, .visible = false,
                          .touchPassThrough = true});
     table.push_back({.index_type = T::Label, .name = "detail_icon", .parent = "detail_bg", .x = 20, .y = 20,
-                     .w = kPlate, .h = kPlate, .visible = false, .touchPassThrough = true});
+                     .w = kPlate, .h = kPlate, .image = "kuang_1", .visible = false, .touchPassThrough = true});
     ui_util::CreateElem(table, root, elems_, owner);
 }
 

@@ -68,7 +68,8 @@ WindowDesc DealItemFrame::describe() {
              .fun_index = &DealItemFrame::SetCount},
             {.index_type = T::Label, .name = "price_title", .parent = "num_panel", .x = 20, .y = 115, .w = 160, .h = 40,
              .font = kCaptionFont, .color = "white"},
-            {.index_type = T::Label, .name = "price_icon", .parent = "num_panel", .x = 185, .y = 115, .w = 40, .h = 40},
+            {.index_type = T::Label, .name = "price_icon", .parent = "num_panel", .x = 185, .y = 115, .w = 40, .h = 40,
+             .image = "zhuanShi_xiao"},
             {.index_type = T::Label, .name = "price_num", .parent = "num_panel", .x = 235, .y = 115, .w = 300, .h = 40,
              .font = "ht_26_lc_stroke_ublack", .color = "orange"},
             {.index_type = T::Button, .name = "sure_btn", .x = kW - 230, .y = DealItemDetail::kHeight - 95, .w = 150,
@@ -323,7 +324,7 @@ void DealItemFrame::SetItemInfo() {
     if (Item* it = Item::from(item); it && detail_) {
         detail_->draw(*it);
         const float h = detail_->windowHeight();
-        ui_util::SetFrameSize(mRootFrame, kW, h, (DESIGN_WIDTH - kW) / 2, (DESIGN_HEIGHT - h) / 2);
+        mRootFrame->setSize(kW, h);
         if (ui::Control* sure = elem("sure_btn")) sure->setPos(sure->pos().x, h - 95);
         if (ui::Control* back = mElemList["return"]) back->setPos(80, h - 95);
         if (ui::Control* panel = elem("num_panel")) panel->setPos(20, h - DealItemDetail::kHeight + kPanelY);

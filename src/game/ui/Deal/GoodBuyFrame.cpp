@@ -115,6 +115,7 @@ void GoodBuyFrame::onHide() {
     if (mRootFrame) mRootFrame->setVisible(false);
     if (auto* top = WngMrg::getInstance()->getWindow<MainTopFrame>("MainTopFrame")) top->SetLayer(ui::Layer::Bottom);
     UnRegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &GoodBuyFrame::_shortcut, this);
+    for (auto& [n, p] : wnd_list) p->stopMotion();
     if (explode_) explode_->stop();
     BaseWnd::onHide();
 }

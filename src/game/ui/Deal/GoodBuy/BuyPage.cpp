@@ -83,6 +83,16 @@ void BuyPage::onHide() {
     stopReveal();
 }
 
+void BuyPage::stopMotion() {
+    const bool revealing = revealTimer_ != 0;
+    stopReveal();
+    for (int i = 1; i <= rowsMade(); ++i) {
+        Row& r = rows_[static_cast<size_t>(i - 1)];
+        if (r.slide) r.slide->finish();
+        if (revealing && r.frame && i <= static_cast<int>(list.size())) r.frame->setVisible(true);
+    }
+}
+
 void BuyPage::shortcut1(const Value& id) {
     shortId = id;
     shrtcutBoolean = true;
@@ -163,7 +173,7 @@ void BuyPage::makeRow(int i) {
         {.index_type = T::Label, .name = part("item_info_", i), .parent = row, .x = 120, .y = 8, .w = 300, .h = 100,
          .scale_image = "xinXiDi", .touchPassThrough = true},
         {.index_type = T::Label, .name = part("item_image_bg_", i), .parent = row, .x = 10, .y = 8, .w = 100, .h = 100,
-         .touchPassThrough = true},
+         .image = "kuang_1", .touchPassThrough = true},
         {.index_type = T::Button, .name = part("item_image", i), .parent = row, .x = 10, .y = 8, .w = 100, .h = 100,
          .font = "ht_20_cc_stroke_ublack", .event_name = rowTap ? ui::UiEvent::None : up,
          .fun_index = rowTap ? EventHandler() : EventHandler(&BuyPage::onOpenItemTips), .touchPassThrough = rowTap},
@@ -174,7 +184,7 @@ void BuyPage::makeRow(int i) {
         text("solo_buy_num_", 300, 44, 160, "lime"),
         text("sell_title_", 125, 76, 90, "navajowhite"),
         {.index_type = T::Label, .name = part("sell_money_image_", i), .parent = row, .x = 215, .y = 74, .w = 34, .h = 34,
-         .touchPassThrough = true},
+         .image = "jinBi_xiao", .touchPassThrough = true},
         text("sell_money_", 252, 76, 150, "orange"),
     };
     if (!rowTap)
@@ -409,7 +419,7 @@ void SucaiBuyWnd::makeExtra(int i) {
         {{.index_type = T::Label, .name = part("buy_title_", i), .parent = row, .x = 420, .y = 10, .w = 170, .h = 30,
           .title = "", .font = kSmallFont, .color = "navajowhite", .touchPassThrough = true},
          {.index_type = T::Label, .name = part("buy_money_image_", i), .parent = row, .x = 420, .y = 44, .w = 34,
-          .h = 34, .touchPassThrough = true},
+          .h = 34, .image = "jinBi_xiao", .touchPassThrough = true},
          {.index_type = T::Label, .name = part("buy_money_", i), .parent = row, .x = 460, .y = 46, .w = 130, .h = 30,
           .title = "", .font = kSmallFont, .color = "orange", .touchPassThrough = true}},
         root_, window_->mElemList, this);

@@ -37,6 +37,9 @@ public:
 
     void onShow();
     void onHide();
+    // Ends the reveal and the slides under way, the rows where they stand at their end; the page keeps
+    // its subscriptions (the window's hide, which leaves its shown page listening).
+    void stopMotion();
     void onRefresh(const Value& args = Value());
     void refreshLimit(const Value& args = Value());
     void shortcut1(const Value& id);
