@@ -41,7 +41,7 @@ BuyPage::BuyPage(BaseWnd* window, ui::Control* rootFrame, int dealType, int supe
                           .w = kViewW, .h = kViewH}},
                         root_, window_->mElemList, this);
     area_ = window_->mElemList[name];
-    scroll_ = dynamic_cast<ui::ScrollArea*>(window_->mElemList[name + "_scroll"]);
+    scroll_ = window_->elem<ui::ScrollArea>(name + "_scroll");
     if (scroll_)
         scroll_->setContentSize(kViewW, static_cast<float>(defaultValue::PACKET_PAGE_SIZE[superType_]) * kRowH);
 }
