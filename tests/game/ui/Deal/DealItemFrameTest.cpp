@@ -132,8 +132,11 @@ TEST_F(DealItemFrameTest, AMoneyOrLimitEventRecomputesAndResetsTheQuantity) {
     updateHero(Value::record({{"gold", 1000}}));
     open(row(entryOf(30001, 2, 10, 50, 50)), DealItemFrame::kBuy);
     EXPECT_EQ(dialog()->maxCount, 10);
-    ASSERT_TRUE(tap("DealItemFrame/right_btn"));
-    EXPECT_EQ(dialog()->count, 2);
+    // The arrows step by one, the left one down to 1 and no further.
+    for (const auto& [arrow, after] : {std::pair{"right_btn", 2}, {"left_btn", 1}, {"left_btn", 1}, {"right_btn", 2}}) {
+        ASSERT_TRUE(tap(std::string("DealItemFrame/") + arrow));
+        EXPECT_EQ(dialog()->count, after) << arrow;
+    }
     counts({}, {{30001, 7}});
     EXPECT_EQ(dialog()->maxCount, 3);
     EXPECT_EQ(dialog()->count, 1);
@@ -246,9 +249,13 @@ TEST_F(DealItemFrameTest, ComposingOffersWhatThePiecesMakeWithoutTheBoundOf100) 
 
 TEST_F(DealItemFrameTest, TheReturnButtonCallsNothingBack) {
     open(held(itemRefStore::Material, 700, 7002, 10), DealItemFrame::kComposeMaterial);
+    EXPECT_TRUE(dialog()->getRootFrame()->isModal());
     ASSERT_TRUE(tap("DealItemFrame/return"));
-    frames(6, 50);
+    frames(2, 50);
+    EXPECT_TRUE(dialog()->isVisible()) << "it slides out over 200 ms";
+    frames(4, 50);
     EXPECT_FALSE(dialog()->isVisible());
+    EXPECT_FALSE(dialog()->getRootFrame()->isModal());
     EXPECT_TRUE(page_.answers.empty());
 }
 
