@@ -164,6 +164,20 @@ TEST_F(GoodBuyFrameTest, ShowingStartsOnTab1AndLiftsTheResourceBar) {
     EXPECT_EQ(buy()->choice, 1);
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_TRADE_LIST), 1);
     EXPECT_EQ(listsAsked(4), 1);
+    EXPECT_FALSE(buy()->page(3)->area()->isVisible()) << "every page hidden, then tab 1's shown";
+    EXPECT_TRUE(buy()->page(1)->area()->isVisible());
+    // The chosen tab's title font, the others'; the second menu only with tab 4 opened by its button.
+    for (int n = 1; n <= GoodBuyFrame::kTabs; ++n)
+        EXPECT_EQ(control("GoodBuyFrame/menu" + std::to_string(n))->font(),
+                  n == 1 ? "ht_24_cc_stroke_saddlebrown_Y10" : "ht_24_cc_stroke_ublack_Y10");
+    EXPECT_FALSE(shown("second_menu"));
+    buy()->openTab(4);
+    EXPECT_TRUE(shown("second_menu"));
+    EXPECT_EQ(control("GoodBuyFrame/sceond1")->font(), "ht_20_cc_stroke_saddlebrown");
+    EXPECT_EQ(control("GoodBuyFrame/sceond4")->font(), "ht_20_cc_stroke_ublack");
+    buy()->openTab(2);
+    EXPECT_FALSE(shown("second_menu"));
+    EXPECT_EQ(control("GoodBuyFrame/menu4")->font(), "ht_24_cc_stroke_ublack_Y10");
     auto* top = window<MainTopFrame>("MainTopFrame");
     EXPECT_EQ(top->getRootFrame()->layer(), ui::Layer::Top);
     buy()->hideWnd();
