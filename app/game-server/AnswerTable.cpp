@@ -18,7 +18,8 @@
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
     X("legion", legionAnswers)         \
-    X("activity-hub", activityHubAnswers)
+    X("activity-hub", activityHubAnswers) \
+    X("trade", tradeAnswers)
 
 namespace rpg::tools {
 

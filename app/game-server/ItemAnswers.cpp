@@ -106,6 +106,8 @@ void identifyEquip(Answer& a) {
 void sellItems(Answer& a) {
     ItemTradeBuyBody in;
     if (!a.read(in)) return;
+    // The single sale's form names the stack outside the list.
+    if (in.sellList.empty() && in.item_entryId > 0) in.sellList.push_back({in.item_entryId, in.count});
     if (in.sellList.empty() || in.sellList.size() > kMaxSellStacks)
         return a.refuse(std::to_string(in.sellList.size()) + " stacks (1 to 100)");
     Bag& bag = a.part<Bag>();

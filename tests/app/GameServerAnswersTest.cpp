@@ -23,6 +23,7 @@
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
 #include "game/logic/messages/ItemWire.h"
+#include "game/logic/messages/TradeWire.h"
 #include "game/logic/messages/LegionWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
@@ -1049,6 +1050,41 @@ TEST_F(GameServerAnswersTest, ALegionRequestThatDoesNotHoldIsRefused) {
             found = found || (e.result == -1 && e.note.find(c.note) != std::string::npos);
         EXPECT_TRUE(found) << c.what << ": no refusal noting \"" << c.note << "\"";
     }
+}
+
+
+TEST_F(GameServerAnswersTest, TheTradingPostListsItsGoodsAndSellsThem) {
+    Player p = enter("Ana");
+    // Each deal type's list, an unknown one empty; the day's counts as the sample holds them.
+    for (int32_t type : {2, 3, 4, 6}) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIST, TradeListAskBody{type}));
+        TradeListBody list = p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST);
+        EXPECT_EQ(list.first_type, type);
+        EXPECT_GE(list.list.size(), 3u) << type;
+        EXPECT_TRUE(std::any_of(list.list.begin(), list.list.end(), [](const auto& e) { return e.buy_count == 0; }))
+            << "a sold-out entry in " << type;
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIST, TradeListAskBody{9}));
+    EXPECT_TRUE(p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST).list.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIMIT, EmptyBody{}));
+    EXPECT_EQ(p.expect<TradeLimitBody>(opCodes::G2C_ITEM_TRADE_LIMIT).bought.size(), 2u);
+
+    // Two ores for 400 coins: the bag gains them, the stock counts down, today's purchases up.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_SALE, TradeSaleBody{7002, 2}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].item.entry, 7002);
+    TradeListBody list = p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST);
+    EXPECT_EQ(list.list[0].buy_count, 38);
+    TradeLimitBody today = p.expect<TradeLimitBody>(opCodes::G2C_ITEM_TRADE_LIMIT);
+    EXPECT_EQ(today.bought[1].count, 7);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 100);
+
+    // Sold out, too dear, or not sold: refused, nothing changes (the next answer is the list asked).
+    for (const TradeSaleBody& refused : {TradeSaleBody{7001, 1}, TradeSaleBody{7004, 1}, TradeSaleBody{6003, 1}})
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_SALE, refused));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIST, TradeListAskBody{3}));
+    EXPECT_EQ(p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST).list[0].buy_count, 38);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <utility>
 
 // The game's constant tables beside the event and message catalogues. Each table is a namespace
 // of constants; a subsystem adds its names to the table they belong to, or a new table here.
@@ -225,7 +227,20 @@ inline constexpr int ITEM_TYPE_SHOE = PLAYER_EQUIP_SHOE;
 inline constexpr int ITEM_TYPE_NECK = PLAYER_EQUIP_NECK;
 // Hero souls, kept in the store itemRefStore::YingHun.
 inline constexpr int ITEM_TYPE_HERO = 34;
+// Equipment stones, sold with the props on the trading post.
+inline constexpr int ITEM_TYPE_EQUIP_STONE = 35;
 }  // namespace opItemType
+
+// The currencies of a price: coins (the hero's `store_cash`) and diamonds (`gold`).
+namespace opItemUnit {
+inline constexpr int FUNDS = 1;
+inline constexpr int GOLD = 2;
+}  // namespace opItemUnit
+
+// What the trading post pays for a piece of equipment: its entry's sell amount times the ratio of
+// the piece's `equip_quality` (opEquipQuality), by quality.
+inline constexpr std::array<std::pair<int, double>, 5> opEquipBuyRatio = {
+    {{100, 1.0}, {101, 1.5}, {102, 2.0}, {103, 3.0}, {104, 5.0}}};
 
 // The bag's kinds of items, one bag page each.
 namespace opItemSuperType {
@@ -407,6 +422,12 @@ inline constexpr int PET_SOUL_FETE_GREEN = 86;
 inline constexpr int PET_SOUL_FETE_BLUE = 87;
 inline constexpr int PET_SOUL_FETE_PURPLE = 88;
 inline constexpr int PET_SOUL_FETE_GOLD = 89;
+// The grades of pet materials, the trading post's pet-material sub-tabs.
+inline constexpr int ITEM_SUBTYPE_COMMON = 0;
+inline constexpr int ITEM_SUBTYPE_MATERIAL_GREEN = 1;
+inline constexpr int ITEM_SUBTYPE_MATERIAL_BLUE = 2;
+inline constexpr int ITEM_SUBTYPE_MATERIAL_PURPLE = 3;
+inline constexpr int ITEM_SUBTYPE_MATERIAL_GOLD = 4;
 }  // namespace opItemSubType
 
 // A pet's magic-stone slot that holds no stone (`magicStoneActiveList`): open and empty, or locked.

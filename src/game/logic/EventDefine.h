@@ -76,6 +76,8 @@ namespace rpg {
     X(HERO_LEVELUP, 4)                           \
     X(ICON_FLY_EVENT, 17)                        \
     X(ITEM_GAIN, 5)                              \
+    X(ITEM_LIMIT_UPDATE, 21)                     \
+    X(ITEM_LINGSHI_SHOP_LIST, 21)                \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
     X(LOADING_GAME_RESOURCE_BEGIN, 3)            \

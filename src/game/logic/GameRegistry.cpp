@@ -28,6 +28,7 @@
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
 #include "game/logic/messages/TeamMessages.h"
+#include "game/logic/messages/TradeMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/scene/ActorServices.h"
@@ -97,6 +98,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ChatAnswers>(),
         systemEntry<PlayerCardAnswers>(),
         systemEntry<PaySystem>(),
+        systemEntry<TradeAnswers>(),
     };
     return list;
 }
@@ -134,6 +136,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerLegionMessages,
         &registerFairyMessages,
         &registerTeamMessages,
+        &registerTradeMessages,
     };
     return list;
 }
@@ -170,6 +173,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"EquipEnhance", "data/config/Item/EquipEnhance.csv"},
         {"ReplaceAttributeConfig", "data/config/Item/ReplaceAttributeConfig.csv"},
         {"TradeItemConfig", "data/config/Item/TradeItemConfig.csv"},
+        {"itemTrade", "data/config/Item/itemTrade.csv"},
         {"ItemLocationConfig", "data/config/Item/ItemLocationConfig.csv"},
         {"SuperItemUseConfig", "data/config/Item/SuperItemUseConfig.csv"},
         {"PetBreakThroughItemConfig", "data/config/Pet/PetBreakThroughItemConfig.csv"},

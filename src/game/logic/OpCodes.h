@@ -119,7 +119,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FRIEND_GET_APPLY_STATUS, 19, 0)    \
     X(C2G_FRIEND_SET_APPLY_STATUS, 19, 1)    \
     X(G2C_FRIEND_APPLY_STATUS, 19, 2)        \
+    X(C2G_ITEM_TRADE_LIST, 21, 0)            \
+    X(C2G_ITEM_TRADE_LIMIT, 21, 1)           \
+    X(C2G_ITEM_TRADE_SALE, 21, 2)            \
     X(C2G_ITEM_TRADE_BUY, 21, 3)             \
+    X(G2C_ITEM_TRADE_LIST, 21, 50)           \
+    X(G2C_ITEM_TRADE_LIMIT, 21, 51)          \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_FACTION_INFO, 22, 1)               \
     X(C2G_FACTION_APPAY, 22, 2)              \

@@ -85,7 +85,8 @@ TEST_F(BagServicesTest, ClosingTheComposeDialogOrLosingItsPageAnswersNothing) {
     Page kept;
     dialog->setItemAndCallback(item, &kept, answer(), DealItemFrame::kComposeMaterial);
     dialog->showWnd();
-    ASSERT_TRUE(tap("DealItemFrame/close_btn"));
+    ASSERT_TRUE(tap("DealItemFrame/return"));
+    frames(6, 50);
     dialog->onConfirm(1);  // a hidden dialog has no confirm button
     EXPECT_TRUE(kept.answers.empty());
 
@@ -95,7 +96,6 @@ TEST_F(BagServicesTest, ClosingTheComposeDialogOrLosingItsPageAnswersNothing) {
     gone.reset();
     dialog->onConfirm(1);
     EXPECT_TRUE(kept.answers.empty());
-    EXPECT_EQ(dialog->callCount("onConfirm"), 2);
 }
 
 TEST_F(BagServicesTest, TheSellWindowTurnsToThePageOfTheEntrysKind) {

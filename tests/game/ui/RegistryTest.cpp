@@ -43,6 +43,9 @@
 #include "game/ui/Guide/GuideMaskFrame.h"
 #include "game/ui/Guide/GuideTipsFrame.h"
 #include "game/ui/Item/NpcItemDealFrame.h"
+#include "game/logic/messages/TradeMessages.h"
+#include "game/logic/systems/TradeData.h"
+#include "game/ui/Deal/DealItemFrame.h"
 #include "game/ui/Item/EquipMake/EquipAddStarFrame.h"
 #include "game/ui/Item/EquipMake/EquipChangeAttributeChoiceFrame.h"
 #include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
@@ -220,6 +223,10 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
     {"LegionFrame", "a rotation controller on Circle_frame", "the info page's rings stop after the turn under way"},
     {"LegionFrame", "a rotation controller on Circle_frame1", "the info page's rings stop after the turn under way"},
+    {"GoodBuyFrame", "a ITEM_LINGSHI_SHOP_LIST registration of YingHunBuyWnd",
+     "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
+    {"GoodBuyFrame", "a ITEM_LIMIT_UPDATE registration of YingHunBuyWnd",
+     "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture
@@ -614,6 +621,22 @@ const std::map<std::string, Sample> kSamples = {
      }, [](RegistryTest&, BaseWnd& w) {
          const Value row = Value::record({{"Id", 7}, {"npcEntry", 3001}, {"itemEntry", 6001}, {"price", 100}, {"unit", 10}});
          as<NpcItemDealFrame>(w).showFrameWithCurrency(row, Value(ItemSystem::getInstance()->getStore(itemRefStore::NpcShop)->getItem(501)), 250);
+     }}},
+    {"DealItemFrame", {[](RegistryTest&) {}, [](RegistryTest&, BaseWnd& w) {
+         // A purchase of ten gray soul cards at 20 diamonds, the row item kept by the trade data.
+         const Value entry = TradeAnswers::listRecord(TradeListBody{4, {{30001, {2, 20}, {1, 500}, 10, 50, 0, -1}}}).get(1);
+         const ItemPtr row = trade::makeRowItem(entry);
+         ItemSystem::getInstance()->SetSellItem(Value(static_cast<Object*>(row.get())));
+         as<DealItemFrame>(w).setItemAndCallback(ItemSystem::getInstance()->GetSellItem(), nullptr, nullptr, DealItemFrame::kBuy);
+         w.showWnd();
+     }}},
+    {"GoodBuyFrame", {[](RegistryTest&) {}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_ITEM_TRADE_LIST>(opCodes::G2C_ITEM_TRADE_LIST, [](G2C_ITEM_TRADE_LIST& m) {
+             m.first_type = 4;
+             m.list = {{30001, {2, 20}, {1, 500}, 30, 50, 0, -1}, {30002, {2, 40}, {1, 900}, 0, 10, 0, -1},
+                       {30005, {2, 120}, {1, 3000}, 5, -1, 0, 20}, {7201, {2, 60}, {1, 1200}, 12, 20, 3, 50}};
+         });
      }}},
     {"WeapConfirmFrame", {[](RegistryTest&) {
          CampaignSystem::getInstance()->setCampaignStarLevel(1002, 3);

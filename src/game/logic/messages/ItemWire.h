@@ -147,14 +147,19 @@ struct ItemSellField {
 };
 
 // A sale to the trading post (C2G_ITEM_TRADE_BUY, named from the post's side: the post buys): the
-// stacks sold and the deal type of the page that sold them.
+// stacks sold and the deal type of the page that sold them. Its second form sells one stack with an
+// empty list: `item_entryId` the stack's id (above 0) and `count`.
 struct ItemTradeBuyBody {
     std::vector<ItemSellField> sellList;
     int32_t itemType = 0;
+    int32_t item_entryId = 0;
+    int32_t count = 0;
     template <class V>
     void fields(V& v) {
         v("sellList", sellList);
         v("itemType", itemType);
+        v("item_entryId", item_entryId);
+        v("count", count);
     }
 };
 

@@ -113,6 +113,15 @@ void ItemSystem::clearState() {
     stores_.clear();
     shownItem_.reset();
     goldSurplus_ = {};
+    dealList_ = Value();
+    dealType_ = 0;
+    tradeLimit_ = Value();
+    sellItem_.reset();
+}
+
+void ItemSystem::SetSellItem(const Value& item) {
+    Item* it = Item::from(item);
+    sellItem_ = it ? it->shared_from_this() : nullptr;
 }
 
 ItemStore* ItemSystem::getStore(int store) {

@@ -109,6 +109,18 @@ public:
 
     // Whether the entry may be sold on the trading post (`TradeItemConfig`).
     bool isSell(const Value& entry) const;
+
+    // The trading post's data (TradeData.h), stored by its answers (TradeMessages.cpp): the one trade
+    // list held, the one of the deal type answered last (a list of trade entries, and its deal type;
+    // nil and 0 before any), and the day's counts (nil before they arrived, else {sold, bought}: two
+    // tables entry -> units sold to the post today and bought from it today).
+    std::pair<Value, int> GetDealList() const { return {dealList_, dealType_}; }
+    Value getTradeLimit() const { return tradeLimit_; }
+    void setDealList(const Value& list, int dealType) { dealList_ = list, dealType_ = dealType; }
+    void setTradeLimit(const Value& counts) { tradeLimit_ = counts; }
+    // The row item the player is about to trade, kept alive until the next one.
+    void SetSellItem(const Value& item);
+    Value GetSellItem() const { return sellItem_.get() ? Value(static_cast<Object*>(sellItem_.get())) : Value(); }
     // The place where the entry is obtained (`ItemLocationConfig`, the row of that quality before
     // the row of quality 0), "" when none.
     std::string getLocationWithEntryId(const Value& entry, const Value& quality = Value()) const;
@@ -156,6 +168,10 @@ public:
 
 private:
     std::pair<Value, Value> goldSurplus_;
+    Value dealList_;
+    int dealType_ = 0;
+    Value tradeLimit_;
+    ItemPtr sellItem_;
     std::map<std::pair<int64_t, int64_t>, int64_t> counts_;
     std::map<int, ItemStore> stores_;
     ItemPtr shownItem_;
