@@ -14,6 +14,7 @@
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
+    X("forge", forgeAnswers)           \
     X("legion", legionAnswers)
 
 namespace rpg::tools {

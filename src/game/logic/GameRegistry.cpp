@@ -225,6 +225,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"opBuyFundsLevelConfig", "data/config/Pay/opBuyFundsLevelConfig.csv"},
         {"SuperVipImageConfig", "data/config/Pay/SuperVipImageConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
+        {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
     };
     return list;
 }
@@ -233,6 +234,7 @@ const std::vector<const char*>& textTableList() {
     static const std::vector<const char*> list{
         "data/config/Localize/common_cns.csv",
         "data/config/Localize/equip_upgrade_cns.csv",
+        "data/config/Localize/equip_make_cns.csv",
     };
     return list;
 }

@@ -142,6 +142,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_PROMATE, 13, 47)             \
     X(C2G_EQUIP_PROMATE_CHOOSE, 13, 48)      \
     X(C2G_EQUIP_PROMATE_CANCEL, 13, 49)      \
+    X(C2G_ITEM_EQUIP_MAKE, 14, 70)           \
+    X(C2G_ITEM_EQUIP_SPLIT, 14, 71)          \
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
