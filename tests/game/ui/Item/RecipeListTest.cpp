@@ -156,6 +156,16 @@ TEST_F(RecipeListTest, ALockedRowTakesNoTapAndTheTopGradeListSaysSo) {
     ASSERT_TRUE(forgeShown());
     EXPECT_EQ(forge()->showItemList.back().get("Id").toInteger(), 9402);
     EXPECT_TRUE(wm().isVisible("AccessoriesMakeFrame"));
+    // The open row's quality frame shows the tips of a preview of its product.
+    ASSERT_TRUE(tap("EquipmakehintFrame/return_btn").ok);
+    ASSERT_TRUE(tap("AccessoriesMakeFrame/image_quality1").ok);
+    frames(12, 20);
+    ASSERT_TRUE(shown());
+    const Item* preview = ItemSystem::getInstance()->shownItem();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->getEntryId(), 9402);
+    EXPECT_EQ(preview->getProperty("equip_quality").toInteger(), 101);
+    EXPECT_TRUE(preview->isPreview());
 }
 
 TEST_F(RecipeListTest, TheTopGradeListShowsQuality102OfEveryTypeAndLocksWithItsOwnHint) {
