@@ -17,6 +17,7 @@
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
+    X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
     X("activity-hub", activityHubAnswers) \
     X("trade", tradeAnswers)

@@ -22,6 +22,7 @@
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
+#include "game/logic/messages/EquipMessages.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/TradeWire.h"
 #include "game/logic/messages/LegionWire.h"
@@ -296,6 +297,41 @@ TEST_F(GameServerAnswersTest, TheBagsRequestsChangeTheStoresAndTheHero) {
     EXPECT_EQ(id.store, 2);
     EXPECT_EQ(numberOf(id.item.numbers, "take_effect"), -1);
     EXPECT_EQ(numberOf(id.item.numbers, "equip_quality"), 102);
+}
+
+struct MakeAsk {
+    int32_t entryId;
+    std::vector<EquipMakeMaterial> list;
+    int32_t quality;
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+        v("list", list);
+        v("quality", quality);
+    }
+};
+struct SplitAsk {
+    std::vector<int64_t> list;
+    template <class V>
+    void fields(V& v) {
+        v("list", list);
+    }
+};
+
+TEST_F(GameServerAnswersTest, TheForgeTakesTheMaterialsAndTheSplitTakesThePieces) {
+    Player p = enter("Ana");
+    // The sword's recipe: two of the three dragon scales and three of the ten iron ores.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_MAKE, MakeAsk{5001, {{7001, 2, 0}, {7002, 3, 0}}, 101}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    int32_t made = 0;
+    for (const auto& u : c.updated)
+        if (u.item.entry == 5001 && u.gain) made = u.item.id;
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(p.event("EQUIP_MAKE_SUCCESS").get("itemId").toInteger(), made);
+    // The special item and the new sword split: both gone.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{51, made}}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.removed.size(), 2u);
 }
 
 TEST_F(GameServerAnswersTest, TheUpgradeRequestsChangeTheLegendPiece) {

@@ -48,6 +48,7 @@ namespace rpg {
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
+    X(EQUIP_MAKE_SUCCESS, 14)                    \
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
     X(EQUIP_RESET_RETURN, 13)                    \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \

@@ -245,6 +245,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipEnhanceConfig", "data/config/Fairy/FairyEquipEnhanceConfig.csv"},
         {"FairyEquipConfig", "data/config/Fairy/FairyEquipConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
+        {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
     };
     return list;
 }
@@ -254,6 +255,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/common_cns.csv",
         "data/config/Localize/equip_upgrade_cns.csv",
         "data/config/Localize/fairy_cns.csv",
+        "data/config/Localize/equip_make_cns.csv",
     };
     return list;
 }

@@ -182,6 +182,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_PROMATE, 13, 47)             \
     X(C2G_EQUIP_PROMATE_CHOOSE, 13, 48)      \
     X(C2G_EQUIP_PROMATE_CANCEL, 13, 49)      \
+    X(C2G_ITEM_EQUIP_MAKE, 14, 70)           \
+    X(C2G_ITEM_EQUIP_SPLIT, 14, 71)          \
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_EQUIP_ALL_EQUIPS_ON, 9, 91)        \
     X(C2G_EQUIP_ALL_EQUIPS_OFF, 9, 92)       \
