@@ -14,7 +14,8 @@
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
-    X("legion", legionAnswers)
+    X("legion", legionAnswers)         \
+    X("social", friendAnswers)
 
 namespace rpg::tools {
 

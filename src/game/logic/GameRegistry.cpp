@@ -39,6 +39,7 @@
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/MailSystem.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -87,6 +88,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<MapSystem>(),
         systemEntry<WingSystem>(),
         systemEntry<FriendSystem>(),
+        systemEntry<MailSystem>(),
         systemEntry<BuffSystem>(),
         systemEntry<FastJumpSystem>(),
         systemEntry<ClubSystem>(),
