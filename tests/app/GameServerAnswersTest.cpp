@@ -902,9 +902,6 @@ TEST_F(GameServerAnswersTest, ALegionRequestThatDoesNotHoldIsRefused) {
     }
 }
 
-}  // namespace
-}  // namespace rpg::tools
-
 TEST_F(GameServerAnswersTest, TheSocialListsComeAtTheEntryAndChangeWithTheirRequests) {
     Player p = enter("Ana");
     ASSERT_EQ(p.friends.players.size(), 3u);
@@ -942,3 +939,6 @@ TEST_F(GameServerAnswersTest, TheSocialListsComeAtTheEntryAndChangeWithTheirRequ
     EXPECT_EQ(p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST).mails.size(), 1u);
     EXPECT_TRUE(logged("claimed already"));
 }
+
+}  // namespace
+}  // namespace rpg::tools

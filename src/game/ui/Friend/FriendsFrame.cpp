@@ -77,6 +77,8 @@ void FriendsFrame::onLoad() {
                                  {.pane = ui::Rect::xywh(paneX, paneY, kPaneW, kPaneH),
                                   .frameY = (kPaneH - UIEmptyMascot::kFrameH) / 2});
     mascot_->create(mElemList);
+    // The halos turn for as long as the hub is loaded.
+    mascot_->turnHalos(true);
     frameAction = FrameExplodeAction::New(mRootFrame, std::string("SecondMenuFrame/social"), Value(), {},
                                           &BaseWnd::hideWnd, this);
 }
@@ -100,10 +102,7 @@ void FriendsFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::MESSAGE_LIST_UPDATE, &FriendsFrame::refreshFrame, this);
     mRootFrame->setVisible(true);
-    if (mascot_) {
-        mascot_->makeActor();
-        mascot_->turnHalos();
-    }
+    if (mascot_) mascot_->makeActor();
     if (frameAction) frameAction->showAction();
     if (curCheck.empty()) curCheck = "haoyou";
     refreshFrame();
@@ -115,10 +114,7 @@ void FriendsFrame::onHide() {
         mRootFrame->setVisible(false);
         mRootFrame->setAlign(ui::Align::Center, 0, 0);
     }
-    if (mascot_) {
-        mascot_->dropActor();
-        mascot_->stopHalos();
-    }
+    if (mascot_) mascot_->dropActor();
     curCheck.clear();
     refreshFrame();
     if (frameAction) frameAction->stop();

@@ -50,6 +50,7 @@ public:
     SocialWindowBase* page(const std::string& checkName) const;
     UIEmptyMascot* mascot() const { return mascot_; }
     int emptyIndex() const { return frameEmptyIndex; }
+    FrameExplodeAction* explode() const { return frameAction; }
 
     std::string curCheck;
     int frameEmptyIndex = 1;

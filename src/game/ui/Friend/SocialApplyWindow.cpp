@@ -165,9 +165,9 @@ void SocialApplyWindow::refreshRecommendFriendFrame() {
     block->setSize(640, 0);
     for (const auto& key : {recommendSlot(1) + "_head", recommendSlot(1) + "_add", recommendSlot(2) + "_head", recommendSlot(2) + "_add"})
         controlDataTable.erase(key);
+    for (int i = 1; i <= kSlots; ++i) setVisible(recommendSlot(i), false);
     if (recommendList.empty()) return;
     block->setVisible(true);
-    for (int i = 1; i <= kSlots; ++i) setVisible(recommendSlot(i), false);
     const int shown = std::min(kSlots, static_cast<int>(recommendList.size()));
     for (int i = 1; i <= shown; ++i) {
         const Value& p = recommendList[static_cast<size_t>(i - 1)];

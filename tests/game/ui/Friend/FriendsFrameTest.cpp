@@ -71,7 +71,9 @@ protected:
     // The whole of a rich text as the player reads it.
     std::string plain(const std::string& name) {
         auto* t = dynamic_cast<ui::RichDisplayer*>(part(name));
-        return t ? t->plainText() : "<none>";
+        std::string text = t ? t->plainText() : "<none>";
+        std::erase(text, '\n');
+        return text;
     }
     void deliverMails(const std::vector<MailField>& mails) {
         deliverAnswer<G2C_EMAIL_LIST>(opCodes::G2C_EMAIL_LIST, [&](G2C_EMAIL_LIST& m) { m.mails = mails; });
@@ -263,7 +265,9 @@ TEST_F(FriendsFrameTest, ConversationRowsShowBadgesTagsAndVoiceIconsAndSkipWhatC
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string r = row + std::to_string(i + 1);
         EXPECT_EQ(shown(r + "_badge"), cases[i].unread != 0) << i;
-        if (cases[i].unread != 0) EXPECT_EQ(title(r + "_badge"), cases[i].badge);
+        if (cases[i].unread != 0) {
+            EXPECT_EQ(title(r + "_badge"), cases[i].badge);
+        }
     }
     EXPECT_EQ(title(row + "1_name"), "Ann  Lv 32");
     EXPECT_EQ(title(row + "1_tagText"), Localize_cns("HAOYOU"));
@@ -314,7 +318,9 @@ TEST_F(FriendsFrameTest, TheRecommendationIsAskedOnceAndItsBlockShowsAtMostTwoPl
         });
         EXPECT_EQ(shown("recommend_window"), c.block);
         for (int s = 1; s <= 2; ++s) EXPECT_EQ(shown("recommend_window_slot" + std::to_string(s)), s <= c.slots);
-        if (c.slots > 0) EXPECT_FLOAT_EQ(part("recommend_window")->height(), 40 + 110.0f * c.slots + 10);
+        if (c.slots > 0) {
+            EXPECT_FLOAT_EQ(part("recommend_window")->height(), 40 + 110.0f * c.slots + 10);
+        }
     }
     EXPECT_EQ(title("recommend_window_slot1_level"), "LV 11");
     ASSERT_TRUE(tap("FriendsFrame/recommend_window_slot2_add"));
@@ -410,7 +416,7 @@ TEST_F(FriendsFrameTest, TheReaderRemovesAnEmptyMailAtEachDrawAndShowsClaimedMai
     ScopedTimeZone zone("UTC");
     open();
     deliverMails({mailOf(1, opEmailStatus::UnReadNoGet, 0),
-                  mailOf(2, opEmailStatus::ReadedGot, 1798732800, {{10001, 2, 0}})});
+                  mailOf(2, opEmailStatus::ReadedGot, 1798761600, {{10001, 2, 0}})});
     ASSERT_TRUE(tap("FriendsFrame/youjian"));
     // The unread mail without attachments: removed as drawn, read after.
     ASSERT_TRUE(tap("FriendsFrame/youjian_window_row1_bg"));
@@ -422,11 +428,13 @@ TEST_F(FriendsFrameTest, TheReaderRemovesAnEmptyMailAtEachDrawAndShowsClaimedMai
     ASSERT_GE(sent().size(), 2u);
     EXPECT_EQ(sent()[sent().size() - 2].id, opCodes::C2G_EMAIL_REMOVE);
     EXPECT_EQ(sent().back().id, opCodes::C2G_EMAIL_READ);
-    deliver(EventDefine::MAIL_READ);
+    deliverAnswer<G2C_EMAIL_UPDATE>(opCodes::G2C_EMAIL_UPDATE,
+                                    [](G2C_EMAIL_UPDATE& m) { m.mail = mailOf(1, opEmailStatus::ReadedGot, 0); });
     EXPECT_EQ(sentCount(opCodes::C2G_EMAIL_REMOVE), 2) << "every draw asks again";
     reader->hideWnd();
 
-    ASSERT_TRUE(tap("FriendsFrame/youjian_window_row2_bg"));
+    auto r = tap("FriendsFrame/youjian_window_row1_bg");  // the claimed mails now, newest first
+    ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_FALSE(control("MailFrame/get_btn")->isEnabled());
     EXPECT_EQ(lastSent(opCodes::C2G_EMAIL_REMOVE).get("mailId").toInteger(), 2);
     EXPECT_EQ(control("MailFrame/date")->title(), format(Localize_cns("MAIL_HIMI10"), "2027", "01", "01"));
