@@ -10,12 +10,12 @@
     X("pets", petAnswers)              \
     X("recruit", recruitAnswers)       \
     X("wing", wingAnswers)             \
+    X("social", friendAnswers)         \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
-    X("legion", legionAnswers)         \
-    X("social", friendAnswers)
+    X("legion", legionAnswers)
 
 namespace rpg::tools {
 

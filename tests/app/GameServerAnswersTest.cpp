@@ -188,7 +188,7 @@ protected:
                 break;
             }
         }
-        // The social feature's lists come last.
+        // The social lists follow the wing.
         p.friends = p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST);
         p.applies = p.expect<FriendListBody>(opCodes::G2C_FRIEND_APPLY_LIST);
         p.black = p.expect<BlackListBody>(opCodes::G2C_BLACK_LIST);
