@@ -205,8 +205,6 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
     {"LegionFrame", "a rotation controller on Circle_frame", "the info page's rings stop after the turn under way"},
     {"LegionFrame", "a rotation controller on Circle_frame1", "the info page's rings stop after the turn under way"},
-    {"FriendsFrame", "a rotation controller on guang1", "the mascot's halos turn for as long as the hub is loaded"},
-    {"FriendsFrame", "a rotation controller on guang2", "the mascot's halos turn for as long as the hub is loaded"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture

@@ -63,7 +63,8 @@ std::vector<ElemInfo> readerControls() {
     c.push_back({.index_type = T::RichDisplayer, .name = "money", .parent = "annex", .x = 10, .y = 210,
                  .w = kPanelW - 20, .h = 40, .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER});
     c.push_back({.index_type = T::Button, .name = "get_btn", .x = 230, .y = 820, .w = 180, .h = 70,
-                 .titleKey = "LINGQU", .image = "anNiu7_default", .event_name = E::MouseUp,
+                 .titleKey = "LINGQU", .font = "ht_24_cc_stroke_ublack", .image = "anNiu7_default",
+                 .event_name = E::MouseUp,
                  .fun_index = &MailFrame::ongetItem});
     c.push_back({.index_type = T::Button, .name = "close_btn", .x = 540, .y = 70, .w = 70, .h = 70,
                  .image = "anNiu6_default", .event_name = E::MouseUp, .fun_index = &MailFrame::close_wnd});

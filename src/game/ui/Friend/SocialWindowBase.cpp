@@ -137,7 +137,9 @@ void SocialWindowBase::adjustImePos(const Value& args) {
 void SocialWindowBase::buildStrip() {
     const std::string strip = name + "second_menu";
     std::vector<ElemInfo> c = {
-        {.index_type = T::Window, .name = strip, .x = 5, .y = kStripY, .w = kStripW, .h = kStripH, .clip = true},
+        // Above the mascot's turning halos, which reach up over it.
+        {.index_type = T::Window, .name = strip, .x = 5, .y = kStripY, .w = kStripW, .h = kStripH,
+         .layer = ui::Layer::Effect, .clip = true},
         {.index_type = T::Label, .name = name + "haoYouTabBG", .parent = strip, .x = 0, .y = 0, .w = kStripW,
          .h = kStripH, .scale_image = "2jiXuanXiangDi"},
         {.index_type = T::Tab, .name = name + "tab", .parent = strip, .x = 0, .y = 0, .w = kStripW, .h = kStripH},
