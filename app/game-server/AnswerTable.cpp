@@ -13,6 +13,7 @@
     X("team", teamAnswers)             \
     X("wing", wingAnswers)             \
     X("fairy", fairyAnswers)           \
+    X("social", friendAnswers)         \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \

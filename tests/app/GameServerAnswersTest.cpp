@@ -25,6 +25,7 @@
 #include "game/logic/messages/EquipMessages.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/TradeWire.h"
+#include "game/logic/messages/FriendWire.h"
 #include "game/logic/messages/LegionWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
@@ -79,6 +80,9 @@ struct Player {
     WingInfoBody wing;
     FairyListBody fairies;
     TeamInfoBody team;
+    FriendListBody friends, applies;
+    BlackListBody black;
+    MailListBody mails;
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -206,6 +210,11 @@ protected:
                 break;
             }
         }
+        // The social lists follow the fairies.
+        p.friends = p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST);
+        p.applies = p.expect<FriendListBody>(opCodes::G2C_FRIEND_APPLY_LIST);
+        p.black = p.expect<BlackListBody>(opCodes::G2C_BLACK_LIST);
+        p.mails = p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST);
         return p;
     }
     bool logged(const std::string& needle) {
@@ -1121,6 +1130,44 @@ TEST_F(GameServerAnswersTest, TheTradingPostListsItsGoodsAndSellsThem) {
         ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_SALE, refused));
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIST, TradeListAskBody{3}));
     EXPECT_EQ(p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST).list[0].buy_count, 38);
+}
+
+TEST_F(GameServerAnswersTest, TheSocialListsComeAtTheEntryAndChangeWithTheirRequests) {
+    Player p = enter("Ana");
+    ASSERT_EQ(p.friends.players.size(), 3u);
+    EXPECT_EQ(std::count_if(p.friends.players.begin(), p.friends.players.end(),
+                            [](const FriendRecordField& f) { return f.isOnline == 0; }),
+              1);
+    ASSERT_EQ(p.applies.players.size(), 1u);
+    ASSERT_EQ(p.black.players.size(), 1u);
+    ASSERT_EQ(p.mails.mails.size(), 2u);
+    const int32_t applicant = p.applies.players[0].roleId;
+
+    ASSERT_TRUE(p.send(opCodes::C2G_APPLY_FRIEND_ADD_AGREE, FriendAgreeBody{applicant, 1}));
+    EXPECT_EQ(p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST).players.size(), 4u);
+    EXPECT_TRUE(p.expect<FriendListBody>(opCodes::G2C_FRIEND_APPLY_LIST).players.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_FRIEND_DELETE, FriendIdBody{applicant}));
+    EXPECT_EQ(p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST).players.size(), 3u);
+    ASSERT_TRUE(p.send(opCodes::C2G_BLACK_REMOVE, BlackRemoveBody{p.black.players[0].id}));
+    EXPECT_TRUE(p.expect<BlackListBody>(opCodes::G2C_BLACK_LIST).players.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_FRIEND_RECOMMEND_FRIENDS, EmptyBody{}));
+    EXPECT_EQ(p.expect<RecommendListBody>(opCodes::G2C_FRIEND_RECOMMEND).players.size(), 2u);
+
+    // The mail with attachments: read, claimed, then removed; a second claim is refused.
+    const MailField& gift = p.mails.mails[0];
+    ASSERT_FALSE(gift.items.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_REMOVE, MailRemoveBody{gift.id}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_READ, MailIdBody{gift.id}));
+    EXPECT_EQ(p.expect<MailUpdateBody>(opCodes::G2C_EMAIL_UPDATE).mail.status, opEmailStatus::ReadedNoGet)
+        << "a mail that still carries its attachments is not removed";
+    EXPECT_TRUE(logged("still carries attachments"));
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_GET_ANNEX, MailIdBody{gift.id}));
+    EXPECT_EQ(p.expect<MailUpdateBody>(opCodes::G2C_EMAIL_UPDATE).mail.status, opEmailStatus::ReadedGot);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash") > 0, true);
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_GET_ANNEX, MailIdBody{gift.id}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_REMOVE, MailRemoveBody{gift.id}));
+    EXPECT_EQ(p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST).mails.size(), 1u);
+    EXPECT_TRUE(logged("claimed already"));
 }
 
 }  // namespace

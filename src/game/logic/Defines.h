@@ -184,6 +184,13 @@ inline constexpr int Orange = 103;
 inline constexpr int Green = 104;
 }  // namespace opEquipQuality
 
+// A mail's status as the server sends it; the mail page lists the higher values first.
+namespace opEmailStatus {
+inline constexpr int ReadedGot = 0;    // read, attachments claimed
+inline constexpr int ReadedNoGet = 1;  // read, attachments waiting
+inline constexpr int UnReadNoGet = 2;  // not read yet
+}  // namespace opEmailStatus
+
 // Item entries the windows name in code.
 namespace SpecailItemId {
 // The sweep ticket: one sweep of a won story stage each.

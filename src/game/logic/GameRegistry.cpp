@@ -42,6 +42,7 @@
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/MailSystem.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -90,6 +91,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<MapSystem>(),
         systemEntry<WingSystem>(),
         systemEntry<FriendSystem>(),
+        systemEntry<MailSystem>(),
         systemEntry<BuffSystem>(),
         systemEntry<FastJumpSystem>(),
         systemEntry<ClubSystem>(),
