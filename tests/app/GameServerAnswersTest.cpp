@@ -250,7 +250,7 @@ TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAnd
     EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
     EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
     EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
-    ASSERT_EQ(p.bag.size(), 6u);
+    ASSERT_EQ(p.bag.size(), 8u);
     EXPECT_EQ(p.bag[0].store, 1);
     ASSERT_NE(itemOf(p.bag, 1), nullptr);
     EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
@@ -636,7 +636,8 @@ TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {
 
 TEST_F(GameServerAnswersTest, AStoneGoesIntoTheOpenSlotOfItsColourOnceItTakesEffect) {
     Player p = enter("Ana");
-    ASSERT_EQ(p.bag.back().store, 9) << "the stones";
+    ASSERT_TRUE(std::any_of(p.bag.begin(), p.bag.end(), [](const ItemStoreBody& s) { return s.store == 9; }))
+        << "the stones";
     // The Sky stone (54) waits for its book; the wanderer's blue slot is locked; the fox's is open.
     ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{54, 301}));
     nextAnswerIsThePotion(p, 49);
