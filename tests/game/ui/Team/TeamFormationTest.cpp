@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/scene/Actor.h"
 #include "engine/ui/UiTest.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/PetRosterAnswer.h"
@@ -47,6 +48,16 @@ TEST_F(TeamFormationTest, TheFormationShowsItsPetsAndTheirTotal) {
     EXPECT_EQ(std::vector<int64_t>(entries.begin(), entries.end()),
               (std::vector<int64_t>{kFox, kCat, kWanderer, 0, kWolf, 0}));
     EXPECT_EQ(title("TeamMemberFrame/total_fight"), Localize_cns("TEAM_TEXT_ZHANDOULI") + ":180");
+    for (int s = 1; s <= 6; ++s) {
+        auto* viewer = dynamic_cast<ui::ActorViewer*>(control(view(s)));
+        ASSERT_NE(viewer, nullptr) << s;
+        const auto* model = static_cast<const scene::Actor*>(viewer->actor());
+        EXPECT_EQ(model != nullptr, entries[static_cast<size_t>(s - 1)] != 0) << "a model stands in slot " << s;
+        if (!model) continue;
+        EXPECT_EQ(model->action(), "idle") << s;
+        EXPECT_TRUE(model->isActionLooping()) << s;
+        EXPECT_EQ(model->direction(), 3) << s;
+    }
     room()->hideWnd();
     giveTeam(team(1));
     openRoom(1);

@@ -2,6 +2,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/MapActivities.h"
+#include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Team/TeamPopOptionFrame.h"
 #include "game/ui/Team/TeamFixture.h"
 
@@ -43,6 +44,8 @@ TEST_F(TeamMemberFrameTest, CardsStandBySeatWithTheHerosCardWide) {
     EXPECT_TRUE(shown(card(2, "selfBtn")));
     EXPECT_FALSE(shown(card(1, "selfBtn")));
     EXPECT_EQ(title(card(1, "name")), "Ann");
+    EXPECT_TRUE(shown(card(1, "LV")));
+    EXPECT_EQ(title(card(1, "LV")), "Lv31");
     EXPECT_TRUE(shown(card(1, "captain")));
     EXPECT_FALSE(control(card(3, "head"))->isEnabled()) << "an offline member is drawn disabled";
     EXPECT_TRUE(control(card(3, "bg"))->isEnabled()) << "its background still opens the options";
@@ -53,6 +56,7 @@ TEST_F(TeamMemberFrameTest, AnEmptySeatOffersTheInvitation) {
     giveTeam(team(1, 2));
     openRoom(1);
     EXPECT_TRUE(shown(card(3, "add")));
+    EXPECT_FALSE(shown(card(3, "LV")));
     EXPECT_EQ(title(card(3, "name")), Localize_cns("TEAM_BUTTON_FRIEND"));
     press(card(3, "add"));
     EXPECT_TRUE(window<BaseWnd>("TeamInviteListFrame")->isVisible());
@@ -252,6 +256,19 @@ TEST_F(TeamMemberFrameTest, TheTowerFloorShowsForATowerTeamOnly) {
     giveTeam(t);
     openRoom(2);
     EXPECT_FALSE(shown("TeamMemberFrame/total_activity"));
+}
+
+TEST_F(TeamMemberFrameTest, TheKeyboardLiftsTheRoomAndLetsItBack) {
+    giveTeam(team(2));
+    openRoom(1);
+    ui::Control* frame = room()->getRootFrame();
+    TestImeShow();
+    frames(1, 16);
+    EXPECT_FLOAT_EQ(frame->screenRect().bottom, 480) << "the bottom edge sits on the keyboard";
+    TestImeHide();
+    frames(1, 16);
+    EXPECT_FLOAT_EQ(frame->screenRect().top, 0);
+    EXPECT_FLOAT_EQ(frame->screenRect().bottom, 960);
 }
 
 TEST_F(TeamMemberFrameTest, SeatsOutsideTheCardsAreSkipped) {
