@@ -48,6 +48,11 @@ TEST_F(GemInlayFrameTest, SlotCellsFollowTheSlotValues) {
     EXPECT_EQ(cell(3), "kuang_1||" + level) << "below 1: locked, with the linkage level of the row naming purple";
     EXPECT_EQ(cell(4), "-") << "no key: no cell";
     snapshotIfRequested("GemInlayFrame_card");
+    // A tap on a stone's icon shows the tips of the player's first stone of that entry.
+    ASSERT_TRUE(tap("GemInlayFrame/" + GemInlayFrame::cellPart(1, "Icon")));
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), 1);
+    window("ItemHintFrame")->hideWnd();
     // The golem's purple slot is named by none of its linkage rows: level 0.
     gems()->setPetEntry(18030);
     EXPECT_EQ(cell(3), "kuang_1||" + format(Localize_cns("GEN_TIPS29"), 0));
@@ -321,8 +326,10 @@ TEST_F(GemCarouselTest, ArrowsWrapBothWaysAndWaitForTheRunAcross) {
     struct Step {
         const char* arrow;
         int position;
+        float oldEnd;  // where the leaving pet's frame runs to
     };
-    for (const Step& s : {Step{"next_btn", 3}, Step{"up_btn", 1}, Step{"up_btn", 2}, Step{"next_btn", 1}}) {
+    for (const Step& s : {Step{"next_btn", 3, 680}, Step{"up_btn", 1, -360}, Step{"up_btn", 2, -360},
+                          Step{"next_btn", 1, 680}}) {
         SCOPED_TRACE(s.arrow);
         ASSERT_TRUE(tap(std::string("GemInlayFrame/") + s.arrow));
         EXPECT_EQ(gems()->selectedPosition(), s.position);
@@ -335,6 +342,7 @@ TEST_F(GemCarouselTest, ArrowsWrapBothWaysAndWaitForTheRunAcross) {
         EXPECT_FALSE(gems()->switching());
         EXPECT_FLOAT_EQ(in(gems(), "runNew")->pos().x, GemInlayFrame::kRunAt);
         EXPECT_FALSE(in(gems(), "runOld")->isVisible());
+        EXPECT_FLOAT_EQ(in(gems(), "runOld")->pos().x, s.oldEnd);
         EXPECT_FALSE(in(gems(), "cardView")->isVisible()) << "the arrived runner stays on the card";
     }
 }
@@ -373,6 +381,8 @@ TEST_F(GemCarouselTest, OnePetOrNoneDisablesTheArrows) {
     roster({standardPets()[0]});
     openGems();
     for (const char* arrow : {"up_btn", "next_btn"}) EXPECT_FALSE(in(gems(), arrow)->isEnabled()) << arrow;
+    roster(standardPets());
+    for (const char* arrow : {"up_btn", "next_btn"}) EXPECT_TRUE(in(gems(), arrow)->isEnabled()) << "shown: " << arrow;
     roster({});
     for (const char* arrow : {"up_btn", "next_btn"}) EXPECT_FALSE(in(gems(), arrow)->isEnabled()) << arrow;
     EXPECT_FALSE(in(gems(), "petName")->isVisible());

@@ -6,6 +6,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Colors.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
@@ -162,6 +163,11 @@ TEST_F(GemPetArrayFrameTest, StoneCellsStandCentredAndLockedOnesNameTheirLevel) 
     EXPECT_EQ(rich(overview(), fox + "_cell3_lock"), format(Localize_cns("GEN_TIPS29"), 3));
     EXPECT_EQ(in(overview(), fox + "_cell1_icon")->image(), gem_slots::lookOf(7110).icon);
     EXPECT_FALSE(shown(overview(), GemPetArrayFrame::gemRow(rowOf(18030), "cell1_frame"))) << "no slot, no cell";
+    // One row per pet, 205 points below the one before.
+    const ui::Rect row1 = in(overview(), GemPetArrayFrame::gemRow(1))->screenRect();
+    const ui::Rect row2 = in(overview(), GemPetArrayFrame::gemRow(2))->screenRect();
+    EXPECT_FLOAT_EQ(row2.left, row1.left);
+    EXPECT_FLOAT_EQ(row2.top - row1.top, 205);
     // The stone tip opens the bag's stone of that entry.
     ASSERT_TRUE(tap("GemPetArrayFrame/" + fox + "_cell1_icon"));
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), 1);
@@ -225,6 +231,12 @@ TEST_F(GemPetArrayFrameTest, ThePopupKeepsTheCellsPlacesAndShowsTheLevelGivenFor
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("stone_level").toInteger(), 7);
     window("ItemHintFrame")->hideWnd();
     ASSERT_TRUE(tap("GemListFrame/return"));
+    frames(6, 50);
+    EXPECT_FALSE(popup->isVisible());
+    // A tap on the screen outside the popup closes it too.
+    popup->showMagicStone(PetSystem::getInstance()->getPetInfo(501), levels);
+    frames(6, 50);
+    ui::UiSystem::get().tap(10, 10);
     frames(6, 50);
     EXPECT_FALSE(popup->isVisible());
 }

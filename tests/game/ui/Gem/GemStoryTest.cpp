@@ -62,6 +62,7 @@ TEST_F(GemStoryTest, FromTheFormationEditorThroughTheOverviewToActivationForThat
     auto* overview = window<GemPetArrayFrame>("GemPetArrayFrame");
     ASSERT_TRUE(overview->isVisible());
     ASSERT_EQ(overview->shownPets().front().get("entry").toInteger(), 18000) << "the formation's pet first";
+    EXPECT_FALSE(tap("EmbattleFrame/modaoBtn")) << "the overview stands over the editor";
     ASSERT_TRUE(tap("GemPetArrayFrame/gem"));
     ASSERT_TRUE(tap("GemPetArrayFrame/" + GemPetArrayFrame::gemRow(1, "checkGem_btn")));
     frames(20, 50);
