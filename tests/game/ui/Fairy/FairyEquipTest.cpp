@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "engine/ui/Colors.h"
+#include "engine/ui/Widgets.h"
 #include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
 #include "game/ui/Fairy/FairyEquipOperateFrame.h"
 #include "support/Snapshot.h"
@@ -67,8 +69,10 @@ TEST_F(FairyEquipIntensifyFrameTest, TheCapsRefuseWithTheirTips) {
     EXPECT_FALSE(visible("FairyEquipIntensifyFrame/upRow"));
     EXPECT_TRUE(visible("FairyEquipIntensifyFrame/maxLabel"));
     EXPECT_EQ(control("FairyEquipIntensifyFrame/downRow")->y(), 100);
+    EXPECT_FALSE(control("FairyEquipIntensifyFrame/buyHint")->isVisible()) << "the hint goes with the cost";
     tapBoth("EQUIP_INTENSIFY_TIPS21");
     frame()->hideWnd();
+    EXPECT_TRUE(registrationsOf(frame()).empty());
 
     hero(5, 1000);
     open(fairyPiece(44, kLamp, 5));
@@ -184,7 +188,11 @@ TEST_F(FairyEquipOperateFrameTest, WornPiecesComeFirstWithTheirMarkThenTheBags) 
         EXPECT_EQ(Item::from(list()->rowMap[static_cast<size_t>(n - 1)])->getId(), order[static_cast<size_t>(n - 1)]);
         EXPECT_EQ(visible(row(n, "worn")), n <= 2);
         EXPECT_EQ(text(row(n, "btn")), Localize_cns("EQUIP_INTENSIFY_TIPS3"));
+        EXPECT_EQ(control(row(n, "name"))->titleColor(), ui::colorByName("cyan")) << "the template's quality Gold";
     }
+    auto* scroll = dynamic_cast<ui::ScrollArea*>(control("FairyEquipOperateFrame/pieceList"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FLOAT_EQ(scroll->contentSize().h, 3 * 110 + 2 * 10) << "the rows and the gaps between them";
     EXPECT_EQ(text(row(3, "level")), Localize_cns("Strengthen_Level") + ":1") << "no level reads 1";
     ASSERT_TRUE(tap(row(2, "bg")));
     slide();

@@ -104,6 +104,7 @@ TEST_F(FairyRemakeFrameTest, TheLockCostIsPaidByLockItemsFirstThenDiamonds) {
     const std::vector<Case> cases = {
         {"three locks, one lock item: two paid in diamonds", 3, 1, "1/3", true, true},
         {"two locks, five lock items: no diamonds", 2, 5, "5/2", false, true},
+        {"one lock, no lock item: all in diamonds, the re-roll item cell stays alone", 1, 0, "0/1", true, false},
         {"no lock", 0, 5, "5", false, false},
     };
     for (const Case& c : cases) {
@@ -207,8 +208,17 @@ TEST_F(FairyRemakeFrameTest, WithoutAFairyRecordEachStepLogsAndSendsNothing) {
     expectErrorLine("FairyRemakeFrame.refreshFrame fairyInfo do not Exists");
     remake()->showWnd();
     frames(12, 20);
-    ASSERT_TRUE(tap("FairyRemakeFrame/remakeBtn"));
-    EXPECT_EQ(sentCount(opCodes::C2G_FAIRY_REFORM), 0);
+    const auto noFairyLines = [&] {
+        int n = 0;
+        for (const auto& line : log().lines()) n += line.text.find("refreshSelectedFairy fairyInfo do not Exist") != std::string::npos;
+        return n;
+    };
+    const int before = noFairyLines();
+    for (const char* button : {"remakeBtn", "replaceBtn", "keepBtn"}) ASSERT_TRUE(tap(std::string("FairyRemakeFrame/") + button));
+    EXPECT_EQ(noFairyLines(), before + 3) << "each request logs the missing record";
+    EXPECT_EQ(sentCount(opCodes::C2G_FAIRY_REFORM) + sentCount(opCodes::C2G_FAIRY_REFORM_SURE) +
+                  sentCount(opCodes::C2G_FAIRY_REFORM_CANCEL),
+              0);
 }
 
 }  // namespace
