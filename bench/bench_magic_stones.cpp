@@ -42,7 +42,7 @@ void fillStones(int n) {
 }
 
 // n pieces of the four slots' kinds, of mixed stars and enhance levels.
-void fillBag(int n) {
+void fillStonePieces(int n) {
     const int64_t entries[] = {5001, 5002, 5003, 5004, 5101, 5102};
     std::vector<Value> pieces;
     for (int i = 1; i <= n; ++i)
@@ -95,7 +95,7 @@ BENCHMARK(BM_GemPetGridRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMilliseco
 void BM_GemOverviewTabRebuild(benchmark::State& state) {
     rpg::bench::WindowBench client;
     fillPets(static_cast<int>(state.range(0)));
-    fillBag(1000);
+    fillStonePieces(1000);
     auto* w = client.wm().getWindow<rpg::GemPetArrayFrame>("GemPetArrayFrame");
     w->setArray({301, 18000, 0, 0, 0, 0});
     w->showWnd();
