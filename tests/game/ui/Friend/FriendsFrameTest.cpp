@@ -106,6 +106,7 @@ TEST_F(FriendsFrameTest, TheHubOpensOnConversationsWithTheStripUnfoldingAndItsTa
 
     ASSERT_TRUE(tap("FriendsFrame/zhandui"));
     EXPECT_FALSE(mail->isShown()) << "the combat team has no page yet: every page hides";
+    EXPECT_FALSE(shown("youjian_window_bg"));
     ASSERT_TRUE(tap("FriendsFrame/haoyou"));
     EXPECT_TRUE(sub<SocialContectWindow>(1)->isShown()) << "the friends tab reopens on conversations";
 
@@ -331,6 +332,8 @@ TEST_F(FriendsFrameTest, TheRecommendationIsAskedOnceAndItsBlockShowsAtMostTwoPl
         }
     }
     EXPECT_EQ(title("recommend_window_slot1_level"), "LV 11");
+    ASSERT_TRUE(tap("FriendsFrame/recommend_window_slot2_head"));
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "P2") << "the head opens the card";
     ASSERT_TRUE(tap("FriendsFrame/recommend_window_slot2_add"));
     EXPECT_EQ(lastSent(opCodes::C2G_DELETE_RECOMMEND_FRIEND).get("deleteID").toInteger(), 32);
     EXPECT_EQ(lastSent(opCodes::C2G_FRIEND_ADD).get("friendId").toInteger(), 32);
