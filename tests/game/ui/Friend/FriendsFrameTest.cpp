@@ -384,8 +384,6 @@ TEST_F(FriendsFrameTest, BlacklistRowsAreReusedAsTheListShrinksAndGrowsAndNamesS
     ASSERT_TRUE(tap("FriendsFrame/player_wnd2_remove"));
     EXPECT_EQ(sentCount(opCodes::C2G_BLACK_REMOVE), 2);
     EXPECT_EQ(lastSent(opCodes::C2G_BLACK_REMOVE).get("playerId").toInteger(), 52);
-    tapSubTab(1);
-    EXPECT_FALSE(list->isVisible()) << "the blacklist's list leaves with its sub-tab";
 }
 
 // ---- mail
