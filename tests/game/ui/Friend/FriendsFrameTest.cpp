@@ -13,6 +13,7 @@
 #include "game/logic/messages/FriendMessages.h"
 #include "core/Format.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/MailSystem.h"
 #include "game/ui/Chat/FriendChatFrame.h"
 #include "game/ui/Friend/DeleteFriendFrame.h"
@@ -105,6 +106,7 @@ TEST_F(FriendsFrameTest, TheHubOpensOnConversationsWithTheStripUnfoldingAndItsTa
 
     ASSERT_TRUE(tap("FriendsFrame/zhandui"));
     EXPECT_FALSE(mail->isShown()) << "the combat team has no page yet: every page hides";
+    EXPECT_FALSE(shown("youjian_window_bg"));
     ASSERT_TRUE(tap("FriendsFrame/haoyou"));
     EXPECT_TRUE(sub<SocialContectWindow>(1)->isShown()) << "the friends tab reopens on conversations";
 
@@ -164,12 +166,16 @@ TEST_F(FriendsFrameTest, TheMascotRunsInForOneSecondThenIdlesAndSaysThePagesLine
     friends()->setFriendInfo(friendRecord(5, "Ann", 30, 1));
     tapSubTab(2);
     EXPECT_FALSE(mascotShown()) << "a page with rows hides it";
-    hub()->hideWnd();
+    ASSERT_TRUE(tap("FriendsFrame/return"));
+    frames(6, 50);
+    EXPECT_FALSE(hub()->isVisible()) << "the close button folds the hub away";
     EXPECT_EQ(mascot()->actor(), nullptr);
 }
 
 TEST_F(FriendsFrameTest, SetFriendsFramePageOpensTheBlacklistAndShowPlayerInfoFetchesBySendType) {
-    hub()->setFriendsFramePage("haoyou", std::string(kTalk) + "checkBox4");
+    // The game-logic layer reaches both operations by name.
+    hub()->layerCall("setFriendsFramePage",
+                     Value::record({{"pageName", "haoyou"}, {"curShow", std::string(kTalk) + "checkBox4"}}));
     hub()->showWnd();
     EXPECT_TRUE(talk()->subPage(talk()->checkBoxName(4))->isShown());
 
@@ -178,7 +184,7 @@ TEST_F(FriendsFrameTest, SetFriendsFramePageOpensTheBlacklistAndShowPlayerInfoFe
     for (auto [type, fetch] : {std::pair{Value(1), true}, std::pair{Value(4), true}, std::pair{Value(5), false},
                                std::pair{Value(), false}}) {
         SCOPED_TRACE(type.toString());
-        hub()->showPlayerInfo(Value::record({{"playerInfo", info}, {"sendType", type}}));
+        hub()->layerCall("showPlayerInfo", Value::record({{"playerInfo", info}, {"sendType", type}}));
         EXPECT_EQ(card->isShowPetInfo, fetch);
         card->hideWnd();
     }
@@ -196,12 +202,15 @@ TEST_F(FriendsFrameTest, FriendsListOnlineFirstByLevelAMissingStateGreyedAndAnEm
     friends()->setFriendInfo(friendRecord(3, "C", 60, 0));
     friends()->setFriendInfo(friendRecord(4, "D", 10, 0));
     friends()->setFriendInfo(friendRecord(5, "E", 20, Value()));
+    GuideSystem::getInstance()->showBtnList("friend");
     deliver(EventDefine::FRIEND_LIST_UPDATE);
+    EXPECT_FALSE(GuideSystem::getInstance()->hasBtnTips("friend")) << "the filled list clears its red dot";
     std::vector<int64_t> levels;
     for (const Value& f : sub<SocialFriendWindow>(2)->rows()) levels.push_back(f["level"].toInteger());
     EXPECT_EQ(levels, (std::vector<int64_t>{45, 30, 20, 60, 10}));
     const std::string row = std::string(kFriends) + "_row";
     EXPECT_EQ(title(row + "1_level"), "Lv 45");
+    EXPECT_EQ(title(row + "1_name"), "B");
     EXPECT_TRUE(part(row + "1_icon")->isEnabled());
     EXPECT_FALSE(part(row + "3_icon")->isEnabled()) << "a missing state lists online but greys the head";
     EXPECT_FALSE(part(row + "4_icon")->isEnabled());
@@ -323,6 +332,8 @@ TEST_F(FriendsFrameTest, TheRecommendationIsAskedOnceAndItsBlockShowsAtMostTwoPl
         }
     }
     EXPECT_EQ(title("recommend_window_slot1_level"), "LV 11");
+    ASSERT_TRUE(tap("FriendsFrame/recommend_window_slot2_head"));
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "P2") << "the head opens the card";
     ASSERT_TRUE(tap("FriendsFrame/recommend_window_slot2_add"));
     EXPECT_EQ(lastSent(opCodes::C2G_DELETE_RECOMMEND_FRIEND).get("deleteID").toInteger(), 32);
     EXPECT_EQ(lastSent(opCodes::C2G_FRIEND_ADD).get("friendId").toInteger(), 32);
