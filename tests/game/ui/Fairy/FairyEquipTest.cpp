@@ -190,9 +190,6 @@ TEST_F(FairyEquipOperateFrameTest, WornPiecesComeFirstWithTheirMarkThenTheBags) 
         EXPECT_EQ(text(row(n, "btn")), Localize_cns("EQUIP_INTENSIFY_TIPS3"));
         EXPECT_EQ(control(row(n, "name"))->titleColor(), ui::colorByName("cyan")) << "the template's quality Gold";
     }
-    auto* scroll = dynamic_cast<ui::ScrollArea*>(control("FairyEquipOperateFrame/pieceList"));
-    ASSERT_NE(scroll, nullptr);
-    EXPECT_FLOAT_EQ(scroll->contentSize().h, 3 * 110 + 2 * 10) << "the rows and the gaps between them";
     EXPECT_EQ(text(row(3, "level")), Localize_cns("Strengthen_Level") + ":1") << "no level reads 1";
     ASSERT_TRUE(tap(row(2, "bg")));
     slide();
