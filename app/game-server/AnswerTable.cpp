@@ -13,10 +13,12 @@
     X("team", teamAnswers)             \
     X("wing", wingAnswers)             \
     X("fairy", fairyAnswers)           \
+    X("social", friendAnswers)         \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
     X("equip-upgrade", equipUpgradeAnswers) \
+    X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
     X("activity-hub", activityHubAnswers) \
     X("trade", tradeAnswers)

@@ -22,8 +22,10 @@
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
+#include "game/logic/messages/EquipMessages.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/TradeWire.h"
+#include "game/logic/messages/FriendWire.h"
 #include "game/logic/messages/LegionWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
@@ -78,6 +80,9 @@ struct Player {
     WingInfoBody wing;
     FairyListBody fairies;
     TeamInfoBody team;
+    FriendListBody friends, applies;
+    BlackListBody black;
+    MailListBody mails;
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -205,6 +210,11 @@ protected:
                 break;
             }
         }
+        // The social lists follow the fairies.
+        p.friends = p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST);
+        p.applies = p.expect<FriendListBody>(opCodes::G2C_FRIEND_APPLY_LIST);
+        p.black = p.expect<BlackListBody>(opCodes::G2C_BLACK_LIST);
+        p.mails = p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST);
         return p;
     }
     bool logged(const std::string& needle) {
@@ -296,6 +306,41 @@ TEST_F(GameServerAnswersTest, TheBagsRequestsChangeTheStoresAndTheHero) {
     EXPECT_EQ(id.store, 2);
     EXPECT_EQ(numberOf(id.item.numbers, "take_effect"), -1);
     EXPECT_EQ(numberOf(id.item.numbers, "equip_quality"), 102);
+}
+
+struct MakeAsk {
+    int32_t entryId;
+    std::vector<EquipMakeMaterial> list;
+    int32_t quality;
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+        v("list", list);
+        v("quality", quality);
+    }
+};
+struct SplitAsk {
+    std::vector<int64_t> list;
+    template <class V>
+    void fields(V& v) {
+        v("list", list);
+    }
+};
+
+TEST_F(GameServerAnswersTest, TheForgeTakesTheMaterialsAndTheSplitTakesThePieces) {
+    Player p = enter("Ana");
+    // The sword's recipe: two of the three dragon scales and three of the ten iron ores.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_MAKE, MakeAsk{5001, {{7001, 2, 0}, {7002, 3, 0}}, 101}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    int32_t made = 0;
+    for (const auto& u : c.updated)
+        if (u.item.entry == 5001 && u.gain) made = u.item.id;
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(p.event("EQUIP_MAKE_SUCCESS").get("itemId").toInteger(), made);
+    // The special item and the new sword split: both gone.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{51, made}}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.removed.size(), 2u);
 }
 
 TEST_F(GameServerAnswersTest, TheUpgradeRequestsChangeTheLegendPiece) {
@@ -1085,6 +1130,44 @@ TEST_F(GameServerAnswersTest, TheTradingPostListsItsGoodsAndSellsThem) {
         ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_SALE, refused));
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIST, TradeListAskBody{3}));
     EXPECT_EQ(p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST).list[0].buy_count, 38);
+}
+
+TEST_F(GameServerAnswersTest, TheSocialListsComeAtTheEntryAndChangeWithTheirRequests) {
+    Player p = enter("Ana");
+    ASSERT_EQ(p.friends.players.size(), 3u);
+    EXPECT_EQ(std::count_if(p.friends.players.begin(), p.friends.players.end(),
+                            [](const FriendRecordField& f) { return f.isOnline == 0; }),
+              1);
+    ASSERT_EQ(p.applies.players.size(), 1u);
+    ASSERT_EQ(p.black.players.size(), 1u);
+    ASSERT_EQ(p.mails.mails.size(), 2u);
+    const int32_t applicant = p.applies.players[0].roleId;
+
+    ASSERT_TRUE(p.send(opCodes::C2G_APPLY_FRIEND_ADD_AGREE, FriendAgreeBody{applicant, 1}));
+    EXPECT_EQ(p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST).players.size(), 4u);
+    EXPECT_TRUE(p.expect<FriendListBody>(opCodes::G2C_FRIEND_APPLY_LIST).players.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_FRIEND_DELETE, FriendIdBody{applicant}));
+    EXPECT_EQ(p.expect<FriendListBody>(opCodes::G2C_FRIEND_LIST).players.size(), 3u);
+    ASSERT_TRUE(p.send(opCodes::C2G_BLACK_REMOVE, BlackRemoveBody{p.black.players[0].id}));
+    EXPECT_TRUE(p.expect<BlackListBody>(opCodes::G2C_BLACK_LIST).players.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_FRIEND_RECOMMEND_FRIENDS, EmptyBody{}));
+    EXPECT_EQ(p.expect<RecommendListBody>(opCodes::G2C_FRIEND_RECOMMEND).players.size(), 2u);
+
+    // The mail with attachments: read, claimed, then removed; a second claim is refused.
+    const MailField& gift = p.mails.mails[0];
+    ASSERT_FALSE(gift.items.empty());
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_REMOVE, MailRemoveBody{gift.id}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_READ, MailIdBody{gift.id}));
+    EXPECT_EQ(p.expect<MailUpdateBody>(opCodes::G2C_EMAIL_UPDATE).mail.status, opEmailStatus::ReadedNoGet)
+        << "a mail that still carries its attachments is not removed";
+    EXPECT_TRUE(logged("still carries attachments"));
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_GET_ANNEX, MailIdBody{gift.id}));
+    EXPECT_EQ(p.expect<MailUpdateBody>(opCodes::G2C_EMAIL_UPDATE).mail.status, opEmailStatus::ReadedGot);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash") > 0, true);
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_GET_ANNEX, MailIdBody{gift.id}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_REMOVE, MailRemoveBody{gift.id}));
+    EXPECT_EQ(p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST).mails.size(), 1u);
+    EXPECT_TRUE(logged("claimed already"));
 }
 
 }  // namespace

@@ -184,6 +184,13 @@ inline constexpr int Orange = 103;
 inline constexpr int Green = 104;
 }  // namespace opEquipQuality
 
+// A mail's status as the server sends it; the mail page lists the higher values first.
+namespace opEmailStatus {
+inline constexpr int ReadedGot = 0;    // read, attachments claimed
+inline constexpr int ReadedNoGet = 1;  // read, attachments waiting
+inline constexpr int UnReadNoGet = 2;  // not read yet
+}  // namespace opEmailStatus
+
 // Item entries the windows name in code.
 namespace SpecailItemId {
 // The sweep ticket: one sweep of a won story stage each.
@@ -293,6 +300,7 @@ inline constexpr const char* effect_intimacyAdd = "effect_intimacyAdd";        /
 inline constexpr const char* effect_intimacyReduce = "effect_intimacyReduce";  // a pet's intimacy lost
 inline constexpr const char* effect_baodao = "effect_baodao";          // a legion sign-in
 inline constexpr const char* effect_MakeLegion = "effect_MakeLegion";  // a legion founded or joined
+inline constexpr const char* effect_dazao = "effect_dazao";            // a piece forged
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.
@@ -428,6 +436,13 @@ inline constexpr int ITEM_SUBTYPE_MATERIAL_GREEN = 1;
 inline constexpr int ITEM_SUBTYPE_MATERIAL_BLUE = 2;
 inline constexpr int ITEM_SUBTYPE_MATERIAL_PURPLE = 3;
 inline constexpr int ITEM_SUBTYPE_MATERIAL_GOLD = 4;
+// The six kinds of weapon, one tab each in the weapon forge.
+inline constexpr int ITEM_SUBTYPE_WEAPON_HALF_DAGGER = 1;
+inline constexpr int ITEM_SUBTYPE_WEAPON_SWORD_SHIELD = 2;
+inline constexpr int ITEM_SUBTYPE_WEAPON_DAGGER = 3;
+inline constexpr int ITEM_SUBTYPE_WEAPON_BLUNDERBUSS = 4;
+inline constexpr int ITEM_SUBTYPE_WEAPON_EVIL_WAND = 5;
+inline constexpr int ITEM_SUBTYPE_WEAPON_HOLY_WAND = 6;
 }  // namespace opItemSubType
 
 // A pet's magic-stone slot that holds no stone (`magicStoneActiveList`): open and empty, or locked.

@@ -13,6 +13,7 @@ namespace rpg {
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_STATE_LIST, 26)                   \
     X(ADD_SKILL_EFFECT_FINISH, 17)               \
+    X(APPLY_TO_FRIEND, 19)                       \
     X(BLACK_INFO_LIST, 19)                       \
     X(BREAK_THROUGH_SUCCESS, 9)                  \
     X(CALL_PET_DISCOUNT, 10)                     \
@@ -48,6 +49,7 @@ namespace rpg {
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
+    X(EQUIP_MAKE_SUCCESS, 14)                    \
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
     X(EQUIP_RESET_RETURN, 13)                    \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
@@ -55,6 +57,8 @@ namespace rpg {
     X(FACTION_UNION_LEVEL, 22)               \
     X(FAIRY_UPDATE, 16)                          \
     X(FINAL_BOSS_KILLCOUNT_UPDATE, 31)           \
+    X(FRIEND_LIST_UPDATE, 19)                    \
+    X(FRIEND_ONOFF_LINE, 19)                     \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
@@ -87,6 +91,9 @@ namespace rpg {
     X(LOGIN_LOGO_HIDE_BEGIN, 3)                  \
     X(LOGIN_LOGO_HIDE_FINISH, 3)                 \
     X(LOGIN_SERVERLIST_UPDATE, 3)                \
+    X(MAIL_LIST, 19)                             \
+    X(MAIL_READ, 19)                             \
+    X(MESSAGE_LIST_UPDATE, 19)                   \
     X(MESSAGE_UPDATE, 11)                        \
     X(MOVIE_BEGIN, 4)                            \
     X(MOVIE_END, 4)                              \
@@ -122,6 +129,7 @@ namespace rpg {
     X(PRECEDURE_ACTIVE, 1)                       \
     X(PRECEDURE_DEACTIVE, 1)                     \
     X(PUSH_ACTIVITY_REFRESH, 27)                 \
+    X(RECOMMEND_FRIEND, 19)                      \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
@@ -133,6 +141,7 @@ namespace rpg {
     X(SKYTOWER_INVITE_LIST, 18)                  \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
+    X(STRANGER_LIST_UPDATE, 19)                  \
     X(SUCCESS_RATE_UPDATE, 8)                    \
     X(SUCCESS_RATE_UPDATE_FOR_FAILED, 10)        \
     X(SYSTEM_IME_HIDE, 2)                        \

@@ -42,6 +42,7 @@
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/MailSystem.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -90,6 +91,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<MapSystem>(),
         systemEntry<WingSystem>(),
         systemEntry<FriendSystem>(),
+        systemEntry<MailSystem>(),
         systemEntry<BuffSystem>(),
         systemEntry<FastJumpSystem>(),
         systemEntry<ClubSystem>(),
@@ -245,6 +247,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipEnhanceConfig", "data/config/Fairy/FairyEquipEnhanceConfig.csv"},
         {"FairyEquipConfig", "data/config/Fairy/FairyEquipConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
+        {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
     };
     return list;
 }
@@ -254,6 +257,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/common_cns.csv",
         "data/config/Localize/equip_upgrade_cns.csv",
         "data/config/Localize/fairy_cns.csv",
+        "data/config/Localize/equip_make_cns.csv",
     };
     return list;
 }

@@ -182,6 +182,8 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_PROMATE, 13, 47)             \
     X(C2G_EQUIP_PROMATE_CHOOSE, 13, 48)      \
     X(C2G_EQUIP_PROMATE_CANCEL, 13, 49)      \
+    X(C2G_ITEM_EQUIP_MAKE, 14, 70)           \
+    X(C2G_ITEM_EQUIP_SPLIT, 14, 71)          \
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_EQUIP_ALL_EQUIPS_ON, 9, 91)        \
     X(C2G_EQUIP_ALL_EQUIPS_OFF, 9, 92)       \
@@ -189,6 +191,22 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)            \
     X(C2G_COMBATTEAM_INVITE, 19, 10)         \
+    X(C2G_FRIEND_RECOMMEND_FRIENDS, 19, 20)  \
+    X(C2G_APPLY_FRIEND_ADD_AGREE, 19, 21)    \
+    X(C2G_DELETE_RECOMMEND_FRIEND, 19, 22)   \
+    X(C2G_FRIEND_ADD, 19, 23)                \
+    X(C2G_FRIEND_DELETE, 19, 24)             \
+    X(C2G_BLACK_REMOVE, 19, 25)              \
+    X(C2G_EMAIL_READ, 19, 30)                \
+    X(C2G_EMAIL_GET_ANNEX, 19, 31)           \
+    X(C2G_EMAIL_REMOVE, 19, 32)              \
+    X(G2C_FRIEND_LIST, 19, 40)               \
+    X(G2C_FRIEND_ONOFF_LINE, 19, 41)         \
+    X(G2C_FRIEND_APPLY_LIST, 19, 42)         \
+    X(G2C_FRIEND_RECOMMEND, 19, 43)          \
+    X(G2C_BLACK_LIST, 19, 44)                \
+    X(G2C_EMAIL_LIST, 19, 45)                \
+    X(G2C_EMAIL_UPDATE, 19, 46)              \
     X(C2G_ROLE_DETAILED_INFO, 20, 0)         \
     X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
     X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \

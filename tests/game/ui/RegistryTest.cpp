@@ -532,6 +532,8 @@ void giveFairy() {
         {{"id", 1}, {"entryId", 18101}, {"level", 3}, {"skillList", skills}, {"strength", 57}, {"intellect", 58},
          {"agility", 59}, {"power", 60}, {"baseProperty", base}, {"propertyGrowValue", grow}, {"remakeProperty", Value::table()},
          {"wuQi", 941}})});
+}
+
 // The hero leading Ann and Bo (offline), two of the hero's pets in the formation.
 void giveTeam() {
     Value members = Value::table();

@@ -19,6 +19,8 @@ void registerEquipMessages() {
     registerMessage<C2G_EQUIP_PROMATE>(opCodes::C2G_EQUIP_PROMATE);
     registerMessage<C2G_EQUIP_PROMATE_CHOOSE>(opCodes::C2G_EQUIP_PROMATE_CHOOSE);
     registerMessage<C2G_EQUIP_PROMATE_CANCEL>(opCodes::C2G_EQUIP_PROMATE_CANCEL);
+    registerMessage<C2G_ITEM_EQUIP_MAKE>(opCodes::C2G_ITEM_EQUIP_MAKE);
+    registerMessage<C2G_ITEM_EQUIP_SPLIT>(opCodes::C2G_ITEM_EQUIP_SPLIT);
 }
 
 }  // namespace rpg

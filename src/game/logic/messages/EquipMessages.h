@@ -165,6 +165,47 @@ public:
     int64_t equipId = 0;
 };
 
+// One material of a forging as the recipe holds it: the entry, the count needed and the equipment
+// quality it asks for (0 for none).
+struct EquipMakeMaterial {
+    int32_t entry = 0;
+    int32_t count = 0;
+    int32_t quality = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry);
+        v("count", count);
+        v("quality", quality);
+    }
+};
+
+// Forges a piece from a recipe: `entryId` the product, `list` the recipe's materials (material1 to
+// material5, then other), `quality` the product's equipment quality. EQUIP_MAKE_SUCCESS answers it.
+class C2G_ITEM_EQUIP_MAKE : public Message<C2G_ITEM_EQUIP_MAKE> {
+    RPG_CLASS(C2G_ITEM_EQUIP_MAKE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+        v("list", list);
+        v("quality", quality);
+    }
+    int32_t entryId = 0;
+    std::vector<EquipMakeMaterial> list;
+    int32_t quality = 0;
+};
+
+// Decomposes items: `list` their ids, in the order chosen.
+class C2G_ITEM_EQUIP_SPLIT : public Message<C2G_ITEM_EQUIP_SPLIT> {
+    RPG_CLASS(C2G_ITEM_EQUIP_SPLIT)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("list", list);
+    }
+    std::vector<int64_t> list;
+};
+
 void registerEquipMessages();
 
 }  // namespace rpg

@@ -6,6 +6,7 @@
 #include "core/Text.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/AnswerChecks.h"
 #include "game/logic/messages/LegionMessages.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
@@ -15,37 +16,8 @@ namespace rpg {
 
 namespace {
 
-// Finds the first text of a body, at any depth, that is not valid UTF-8, and names it.
-struct TextCheck {
-    std::string bad;
-    template <class T>
-    void operator()(const char* name, T& field) {
-        if (!bad.empty()) return;
-        if constexpr (std::is_same_v<T, std::string>) {
-            if (!isUtf8(field)) bad = name;
-        } else if constexpr (netfields::IsVector<T>::value) {
-            for (auto& item : field) (*this)(name, item);
-        } else if constexpr (netfields::Record<T>) {
-            field.fields(*this);
-        }
-    }
-};
-
-template <class Body>
-bool textsSound(const char* answer, Body& body) {
-    TextCheck check;
-    body.fields(check);
-    if (check.bad.empty()) return true;
-    Log::Error("%s %s is not valid UTF-8, answer dropped", answer, check.bad);
-    return false;
-}
-
-template <class Body>
-Value recordOf(Body& body) {
-    netfields::RecordVisitor v;
-    body.fields(v);
-    return v.record;
-}
+using answer_checks::recordOf;
+using answer_checks::textsSound;
 
 // A table whose keys are the ids given, or nil for none.
 Value idSet(const std::vector<int32_t>& ids) {

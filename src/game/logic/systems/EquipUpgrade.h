@@ -14,6 +14,9 @@ class Item;
 namespace opPetEquipConfig {
 inline constexpr int64_t MaxEnhanceLevel = 60;
 inline constexpr int64_t LockNeedGold = 20;
+// Decomposition: the share of the coins and materials returned, and the diamonds per item split.
+inline constexpr double SplitRatio = 0.8;
+inline constexpr int64_t SplitNeedRmbGold = 10;
 }  // namespace opPetEquipConfig
 
 // The hero's level cap; the automatic enhance looks at levels up to one below it.

@@ -151,7 +151,7 @@ void ChatInChannelFrame::onClickSearch(const Value& args) {
     const int64_t playerId = found->second;
     if (playerId == GetHeroProperty("id").toInteger()) tip("CHAT_SEARCH_SELF");
     else if (playerId == 0) tip("THE_PLAYER_IS_OFFLINE");
-    else FriendSystem::getInstance()->searchPlayerByName(playerId);
+    else FriendSystem::getInstance()->searchPlayerByName(std::to_string(playerId));
 }
 
 void ChatInChannelFrame::onEnterQuickRecruit(const Value& args) {

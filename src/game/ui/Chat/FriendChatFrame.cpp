@@ -212,7 +212,7 @@ void FriendChatFrame::showFriendChatFrame(int64_t id, const std::string& name, i
     showWnd();
 }
 
-void FriendChatFrame::setSuperFrame(BaseWnd* frame, CloseCallback closeCallback) {
+void FriendChatFrame::setSuperFrame(Object* frame, CloseCallback closeCallback) {
     superFrame = ObjectRef(frame);
     callback = std::move(closeCallback);
 }
@@ -223,7 +223,7 @@ void FriendChatFrame::onClickClose(const Value&) {
     if (!useCloseFunc) return;
     FriendSystem::getInstance()->setFriendMsgCountZero(friendId);
     // An owner that is gone by now is not called.
-    if (auto* frame = static_cast<BaseWnd*>(superFrame.get()); frame && callback) callback(frame);
+    if (Object* frame = superFrame.get(); frame && callback) callback(frame);
 }
 
 void FriendChatFrame::onImeShow(const Value& args) { adjustImePos(args); }

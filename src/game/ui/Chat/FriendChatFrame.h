@@ -28,7 +28,7 @@ public:
     static constexpr size_t kMaxSendBytes = 90;
     // The most rows the window fills while it stays open: twice the lines the store keeps.
     static constexpr int kMaxRows = 2 * static_cast<int>(FriendSystem::kMaxFriendMessages);
-    using CloseCallback = std::function<void(BaseWnd* frame)>;
+    using CloseCallback = std::function<void(Object* frame)>;
 
     void onLoad() override;
     void onUnLoad() override;
@@ -40,7 +40,7 @@ public:
     // With true, a close by the close button also zeroes the partner's unread count and runs the
     // owner's callback with the owner. Set by the friends hub; it holds for every later opening.
     void setUseCloseFunc(bool use) { useCloseFunc = use; }
-    void setSuperFrame(BaseWnd* frame, CloseCallback callback);
+    void setSuperFrame(Object* frame, CloseCallback callback);
 
     // ---- events
     void onMessageUpdate(const Value& args);

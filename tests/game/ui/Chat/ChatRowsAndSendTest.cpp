@@ -422,7 +422,7 @@ TEST_F(ChatRowsTest, HeadTapsTellSelfAndOfflineAndOtherwiseLookThePlayerUp) {
     }
     scroll()->scrollTo(0, row(3)->y());
     ASSERT_TRUE(ui::testing::tap(part(3, "head")));
-    EXPECT_EQ(FriendSystem::getInstance()->searches(), (std::vector<int64_t>{20001}));
+    EXPECT_EQ(FriendSystem::getInstance()->searches(), (std::vector<std::string>{"20001"}));
 }
 
 // ---- end to end

@@ -305,7 +305,7 @@ TEST_F(FriendChatTest, EveryHeadOpensThePartnersCard) {
 TEST_F(FriendChatTest, TheCloseCallbackHoldsForOpeningsAfterTheFriendsHub) {
     auto* hub = window<FriendsFrame>("FriendsFrame");
     hub->loadWnd();
-    std::vector<BaseWnd*> refreshed;
+    std::vector<Object*> refreshed;
     // A card's opening before the hub ever opened the chat: no callback.
     receiveFrom(kAnn, "Ann", "hi");
     openWith(kAnn, "Ann");
@@ -319,7 +319,7 @@ TEST_F(FriendChatTest, TheCloseCallbackHoldsForOpeningsAfterTheFriendsHub) {
     EXPECT_EQ(friends()->getFriendMsgCount(kAnn), 1) << "without the hub's flag the close leaves the count";
 
     pc()->setUseCloseFunc(true);
-    pc()->setSuperFrame(hub, [&](BaseWnd* frame) { refreshed.push_back(frame); });
+    pc()->setSuperFrame(hub, [&](Object* frame) { refreshed.push_back(frame); });
     openWith(kBob, "Bob");
     ASSERT_TRUE(tap("FriendChatFrame/close_btn"));
     frames(6, 50);

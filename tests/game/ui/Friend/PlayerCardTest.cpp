@@ -610,7 +610,6 @@ TEST_F(PlayerCardTest, AFriendsCardFromTheOpenerToTheWingSkillAndATeam) {
         m.roleId = kAnn, m.roleName = "Ann", m.level = 35, m.body = 301, m.VipLevel = 2, m.factionName = "Dawn";
     });
     ASSERT_TRUE(card()->isVisible());
-    EXPECT_EQ(window<FriendsFrame>("FriendsFrame")->callCount("showPlayerInfo"), 1);
     EXPECT_EQ(roleTitle("name"), "Ann");
     frames(2, 100);
     ASSERT_EQ(detailRequests().size(), 3u);

@@ -21,7 +21,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
-#include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
+#include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
@@ -179,16 +179,17 @@ TEST_F(FunTipsFrameTest, HeaderLooksByQualityLegendMaterialAndWarning) {
 TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo) {
     showCaller("EquipMakeFrame");
     showCaller("SubordinateInfoFrame");
-    open(item(5001), Value::list({"EquipMakeFrame", "SubordinateInfoFrame"}));
+    open(Value::list({"item", 5001, 101}), Value::list({"EquipMakeFrame", "SubordinateInfoFrame"}));
     EXPECT_FALSE(visible("EquipMakeFrame"));
     EXPECT_FALSE(visible("SubordinateInfoFrame"));
     EXPECT_EQ(guide()->callFrame[1].size(), 2u);  // hides during the opening were ignored
     press(1);                                      // make
     EXPECT_FALSE(guide()->isVisible());
-    EXPECT_EQ(window<WeaponMakeFrame>("WeaponMakeFrame")->callCount("shoutcut"), 1);
-    wm().showWindow("EquipmakehintFrame");
-    wm().hideWindow("WeaponMakeFrame");
-    tap("EquipmakehintFrame/close_btn");
+    // The weapon list found the sword's recipe and handed it to the forge.
+    EXPECT_FALSE(visible("WeaponMakeFrame"));
+    ASSERT_TRUE(visible("EquipmakehintFrame"));
+    EXPECT_EQ(window<EquipmakehintFrame>("EquipmakehintFrame")->showItemList.back().get("Id").toInteger(), 5001);
+    ASSERT_TRUE(tap("EquipmakehintFrame/return_btn").ok);
     EXPECT_TRUE(visible("EquipMakeFrame"));
     EXPECT_TRUE(visible("SubordinateInfoFrame"));
 
@@ -430,7 +431,8 @@ TEST_F(FunTipsFrameTest, MakeRefusedWithoutForgeOrLevel) {
     updateHero(Value::record({{"level", 5}}));
     press(1);
     EXPECT_EQ(tagTips().back(), Localize_cns("FUNTIPS_HIMI7"));
-    EXPECT_EQ(window<WeaponMakeFrame>("WeaponMakeFrame")->callCount("shoutcut"), 0);
+    EXPECT_FALSE(visible("WeaponMakeFrame"));
+    EXPECT_FALSE(visible("EquipmakehintFrame"));
 }
 
 TEST_F(FunTipsFrameTest, CopyCardWalksOnItsOwnMapAndATouchStopsIt) {

@@ -1,15 +1,14 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Item/EquipMake/RecipeListWnd.h"
 
 namespace rpg {
 
-// Stand-in of the cap, cloth and shoe forge, recording the calls it gets until the window itself is built.
-// It knows no recipe yet, so a jump to one leaves it shown.
-class ArmorMakeFrame : public StandInWnd {
+// The armour forge: helmet, armour and shoe recipes, a tab each.
+class ArmorMakeFrame : public RecipeListWnd {
     RPG_WINDOW(ArmorMakeFrame)
-public:
-    // Looks the recipe of the entry and quality up; the third argument is not used.
-    void shoutcut(const Value& entry, const Value& quality, const Value& unused = Value());
+
+protected:
+    const RecipeListKind& kind() const override;
 };
 
 }  // namespace rpg

@@ -11,8 +11,11 @@
 #include "game/ui/Item/EquipMake/EquipPromoteFrame.h"
 #include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
 #include "game/ui/Item/EquipMake/EquipResetAttributeFrame.h"
+#include "game/ui/Item/EquipMake/EquipResolveFrame.h"
+#include "game/ui/Item/EquipMake/EquipResolveRetrunFrame.h"
 #include "game/ui/Item/EquipMake/JipinMakeFrame.h"
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
+#include "game/ui/Item/EquipMake/ResolveSureFrame.h"
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
 
 namespace rpg {
@@ -32,6 +35,9 @@ void addEquipMakeWindows(WindowFragment& f) {
     f.add(EquipChangeAttributeFrame::description());
     f.add(RebuildAbilityScopeFrame::description());
     f.add(EquipPromoteFrame::description());
+    f.add(EquipResolveFrame::description());
+    f.add(EquipResolveRetrunFrame::description());
+    f.add(ResolveSureFrame::description());
 }
 
 }  // namespace rpg

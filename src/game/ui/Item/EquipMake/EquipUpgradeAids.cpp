@@ -87,11 +87,13 @@ std::string countLine(int64_t held, int64_t needed) {
     return "#nor " + std::to_string(held) + (held >= needed ? "/#green " : "/#red ") + std::to_string(needed) + " ";
 }
 
-bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon, ui::Control* name) {
+bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon, ui::Control* name,
+                      const Value& quality) {
     const EntryImageName look = GetItemImageNameByEntryId(entry);
     const bool byName = !look.caption.isNil();
+    const Value framed = quality.isNil() ? look.quality : quality;
     std::string frameImage;
-    if (!byName) frameImage = look.quality.isNil() ? "" : EquipQualityImage(static_cast<int>(look.quality.toInteger()));
+    if (!byName) frameImage = framed.isNil() ? "" : EquipQualityImage(static_cast<int>(framed.toInteger()));
     if (!byName && frameImage.empty()) frameImage = "kuang_1";
     if (frame) frame->setImage(frameImage);
     if (icon) icon->setImage(byName ? "suCaiDi_hui" : look.image);

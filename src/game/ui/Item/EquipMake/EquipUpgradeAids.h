@@ -60,7 +60,9 @@ std::string countLine(int64_t held, int64_t needed);
 
 // Fills a material cell's controls (any may be null): the quality frame and the icon of the entry, or
 // for an entry shown by name the grey tile with the name over it. Answers whether it is shown by name.
-bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon, ui::Control* name);
+// A quality given frames the icon in place of the entry's own.
+bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon, ui::Control* name,
+                      const Value& quality = Value());
 
 // Sends one C2G_ITEM_USE for every powder box held, naming the box `uid`; nothing when none is held.
 void openPowderBoxes(const Value& uid);

@@ -1,15 +1,15 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Item/EquipMake/RecipeListWnd.h"
 
 namespace rpg {
 
-// Stand-in of the forge of every recipe, recording the calls it gets until the window itself is built. It
-// knows no recipe yet, so a jump to one leaves it shown.
-class JipinMakeFrame : public StandInWnd {
+// The top-grade forge: every recipe of the table by quality; its first tab stays disabled, so
+// only quality 102 is listed. It counts special items in their own store and goods in the props.
+class JipinMakeFrame : public RecipeListWnd {
     RPG_WINDOW(JipinMakeFrame)
-public:
-    // Looks the recipe of the entry and quality up; the third argument is not used.
-    void shoutcut(const Value& entry, const Value& quality, const Value& unused = Value());
+
+protected:
+    const RecipeListKind& kind() const override;
 };
 
 }  // namespace rpg

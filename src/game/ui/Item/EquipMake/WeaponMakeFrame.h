@@ -1,15 +1,15 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Item/EquipMake/RecipeListWnd.h"
 
 namespace rpg {
 
-// Stand-in of the weapon forge, recording the calls it gets until the window itself is built. It knows no
-// recipe yet, so a jump to one leaves it shown.
-class WeaponMakeFrame : public StandInWnd {
+// The weapon forge: the weapon recipes in six tabs, one per kind of weapon. A locked row hides
+// its missing-material mark.
+class WeaponMakeFrame : public RecipeListWnd {
     RPG_WINDOW(WeaponMakeFrame)
-public:
-    // Looks the recipe of the entry and quality up; the third argument is not used.
-    void shoutcut(const Value& entry, const Value& quality, const Value& unused = Value());
+
+protected:
+    const RecipeListKind& kind() const override;
 };
 
 }  // namespace rpg

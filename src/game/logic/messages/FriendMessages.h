@@ -1,0 +1,38 @@
+#pragma once
+#include "game/logic/GameNet.h"
+#include "game/logic/messages/FriendWire.h"
+#include "game/logic/messages/GameWire.h"
+
+namespace rpg {
+
+// The friends' and the mail's requests and answers. FriendSystem and MailSystem keep what the
+// answers tell and fire their events.
+
+#define RPG_FRIEND_MESSAGE(name, body)                     \
+    class name : public Message<name>, public body {       \
+        RPG_CLASS(name)                                    \
+    };
+
+// Requests.
+RPG_FRIEND_MESSAGE(C2G_FRIEND_RECOMMEND_FRIENDS, EmptyBody)
+RPG_FRIEND_MESSAGE(C2G_APPLY_FRIEND_ADD_AGREE, FriendAgreeBody)
+RPG_FRIEND_MESSAGE(C2G_DELETE_RECOMMEND_FRIEND, FriendDeleteRecommendBody)
+RPG_FRIEND_MESSAGE(C2G_FRIEND_ADD, FriendIdBody)
+RPG_FRIEND_MESSAGE(C2G_FRIEND_DELETE, FriendIdBody)
+RPG_FRIEND_MESSAGE(C2G_BLACK_REMOVE, BlackRemoveBody)
+RPG_FRIEND_MESSAGE(C2G_EMAIL_READ, MailIdBody)
+RPG_FRIEND_MESSAGE(C2G_EMAIL_GET_ANNEX, MailIdBody)
+RPG_FRIEND_MESSAGE(C2G_EMAIL_REMOVE, MailRemoveBody)
+
+// Answers.
+RPG_FRIEND_MESSAGE(G2C_FRIEND_LIST, FriendListBody)
+RPG_FRIEND_MESSAGE(G2C_FRIEND_ONOFF_LINE, FriendOnlineBody)
+RPG_FRIEND_MESSAGE(G2C_FRIEND_APPLY_LIST, FriendListBody)
+RPG_FRIEND_MESSAGE(G2C_FRIEND_RECOMMEND, RecommendListBody)
+RPG_FRIEND_MESSAGE(G2C_BLACK_LIST, BlackListBody)
+RPG_FRIEND_MESSAGE(G2C_EMAIL_LIST, MailListBody)
+RPG_FRIEND_MESSAGE(G2C_EMAIL_UPDATE, MailUpdateBody)
+
+#undef RPG_FRIEND_MESSAGE
+
+}  // namespace rpg
