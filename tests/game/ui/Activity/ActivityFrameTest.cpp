@@ -110,6 +110,12 @@ TEST_F(ActivityFrameTest, TheUpdateHookRepaintsOnlyTheShownPage) {
     host()->hideWnd();
     host()->updateWnd("CampWarWindow");
     EXPECT_EQ(camp->updateCount, 1) << "a hidden host repaints nothing";
+
+    auto* legion = dynamic_cast<LegionWarfareWindow*>(host()->page("LegionWarfareWindow"));
+    ASSERT_NE(legion, nullptr);
+    openPage("LegionWarfareWindow");
+    host()->updateWnd("LegionWarfareWindow");
+    EXPECT_EQ(legion->updateCount, 0) << "a page without a repaint is not repainted";
 }
 
 TEST_F(ActivityFrameTest, ReturnShowsThePusherAgainOrOnlyHides) {

@@ -71,6 +71,7 @@ TEST_F(OrdinaryActivityFrameTest, At1210TheRunningRowsComeFirstOnceTheServerAnsw
     answer({I::ZHONGJIMOLONG});
     EXPECT_EQ(title(1), text("FINAL_DRAGON"));
     EXPECT_EQ(badge(1), text("ZHENGZAIJINXING"));
+    EXPECT_EQ(rowPart(1, "badge")->image(), "rchd_jinXingZhong");
     EXPECT_TRUE(shown(1, "highlight"));
     EXPECT_TRUE(redDot(1));
     EXPECT_TRUE(shown(1, "go"));
@@ -97,6 +98,7 @@ TEST_F(OrdinaryActivityFrameTest, TheWeeklyTabAsksNineIdsAndShowsFourRows) {
     ASSERT_TRUE(tap("OrdinaryActivityFrame/checkBox2").ok);
     EXPECT_EQ(lastIds(), (std::vector<int32_t>{I::DOUJI, I::HDSHUANGBEI, I::MODAOJILV, I::FAZHENJILV, I::ZHENYING,
                                                I::JUNCHUANZHAN, I::MOWUGONGCHENG, I::PUZZLEPALACE, I::DEADFIELD}));
+    EXPECT_EQ(title(1), text("HUNDUNSHUANGBEI")) << "the tap repaints before any answer";
     answer({});
     EXPECT_NE(list()->rowWindow(4), nullptr);
     EXPECT_FALSE(list()->rowWindow(5) && list()->rowWindow(5)->isVisible());
