@@ -66,7 +66,7 @@ std::vector<Item*> stonesOfColour(int64_t subtype) {
             places.push_back(i);
             waking.push_back(list[i]);
         }
-    std::ranges::stable_partition(waking, [](const Item* stone) { return !isLocked(*stone); });
+    std::stable_partition(waking.begin(), waking.end(), [](const Item* stone) { return !isLocked(*stone); });
     for (size_t k = 0; k < places.size(); ++k) list[places[k]] = waking[k];
     return list;
 }
