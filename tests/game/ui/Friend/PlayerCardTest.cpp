@@ -601,16 +601,38 @@ TEST_F(PlayerCardTest, TheOpenerAsksByNameOrIdAndTheAnswerOpensTheCard) {
 
 // ---- a player's story
 
-TEST_F(PlayerCardTest, AFriendsCardFromTheOpenerToTheWingSkillAndATeam) {
-    // A friend row asks for Ann's card with her campaign line-up, as the head card and the
-    // leaderboards do.
-    UI_OpenPlayerInfoFrameByInfo("Ann", 3);
-    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Ann");
-    deliverAnswer<G2C_PLAYER_CARD>(opCodes::G2C_PLAYER_CARD, [](G2C_PLAYER_CARD& m) {
+TEST_F(PlayerCardTest, AFriendsCardFromHerRowAndTheOpenerToTheWingSkillAndATeam) {
+    // Ann is a friend: her row in the social hub asks for her card by id and names no battle
+    // queue, so the card shows her role page alone.
+    FriendSystem::getInstance()->setFriendInfo(Value::record({{"roleId", kAnn}, {"roleName", "Ann"}, {"level", 35},
+                                                              {"body", 301}, {"VipLevel", 2}, {"isOnline", 1},
+                                                              {"friendShip", 120}}));
+    auto* hub = window<FriendsFrame>("FriendsFrame");
+    hub->loadWnd();
+    hub->showWnd();
+    frames(8, 50);
+    ASSERT_TRUE(tap("FriendsFrame/haoyou_windowcheckBox2").ok);
+    ASSERT_TRUE(tap("FriendsFrame/haoyou_window_2_row1_touch").ok);
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), std::to_string(kAnn));
+    const auto annsCard = [](G2C_PLAYER_CARD& m) {
         m.roleId = kAnn, m.roleName = "Ann", m.level = 35, m.body = 301, m.VipLevel = 2, m.factionName = "Dawn";
-    });
+    };
+    deliverAnswer<G2C_PLAYER_CARD>(opCodes::G2C_PLAYER_CARD, annsCard);
     ASSERT_TRUE(card()->isVisible());
     EXPECT_EQ(roleTitle("name"), "Ann");
+    frames(3, 100);
+    EXPECT_TRUE(detailRequests().empty());
+    EXPECT_FALSE(tabEnabled(2));
+    EXPECT_FALSE(tabEnabled(4));
+    closeCard();
+    hub->hideWnd();
+    frames(8, 50);
+
+    // The head card asks for her card with her campaign line-up, as the leaderboards do.
+    UI_OpenPlayerInfoFrameByInfo("Ann", 3);
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Ann");
+    deliverAnswer<G2C_PLAYER_CARD>(opCodes::G2C_PLAYER_CARD, annsCard);
+    ASSERT_TRUE(card()->isVisible());
     frames(2, 100);
     ASSERT_EQ(detailRequests().size(), 3u);
 
