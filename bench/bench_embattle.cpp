@@ -1,6 +1,7 @@
-// The formation editor in a running client (WindowBench) with 100 and 1,000 owned pets: its first
-// opening (the pet grid built, every icon made), an opening of the loaded editor (icons reused) and
-// the full redraw after a placement from the list.
+// The formation editor in a running client (WindowBench) with 100, 1,000 and 10,000 owned pets: its
+// first opening (the icons near the list's view made), an opening of the loaded editor (icons
+// reused), the full redraw after a placement from the list, one scroll frame of the list and the
+// close.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,7 +41,7 @@ void BM_EmbattleFirstOpen(benchmark::State& state) {
     rpg::EmbattleFrame* e = editor(client);
     client.timeFreshOpenings(state, e, [e] { e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign); });
 }
-BENCHMARK(BM_EmbattleFirstOpen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmbattleFirstOpen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_EmbattleReopen(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -55,7 +56,7 @@ void BM_EmbattleReopen(benchmark::State& state) {
         e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign);
     }
 }
-BENCHMARK(BM_EmbattleReopen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmbattleReopen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Each iteration taps the icon of a pet that is not placed: it is placed and the editor redraws
 // whole; taking it off again (also a full redraw) is left out of the time.
@@ -66,8 +67,12 @@ void BM_EmbattleRedrawAfterPlacement(benchmark::State& state) {
     e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign);
     client.frames(5, 50);
     rpg::ui::Control* button = nullptr;
-    for (const auto& w : e->petWindowList)
-        if (w.entryID == 18001) button = e->mElemList[rpg::EmbattleFrame::iconName(w.windowID) + "_btn"];
+    for (const auto& w : e->petWindowList) {
+        if (w.entryID != 18001) continue;
+        e->iconBox(w.windowID);  // made if it is far from the view
+        button = e->mElemList[rpg::EmbattleFrame::iconName(w.windowID) + "_btn"];
+        break;
+    }
     if (!button) {
         state.SkipWithError("no icon of a free pet");
         return;
@@ -80,6 +85,24 @@ void BM_EmbattleRedrawAfterPlacement(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EmbattleRedrawAfterPlacement)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmbattleRedrawAfterPlacement)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_EmbattleListScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillPets(static_cast<int>(state.range(0)));
+    rpg::EmbattleFrame* e = editor(client);
+    e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign);
+    client.frames(5, 50);
+    client.timeScrollFrames(state, e->mElemList.get<rpg::ui::ScrollArea>("petList"));
+}
+BENCHMARK(BM_EmbattleListScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_EmbattleClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillPets(static_cast<int>(state.range(0)));
+    rpg::EmbattleFrame* e = editor(client);
+    client.timeCloses(state, e, [e] { e->showWithListener(nullptr, {}, {}, rpg::BattleQueueType::Campaign); });
+}
+BENCHMARK(BM_EmbattleClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,6 +33,11 @@ void UIPetIconBox::destory() {
     parts_.clear();
 }
 
+void UIPetIconBox::forgetControls() {
+    box_ = ObjectRef();
+    parts_.clear();
+}
+
 UIPetIconBox* UIPetIconBox::New(Object* owner, const std::string& name, ui::Rect rect, bool clickable,
                                 SourceLocation where) {
     return static_cast<UIPetIconBox*>(requireClass()->create(

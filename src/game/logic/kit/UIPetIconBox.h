@@ -31,6 +31,8 @@ public:
     // Args: owner window, control name, rectangle {x, y, w, h}, clickable.
     void init(Args& args);
     void destory();
+    // Lets go of the controls without releasing them, for a long list that releases its rows itself.
+    void forgetControls();
 
     static UIPetIconBox* New(Object* owner, const std::string& name, ui::Rect rect, bool clickable = false,
                              ::rpg::SourceLocation where = ::rpg::SourceLocation::current());

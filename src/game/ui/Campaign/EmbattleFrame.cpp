@@ -110,6 +110,7 @@ void EmbattleFrame::onLoad() {
     ui_util::SetFrameSize(mRootFrame, kW, kH, 0, 0);
     mRootFrame->setLayer(ui::Layer::Top);
     createControls();
+    setUpPetList();
     for (int s = 1; s <= kSlots; ++s)
         if (ui::Control* view = elem(slotView(s))) view->setDropMarkImage("keTuoDongDi");
     auto slide = [this](float fromX, float toX, ActionHandler end) {
@@ -225,7 +226,10 @@ void EmbattleFrame::showWithArray(std::optional<PetArray> array, Object* obj, Co
 ui::Control* EmbattleFrame::getWindowByInfo(const Value& info) const {
     const int64_t entry = info.get("entryID").toInteger();
     for (const PetWindow& w : petWindowList)
-        if (w.entryID == entry) return mElemList[iconName(w.windowID)];
+        if (w.entryID == entry) {
+            const UIPetIconBox* box = iconBox(w.windowID);
+            return box ? box->box() : nullptr;
+        }
     return nullptr;
 }
 

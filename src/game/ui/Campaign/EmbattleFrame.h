@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Value.h"
@@ -115,11 +116,11 @@ public:
 
     // The pets that spoke in this opening, in order.
     std::vector<int64_t> monologue;
-    // Icon name -> pet entry; overlay name -> the message of its disabled pet.
+    // Icon name -> pet entry; overlay name -> the message of its disabled pet (of the icons drawn).
     std::map<std::string, Value> controlDataTable;
     std::map<std::string, bool> checkedList;
     std::vector<PetWindow> petWindowList;
-    int ctrlCount = 0;
+    int ctrlCount = 0;  // the icons made
     std::map<int, Pet*> actorList;
 
     static std::string iconName(int i) { return "pet_icon_" + std::to_string(i); }
@@ -136,7 +137,12 @@ public:
 private:
     void clearOpening();
     void startHide(int button);
-    void makeIcon(int i);
+    // The pet list is a long list: icons are made near the view only.
+    void setUpPetList();
+    ui::Control* makeIcon(int i);
+    void fillIcon(int i);
+    void dropIcon(int i);
+    static int iconOfName(std::string_view name);
     // The slot (1 to 6) of a control named "arrayImb<n>", 0 for any other.
     static int slotOf(const Value& args);
     void releaseActors();
@@ -147,6 +153,14 @@ private:
     MoveAlignAction* hideSlide_ = nullptr;
     TimerAction* timeTick_ = nullptr;
     TimerAction* showMonTick_ = nullptr;
+    // What each icon of the list shows, by its number less one.
+    struct IconState {
+        int64_t entry = 0;
+        bool enabled = false;
+        bool checked = false;
+        Value message;  // of a disabled pet
+    };
+    std::vector<IconState> iconStates_;
     std::map<int, UIPetIconBox*> icons_;
     std::map<int, ObjectRef> overlays_;
     int dragSlot_ = 0;

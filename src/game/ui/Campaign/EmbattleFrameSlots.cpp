@@ -1,11 +1,13 @@
 // The formation editor's two views of the working list: the six slots with the placed pets' models
 // and the grid of owned pets, and the ways to place, take off and swap a pet.
 #include <algorithm>
+#include <charconv>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -42,16 +44,14 @@ std::optional<int64_t> dragScope(int64_t entry) {
     return scope.toInteger();
 }
 
-ui::Point iconPlace(int i) {
-    const int row = (i - 1) / EmbattleFrame::kListColumns, column = (i - 1) % EmbattleFrame::kListColumns;
-    return {5 + kIconStepX * static_cast<float>(column), 2 + kIconStepY * static_cast<float>(row)};
-}
-
 void playEffect(const char* name) { GameSound::get().playEffect(name); }
 
 }  // namespace
 
 UIPetIconBox* EmbattleFrame::iconBox(int i) const {
+    // A far icon is made when asked for, as a guide or a test pointing at it needs it.
+    if (icons_.find(i) == icons_.end())
+        if (auto* list = mElemList.get<ui::ScrollArea>("petList"); list && list->lazyRows()) list->lazyRows()->ensure(i);
     auto it = icons_.find(i);
     return it == icons_.end() ? nullptr : it->second;
 }
@@ -75,15 +75,29 @@ void EmbattleFrame::sortArrayList() {
 
 // ---- pet list
 
-void EmbattleFrame::makeIcon(int i) {
-    if (icons_.count(i)) return;
+void EmbattleFrame::setUpPetList() {
     auto* list = elem<ui::ScrollArea>("petList");
     if (!list) return;
-    const ui::Point at = iconPlace(i);
+    list->setLazyRows({
+        .make = [this](int i) { return makeIcon(i); },
+        .fill = [this](int i, ui::Control*) { fillIcon(i); },
+        .drop = [this](int i, ui::Control*) { dropIcon(i); },
+        .indexOf = &EmbattleFrame::iconOfName,
+    });
+    // The content ends 13 points below the last row's pitch.
+    list->lazyRows()->setGrid({5, 2}, kIconStepX, kIconStepY, kListColumns, 13);
+}
+
+ui::Control* EmbattleFrame::makeIcon(int i) {
+    auto* list = elem<ui::ScrollArea>("petList");
+    if (!list || !list->lazyRows()) return nullptr;
+    // The icon is the list's row; the overlay of a disabled pet stands over it as its sibling, and
+    // goes with it.
+    const ui::Point at = list->lazyRows()->itemPos(i);
     UIPetIconBox* box = UIPetIconBox::New(this, iconName(i), ui::Rect::xywh(at.x, at.y, kIconSize, kIconSize), true);
     box->createIconImageBox(mRootFrame, mElemList, list, true);
     icons_[i] = box;
-    ++ctrlCount;
+    ctrlCount = static_cast<int>(icons_.size());
     if (ui::Control* button = mElemList[iconName(i) + "_btn"]) {
         ui_util::SubscribeEvent(button, ui::UiEvent::MouseUp, &EmbattleFrame::onSetPetOnFight, this);
         ui_util::SubscribeEvent(button, ui::UiEvent::MouseDown, &EmbattleFrame::onMouseDown, this);
@@ -94,53 +108,88 @@ void EmbattleFrame::makeIcon(int i) {
                           .fun_index = &EmbattleFrame::onClickEventLabel, .visible = false}},
                         mRootFrame, mElemList, this, list);
     overlays_[i] = ObjectRef(mElemList[overlayName(i)]);
+    return box->box();
+}
+
+void EmbattleFrame::dropIcon(int i) {
+    // The list releases the icon itself.
+    if (auto it = icons_.find(i); it != icons_.end()) {
+        if (it->second) {
+            it->second->forgetControls();
+            Delete(it->second);
+        }
+        icons_.erase(it);
+    }
+    if (auto it = overlays_.find(i); it != overlays_.end()) {
+        if (ui::Control* overlay = ui::controlOf(Value(it->second))) ui_util::ReleaseWindow(overlay);
+        overlays_.erase(it);
+    }
+    ctrlCount = static_cast<int>(icons_.size());
+}
+
+// Draws icon i and files what its taps read: the pet it shows, whether it is placed, and the
+// message of a disabled pet's overlay.
+void EmbattleFrame::fillIcon(int i) {
+    UIPetIconBox* box = iconBox(i);
+    if (!box || !box->box() || i < 1 || i > static_cast<int>(iconStates_.size())) return;
+    const IconState& state = iconStates_[static_cast<size_t>(i - 1)];
+    box->setPetIcon(state.entry, PetIconType::PET);
+    box->box()->setVisible(true);
+    box->box()->setEnabled(state.enabled);
+    if (ui::Control* overlay = ui::controlOf(Value(overlays_[i]))) overlay->setVisible(!state.enabled);
+    box->setIconChecked(state.checked);
+    const std::string icon = iconName(i);
+    controlDataTable[icon] = Value(state.entry);
+    checkedList[icon] = state.checked;
+    if (state.enabled)
+        controlDataTable.erase(overlayName(i));
+    else
+        controlDataTable[overlayName(i)] = state.message;
+}
+
+int EmbattleFrame::iconOfName(std::string_view name) {
+    constexpr std::string_view prefix = "pet_icon_";
+    if (!name.starts_with(prefix)) return 0;
+    const char* first = name.data() + prefix.size();
+    int n = 0;
+    auto [end, error] = std::from_chars(first, name.data() + name.size(), n);
+    return error == std::errc() && end != first && n > 0 ? n : 0;
 }
 
 void EmbattleFrame::refreshPetWindow() {
     controlDataTable.clear();
     checkedList.clear();
     petWindowList.clear();
+    iconStates_.clear();
     int used = 0;
     for (const Value& pet : PetSystem::getInstance()->getPetInfoListByStrength()) {
         const int64_t entry = pet.get("entry").toInteger();
-        const Value state = generalStateCallback
-                                ? generalStateCallback(listener.get(), entry)
-                                : Value::record({{"visible", true}, {"enable", true}});
-        if (!state.isTable() || !(state.get("visible").isBool() && state.get("visible").asBool())) continue;
-        const int i = ++used;
-        makeIcon(i);
-        UIPetIconBox* box = iconBox(i);
-        ui::Control* overlay = ui::controlOf(Value(overlays_[i]));
-        if (!box || !box->box()) continue;
-        box->setPetIcon(entry, PetIconType::PET);
-        box->box()->setVisible(true);
-        controlDataTable[iconName(i)] = Value(entry);
-        petWindowList.push_back({i, entry});
-        const Value enable = state.get("enable");
-        bool checked = false;
-        if (enable.isBool() && !enable.asBool()) {
-            // Taken out where it stands: no re-sort and no event.
-            if (auto at = std::ranges::find(arrayList, entry); at != arrayList.end()) *at = 0;
-            box->box()->setEnabled(false);
-            controlDataTable[overlayName(i)] = state.get("message");
-            if (overlay) overlay->setVisible(true);
-        } else {
-            checked = std::ranges::find(arrayList, entry) != arrayList.end();
-            box->box()->setEnabled(true);
-            if (overlay) overlay->setVisible(false);
+        IconState shown;
+        shown.entry = entry;
+        shown.enabled = true;
+        if (generalStateCallback) {
+            const Value state = generalStateCallback(listener.get(), entry);
+            if (!state.isTable() || !(state.get("visible").isBool() && state.get("visible").asBool())) continue;
+            const Value enable = state.get("enable");
+            if (enable.isBool() && !enable.asBool()) {
+                // Taken out where it stands: no re-sort and no event.
+                if (auto at = std::ranges::find(arrayList, entry); at != arrayList.end()) *at = 0;
+                shown.enabled = false;
+                shown.message = state.get("message");
+            }
         }
-        box->setIconChecked(checked);
-        checkedList[iconName(i)] = checked;
+        shown.checked = shown.enabled && std::ranges::find(arrayList, entry) != arrayList.end();
+        petWindowList.push_back({++used, entry});
+        iconStates_.push_back(std::move(shown));
     }
-    for (auto& [i, box] : icons_) {
-        if (i <= used) continue;
-        if (ui::Control* b = box->box()) b->setVisible(false);
-        if (ui::Control* overlay = ui::controlOf(Value(overlays_[i]))) overlay->setVisible(false);
+    // Only the icons near the view are made and drawn; the others as the list scrolls to them.
+    if (auto* list = elem<ui::ScrollArea>("petList"); list && list->lazyRows()) {
+        list->lazyRows()->setCount(used);
+        list->setContentSize(kListW, std::max(kListH, list->lazyRows()->contentHeight()));
     }
-    if (auto* list = elem<ui::ScrollArea>("petList")) {
-        const int rows = used == 0 ? 0 : (used - 1) / kListColumns + 1;
-        list->setContentSize(kListW, std::max(kListH, 15 + kIconStepY * static_cast<float>(rows)));
-    }
+    // The list hides the icons past the count it keeps; their overlays are hidden with them.
+    for (auto& [i, overlay] : overlays_)
+        if (ui::Control* c = ui::controlOf(Value(overlay)); c && i > used) c->setVisible(false);
 }
 
 // ---- slots and total

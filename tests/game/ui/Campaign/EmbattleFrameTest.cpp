@@ -556,6 +556,36 @@ TEST_F(EmbattleFrameTest, TheListContentGrowsByRowsAndItsIconsAreReused) {
     EXPECT_TRUE(tapPet(kFox));
 }
 
+TEST_F(EmbattleFrameTest, ALongRosterMakesTheIconsNearTheViewAndAFarOneWhenItIsLookedUp) {
+    std::vector<PetRecordField> pets;
+    for (int i = 0; i < 100; ++i) pets.push_back(rosterPet(900 + i, static_cast<int32_t>(kWanderer), kWandererSkills));
+    roster(std::move(pets));
+    open(BattleQueueType::Campaign);
+    auto* list = editor()->mElemList.get<ui::ScrollArea>("petList");
+    EXPECT_FLOAT_EQ(list->contentSize().h, 2 + 20 * 112 + 13);
+    EXPECT_EQ(editor()->petWindowList.size(), 100u);
+    EXPECT_LT(editor()->ctrlCount, 40) << "only the icons near the view are made";
+    EXPECT_EQ(part(EmbattleFrame::iconName(100)), nullptr);
+
+    // A path names the last icon: it is made where it stands, and the list keeps it in place.
+    ui::Control* last = control("EmbattleFrame/petList/" + EmbattleFrame::iconName(100));
+    ASSERT_NE(last, nullptr);
+    EXPECT_FLOAT_EQ(last->y(), 2 + 19 * 112);
+    EXPECT_NE(part(EmbattleFrame::overlayName(100)), nullptr);
+
+    // Scrolled to the end, the first icons and their overlays go; scrolled back, they come again.
+    list->scrollTo(0, list->contentSize().h - 235);
+    frames(2, 50);
+    EXPECT_EQ(part(EmbattleFrame::iconName(1)), nullptr);
+    EXPECT_EQ(part(EmbattleFrame::overlayName(1)), nullptr);
+    EXPECT_LT(editor()->ctrlCount, 40);
+    list->scrollTo(0, 0);
+    frames(2, 50);
+    ASSERT_NE(part(EmbattleFrame::iconName(1)), nullptr);
+    EXPECT_TRUE(tap("EmbattleFrame/petList/" + EmbattleFrame::iconName(1) + "/" + EmbattleFrame::iconName(1) + "_btn"));
+    EXPECT_EQ(working(), std::to_string(editor()->petWindowList.front().entryID) + ",0,0,0,0,0");
+}
+
 // ---- bubbles
 
 TEST_F(EmbattleFrameTest, BubblesComeInRhythmEachPetOncePerOpening) {
