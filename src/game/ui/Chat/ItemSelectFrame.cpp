@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/ui/Colors.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -67,19 +70,29 @@ ui::Control* makeLabel(ui::Control* parent, const std::string& name, Box r, cons
 
 namespace item_select {
 
-void sortWithBoundRule(std::vector<Value>& items, const std::function<bool(const Item&, const Item&)>& less) {
-    std::stable_sort(items.begin(), items.end(), [&](const Value& a, const Value& b) { return less(itemOf(a), itemOf(b)); });
-    auto bound = [](const Value& v) {
-        const int64_t statue = own(itemOf(v), "statue");
-        return statue == opItemStatus::BIND || statue == opItemStatus::BIND_ON_USE;
+void sortWithBoundRule(std::vector<Value>& items, const std::function<BoundRuleKey(const Item&)>& key) {
+    // Each item's key, entry and bond are read once, not at every comparison.
+    struct Keyed {
+        BoundRuleKey key;
+        int64_t entry;
+        bool bound;
+        Value item;
     };
-    std::map<int64_t, std::vector<size_t>> places;
-    for (size_t i = 0; i < items.size(); ++i) places[itemOf(items[i]).getEntryId()].push_back(i);
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (Value& v : items) {
+        const Item& item = itemOf(v);
+        const int64_t statue = own(item, "statue");
+        keyed.push_back({key(item), item.getEntryId(), statue == opItemStatus::BIND || statue == opItemStatus::BIND_ON_USE,
+                         std::move(v)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::unordered_map<int64_t, std::vector<size_t>> places;
+    for (size_t i = 0; i < keyed.size(); ++i) places[keyed[i].entry].push_back(i);
     for (auto& [entry, at] : places) {
-        std::vector<Value> group;
-        for (size_t i : at) group.push_back(items[i]);
-        std::stable_partition(group.begin(), group.end(), [&](const Value& v) { return !bound(v); });
-        for (size_t k = 0; k < at.size(); ++k) items[at[k]] = group[k];
+        std::vector<size_t> order = at;
+        std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !keyed[i].bound; });
+        for (size_t k = 0; k < at.size(); ++k) items[at[k]] = keyed[order[k]].item;
     }
 }
 
@@ -95,6 +108,16 @@ Page::Page(ItemSelectFrame& frame, std::string prefix, float y, float h, double 
                         frame.pageParent(), made, static_cast<Object*>(nullptr));
     region_ = made[prefix_];
     scroll_ = made.get<ui::ScrollArea>(prefix_ + "_scroll");
+    // A page is a long list of grid rows: the rows near the view are made, the others as it scrolls.
+    if (scroll_) {
+        scroll_->setLazyRows({
+            .make = [this](int r) { return makeRow(r); },
+            .fill = [this](int r, ui::Control* strip) { fillRow(r, strip); },
+            .drop = [this](int r, ui::Control*) { dropRow(r); },
+            .indexOf = [this](std::string_view name) { return rowOfName(name); },
+        });
+        scroll_->lazyRows()->setGrid({0, 0}, 0, kRowH);
+    }
 }
 
 Page::~Page() {
@@ -147,12 +170,46 @@ ui::Control* Page::makeRow(int r) {
     slides_[r] = MoveAction::New(made[name], slideMs_,
                                  Value::record({{"startX", -640}, {"startY", y}, {"endX", 0}, {"endY", y},
                                                 {"moveType", "inertional"}}));
+    for (int k = 1; k <= kColumns; ++k) makeCellAt(static_cast<size_t>((r - 1) * kColumns + k));
     return made[name];
+}
+
+// A row shows once the reveal has reached it; its cells past the list are hidden.
+void Page::fillRow(int r, ui::Control* strip) {
+    strip->setVisible(!revealing_ || r <= counter_);
+    for (int k = 1; k <= kColumns; ++k) {
+        const size_t i = static_cast<size_t>((r - 1) * kColumns + k);
+        ui::Control* c = cell(i);
+        if (!c) continue;
+        const bool listed = i <= list_.size();
+        if (listed) fillCell(c, i, list_[i - 1]);
+        c->setVisible(listed);
+    }
+}
+
+void Page::dropRow(int r) {
+    if (auto it = slides_.find(r); it != slides_.end()) {
+        if (it->second) Delete(it->second);
+        slides_.erase(it);
+    }
+    rows_by_.erase(r);
+    for (int k = 1; k <= kColumns; ++k) cells_.erase(static_cast<size_t>((r - 1) * kColumns + k));
+}
+
+// The row of "<prefix>_row<r>" and of every cell part "<prefix>_cell<part><i>".
+int Page::rowOfName(std::string_view name) const {
+    if (!name.starts_with(prefix_)) return 0;
+    const std::string_view rest = name.substr(prefix_.size());
+    if (rest.starts_with("_row")) return ui_util::NameEndNumber(rest).value_or(0);
+    if (!rest.starts_with("_cell")) return 0;
+    const int index = ui_util::NameEndNumber(rest).value_or(0);
+    return index > 0 ? (index - 1) / kColumns + 1 : 0;
 }
 
 ui::Control* Page::makeCellAt(size_t index) {
     if (ui::Control* made = cell(index)) return made;
-    ui::Control* parent = makeRow(static_cast<int>((index - 1) / kColumns) + 1);
+    ui::Control* parent = row(static_cast<int>((index - 1) / kColumns) + 1);
+    if (!parent) return nullptr;
     const float x = static_cast<float>((index - 1) % kColumns) * kCellStep;
     ElemList made;
     ui_util::CreateElem({ElemInfo{.index_type = ui::ControlType::Window, .name = cellName(index), .x = x, .y = 4,
@@ -180,21 +237,15 @@ void Page::makeCell(ui::Control* c, size_t index) {
 
 void Page::onRefresh() {
     list_ = buildList();
-    for (auto& [i, c] : cells_) c->setVisible(false);
-    for (size_t i = 1; i <= list_.size(); ++i) {
-        ui::Control* c = makeCellAt(i);
-        fillCell(c, i, list_[i - 1]);
-        c->setVisible(true);
-    }
     rows_ = static_cast<int>((list_.size() + kColumns - 1) / kColumns);
-    for (auto& [r, strip] : rows_by_) strip->setVisible(false);
-    if (scroll_) {
-        scroll_->setContentSize(kRowW, std::max(scroll_->size().h, static_cast<float>(rows_) * kRowH));
-        scroll_->scrollTo(0, 0);
-    }
     frame_.stopReveal();
     counter_ = 0;
     revealing_ = true;
+    if (scroll_) {
+        scroll_->scrollTo(0, 0);
+        if (ui::LazyRows* rows = scroll_->lazyRows()) rows->setCount(rows_);
+        scroll_->setContentSize(kRowW, std::max(scroll_->size().h, static_cast<float>(rows_) * kRowH));
+    }
     frame_.startReveal();
 }
 
@@ -206,7 +257,8 @@ void Page::onTimerRun() {
         counter_ = 0;
         return;
     }
-    if (MoveAction* slide = slides_[counter_]) slide->run();
+    // A row far from the view slides in no more: it shows when the list scrolls to it.
+    if (auto slide = slides_.find(counter_); slide != slides_.end() && slide->second) slide->second->run();
     if (ui::Control* strip = row(counter_)) strip->setVisible(true);
 }
 
@@ -289,17 +341,17 @@ protected:
         for (Item* item : ItemSystem::getInstance()->getStore(itemRefStore::FairyEquip)->getItemList()) all.push_back(item);
         for (Item* item : FairySystem::getInstance()->getAllFairyEquipList()) all.push_back(item);
         // A piece reached twice (the fairies' list is their store) is listed once.
-        std::vector<Value> kept;
-        std::vector<int64_t> seen;
+        std::vector<std::pair<int64_t, Item*>> byQuality;
+        std::unordered_set<int64_t> seen;
         for (Item* item : all) {
             if (item->getType() != frame_.equipItemType()) continue;
-            if (std::find(seen.begin(), seen.end(), item->getId()) != seen.end()) continue;
-            seen.push_back(item->getId());
-            kept.emplace_back(static_cast<Object*>(item));
+            if (!seen.insert(item->getId()).second) continue;
+            byQuality.emplace_back(own(*item, "equip_quality"), item);
         }
-        std::stable_sort(kept.begin(), kept.end(), [](const Value& a, const Value& b) {
-            return own(itemOf(a), "equip_quality") > own(itemOf(b), "equip_quality");
-        });
+        std::stable_sort(byQuality.begin(), byQuality.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Value> kept;
+        kept.reserve(byQuality.size());
+        for (const auto& [quality, item] : byQuality) kept.emplace_back(static_cast<Object*>(item));
         return kept;
     }
 };
@@ -316,7 +368,7 @@ protected:
     }
     std::vector<Value> buildList() const override {
         std::vector<Value> items = storeItems(itemRefStore::YingHun);
-        sortWithBoundRule(items, [](const Item& a, const Item& b) { return ref(a, "subtype") > ref(b, "subtype"); });
+        sortWithBoundRule(items, [](const Item& item) { return BoundRuleKey{-ref(item, "subtype"), 0}; });
         return items;
     }
 };
@@ -346,10 +398,7 @@ protected:
     }
     std::vector<Value> buildList() const override {
         std::vector<Value> items = storeItems(itemRefStore::Material);
-        sortWithBoundRule(items, [](const Item& a, const Item& b) {
-            if (ref(a, "subtype") != ref(b, "subtype")) return ref(a, "subtype") > ref(b, "subtype");
-            return a.getEntryId() < b.getEntryId();
-        });
+        sortWithBoundRule(items, [](const Item& item) { return BoundRuleKey{-ref(item, "subtype"), item.getEntryId()}; });
         return items;
     }
 };
@@ -362,7 +411,7 @@ protected:
     std::string qualityImage(const Item&) const override { return "kuang_1"; }
     std::vector<Value> buildList() const override {
         std::vector<Value> items = storeItems(itemRefStore::DaoJu);
-        sortWithBoundRule(items, [](const Item& a, const Item& b) { return a.getEntryId() < b.getEntryId(); });
+        sortWithBoundRule(items, [](const Item& item) { return BoundRuleKey{item.getEntryId(), 0}; });
         return items;
     }
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/ui/Common/BaseWnd.h"
@@ -21,8 +22,9 @@ class ScrollArea;
 namespace item_select {
 
 // One tab of the link picker: a vertically scrolling grid of five cells a row over one group of the
-// player's pets or items. Rows and cells are made on first need and kept; every refresh rebuilds the
-// list, refills the cells and replays the reveal of the rows, one per 100 ms tick.
+// player's pets or items. It is a long list: the rows near the view are made with their cells and
+// reused while they stay near it; every refresh rebuilds the list, refills the rows and replays the
+// reveal of the rows, one per 100 ms tick.
 class Page {
 public:
     static constexpr int kColumns = 5;
@@ -69,6 +71,9 @@ protected:
 
 private:
     ui::Control* makeRow(int r);
+    void fillRow(int r, ui::Control* strip);
+    void dropRow(int r);
+    int rowOfName(std::string_view name) const;
     ui::Control* makeCellAt(size_t index);
 
     std::string prefix_;
@@ -84,9 +89,10 @@ private:
     bool revealing_ = false;
 };
 
-// Orders items by `less`, then puts the bound ones (statue 1 or 2) of each entry after the others,
-// in the later of the places the order gave that entry's items.
-void sortWithBoundRule(std::vector<Value>& items, const std::function<bool(const Item&, const Item&)>& less);
+// Orders items by `key` (smaller first, stable), then puts the bound ones (statue 1 or 2) of each
+// entry after the others, in the later of the places the order gave that entry's items.
+using BoundRuleKey = std::array<int64_t, 2>;
+void sortWithBoundRule(std::vector<Value>& items, const std::function<BoundRuleKey(const Item&)>& key);
 
 }  // namespace item_select
 

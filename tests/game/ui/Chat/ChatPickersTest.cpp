@@ -162,6 +162,33 @@ TEST_F(ChatPickersTest, EveryPageRevealsAfreshAndThePropsRowsSlideLonger) {
     EXPECT_EQ(timersOf(w), 0);
 }
 
+TEST_F(ChatPickersTest, ALongPageMakesTheRowsNearItsViewAndAFarRowWhenItIsLookedUp) {
+    for (int k = 1; k <= 200; ++k) putItem(itemRefStore::DaoJu, 1000 + k, 6001);
+    std::vector<std::string> picks;
+    openPicker(&picks);
+    ItemSelectFrame* w = picker();
+    w->openWnd(5);
+    item_select::Page* props = w->shownPage();
+    EXPECT_EQ(props->rowsInUse(), 40);
+    EXPECT_EQ(props->row(40), nullptr) << "a far row is not made";
+    frames(45, 100);
+    EXPECT_FALSE(props->isRevealing());
+
+    // A path names the last cell: its row is made, shown since the reveal has passed it.
+    ASSERT_NE(control("ItemSelectFrame/" + props->prefix() + "_cell_icon200"), nullptr);
+    ASSERT_NE(props->row(40), nullptr);
+    EXPECT_TRUE(props->row(40)->isVisible());
+
+    // Scrolled to the end, the first rows go and the last cell takes a pick.
+    auto* scroll = dynamic_cast<ui::ScrollArea*>(props->region()->findChild(props->prefix() + "_scroll"));
+    ASSERT_NE(scroll, nullptr);
+    scroll->scrollTo(0, scroll->contentSize().h - scroll->size().h);
+    frames(2, 50);
+    EXPECT_EQ(props->row(1), nullptr);
+    ASSERT_TRUE(tapCell(props, 200));
+    EXPECT_EQ(picks.size(), 1u);
+}
+
 TEST_F(ChatPickersTest, BoundItemsOfAnEntryComeLastAndAPickWithoutCallbackStays) {
     putItem(itemRefStore::DaoJu, 11, 6001, opItemStatus::BIND);
     putItem(itemRefStore::DaoJu, 12, 6001);
