@@ -137,6 +137,9 @@ protected:
     void SetUp() override {
         dir = test::makeTempDir("game-answers");
         fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
+        // No timed event unless a test writes its own: a test that moves the server's clock would
+        // otherwise meet the sample script's broadcast among the answers it reads.
+        test::writeFile(dir + "data/timed.csv", "after,at,action,name,record,for\n");
         startServer();
     }
     void TearDown() override {
