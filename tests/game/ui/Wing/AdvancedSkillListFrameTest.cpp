@@ -83,6 +83,7 @@ TEST_F(AdvancedSkillListFrameTest, BooksHeldComeFirstAndTheRowShowsTheBook) {
     openList();
     snapshotIfRequested("Wing_AdvancedSkillListFrame_rows");
     EXPECT_EQ(title(row(1, "name")), "Book of Storm") << "the book in place of the skill";
+    EXPECT_TRUE(showsTexts(control(row(1, "desc")), {"A wing skill book."}));
     EXPECT_EQ(title(row(1, "cost")), "");
     EXPECT_EQ(title(row(1, "btn")), Localize_cns("ADD_SKILL_TO_SLOT"));
     EXPECT_EQ(control(row(1, "btn"))->titleColor(), ui::colorByName("lime"));
@@ -113,6 +114,10 @@ TEST_F(AdvancedSkillListFrameTest, ImplantsAskFirstAndAMissingBookOpensTheGuide)
     EXPECT_EQ(sent["itemUId"].toInteger(), 0);
     EXPECT_EQ(sent["implantType"].toInteger(), opWingSkillImplantType::skill);
     EXPECT_EQ(sent["skillId"].toInteger(), 104);
+    // No book, but a condition of none: no guide.
+    GetDataTable("WingSkillUnlockConfig").set(204, Value::record({{"unLockType", opWingUnlockType::item}, {"condition", Value::list({Value::list({40215, 0})})}, {"useLevel", 2}}));
+    ASSERT_TRUE(tap(row(rowOf(204), "btn")));
+    EXPECT_FALSE(window("FunTipsFrame")->isVisible());
     // No book: the guide to it.
     ASSERT_TRUE(tap(row(rowOf(202), "btn")));
     EXPECT_TRUE(window("FunTipsFrame")->isVisible());

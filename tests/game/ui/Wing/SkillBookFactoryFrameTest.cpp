@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Format.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -74,6 +75,17 @@ TEST_F(SkillBookFactoryFrameTest, TheBoardShowsChestsUntilALibraryAndAsksForItAt
     EXPECT_EQ(control(cellIcon(1))->image(), "baoXiang_jin");
     EXPECT_EQ(control(cellIcon(3))->image(), "baoXiang_Lv");
     EXPECT_EQ(control(cellIcon(2))->image(), "baoXiang_Lan");
+    // The ring runs clockwise from the top-left corner, every cell on the page.
+    struct Corner {
+        int cell;
+        float x, y;
+    } corners[] = {{1, 34, 37}, {5, 530, 37}, {9, 530, 485}, {10, 530, 597}, {14, 34, 597}, {18, 34, 149}};
+    for (const Corner& c : corners) {
+        EXPECT_EQ(control(cellIcon(c.cell))->x(), c.x) << "cell " << c.cell;
+        EXPECT_EQ(control(cellIcon(c.cell))->y(), c.y) << "cell " << c.cell;
+    }
+    EXPECT_EQ(title("SkillBookFactoryFrame/rmbRunBtn"), format(Localize_cns("USE_MONERY_RUN_ONE_TIME"), int64_t{50}));
+    EXPECT_EQ(title("SkillBookFactoryFrame/energyRunBtn"), format(Localize_cns("USE_ENERGY_RUN_ONE_TIME"), int64_t{30}));
     answerLibrary({{1, 40211}, {3, 40212}, {19, 40213}});
     EXPECT_EQ(control(cellIcon(1))->image(), GetItemImageNameByEntryId(40211).image);
     EXPECT_EQ(control(cellIcon(2))->image(), "baoXiang_Lan") << "a cell the library leaves out keeps its image";
@@ -90,6 +102,8 @@ TEST_F(SkillBookFactoryFrameTest, TheBoardShowsChestsUntilALibraryAndAsksForItAt
     EXPECT_EQ(sentCount(opCodes::C2G_WING_ENTER_SKILL_LOTTERY), 2);
     answerLibrary({});
     EXPECT_EQ(control(cellIcon(1))->image(), "baoXiang_jin");
+    ASSERT_TRUE(tap(cellIcon(1)));
+    EXPECT_FALSE(window("ItemHintFrame")->isVisible()) << "the new library forgets the old cells' books";
     // A malformed library is dropped.
     expectErrorLine("G2C_WING_SKILL_BOOK_LIB cell 2 entry 0");
     answerLibrary({{1, 40211}, {2, 0}});
@@ -214,6 +228,7 @@ TEST_F(SkillBookFactoryFrameTest, PricesTipsAndBlockedButtons) {
         {"too little energy: diamonds", 20, 19, Value::list({1}), "libBtn", nullptr, 1, opWingSkillBookLib::rmbGold},
         {"too few diamonds", 19, 19, Value::list({1}), "libBtn", "DO_NOT_HAVE_ENOUGH_GOLD", 0, 0},
         {"a spin without diamonds", 49, 100, Value(), "rmbRunBtn", "DO_NOT_HAVE_ENOUGH_GOLD", 0, 0},
+        {"diamonds equal to the spin's price", 50, 0, Value(), "rmbRunBtn", nullptr, 1, 0},
         {"a spin without energy", 100, 29, Value(), "energyRunBtn", "ENERGY_IS_NOT_ENOUGH", 0, 0},
     };
     for (const Case& c : cases) {
@@ -264,6 +279,9 @@ TEST_F(SkillBookFactoryFrameTest, ThePopupShowsTheWhiteFrameWhateverTheQuality) 
         EXPECT_EQ(title("ServerReturnSkillBookFrame/count"), "x2");
         EXPECT_EQ(title("ServerReturnSkillBookFrame/name"), "Book of Storm");
         EXPECT_EQ(control("ServerReturnSkillBookFrame/name")->titleColor(), ui::colorByName("navajowhite"));
+        ASSERT_TRUE(tap("ServerReturnSkillBookFrame/icon"));
+        EXPECT_TRUE(window("ItemHintFrame")->isVisible()) << "the book's tips";
+        window("ItemHintFrame")->hideWnd();
         popup()->hideWnd();
     }
 }
@@ -287,6 +305,7 @@ TEST_F(WingSkillBatchConvertFrameTest, TheTabListsTheBooksHeldByOrderWithAllStac
     snapshotIfRequested("Wing_SkillBookFactoryFrame_exchange");
     EXPECT_EQ(title(row(1, "name")), "Shelter") << "order 6 before Judgement's 7";
     EXPECT_EQ(title(row(1, "badge")), "1");
+    EXPECT_TRUE(showsTexts(control(row(1, "desc")), {"Shields one ally"}));
     EXPECT_EQ(title(row(2, "name")), "Judgement");
     EXPECT_EQ(title(row(2, "badge")), "5") << "both stacks counted";
     EXPECT_EQ(title(row(2, "energy")), "每本可转换10能量");
@@ -305,6 +324,7 @@ TEST_F(WingSkillBatchConvertFrameTest, TheSliderAndArrowsChooseTheCountAndTheBut
     auto* slider = dynamic_cast<ui::Slider*>(control("WingSkillBatchConvertFrame/slider"));
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->maximum(), 3);
+    EXPECT_TRUE(showsTexts(control("WingSkillBatchConvertFrame/description"), {"A wing skill book."}));
     ASSERT_TRUE(tap("WingSkillBatchConvertFrame/leftBtn"));
     EXPECT_EQ(convert()->curNum, 1) << "not below 1";
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(tap("WingSkillBatchConvertFrame/rightBtn"));
@@ -312,6 +332,9 @@ TEST_F(WingSkillBatchConvertFrameTest, TheSliderAndArrowsChooseTheCountAndTheBut
     EXPECT_EQ(slider->value(), 3);
     EXPECT_TRUE(showsTexts(control("WingSkillBatchConvertFrame/yieldLine"), {"+30"}));
     EXPECT_NE(markup("yieldLine").find("orange"), std::string::npos);
+    slider->setValue(1.4f);
+    EXPECT_EQ(slider->value(), 1) << "the knob moves in whole books";
+    EXPECT_EQ(convert()->curNum, 1);
     slider->setValue(0);
     EXPECT_EQ(convert()->curNum, 1) << "0 converts 1";
     EXPECT_TRUE(showsTexts(control("WingSkillBatchConvertFrame/countLine"), {"1/3"}));

@@ -127,6 +127,9 @@ TEST_F(AddSkillToSlotFrameTest, TheIconFadesShakesFliesOntoItsSlotAndTheWindowHi
     EXPECT_GT(ticks, 50) << "the icon waits on its target until the second is over";
     ASSERT_EQ(effect()->flyTimer, 0);
     ASSERT_TRUE(shown("AddSkillToSlotFrame/successView"));
+    auto* success = dynamic_cast<ui::ActorViewer*>(control("AddSkillToSlotFrame/successView"));
+    ASSERT_NE(success, nullptr);
+    EXPECT_NE(success->actor(), nullptr) << "the success effect plays in its viewer";
     EXPECT_EQ(control("AddSkillToSlotFrame/successView")->x(), -28);
     EXPECT_EQ(control("AddSkillToSlotFrame/successView")->y(), 672);
     EXPECT_EQ(finishes, 0);
@@ -136,6 +139,7 @@ TEST_F(AddSkillToSlotFrameTest, TheIconFadesShakesFliesOntoItsSlotAndTheWindowHi
     EXPECT_EQ(icon()->alpha(), 0);
     EXPECT_EQ(icon()->x(), AddSkillToSlotFrame::kIconX);
     EXPECT_EQ(effect()->successEffect, nullptr);
+    EXPECT_EQ(effect()->lightingEffect, nullptr) << "both effects are deleted at the hide";
     EXPECT_TRUE(tap("WingsFrame/feedBtn").ok);
 }
 
