@@ -31,6 +31,7 @@
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/FairyWire.h"
+#include "game/logic/messages/SacrificeWire.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/WingWire.h"
@@ -79,6 +80,7 @@ struct Player {
     std::vector<HeroSaveRecordField> wingFailures;
     WingInfoBody wing;
     FairyListBody fairies;
+    SacrificeInfoBody sacrifice;
     TeamInfoBody team;
     FriendListBody friends, applies;
     BlackListBody black;
@@ -201,6 +203,7 @@ protected:
             else if (id == opCodes::G2C_TEAM_INFO) p.team = bodyOf<TeamInfoBody>(frame);
             else if (id == opCodes::G2C_HERO_INFO_UPDATE) p.wingFailures = bodyOf<HeroInfoUpdateBody>(frame).saveRecords;
             else if (id == opCodes::G2C_WING_INFO) p.wing = bodyOf<WingInfoBody>(frame);
+            else if (id == opCodes::G2C_SACRIFICE_INFO) p.sacrifice = bodyOf<SacrificeInfoBody>(frame);
             else if (id == opCodes::G2C_FAIRY_LIST) {
                 // The fairy list closes the entry.
                 p.fairies = bodyOf<FairyListBody>(frame);
