@@ -128,11 +128,13 @@ TEST_F(SacrificeFrameTest, ThePreviewSlidesInAndTheHeroWalksWithFootprintsBehind
     EXPECT_EQ(circleWnd()->actorViewCount(), 1) << "one footprint at 500 ms";
     // The walk: in from the right in 2000 ms, then east to 380 and back.
     frames(30, 50);
-    EXPECT_EQ(circleWnd()->actorViewCount(), 5);
+    EXPECT_EQ(circleWnd()->actorViewCount(), 4);
     EXPECT_EQ(ctl("SacrificeFrame/previewStage/heroFrame")->x(), 0);
     frames(10, 50);
+    EXPECT_EQ(circleWnd()->actorViewCount(), 5);
+    frames(10, 50);
     EXPECT_EQ(circleWnd()->actorViewCount(), 1) << "the views are used in turn";
-    frames(30, 50);
+    frames(20, 50);
     EXPECT_EQ(ctl("SacrificeFrame/previewStage/heroFrame")->x(), 380);
     snapshotIfRequested("SacrificeFrame_preview");
 

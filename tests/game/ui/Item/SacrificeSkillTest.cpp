@@ -41,6 +41,7 @@ protected:
     BindSkillFrame* binding() { return window<BindSkillFrame>("BindSkillFrame"); }
     AuthenticateSkillFrame* catalogue() { return window<AuthenticateSkillFrame>("AuthenticateSkillFrame"); }
     void openSeries(const std::vector<Skill>& skills) {
+        if (series()->isVisible()) series()->hideWnd();
         series()->setSkillList(listOf(skills));
         series()->showWnd();
         frames(5, 50);
@@ -58,6 +59,11 @@ protected:
     }
     std::string materialNum() {
         return dynamic_cast<ui::RichDisplayer*>(ctl("SacrificeSkillFrame/materialNum"))->markup();
+    }
+    std::string materialText() {
+        std::string text = dynamic_cast<ui::RichDisplayer*>(ctl("SacrificeSkillFrame/materialNum"))->plainText();
+        text.erase(0, text.find_first_not_of(' '));
+        return text;
     }
 };
 
@@ -86,7 +92,9 @@ TEST_F(SacrificeSkillTest, TheRefineNeedGrowsWithTheBoundSkillsAndAShortfallSend
         hold(SacrificeSkillFrame::kMaterial, need - 1);
         openSeries(eight(bound));
         EXPECT_EQ(series()->materialNeed(), need);
-        EXPECT_NE(materialNum().find("#red_stroke_ublack" + std::to_string(need - 1)), std::string::npos);
+        EXPECT_EQ(materialText(), std::to_string(need - 1) + "/" + std::to_string(need));
+        EXPECT_NE(materialNum().find("red"), std::string::npos) << materialNum();
+        EXPECT_EQ(materialNum().find("lime"), std::string::npos) << materialNum();
         ASSERT_TRUE(tap("SacrificeSkillFrame/succinct"));
         EXPECT_EQ(tagTexts().front(), Localize_cns("NOT_HAVE_ENOUGH_MATERIAL"));
         EXPECT_EQ(sentCount(opCodes::C2G_SKILL_SERIES_UPGRADE), 0);
@@ -94,7 +102,8 @@ TEST_F(SacrificeSkillTest, TheRefineNeedGrowsWithTheBoundSkillsAndAShortfallSend
 
         hold(SacrificeSkillFrame::kMaterial, need);
         deliver(EventDefine::ITEM_UPDATE);
-        EXPECT_NE(materialNum().find("#lime_stroke_ublack" + std::to_string(need)), std::string::npos);
+        EXPECT_EQ(materialText(), std::to_string(need) + "/" + std::to_string(need));
+        EXPECT_NE(materialNum().find("lime"), std::string::npos) << materialNum();
         ASSERT_TRUE(tap("SacrificeSkillFrame/succinct"));
         EXPECT_EQ(sentCount(opCodes::C2G_SKILL_SERIES_UPGRADE), 1);
         EXPECT_EQ(series()->flashing(), bound != 8) << "all eight bound: sent, and nothing flashes";

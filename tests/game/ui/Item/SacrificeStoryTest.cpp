@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Hooks.h"
+#include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/GuideSystem.h"
 #include "game/ui/Item/EquipMake/OnSacrificeFrame.h"
 #include "game/ui/Item/EquipMake/SacrificeSkillFrame.h"
 #include "game/ui/Item/SacrificeFixture.h"
@@ -22,7 +25,10 @@ TEST_F(SacrificeStoryTest, FromTheMainScreenToARaisedNodeAndARefinedSeries) {
     hold(81001, 5);
     updateHero(Value::record({{"store_cash", 50000}}));
 
-    ASSERT_TRUE(tap("MainMenuFrame/image_btn"));
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_TUJIAN, true);
+    deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+    auto opened = tap("MainMenuFrame/image_btn");
+    ASSERT_TRUE(opened.ok) << opened.reason;
     frames(5, 50);
     ASSERT_TRUE(tap("SpaceTimeFrame/topWnd/teamSkill"));
     frames(5, 50);
