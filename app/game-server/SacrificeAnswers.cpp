@@ -74,7 +74,7 @@ const char* slotField(int32_t id) {
     }
 }
 
-// A node raised: the step's coins (2000 a level) and refine items (one a level) paid, the node lit,
+// A node raised: the step's coins (50 a level) and refine items (one a level) paid, the node lit,
 // the next one marked, and with all six lit the circle one level up.
 void raiseNode(Answer& a, int32_t id) {
     SacrificeInfoBody& c = a.part<Sacrifice>().circle;
@@ -82,7 +82,7 @@ void raiseNode(Answer& a, int32_t id) {
     auto node = std::find_if(c.nodes.begin(), c.nodes.end(), [id](const SacrificeNodeBody& n) { return n.id == id; });
     if (node == c.nodes.end() || node->state != 1) return a.refuse("node " + std::to_string(id) + " is not the next");
     const int32_t step = c.level + 1;
-    const double price = 2000.0 * step;
+    const double price = 50.0 * step;
     if (a.hero("store_cash") < price) return a.refuse("too few coins");
     BagEdit edit(a.part<Bag>());
     if (!edit.takeEntry(kRefineItem, step)) return a.refuse("too few refine items");

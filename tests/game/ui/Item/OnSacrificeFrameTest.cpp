@@ -13,7 +13,7 @@
 namespace rpg::test {
 namespace {
 
-// Node 183's first step: one piece of item 81001, 2000 coins, a 93 % rate and 10 % more while the
+// Node 183's first step: one piece of item 81001, 50 coins, a 93 % rate and 10 % more while the
 // bonus activity runs; its fourth step adds item 81002.
 class OnSacrificeFrameTest : public SacrificeFixture {
 protected:
@@ -38,8 +38,8 @@ TEST_F(OnSacrificeFrameTest, AShortfallIsATipMaterialsFirstAndExactCoinsAreEnoug
     };
     const Case cases[] = {
         {0, 0, "SKILL_HINT_NOT_ENOUGH_CAILIAO"},
-        {1, 1999, "TEAMSKILL_HIMI3"},
-        {1, 2000, nullptr},
+        {1, 49, "TEAMSKILL_HIMI3"},
+        {1, 50, nullptr},
     };
     circle(0, {{183, 0, 1}});
     for (const Case& c : cases) {
@@ -75,7 +75,7 @@ TEST_F(OnSacrificeFrameTest, TheMaterialsShowWhatIsHeldAndTheEmptySlotsStayBlank
     EXPECT_EQ(title("OnSacrificeFrame/Privilege_count3"), "");
     EXPECT_FALSE(shows("OnSacrificeFrame/Privilege_gou3"));
     EXPECT_FALSE(shows("OnSacrificeFrame/Privilege_tan3"));
-    EXPECT_EQ(title("OnSacrificeFrame/price"), "8000");
+    EXPECT_EQ(title("OnSacrificeFrame/price"), "200");
     snapshotIfRequested("OnSacrificeFrame");
 
     // A tap on a material held in full does nothing; one on a short one opens the guide instead.
