@@ -12,6 +12,7 @@
     X("magic-stones", magicStoneAnswers) \
     X("team", teamAnswers)             \
     X("wing", wingAnswers)             \
+    X("sacrifice", sacrificeAnswers)   \
     X("fairy", fairyAnswers)           \
     X("social", friendAnswers)         \
     X("chat", chatAnswers)             \

@@ -31,6 +31,8 @@
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/FairyWire.h"
+#include "game/logic/messages/SacrificeWire.h"
+#include "game/logic/systems/EquipMakeSystem.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/WingWire.h"
@@ -79,6 +81,7 @@ struct Player {
     std::vector<HeroSaveRecordField> wingFailures;
     WingInfoBody wing;
     FairyListBody fairies;
+    SacrificeInfoBody sacrifice;
     TeamInfoBody team;
     FriendListBody friends, applies;
     BlackListBody black;
@@ -204,6 +207,7 @@ protected:
             else if (id == opCodes::G2C_TEAM_INFO) p.team = bodyOf<TeamInfoBody>(frame);
             else if (id == opCodes::G2C_HERO_INFO_UPDATE) p.wingFailures = bodyOf<HeroInfoUpdateBody>(frame).saveRecords;
             else if (id == opCodes::G2C_WING_INFO) p.wing = bodyOf<WingInfoBody>(frame);
+            else if (id == opCodes::G2C_SACRIFICE_INFO) p.sacrifice = bodyOf<SacrificeInfoBody>(frame);
             else if (id == opCodes::G2C_FAIRY_LIST) {
                 // The fairy list closes the entry.
                 p.fairies = bodyOf<FairyListBody>(frame);
@@ -1172,6 +1176,50 @@ TEST_F(GameServerAnswersTest, TheSocialListsComeAtTheEntryAndChangeWithTheirRequ
     ASSERT_TRUE(p.send(opCodes::C2G_EMAIL_REMOVE, MailRemoveBody{gift.id}));
     EXPECT_EQ(p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST).mails.size(), 1u);
     EXPECT_TRUE(logged("claimed already"));
+}
+
+TEST_F(GameServerAnswersTest, TheSacrificeCircleRisesNodeByNodeAndItsSkillsAreRefinedLearnedAndBound) {
+    Player p = enter("Ana");
+    EXPECT_EQ(p.sacrifice.level, 5);
+    ASSERT_EQ(p.sacrifice.nodes.size(), 6u);
+
+    // Node 185 is next: its step (the circle's sixth) takes six refine items and 300 coins.
+    ASSERT_TRUE(p.send(opCodes::C2G_LEARN_EQUIP_ENCHANT, LearnEnchantBody{185}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    SacrificeInfoBody raised = p.expect<SacrificeInfoBody>(opCodes::G2C_SACRIFICE_INFO);
+    EXPECT_EQ(raised.nodes[2].state, 3);
+    EXPECT_EQ(raised.nodes[3].state, 1);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 200);
+    // A node that is not the next one, and a slot at the hero's level, are refused.
+    ASSERT_TRUE(p.send(opCodes::C2G_LEARN_EQUIP_ENCHANT, LearnEnchantBody{188}));
+    nextAnswerIsThePotion(p, 49);
+    // The boots (level 7) rise one level for C(7) = 83 coins.
+    ASSERT_TRUE(p.send(opCodes::C2G_LEARN_EQUIP_ENCHANT, LearnEnchantBody{objectField::PLAYER_FIELD_SHOES_LEVEL}));
+    SkillUpdateBody slot = p.expect<SkillUpdateBody>(opCodes::G2C_SKILL_UPDATE);
+    EXPECT_EQ(slot.field, objectField::PLAYER_FIELD_SHOES_LEVEL);
+    EXPECT_EQ(slot.level, 8);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 117);
+
+    // The list, a refine that turns the first unbound skill out, a book learned, a bind and an unbind.
+    ASSERT_TRUE(p.send(opCodes::C2G_UPDATE_SKILLSERIES_INFO, EmptyBody{}));
+    EXPECT_EQ(p.expect<SacrificeSkillListBody>(opCodes::G2C_SKILL_LIST_INFO).skillList.size(), 9u);
+    ASSERT_TRUE(p.send(opCodes::C2G_SKILL_SERIES_UPGRADE, EmptyBody{}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    SacrificeSkillListBody refined = p.expect<SacrificeSkillListBody>(opCodes::G2C_SKILL_LIST_INFO);
+    EXPECT_EQ(refined.skillList.back().id, 902);
+    EXPECT_EQ(refined.skillList.back().isActive, 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_UNLOCK_SACRIFICE_SKILL, SacrificeSkillIdBody{906}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(p.expect<SacrificeSkillListBody>(opCodes::G2C_SKILL_LIST_INFO).skillList.back().id, 906);
+    ASSERT_TRUE(p.send(opCodes::C2G_BIND_SACRIFICE_SKILL, SacrificeSkillIdBody{903}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    p.expect<SacrificeSkillListBody>(opCodes::G2C_SKILL_LIST_INFO);
+    ASSERT_TRUE(p.send(opCodes::C2G_BIND_SACRIFICE_SKILL, SacrificeSkillIdBody{904}));
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("no binding item held"));
+    ASSERT_TRUE(p.send(opCodes::C2G_UNBIND_SACRIFICE_SKILL, SacrificeSkillIdBody{901}));
+    p.expect<SacrificeSkillListBody>(opCodes::G2C_SKILL_LIST_INFO);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 9500);
 }
 
 }  // namespace

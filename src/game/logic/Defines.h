@@ -301,6 +301,7 @@ inline constexpr const char* effect_intimacyReduce = "effect_intimacyReduce";  /
 inline constexpr const char* effect_baodao = "effect_baodao";          // a legion sign-in
 inline constexpr const char* effect_MakeLegion = "effect_MakeLegion";  // a legion founded or joined
 inline constexpr const char* effect_dazao = "effect_dazao";            // a piece forged
+inline constexpr const char* effect_TEANSKIL = "effect_TEANSKIL";      // an equipment slot enchanted
 }  // namespace SystemSound
 
 // Window indexes that the links of server announcements name.

@@ -134,10 +134,13 @@ namespace rpg {
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
     X(ROOTWINDOW_MOUSE_UP, 2)                    \
+    X(SACRIFICE_UPDATE, 14)                      \
     X(SERVER_APPLY_STATUS, 19)                   \
     X(SERVER_RETURN_BOOK, 17)                    \
     X(SHOW_COMBATFORCE_CHANGED, 8)               \
     X(SHOW_INTERACTION_COST, 9)                  \
+    X(SKILL_LIST_INFO, 14)                       \
+    X(SKILL_UPDATE, 14)                          \
     X(SKYTOWER_INVITE_LIST, 18)                  \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
@@ -165,7 +168,8 @@ namespace rpg {
     X(UPDATE_WELFARE, 24)                        \
     X(VISITOR_BIND_UPDATE, 3)                    \
     X(WAR_HORN_REWARD_INFO, 24)                  \
-    X(WING_UPDATE, 17)
+    X(WING_UPDATE, 17)                           \
+    X(WND_UPDATE_BTN_TIPS, 2)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

@@ -24,6 +24,7 @@
 #include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
+#include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -39,6 +40,7 @@
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/FastJumpSystem.h"
+#include "game/logic/systems/EquipMakeSystem.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
@@ -101,6 +103,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PlayerCardAnswers>(),
         systemEntry<PaySystem>(),
         systemEntry<TradeAnswers>(),
+        systemEntry<EquipMakeSystem>(),
     };
     return list;
 }
@@ -139,6 +142,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerFairyMessages,
         &registerTeamMessages,
         &registerTradeMessages,
+        &registerSacrificeMessages,
     };
     return list;
 }
@@ -238,6 +242,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"VipEXP", "data/config/Pay/VipEXP.csv"},
         {"VipGiftsConfig", "data/config/Pay/VipGiftsConfig.csv"},
         {"opBuyFundsLevelConfig", "data/config/Pay/opBuyFundsLevelConfig.csv"},
+        {"SacrificeConfig", "data/config/Item/SacrificeConfig.csv"},
+        {"SacrificeSkillConfig", "data/config/Item/SacrificeSkillConfig.csv"},
+        {"EffectConfig", "data/config/Item/EffectConfig.csv"},
         {"SuperVipImageConfig", "data/config/Pay/SuperVipImageConfig.csv"},
         {"FairyGrowConfig", "data/config/Fairy/FairyGrowConfig.csv"},
         {"FairyReformConfig", "data/config/Fairy/FairyReformConfig.csv"},

@@ -184,6 +184,15 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_PROMATE_CANCEL, 13, 49)      \
     X(C2G_ITEM_EQUIP_MAKE, 14, 70)           \
     X(C2G_ITEM_EQUIP_SPLIT, 14, 71)          \
+    X(C2G_LEARN_EQUIP_ENCHANT, 14, 80)       \
+    X(C2G_UPDATE_SKILLSERIES_INFO, 14, 81)   \
+    X(C2G_SKILL_SERIES_UPGRADE, 14, 82)      \
+    X(C2G_UNLOCK_SACRIFICE_SKILL, 14, 83)    \
+    X(C2G_BIND_SACRIFICE_SKILL, 14, 84)      \
+    X(C2G_UNBIND_SACRIFICE_SKILL, 14, 85)    \
+    X(G2C_SACRIFICE_INFO, 14, 86)            \
+    X(G2C_SKILL_UPDATE, 14, 87)              \
+    X(G2C_SKILL_LIST_INFO, 14, 88)           \
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_EQUIP_ALL_EQUIPS_ON, 9, 91)        \
     X(C2G_EQUIP_ALL_EQUIPS_OFF, 9, 92)       \

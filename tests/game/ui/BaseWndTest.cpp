@@ -52,7 +52,7 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 
 TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
     StandInWnd* a = win("DealFrame");
-    StandInWnd* b = win("SacrificeFrame");
+    StandInWnd* b = win("ChampionStoreFrame");
     a->showWnd();
     b->showWnd();
     EXPECT_EQ(a->getShowOrder(), 100);
@@ -65,7 +65,7 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
     StandInWnd* a = win("DealFrame");
-    StandInWnd* b = win("SacrificeFrame");
+    StandInWnd* b = win("ChampionStoreFrame");
     StandInWnd* c = win("GemMenuFrame");
     a->showWnd();
     b->showWnd();
@@ -94,8 +94,8 @@ TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt)
 TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     StandInWnd* a = win("DealFrame");
     a->showWnd();
-    a->pushShowWnd("SacrificeFrame", true);
-    StandInWnd* b = win("SacrificeFrame");
+    a->pushShowWnd("ChampionStoreFrame", true);
+    StandInWnd* b = win("ChampionStoreFrame");
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->getRelateParent(), a);
@@ -105,14 +105,14 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     EXPECT_TRUE(a->isVisible());
 
     // Forward again, then close: the whole chain goes.
-    a->pushShowWnd("SacrificeFrame", true);
+    a->pushShowWnd("ChampionStoreFrame", true);
     b->hideWnd();
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
 
     // Opened above a window that stays: closing the child closes the parent too.
     a->showWnd();
-    a->pushShowWnd("SacrificeFrame", false);
+    a->pushShowWnd("ChampionStoreFrame", false);
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     b->hideWnd();
@@ -195,7 +195,7 @@ TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
     StandInWnd* a = win("DealFrame");
-    StandInWnd* popup = win("SacrificeFrame");
+    StandInWnd* popup = win("ChampionStoreFrame");
     a->showWnd();
     popup->showWnd(a);
     popup->SetDoModelAutoClose(true);
@@ -232,7 +232,7 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
 TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
     StandInWnd* a = win("DealFrame");
-    StandInWnd* child = win("SacrificeFrame");
+    StandInWnd* child = win("ChampionStoreFrame");
     StandInWnd* grandchild = win("GemMenuFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
@@ -245,12 +245,12 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"DealFrame", "SacrificeFrame", "GemMenuFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"DealFrame", "ChampionStoreFrame", "GemMenuFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
     StandInWnd* a = win("DealFrame");
-    StandInWnd* child = win("SacrificeFrame");
+    StandInWnd* child = win("ChampionStoreFrame");
     a->showWnd();
     child->showWnd(a);
     a->_hideWnd();
@@ -263,7 +263,7 @@ TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
 TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
     StandInWnd* a = win("DealFrame");
-    StandInWnd* b = win("SacrificeFrame");
+    StandInWnd* b = win("ChampionStoreFrame");
     StandInWnd* c = win("GemMenuFrame");
     a->showWnd();
     b->showWnd(a);
@@ -274,7 +274,7 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
     expectErrorLine("DealFrame showWnd loop");
-    expectErrorLine("SacrificeFrame showWnd loop");
+    expectErrorLine("ChampionStoreFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->getRelateParent(), nullptr);

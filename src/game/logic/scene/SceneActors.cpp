@@ -58,8 +58,24 @@ int SceneActor::addAnimListener(const AnimListener& record) {
 }
 
 void Effect::init(Args& args) {
+    if (!args.empty() && args[0].isText()) {
+        index_ = 0;
+        loadModel(args[0].text());
+        return;
+    }
     index_ = args.empty() ? 0 : static_cast<int>(args[0].toInteger());
     loadModel("effect_" + std::to_string(index_));
+}
+
+int effectIndex::byName(const std::string& name) {
+    static const std::pair<const char*, int> entries[] = {
+        {"FightStart", FightStart},   {"ClickMap", ClickMap},       {"LevelUp", LevelUp},
+        {"CampaignThumb", CampaignThumb}, {"Death", Death},          {"TracePrint5", TracePrint5},
+        {"TracePrint6", TracePrint6}, {"TracePrint7", TracePrint7}, {"TracePrint8", TracePrint8},
+        {"TracePrint9", TracePrint9}, {"TracePrint10", TracePrint10}};
+    for (const auto& [entry, id] : entries)
+        if (name == entry) return id;
+    return 0;
 }
 
 Value FightActor::getProperty(const std::string& name) const { return properties_[name]; }

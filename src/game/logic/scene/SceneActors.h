@@ -28,6 +28,15 @@ inline constexpr int LevelUp = 3;
 inline constexpr int CampaignThumb = 4;
 // A model vanishing (the failed invite's target).
 inline constexpr int Death = 5;
+// The footprints of the sacrifice circle's levels 5 to 10 (their models in `EffectConfig`).
+inline constexpr int TracePrint5 = 50;
+inline constexpr int TracePrint6 = 51;
+inline constexpr int TracePrint7 = 52;
+inline constexpr int TracePrint8 = 53;
+inline constexpr int TracePrint9 = 54;
+inline constexpr int TracePrint10 = 55;
+// The id of an entry by its name ("TracePrint7"), or 0 for a name that is no entry.
+int byName(const std::string& name);
 }  // namespace effectIndex
 
 // The commands actors take through doCommand; the windows that answer them install the handlers.
@@ -140,7 +149,8 @@ class Pet : public SceneActor {
     RPG_CLASS(Pet)
 };
 
-// An effect by its id, made with `new(id)`: it takes the effect's model.
+// An effect by its id, made with `new(id)`: it takes the effect's model ("effect_" and the id); made
+// with `new(model)` from a model name, it takes that model and has no id.
 class Effect : public SceneActor {
     RPG_CLASS(Effect)
 public:

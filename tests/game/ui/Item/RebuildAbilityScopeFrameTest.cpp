@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Colors.h"
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
 #include "game/ui/Item/EquipUpgradeFixture.h"
 #include "support/Snapshot.h"

@@ -17,6 +17,17 @@
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
 #include "game/ui/Item/EquipMake/ResolveSureFrame.h"
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
+#include "game/ui/Item/EquipMake/OnSacrificeFrame.h"
+#include "game/ui/Item/EquipMake/TeamSkillFrame.h"
+#include "game/ui/Item/EquipMake/SacrificeSkillFrame.h"
+#include "game/ui/Item/EquipMake/AuthenticateSkillFrame.h"
+#include "game/ui/Item/EquipMake/SkillBookDetailFrame.h"
+#include "game/ui/Item/EquipMake/SkillBookAchievePathFrame.h"
+#include "game/ui/Item/EquipMake/BindSkillFrame.h"
+#include "game/ui/Item/EquipMake/BindSkillConfirmFrame.h"
+#include "game/ui/Item/EquipMake/BindSkillCancelFrame.h"
+#include "game/ui/Item/EquipMake/SkillDetailFrame.h"
+#include "game/ui/Item/EquipMake/SacrificeSkillConfirmFrame.h"
 
 namespace rpg {
 
@@ -38,6 +49,17 @@ void addEquipMakeWindows(WindowFragment& f) {
     f.add(EquipResolveFrame::description());
     f.add(EquipResolveRetrunFrame::description());
     f.add(ResolveSureFrame::description());
+    f.add(OnSacrificeFrame::description());
+    f.add(TeamSkillFrame::description());
+    f.add(SacrificeSkillFrame::description());
+    f.add(AuthenticateSkillFrame::description());
+    f.add(SkillBookDetailFrame::description());
+    f.add(SkillBookAchievePathFrame::description());
+    f.add(BindSkillFrame::description());
+    f.add(BindSkillConfirmFrame::description());
+    f.add(BindSkillCancelFrame::description());
+    f.add(SkillDetailFrame::description());
+    f.add(SacrificeSkillConfirmFrame::description());
 }
 
 }  // namespace rpg
