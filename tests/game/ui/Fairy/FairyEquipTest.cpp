@@ -210,9 +210,12 @@ TEST_F(FairyEquipOperateFrameTest, StrengtheningRedrawsTheListBeneathAndAShorter
     hero(30, 1000);
     open();
     ASSERT_TRUE(tap(row(3, "btn")));
-    slide();
     auto* strengthen = window<FairyEquipIntensifyFrame>("FairyEquipIntensifyFrame");
+    frames(1, 50);
+    EXPECT_LT(strengthen->getRootFrame()->x(), 0) << "it slides in from the left";
+    slide();
     ASSERT_TRUE(strengthen->isVisible());
+    EXPECT_FLOAT_EQ(strengthen->getRootFrame()->x(), 0);
     EXPECT_TRUE(list()->isVisible()) << "no related parent: the list stays beneath";
     fairyPiece(43, kLamp, 6);
     EXPECT_EQ(text(row(3, "level")), Localize_cns("Strengthen_Level") + ":6");
