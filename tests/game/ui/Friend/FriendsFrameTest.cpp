@@ -451,7 +451,7 @@ TEST_F(FriendsFrameTest, TheReaderRemovesAnEmptyMailAtEachDrawAndShowsClaimedMai
     ScopedTimeZone zone("UTC");
     open();
     deliverMails({mailOf(1, opEmailStatus::UnReadNoGet, 0),
-                  mailOf(2, opEmailStatus::ReadedGot, 1798761600, {{10001, 2, 0}})});
+                  mailOf(2, opEmailStatus::ReadedGot, 1798761600, {{10001, 2, 102}})});
     ASSERT_TRUE(tap("FriendsFrame/youjian"));
     // The unread mail without attachments: removed as drawn, read after.
     ASSERT_TRUE(tap("FriendsFrame/youjian_window_row1_bg"));
@@ -474,7 +474,7 @@ TEST_F(FriendsFrameTest, TheReaderRemovesAnEmptyMailAtEachDrawAndShowsClaimedMai
     EXPECT_FALSE(control("MailFrame/get_btn")->isEnabled());
     EXPECT_EQ(lastSent(opCodes::C2G_EMAIL_REMOVE).get("mailId").toInteger(), 2);
     EXPECT_EQ(control("MailFrame/slot1_quality")->image(), GetItemQualityImageNameByEntryId(10001).image)
-        << "an item with a template quality takes the template's frame";
+        << "the template's quality goes before the attachment's own";
     EXPECT_EQ(control("MailFrame/date")->title(), format(Localize_cns("MAIL_HIMI10"), "2027", "01", "01"));
     EXPECT_EQ(control("MailFrame/slot1_count")->title(), "x2");
 }
