@@ -128,8 +128,9 @@ void SocialWindowBase::onClickCheckBox(const Value& args) {
 
 void SocialWindowBase::adjustImePos(const Value& args) {
     if (!mRootFrame) return;
-    mRootFrame->setAlign(ui::Align::CenterBottom, 0, 0);
-    mRootFrame->setPos(DESIGN_WIDTH / 2, static_cast<float>(args.get("top").toNumber()));
+    // The hub's bottom edge, centred, rests on the keyboard's top.
+    mRootFrame->setAlignPos(ui::Align::CenterBottom, DESIGN_WIDTH / 2.0f,
+                            static_cast<float>(args.get("top").toNumber()));
 }
 
 // ---- sub-tabs

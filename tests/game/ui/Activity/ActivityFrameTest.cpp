@@ -90,7 +90,9 @@ TEST_F(ActivityFrameTest, ACallWhileShowingWaitsForTheNextShow) {
 
     host()->hideWnd();
     host()->showWnd();
+    EXPECT_FLOAT_EQ(host()->getRootFrame()->scale(), ActivityFrame::kStartScale) << "each show zooms in from the start";
     frames(5, 50);
+    EXPECT_FLOAT_EQ(host()->getRootFrame()->scale(), 1);
     EXPECT_EQ(banner->title(), text("LIGHT_TEMPLE_CONTENT2"));
     EXPECT_FALSE(control("ActivityFrame/finalBossPanel")->isShown());
     EXPECT_TRUE(control("ActivityFrame/lightTemplePanel")->isShown());

@@ -47,16 +47,20 @@ protected:
 
 TEST_F(FairyEquipIntensifyFrameTest, ThePreviewIsUnroundedBesideTheCurrentValueRoundedDown) {
     hero(30, 1000);
-    material(61, kFairyDust, 5);
+    material(61, kFairyDust, 2);
     open(fairyPiece(43, kLamp, 5));
     snapshotIfRequested("Fairy_FairyEquipIntensifyFrame");
+    EXPECT_TRUE(frame()->getRootFrame()->isModal());
+    EXPECT_TRUE(visible("FairyEquipIntensifyFrame/upRow"));
     const std::string attack = ItemSystem::getInstance()->getName(2);
     EXPECT_EQ(text("FairyEquipIntensifyFrame/downRow_attr"), attack + "+45 ");
     // baseAttr 45 (quality 2) x build 1 x correction 1 x (1 + 0.15)
     EXPECT_EQ(text("FairyEquipIntensifyFrame/upRow_attr"), attack + "+51.75 ");
     EXPECT_EQ(text("FairyEquipIntensifyFrame/upRow_level"), Localize_cns("EQUIP_INTENSIFY_TIPS13") + "6");
     EXPECT_EQ(text("FairyEquipIntensifyFrame/goldLine"), "240");
-    EXPECT_EQ(text("FairyEquipIntensifyFrame/matCount"), " 5/2 ");
+    EXPECT_EQ(text("FairyEquipIntensifyFrame/matCount"), " 2/2 ");
+    EXPECT_NE(markup("FairyEquipIntensifyFrame/matCount").find("lime"), std::string::npos) << "as many held as needed";
+    EXPECT_FALSE(visible("FairyEquipIntensifyFrame/buyHint"));
     ASSERT_TRUE(tap("FairyEquipIntensifyFrame/intensify"));
     ASSERT_EQ(sentCount(opCodes::C2G_ITEM_EQUIP_STRENGTHEN), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_EQUIP_STRENGTHEN).get("itemUID").toInteger(), 43);
@@ -185,7 +189,9 @@ TEST_F(FairyEquipOperateFrameTest, WornPiecesComeFirstWithTheirMarkThenTheBags) 
     const std::vector<int> order = {41, 42, 43};
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(Item::from(list()->rowMap[static_cast<size_t>(n - 1)])->getId(), order[static_cast<size_t>(n - 1)]);
+        const Item* piece = Item::from(list()->rowMap[static_cast<size_t>(n - 1)]);
+        EXPECT_EQ(piece->getId(), order[static_cast<size_t>(n - 1)]);
+        EXPECT_EQ(text(row(n, "name")), piece->getName());
         EXPECT_EQ(visible(row(n, "worn")), n <= 2);
         EXPECT_EQ(text(row(n, "btn")), Localize_cns("EQUIP_INTENSIFY_TIPS3"));
         EXPECT_EQ(control(row(n, "name"))->titleColor(), ui::colorByName("cyan")) << "the template's quality Gold";
@@ -204,9 +210,12 @@ TEST_F(FairyEquipOperateFrameTest, StrengtheningRedrawsTheListBeneathAndAShorter
     hero(30, 1000);
     open();
     ASSERT_TRUE(tap(row(3, "btn")));
-    slide();
     auto* strengthen = window<FairyEquipIntensifyFrame>("FairyEquipIntensifyFrame");
+    frames(1, 50);
+    EXPECT_LT(strengthen->getRootFrame()->x(), 0) << "it slides in from the left";
+    slide();
     ASSERT_TRUE(strengthen->isVisible());
+    EXPECT_FLOAT_EQ(strengthen->getRootFrame()->x(), 0);
     EXPECT_TRUE(list()->isVisible()) << "no related parent: the list stays beneath";
     fairyPiece(43, kLamp, 6);
     EXPECT_EQ(text(row(3, "level")), Localize_cns("Strengthen_Level") + ":6");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiSystem.h"
 #include "game/ui/Fairy/FairyPropertyFrame.h"
 #include "game/ui/Fairy/FairySkillListFrame.h"
 #include "support/Snapshot.h"
@@ -81,6 +82,9 @@ protected:
 TEST_F(FairySkillListFrameTest, SkillsAreListedByUnlockLevelAndTheFairysLevelUnlocksThem) {
     open(1);
     snapshotIfRequested("Fairy_FairySkillListFrame");
+    ui::UiSystem::get().tap(320, 5);
+    slide();
+    EXPECT_TRUE(catalogue()->isVisible()) << "a tap outside the modal frame does nothing";
     std::vector<int64_t> limits;
     for (const Value& s : catalogue()->skillList) limits.push_back(s.get("limit").toInteger());
     EXPECT_TRUE(std::is_sorted(limits.begin(), limits.end()));
@@ -91,6 +95,8 @@ TEST_F(FairySkillListFrameTest, SkillsAreListedByUnlockLevelAndTheFairysLevelUnl
     EXPECT_FALSE(visible(row(rowOf(103), "useSkill")));
     EXPECT_TRUE(visible(row(rowOf(103), "unlock")));
     EXPECT_EQ(text(row(rowOf(103), "unlock")), "5" + Localize_cns("SKILL_UNLOCK_INFO"));
+    catalogue()->refreshFrame();
+    EXPECT_FALSE(control("FairySkillListFrame/skillList/skillList_item1")->isShown()) << "emptied until the next build";
 }
 
 TEST_F(FairySkillListFrameTest, TheButtonTakesASkillOutOfItsSlotOrPutsOneIntoTheChosenSlot) {
@@ -103,9 +109,10 @@ TEST_F(FairySkillListFrameTest, TheButtonTakesASkillOutOfItsSlotOrPutsOneIntoThe
         int64_t sent;
     };
     FairyInfoBody f = sampleFairy();
-    f.level = 10, f.skillList = {101, 0, 103};
+    f.level = 10, f.skillList = {101, 0, 103, 0, 105};
     const std::vector<Case> cases = {
         {"a skill in slot 3 comes out of slot 3 whatever slot was chosen", 1, 103, "CANSEL_USE_SKILL", 3, 0},
+        {"a skill in the last slot comes out of it", 2, 105, "CANSEL_USE_SKILL", 5, 0},
         {"a skill in no slot goes into the chosen slot", 2, 104, "USE", 2, 104},
         {"into a slot that holds another all the same", 1, 102, "USE", 1, 102},
     };
@@ -135,6 +142,8 @@ TEST_F(FairySkillListFrameTest, AFairyUpdateRebuildsTheRowsReusingThem) {
     EXPECT_EQ(text(row(rowOf(102), "useSkill")), Localize_cns("USE"));
     catalogue()->hideWnd();
     EXPECT_TRUE(registrationsOf(catalogue()).empty());
+    EXPECT_FALSE(catalogue()->getRootFrame()->isModal()) << "the hide ends the modal state";
+    EXPECT_FALSE(catalogue()->getRootFrame()->isVisible());
 }
 
 TEST_F(FairySkillListFrameTest, WithoutARecordTheRowsShowNoButton) {

@@ -14,7 +14,9 @@
 #include "core/Format.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/systems/MailSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/ui/Chat/FriendChatFrame.h"
 #include "game/ui/Friend/DeleteFriendFrame.h"
 #include "game/ui/Friend/FriendsFrame.h"
@@ -85,6 +87,7 @@ protected:
 
 TEST_F(FriendsFrameTest, TheHubOpensOnConversationsWithTheStripUnfoldingAndItsTabsSwapThePagesEvents) {
     open();
+    EXPECT_EQ(hub()->getRootFrame()->layer(), ui::Layer::Top);
     EXPECT_EQ(hub()->currentTab(), "haoyou");
     EXPECT_EQ(talk()->currentCheck(), std::string(kTalk) + "checkBox1");
     EXPECT_TRUE(sub<SocialContectWindow>(1)->isShown());
@@ -178,6 +181,10 @@ TEST_F(FriendsFrameTest, SetFriendsFramePageOpensTheBlacklistAndShowPlayerInfoFe
                      Value::record({{"pageName", "haoyou"}, {"curShow", std::string(kTalk) + "checkBox4"}}));
     hub()->showWnd();
     EXPECT_TRUE(talk()->subPage(talk()->checkBoxName(4))->isShown());
+    frames(8, 50);
+    tapSubTab(2);
+    EXPECT_TRUE(sub<SocialFriendWindow>(2)->isShown()) << "the strip answers a tap after opening on the blacklist";
+    EXPECT_FALSE(talk()->subPage(talk()->checkBoxName(4))->isShown());
 
     auto* card = window<PlayerAllInfoFrame>("PlayerAllInfoFrame");
     const Value info = Value::record({{"roleId", 20002}, {"roleName", "Ann"}, {"level", 3}, {"body", 301}, {"VipLevel", 0}});
@@ -211,6 +218,9 @@ TEST_F(FriendsFrameTest, FriendsListOnlineFirstByLevelAMissingStateGreyedAndAnEm
     const std::string row = std::string(kFriends) + "_row";
     EXPECT_EQ(title(row + "1_level"), "Lv 45");
     EXPECT_EQ(title(row + "1_name"), "B");
+    const auto [icon, quality] = PetSystem::getInstance()->getPetIconImage(301);
+    EXPECT_EQ(part(row + "1_icon")->image(), icon) << "the head is the look's";
+    EXPECT_EQ(part(row + "1_quality")->image(), quality);
     EXPECT_TRUE(part(row + "1_icon")->isEnabled());
     EXPECT_FALSE(part(row + "3_icon")->isEnabled()) << "a missing state lists online but greys the head";
     EXPECT_FALSE(part(row + "4_icon")->isEnabled());
@@ -229,6 +239,20 @@ TEST_F(FriendsFrameTest, ASearchSendsTheTrimmedTextAndNothingForBlanks) {
     ASSERT_TRUE(tap("FriendsFrame/" + std::string(kFriends) + "_search_btn"));
     EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Ann");
     EXPECT_EQ(edit->text(), "Ann");
+
+    // The soft keyboard lifts the hub above it and puts it back as it closes; a hub hidden while
+    // lifted opens centred again.
+    ui::Control* root = hub()->getRootFrame();
+    deliver(EventDefine::SYSTEM_IME_SHOW, Value::record({{"top", 400}}));
+    EXPECT_EQ(root->align(), ui::Align::CenterBottom);
+    EXPECT_FLOAT_EQ(root->screenRect().bottom, 400) << "its bottom edge on the keyboard";
+    EXPECT_FLOAT_EQ((root->screenRect().left + root->screenRect().right) / 2, 320);
+    deliver(EventDefine::SYSTEM_IME_HIDE);
+    EXPECT_EQ(root->align(), ui::Align::Center);
+    deliver(EventDefine::SYSTEM_IME_SHOW, Value::record({{"top", 400}}));
+    hub()->hideWnd();
+    hub()->showWnd();
+    EXPECT_EQ(root->align(), ui::Align::Center);
 }
 
 TEST_F(FriendsFrameTest, ALongPressAsksToDeleteATapBesideCancelsAndTheRowStaysUntilTheList) {
@@ -427,7 +451,7 @@ TEST_F(FriendsFrameTest, TheReaderRemovesAnEmptyMailAtEachDrawAndShowsClaimedMai
     ScopedTimeZone zone("UTC");
     open();
     deliverMails({mailOf(1, opEmailStatus::UnReadNoGet, 0),
-                  mailOf(2, opEmailStatus::ReadedGot, 1798761600, {{10001, 2, 0}})});
+                  mailOf(2, opEmailStatus::ReadedGot, 1798761600, {{10001, 2, 102}})});
     ASSERT_TRUE(tap("FriendsFrame/youjian"));
     // The unread mail without attachments: removed as drawn, read after.
     ASSERT_TRUE(tap("FriendsFrame/youjian_window_row1_bg"));
@@ -446,8 +470,11 @@ TEST_F(FriendsFrameTest, TheReaderRemovesAnEmptyMailAtEachDrawAndShowsClaimedMai
 
     auto r = tap("FriendsFrame/youjian_window_row1_bg");  // the claimed mails now, newest first
     ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_TRUE(control("MailFrame/get_btn")->isVisible());
     EXPECT_FALSE(control("MailFrame/get_btn")->isEnabled());
     EXPECT_EQ(lastSent(opCodes::C2G_EMAIL_REMOVE).get("mailId").toInteger(), 2);
+    EXPECT_EQ(control("MailFrame/slot1_quality")->image(), GetItemQualityImageNameByEntryId(10001).image)
+        << "the template's quality goes before the attachment's own";
     EXPECT_EQ(control("MailFrame/date")->title(), format(Localize_cns("MAIL_HIMI10"), "2027", "01", "01"));
     EXPECT_EQ(control("MailFrame/slot1_count")->title(), "x2");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
@@ -53,6 +54,15 @@ TEST_F(GemInlayFrameTest, SlotCellsFollowTheSlotValues) {
     ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), 1);
     window("ItemHintFrame")->hideWnd();
+    // A tap anywhere on a row but its button shows that row's stone, through the texts over it.
+    for (const char* part : {"icon", "name", "level", "desc"}) {
+        SCOPED_TRACE(part);
+        const ui::Rect r = in(gems(), GemInlayFrame::rowPart(2, part))->screenRect();
+        ui::UiSystem::get().tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ASSERT_TRUE(window("ItemHintFrame")->isVisible());
+        EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), gems()->rowStone(2)->getId());
+        window("ItemHintFrame")->hideWnd();
+    }
     // The golem's purple slot is named by none of its linkage rows: level 0.
     gems()->setPetEntry(18030);
     EXPECT_EQ(cell(3), "kuang_1||" + format(Localize_cns("GEN_TIPS29"), 0));
@@ -160,9 +170,10 @@ TEST_F(GemInlayFrameTest, RowsComeInOneAfterAnotherEvery50Ms) {
     frames(1, 50);
     EXPECT_TRUE(second->isVisible());
     EXPECT_LT(second->pos().x, 0) << "sliding in from the left";
-    frames(5, 50);
-    EXPECT_FLOAT_EQ(second->pos().x, 0);
+    frames(1, 50);
     EXPECT_EQ(timersOf(gems()), 0) << "the tick after the last row stops the timer";
+    frames(4, 50);
+    EXPECT_FLOAT_EQ(second->pos().x, 0);
 }
 
 // ---- activation

@@ -187,6 +187,7 @@ TEST_F(GemPetArrayFrameTest, TabsRebuildOnlyOnAChangeOrAnEventAndEachShowStartsO
     overview()->hideWnd();
     EXPECT_EQ(overview()->curShow(), 0);
     overview()->showWnd();
+    EXPECT_TRUE(overview()->getRootFrame()->isModal()) << "the windows beneath take no taps";
     EXPECT_EQ(overview()->curShow(), GemPetArrayFrame::kEquipTab);
     EXPECT_TRUE(in(overview(), "equip_scroll")->isVisible());
 }
@@ -225,6 +226,14 @@ TEST_F(GemPetArrayFrameTest, ThePopupKeepsTheCellsPlacesAndShowsTheLevelGivenFor
     EXPECT_EQ(in(popup, GemListFrame::cellPart(2, "Level"))->title(), "");
     EXPECT_FALSE(shown(popup, GemListFrame::cellPart(4, "Icon"))) << "no slot";
     EXPECT_FLOAT_EQ(in(popup, GemListFrame::cellPart(2, "Frame"))->pos().x - in(popup, GemListFrame::cellPart(1, "Frame"))->pos().x, 130);
+    // Centred on the screen, with its row of cells inside it.
+    const ui::Rect box = popup->getRootFrame()->screenRect();
+    EXPECT_FLOAT_EQ((box.left + box.right) / 2, 320);
+    EXPECT_FLOAT_EQ((box.top + box.bottom) / 2, 480);
+    for (int i = 1; i <= 4; ++i) {
+        const ui::Rect cell = in(popup, GemListFrame::cellPart(i, "Bg"))->screenRect();
+        EXPECT_TRUE(cell.left >= box.left && cell.right <= box.right) << i;
+    }
     snapshotIfRequested("GemListFrame");
     ASSERT_TRUE(tap("GemListFrame/" + GemListFrame::cellPart(1, "Icon")));
     ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
