@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Format.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/TradeMessages.h"
@@ -80,6 +81,11 @@ TEST_F(GoodBuyFrameTest, EachPageListsAndOrdersItsOwnEntries) {
         list(c.type, c.list);
         EXPECT_EQ(entries(buy()->page(c.tab)), c.rows);
     }
+    // Back on tab 1, its refill writes its own rows, not the same-named rows of the pages made since.
+    buy()->openTab(1);
+    list(4, {entryOf(30001, 5, 2, 10)});
+    EXPECT_EQ(text("buy_number_1"), Localize_cns("ITEM_SELL_NUMBER") + ":2/10");
+    EXPECT_EQ(buy()->page(3)->area()->findDescendant("buy_number_1")->title(), Localize_cns("ITEM_SELL_NUMBER") + ":1/1");
 }
 
 TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
@@ -107,6 +113,33 @@ TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
     list(3, {entryOf(7002, 5, 2, 10), entryOf(7001, 5, 2, 10)});
     EXPECT_EQ(entries(page), std::vector<int64_t>{30001});
     EXPECT_EQ(text("buy_number_1"), Localize_cns("ITEM_SELL_NUMBER") + ":2/10");
+}
+
+TEST_F(GoodBuyFrameTest, ALongListMakesTheRowsNearItsViewAndFillsAFarRowWhenReached) {
+    open();
+    BuyPage* page = buy()->page(1);
+    // Forty souls of one subtype, listed by entry: row i has i in stock.
+    Value items = GetDataTable("ItemConfig");
+    for (int i = 1; i <= 40; ++i) items.set(31000 + i, items.get(30001));
+    auto stocked = [](int last) {
+        std::vector<TradeEntryField> many;
+        for (int i = 40; i >= 1; --i) many.push_back(entryOf(31000 + i, 5, i == 40 ? last : i, 100));
+        return many;
+    };
+    list(4, stocked(40));
+    EXPECT_LT(page->rowsMade(), 40);
+    frames(41, 50);
+    page->scroll()->scrollTo(0, page->scroll()->contentSize().h);
+    EXPECT_FLOAT_EQ(page->scroll()->contentSize().h, 40 * BuyPage::kRowH);
+    EXPECT_TRUE(shown("item_row_40"));
+    EXPECT_EQ(text("buy_number_40"), Localize_cns("ITEM_SELL_NUMBER") + ":40/100");
+    EXPECT_LT(page->rowsMade(), 40) << "the rows far above the view are let go";
+    // A later list refills the far row in place, and its buy button buys that row.
+    list(4, stocked(7));
+    EXPECT_EQ(text("buy_number_40"), Localize_cns("ITEM_SELL_NUMBER") + ":7/100");
+    ASSERT_TRUE(tap("GoodBuyFrame/item_buy_40"));
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(trade::entryOf(*Item::from(dialog()->item)).get("buy_count").toInteger(), 7);
 }
 
 TEST_F(GoodBuyFrameTest, LeftTodayShowsAndRefusesSpentAllowances) {

@@ -5,6 +5,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/EquipUpgrade.h"
@@ -85,6 +86,17 @@ TEST_F(EquipResolveFrameTest, TabsListTheirGradeAndTheFirstAlsoTheSplittableSpec
     EXPECT_EQ(text("EquipResolveFrame/count"), "0/100");
     tap("EquipResolveFrame/resolveAll_btn");
     EXPECT_FALSE(wm().isVisible("EquipResolveRetrunFrame"));
+}
+
+TEST_F(EquipResolveFrameTest, AGradeLongerThanThePageListsThePageAndIsCountedWhole) {
+    for (int id = 1; id <= 101; ++id) piece(id, kSword);
+    openSelector();
+    EXPECT_EQ(selector()->listedIds().size(), 100u);
+    EXPECT_EQ(text("EquipResolveFrame/count"), "101/100");
+    EXPECT_FLOAT_EQ(dynamic_cast<ui::ScrollArea*>(control("EquipResolveFrame/list"))->contentSize().h,
+                    100 * EquipResolveFrame::kRowPitch);
+    ASSERT_TRUE(tap("EquipResolveFrame/resolveAll_btn").ok);
+    EXPECT_EQ(text("EquipResolveRetrunFrame/title1"), format(Localize_cns("RESOLVERETRUN1"), 100));
 }
 
 TEST_F(EquipResolveFrameTest, TicksHandOverInTheirOrderAndAnUpdateOrATabEmptiesThem) {
