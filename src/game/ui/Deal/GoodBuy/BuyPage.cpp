@@ -426,7 +426,7 @@ void DaoJuBuyWnd::fillIcon(int i, const Item& item) {
     if (ui::Control* bg = control(part("item_image_bg_", i))) bg->setImage("kuang_1");
     if (ui::Control* caption = control(part("item_caption_", i))) {
         const Value text = GetItemImageNameByEntryId(item.getEntryId()).caption;
-        caption->setTitle(text.isText() ? text.text() : "");
+        caption->setTitle(text.isNil() ? "" : text.toString());
         caption->setVisible(true);
     }
 }
