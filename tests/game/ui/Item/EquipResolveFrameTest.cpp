@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/EquipUpgrade.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Item/EquipMake/EquipResolveFrame.h"
 #include "game/ui/Item/EquipMake/EquipResolveRetrunFrame.h"
 #include "game/ui/Item/EquipMake/ResolveSureFrame.h"
@@ -93,8 +94,12 @@ TEST_F(EquipResolveFrameTest, AGradeLongerThanThePageListsThePageAndIsCountedWho
     openSelector();
     EXPECT_EQ(selector()->listedIds().size(), 100u);
     EXPECT_EQ(text("EquipResolveFrame/count"), "101/100");
-    EXPECT_FLOAT_EQ(dynamic_cast<ui::ScrollArea*>(control("EquipResolveFrame/list"))->contentSize().h,
-                    100 * EquipResolveFrame::kRowPitch);
+    auto* list = dynamic_cast<ui::ScrollArea*>(control("EquipResolveFrame/list"));
+    EXPECT_FLOAT_EQ(list->contentSize().h, 100 * EquipResolveFrame::kRowPitch);
+    // A rebuild starts the list from the top again.
+    list->scrollTo(0, 50 * EquipResolveFrame::kRowPitch);
+    material(200, kScale, 1);
+    EXPECT_FLOAT_EQ(list->scrollPos().y, 0);
     ASSERT_TRUE(tap("EquipResolveFrame/resolveAll_btn").ok);
     EXPECT_EQ(text("EquipResolveRetrunFrame/title1"), format(Localize_cns("RESOLVERETRUN1"), 100));
 }
@@ -102,6 +107,11 @@ TEST_F(EquipResolveFrameTest, AGradeLongerThanThePageListsThePageAndIsCountedWho
 TEST_F(EquipResolveFrameTest, TicksHandOverInTheirOrderAndAnUpdateOrATabEmptiesThem) {
     for (int id = 1; id <= 3; ++id) piece(id, kSword);
     openSelector();
+    // The icon shows the tips of its own row's item.
+    ASSERT_TRUE(tap("EquipResolveFrame/row2_icon").ok);
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), 2);
+    window("ItemHintFrame")->hideWnd();
     choose(3);
     choose(1);
     choose(2);
@@ -112,7 +122,11 @@ TEST_F(EquipResolveFrameTest, TicksHandOverInTheirOrderAndAnUpdateOrATabEmptiesT
     EXPECT_TRUE(visible("EquipResolveFrame/row1_tick"));
     ASSERT_TRUE(tap("EquipResolveFrame/resolve_btn").ok);
     ASSERT_TRUE(wm().isVisible("EquipResolveRetrunFrame"));
-    preview()->hideWnd();
+    ASSERT_TRUE(tap("EquipResolveRetrunFrame/resolve_btn").ok);
+    const Value ids = lastSent(opCodes::C2G_ITEM_EQUIP_SPLIT).get("list");
+    ASSERT_EQ(ids.len(), 3u) << "each chosen item once";
+    EXPECT_EQ(std::vector<int64_t>({ids.get(1).toInteger(), ids.get(2).toInteger(), ids.get(3).toInteger()}),
+              (std::vector<int64_t>{3, 2, 1}));
     // Any item update empties the choice, even of an item not listed.
     material(9, kScale, 1);
     EXPECT_TRUE(selector()->chosenIds().empty());
