@@ -258,10 +258,16 @@ TEST_F(EquipResolveFrameTest, StonesWithinTheGradeAskFirstAndShortDiamondsOfferT
 TEST_F(EquipResolveFrameTest, AReturnOfMoreThanFourKindsFillsTheLinesAndSaysSo) {
     // Level 3 returns the rows up to 2: coins, the powder of row 2, three materials of row 1 and the
     // star dust of row 2.
-    GetDataRow("EquipEnhance", 2).get(1).set("materialList", Value::list({need(7001, 5), need(7002, 5), need(7004, 5)}));
     GetDataRow("EquipEnhance", 2).get(2).set("powder", 10);
-    expectErrorLine("EquipResolveRetrunFrame.fillLines: 6 kinds returned, 4 shown");
+    // Exactly four kinds fill the lines without an error line.
+    GetDataRow("EquipEnhance", 2).get(1).set("materialList", Value::list({need(7001, 5)}));
     showPreview({piece(1, kAxe, 3)});
+    EXPECT_EQ(lines().size(), 4u);
+    checkErrorLines();
+    preview()->hideWnd();
+    GetDataRow("EquipEnhance", 2).get(1).set("materialList", Value::list({need(7001, 5), need(7002, 5), need(7004, 5)}));
+    expectErrorLine("EquipResolveRetrunFrame.fillLines: 6 kinds returned, 4 shown");
+    showPreview({piece(2, kAxe, 3)});
     EXPECT_EQ(lines().size(), 4u);
     EXPECT_EQ(lines()[1], Localize_cns("CHUANQIFENMO") + " x10");
 }
