@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Format.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/TradeMessages.h"
@@ -56,21 +57,28 @@ protected:
     }
 };
 
-TEST_F(GoodBuyFrameTest, EachPageListsAndOrdersItsOwnEntries) {
+TEST_F(GoodBuyFrameTest, EachPageListsOrdersAndDrawsItsOwnEntries) {
     struct Case {
         int tab, type;
         std::vector<TradeEntryField> list;
         std::vector<int64_t> rows;
+        // Row 1's look: the icon's image and the name written on it, the row's name, the caption
+        // under the icon ("-" hidden).
+        const char *icon, *onIcon, *name, *caption;
     };
     const Case cases[] = {
         // Hero souls: every entry, highest subtype first, then lowest entry.
         {1, 4, {entryOf(7201, 5, 1, 1), entryOf(30002, 5, 1, 1), entryOf(30001, 5, 1, 1), entryOf(7202, 5, 1, 1)},
-         {30002, 30001, 7202, 7201}},
-        // Materials: no stock size 0, highest subtype first.
+         {30002, 30001, 7202, 7201}, "item_30002", "", "Green Soul Card", "-"},
+        // Materials: no stock size 0, highest subtype first; the name on a grey tile.
         {2, 3, {entryOf(7001, 5, 1, 1), entryOf(7004, 5, 1, 1), entryOf(7301, 5, 0, 0), entryOf(7002, 5, 1, -1)},
-         {7004, 7002, 7001}},
-        // Props: a buy price above 0, in the list's order.
-        {3, 6, {entryOf(6002, 5, 1, 1), entryOf(6003, 0, 1, 1), entryOf(6001, 5, 1, 1)}, {6002, 6001}},
+         {7004, 7002, 7001}, "", "Silver Ore", "Silver Ore", "-"},
+        // Props: a buy price above 0, in the list's order; a material's kind as the caption.
+        {3, 6, {entryOf(7004, 5, 1, 1), entryOf(6002, 5, 1, 1), entryOf(6003, 0, 1, 1), entryOf(6001, 5, 1, 1)},
+         {7004, 6002, 6001}, "item_7004", "", "Silver Ore", "3"},
+        // Pet materials: the common sub-tab the tab opens on; the name on the quality frame.
+        {4, 2, {entryOf(40001, 5, 1, 1), entryOf(40000, 5, 1, 1)}, {40001, 40000}, "", "Special Gift", "Special Gift",
+         "-"},
     };
     open();
     for (const Case& c : cases) {
@@ -79,7 +87,17 @@ TEST_F(GoodBuyFrameTest, EachPageListsAndOrdersItsOwnEntries) {
         EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_LIST).get("first_type").toInteger(), c.type);
         list(c.type, c.list);
         EXPECT_EQ(entries(buy()->page(c.tab)), c.rows);
+        auto part = [&](const char* name) { return buy()->page(c.tab)->area()->findDescendant(name); };
+        EXPECT_EQ(part("item_image1")->image(), c.icon);
+        EXPECT_EQ(part("item_image1")->title(), c.onIcon);
+        EXPECT_EQ(part("item_name_1")->title(), c.name);
+        EXPECT_EQ(part("item_caption_1")->isVisible() ? part("item_caption_1")->title() : "-", c.caption);
     }
+    // Back on tab 1, its refill writes its own rows, not the same-named rows of the pages made since.
+    buy()->openTab(1);
+    list(4, {entryOf(30001, 5, 2, 10)});
+    EXPECT_EQ(text("buy_number_1"), Localize_cns("ITEM_SELL_NUMBER") + ":2/10");
+    EXPECT_EQ(buy()->page(3)->area()->findDescendant("buy_number_1")->title(), Localize_cns("ITEM_SELL_NUMBER") + ":1/1");
 }
 
 TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
@@ -107,6 +125,40 @@ TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
     list(3, {entryOf(7002, 5, 2, 10), entryOf(7001, 5, 2, 10)});
     EXPECT_EQ(entries(page), std::vector<int64_t>{30001});
     EXPECT_EQ(text("buy_number_1"), Localize_cns("ITEM_SELL_NUMBER") + ":2/10");
+    // The next showing hides the rows until its own list comes, which reveals them from row 1 again.
+    buy()->hideWnd();
+    buy()->showWnd();
+    EXPECT_FALSE(shown("item_row_1"));
+    list(4, {entryOf(30001, 5, 2, 10), entryOf(30002, 5, 2, 10)});
+    EXPECT_TRUE(shown("item_row_1"));
+    EXPECT_FALSE(shown("item_row_2"));
+}
+
+TEST_F(GoodBuyFrameTest, ALongListMakesTheRowsNearItsViewAndFillsAFarRowWhenReached) {
+    open();
+    BuyPage* page = buy()->page(1);
+    // Forty souls of one subtype, listed by entry: row i has i in stock.
+    Value items = GetDataTable("ItemConfig");
+    for (int i = 1; i <= 40; ++i) items.set(31000 + i, items.get(30001));
+    auto stocked = [](int last) {
+        std::vector<TradeEntryField> many;
+        for (int i = 40; i >= 1; --i) many.push_back(entryOf(31000 + i, 5, i == 40 ? last : i, 100));
+        return many;
+    };
+    list(4, stocked(40));
+    EXPECT_LT(page->rowsMade(), 40);
+    frames(41, 50);
+    page->scroll()->scrollTo(0, page->scroll()->contentSize().h);
+    EXPECT_FLOAT_EQ(page->scroll()->contentSize().h, 40 * BuyPage::kRowH);
+    EXPECT_TRUE(shown("item_row_40"));
+    EXPECT_EQ(text("buy_number_40"), Localize_cns("ITEM_SELL_NUMBER") + ":40/100");
+    EXPECT_LT(page->rowsMade(), 40) << "the rows far above the view are let go";
+    // A later list refills the far row in place, and its buy button buys that row.
+    list(4, stocked(7));
+    EXPECT_EQ(text("buy_number_40"), Localize_cns("ITEM_SELL_NUMBER") + ":7/100");
+    ASSERT_TRUE(tap("GoodBuyFrame/item_buy_40"));
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(trade::entryOf(*Item::from(dialog()->item)).get("buy_count").toInteger(), 7);
 }
 
 TEST_F(GoodBuyFrameTest, LeftTodayShowsAndRefusesSpentAllowances) {

@@ -5,9 +5,11 @@
 
 #include "core/Format.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/EquipUpgrade.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Item/EquipMake/EquipResolveFrame.h"
 #include "game/ui/Item/EquipMake/EquipResolveRetrunFrame.h"
 #include "game/ui/Item/EquipMake/ResolveSureFrame.h"
@@ -87,9 +89,29 @@ TEST_F(EquipResolveFrameTest, TabsListTheirGradeAndTheFirstAlsoTheSplittableSpec
     EXPECT_FALSE(wm().isVisible("EquipResolveRetrunFrame"));
 }
 
+TEST_F(EquipResolveFrameTest, AGradeLongerThanThePageListsThePageAndIsCountedWhole) {
+    for (int id = 1; id <= 101; ++id) piece(id, kSword);
+    openSelector();
+    EXPECT_EQ(selector()->listedIds().size(), 100u);
+    EXPECT_EQ(text("EquipResolveFrame/count"), "101/100");
+    auto* list = dynamic_cast<ui::ScrollArea*>(control("EquipResolveFrame/list"));
+    EXPECT_FLOAT_EQ(list->contentSize().h, 100 * EquipResolveFrame::kRowPitch);
+    // A rebuild starts the list from the top again.
+    list->scrollTo(0, 50 * EquipResolveFrame::kRowPitch);
+    material(200, kScale, 1);
+    EXPECT_FLOAT_EQ(list->scrollPos().y, 0);
+    ASSERT_TRUE(tap("EquipResolveFrame/resolveAll_btn").ok);
+    EXPECT_EQ(text("EquipResolveRetrunFrame/title1"), format(Localize_cns("RESOLVERETRUN1"), 100));
+}
+
 TEST_F(EquipResolveFrameTest, TicksHandOverInTheirOrderAndAnUpdateOrATabEmptiesThem) {
     for (int id = 1; id <= 3; ++id) piece(id, kSword);
     openSelector();
+    // The icon shows the tips of its own row's item.
+    ASSERT_TRUE(tap("EquipResolveFrame/row2_icon").ok);
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), 2);
+    window("ItemHintFrame")->hideWnd();
     choose(3);
     choose(1);
     choose(2);
@@ -100,7 +122,11 @@ TEST_F(EquipResolveFrameTest, TicksHandOverInTheirOrderAndAnUpdateOrATabEmptiesT
     EXPECT_TRUE(visible("EquipResolveFrame/row1_tick"));
     ASSERT_TRUE(tap("EquipResolveFrame/resolve_btn").ok);
     ASSERT_TRUE(wm().isVisible("EquipResolveRetrunFrame"));
-    preview()->hideWnd();
+    ASSERT_TRUE(tap("EquipResolveRetrunFrame/resolve_btn").ok);
+    const Value ids = lastSent(opCodes::C2G_ITEM_EQUIP_SPLIT).get("list");
+    ASSERT_EQ(ids.len(), 3u) << "each chosen item once";
+    EXPECT_EQ(std::vector<int64_t>({ids.get(1).toInteger(), ids.get(2).toInteger(), ids.get(3).toInteger()}),
+              (std::vector<int64_t>{3, 2, 1}));
     // Any item update empties the choice, even of an item not listed.
     material(9, kScale, 1);
     EXPECT_TRUE(selector()->chosenIds().empty());
@@ -232,10 +258,16 @@ TEST_F(EquipResolveFrameTest, StonesWithinTheGradeAskFirstAndShortDiamondsOfferT
 TEST_F(EquipResolveFrameTest, AReturnOfMoreThanFourKindsFillsTheLinesAndSaysSo) {
     // Level 3 returns the rows up to 2: coins, the powder of row 2, three materials of row 1 and the
     // star dust of row 2.
-    GetDataRow("EquipEnhance", 2).get(1).set("materialList", Value::list({need(7001, 5), need(7002, 5), need(7004, 5)}));
     GetDataRow("EquipEnhance", 2).get(2).set("powder", 10);
-    expectErrorLine("EquipResolveRetrunFrame.fillLines: 6 kinds returned, 4 shown");
+    // Exactly four kinds fill the lines without an error line.
+    GetDataRow("EquipEnhance", 2).get(1).set("materialList", Value::list({need(7001, 5)}));
     showPreview({piece(1, kAxe, 3)});
+    EXPECT_EQ(lines().size(), 4u);
+    checkErrorLines();
+    preview()->hideWnd();
+    GetDataRow("EquipEnhance", 2).get(1).set("materialList", Value::list({need(7001, 5), need(7002, 5), need(7004, 5)}));
+    expectErrorLine("EquipResolveRetrunFrame.fillLines: 6 kinds returned, 4 shown");
+    showPreview({piece(2, kAxe, 3)});
     EXPECT_EQ(lines().size(), 4u);
     EXPECT_EQ(lines()[1], Localize_cns("CHUANQIFENMO") + " x10");
 }

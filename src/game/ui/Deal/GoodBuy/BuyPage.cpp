@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Colors.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -29,44 +30,89 @@ const char* const kSmallFont = "ht_20_lc_stroke_ublack";
 
 int64_t subtypeOf(const ItemPtr& item) { return item->getRefProperty("subtype").toInteger(); }
 int64_t amountOf(const Value& entry, const char* price) { return entry.get(price).get("amount").toInteger(); }
+
+// The parts of a row; each name ends with the row number.
+constexpr std::string_view kRowParts[] = {"item_row_",  "item_info_",   "item_image_bg_",   "item_image",
+                                          "item_caption_", "item_name_", "buy_number_",     "solo_buy_num_",
+                                          "sell_title_", "sell_money_image_", "sell_money_", "item_buy_",
+                                          "buy_title_", "buy_money_image_", "buy_money_"};
 }  // namespace
 
 BuyPage::BuyPage(BaseWnd* window, ui::Control* rootFrame, int dealType, int superType, float areaY)
-    : dela_type(dealType), window_(window), root_(rootFrame), superType_(superType) {
+    : dela_type(dealType),
+      window_(window),
+      root_(rootFrame),
+      name_("buy_page_" + std::to_string(dealType)),
+      superType_(superType) {
     using T = ui::ControlType;
-    const std::string name = "buy_page_" + std::to_string(dealType);
-    ui_util::CreateElem({{.index_type = T::Window, .name = name, .x = kAreaX, .y = areaY, .w = kViewW, .h = kViewH,
+    ui_util::CreateElem({{.index_type = T::Window, .name = name_, .x = kAreaX, .y = areaY, .w = kViewW, .h = kViewH,
                           .visible = false},
-                         {.index_type = T::ScrollWidget, .name = name + "_scroll", .parent = name, .x = 0, .y = 0,
+                         {.index_type = T::ScrollWidget, .name = name_ + "_scroll", .parent = name_, .x = 0, .y = 0,
                           .w = kViewW, .h = kViewH}},
-                        root_, window_->mElemList, this);
-    area_ = window_->mElemList[name];
-    scroll_ = window_->elem<ui::ScrollArea>(name + "_scroll");
-    if (scroll_)
-        scroll_->setContentSize(kViewW, static_cast<float>(defaultValue::PACKET_PAGE_SIZE[superType_]) * kRowH);
+                        root_, elems_, this);
+    if (ui::ScrollArea* list = scroll()) {
+        list->setLazyRows({
+            .make = [this](int i) { return makeRow(i); },
+            .fill = [this](int i, ui::Control*) { fillRow(i); },
+            .drop = [this](int i, ui::Control*) { dropRow(i); },
+            .indexOf = [this](std::string_view name) { return rowOfName(name); },
+        });
+        list->lazyRows()->setGrid({0, 0}, 0, kRowH);
+        // Until the first list the content is a bag page of the page's kind.
+        list->setContentSize(kViewW, static_cast<float>(defaultValue::PACKET_PAGE_SIZE[superType_]) * kRowH);
+    }
 }
 
 BuyPage::~BuyPage() {
     stopReveal();
     UnRegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &BuyPage::onRefresh, this);
     UnRegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &BuyPage::refreshLimit, this);
-    for (Row& r : rows_)
-        if (r.slide) Delete(r.slide);
+    // The rows go before the page, so the list keeps no hook into it.
+    if (ui::ScrollArea* list = scroll()) list->setLazyRows({});
+    for (auto& [i, slide] : slides_)
+        if (slide) Delete(slide);
 }
 
 std::string BuyPage::part(const char* name, int row) const { return std::string(name) + std::to_string(row); }
 
-ui::Control* BuyPage::control(const std::string& name) const {
-    return window_->mElemList.contains(name) ? window_->mElemList[name] : nullptr;
+ui::Control* BuyPage::control(const std::string& name) const { return elems_[name]; }
+
+ui::Control* BuyPage::area() const { return elems_[name_]; }
+
+ui::ScrollArea* BuyPage::scroll() const { return elems_.get<ui::ScrollArea>(name_ + "_scroll"); }
+
+ui::LazyRows* BuyPage::rows() const {
+    ui::ScrollArea* list = scroll();
+    return list ? list->lazyRows() : nullptr;
+}
+
+int BuyPage::rowsMade() const {
+    ui::LazyRows* made = rows();
+    return made ? made->madeCount() : 0;
+}
+
+// The row a control of this page belongs to, by its name (part and row number), or 0. A hidden page
+// makes no row for a name.
+int BuyPage::rowOfName(std::string_view name) const {
+    const ui::Control* page = area();
+    if (!page || !page->isVisible()) return 0;
+    for (std::string_view prefix : kRowParts) {
+        if (!name.starts_with(prefix)) continue;
+        const std::string_view digits = name.substr(prefix.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        const std::optional<int> n = ui_util::NameEndNumber(digits);
+        return n && *n <= static_cast<int>(list.size()) ? *n : 0;
+    }
+    return 0;
 }
 
 // ---- life
 
 void BuyPage::onShow() {
-    if (area_) area_->setVisible(true);
+    if (ui::Control* page = area()) page->setVisible(true);
     sendTradeList(dela_type);
-    for (Row& r : rows_)
-        if (r.frame) r.frame->setVisible(false);
+    revealed_ = 0;
+    if (ui::LazyRows* made = rows()) made->forEachMade([](int, ui::Control* row) { row->setVisible(false); });
     if (!shown_) {
         RegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &BuyPage::onRefresh, this);
         if (checksBuy()) RegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &BuyPage::refreshLimit, this);
@@ -76,7 +122,7 @@ void BuyPage::onShow() {
 }
 
 void BuyPage::onHide() {
-    if (area_) area_->setVisible(false);
+    if (ui::Control* page = area()) page->setVisible(false);
     UnRegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &BuyPage::onRefresh, this);
     UnRegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &BuyPage::refreshLimit, this);
     shown_ = false;
@@ -86,11 +132,15 @@ void BuyPage::onHide() {
 void BuyPage::stopMotion() {
     const bool revealing = revealTimer_ != 0;
     stopReveal();
-    for (int i = 1; i <= rowsMade(); ++i) {
-        Row& r = rows_[static_cast<size_t>(i - 1)];
-        if (r.slide) r.slide->finish();
-        if (revealing && r.frame && i <= static_cast<int>(list.size())) r.frame->setVisible(true);
-    }
+    for (auto& [i, slide] : slides_)
+        if (slide) slide->finish();
+    if (!revealing) return;
+    const int n = static_cast<int>(list.size());
+    revealed_ = n;
+    if (ui::LazyRows* made = rows())
+        made->forEachMade([n](int i, ui::Control* row) {
+            if (i <= n) row->setVisible(true);
+        });
 }
 
 void BuyPage::shortcut1(const Value& id) {
@@ -119,46 +169,51 @@ void BuyPage::onRefresh(const Value&) {
     }
 }
 
+// The rows near the view are refilled at once, the others as they come near it. After a showing the
+// rows stay hidden for the reveal; later lists show their rows at once unless a reveal still runs.
 void BuyPage::rebuild() {
     const int n = static_cast<int>(list.size());
-    for (int i = 1; i <= n; ++i) {
-        if (i > rowsMade()) makeRow(i);
-        fillRow(i, *list[static_cast<size_t>(i - 1)]);
-    }
-    if (scroll_) scroll_->setContentSize(kViewW, std::max(kViewH, static_cast<float>(n) * kRowH));
-    refreshLimit();
     if (firstOpen) {
-        for (Row& r : rows_)
-            if (r.frame) r.frame->setVisible(false);
-        if (scroll_) scroll_->scrollTo(0, 0);
+        stopReveal();
+        revealed_ = 0;
+    } else if (revealTimer_ == 0) {
+        revealed_ = n;
+    }
+    ui::ScrollArea* area = scroll();
+    if (ui::LazyRows* made = rows()) made->setCount(n);
+    if (area) area->setContentSize(kViewW, std::max(kViewH, static_cast<float>(n) * kRowH));
+    if (firstOpen) {
+        if (area) area->scrollTo(0, 0);
         startReveal();
         firstOpen = false;
-    } else if (revealTimer_ == 0) {
-        for (int i = 1; i <= n; ++i)
-            if (ui::Control* f = rows_[static_cast<size_t>(i - 1)].frame) f->setVisible(true);
     }
-    for (int i = n + 1; i <= rowsMade(); ++i)
-        if (ui::Control* f = rows_[static_cast<size_t>(i - 1)].frame) f->setVisible(false);
 }
 
 void BuyPage::refreshLimit(const Value&) {
     if (list.empty() || !checksBuy()) return;
-    for (int i = 1; i <= static_cast<int>(list.size()); ++i) {
-        ui::Control* label = control(part("solo_buy_num_", i));
-        if (!label) continue;
-        const std::optional<int64_t> left = trade::leftToday(list[static_cast<size_t>(i - 1)]->getEntryId(), true, dela_type);
-        label->setVisible(left.has_value());
-        if (left) label->setTitle(format(Localize_cns("JINTIANGOUMAI"), *left));
-    }
+    const int n = static_cast<int>(list.size());
+    if (ui::LazyRows* made = rows())
+        made->forEachMade([this, n](int i, ui::Control*) {
+            if (i <= n) fillLimit(i);
+        });
+}
+
+void BuyPage::fillLimit(int i) {
+    ui::Control* label = control(part("solo_buy_num_", i));
+    if (!label) return;
+    const std::optional<int64_t> left =
+        checksBuy() ? trade::leftToday(list[static_cast<size_t>(i - 1)]->getEntryId(), true, dela_type) : std::nullopt;
+    label->setVisible(left.has_value());
+    if (left) label->setTitle(format(Localize_cns("JINTIANGOUMAI"), *left));
 }
 
 // ---- rows
 
-void BuyPage::makeRow(int i) {
+ui::Control* BuyPage::makeRow(int i) {
     using T = ui::ControlType;
     const auto up = ui::UiEvent::MouseUp;
     const std::string row = part("item_row_", i);
-    const std::string parent = scroll_ ? scroll_->name() : std::string();
+    const std::string parent = name_ + "_scroll";
     const float y = static_cast<float>(i - 1) * kRowH;
     const bool rowTap = !checksBuy();
     auto text = [&](const char* name, float x, float ty, float w, const std::string& color) {
@@ -191,18 +246,27 @@ void BuyPage::makeRow(int i) {
         controls.push_back({.index_type = T::Button, .name = part("item_buy_", i), .parent = row, .x = 440, .y = 25,
                             .w = 140, .h = 66, .titleKey = "BUY", .font = "ht_24_cc_stroke_ublack", .color = "white",
                             .image = "anNiu7", .event_name = up, .fun_index = &BuyPage::onOpenBuy});
-    ui_util::CreateElem(controls, root_, window_->mElemList, this);
-    Row r;
-    r.frame = control(row);
-    if (r.frame)
-        r.slide = MoveAction::New(r.frame, kSlideMs,
-                                  Value::record({{"startX", -640.0}, {"startY", y}, {"endX", 0.0}, {"endY", y},
-                                                 {"moveType", "inertional"}}));
-    rows_.push_back(r);
+    ui_util::CreateElem(controls, root_, elems_, this);
     makeExtra(i);
+    ui::Control* frame = control(row);
+    if (frame)
+        slides_[i] = MoveAction::New(frame, kSlideMs,
+                                     Value::record({{"startX", -640.0}, {"startY", y}, {"endX", 0.0}, {"endY", y},
+                                                    {"moveType", "inertional"}}));
+    return frame;
 }
 
-void BuyPage::fillRow(int i, const Item& item) {
+void BuyPage::dropRow(int i) {
+    if (auto it = slides_.find(i); it != slides_.end()) {
+        if (it->second) Delete(it->second);
+        slides_.erase(it);
+    }
+}
+
+void BuyPage::fillRow(int i) {
+    if (i < 1 || i > static_cast<int>(list.size())) return;
+    const Item& item = *list[static_cast<size_t>(i - 1)];
+    if (ui::Control* row = control(part("item_row_", i))) row->setVisible(i <= revealed_);
     const Value entry = trade::entryOf(item);
     fillIcon(i, item);
     fillName(i, item);
@@ -213,7 +277,7 @@ void BuyPage::fillRow(int i, const Item& item) {
     if (ui::Control* icon = control(part("sell_money_image_", i)))
         icon->setImage(trade::currencyIcon(entry.get("buy_price").get("unit").toInteger()));
     if (ui::Control* money = control(part("sell_money_", i))) money->setTitle(std::to_string(amountOf(entry, "buy_price")));
-    if (ui::Control* left = control(part("solo_buy_num_", i))) left->setVisible(false);
+    fillLimit(i);
     fillExtra(i, item);
 }
 
@@ -255,9 +319,11 @@ void BuyPage::onRevealTick(double) {
         stopReveal();
         return;
     }
-    Row& r = rows_[static_cast<size_t>(revealStep - 1)];
-    if (r.slide) r.slide->run();
-    if (r.frame) r.frame->setVisible(true);
+    revealed_ = std::max(revealed_, revealStep);
+    ui::LazyRows* made = rows();
+    ui::Control* row = made ? made->row(revealStep) : nullptr;
+    if (auto it = slides_.find(revealStep); it != slides_.end() && it->second) it->second->run();
+    if (row) row->setVisible(true);
 }
 
 // ---- taps
@@ -360,7 +426,7 @@ void DaoJuBuyWnd::fillIcon(int i, const Item& item) {
     if (ui::Control* bg = control(part("item_image_bg_", i))) bg->setImage("kuang_1");
     if (ui::Control* caption = control(part("item_caption_", i))) {
         const Value text = GetItemImageNameByEntryId(item.getEntryId()).caption;
-        caption->setTitle(text.isText() ? text.text() : "");
+        caption->setTitle(text.isNil() ? "" : text.toString());
         caption->setVisible(true);
     }
 }
@@ -422,7 +488,7 @@ void SucaiBuyWnd::makeExtra(int i) {
           .h = 34, .image = "jinBi_xiao", .touchPassThrough = true},
          {.index_type = T::Label, .name = part("buy_money_", i), .parent = row, .x = 460, .y = 46, .w = 130, .h = 30,
           .title = "", .font = kSmallFont, .color = "orange", .touchPassThrough = true}},
-        root_, window_->mElemList, this);
+        root_, elems_, this);
 }
 
 void SucaiBuyWnd::fillExtra(int i, const Item& item) {

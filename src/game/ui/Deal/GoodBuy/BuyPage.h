@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Object.h"
 #include "core/Value.h"
 #include "game/logic/systems/Item.h"
+#include "launch/ui/UiUtil.h"
 
 namespace rpg {
 
@@ -13,6 +16,7 @@ class BaseWnd;
 class MoveAction;
 namespace ui {
 class Control;
+class LazyRows;
 class ScrollArea;
 }  // namespace ui
 
@@ -20,8 +24,10 @@ class ScrollArea;
 // lists the entries that pass its filter as rows (icon, name, price, stock and what is left today),
 // reveals them one by one after each showing (a row every 50 ms, each sliding in over 200 ms), refills
 // them in place on later lists, and buys through the quantity dialog, whose answer sends
-// C2G_ITEM_TRADE_SALE. Lists of another deal type leave it as it is. Row controls are made once per
-// row number and reused. The four pages differ in what they list and how a row looks (the classes
+// C2G_ITEM_TRADE_SALE. Lists of another deal type leave it as it is. The list is a long list: rows
+// are made only near the view and reused while they stay near it, so a list of a thousand entries
+// costs what its few dozen visible rows cost. Each page files its controls in its own list, so
+// pages with rows of the same names never write into each other's rows. The four pages differ in what they list and how a row looks (the classes
 // below); a page is made by the buy window with the window's root frame.
 class BuyPage : public Object {
 public:
@@ -58,10 +64,10 @@ public:
     bool shrtcutBoolean = false;
     Value shortId;
     int revealStep = 0;
-    // Rows made so far.
-    int rowsMade() const { return static_cast<int>(rows_.size()); }
-    ui::Control* area() const { return area_; }
-    ui::ScrollArea* scroll() const { return scroll_; }
+    // Rows made so far (those near the view).
+    int rowsMade() const;
+    ui::Control* area() const;
+    ui::ScrollArea* scroll() const;
 
 protected:
     // What the page lists of the stored list, in its order (the rows' items).
@@ -84,24 +90,28 @@ protected:
 
     BaseWnd* window_;
     ui::Control* root_;
-    ui::Control* area_ = nullptr;
-    ui::ScrollArea* scroll_ = nullptr;
+    // The page's own controls: its area, its scroll widget and the rows made.
+    ElemList elems_;
+    std::string name_;
     int superType_;
     ItemPtr chosen_;
 
 private:
-    void makeRow(int row);
-    void fillRow(int row, const Item& item);
+    ui::LazyRows* rows() const;
+    ui::Control* makeRow(int row);
+    void fillRow(int row);
+    void dropRow(int row);
+    void fillLimit(int row);
+    int rowOfName(std::string_view name) const;
     void startReveal();
     void stopReveal();
     void onRevealTick(double elapsed);
     int rowOf(const Value& args) const;
 
-    struct Row {
-        ui::Control* frame = nullptr;
-        MoveAction* slide = nullptr;
-    };
-    std::vector<Row> rows_;
+    // The rows' slide-ins, by row number, while the rows are made.
+    std::map<int, MoveAction*> slides_;
+    // Rows up to this number are shown; the reveal raises it one row a step.
+    int revealed_ = 0;
     int64_t revealTimer_ = 0;
     bool shown_ = false;
 };

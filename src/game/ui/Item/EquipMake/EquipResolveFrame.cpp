@@ -148,7 +148,8 @@ std::vector<int64_t> EquipResolveFrame::listedIds() const {
 
 // ---- the list
 
-// Only the first page-size items get rows; the others are neither shown nor handed over.
+// Only the first page-size items get rows; the others are neither shown nor handed over, and the
+// content is as high as the rows. The count still tells every item of the grade.
 void EquipResolveFrame::rebuild(const Value&) {
     chosen_.clear();
     listed_.clear();
@@ -167,7 +168,7 @@ void EquipResolveFrame::rebuild(const Value&) {
     if (ui::LazyRows* list = rows()) list->setCount(static_cast<int>(listed_.size()));
     setResolveEnabled();
     if (auto* list = elem<ui::ScrollArea>("list")) {
-        list->setContentSize(kListW, std::max(500.0f, static_cast<float>(n) * kRowPitch));
+        list->setContentSize(kListW, std::max(500.0f, static_cast<float>(listed_.size()) * kRowPitch));
         list->scrollTo(0, 0);
     }
     for (int k = 1; k <= 3; ++k)
