@@ -1,6 +1,6 @@
-// The one-key turn results in a running client (WindowBench) with 100 and 1,000 turns: the first
-// showing of a freshly loaded window (every row made), and a refresh of the shown window (rows kept
-// and refilled).
+// The one-key turn results in a running client (WindowBench) with 100, 1,000 and 10,000 turns: the
+// first showing of a freshly loaded window (the rows near the view made), a refresh of the shown
+// window (rows kept and refilled), one scroll frame and the close.
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
@@ -34,7 +34,7 @@ void BM_OneKeyResultsBuild(benchmark::State& state) {
         w->showWnd();
     });
 }
-BENCHMARK(BM_OneKeyResultsBuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneKeyResultsBuild)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_OneKeyResultsRefresh(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -44,6 +44,26 @@ void BM_OneKeyResultsRefresh(benchmark::State& state) {
     for (auto _ : state) w->refreshFrame();
     w->hideWnd();
 }
-BENCHMARK(BM_OneKeyResultsRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneKeyResultsRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OneKeyResultsScrollFrame(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    rpg::OneKeyTurnResultFrame* w = results(client, static_cast<int>(state.range(0)));
+    w->showWnd();
+    w->scroll.stop();  // the finger scrolls, not the report's own run
+    client.timeScrollFrames(state, w->elem<rpg::ui::ScrollArea>("resultList"));
+    w->hideWnd();
+}
+BENCHMARK(BM_OneKeyResultsScrollFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_OneKeyResultsClose(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    rpg::OneKeyTurnResultFrame* w = results(client, static_cast<int>(state.range(0)));
+    client.timeCloses(state, w, [w] {
+        w->loadWnd();
+        w->showWnd();
+    });
+}
+BENCHMARK(BM_OneKeyResultsClose)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -131,6 +131,7 @@ void EmbattleFrame::onUnLoad() {
     icons_.clear();
     overlays_.clear();
     ctrlCount = 0;
+    petRows_ = nullptr;
     auto drop = [](auto*& action) {
         if (action) Delete(action);
         action = nullptr;

@@ -18,6 +18,9 @@ class Pet;
 class TimerAction;
 class MoveAlignAction;
 class UIPetIconBox;
+namespace ui {
+class LazyRows;
+}
 
 // The one formation editor of the game: six slots with the placed pets' models over a grid of the
 // owned pets. It edits a working list of six pet entries (0: empty slot), either the stored formation
@@ -162,6 +165,7 @@ private:
     };
     std::vector<IconState> iconStates_;
     std::map<int, UIPetIconBox*> icons_;
+    ui::LazyRows* petRows_ = nullptr;  // the pet list's rows, while the window is loaded
     std::map<int, ObjectRef> overlays_;
     int dragSlot_ = 0;
 };

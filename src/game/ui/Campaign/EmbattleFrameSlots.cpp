@@ -50,8 +50,7 @@ void playEffect(const char* name) { GameSound::get().playEffect(name); }
 
 UIPetIconBox* EmbattleFrame::iconBox(int i) const {
     // A far icon is made when asked for, as a guide or a test pointing at it needs it.
-    if (icons_.find(i) == icons_.end())
-        if (auto* list = mElemList.get<ui::ScrollArea>("petList"); list && list->lazyRows()) list->lazyRows()->ensure(i);
+    if (petRows_ && icons_.find(i) == icons_.end()) petRows_->ensure(i);
     auto it = icons_.find(i);
     return it == icons_.end() ? nullptr : it->second;
 }
@@ -86,6 +85,7 @@ void EmbattleFrame::setUpPetList() {
     });
     // The content ends 13 points below the last row's pitch.
     list->lazyRows()->setGrid({5, 2}, kIconStepX, kIconStepY, kListColumns, 13);
+    petRows_ = list->lazyRows();
 }
 
 ui::Control* EmbattleFrame::makeIcon(int i) {

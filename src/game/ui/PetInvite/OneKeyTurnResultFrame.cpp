@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Format.h"
 #include "engine/ui/Colors.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
@@ -63,6 +65,15 @@ void OneKeyTurnResultFrame::onLoad() {
         ui_util::SubscribeEvent(close, ui::UiEvent::MouseUp, &OneKeyTurnResultFrame::onClickClose, this);
     createControls();
     rowsMade = 0;
+    if (auto* list = elem<ui::ScrollArea>("resultList")) {
+        list->setLazyRows({
+            .make = [this](int n) { return makeRow(n); },
+            .fill = [this](int n, ui::Control*) { fillRow(n); },
+            .drop = [this](int, ui::Control*) { --rowsMade; },
+            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "turnRow"); },
+        });
+        list->lazyRows()->setGrid({(kListW - kRowW) / 2, kFirstRowY}, 0, kSizes.rowHeight + kSizes.gap);
+    }
     turnCostByQuality.clear();
     if (const Table* rows = GetDataTable("PetQuickRecruitConfig").tablePtr())
         for (const auto& [entry, row] : *rows) {
@@ -106,7 +117,7 @@ void OneKeyTurnResultFrame::onEnterHoop(const Value& args) { recruit_road::OpenC
 
 // ---- refreshes
 
-void OneKeyTurnResultFrame::makeRow(int n) {
+ui::Control* OneKeyTurnResultFrame::makeRow(int n) {
     const std::string row = rowName(n);
     const float y = kFirstRowY + (kSizes.rowHeight + kSizes.gap) * static_cast<float>(n - 1);
     const std::vector<ElemInfo> controls = {
@@ -126,22 +137,25 @@ void OneKeyTurnResultFrame::makeRow(int n) {
          .font = kCaption, .color = "orange"},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
+    ++rowsMade;
+    return mElemList[row];
 }
 
-void OneKeyTurnResultFrame::fillRow(int n, int64_t reached, int64_t previous, int64_t cost) {
+void OneKeyTurnResultFrame::fillRow(int n) {
+    if (n < 1 || n > static_cast<int>(turns_.size())) return;
+    const Turn& turn = turns_[static_cast<size_t>(n - 1)];
     const std::string row = rowName(n);
-    if (ui::Control* c = mElemList[row]) c->setVisible(true);
     if (ui::Control* c = mElemList[row + "_times"]) c->setTitle(format(Localize_cns("TURN_TIMES"), n));
     if (ui::Control* c = mElemList[row + "_hoopName"]) {
-        const char* key = hoopNameKey(reached);
+        const char* key = hoopNameKey(turn.reached);
         c->setTitle(*key ? Localize_cns(key) : "");
-        c->setTitleColor(ui::colorByName(*PetQualityColor(reached) ? PetQualityColor(reached) : "white"));
+        c->setTitleColor(ui::colorByName(*PetQualityColor(turn.reached) ? PetQualityColor(turn.reached) : "white"));
     }
     if (ui::Control* c = mElemList[row + "_arrow"]) {
-        c->setImage(reached > previous ? "shangShen" : reached < previous ? "xiaJiang" : "");
-        c->setVisible(reached != previous);
+        c->setImage(turn.reached > turn.previous ? "shangShen" : turn.reached < turn.previous ? "xiaJiang" : "");
+        c->setVisible(turn.reached != turn.previous);
     }
-    if (ui::Control* c = mElemList[row + "_cost"]) c->setTitle("-" + std::to_string(cost));
+    if (ui::Control* c = mElemList[row + "_cost"]) c->setTitle("-" + std::to_string(turn.cost));
 }
 
 void OneKeyTurnResultFrame::refreshFrame() {
@@ -150,15 +164,9 @@ void OneKeyTurnResultFrame::refreshFrame() {
     int64_t previous = currentHoop;
     int64_t freeLeft = freeTimes;
     totalCost = 0;
-    for (int i = 1; i <= std::max(n, rowsMade); ++i) {
-        if (i > n) {
-            if (ui::Control* c = mElemList[rowName(i)]) c->setVisible(false);
-            continue;
-        }
-        if (i > rowsMade) {
-            makeRow(i);
-            rowsMade = i;
-        }
+    turns_.clear();
+    turns_.reserve(static_cast<size_t>(n));
+    for (int i = 1; i <= n; ++i) {
         const int64_t reached = turnResult.get(i).toInteger();
         int64_t cost = 0;
         if (freeLeft > 0) {
@@ -166,17 +174,20 @@ void OneKeyTurnResultFrame::refreshFrame() {
         } else if (auto it = turnCostByQuality.find(previous); it != turnCostByQuality.end()) {
             cost = it->second;
         }
-        fillRow(i, reached, previous, cost);
+        turns_.push_back({reached, previous, cost});
         totalCost += cost;
         previous = reached;
     }
+    // The rows near the view are made or refilled now, the others as the list scrolls to them.
+    auto* list = elem<ui::ScrollArea>("resultList");
+    if (list && list->lazyRows()) list->lazyRows()->setCount(n);
     ui::Control* image = elem("resultImage");
     if (image) {
         image->setImage(n > 0 && turnResult.get(n).toInteger() == targetHoop ? "shuHuanChengGong" : "shuHuanJieShu");
         image->setVisible(false);
     }
     if (ui::Control* total = elem("totalValue")) total->setTitle(std::to_string(totalCost));
-    scroll.fill(this, elem<ui::ScrollArea>("resultList"), n, image);
+    scroll.fill(this, list, n, image);
 }
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
@@ -10,8 +11,8 @@ namespace rpg {
 
 // The report of a one-key run: one row per turn with the quality the circle reached, an arrow
 // against the quality before it and what the turn cost, the total, and an image telling whether the
-// run reached its target. Rows are made the first time their number is needed and kept. The list
-// scrolls by itself when taller than its view. Closing asks for the circle and opens it over the hub.
+// run reached its target. The list is a long list: the rows near its view are made and reused while
+// they stay near it. It scrolls by itself when taller than its view. Closing asks for the circle and opens it over the hub.
 class OneKeyTurnResultFrame : public BaseWnd {
     RPG_WINDOW(OneKeyTurnResultFrame)
 public:
@@ -38,13 +39,20 @@ public:
     int64_t freeTimes = 0;
     // A quality's turn cost: the `hoopGold` of the first PetQuickRecruitConfig row with a pet of it.
     std::map<int64_t, int64_t> turnCostByQuality;
-    int rowsMade = 0;
+    int rowsMade = 0;  // the rows made now
     int64_t totalCost = 0;
     ResultAutoScroll scroll{kSizes};
 
 private:
-    void makeRow(int n);
-    void fillRow(int n, int64_t reached, int64_t previous, int64_t cost);
+    // What a turn's row shows: the quality reached, the one before it and the turn's cost.
+    struct Turn {
+        int64_t reached;
+        int64_t previous;
+        int64_t cost;
+    };
+    ui::Control* makeRow(int n);
+    void fillRow(int n);
+    std::vector<Turn> turns_;
 };
 
 }  // namespace rpg

@@ -295,6 +295,19 @@ TEST_F(OneKeyTurnResultTest, FiveRowsScrollFourDoNotAndRowsAreKept) {
         EXPECT_EQ(control("OneKeyTurnResultFrame/turnRow" + std::to_string(n))->isVisible(), n <= 3) << n;
 }
 
+TEST_F(OneKeyTurnResultTest, ALongReportMakesTheRowsNearItsViewAndAFarRowWhenItIsLookedUp) {
+    Q list;
+    for (int n = 1; n <= 60; ++n) list.push_back(n % 2 ? opPetQuality::green : opPetQuality::gray);
+    report(list);
+    EXPECT_LT(results()->rowsMade, 20) << "only the rows near the view are made";
+    EXPECT_EQ(title("OneKeyTurnResultFrame/totalValue"), std::to_string(10 + 30 * 20 + 29 * 10));
+    // The last row, looked up by its path, is made with its own turn: gray reached from green.
+    EXPECT_EQ(row(60, "_cost"), "-20");
+    EXPECT_EQ(arrow(60), "xiaJiang");
+    EXPECT_EQ(row(59, "_times"), format(Localize_cns("TURN_TIMES"), 59));
+    results()->hideWnd();
+}
+
 TEST_F(OneKeyTurnResultTest, CloseAsksForTheCircleAndItsArrivalOpensItOverTheHub) {
     report({2});
     ASSERT_TRUE(tap("OneKeyTurnResultFrame/close_btn").ok);
