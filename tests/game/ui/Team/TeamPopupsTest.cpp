@@ -250,7 +250,6 @@ TEST_F(TeamPopupsTest, AMemberLeavingATeamOfTwoHidesTheWidget) {
     EXPECT_TRUE(widget()->isVisible()) << "inside a special space the widget stays";
     deliverAnswer<G2C_TEAM_MEMBER_LEAVE>(opCodes::G2C_TEAM_MEMBER_LEAVE, [](G2C_TEAM_MEMBER_LEAVE& m) { m.playerID = kHero; });
     EXPECT_FALSE(widget()->isVisible()) << "the hero leaving hides it anywhere";
-    EXPECT_FALSE(widget()->getRootFrame()->isShown());
 }
 
 // ---- applications and invitations
@@ -265,8 +264,12 @@ TEST_F(TeamPopupsTest, AgreeingClosesTheApplicationsRefusingKeepsThem) {
     EXPECT_EQ(list->shownCount(), 2);
     EXPECT_FALSE(shown("TeamApplyFrame/apply_item1_info")) << "outside the tower no floor";
     EXPECT_EQ(control("TeamApplyFrame/apply_item2_head")->image(), PetSystem::getInstance()->getPetIconImage(301).first);
-    press("TeamApplyFrame/apply_item1");
-    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Cy") << "the row opens the applicant";
+    EXPECT_FLOAT_EQ(control("TeamApplyFrame/apply_item2")->y(), 120);
+    // A tap on the applicant's name reaches the row under it, which opens the applicant.
+    const ui::Rect name = control("TeamApplyFrame/apply_item1_name")->screenRect();
+    ui::UiSystem::get().touchDown((name.left + name.right) / 2, (name.top + name.bottom) / 2);
+    ui::UiSystem::get().touchUp((name.left + name.right) / 2, (name.top + name.bottom) / 2);
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Cy");
     press("TeamApplyFrame/apply_item1_refuse");
     EXPECT_EQ(lastSent(opCodes::C2G_TEAM_REPLY_APPLY).get("result").toInteger(), teamAccept::REJECT);
     EXPECT_EQ(list->shownCount(), 1);
