@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -30,15 +29,7 @@ void TeamApplyFrame::destory() { frame_.release(); }
 
 void TeamApplyFrame::onLoad() {
     frame_.build(this, "LEGIONHINT5", kApplyListY, &TeamApplyFrame::onClickReturn, &TeamApplyFrame::onClickUpdateList);
-    if (auto* list = elem<ui::ScrollArea>("list")) {
-        list->setLazyRows({
-            .make = [this](int n) { return makeRow(n); },
-            .fill = [this](int n, ui::Control*) { fillRow(n); },
-            .drop = {},
-            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "apply_item"); },
-        });
-        list->lazyRows()->setGrid({0, 10}, 0, kRowPitch, 1, 0);
-    }
+    frame_.rows("apply_item", 10, kRowPitch, [this](int n) { return makeRow(n); }, [this](int n) { fillRow(n); });
 }
 
 void TeamApplyFrame::onUnLoad() { frame_.release(); }
@@ -64,10 +55,7 @@ void TeamApplyFrame::refreshFrame() {
     inTower_ = hero && hero->getHeroSpace() == "DAILY";
     shown_ = static_cast<int>(applyList_.len());
     for (int n = 1; n <= shown_; ++n) names_[n] = applyList_.get(static_cast<int64_t>(n)).get("name").toString();
-    if (auto* list = elem<ui::ScrollArea>("list"); list && list->lazyRows()) {
-        list->lazyRows()->setCount(shown_);
-        list->setContentSize(kRowW, kApplyContentPitch * static_cast<float>(shown_));
-    }
+    frame_.showRows(shown_, kRowW, kApplyContentPitch);
 }
 
 ui::Control* TeamApplyFrame::makeRow(int n) {

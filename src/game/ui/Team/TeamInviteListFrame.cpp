@@ -2,7 +2,6 @@
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
@@ -46,15 +45,7 @@ void TeamInviteListFrame::onLoad() {
     frame_.build(this, "TEAM_TITLE_INVITE_LIST", kInviteListY, &TeamInviteListFrame::onClickReturn,
                  &TeamInviteListFrame::onClickUpdateList);
     createControls();
-    if (auto* list = elem<ui::ScrollArea>("list")) {
-        list->setLazyRows({
-            .make = [this](int n) { return makeRow(n); },
-            .fill = [this](int n, ui::Control*) { fillRow(n); },
-            .drop = {},
-            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "invite_item"); },
-        });
-        list->lazyRows()->setGrid({0, 0}, 0, kRowPitch, 1, 0);
-    }
+    frame_.rows("invite_item", 0, kRowPitch, [this](int n) { return makeRow(n); }, [this](int n) { fillRow(n); });
 }
 
 void TeamInviteListFrame::onUnLoad() { frame_.release(); }
@@ -89,10 +80,7 @@ void TeamInviteListFrame::refreshFrame() {
     roleIds_.clear();
     shown_ = list_.isTable() ? static_cast<int>(list_.len()) : 0;
     for (int n = 1; n <= shown_; ++n) roleIds_[n] = list_.get(static_cast<int64_t>(n)).get("roleId").toInteger();
-    if (auto* list = elem<ui::ScrollArea>("list"); list && list->lazyRows()) {
-        list->lazyRows()->setCount(shown_);
-        list->setContentSize(kRowW, kRowPitch * static_cast<float>(shown_));
-    }
+    frame_.showRows(shown_, kRowW, kRowPitch);
 }
 
 ui::Control* TeamInviteListFrame::makeRow(int n) {

@@ -245,7 +245,7 @@ void TeamMemberFrame::buildCards() {
             controls.push_back({.index_type = T::Label, .name = p("captain"), .parent = name, .x = 96, .y = 0,
                                 .w = 44, .h = 44, .image = "duiZhang", .visible = false, .touchPassThrough = true});
         else {
-            controls.push_back({.index_type = T::Label, .name = p("ready"), .parent = name, .x = 80, .y = 64, .w = 56,
+            controls.push_back({.index_type = T::Label, .name = p("ready"), .parent = name, .x = 80, .y = 46, .w = 56,
                                 .h = 32, .image = "zhunBei", .visible = false, .touchPassThrough = true});
             controls.push_back({.index_type = T::Button, .name = p("add"), .parent = name, .x = 35, .y = 30, .w = 70,
                                 .h = 70, .image = "jiaRuAnNiu", .event_name = E::MouseUp,

@@ -1,6 +1,8 @@
 #include "game/ui/Team/TeamUi.h"
 
 #include "engine/ui/Control.h"
+#include "engine/ui/LazyRows.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/PetSystem.h"
@@ -42,8 +44,27 @@ void ListFrame::build(BaseWnd* window, const char* titleKey, float listY, EventH
                           .scale_image = "anNiu7_default", .event_name = ui::UiEvent::MouseUp,
                           .fun_index = std::move(onRefresh)}},
                         root, list, window);
+    scroll = window->elem<ui::ScrollArea>("list");
     slideIn = SideSlide(root, 200, -DESIGN_WIDTH, 0, {}, window);
     slideOut = SideSlide(root, 200, 0, DESIGN_WIDTH, &BaseWnd::popShowWnd, window);
+}
+
+void ListFrame::rows(std::string prefix, float top, float pitch, std::function<ui::Control*(int)> make,
+                     std::function<void(int)> fill) {
+    if (!scroll) return;
+    scroll->setLazyRows({
+        .make = std::move(make),
+        .fill = [fill = std::move(fill)](int n, ui::Control*) { fill(n); },
+        .drop = {},
+        .indexOf = [prefix = std::move(prefix)](std::string_view name) { return ui_util::RowOfName(name, prefix); },
+    });
+    scroll->lazyRows()->setGrid({0, top}, 0, pitch, 1, 0);
+}
+
+void ListFrame::showRows(int count, float width, float contentPitch) {
+    if (!scroll || !scroll->lazyRows()) return;
+    scroll->lazyRows()->setCount(count);
+    scroll->setContentSize(width, contentPitch * static_cast<float>(count));
 }
 
 void ListFrame::release() {
@@ -51,6 +72,7 @@ void ListFrame::release() {
         if (*a) Delete(*a);
         *a = nullptr;
     }
+    scroll = nullptr;
 }
 
 void ListFrame::stop() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/Value.h"
@@ -9,6 +10,7 @@ class BaseWnd;
 class MoveAlignAction;
 namespace ui {
 class Control;
+class ScrollArea;
 }
 
 // What the team windows draw alike.
@@ -27,7 +29,14 @@ std::string vipImage(const Value& vipLevel);
 struct ListFrame {
     MoveAlignAction* slideIn = nullptr;
     MoveAlignAction* slideOut = nullptr;
+    ui::ScrollArea* scroll = nullptr;
     void build(BaseWnd* window, const char* titleKey, float listY, EventHandler onReturn, EventHandler onRefresh);
+    // The list's rows, named `prefix` and the row number, made and filled as they come into view;
+    // row n stands at `top` + `pitch` x (n - 1).
+    void rows(std::string prefix, float top, float pitch, std::function<ui::Control*(int)> make,
+              std::function<void(int)> fill);
+    // `count` rows listed, `contentPitch` points of scrollable height each.
+    void showRows(int count, float width, float contentPitch);
     void release();
     void stop();
     void in();

@@ -57,6 +57,8 @@ TEST_F(TeamFrameTest, RowsShowTheTeamsWithJoinMarksOnFreeSeats) {
     EXPECT_EQ(title("TeamFrame/team_item2_slot1_name"), "Cap102");
     EXPECT_EQ(title("TeamFrame/team_item2_slot2_name"), Localize_cns("BUTTON_TEAM"));
     EXPECT_FLOAT_EQ(dynamic_cast<ui::ScrollArea*>(control("TeamFrame/teamList"))->contentSize().h, 2000);
+    press("TeamFrame/team_item2_slot1_head");
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Cap102") << "the head opens the player";
 }
 
 TEST_F(TeamFrameTest, TheRobberBandNarrowsOnlyItsOwnLists) {
@@ -102,6 +104,7 @@ TEST_F(TeamFrameTest, ApplyingBelowTheHerosNextFloorAsksFirst) {
         press("TeamFrame/team_item1_slot2_join");
         EXPECT_EQ(sentCount(opCodes::C2G_TEAM_APPLY), c.asks ? 0 : 1) << c.floor;
         if (c.asks) {
+            EXPECT_EQ(title("ConfirmFrame/wnd/ok"), Localize_cns("JOIN_IN_TEAM"));
             answerDialog(false);
             EXPECT_EQ(sentCount(opCodes::C2G_TEAM_APPLY), 0);
             press("TeamFrame/team_item1_slot2_join");
@@ -157,8 +160,7 @@ TEST_F(TeamFrameTest, JoiningATeamClosesTheListAndHandsOver) {
         frames(6, 50);
         EXPECT_FALSE(list()->isVisible());
         ASSERT_FALSE(tagTexts().empty());
-        ASSERT_FALSE(tagTexts().empty());
-    EXPECT_EQ(tagTexts().back(), format(Localize_cns("TEAM_TIPS_TEXT_ADD"), "Ann"));
+        EXPECT_EQ(tagTexts().back(), format(Localize_cns("TEAM_TIPS_TEXT_ADD"), "Ann"));
         EXPECT_EQ(tower->calls().size(), state == ConfigTeamStatus::ACTIVITY_1 ? 1u : 0u);
     }
 }

@@ -47,6 +47,8 @@ TEST_F(TeamMemberFrameTest, CardsStandBySeatWithTheHerosCardWide) {
     EXPECT_TRUE(shown(card(1, "LV")));
     EXPECT_EQ(title(card(1, "LV")), "Lv31");
     EXPECT_TRUE(shown(card(1, "captain")));
+    EXPECT_EQ(control(card(1, "vip_level"))->image(), "VIP2");
+    EXPECT_EQ(control(card(3, "vip_level"))->image(), "") << "VIP level 0 has no badge";
     EXPECT_FALSE(control(card(3, "head"))->isEnabled()) << "an offline member is drawn disabled";
     EXPECT_TRUE(control(card(3, "bg"))->isEnabled()) << "its background still opens the options";
     EXPECT_TRUE(control(card(1, "head"))->isEnabled());
@@ -61,6 +63,11 @@ TEST_F(TeamMemberFrameTest, AnEmptySeatOffersTheInvitation) {
     press(card(3, "add"));
     EXPECT_TRUE(window<BaseWnd>("TeamInviteListFrame")->isVisible());
     EXPECT_TRUE(room()->isVisible()) << "the room stays under the list";
+    frames(5, 50);
+    press("TeamInviteListFrame/return");  // over the room, and it leaves
+    frames(6, 50);
+    EXPECT_FALSE(window<BaseWnd>("TeamInviteListFrame")->isVisible());
+    EXPECT_TRUE(room()->isVisible());
 }
 
 TEST_F(TeamMemberFrameTest, EachWindowTypeShowsItsButtons) {

@@ -1,8 +1,10 @@
 #include "engine/ui/Control.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Chat/FriendChatFrame.h"
 #include "game/ui/MainMenu/MainMenuTopHeadFrame.h"
@@ -95,6 +97,7 @@ TEST_F(TeamPopupsTest, ActionsSendAtOnceAndClose) {
     pop()->showWnd();
     press("TeamPopOptionFrame/leave_btn");
     EXPECT_EQ(sentCount(opCodes::C2G_TEAM_LEAVE), 1);
+    EXPECT_FALSE(pop()->isVisible());
 }
 
 TEST_F(TeamPopupsTest, MakingCaptainIsOffWhileTheTournamentRuns) {
@@ -196,6 +199,16 @@ TEST_F(TeamPopupsTest, OneIconPerApplicantAnsweredThroughAQuestion) {
     EXPECT_FALSE(widget()->isVisible());
 }
 
+TEST_F(TeamPopupsTest, AtEntryTheFirstTeamRecordDecidesAndLaterOnesShowNothing) {
+    deliver("HERO_ENTER_GAME");
+    EXPECT_FALSE(widget()->isVisible()) << "no team yet";
+    giveTeam(team(1, 2));
+    EXPECT_TRUE(widget()->isVisible()) << "the team told right after the entry";
+    widget()->hideWnd();
+    giveTeam(team(1, 3));
+    EXPECT_FALSE(widget()->isVisible()) << "a later record leaves the widget to its openers";
+}
+
 TEST_F(TeamPopupsTest, AShowDuringABattleWaitsForItsEnd) {
     giveTeam(team(1));
     setFight(true);
@@ -235,6 +248,8 @@ TEST_F(TeamPopupsTest, AMemberLeavingATeamOfTwoHidesTheWidget) {
     widget()->showWnd();
     deliverAnswer<G2C_TEAM_MEMBER_LEAVE>(opCodes::G2C_TEAM_MEMBER_LEAVE, [](G2C_TEAM_MEMBER_LEAVE& m) { m.playerID = kAnn; });
     EXPECT_TRUE(widget()->isVisible()) << "inside a special space the widget stays";
+    deliverAnswer<G2C_TEAM_MEMBER_LEAVE>(opCodes::G2C_TEAM_MEMBER_LEAVE, [](G2C_TEAM_MEMBER_LEAVE& m) { m.playerID = kHero; });
+    EXPECT_FALSE(widget()->isVisible()) << "the hero leaving hides it anywhere";
 }
 
 // ---- applications and invitations
@@ -248,6 +263,13 @@ TEST_F(TeamPopupsTest, AgreeingClosesTheApplicationsRefusingKeepsThem) {
     frames(5, 50);
     EXPECT_EQ(list->shownCount(), 2);
     EXPECT_FALSE(shown("TeamApplyFrame/apply_item1_info")) << "outside the tower no floor";
+    EXPECT_EQ(control("TeamApplyFrame/apply_item2_head")->image(), PetSystem::getInstance()->getPetIconImage(301).first);
+    EXPECT_FLOAT_EQ(control("TeamApplyFrame/apply_item2")->y(), 120);
+    // A tap on the applicant's name reaches the row under it, which opens the applicant.
+    const ui::Rect name = control("TeamApplyFrame/apply_item1_name")->screenRect();
+    ui::UiSystem::get().touchDown((name.left + name.right) / 2, (name.top + name.bottom) / 2);
+    ui::UiSystem::get().touchUp((name.left + name.right) / 2, (name.top + name.bottom) / 2);
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Cy");
     press("TeamApplyFrame/apply_item1_refuse");
     EXPECT_EQ(lastSent(opCodes::C2G_TEAM_REPLY_APPLY).get("result").toInteger(), teamAccept::REJECT);
     EXPECT_EQ(list->shownCount(), 1);
@@ -271,6 +293,8 @@ TEST_F(TeamPopupsTest, TheInvitationTabsAskOnlyWhenTheyMust) {
         m.list = {{kAnn, "Ann", 31, 301, 0, 6}, {30009, "Zed", 28, 301, 1, 0}};
     });
     EXPECT_EQ(list->shownCount(), 2);
+    EXPECT_FLOAT_EQ(control("TeamInviteListFrame/invite_item2")->y(), 120);
+    EXPECT_FLOAT_EQ(dynamic_cast<ui::ScrollArea*>(control("TeamInviteListFrame/list"))->contentSize().h, 240);
     EXPECT_EQ(title("TeamInviteListFrame/invite_item1_tag"), Localize_cns("HAOYOU"));
     EXPECT_EQ(title("TeamInviteListFrame/invite_item2_tag"), Localize_cns("MOSHENGREN"));
     EXPECT_TRUE(shown("TeamInviteListFrame/invite_item1_info"));
@@ -282,6 +306,10 @@ TEST_F(TeamPopupsTest, TheInvitationTabsAskOnlyWhenTheyMust) {
 
     press("TeamInviteListFrame/menu2");
     EXPECT_EQ(list->shownCount(), 1) << "the friends online";
+    FriendSystem::getInstance()->setFriendInfo(
+        Value::record({{"roleId", kBo}, {"roleName", "Bo"}, {"level", 32}, {"body", 301}, {"isOnline", 1}}));
+    press("TeamInviteListFrame/refresh_btn");
+    EXPECT_EQ(list->shownCount(), 2) << "refresh redraws the friends";
     EXPECT_EQ(sentCount(opCodes::C2G_SKYTOWER_INVITE_LIST), 1);
     list->hideWnd();
     list->showWnd();
