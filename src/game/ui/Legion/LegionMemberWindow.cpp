@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/Control.h"
-#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
@@ -43,34 +42,20 @@ LegionMemberWindow::LegionMemberWindow(LegionFrame* hub, ui::Control* rootFrame)
          .w = 300, .h = 34, .title = "", .font = "ht_22_lc", .color = "white"},
     };
     ui_util::CreateElem(controls, rootFrame_, elems_, this);
-    if (auto* area = scroll()) {
-        area->setLazyRows({
-            .make = [this](int p) { return makeRow(p); },
-            .fill = [this](int p, ui::Control*) { fillRow(p); },
-            .drop = [this](int p, ui::Control*) { dropRow(p); },
-            .indexOf = legion_rows::position,
-        });
-        area->lazyRows()->setGrid({0, 0}, 0, kRowPitch);
-    }
 }
 
 LegionMemberWindow::~LegionMemberWindow() {
     stopReveal();
     listen(false);
-    for (auto& [p, slide] : slides_)
-        if (slide) Delete(slide);
+    for (auto& [p, r] : rows_)
+        if (r.slide) Delete(r.slide);
 }
 
 ui::ScrollArea* LegionMemberWindow::scroll() const { return dynamic_cast<ui::ScrollArea*>(elems_["Scroll"]); }
 
-ui::LazyRows* LegionMemberWindow::rows() const {
-    ui::ScrollArea* area = scroll();
-    return area ? area->lazyRows() : nullptr;
-}
-
-int LegionMemberWindow::rowsMade() const {
-    ui::LazyRows* list = rows();
-    return list ? list->madeCount() : 0;
+void LegionMemberWindow::hideRows() {
+    for (auto& [p, r] : rows_)
+        if (r.window) r.window->setVisible(false);
 }
 
 void LegionMemberWindow::listen(bool on) {
@@ -88,10 +73,9 @@ void LegionMemberWindow::onShow() {
 
 void LegionMemberWindow::onHide() {
     LegionPage::onHide();
-    if (ui::LazyRows* list = rows()) list->forEachMade([](int, ui::Control* row) { row->setVisible(false); });
+    hideRows();
     listen(false);
     stopReveal();
-    revealed_ = 0;
 }
 
 void LegionMemberWindow::onRefresh(const Value&) {
@@ -101,12 +85,11 @@ void LegionMemberWindow::onRefresh(const Value&) {
     if (!list_.isTable()) list_ = Value::table();
     legion_text::sortByPost(list_);
     const int count = static_cast<int>(list_.len());
-    revealed_ = 0;
-    if (ui::LazyRows* list = rows()) {
-        list->setCount(count);
-        list->refresh();
-        list->forEachMade([](int, ui::Control* row) { row->setVisible(false); });
+    for (int p = 1; p <= count; ++p) {
+        if (!rows_.count(p)) makeRow(p);
+        fillRow(p);
     }
+    hideRows();
     const float height = std::max(kRowPitch * static_cast<float>(count), kMinHeight);
     if (ui::ScrollArea* area = scroll()) area->setContentSize(kRowW, height);
     for (const char* frame : {kFrame, kContainer})
@@ -121,13 +104,13 @@ void LegionMemberWindow::onRefresh(const Value&) {
 }
 
 void LegionMemberWindow::revealRow(int k) {
-    revealed_ = std::max(revealed_, k);
-    ui::LazyRows* list = rows();
-    if (ui::Control* row = list ? list->row(k) : nullptr) row->setVisible(true);
-    if (auto it = slides_.find(k); it != slides_.end() && it->second) it->second->run();
+    auto it = rows_.find(k);
+    if (it == rows_.end()) return;
+    if (it->second.window) it->second.window->setVisible(true);
+    if (it->second.slide) it->second.slide->run();
 }
 
-ui::Control* LegionMemberWindow::makeRow(int p) {
+void LegionMemberWindow::makeRow(int p) {
     const std::string row = rowName(p), bg = legion_rows::name("bg", p);
     const float y = static_cast<float>(p - 1) * kRowPitch;
     auto text = [&](const char* name, float x, float ty, float w, const char* font, const char* color) {
@@ -164,21 +147,11 @@ ui::Control* LegionMemberWindow::makeRow(int p) {
                .gongxian = elems_[legion_rows::name("gongxian", p)],
                .post = elems_[legion_rows::name("post", p)],
                .online = elems_[legion_rows::name("online", p)]};
-    rows_[p] = r;
     if (r.window)
-        slides_[p] = MoveAction::New(r.window, kSlideMs,
-                                     Value::record({{"startX", -640.0f}, {"startY", y}, {"endX", 0.0f}, {"endY", y},
-                                                    {"moveType", "inertional"}}));
-    return r.window;
-}
-
-void LegionMemberWindow::dropRow(int p) {
-    if (auto it = slides_.find(p); it != slides_.end()) {
-        if (it->second) Delete(it->second);
-        slides_.erase(it);
-    }
-    rows_.erase(p);
-    elems_.erase(rowName(p));
+        r.slide = MoveAction::New(r.window, kSlideMs,
+                                  Value::record({{"startX", -640.0f}, {"startY", y}, {"endX", 0.0f}, {"endY", y},
+                                                 {"moveType", "inertional"}}));
+    rows_[p] = r;
 }
 
 void LegionMemberWindow::fillRow(int p) {
@@ -186,7 +159,6 @@ void LegionMemberWindow::fillRow(int p) {
     if (found == rows_.end()) return;
     const Row& r = found->second;
     const Value member = list_.get(p);
-    if (r.window) r.window->setVisible(p <= revealed_);
     r.parts.fill(member, true);
     if (r.renqi)
         r.renqi->setTitle(Localize_cns("FACTION_RENQI") + member.get("usePower").toString() + "/" +

@@ -9,7 +9,6 @@
 namespace rpg {
 
 namespace ui {
-class LazyRows;
 class ScrollArea;
 }
 class MoveAction;
@@ -17,8 +16,8 @@ class MoveAction;
 // Page 2 of the legion hub: every member by post (head grey while offline, VIP badge, contribution,
 // popularity against the VIP cap, last logout), revealed one row every 50 ms after each answer. A
 // row opens the member card grown out of that row. Rows stand under "Scroll/ScrollWidgetFrame/
-// ScrollWidgetContainer" as "window<i>" with their background "bg<i>"; only those near the view
-// are made, so a legion of hundreds costs what a screenful costs.
+// ScrollWidgetContainer" as "window<i>" with their background "bg<i>" (the card finds its row by
+// that path); a row is made the first time the list reaches its position and reused after.
 class LegionMemberWindow : public LegionPage {
 public:
     static constexpr float kRowPitch = 121, kRowW = 600, kRowH = 115, kMinHeight = 690;
@@ -37,28 +36,26 @@ public:
 
     // The members as last read, by post; the rows made.
     const Value& members() const { return list_; }
-    int rowsMade() const;
+    int rowsMade() const { return static_cast<int>(rows_.size()); }
     ui::ScrollArea* scroll() const;
 
 protected:
     void revealRow(int k) override;
 
 private:
-    ui::LazyRows* rows() const;
-    ui::Control* makeRow(int p);
+    void makeRow(int p);
     void fillRow(int p);
-    void dropRow(int p);
+    void hideRows();
     void listen(bool on);
 
     struct Row {
         ui::Control* window = nullptr;
         ui::Control* renqi = nullptr;
+        MoveAction* slide = nullptr;
         MemberParts parts;
     };
     std::map<int, Row> rows_;
-    std::map<int, MoveAction*> slides_;
     Value list_ = Value::table();
-    int revealed_ = 0;
 };
 
 }  // namespace rpg
