@@ -134,8 +134,16 @@ int LegionWarehouseWindow::queuePlace(const Item& item, int64_t roleId) {
     return 0;
 }
 
+std::vector<Item*> LegionWarehouseWindow::items() const {
+    std::vector<Item*> out;
+    out.reserve(items_.size());
+    for (const auto& item : items_) out.push_back(item.get());
+    return out;
+}
+
 void LegionWarehouseWindow::onRefresh(const Value&) {
-    items_ = orderItems(ItemSystem::getInstance()->getLegionWarehouse());
+    items_.clear();
+    for (Item* item : orderItems(ItemSystem::getInstance()->getLegionWarehouse())) items_.push_back(item->shared_from_this());
     const int count = static_cast<int>(items_.size());
     if (ui::LazyRows* list = rows()) {
         list->setCount(count);
@@ -208,7 +216,7 @@ void LegionWarehouseWindow::fillRow(int p) {
 Item* LegionWarehouseWindow::itemOf(const Value& args) const {
     const ui::Control* c = ui::controlOf(args["window"]);
     const int p = c ? legion_rows::position(c->name()) : 0;
-    return p >= 1 && p <= static_cast<int>(items_.size()) ? items_[static_cast<size_t>(p - 1)] : nullptr;
+    return p >= 1 && p <= static_cast<int>(items_.size()) ? items_[static_cast<size_t>(p - 1)].get() : nullptr;
 }
 
 void LegionWarehouseWindow::onClickItem(const Value& args) {

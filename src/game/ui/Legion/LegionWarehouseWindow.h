@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/Value.h"
@@ -47,7 +48,8 @@ public:
     void onClickLegionScore(const Value& args = Value());
     void onClickgLegionScore(const Value& args = Value());
 
-    const std::vector<Item*>& items() const { return items_; }
+    // The items of the last redraw, in their order.
+    std::vector<Item*> items() const;
     int rowsMade() const;
     ui::ScrollArea* scroll() const;
 
@@ -67,7 +69,8 @@ private:
         ui::Control* allot = nullptr;
     };
     std::map<int, Row> rows_;
-    std::vector<Item*> items_;
+    // Held, so that a warehouse answer that arrives while the page is hidden leaves the rows' items.
+    std::vector<std::shared_ptr<Item>> items_;
 };
 
 }  // namespace rpg
