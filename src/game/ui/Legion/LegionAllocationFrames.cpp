@@ -74,7 +74,7 @@ void LegionAllocationMemberFrame::onLoad() {
 void LegionAllocationMemberFrame::onUnLoad() { rows_.clear(); }
 
 ui::ScrollArea* LegionAllocationMemberFrame::scroll() const {
-    return dynamic_cast<ui::ScrollArea*>(mElemList["memberScroll"]);
+    return elem<ui::ScrollArea>("memberScroll");
 }
 
 ui::LazyRows* LegionAllocationMemberFrame::rows() const {
@@ -212,7 +212,7 @@ void LegionRecordFrame::releaseExplode() {
     explode_ = nullptr;
 }
 
-ui::ScrollArea* LegionRecordFrame::scroll() const { return dynamic_cast<ui::ScrollArea*>(mElemList["recordScroll"]); }
+ui::ScrollArea* LegionRecordFrame::scroll() const { return elem<ui::ScrollArea>("recordScroll"); }
 
 ui::LazyRows* LegionRecordFrame::rows() const {
     ui::ScrollArea* area = scroll();
@@ -256,7 +256,7 @@ ui::Control* LegionRecordFrame::makeRow(int p) {
          .h = kRowH - 8, .displayFlags = ui::TEXT_LEFT | ui::TEXT_VCENTER, .touchPassThrough = true},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    texts_[p] = dynamic_cast<ui::RichDisplayer*>(mElemList[legion_rows::name("line", p)]);
+    texts_[p] = elem<ui::RichDisplayer>(legion_rows::name("line", p));
     return mElemList[row];
 }
 

@@ -47,7 +47,7 @@ LegionWarehouseWindow::LegionWarehouseWindow(LegionFrame* hub, ui::Control* root
          .h = 56, .titleKey = "BUYRECORD", .font = "ht_22_cc_stroke_saddlebrown", .color = "white",
          .scale_image = "anNiu7_default", .event_name = E::MouseUp,
          .fun_index = &LegionWarehouseWindow::onClickBuyRecord, .visible = false},
-        {.index_type = T::RichDisplayer, .name = "notice", .parent = containerName_, .x = 30, .y = kFootY + 66,
+        {.index_type = T::RichDisplayer, .name = "notice", .parent = containerName_, .x = 30, .y = kFootY + 62,
          .w = 580, .h = 80, .touchPassThrough = true},
     };
     ui_util::CreateElem(controls, rootFrame_, elems_, this);
