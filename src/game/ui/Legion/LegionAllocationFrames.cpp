@@ -11,7 +11,6 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
-#include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/LegionMessages.h"
@@ -279,7 +278,7 @@ std::string LegionRecordFrame::itemName(const Value& entry) {
 
 std::string LegionRecordFrame::moment(const Value& seconds) {
     const int64_t at = seconds.toInteger();
-    return at == 0 ? std::string("0") : formatLocalDate(at, "%Y-%m-%d %X").value_or("0");
+    return at == 0 ? std::string("0") : legion_text::moment(at);
 }
 
 namespace {
