@@ -14,7 +14,7 @@
 namespace rpg::test {
 namespace {
 
-constexpr const char* kPage = "LegionFrame/apply_wnd/";
+constexpr const char* kApplyPage = "LegionFrame/apply_wnd/";
 
 class LegionApplayListWindowTest : public LegionTest {
 protected:
@@ -30,15 +30,11 @@ protected:
     static LegionApplicantField applicant(int64_t id, int32_t level, int64_t time = 1782900000, int32_t vip = 0) {
         return {id, "Applicant " + std::to_string(id), level, 301, vip, time};
     }
-    void giveApplicants(std::vector<LegionApplicantField> list) {
-        deliverAnswer<G2C_FACTION_APPLYER_LIST>(opCodes::G2C_FACTION_APPLYER_LIST,
-                                                [&](G2C_FACTION_APPLYER_LIST& m) { m.applicants = std::move(list); });
-    }
     static std::vector<LegionApplicantField> five() {
         return {applicant(30001, 20), applicant(30002, 50), applicant(30003, 35), applicant(30004, 41),
                 applicant(30005, 12)};
     }
-    static std::string row(int i) { return std::string(kPage) + "applyScroll/apply_item" + std::to_string(i); }
+    static std::string row(int i) { return std::string(kApplyPage) + "applyScroll/apply_item" + std::to_string(i); }
     bool rowShown(int i) {
         ui::Control* c = control(row(i));
         return c && c->isVisible();
@@ -51,15 +47,15 @@ TEST_F(LegionApplayListWindowTest, AnEmptyListShowsTheMascotRunningInThenSpeakin
     EXPECT_FALSE(page()->container()->isVisible());
     giveApplicants({});
     EXPECT_TRUE(page()->container()->isVisible());
-    EXPECT_EQ(title(std::string(kPage) + "applyCount"), "0/" + std::to_string(defaultValue::DEFAULT_FACTION_APPLY));
+    EXPECT_EQ(title(std::string(kApplyPage) + "applyCount"), "0/" + std::to_string(defaultValue::DEFAULT_FACTION_APPLY));
     EXPECT_EQ(page()->scroll()->contentSize().h, 690);
     UIEmptyMascot* mascot = page()->mascot();
     ASSERT_TRUE(mascot->frame()->isVisible());
     EXPECT_EQ(mascot->textKey(), "LEGIONHINT21");
-    EXPECT_FALSE(control(std::string(kPage) + "talk_bg")->isVisible());
+    EXPECT_FALSE(control(std::string(kApplyPage) + "talk_bg")->isVisible());
     frames(10, 100);
     EXPECT_EQ(mascot->frame()->pos().x, 120);
-    EXPECT_TRUE(control(std::string(kPage) + "talk_bg")->isVisible());
+    EXPECT_TRUE(control(std::string(kApplyPage) + "talk_bg")->isVisible());
     snapshotIfRequested("LegionApplayListWindow_empty");
     page()->onHide();
     EXPECT_EQ(mascot->actor(), nullptr);
@@ -80,11 +76,11 @@ TEST_F(LegionApplayListWindowTest, SortsByLevelAndRevealsRowKAfterKMinusOneSteps
     EXPECT_TRUE(rowShown(2));
     frames(3, 50);
     EXPECT_TRUE(rowShown(5));
-    EXPECT_EQ(title(std::string(kPage) + "apply_time1"), "2026-07-01 10:00:00");
-    EXPECT_EQ(title(std::string(kPage) + "apply_time5"), " ");
-    EXPECT_EQ(control(std::string(kPage) + "apply_vip1")->image(), "VIP3");
-    EXPECT_EQ(control(std::string(kPage) + "apply_vip2")->image(), "");
-    EXPECT_EQ(title(std::string(kPage) + "applyCount"), "5/" + std::to_string(defaultValue::DEFAULT_FACTION_APPLY));
+    EXPECT_EQ(title(std::string(kApplyPage) + "apply_time1"), "2026-07-01 10:00:00");
+    EXPECT_EQ(title(std::string(kApplyPage) + "apply_time5"), " ");
+    EXPECT_EQ(control(std::string(kApplyPage) + "apply_vip1")->image(), "VIP3");
+    EXPECT_EQ(control(std::string(kApplyPage) + "apply_vip2")->image(), "");
+    EXPECT_EQ(title(std::string(kApplyPage) + "applyCount"), "5/" + std::to_string(defaultValue::DEFAULT_FACTION_APPLY));
     EXPECT_FALSE(page()->mascot()->frame()->isVisible());
     snapshotIfRequested("LegionApplayListWindow");
 
@@ -122,6 +118,7 @@ TEST_F(LegionApplayListWindowTest, AnswersSendEveryTapAndRowsOpenPlayerCards) {
     EXPECT_EQ(lastSent(opCodes::C2G_FACTION_CHECK).get("applyId").toInteger(), kHero);
     EXPECT_EQ(lastSent(opCodes::C2G_FACTION_CHECK).get("isYes").toInteger(), 0);
 
+    frames(6, 50);
     press(row(1));
     EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "30001");
     clearSent();
@@ -138,10 +135,11 @@ TEST_F(LegionApplayListWindowTest, ADemotionToMemberGoesBackToTheInfoPage) {
         SCOPED_TRACE(c.post);
         openPage(1);
         giveApplicants(five());
-        LegionMemberField me = member(kHero, c.post);
-        giveMemberUpdate(me);
+        clearSent();
+        giveMemberUpdate(member(kHero, c.post));
         EXPECT_EQ(page()->container()->isVisible(), !c.leaves);
-        EXPECT_EQ(hub()->page(1)->container()->isVisible(), c.leaves);
+        // The info page shows, asking for the legion's card again.
+        EXPECT_EQ(sentCount(opCodes::C2G_FACTION_INFO_REFRESH), c.leaves ? 1 : 0);
         hub()->hideWnd();
     }
 }

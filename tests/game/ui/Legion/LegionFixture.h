@@ -48,6 +48,10 @@ protected:
         deliverAnswer<G2C_FACTION_MEMBER_UPDATE>(opCodes::G2C_FACTION_MEMBER_UPDATE,
                                                  [&](G2C_FACTION_MEMBER_UPDATE& m) { m.member = changed; });
     }
+    void giveApplicants(std::vector<LegionApplicantField> list) {
+        deliverAnswer<G2C_FACTION_APPLYER_LIST>(opCodes::G2C_FACTION_APPLYER_LIST,
+                                                [&](G2C_FACTION_APPLYER_LIST& m) { m.applicants = std::move(list); });
+    }
     void giveMeInfo(int32_t id, int32_t post = 7) {
         deliverAnswer<G2C_FACTION_ME_INFO>(opCodes::G2C_FACTION_ME_INFO, [&](G2C_FACTION_ME_INFO& m) {
             m.id = id, m.post = post;

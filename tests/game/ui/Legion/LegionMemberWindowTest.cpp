@@ -12,7 +12,7 @@
 namespace rpg::test {
 namespace {
 
-constexpr const char* kPage = "LegionFrame/member_wnd/";
+constexpr const char* kMembersPage = "LegionFrame/member_wnd/";
 
 class LegionMemberWindowTest : public LegionTest {
 protected:
@@ -29,9 +29,9 @@ protected:
         hub()->onShortOpen(2);
     }
     static std::string row(int i) {
-        return std::string(kPage) + "Scroll/ScrollWidgetFrame/ScrollWidgetContainer/window" + std::to_string(i);
+        return std::string(kMembersPage) + "Scroll/ScrollWidgetFrame/ScrollWidgetContainer/window" + std::to_string(i);
     }
-    std::string part(const char* name, int i) { return title(kPage + std::string(name) + std::to_string(i)); }
+    std::string part(const char* name, int i) { return title(kMembersPage + std::string(name) + std::to_string(i)); }
     // The hero with a post among others: the leader, two sub-leaders, five elders, two members.
     std::vector<LegionMemberField> legion(int32_t heroPost) {
         std::vector<LegionMemberField> m = {member(20007, 3), member(20010, 7), member(20002, 2), member(20004, 3),
@@ -47,6 +47,7 @@ protected:
     // Opens the card of the member at row i, the reveal over.
     void openCard(int i) {
         frames(12, 50);
+        page()->scroll()->scrollTo(0, LegionMemberWindow::kRowPitch * static_cast<float>(i - 1));
         press(row(i) + "/bg" + std::to_string(i));
         frames(6, 50);
     }
@@ -84,7 +85,7 @@ TEST_F(LegionMemberWindowTest, ListsMembersByPostWithTheirCapsAndTheLegionCount)
     // Offline: a grey head and the logout moment, a single blank for none.
     for (int i = 1; i <= 10; ++i) {
         const Value who = page()->members().get(i);
-        ui::Control* head = control(kPage + std::string("head") + std::to_string(i));
+        ui::Control* head = control(kMembersPage + std::string("head") + std::to_string(i));
         if (who.get("id").toInteger() == 20010) {
             EXPECT_FALSE(head->isEnabled());
             EXPECT_EQ(part("online", i), Localize_cns("LEGIONHINT10") + "   ");
@@ -95,7 +96,7 @@ TEST_F(LegionMemberWindowTest, ListsMembersByPostWithTheirCapsAndTheLegionCount)
             EXPECT_EQ(part("online", i), Localize_cns("LEGIONHINT101"));
         }
     }
-    EXPECT_EQ(title(std::string(kPage) + "count"), "12/30");
+    EXPECT_EQ(title(std::string(kMembersPage) + "count"), "12/30");
     snapshotIfRequested("LegionMemberWindow");
 }
 
@@ -123,7 +124,7 @@ TEST_F(LegionMemberWindowTest, RevealsOneRowEvery50MsAndKeepsTheHeightAtLeast690
     // Without a legion card the count is the number of members twice.
     ClubSystem::getInstance()->clearState();
     giveMembers({member(kHero, 1), member(20002, 2), member(20003, 7)});
-    EXPECT_EQ(title(std::string(kPage) + "count"), "3/3");
+    EXPECT_EQ(title(std::string(kMembersPage) + "count"), "3/3");
     page()->onHide();
     EXPECT_FALSE(page()->revealing());
     EXPECT_EQ(registrationsOf(page()).size(), 0u);

@@ -18,7 +18,7 @@
 namespace rpg::test {
 namespace {
 
-constexpr const char* kPage = "LegionFrame/Item_wnd/";
+constexpr const char* kWarePage = "LegionFrame/Item_wnd/";
 
 class LegionWarehouseWindowTest : public LegionTest {
 protected:
@@ -49,13 +49,13 @@ protected:
     void giveRecords(int id, std::vector<LegionRecordField> records) {
         deliverAnswer<G2C_FACTION_ALLOT_RECORD>(id, [&](G2C_FACTION_ALLOT_RECORD& m) { m.records = std::move(records); });
     }
-    static std::string row(int i) { return std::string(kPage) + "itemScroll/item" + std::to_string(i); }
+    static std::string row(int i) { return std::string(kWarePage) + "itemScroll/item" + std::to_string(i); }
     std::string shownLine(const std::string& window, int i) {
         auto* line = dynamic_cast<ui::RichDisplayer*>(control(window + "/line" + std::to_string(i)));
         return line ? line->plainText() : "<no line " + std::to_string(i) + ">";
     }
     std::string tips(int i) {
-        ui::Control* c = control(std::string(kPage) + "item_tips" + std::to_string(i));
+        ui::Control* c = control(std::string(kWarePage) + "item_tips" + std::to_string(i));
         return c && c->isVisible() ? c->title() : "<hidden>";
     }
 };
@@ -63,12 +63,12 @@ protected:
 TEST_F(LegionWarehouseWindowTest, AnEmptyWarehouseReadsZeroOfAHundred) {
     openPage();
     EXPECT_EQ(sentCount(opCodes::C2G_FACTION_WAREHOUSE_LIST), 1);
-    EXPECT_EQ(title(std::string(kPage) + "itemCount"), "0/100");
+    EXPECT_EQ(title(std::string(kWarePage) + "itemCount"), "0/100");
     giveWarehouse({});
-    EXPECT_EQ(title(std::string(kPage) + "itemCount"), "0/100");
+    EXPECT_EQ(title(std::string(kWarePage) + "itemCount"), "0/100");
     EXPECT_EQ(page()->scroll()->contentSize().h, 0);
-    EXPECT_FALSE(control(std::string(kPage) + "buy_btn")->isVisible());
-    EXPECT_GE(dynamic_cast<ui::RichDisplayer*>(control(std::string(kPage) + "notice"))->rowCount(), 2u);
+    EXPECT_FALSE(control(std::string(kWarePage) + "buy_btn")->isVisible());
+    EXPECT_GE(dynamic_cast<ui::RichDisplayer*>(control(std::string(kWarePage) + "notice"))->rowCount(), 2u);
 }
 
 TEST_F(LegionWarehouseWindowTest, GroupsInOrderWithTheMaterialsTieBreak) {
@@ -78,18 +78,18 @@ TEST_F(LegionWarehouseWindowTest, GroupsInOrderWithTheMaterialsTieBreak) {
     std::vector<int64_t> entries;
     for (Item* item : page()->items()) entries.push_back(item->getEntryId());
     EXPECT_EQ(entries, (std::vector<int64_t>{5101, 5001, 6002, 6001, 7003, 7002, 7001, 7202}));
-    EXPECT_EQ(title(std::string(kPage) + "itemCount"), "8/100");
+    EXPECT_EQ(title(std::string(kWarePage) + "itemCount"), "8/100");
     // A material is its name on the grey tile, without a frame.
-    EXPECT_EQ(control(std::string(kPage) + "item_icon5")->image(), "suCaiDi_hui");
-    EXPECT_EQ(title(std::string(kPage) + "item_tile5"), page()->items()[4]->getName());
-    EXPECT_EQ(title(std::string(kPage) + "item_name5"), "");
-    EXPECT_FALSE(control(std::string(kPage) + "item_frame5")->isVisible());
-    EXPECT_EQ(title(std::string(kPage) + "item_name1"), page()->items()[0]->getName());
+    EXPECT_EQ(control(std::string(kWarePage) + "item_icon5")->image(), "suCaiDi_hui");
+    EXPECT_EQ(title(std::string(kWarePage) + "item_tile5"), page()->items()[4]->getName());
+    EXPECT_EQ(title(std::string(kWarePage) + "item_name5"), "");
+    EXPECT_FALSE(control(std::string(kWarePage) + "item_frame5")->isVisible());
+    EXPECT_EQ(title(std::string(kWarePage) + "item_name1"), page()->items()[0]->getName());
 
     std::vector<LegionWareItemField> many;
     for (int i = 1; i <= 120; ++i) many.push_back(ware(i, 6001));
     giveWarehouse(many);
-    EXPECT_EQ(title(std::string(kPage) + "itemCount"), "120/100");
+    EXPECT_EQ(title(std::string(kWarePage) + "itemCount"), "120/100");
     EXPECT_EQ(page()->scroll()->contentSize().h, 120 * 125);
     EXPECT_NE(control(row(120)), nullptr);
 }
@@ -154,7 +154,7 @@ TEST_F(LegionWarehouseWindowTest, TheLeaderAllocatesThroughThePicker) {
 TEST_F(LegionWarehouseWindowTest, RecordsListNewestFirstOrAsGivenWithNamesAsTyped) {
     const ScopedTimeZone zone("UTC");
     openPage(1);
-    press(std::string(kPage) + "record_btn");
+    press(std::string(kWarePage) + "record_btn");
     auto* allot = window<LegionAllotRecordFrame>("LegionAllotRecordFrame");
     ASSERT_TRUE(allot->isVisible());
     EXPECT_EQ(sentCount(opCodes::C2G_FACTION_ALLOCA_RECORD), 1);
