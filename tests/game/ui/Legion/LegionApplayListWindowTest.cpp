@@ -82,6 +82,7 @@ TEST_F(LegionApplayListWindowTest, SortsByLevelAndRevealsRowKAfterKMinusOneSteps
     EXPECT_EQ(control(std::string(kApplyPage) + "apply_vip2")->image(), "");
     EXPECT_EQ(title(std::string(kApplyPage) + "applyCount"), "5/" + std::to_string(defaultValue::DEFAULT_FACTION_APPLY));
     EXPECT_FALSE(page()->mascot()->frame()->isVisible());
+    frames(6, 50);  // the slides ended
     snapshotIfRequested("LegionApplayListWindow");
 
     // Two, then five again: rows 3 to 5 hidden, then reused.

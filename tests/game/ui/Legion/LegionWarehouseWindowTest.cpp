@@ -112,6 +112,7 @@ TEST_F(LegionWarehouseWindowTest, TipsShowTheQueuePlaceOrTheStoreTime) {
         {5, "<hidden>"},  // a queue without the hero
     };
     for (const Case& c : cases) EXPECT_EQ(tips(c.row), c.text) << c.row;
+    frames(6, 50);  // the hub grown out
     snapshotIfRequested("LegionWarehouseWindow");
 }
 
@@ -136,6 +137,7 @@ TEST_F(LegionWarehouseWindowTest, TheLeaderAllocatesThroughThePicker) {
     EXPECT_EQ(picker()->members().get(1).get("id").toInteger(), kHero);
     EXPECT_EQ(title("LegionAllocationMemberFrame/online3"), Localize_cns("LEGIONHINT10") + "   ");
     EXPECT_FALSE(control("LegionAllocationMemberFrame/head3")->isEnabled());
+    frames(6, 50);
     snapshotIfRequested("LegionAllocationMemberFrame");
     clearSent();
     press("LegionAllocationMemberFrame/allot2");
@@ -166,6 +168,7 @@ TEST_F(LegionWarehouseWindowTest, RecordsListNewestFirstOrAsGivenWithNamesAsType
     EXPECT_EQ(shownLine("LegionAllotRecordFrame", 2), rpg::format(format, "2", "Dawn Helm", "Old", "2026-06-30 06:13:20"));
     // No template: an empty name; no moment: 0.
     EXPECT_EQ(shownLine("LegionAllotRecordFrame", 3), rpg::format(format, "0", "", "", "0"));
+    frames(6, 50);  // grown out of the record button
     snapshotIfRequested("LegionAllotRecordFrame");
     press("LegionAllotRecordFrame/return");
     frames(6, 50);
