@@ -248,9 +248,13 @@ TEST_F(LegionMemberWindowTest, TheCardsHeadOpensThePlayerCard) {
     snapshotIfRequested("LegionAppiontDetailFrame");
 }
 
-TEST_F(LegionMemberWindowTest, ACardShownWithoutAMemberDrawsNothing) {
+TEST_F(LegionMemberWindowTest, ACardShownWithoutAMemberOrTheHerosRecordDrawsNothing) {
     expectErrorLine("LegionAppointFrame.onShow member is not Exsit");
     card()->loadWnd();
+    card()->showWnd();
+    EXPECT_EQ(title("LegionAppointFrame/name"), "");
+    card()->hideWnd();
+    card()->Setmember(Value::record({{"id", 20002}, {"name", "Brann"}, {"post", 2}}), Value());
     card()->showWnd();
     EXPECT_EQ(title("LegionAppointFrame/name"), "");
 }
