@@ -1,7 +1,10 @@
 // The legion's answers: the server's legions (legions.csv, with the role's own legion once it has
 // founded one), applications and their withdrawal, founding a legion (the role leads it: its
 // membership, its card and its member list), the card on request, sign-in, the notice, the
-// introduction, leaving and the members.
+// introduction, leaving and the members. A founded legion starts with the sample members, applicants,
+// warehouse and allocations (legion-members.csv, legion-applicants.csv, legion-warehouse.csv and
+// legion-records.csv); its founder leads it, appoints, expels, answers applications and hands out
+// the warehouse's items.
 #include "core/Text.h"
 #include "game-server/Features.h"
 #include "game/logic/Defines.h"
@@ -27,19 +30,64 @@ struct LegionRow : LegionEntryField {
     }
 };
 
+// A row of legion-members.csv: a member a founded legion starts with (ids 20000 to 99999).
+struct LegionMemberRow : LegionMemberField {
+    static constexpr const char* kFile = "legion-members.csv";
+    std::string check() const {
+        if (id < 20000 || id > 99999) return "id from 20000 to 99999";
+        if (post != 2 && post != 3 && post != 7) return "post 2, 3 or 7";
+        return "";
+    }
+};
+
+// A row of legion-applicants.csv: a player asking to join a founded legion.
+struct LegionApplicantRow : LegionApplicantField {
+    static constexpr const char* kFile = "legion-applicants.csv";
+    std::string check() const { return applyId >= 20000 && applyId <= 99999 ? "" : "applyId from 20000 to 99999"; }
+};
+
+// A row of legion-warehouse.csv: an item of a founded legion's warehouse. In `used_who` the name
+// `me` stands for the founder's role id.
+struct LegionWareRow : LegionWareItemField {
+    static constexpr const char* kFile = "legion-warehouse.csv";
+    std::string check() const { return id > 0 && entry > 0 && count > 0 ? "" : "id, entry and count above 0"; }
+};
+
+// A row of legion-records.csv: an allocation (`kind` allot) a founded legion starts with, or a
+// purchase (`kind` buy) of its warehouse.
+struct LegionRecordRow {
+    static constexpr const char* kFile = "legion-records.csv";
+    std::string kind;
+    LegionRecordField record;
+    template <class V>
+    void fields(V& v) {
+        v("kind", kind);
+        record.fields(v);
+    }
+    std::string check() const { return kind == "allot" || kind == "buy" ? "" : "kind allot or buy"; }
+};
+
 // The role's legion standing (empty at first): the legions it applied to and, once it has founded
-// one, its own legion.
+// one, its own legion with its members, applicants, warehouse and allocations.
 struct LegionRole {
     static constexpr const char* kKey = "legion";
     static constexpr const char* kFile = nullptr;
     std::vector<int32_t> applied;
     LegionInfoBody own;  // id 0 while the role has no legion
     int32_t signedDay = -1;
+    std::vector<LegionMemberField> members;  // the founder aside
+    std::vector<LegionApplicantField> applicants;
+    std::vector<LegionWareItemField> warehouse;
+    std::vector<LegionRecordField> allotted;
     template <class V>
     void fields(V& v) {
         v("applied", applied);
         v("own", own);
         v("signedDay", signedDay);
+        v("members", members);
+        v("applicants", applicants);
+        v("warehouse", warehouse);
+        v("allotted", allotted);
     }
 };
 
@@ -72,14 +120,31 @@ void sendCard(Answer& a) {
     if (me.own.id != 0) a.reply(opCodes::G2C_FACTION_CLUB_INFO, me.own);
 }
 
+LegionMemberField founder(Answer& a) {
+    const Session& s = a.session();
+    return {s.roleId, s.name, static_cast<int32_t>(a.hero("level")), s.body, static_cast<int32_t>(a.hero("VIP_level")),
+            opFactionOfficeOptions::LEADER, 0, 0, 1, 0};
+}
+
 void sendMembers(Answer& a) {
     LegionMemberListBody list;
-    if (a.part<LegionRole>().own.id != 0) {
-        const Session& s = a.session();
-        list.members.push_back({s.roleId, s.name, static_cast<int32_t>(a.hero("level")), s.body,
-                                static_cast<int32_t>(a.hero("VIP_level")), opFactionOfficeOptions::LEADER, 0, 0, 1, 0});
+    const LegionRole& me = a.part<LegionRole>();
+    if (me.own.id != 0) {
+        list.members.push_back(founder(a));
+        list.members.insert(list.members.end(), me.members.begin(), me.members.end());
     }
     a.reply(opCodes::G2C_FACTION_MEMBER_LIST, list);
+}
+
+// A new legion's sample content.
+void seedLegion(Answer& a, LegionRole& me) {
+    me.members.assign(a.table<LegionMemberRow>().begin(), a.table<LegionMemberRow>().end());
+    me.applicants.assign(a.table<LegionApplicantRow>().begin(), a.table<LegionApplicantRow>().end());
+    me.warehouse.assign(a.table<LegionWareRow>().begin(), a.table<LegionWareRow>().end());
+    me.allotted.clear();
+    for (const LegionRecordRow& r : a.table<LegionRecordRow>())
+        if (r.kind == "allot") me.allotted.push_back(r.record);
+    me.own.menberCount = static_cast<int32_t>(1 + me.members.size());
 }
 
 // At the entry the client learns the role's legion, if it has one.
@@ -134,6 +199,7 @@ void create(Answer& a) {
     me.own = LegionInfoBody{kOwnLegionBase + a.roleId(), in.clubName, in.icon, a.session().name, 1, 0, kLevelDegree, 0, 1,
                             20, in.clubTarget, "", opFactionOfficeOptions::LEADER};
     me.applied.clear();
+    seedLegion(a, me);
     a.setHero("faction", me.own.id);
     a.setHero("factionPos", opFactionOfficeOptions::LEADER);
     sendMembership(a);
@@ -199,6 +265,118 @@ void legionNotice(Answer& a) {
     a.reply(opCodes::G2C_FACTION_LEGION_NOTICE, LegionNoticeAnswerBody{in.clubId, row->notice});
 }
 
+// ---- members, applications and the warehouse of the role's own legion
+
+LegionRole* ledLegion(Answer& a) {
+    LegionRole& me = a.part<LegionRole>();
+    if (me.own.id == 0) {
+        a.refuse("the role has no legion");
+        return nullptr;
+    }
+    return &me;
+}
+
+LegionMemberField* memberOf(LegionRole& me, int64_t roleId) {
+    for (LegionMemberField& m : me.members)
+        if (m.id == roleId) return &m;
+    return nullptr;
+}
+
+// C2G_FACTION_POST: the founder names a member sub-leader (2), elder (3) or ordinary member (7); the
+// local server keeps its founder as the leader.
+void appoint(Answer& a) {
+    LegionPostBody in;
+    if (!a.read(in)) return;
+    LegionRole* me = ledLegion(a);
+    if (!me) return;
+    LegionMemberField* m = memberOf(*me, in.roleId);
+    if (!m) return a.refuse("no member " + std::to_string(in.roleId));
+    if (in.postId != 2 && in.postId != 3 && in.postId != 7) return a.refuse("post 2, 3 or 7");
+    m->post = in.postId;
+    a.reply(opCodes::G2C_FACTION_MEMBER_UPDATE, LegionMemberUpdateBody{*m});
+}
+
+// C2G_FACTION_FIRE: a member leaves the legion.
+void expel(Answer& a) {
+    LegionFireBody in;
+    if (!a.read(in)) return;
+    LegionRole* me = ledLegion(a);
+    if (!me) return;
+    if (!memberOf(*me, in.roleId)) return a.refuse("no member " + std::to_string(in.roleId));
+    std::erase_if(me->members, [&](const LegionMemberField& m) { return m.id == in.roleId; });
+    me->own.menberCount = static_cast<int32_t>(1 + me->members.size());
+    sendMembers(a);
+    sendCard(a);
+}
+
+void sendApplicants(Answer& a) {
+    if (LegionRole* me = ledLegion(a)) a.reply(opCodes::G2C_FACTION_APPLYER_LIST, LegionApplicantListBody{me->applicants});
+}
+
+// C2G_FACTION_CHECK: an application accepted (the player joins as an ordinary member, while the
+// legion has room) or refused.
+void check(Answer& a) {
+    LegionCheckBody in;
+    if (!a.read(in)) return;
+    LegionRole* me = ledLegion(a);
+    if (!me) return;
+    auto it = std::find_if(me->applicants.begin(), me->applicants.end(),
+                           [&](const LegionApplicantField& p) { return p.applyId == in.applyId; });
+    if (it == me->applicants.end()) return a.refuse("no application of " + std::to_string(in.applyId));
+    if (in.isYes != 0 && me->own.menberCount >= me->own.maxmenberCount) return a.refuse("the legion is full");
+    const LegionApplicantField applicant = *it;
+    me->applicants.erase(it);
+    sendApplicants(a);
+    if (in.isYes == 0) return;
+    LegionMemberField joined{applicant.applyId, applicant.name, applicant.level, applicant.body, applicant.VipLevel,
+                             7, 0, 0, 1, 0};
+    me->members.push_back(joined);
+    me->own.menberCount = static_cast<int32_t>(1 + me->members.size());
+    a.reply(opCodes::G2C_FACTION_MEMBER_UPDATE, LegionMemberUpdateBody{joined});
+    sendCard(a);
+}
+
+// C2G_FACTION_WAREHOUSE_LIST: the items, `me` in a queue written as the role's id.
+void sendWarehouse(Answer& a) {
+    LegionRole* me = ledLegion(a);
+    if (!me) return;
+    LegionWarehouseBody body{me->warehouse};
+    for (LegionWareItemField& item : body.items)
+        for (size_t at = item.used_who.find("me"); at != std::string::npos; at = item.used_who.find("me", at))
+            item.used_who.replace(at, 2, std::to_string(a.roleId()));
+    a.reply(opCodes::G2C_FACTION_WAREHOUSE, body);
+}
+
+// C2G_FACTION_ITEM_CHOOSE: the founder hands an item to a member (or keeps it); it leaves the
+// warehouse and joins the allocation record.
+void allot(Answer& a) {
+    LegionItemChooseBody in;
+    if (!a.read(in)) return;
+    LegionRole* me = ledLegion(a);
+    if (!me) return;
+    auto item = std::find_if(me->warehouse.begin(), me->warehouse.end(),
+                             [&](const LegionWareItemField& i) { return i.id == in.itemId; });
+    if (item == me->warehouse.end()) return a.refuse("no item " + std::to_string(in.itemId));
+    const LegionMemberField* m = memberOf(*me, in.menberId);
+    const std::string name = in.menberId == a.roleId() ? a.session().name : m ? m->name : std::string();
+    if (name.empty()) return a.refuse("no member " + std::to_string(in.menberId));
+    me->allotted.push_back({name, item->entry, item->count, static_cast<int64_t>(a.now())});
+    me->warehouse.erase(item);
+    a.reply(opCodes::G2C_FACTION_SEND_ITEM, LegionItemSentBody{in.itemId});
+}
+
+void sendAllotted(Answer& a) {
+    if (LegionRole* me = ledLegion(a)) a.reply(opCodes::G2C_FACTION_ALLOT_RECORD, LegionRecordBody{me->allotted});
+}
+
+void sendPurchases(Answer& a) {
+    if (!ledLegion(a)) return;
+    LegionRecordBody body;
+    for (const LegionRecordRow& r : a.table<LegionRecordRow>())
+        if (r.kind == "buy") body.records.push_back(r.record);
+    a.reply(opCodes::G2C_FACTION_BUY_RECORD, body);
+}
+
 }  // namespace
 
 void legionAnswers(FeatureSetup& s) {
@@ -216,6 +394,18 @@ void legionAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_FACTION_LEAVE, &leave);
     s.answer(opCodes::C2G_FACTION_MEMBER_REFRESH, &sendMembers);
     s.answer(opCodes::C2G_FACTION_GET_NOTICE, &legionNotice);
+    s.table<LegionMemberRow>();
+    s.table<LegionApplicantRow>();
+    s.table<LegionWareRow>();
+    s.table<LegionRecordRow>();
+    s.answer(opCodes::C2G_FACTION_POST, &appoint);
+    s.answer(opCodes::C2G_FACTION_FIRE, &expel);
+    s.answer(opCodes::C2G_FACTION_APPLY_REFRESH, &sendApplicants);
+    s.answer(opCodes::C2G_FACTION_CHECK, &check);
+    s.answer(opCodes::C2G_FACTION_WAREHOUSE_LIST, &sendWarehouse);
+    s.answer(opCodes::C2G_FACTION_ITEM_CHOOSE, &allot);
+    s.answer(opCodes::C2G_FACTION_ALLOCA_RECORD, &sendAllotted);
+    s.answer(opCodes::C2G_FACTION_BUY_RECORD, &sendPurchases);
 }
 
 }  // namespace rpg::tools

@@ -1053,8 +1053,9 @@ TEST_F(GameServerAnswersTest, ARoleAppliesFoundsALegionLeadsItAndLeaves) {
     EXPECT_EQ(card.icon, 8);
     EXPECT_EQ(card.leader, "Ana");
     const LegionMemberListBody members = p.expect<LegionMemberListBody>(opCodes::G2C_FACTION_MEMBER_LIST);
-    ASSERT_EQ(members.members.size(), 1u);
+    ASSERT_EQ(members.members.size(), 9u) << "the founder and the sample members";
     EXPECT_EQ(members.members[0].id, p.roleId);
+    EXPECT_EQ(card.menberCount, 9);
     const HeroInfoUpdateBody hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     EXPECT_EQ(numberOf(hero.numbers, "faction"), me.id);
     EXPECT_EQ(numberOf(hero.numbers, "gold"), 10000 - opFactionBaseOptions::CREATE_GOLD);
@@ -1076,6 +1077,60 @@ TEST_F(GameServerAnswersTest, ARoleAppliesFoundsALegionLeadsItAndLeaves) {
     ASSERT_TRUE(p.send(opCodes::C2G_FACTION_LEAVE, EmptyBody{}));
     EXPECT_EQ(p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO).id, 0);
     EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "faction"), 0);
+}
+
+TEST_F(GameServerAnswersTest, TheFounderAppointsAnswersApplicationsAndHandsOutItems) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"Wolves", "", 1}));
+    p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO);
+    p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO);
+    p.expect<LegionMemberListBody>(opCodes::G2C_FACTION_MEMBER_LIST);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_POST, LegionPostBody{20016, 3}));
+    const LegionMemberUpdateBody appointed = p.expect<LegionMemberUpdateBody>(opCodes::G2C_FACTION_MEMBER_UPDATE);
+    EXPECT_EQ(appointed.member.id, 20016);
+    EXPECT_EQ(appointed.member.post, 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_FIRE, LegionFireBody{20018}));
+    EXPECT_EQ(p.expect<LegionMemberListBody>(opCodes::G2C_FACTION_MEMBER_LIST).members.size(), 8u);
+    EXPECT_EQ(p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO).menberCount, 8);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_APPLY_REFRESH, EmptyBody{}));
+    EXPECT_EQ(p.expect<LegionApplicantListBody>(opCodes::G2C_FACTION_APPLYER_LIST).applicants.size(), 3u);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CHECK, LegionCheckBody{20031, 1}));
+    EXPECT_EQ(p.expect<LegionApplicantListBody>(opCodes::G2C_FACTION_APPLYER_LIST).applicants.size(), 2u);
+    EXPECT_EQ(p.expect<LegionMemberUpdateBody>(opCodes::G2C_FACTION_MEMBER_UPDATE).member.post, 7);
+    EXPECT_EQ(p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO).menberCount, 9);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CHECK, LegionCheckBody{20032, 0}));
+    EXPECT_EQ(p.expect<LegionApplicantListBody>(opCodes::G2C_FACTION_APPLYER_LIST).applicants.size(), 1u);
+
+    // The founder waits third for the first item: `me` is written as the role's id.
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_WAREHOUSE_LIST, EmptyBody{}));
+    LegionWarehouseBody ware = p.expect<LegionWarehouseBody>(opCodes::G2C_FACTION_WAREHOUSE);
+    ASSERT_EQ(ware.items.size(), 7u);
+    EXPECT_EQ(ware.items[0].used_who, "{20011,20013," + std::to_string(p.roleId) + "}");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_ITEM_CHOOSE, LegionItemChooseBody{20013, ware.items[0].id}));
+    EXPECT_EQ(p.expect<LegionItemSentBody>(opCodes::G2C_FACTION_SEND_ITEM).itemId, ware.items[0].id);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_WAREHOUSE_LIST, EmptyBody{}));
+    EXPECT_EQ(p.expect<LegionWarehouseBody>(opCodes::G2C_FACTION_WAREHOUSE).items.size(), 6u);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_ALLOCA_RECORD, EmptyBody{}));
+    const LegionRecordBody allotted = p.expect<LegionRecordBody>(opCodes::G2C_FACTION_ALLOT_RECORD);
+    ASSERT_EQ(allotted.records.size(), 3u);
+    EXPECT_EQ(allotted.records.back().name, "Mira");
+    EXPECT_EQ(allotted.records.back().entry, ware.items[0].entry);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_BUY_RECORD, EmptyBody{}));
+    EXPECT_EQ(p.expect<LegionRecordBody>(opCodes::G2C_FACTION_BUY_RECORD).records.size(), 2u);
+
+    // What does not hold is refused.
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_POST, LegionPostBody{20016, 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_ITEM_CHOOSE, LegionItemChooseBody{20013, ware.items[0].id}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CHECK, LegionCheckBody{20031, 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_FIRE, LegionFireBody{99999}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("post 2, 3 or 7"));
+    EXPECT_TRUE(logged("no item " + std::to_string(ware.items[0].id)));
+    EXPECT_TRUE(logged("no application of 20031"));
+    EXPECT_TRUE(logged("no member 99999"));
 }
 
 TEST_F(GameServerAnswersTest, ALegionRequestThatDoesNotHoldIsRefused) {

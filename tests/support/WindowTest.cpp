@@ -148,7 +148,8 @@ void WindowTest::expectBareShowLines() {
                              "GlodAndPowerBuyFrame.onShow no kind was set, nothing asked",
                              "FairyPropertyFrame.refreshFrame fairyId is not Exist",
                              "FairyRemakeFrame.refreshSelectedFairy fairyInfo do not Exist",
-                             "FairyRemakeFrame.refreshFrame fairyInfo do not Exists"})
+                             "FairyRemakeFrame.refreshFrame fairyInfo do not Exists",
+                             "LegionAppointFrame.onShow member is not Exsit"})
         expectErrorLine(line);
 }
 

@@ -474,6 +474,7 @@ inline constexpr int FACTION_MAX_LEVEL = 10;
 }  // namespace opFactionDefaultValue
 namespace defaultValue {
 inline constexpr int DEFAULT_FACTION_COUNT = 200;
+inline constexpr int DEFAULT_FACTION_APPLY = 50;
 }  // namespace defaultValue
 
 }  // namespace rpg

@@ -25,6 +25,7 @@ namespace rpg {
     X(CHAT_RECV_CHANNEL_MSG, 11)                 \
     X(CHAT_RECV_CHANNEL_MSG_EX, 11)              \
     X(CHECK_PLAYER_INFO_UPDATE, 20)              \
+    X(CLUB_SEND_ITEM_TIMES, 22)                  \
     X(COMBAT_BEGIN, 6)                           \
     X(COMBAT_BEGIN_BEFORE, 6)                    \
     X(COMBAT_END, 6)                             \
@@ -63,6 +64,7 @@ namespace rpg {
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \
+    X(GET_CLUB_APPLY_LIST, 22)                   \
     X(GET_CLUB_INFO, 22)                     \
     X(GET_CLUB_LEGION_APPLY_LIST, 22)        \
     X(GET_CLUB_LIST, 22)                     \
@@ -84,6 +86,7 @@ namespace rpg {
     X(ITEM_LINGSHI_SHOP_LIST, 21)                \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
+    X(LGION_WARE_HOUSE_UPDATE, 22)               \
     X(LOADING_GAME_RESOURCE_BEGIN, 3)            \
     X(LOADING_GAME_RESOURCE_FINISH, 3)           \
     X(LOADING_GAME_RESOURCE_UPDATE, 3)           \
@@ -130,6 +133,8 @@ namespace rpg {
     X(PRECEDURE_DEACTIVE, 1)                     \
     X(PUSH_ACTIVITY_REFRESH, 27)                 \
     X(RECOMMEND_FRIEND, 19)                      \
+    X(REFRESH_ALLOR_RECORD, 22)                  \
+    X(REFRESH_BUYGOODS_RECORD, 22)               \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \

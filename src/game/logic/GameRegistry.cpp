@@ -265,6 +265,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/equip_upgrade_cns.csv",
         "data/config/Localize/fairy_cns.csv",
         "data/config/Localize/equip_make_cns.csv",
+        "data/config/Localize/legion_cns.csv",
     };
     return list;
 }

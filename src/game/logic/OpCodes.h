@@ -139,6 +139,15 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FACTION_GET_NOTICE, 22, 11)        \
     X(C2G_FACTION_UNION_ADD, 22, 12)         \
     X(C2G_FACTION_UNION_LEAVE, 22, 13)       \
+    X(C2G_FACTION_POST, 22, 14)              \
+    X(C2G_FACTION_FIRE, 22, 15)              \
+    X(C2G_FACTION_APPLY_REFRESH, 22, 16)     \
+    X(C2G_FACTION_CHECK, 22, 17)             \
+    X(C2G_FACTION_WAREHOUSE_LIST, 22, 18)    \
+    X(C2G_FACTION_ITEM_CHOOSE, 22, 19)       \
+    X(C2G_FACTION_ALLOCA_RECORD, 22, 20)     \
+    X(C2G_FACTION_BUY_RECORD, 22, 21)        \
+    X(C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, 22, 22) \
     X(G2C_FACTION_LIST, 22, 50)              \
     X(G2C_FACTION_APPLY_LIST, 22, 51)        \
     X(G2C_FACTION_CLUB_INFO, 22, 52)         \
@@ -147,6 +156,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FACTION_MEMBER_UPDATE, 22, 55)     \
     X(G2C_FACTION_LEGION_NOTICE, 22, 56)     \
     X(G2C_FACTION_NOTICE, 22, 57)            \
+    X(G2C_FACTION_APPLYER_LIST, 22, 58)      \
+    X(G2C_FACTION_WAREHOUSE, 22, 59)         \
+    X(G2C_FACTION_SEND_ITEM, 22, 60)         \
+    X(G2C_FACTION_ALLOT_RECORD, 22, 61)      \
+    X(G2C_FACTION_BUY_RECORD, 22, 62)        \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
     X(C2G_WAR_HORN_REWARD_INFO, 24, 72)      \
     X(C2G_BUY_VIP_GIFTS, 24, 73)             \

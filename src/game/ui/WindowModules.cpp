@@ -20,6 +20,8 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addSkyTowerWindows,
         &addFairyWindows,
         &addFinalBossWindows,
+        &addLegionWarfareWindows,
+        &addGlobalLegionWarfareWindows,
     };
     return fragments;
 }

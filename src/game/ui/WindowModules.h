@@ -45,6 +45,8 @@ void addSkyTowerWindows(WindowFragment& f);
 void addCharacterWindows(WindowFragment& f);
 void addInServiceWindows(WindowFragment& f);
 void addFinalBossWindows(WindowFragment& f);
+void addLegionWarfareWindows(WindowFragment& f);
+void addGlobalLegionWarfareWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

@@ -78,6 +78,7 @@
 #include "game/ui/Fairy/FairySkillListFrame.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/systems/ClubSystem.h"
+#include "game/ui/Legion/LegionAppointFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Legion/LegionTipsFrame.h"
 #include "game/ui/Activity/ActivityFrame.h"
@@ -748,6 +749,18 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     {"LegionTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<LegionTipsFrame>(w).showLegionTips(Value("junTuanTB_02"), Value("Iron Wolves"), Value(5), Value(120000));
+     }}},
+    // The member card of an elder as the leader sees it, and the post chooser it opens.
+    {"LegionAppointFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<LegionAppointFrame>(w).Setmember(
+             Value::record({{"id", 20004}, {"name", "Mira"}, {"level", 35}, {"body", 301}, {"VipLevel", 3}, {"post", 3},
+                            {"gongxian", 410}, {"usePower", 20}, {"online", 0}, {"logout", 1782900000}}),
+             Value::record({{"id", 10001}, {"name", "Hero"}, {"post", 1}}));
+         w.showWnd();
+     }}},
+    {"LegionAppiontDetailFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<LegionAppiontDetailFrame>(w).initMemberInfo(3, 1, 3);
+         w.showWnd();
      }}},
     // The activity host, as the list opens it: the world boss page under its banner.
     {"ActivityFrame", {{}, [](RegistryTest&, BaseWnd& w) {

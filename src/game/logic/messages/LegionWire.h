@@ -210,4 +210,135 @@ struct LegionNoticeAnswerBody {
     std::string notice;
 };
 
+// C2G_FACTION_POST: a member appointed to a post (1, 2, 3 or 7).
+struct LegionPostBody {
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("postId", postId);
+    }
+    int64_t roleId = 0;
+    int32_t postId = 0;
+};
+
+// C2G_FACTION_FIRE: a member expelled.
+struct LegionFireBody {
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+    }
+    int64_t roleId = 0;
+};
+
+// C2G_FACTION_CHECK: an application answered, `isYes` 1 to accept and 0 to refuse.
+struct LegionCheckBody {
+    template <class V>
+    void fields(V& v) {
+        v("applyId", applyId);
+        v("isYes", isYes);
+    }
+    int64_t applyId = 0;
+    int32_t isYes = 0;
+};
+
+// One player asking to join the hero's legion; `time` the moment of the application, 0 for none.
+struct LegionApplicantField {
+    template <class V>
+    void fields(V& v) {
+        v("applyId", applyId);
+        v("name", name);
+        v("level", level);
+        v("body", body);
+        v("VipLevel", VipLevel);
+        v("time", time);
+    }
+    int64_t applyId = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t body = 0;
+    int32_t VipLevel = 0;
+    int64_t time = 0;
+};
+
+// G2C_FACTION_APPLYER_LIST: every application to the hero's legion; GET_CLUB_APPLY_LIST.
+struct LegionApplicantListBody {
+    template <class V>
+    void fields(V& v) {
+        v("applicants", applicants);
+    }
+    std::vector<LegionApplicantField> applicants;
+};
+
+// One item of the legion's warehouse. `used_who` is the allocation queue as a saved-table text of
+// role ids ("" when nobody waits); `store_time` the moment it came in, 0 for none.
+struct LegionWareItemField {
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("entry", entry);
+        v("count", count);
+        v("used_who", used_who);
+        v("store_time", store_time);
+    }
+    int32_t id = 0;
+    int32_t entry = 0;
+    int32_t count = 0;
+    std::string used_who;
+    int64_t store_time = 0;
+};
+
+// G2C_FACTION_WAREHOUSE: the whole warehouse; LGION_WARE_HOUSE_UPDATE.
+struct LegionWarehouseBody {
+    template <class V>
+    void fields(V& v) {
+        v("items", items);
+    }
+    std::vector<LegionWareItemField> items;
+};
+
+// C2G_FACTION_ITEM_CHOOSE: a warehouse item handed to a member.
+struct LegionItemChooseBody {
+    template <class V>
+    void fields(V& v) {
+        v("menberId", menberId);
+        v("itemId", itemId);
+    }
+    int64_t menberId = 0;
+    int32_t itemId = 0;
+};
+
+// G2C_FACTION_SEND_ITEM: an allocation went through; CLUB_SEND_ITEM_TIMES.
+struct LegionItemSentBody {
+    template <class V>
+    void fields(V& v) {
+        v("itemId", itemId);
+    }
+    int32_t itemId = 0;
+};
+
+// One line of a legion record: who, which entry, how many and when (seconds since the epoch).
+struct LegionRecordField {
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+        v("entry", entry);
+        v("count", count);
+        v("time", time);
+    }
+    std::string name;
+    int32_t entry = 0;
+    int32_t count = 0;
+    int64_t time = 0;
+};
+
+// G2C_FACTION_ALLOT_RECORD and G2C_FACTION_BUY_RECORD: the allocations made and the purchases;
+// REFRESH_ALLOR_RECORD and REFRESH_BUYGOODS_RECORD.
+struct LegionRecordBody {
+    template <class V>
+    void fields(V& v) {
+        v("records", records);
+    }
+    std::vector<LegionRecordField> records;
+};
+
 }  // namespace rpg

@@ -8,6 +8,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/AnswerChecks.h"
 #include "game/logic/messages/LegionMessages.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -47,6 +48,11 @@ void ClubSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_FACTION_MEMBER_UPDATE, &ClubSystem::onMemberUpdate, this);
     onGameAnswer(opCodes::G2C_FACTION_LEGION_NOTICE, &ClubSystem::onLegionNotice, this);
     onGameAnswer(opCodes::G2C_FACTION_NOTICE, &ClubSystem::onNotice, this);
+    onGameAnswer(opCodes::G2C_FACTION_APPLYER_LIST, &ClubSystem::onApplicants, this);
+    onGameAnswer(opCodes::G2C_FACTION_WAREHOUSE, &ClubSystem::onWarehouse, this);
+    onGameAnswer(opCodes::G2C_FACTION_SEND_ITEM, &ClubSystem::onItemSent, this);
+    onGameAnswer(opCodes::G2C_FACTION_ALLOT_RECORD, &ClubSystem::onAllotRecord, this);
+    onGameAnswer(opCodes::G2C_FACTION_BUY_RECORD, &ClubSystem::onBuyRecord, this);
 }
 
 void ClubSystem::clearState() {
@@ -56,6 +62,9 @@ void ClubSystem::clearState() {
     members_ = Value::table();
     legions_ = Value::table();
     applied_ = Value();
+    applicants_ = Value::table();
+    allotRecord_ = Value::table();
+    buyRecord_ = Value::table();
     haveUnion_ = false;
     unionFactionNames_.clear();
 }
@@ -242,6 +251,99 @@ bool ClubSystem::takeNotice(const LegionNoticeBody& in) {
     return true;
 }
 
+namespace {
+// A list of an answer holding more than `most` entries is dropped with an error line.
+template <class List>
+bool withinBound(const char* answer, const char* field, const List& list, size_t most) {
+    if (list.size() <= most) return true;
+    Log::Error("%s %s: %d over %d, answer dropped", answer, field, static_cast<int64_t>(list.size()),
+               static_cast<int64_t>(most));
+    return false;
+}
+}  // namespace
+
+bool ClubSystem::takeApplicants(const LegionApplicantListBody& in) {
+    LegionApplicantListBody body = in;
+    if (!withinBound("G2C_FACTION_APPLYER_LIST", "applicants", body.applicants, kMaxApplicants)) return false;
+    for (size_t i = 0; i < body.applicants.size(); ++i)
+        if (body.applicants[i].applyId <= 0) {
+            Log::Error("G2C_FACTION_APPLYER_LIST applicants[%d].applyId %d names no role, answer dropped",
+                       static_cast<int64_t>(i + 1), body.applicants[i].applyId);
+            return false;
+        }
+    if (!textsSound("G2C_FACTION_APPLYER_LIST", body)) return false;
+    applicants_ = recordOf(body).get("applicants");
+    FireEvent(EventDefine::GET_CLUB_APPLY_LIST);
+    return true;
+}
+
+bool ClubSystem::takeWarehouse(const LegionWarehouseBody& in) {
+    LegionWarehouseBody body = in;
+    if (!withinBound("G2C_FACTION_WAREHOUSE", "items", body.items, kMaxWareItems)) return false;
+    std::set<int32_t> seen;
+    for (size_t i = 0; i < body.items.size(); ++i) {
+        const LegionWareItemField& item = body.items[i];
+        if (item.id <= 0 || item.entry <= 0 || item.count < 0 || !seen.insert(item.id).second) {
+            Log::Error("G2C_FACTION_WAREHOUSE items[%d] (id %d, entry %d) is malformed, answer dropped",
+                       static_cast<int64_t>(i + 1), static_cast<int64_t>(item.id), static_cast<int64_t>(item.entry));
+            return false;
+        }
+    }
+    if (!textsSound("G2C_FACTION_WAREHOUSE", body)) return false;
+    std::vector<Value> items;
+    items.reserve(body.items.size());
+    for (const LegionWareItemField& item : body.items) {
+        Value fields = Value::record({{"id", item.id}, {"entry", item.entry}, {"count", item.count}});
+        // The queue stays text: its reader turns it into role ids where it is shown.
+        if (!item.used_who.empty()) fields.set("used_who", item.used_who);
+        if (item.store_time > 0) fields.set("store_time", item.store_time);
+        items.push_back(fields);
+    }
+    ItemSystem::getInstance()->setLegionWarehouse(items);
+    FireEvent(EventDefine::LGION_WARE_HOUSE_UPDATE);
+    return true;
+}
+
+bool ClubSystem::takeItemSent(const LegionItemSentBody& body) {
+    FireEvent(EventDefine::CLUB_SEND_ITEM_TIMES, Value::record({{"itemId", body.itemId}}));
+    return true;
+}
+
+namespace {
+// The records by position: the allocation's {name, entry, count, time}, the purchase's with a 0 first.
+Value recordLines(const LegionRecordBody& body, bool purchase) {
+    Value lines = Value::table();
+    for (const LegionRecordField& r : body.records) {
+        Value line = Value::table();
+        if (purchase) line.push(0);
+        line.push(r.name);
+        line.push(r.entry);
+        line.push(r.count);
+        line.push(r.time);
+        lines.push(line);
+    }
+    return lines;
+}
+}  // namespace
+
+bool ClubSystem::takeAllotRecord(const LegionRecordBody& in) {
+    LegionRecordBody body = in;
+    if (!withinBound("G2C_FACTION_ALLOT_RECORD", "records", body.records, kMaxRecords)) return false;
+    if (!textsSound("G2C_FACTION_ALLOT_RECORD", body)) return false;
+    allotRecord_ = recordLines(body, false);
+    FireEvent(EventDefine::REFRESH_ALLOR_RECORD);
+    return true;
+}
+
+bool ClubSystem::takeBuyRecord(const LegionRecordBody& in) {
+    LegionRecordBody body = in;
+    if (!withinBound("G2C_FACTION_BUY_RECORD", "records", body.records, kMaxRecords)) return false;
+    if (!textsSound("G2C_FACTION_BUY_RECORD", body)) return false;
+    buyRecord_ = recordLines(body, true);
+    FireEvent(EventDefine::REFRESH_BUYGOODS_RECORD);
+    return true;
+}
+
 #define RPG_CLUB_HANDLER(handler, message, take)                  \
     void ClubSystem::handler(NetDispatcher*, MessageBase* m) {    \
         if (auto* answer = answerAs<message>(m)) take(*answer);   \
@@ -254,6 +356,11 @@ RPG_CLUB_HANDLER(onMemberList, G2C_FACTION_MEMBER_LIST, takeMemberList)
 RPG_CLUB_HANDLER(onMemberUpdate, G2C_FACTION_MEMBER_UPDATE, takeMemberUpdate)
 RPG_CLUB_HANDLER(onLegionNotice, G2C_FACTION_LEGION_NOTICE, takeLegionNotice)
 RPG_CLUB_HANDLER(onNotice, G2C_FACTION_NOTICE, takeNotice)
+RPG_CLUB_HANDLER(onApplicants, G2C_FACTION_APPLYER_LIST, takeApplicants)
+RPG_CLUB_HANDLER(onWarehouse, G2C_FACTION_WAREHOUSE, takeWarehouse)
+RPG_CLUB_HANDLER(onItemSent, G2C_FACTION_SEND_ITEM, takeItemSent)
+RPG_CLUB_HANDLER(onAllotRecord, G2C_FACTION_ALLOT_RECORD, takeAllotRecord)
+RPG_CLUB_HANDLER(onBuyRecord, G2C_FACTION_BUY_RECORD, takeBuyRecord)
 #undef RPG_CLUB_HANDLER
 
 }  // namespace rpg

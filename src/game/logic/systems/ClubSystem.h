@@ -35,6 +35,11 @@ public:
     void SendMsgToAddUnion(int64_t clubId);
     void SendMsgToLeaveUnion();
 
+    // The most applications, warehouse items and record lines an answer may hold.
+    static constexpr size_t kMaxApplicants = 500;
+    static constexpr size_t kMaxWareItems = 2000;
+    static constexpr size_t kMaxRecords = 2000;
+
     // ---- what the answers told
     // The card of the hero's legion, or nil while the hero has none or it has not arrived.
     Value getCurClubInfo() const { return curClub_; }
@@ -46,6 +51,13 @@ public:
     Value getClubMenberList() const { return members_; }
     // The member record of a role, or nil.
     Value getRoleClub(int64_t roleId) const;
+    // The players asking to join the hero's legion, a list of {applyId, name, level, body, VipLevel,
+    // time} the caller may sort in place (empty before the first answer).
+    Value getApplyList() const { return applicants_; }
+    // The warehouse's allocations, each {name, entry, count, time} by position, and its purchases,
+    // each {0, name, entry, count, time}; empty before their answers.
+    Value getAllotRecord() const { return allotRecord_; }
+    Value getBuyRecord() const { return buyRecord_; }
     // The server's legions, a list the caller may sort in place (empty before the first answer).
     Value getClubList() const { return legions_; }
     // The ids of the legions the hero applied to, as the keys of a table; nil before an answer.
@@ -77,6 +89,11 @@ public:
     bool takeMemberUpdate(const LegionMemberUpdateBody& body);
     bool takeLegionNotice(const LegionNoticeAnswerBody& body);
     bool takeNotice(const LegionNoticeBody& body);
+    bool takeApplicants(const LegionApplicantListBody& body);
+    bool takeWarehouse(const LegionWarehouseBody& body);
+    bool takeItemSent(const LegionItemSentBody& body);
+    bool takeAllotRecord(const LegionRecordBody& body);
+    bool takeBuyRecord(const LegionRecordBody& body);
 
 private:
     void onList(NetDispatcher*, MessageBase* message);
@@ -87,6 +104,11 @@ private:
     void onMemberUpdate(NetDispatcher*, MessageBase* message);
     void onLegionNotice(NetDispatcher*, MessageBase* message);
     void onNotice(NetDispatcher*, MessageBase* message);
+    void onApplicants(NetDispatcher*, MessageBase* message);
+    void onWarehouse(NetDispatcher*, MessageBase* message);
+    void onItemSent(NetDispatcher*, MessageBase* message);
+    void onAllotRecord(NetDispatcher*, MessageBase* message);
+    void onBuyRecord(NetDispatcher*, MessageBase* message);
     Value entryOf(int64_t clubId) const;
 
     int infoRequests_ = 0;
@@ -95,6 +117,9 @@ private:
     Value members_ = Value::table();
     Value legions_ = Value::table();
     Value applied_;
+    Value applicants_ = Value::table();
+    Value allotRecord_ = Value::table();
+    Value buyRecord_ = Value::table();
     bool haveUnion_ = false;
     std::map<int64_t, std::string> unionFactionNames_;
 };

@@ -117,6 +117,20 @@ void ItemSystem::clearState() {
     dealType_ = 0;
     tradeLimit_ = Value();
     sellItem_.reset();
+    legionWarehouse_.clear();
+}
+
+std::vector<Item*> ItemSystem::getLegionWarehouse() const {
+    std::vector<Item*> items;
+    items.reserve(legionWarehouse_.size());
+    for (const ItemPtr& item : legionWarehouse_) items.push_back(item.get());
+    return items;
+}
+
+void ItemSystem::setLegionWarehouse(const std::vector<Value>& items) {
+    legionWarehouse_.clear();
+    legionWarehouse_.reserve(items.size());
+    for (const Value& fields : items) legionWarehouse_.push_back(std::make_shared<Item>(fields, false));
 }
 
 void ItemSystem::SetSellItem(const Value& item) {

@@ -125,6 +125,11 @@ public:
     // the row of quality 0), "" when none.
     std::string getLocationWithEntryId(const Value& entry, const Value& quality = Value()) const;
 
+    // The legion warehouse's items (not the hero's: not owned), as its last answer gave them, in
+    // that order; setLegionWarehouse replaces them all.
+    std::vector<Item*> getLegionWarehouse() const;
+    void setLegionWarehouse(const std::vector<Value>& items);
+
     // Opens the item tips: loads `ItemHintFrame`, hands it the opening record (every key the window
     // knows set from the record, an absent key clearing it) and calls its `showItemInfo`. The
     // record's `logicItem` is kept alive while it is the shown item, so a preview made with
@@ -174,6 +179,7 @@ private:
     ItemPtr sellItem_;
     std::map<std::pair<int64_t, int64_t>, int64_t> counts_;
     std::map<int, ItemStore> stores_;
+    std::vector<ItemPtr> legionWarehouse_;
     ItemPtr shownItem_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Control.h"
 #include "launch/framework/Log.h"
+#include "launch/framework/Timer.h"
 
 namespace rpg {
 
@@ -18,6 +19,24 @@ void LegionPage::onShow() {
 
 void LegionPage::onHide() {
     if (ui::Control* c = container()) c->setVisible(false);
+}
+
+void LegionPage::startReveal(int count, bool firstAtOnce) {
+    stopReveal();
+    revealCount_ = count;
+    revealTimer_ = Timer::getInstance()->setTimer(&LegionPage::onRevealTick, this, kRevealMs, firstAtOnce);
+}
+
+void LegionPage::stopReveal() {
+    if (revealTimer_) Timer::getInstance()->killTimer(revealTimer_);
+    revealTimer_ = 0;
+    revealStep_ = 0;
+}
+
+void LegionPage::onRevealTick(double) {
+    ++revealStep_;
+    if (revealStep_ > revealCount_) return stopReveal();
+    revealRow(revealStep_);
 }
 
 void LegionPage::missingPart(const std::string& name) const {

@@ -35,28 +35,29 @@ public:
         return typed;
     }
 
+    // The reveal of a list page: every row hidden, then one more row shown at each 50 ms tick
+    // (the first tick at once when `firstAtOnce`), until the counter passes the count.
+    static constexpr double kRevealMs = 50;
+    void onRevealTick(double elapsed);
+    int revealStep() const { return revealStep_; }
+    bool revealing() const { return revealTimer_ != 0; }
+
 protected:
     void missingPart(const std::string& name) const;
+    void startReveal(int count, bool firstAtOnce);
+    void stopReveal();
+    // Shows row k of the reveal (from 1).
+    virtual void revealRow(int k) { (void)k; }
 
     LegionFrame* hub_;
     ui::Control* rootFrame_;
     std::string containerName_;
     ElemList elems_;
-};
 
-// The pages the legion-members issue fills in; until then each keeps the page contract with its
-// empty container and shows nothing.
-class LegionMemberWindow : public LegionPage {
-public:
-    LegionMemberWindow(LegionFrame* hub, ui::Control* rootFrame) : LegionPage(hub, rootFrame, "member_wnd") {}
-};
-class LegionApplayListWindow : public LegionPage {
-public:
-    LegionApplayListWindow(LegionFrame* hub, ui::Control* rootFrame) : LegionPage(hub, rootFrame, "apply_wnd") {}
-};
-class LegionWarehouseWindow : public LegionPage {
-public:
-    LegionWarehouseWindow(LegionFrame* hub, ui::Control* rootFrame) : LegionPage(hub, rootFrame, "Item_wnd") {}
+private:
+    int revealTimer_ = 0;
+    int revealStep_ = 0;
+    int revealCount_ = 0;
 };
 
 }  // namespace rpg

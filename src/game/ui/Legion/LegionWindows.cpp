@@ -1,6 +1,8 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/Legion/BuffExplainFrame.h"
+#include "game/ui/Legion/LegionAllocationFrames.h"
+#include "game/ui/Legion/LegionAppointFrame.h"
 #include "game/ui/Legion/LegionActivityFrame.h"
 #include "game/ui/Legion/LegionFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
@@ -17,6 +19,11 @@ void addLegionWindows(WindowFragment& f) {
     f.add(MakeLegionFrame::description());
     f.add(LegionIconFrame::description());
     f.add(BuffExplainFrame::description());
+    f.add(LegionAppointFrame::description());
+    f.add(LegionAppiontDetailFrame::description());
+    f.add(LegionAllocationMemberFrame::description());
+    f.add(LegionAllotRecordFrame::description());
+    f.add(LegionBuyRecordFrame::description());
 }
 
 }  // namespace rpg

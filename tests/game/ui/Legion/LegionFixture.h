@@ -35,6 +35,23 @@ protected:
             m.members = {{kHero, "Hero", 30, 301, 0, post, 0, 0, 1, 0}, {20002, "Brann", 40, 301, 2, 1, 9, 3, 0, 0}};
         });
     }
+    // A member record as the server sends it.
+    static LegionMemberField member(int64_t id, int32_t post, int32_t vip = 0, int32_t online = 1, int64_t logout = 0) {
+        return {id, "Member " + std::to_string(id), 20 + static_cast<int32_t>(id % 10), 301, vip, post,
+                static_cast<int32_t>(id % 100), 5, online, logout};
+    }
+    void giveMembers(std::vector<LegionMemberField> members) {
+        deliverAnswer<G2C_FACTION_MEMBER_LIST>(opCodes::G2C_FACTION_MEMBER_LIST,
+                                               [&](G2C_FACTION_MEMBER_LIST& m) { m.members = std::move(members); });
+    }
+    void giveMemberUpdate(const LegionMemberField& changed) {
+        deliverAnswer<G2C_FACTION_MEMBER_UPDATE>(opCodes::G2C_FACTION_MEMBER_UPDATE,
+                                                 [&](G2C_FACTION_MEMBER_UPDATE& m) { m.member = changed; });
+    }
+    void giveApplicants(std::vector<LegionApplicantField> list) {
+        deliverAnswer<G2C_FACTION_APPLYER_LIST>(opCodes::G2C_FACTION_APPLYER_LIST,
+                                                [&](G2C_FACTION_APPLYER_LIST& m) { m.applicants = std::move(list); });
+    }
     void giveMeInfo(int32_t id, int32_t post = 7) {
         deliverAnswer<G2C_FACTION_ME_INFO>(opCodes::G2C_FACTION_ME_INFO, [&](G2C_FACTION_ME_INFO& m) {
             m.id = id, m.post = post;

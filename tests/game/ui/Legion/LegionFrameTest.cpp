@@ -101,9 +101,11 @@ TEST_F(LegionFrameTest, TheApplicationsDotGoesWithATapNotWithTheShortCut) {
     EXPECT_EQ(hub()->getCurShowMenu(), 3);
     EXPECT_EQ(tab(3)->font(), "ht_20_cc_stroke_saddlebrown_Y10");
     EXPECT_TRUE(guide->hasBtnTips("juntuanshenqing"));
+    giveApplicants({});  // the page's waited list
     press("LegionFrame/Scroll/tab/menu1");
     giveCard(card());
     press("LegionFrame/Scroll/tab/menu3");
+    giveApplicants({});
     EXPECT_FALSE(guide->hasBtnTips("juntuanshenqing"));
     // Every tap clears it, the page made or not.
     guide->showBtnList("juntuanshenqing");
@@ -240,6 +242,7 @@ TEST_F(LegionFrameTest, TheFirstFillRunsFromEmptyAndLaterOnesDrawAtOnce) {
     EXPECT_FALSE(page->filling());
     EXPECT_NEAR(page->barFraction(), 120.0 / 180, 1e-9);
     press("LegionFrame/Scroll/tab/menu2");
+    giveMembership(1);  // the members page's waited list
     press("LegionFrame/Scroll/tab/menu1");
     giveCard(card(3, 60, 180));
     EXPECT_NEAR(page->barFraction(), 60.0 / 180, 1e-9);

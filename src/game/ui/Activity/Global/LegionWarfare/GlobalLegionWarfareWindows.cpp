@@ -1,0 +1,9 @@
+#include "game/ui/WindowModules.h"
+
+#include "game/ui/Activity/Global/LegionWarfare/GlobalPointListFrame.h"
+
+namespace rpg {
+
+void addGlobalLegionWarfareWindows(WindowFragment& f) { f.add(GlobalPointListFrame::description()); }
+
+}  // namespace rpg
