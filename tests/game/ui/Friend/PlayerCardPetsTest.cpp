@@ -228,7 +228,10 @@ TEST_F(PlayerCardPetsTest, LeavingTheTabMidTravelStartsAgainAtPetOneAndTheArrows
     frames(8, 100);
     EXPECT_FALSE(page()->petIsRunning);
     EXPECT_EQ(page()->currentIndex, 1);
-    EXPECT_EQ(levelText(), "Lv 10") << "an arrival after a new show redraws the new show's pet";
+    EXPECT_EQ(levelText(), "Lv 10");
+    EXPECT_TRUE(shown("selectedPetActor")) << "the interrupted arrival leaves the new show alone";
+    EXPECT_NE(action(page()->playerEnter), "attack");
+    EXPECT_FALSE(shown("heroEnterFrame"));
     travel("up_btn");
     EXPECT_EQ(page()->currentIndex, 2);
 }
@@ -642,8 +645,14 @@ protected:
     void openFairy(int entry, std::vector<int32_t> skills, std::vector<DetailWornField> worn) {
         openCard();
         answerFairy(entry, std::move(skills), std::move(worn));
-        card()->showWndByIndex(3);
+        showFairyPage();
         ASSERT_NE(fairyPage(), nullptr);
+    }
+    // Makes page 3 current with the shown page hidden, as a tab change does.
+    void showFairyPage() {
+        for (int n : {1, 2})
+            if (PlayerInfoBaseWnd* p = card()->page(n)) p->hideWindow();
+        card()->showWndByIndex(3);
     }
     ui::Control* f(const std::string& name) { return fairyPage()->mElemList[name]; }
     static std::vector<DetailWornField> fairyWornSuit(std::vector<int> enhance) {
@@ -778,7 +787,7 @@ TEST_F(FairyPageTest, ThePagesAndTheResonanceWindowsDrawWithTheirRecords) {
     EXPECT_TRUE(drawsAPicture("Friend_PetInfo_EquipResonanceFrame"));
     petResonance()->hideWnd();
     answerFairy(18101, {0, 31, 0, 45, 0}, fairyWornSuit({4, 4, 8, -1}));
-    card()->showWndByIndex(3);
+    showFairyPage();
     EXPECT_TRUE(drawsAPicture("Friend_PlayerCard_fairy_page"));
     ASSERT_TRUE(ui::testing::tap(f("fairyResonanceBtn")).ok);
     frames(5, 50);

@@ -452,6 +452,7 @@ void PetInfoWindow::nextPet() {
     petIsRunning = true;
     runIn(playerLeave, "playerLeave", petList.get(outgoing), kPetDirLeft);
     runIn(playerEnter, "playerEnter", petList.get(incoming), kPetDirLeft);
+    travelling_ = ObjectRef(playerEnter);
     if (heroExitRLAction) heroExitRLAction->run();
     if (heroEnterRLAction) heroEnterRLAction->run();
     setShown({"heroEnterFrame", "heroLeaveFrame"}, true);
@@ -467,6 +468,7 @@ void PetInfoWindow::prePet() {
     petIsRunning = true;
     runIn(playerLeave, "playerLeave", petList.get(incoming), kPetDirRight);
     runIn(playerEnter, "playerEnter", petList.get(outgoing), kPetDirRight);
+    travelling_ = ObjectRef(playerLeave);
     if (heroExitLRAction) heroExitLRAction->run();
     if (heroEnterLRAction) heroEnterLRAction->run();
     setShown({"heroEnterFrame", "heroLeaveFrame"}, true);
@@ -475,7 +477,8 @@ void PetInfoWindow::prePet() {
 
 void PetInfoWindow::arrive(bool leftward) {
     Player* arriving = leftward ? playerEnter : playerLeave;
-    if (!arriving) {
+    // The models of this travel were released by a hide: a new show owns the page now.
+    if (!arriving || travelling_.get() != arriving) {
         petIsRunning = false;
         return;
     }

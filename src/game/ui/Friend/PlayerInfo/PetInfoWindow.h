@@ -111,6 +111,9 @@ private:
     void onAnimEnd(Player* player, const std::string& notice);
     void arrive(bool leftward);
     void lightsOff();
+
+    // The model running in at the travel under way; it is gone when a hide released it meanwhile.
+    ObjectRef travelling_;
 };
 
 }  // namespace rpg
