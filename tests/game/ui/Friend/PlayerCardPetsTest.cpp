@@ -666,9 +666,9 @@ protected:
 };
 
 TEST_F(FairyPageTest, SkillsFillFromTheFirstSlotAndPiecesShowTheirBadges) {
-    openFairy(18101, {0, 31, 0, 45, 0}, fairyWornSuit({0, -1, -1, 4}));
-    EXPECT_EQ(f("fairySkillIcon_1")->image(), "skill_31");
-    EXPECT_EQ(f("fairySkillIcon_2")->image(), "skill_45");
+    openFairy(18101, {0, 101, 0, 103, 0}, fairyWornSuit({0, -1, -1, 4}));
+    EXPECT_EQ(f("fairySkillIcon_1")->image(), "skill_101");
+    EXPECT_EQ(f("fairySkillIcon_2")->image(), "skill_103");
     for (int n = 3; n <= 5; ++n) EXPECT_FALSE(f("fairySkillIcon_" + std::to_string(n))->isVisible());
     EXPECT_TRUE(f("fairyTabPanel_2")->isVisible()) << "the page opens on the equipment";
     EXPECT_EQ(f("fairy_wuQi_level")->title(), "1") << "no recorded level counts as 1";
@@ -684,11 +684,11 @@ TEST_F(FairyPageTest, SkillsFillFromTheFirstSlotAndPiecesShowTheirBadges) {
     fairyPage()->showOtherWindowByIndex(1);
     auto* tips = window<AwakeSkillHintFrame>("AwakeSkillHintFrame");
     ASSERT_TRUE(ui::testing::tap(f("fairySkill_1")).ok);
-    EXPECT_EQ(tips->title, "Dew Veil");
+    EXPECT_EQ(tips->title, "Spring Breeze");
     EXPECT_TRUE(tips->special);
     tips->hideWnd();
     ASSERT_TRUE(ui::testing::tap(f("fairySkill_2")).ok);
-    EXPECT_EQ(tips->title, "Night Bloom");
+    EXPECT_EQ(tips->title, "Star Light");
     EXPECT_FALSE(tips->special);
     tips->hideWnd();
     ASSERT_TRUE(ui::testing::tap(f("fairySkill_3")).ok);
@@ -702,17 +702,17 @@ TEST_F(FairyPageTest, SkillsFillFromTheFirstSlotAndPiecesShowTheirBadges) {
     EXPECT_EQ(fairyPage()->model, nullptr);
     card()->hideWnd();
     frames(1, 50);
-    openFairy(18101, {0, 31, 0, 45, 0}, {});
+    openFairy(18101, {0, 101, 0, 103, 0}, {});
     EXPECT_TRUE(f("fairyTabPanel_2")->isVisible());
     EXPECT_NE(fairyPage()->model, nullptr);
     EXPECT_NE(dynamic_cast<ui::RichDisplayer*>(f("fairyText"))->plainText().find("11"), std::string::npos);
 }
 
 TEST_F(FairyPageTest, AnEntryMissingFromTheFairyTableLoadsNoModelAndKeepsTheText) {
-    openFairy(5001, {31}, fairyWornSuit({2, -1, -1, -1}));
+    openFairy(5001, {101}, fairyWornSuit({2, -1, -1, -1}));
     EXPECT_TRUE(fairyPage()->model->actor().model().empty());
     EXPECT_EQ(dynamic_cast<ui::RichDisplayer*>(f("fairyText"))->markup(), "");
-    EXPECT_EQ(f("fairySkillIcon_1")->image(), "skill_31") << "skills and pieces still refresh";
+    EXPECT_EQ(f("fairySkillIcon_1")->image(), "skill_101") << "skills and pieces still refresh";
     EXPECT_TRUE(f("fairy_wuQi_icon")->isVisible());
 }
 
@@ -786,7 +786,7 @@ TEST_F(FairyPageTest, ThePagesAndTheResonanceWindowsDrawWithTheirRecords) {
     frames(5, 50);
     EXPECT_TRUE(drawsAPicture("Friend_PetInfo_EquipResonanceFrame"));
     petResonance()->hideWnd();
-    answerFairy(18101, {0, 31, 0, 45, 0}, fairyWornSuit({4, 4, 8, -1}));
+    answerFairy(18101, {0, 101, 0, 103, 0}, fairyWornSuit({4, 4, 8, -1}));
     showFairyPage();
     EXPECT_TRUE(drawsAPicture("Friend_PlayerCard_fairy_page"));
     ASSERT_TRUE(ui::testing::tap(f("fairyResonanceBtn")).ok);

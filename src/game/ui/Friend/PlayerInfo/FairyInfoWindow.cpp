@@ -125,7 +125,7 @@ void FairyInfoWindow::onHide() {
 
 void FairyInfoWindow::releaseFairyModel() {
     if (!model) return;
-    if (auto* view = dynamic_cast<ui::ActorViewer*>(mElemList["fairyView"])) model->leaveViewer(view);
+    if (auto* view = elem<ui::ActorViewer>("fairyView")) model->leaveViewer(view);
     Delete(model);
     model = nullptr;
 }

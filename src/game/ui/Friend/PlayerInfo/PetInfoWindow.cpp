@@ -284,7 +284,7 @@ void PetInfoWindow::onHide() {
 void PetInfoWindow::releasePlayers() {
     auto release = [this](Player*& p, const char* viewer) {
         if (!p) return;
-        if (auto* v = dynamic_cast<ui::ActorViewer*>(mElemList[viewer])) p->leaveViewer(v);
+        if (auto* v = elem<ui::ActorViewer>(viewer)) p->leaveViewer(v);
         Delete(p);
         p = nullptr;
     };
