@@ -63,9 +63,9 @@ std::vector<ElemInfo> PlayerResonanceFrame::controlsFor(const Look& look) {
                      .h = kResonanceSlotSize});
         c.push_back({.index_type = T::Button, .name = resonanceSlotPart(k, "icon"), .x = x + kResonanceInset, .y = kResonanceSlotY + kResonanceInset,
                      .w = kResonanceSlotSize - 2 * kResonanceInset, .h = kResonanceSlotSize - 2 * kResonanceInset, .event_name = ui::UiEvent::MouseUp,
-                     .fun_index = &PlayerResonanceFrame::onEquipClick});
+                     .fun_index = &PlayerResonanceFrame::onEquipClick, .visible = false});
         c.push_back({.index_type = T::Label, .name = resonanceSlotPart(k, "level"), .x = x, .y = kResonanceSlotY, .w = 40, .h = 21,
-                     .font = "ht_18_cc", .color = "orange", .image = "qiangHuaDi", .touchPassThrough = true});
+                     .font = "ht_18_cc", .color = "orange", .image = "qiangHuaDi", .visible = false, .touchPassThrough = true});
     }
     c.push_back({.index_type = T::RichDisplayer, .name = "resonanceText", .x = (kWidth - look.listWidth) / 2,
                  .y = kResonanceListY, .w = look.listWidth, .h = kResonanceListH});
