@@ -217,7 +217,7 @@ TEST_F(PlayerCardPetsTest, LeavingTheTabMidTravelStartsAgainAtPetOneAndTheArrows
     ASSERT_TRUE(tapOn("up_btn").ok);
     frames(3, 100);
     ASSERT_TRUE(tap("PlayerAllInfoFrame/tab_1").ok);
-    EXPECT_EQ(page()->firstPlayer, nullptr) << "the hide releases the models";
+    EXPECT_TRUE(!page()->firstPlayer && !page()->playerEnter && !page()->playerLeave) << "the hide releases the models";
     ASSERT_TRUE(tap("PlayerAllInfoFrame/tab_2").ok);
     EXPECT_EQ(page()->currentIndex, 1);
     EXPECT_TRUE(shown("selectedPetActor") && shown("selectedPetShadow"));
@@ -396,6 +396,10 @@ TEST_F(PlayerCardPetsTest, StonesStandAsACentredRowAndOpenTheirTipsAtThePlayersL
             ++shownSlots;
         }
         EXPECT_EQ(static_cast<size_t>(shownSlots), k.xs.size());
+        if (k.levels[0] == "Lv 4") {
+            EXPECT_EQ(c("item1")->image(), "item_7110");
+            EXPECT_EQ(c("item_quality1")->image(), ItemSystem::getInstance()->getImageName(*Item::New(Value::record({{"entry", 7110}}))).image);
+        }
         card()->hideWnd();
         frames(1, 50);
     }
@@ -617,8 +621,13 @@ TEST_F(PlayerResonanceTest, TheWindowRedrawsItsRecordOnItsEventAndReturnsToTheCa
     EXPECT_EQ(before.front().first, Localize_cns("EQUIP_STRENGTHEN_RESONANCE"));
     EXPECT_EQ(petResonance()->mElemList["equip_wuQi_level"]->title(), "5");
     EXPECT_EQ(petResonance()->mElemList["equip_wuQi_icon"]->image(), "item_5004");
+    EXPECT_FLOAT_EQ(petResonance()->elem<ui::RichDisplayer>("resonanceText")->rowDistance(), 2);
     deliver(EventDefine::PET_UPDATE);
-    EXPECT_EQ(rowsOf(petResonance()), before);
+    EXPECT_EQ(rowsOf(petResonance()), before) << "the same record draws the same tiers";
+    // The held record's piece changed: the next update shows it.
+    Item::from(petResonance()->record.get("weapon_item"))->setProperty("enhance_level", 8);
+    deliver(EventDefine::PET_UPDATE);
+    EXPECT_EQ(petResonance()->mElemList["equip_wuQi_level"]->title(), "8");
     ASSERT_TRUE(tap("PetInfo_EquipResonanceFrame/equip_yiFu_icon").ok);
     ASSERT_NE(previewShown(), nullptr);
     EXPECT_EQ(previewShown()->getEntryId(), 5201);
@@ -681,7 +690,10 @@ TEST_F(FairyPageTest, SkillsFillFromTheFirstSlotAndPiecesShowTheirBadges) {
     EXPECT_EQ(previewShown()->getEntryId(), 9004);
     hint()->hideWnd();
 
-    fairyPage()->showOtherWindowByIndex(1);
+    ASSERT_TRUE(ui::testing::tap(f("fairyTab_1")).ok);
+    EXPECT_TRUE(f("fairyTabPanel_1")->isVisible() && !f("fairyTabPanel_2")->isVisible());
+    EXPECT_EQ(f("fairyTabIcon_1")->image(), "tongYong_biaoQianI1con4");
+    EXPECT_EQ(f("fairyTabIcon_2")->image(), "tongYong_biaoQianI1con2");
     auto* tips = window<AwakeSkillHintFrame>("AwakeSkillHintFrame");
     ASSERT_TRUE(ui::testing::tap(f("fairySkill_1")).ok);
     EXPECT_EQ(tips->title, "Spring Breeze");
