@@ -71,6 +71,110 @@ struct SamplePlayer {
     }
 };
 
+// A row of player-pets.csv: what the card shows of one pet of a sample player's line-up (a pet of
+// the line-up without a row shows its entry and level alone). `skills` are its normal skills;
+// `stones` the states of the stone colours 1100 to 1103: 0 absent, 1 open without a stone, 2
+// locked, above 2 the stone's item entry.
+struct SamplePet {
+    static constexpr const char* kFile = "player-pets.csv";
+    int32_t roleId = 0;
+    int32_t entry = 0;
+    std::string name;
+    int32_t combateForce = 0;
+    int32_t max_hp = 0;
+    int32_t attack = 0;
+    int32_t defence = 0;
+    int32_t activeLevel = 0;
+    int32_t breakThroughLevel = 0;
+    int32_t linkageLevel = 0;
+    int32_t maxIntimateRecord = 0;
+    int32_t lover = 0;
+    std::vector<int32_t> skills;
+    std::vector<int32_t> stones;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("entry", entry);
+        v("name", name);
+        v("combateForce", combateForce);
+        v("max_hp", max_hp);
+        v("attack", attack);
+        v("defence", defence);
+        v("activeLevel", activeLevel);
+        v("breakThroughLevel", breakThroughLevel);
+        v("linkageLevel", linkageLevel);
+        v("maxIntimateRecord", maxIntimateRecord);
+        v("lover", lover);
+        v("skills", skills);
+        v("stones", stones);
+    }
+    std::string check() const {
+        if (roleId <= 0 || entry <= 0) return "a roleId and a pet entry above 0";
+        if (stones.size() > 4) return "at most four stone colours";
+        return "";
+    }
+};
+
+// A row of player-pieces.csv: a piece a sample player's pet (`pet` its entry) or fairy (`pet` 0)
+// wears in the record field `slot`, with its enhance level (0 none recorded).
+struct SamplePiece {
+    static constexpr const char* kFile = "player-pieces.csv";
+    int32_t roleId = 0;
+    int32_t pet = 0;
+    std::string slot;
+    int32_t entry = 0;
+    int32_t enhance = 0;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("pet", pet);
+        v("slot", slot);
+        v("entry", entry);
+        v("enhance", enhance);
+    }
+    std::string check() const { return roleId > 0 && entry > 0 && !slot.empty() ? "" : "a roleId, a slot and an item entry"; }
+};
+
+// The pieces of one owner of a sample player, with item ids counted from `nextId`.
+std::vector<DetailWornField> piecesOf(Answer& a, int32_t roleId, int32_t pet, int32_t owner, int32_t& nextId) {
+    std::vector<DetailWornField> worn;
+    for (const SamplePiece& p : a.table<SamplePiece>()) {
+        if (p.roleId != roleId || p.pet != pet) continue;
+        DetailWornField w{owner, p.slot, {}};
+        w.item.id = ++nextId, w.item.entry = p.entry, w.item.count = 1;
+        if (p.enhance > 0) w.item.numbers = {{"enhance_level", static_cast<double>(p.enhance)}};
+        worn.push_back(w);
+    }
+    return worn;
+}
+
+// The card's fields of a pet from its row.
+void fillPet(PetRecordField& pet, const SamplePet& row) {
+    pet.texts = {{"name", row.name}};
+    for (auto [name, value] : {std::pair<const char*, int32_t>{"combateForce", row.combateForce},
+                               {"max_hp", row.max_hp},
+                               {"attack", row.attack},
+                               {"defence", row.defence},
+                               {"activeLevel", row.activeLevel},
+                               {"breakThroughLevel", row.breakThroughLevel},
+                               {"linkageLevel", row.linkageLevel},
+                               {"maxIntimateRecord", row.maxIntimateRecord},
+                               {"lover", row.lover}})
+        pet.numbers.push_back({name, static_cast<double>(value)});
+    std::string skills = "{[" + std::to_string(petSkillType::NORMAL) + "]={";
+    for (size_t i = 0; i < row.skills.size(); ++i) skills += (i ? ", [" : "[") + std::to_string(row.skills[i]) + "]=1";
+    pet.tables.push_back({"skill_table", skills + "}}"});
+    std::string stones = "{";
+    for (size_t i = 0; i < row.stones.size(); ++i) {
+        if (row.stones[i] == 0) continue;
+        const int32_t state = row.stones[i] == 1   ? opPetMagicStoneStatus::Active
+                              : row.stones[i] == 2 ? opPetMagicStoneStatus::UnActive
+                                                   : row.stones[i];
+        stones += (stones.size() > 1 ? ", [" : "[") + std::to_string(1100 + i) + "]=" + std::to_string(state);
+    }
+    pet.tables.push_back({"magicStoneActiveList", stones + "}"});
+}
+
 const SamplePlayer* playerNamed(Answer& a, const std::string& nameOrId) {
     int32_t id = 0;
     const bool byId = text::parseNumber(nameOrId, id);
@@ -113,20 +217,31 @@ void sendDetail(Answer& a) {
     if (!p) return a.refuse("no player " + std::to_string(in.id));
     switch (in.checkType) {
         case opSelectPlayerInfo::BattleTypeInfo: {
-            RoleDetailPetsBody pets{p->roleId, in.index, {}, {}};
+            RoleDetailPetsBody pets{p->roleId, in.index, {}, {}, {}};
             int32_t uid = p->roleId * 10;
+            int32_t itemId = p->roleId * 100;
             for (int32_t entry : p->petEntries) {
                 PetRecordField pet;
                 pet.id = ++uid, pet.entry = entry;
                 pet.numbers = {{"level", static_cast<double>(p->petLevel)}};
+                for (const SamplePet& row : a.table<SamplePet>())
+                    if (row.roleId == p->roleId && row.entry == entry) fillPet(pet, row);
+                for (DetailWornField& w : piecesOf(a, p->roleId, entry, pet.id, itemId)) pets.pieces.push_back(w);
                 pets.pets.push_back(pet);
             }
+            // The player's stone level of each colour the line-up shows.
+            for (int32_t kind = 1100; kind <= 1103; ++kind) pets.stones.push_back({kind, 3 + (kind - 1100) * 2});
             return a.reply(opCodes::G2C_ROLE_DETAILED_PETS, pets);
         }
         case opSelectPlayerInfo::FairyInfo: {
-            RoleDetailFairyBody fairy{p->roleId, p->fairyEntry > 0, p->fairyEntry, p->fairyLevel, {}, p->fairySkills};
-            if (p->fairyEntry > 0) fairy.baseProperty = attributesOf(*p);
-            else fairy.skillList.clear();
+            RoleDetailFairyBody fairy{p->roleId, p->fairyEntry > 0, p->fairyEntry, p->fairyLevel, {}, p->fairySkills, {}};
+            int32_t itemId = p->roleId * 100 + 50;
+            if (p->fairyEntry > 0) {
+                fairy.baseProperty = attributesOf(*p);
+                fairy.pieces = piecesOf(a, p->roleId, 0, 0, itemId);
+            } else {
+                fairy.skillList.clear();
+            }
             return a.reply(opCodes::G2C_ROLE_DETAILED_FAIRY, fairy);
         }
         case opSelectPlayerInfo::WingInfo: {
@@ -145,6 +260,8 @@ void sendDetail(Answer& a) {
 
 void playerCardAnswers(FeatureSetup& s) {
     s.table<SamplePlayer>();
+    s.table<SamplePet>();
+    s.table<SamplePiece>();
     s.answer(opCodes::C2G_PLAYER_GET_CARD, &sendCard);
     s.answer(opCodes::C2G_ROLE_DETAILED_INFO, &sendDetail);
 }

@@ -547,8 +547,16 @@ TEST_F(GameServerAnswersTest, ASamplePlayersCardAndDetailsComeByNameOrId) {
     EXPECT_EQ(pets.index, 1);
     ASSERT_EQ(pets.pets.size(), 3u);
     EXPECT_EQ(pets.pets[2].entry, 18006);
+    // Every pet wears pieces, one of them the full gold suit of the star resonance.
+    EXPECT_EQ(pets.pieces.size(), 10u);
+    EXPECT_EQ(std::count_if(pets.pieces.begin(), pets.pieces.end(),
+                            [&](const DetailWornField& w) { return w.owner == pets.pets[1].id; }),
+              4);
+    EXPECT_EQ(pets.stones.size(), 4u);
     ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{20002, opSelectPlayerInfo::FairyInfo, 0}));
-    EXPECT_EQ(p.expect<RoleDetailFairyBody>(opCodes::G2C_ROLE_DETAILED_FAIRY).entryId, 5001);
+    RoleDetailFairyBody fairy = p.expect<RoleDetailFairyBody>(opCodes::G2C_ROLE_DETAILED_FAIRY);
+    EXPECT_EQ(fairy.entryId, 18101);
+    EXPECT_EQ(fairy.pieces.size(), 2u);
     ASSERT_TRUE(p.send(opCodes::C2G_ROLE_DETAILED_INFO, RoleDetailAskBody{20002, opSelectPlayerInfo::WingInfo, 0}));
     RoleDetailWingBody wing = p.expect<RoleDetailWingBody>(opCodes::G2C_ROLE_DETAILED_WING);
     EXPECT_EQ(wing.skillList, (std::vector<int32_t>{0, 101, 0, 102}));

@@ -253,6 +253,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairySkillConfig", "data/config/Fairy/FairySkillConfig.csv"},
         {"FairyEquipEnhanceConfig", "data/config/Fairy/FairyEquipEnhanceConfig.csv"},
         {"FairyEquipConfig", "data/config/Fairy/FairyEquipConfig.csv"},
+        {"FairyEquipResonateConfig", "data/config/Fairy/FairyEquipResonateConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
         {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
     };

@@ -9,6 +9,8 @@
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -60,6 +62,32 @@ Value skillIds(const std::vector<int32_t>& ids, size_t most, const char* answer,
         list.push(ids[i]);
     }
     return list;
+}
+
+// The worn pieces of an answer, checked whole: each names an owner of `owners`, a slot of `slots`
+// that it alone fills, and a well-formed item. Fills `out` with {owner, slot, fields}; false with an
+// error line otherwise.
+struct WornPiece {
+    int32_t owner;
+    std::string slot;
+    Value fields;
+};
+bool wornPieces(const std::vector<DetailWornField>& pieces, const std::set<int32_t>& owners,
+                const std::vector<std::string>& slots, int store, const char* answer, std::vector<WornPiece>& out) {
+    std::set<std::pair<int32_t, std::string>> taken;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const DetailWornField& p = pieces[i];
+        if (!owners.count(p.owner) || std::find(slots.begin(), slots.end(), p.slot) == slots.end() ||
+            !taken.insert({p.owner, p.slot}).second) {
+            Log::Error("%s pieces[%d]: owner %d slot \"%s\" is unknown or worn twice, answer dropped", answer,
+                       static_cast<int>(i + 1), p.owner, p.slot);
+            return false;
+        }
+        Value fields = itemFields(answer, store, p.item);
+        if (fields.isNil()) return false;
+        out.push_back({p.owner, p.slot, fields});
+    }
+    return true;
 }
 
 bool levelFits(int32_t level, const char* answer) {
@@ -169,6 +197,10 @@ void PlayerCardAnswers::onDetailPets(NetDispatcher*, MessageBase* message) {
         }
         pets.push(record);
     }
+    std::vector<WornPiece> worn;
+    if (!wornPieces(m->pieces, uids, {"weapon_item", "cloth_item", "cap_item", "shoe_item"}, itemRefStore::PetEquip,
+                    answer, worn))
+        return;
     Value stones = Value::table();
     for (size_t i = 0; i < m->stones.size(); ++i) {
         const StoneLevelField& s = m->stones[i];
@@ -178,6 +210,14 @@ void PlayerCardAnswers::onDetailPets(NetDispatcher*, MessageBase* message) {
             return;
         }
         stones.set(s.kind, s.level);
+    }
+    petPieces_.clear();
+    for (const WornPiece& w : worn) {
+        ItemPtr item = Item::New(w.fields);
+        petPieces_.push_back(item);
+        for (int64_t i = 1; i <= static_cast<int64_t>(pets.len()); ++i)
+            if (pets.get(i).get("id").toInteger() == w.owner)
+                pets.get(i).set(w.slot, Value(static_cast<Object*>(item.get())));
     }
     ActorManager::getInstance()->SetPalyInfo(pets, stones);
     announceDetails();
@@ -197,8 +237,17 @@ void PlayerCardAnswers::onDetailFairy(NetDispatcher*, MessageBase* message) {
         const Value property = propertyTable(m->baseProperty, answer);
         const Value skills = skillIds(m->skillList, kMaxFairySkills, answer, "skillList");
         if (property.isNil() || skills.isNil()) return;
+        std::vector<WornPiece> worn;
+        if (!wornPieces(m->pieces, {0}, {"wuQi", "yiFu", "touKui", "xieZi"}, itemRefStore::FairyWorn, answer, worn))
+            return;
         fairy = Value::record({{"entryId", m->entryId}, {"baseProperty", property}, {"skillList", skills}});
         if (m->level > 0) fairy.set("level", m->level);
+        fairyPieces_.clear();
+        for (const WornPiece& w : worn) {
+            ItemPtr item = Item::New(w.fields);
+            fairyPieces_.push_back(item);
+            fairy.set(w.slot, Value(static_cast<Object*>(item.get())));
+        }
     }
     FriendSystem::getInstance()->setPlayerFairyInfo(fairy);
     announceDetails();

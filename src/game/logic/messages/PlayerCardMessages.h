@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/logic/GameNet.h"
@@ -10,6 +12,8 @@
 #include "game/logic/messages/PlayerCardWire.h"
 
 namespace rpg {
+
+class Item;
 
 // One step of the player card's detail requests.
 class C2G_ROLE_DETAILED_INFO : public Message<C2G_ROLE_DETAILED_INFO>, public RoleDetailAskBody {
@@ -54,7 +58,11 @@ public:
     static constexpr int kMaxFazhenLevel = 10;
 
     void registerAnswers() override;
-    void clearState() override { waiting_.clear(); }
+    void clearState() override {
+        waiting_.clear();
+        petPieces_.clear();
+        fairyPieces_.clear();
+    }
 
     // Sends C2G_PLAYER_GET_CARD for the player named by a role name or a role id and keeps the
     // `sendType` for its answer.
@@ -73,6 +81,10 @@ private:
     // The card requests sent and not answered yet: what was asked (the name, or the id as text) and
     // the sendType.
     std::deque<std::pair<std::string, int>> waiting_;
+    // The pieces the last detail answers put on the pets and the fairy (the records hold them by
+    // reference).
+    std::vector<std::shared_ptr<Item>> petPieces_;
+    std::vector<std::shared_ptr<Item>> fairyPieces_;
 };
 
 void registerPlayerCardMessages();

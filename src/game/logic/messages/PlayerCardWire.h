@@ -94,18 +94,36 @@ struct StoneLevelField {
     }
 };
 
-// The pets of one battle queue of a player, in line-up order, with the player's stone levels.
+// A piece another player's pet or fairy wears: the pet's uid (0 for the fairy), the record field
+// of its slot (a pet's weapon_item, cloth_item, cap_item, shoe_item; a fairy's wuQi, yiFu, touKui,
+// xieZi) and the item.
+struct DetailWornField {
+    int32_t owner = 0;
+    std::string slot;
+    ItemRecordField item;
+    template <class V>
+    void fields(V& v) {
+        v("owner", owner);
+        v("slot", slot);
+        v("item", item);
+    }
+};
+
+// The pets of one battle queue of a player, in line-up order, with the player's stone levels and
+// the pieces the pets wear.
 struct RoleDetailPetsBody {
     int32_t id = 0;
     int32_t index = 0;
     std::vector<PetRecordField> pets;
     std::vector<StoneLevelField> stones;
+    std::vector<DetailWornField> pieces;
     template <class V>
     void fields(V& v) {
         v("id", id);
         v("index", index);
         v("pets", pets);
         v("stones", stones);
+        v("pieces", pieces);
     }
 };
 
@@ -117,6 +135,7 @@ struct RoleDetailFairyBody {
     int32_t level = 0;
     std::vector<DetailPropertyField> baseProperty;
     std::vector<int32_t> skillList;
+    std::vector<DetailWornField> pieces;
     template <class V>
     void fields(V& v) {
         v("id", id);
@@ -125,6 +144,7 @@ struct RoleDetailFairyBody {
         v("level", level);
         v("baseProperty", baseProperty);
         v("skillList", skillList);
+        v("pieces", pieces);
     }
 };
 

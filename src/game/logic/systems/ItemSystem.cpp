@@ -30,9 +30,8 @@ bool isBagStore(int store) {
 // The fields the record carries apart from its lists; a list field may not name them again.
 bool reservedField(const std::string& name) { return name == "id" || name == "entry" || name == "count" || name == "store"; }
 
-// An item's fields from its wire record, or nil with an error line naming the answer when a field
-// is malformed: no id, no entry, a negative count, an unnamed or repeated field, a number that is
-// not finite, a table text that is no data literal.
+}  // namespace
+
 Value itemFields(const char* answer, int store, const ItemRecordField& record) {
     if (record.id <= 0 || record.entry <= 0 || record.count < 0) {
         Log::Error("%s: item %d of entry %d with count %d is malformed, answer dropped", answer, record.id, record.entry,
@@ -59,6 +58,7 @@ Value itemFields(const char* answer, int store, const ItemRecordField& record) {
     return fields;
 }
 
+namespace {
 bool checkStore(const char* answer, int store) {
     if (knownStore(store)) return true;
     Log::Error("%s: store %d is unknown, answer dropped", answer, store);

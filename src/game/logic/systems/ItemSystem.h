@@ -184,6 +184,12 @@ private:
 };
 
 // The message classes of the store answers (ItemMessages.h) in the factory.
+struct ItemRecordField;
+// An item's fields from its wire record for a store, or nil with an error line naming the answer
+// when a field is malformed: no id, no entry, a negative count, an unnamed or repeated field, a
+// number that is not finite, a table text that is no data literal.
+Value itemFields(const char* answer, int store, const ItemRecordField& record);
+
 void registerItemMessages();
 
 }  // namespace rpg

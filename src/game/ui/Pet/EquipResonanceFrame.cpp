@@ -210,9 +210,9 @@ void EquipResonanceFrame::drawSlots(const Value& pet) {
     }
 }
 
-Value EquipResonanceFrame::tierRows(int kind, bool increments) {
+Value EquipResonanceFrame::tierRows(int kind, bool increments, const std::string& table) {
     std::vector<std::pair<int64_t, Value>> tiers;
-    if (const Table* rows = GetDataTable("EquipResonateEffectConfig").get(kind).tablePtr())
+    if (const Table* rows = GetDataTable(table).get(kind).tablePtr())
         for (const auto& [key, row] : *rows) tiers.emplace_back(row.get("resonateIndex").toInteger(), row.get("effect"));
     std::ranges::sort(tiers, {}, &std::pair<int64_t, Value>::first);
     // Copies of the pairs, so that the table itself keeps its totals.
@@ -245,12 +245,17 @@ Value EquipResonanceFrame::tierRows(int kind, bool increments) {
 }
 
 std::string EquipResonanceFrame::resonanceText(const Value& pet) {
-    const std::array<Item*, 4> worn = wornPieces(pet);
+    return resonanceText(wornPieces(pet), kPetTiers, false);
+}
+
+std::string EquipResonanceFrame::resonanceText(const std::array<Item*, 4>& worn, const std::string& table,
+                                               bool enhanceOnly) {
     const bool allWorn = std::ranges::all_of(worn, [](const Item* i) { return i != nullptr; });
     std::string text;
     for (const ResonanceList& list : resonanceLists()) {
+        if (enhanceOnly && list.kind != opEquipResonateType::resonateEnhanceLevel) continue;
         text += "#yellow_33" + Localize_cns(list.header) + "#rf\n";
-        const Value rows = tierRows(list.kind, list.increments);
+        const Value rows = tierRows(list.kind, list.increments, table);
         for (int64_t r = 1; r <= static_cast<int64_t>(rows.len()); ++r) {
             const int64_t tier = rows.get(r).get("tier").toInteger();
             const std::string effect = pet_equip_text::effectText(rows.get(r).get("effect"), Localize_cns("DUNHAO"));

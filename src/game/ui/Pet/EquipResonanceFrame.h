@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "core/Value.h"
@@ -28,9 +29,15 @@ public:
 
     // The resonance text as rich-text markup, one line per header and tier (for the pet record).
     static std::string resonanceText(const Value& pet);
-    // The rows of one kind sorted by tier, each {tier, effect}; for the enhance and grade kinds each
-    // effect holds the increase over the nearest lower tier listing the same attribute.
-    static Value tierRows(int kind, bool increments);
+    // The same for four worn pieces (null for an empty slot), the tiers read from `table`: all three
+    // kinds (enhance, star, grade), or the enhance kind alone.
+    static std::string resonanceText(const std::array<Item*, 4>& worn, const std::string& table, bool enhanceOnly);
+    // The rows of one kind of `table` sorted by tier, each {tier, effect}; for the enhance and grade
+    // kinds each effect holds the increase over the nearest lower tier listing the same attribute.
+    // The table keeps its totals.
+    static Value tierRows(int kind, bool increments, const std::string& table = kPetTiers);
+
+    static constexpr const char* kPetTiers = "EquipResonateEffectConfig";
 
     Value petInfo;
 

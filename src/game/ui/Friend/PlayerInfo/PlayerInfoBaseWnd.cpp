@@ -5,6 +5,8 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
+#include "game/ui/Friend/PlayerInfo/FairyInfoWindow.h"
+#include "game/ui/Friend/PlayerInfo/PetInfoWindow.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/Friend/PlayerInfo/RoleInfoWindow.h"
 #include "game/ui/Friend/PlayerInfo/WingInfoWindow.h"
@@ -91,6 +93,8 @@ void definePlayerInfoPages() {
     if (!PlayerInfoBaseWnd::Class()) redefine<PlayerInfoBaseWnd>(nullptr);
     if (!RoleInfoWindow::Class()) redefine<RoleInfoWindow>(PlayerInfoBaseWnd::Class());
     if (!WingInfoWindow::Class()) redefine<WingInfoWindow>(PlayerInfoBaseWnd::Class());
+    if (!PetInfoWindow::Class()) redefine<PetInfoWindow>(PlayerInfoBaseWnd::Class());
+    if (!FairyInfoWindow::Class()) redefine<FairyInfoWindow>(PlayerInfoBaseWnd::Class());
 }
 
 }  // namespace rpg

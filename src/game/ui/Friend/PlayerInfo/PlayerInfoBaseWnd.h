@@ -73,6 +73,14 @@ private:
     ObjectRef model_, viewer_;
 };
 
+// A control name of a numbered family ("menu" + 2); the number at the end of a tapped control's name
+// (0 for none).
+inline std::string pageControlName(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+inline int tappedControlNumber(const Value& args) {
+    const ui::Control* c = ui::controlOf(args.get("window"));
+    return c ? ui_util::NameEndNumber(c->name()).value_or(0) : 0;
+}
+
 // Defines the page classes of the player card (the card's load).
 void definePlayerInfoPages();
 
