@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Value.h"
@@ -89,8 +90,8 @@ public:
     // ---- roster and switching (SubordinateInfoFrameRoster.cpp)
     // The roster order: high intimacy first, equal intimacy by config entry, high first.
     static bool rosterLess(const Value& a, const Value& b);
-    // The owned pets in the roster order.
-    static std::vector<Value> orderedRoster();
+    // The owned pets in the roster order; `ids` and `entries`, when given, get each one's id and entry.
+    static std::vector<Value> orderedRoster(std::vector<int64_t>* ids = nullptr, std::vector<int64_t>* entries = nullptr);
     // Whether the task is the one the pet's love chain stands at (SubordinateInfoFrameRefresh.cpp).
     static bool isPetChainTask(int64_t entry, int64_t taskId);
     void initPlayers();
@@ -193,8 +194,10 @@ public:
     std::vector<Value> petList;
     int currentIndex = 1;
     Value selectedPetId;
-    std::map<int64_t, int> idToIndex;
-    std::map<int64_t, int> entryToIndex;
+    std::unordered_map<int64_t, int> idToIndex;
+    std::unordered_map<int64_t, int> entryToIndex;
+    // The id and entry of each pet of petList, read once by the order.
+    std::vector<int64_t> rosterIds_, rosterEntries_;
     std::map<int64_t, std::string> idToWnd;
     std::map<std::string, int64_t> controlDataTable;
     struct PetHead {

@@ -35,7 +35,7 @@ bool SubordinateInfoFrame::rosterLess(const Value& a, const Value& b) {
     return a.get("entry").toInteger() > b.get("entry").toInteger();
 }
 
-std::vector<Value> SubordinateInfoFrame::orderedRoster() {
+std::vector<Value> SubordinateInfoFrame::orderedRoster(std::vector<int64_t>* ids, std::vector<int64_t>* entries) {
     // The order of rosterLess over the pets by id, with each pet's keys read once instead of at
     // every comparison (a roster of 10,000 pets made the reads most of a refresh).
     std::vector<Value> byId = PetSystem::getInstance()->getPetInfoListBySort(nullptr);
@@ -54,14 +54,20 @@ std::vector<Value> SubordinateInfoFrame::orderedRoster() {
     });
     std::vector<Value> list;
     list.reserve(keys.size());
-    for (const Key& k : keys) list.push_back(std::move(byId[k.at]));
+    if (ids) ids->clear(), ids->reserve(keys.size());
+    if (entries) entries->clear(), entries->reserve(keys.size());
+    for (const Key& k : keys) {
+        if (ids) ids->push_back(byId[k.at].get("id").toInteger());
+        if (entries) entries->push_back(k.entry);
+        list.push_back(std::move(byId[k.at]));
+    }
     return list;
 }
 
 void SubordinateInfoFrame::refreshFrame() {
     PetSystem* pets = PetSystem::getInstance();
     GuideSystem::getInstance()->clearBtnTipsByIndex(4);
-    std::vector<Value> list = orderedRoster();
+    std::vector<Value> list = orderedRoster(&rosterIds_, &rosterEntries_);
     if (list.empty()) {
         petList.clear();
         idToIndex.clear();
@@ -78,9 +84,11 @@ void SubordinateInfoFrame::refreshFrame() {
     petList = std::move(list);
     idToIndex.clear();
     entryToIndex.clear();
+    idToIndex.reserve(petList.size());
+    entryToIndex.reserve(petList.size());
     for (size_t i = 0; i < petList.size(); ++i) {
-        idToIndex[petList[i].get("id").toInteger()] = static_cast<int>(i) + 1;
-        entryToIndex[petList[i].get("entry").toInteger()] = static_cast<int>(i) + 1;
+        idToIndex[rosterIds_[i]] = static_cast<int>(i) + 1;
+        entryToIndex[rosterEntries_[i]] = static_cast<int>(i) + 1;
     }
 
     int index = 1;
@@ -140,12 +148,12 @@ void SubordinateInfoFrame::refreshTable() {
     controlDataTable.clear();
     idToWnd.clear();
     petHeadList.clear();
-    const int pets = static_cast<int>(petList.size());
+    const int pets = static_cast<int>(std::min(petList.size(), rosterIds_.size()));
     petHeadList.reserve(petList.size());
     for (int i = 1; i <= pets; ++i) {
-        const Value& pet = petList[static_cast<size_t>(i - 1)];
-        idToWnd[pet.get("id").toInteger()] = cellName(i);
-        petHeadList.push_back({i, pet.get("entry").toInteger()});
+        const size_t at = static_cast<size_t>(i - 1);
+        idToWnd[rosterIds_[at]] = cellName(i);
+        petHeadList.push_back({i, rosterEntries_[at]});
     }
     if (ui::LazyRows* cells = grid()) cells->setCount(pets);
     if (auto* scroll = elem<ui::ScrollArea>("scrollView")) scroll->scrollTo(0, 0);
