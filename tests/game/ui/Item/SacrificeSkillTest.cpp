@@ -143,6 +143,7 @@ TEST_F(SacrificeSkillTest, TheFlashPutsThePlacesOutOneByOneAndAHideEndsIt) {
 
     series()->hideWnd();
     EXPECT_EQ(timersOf(series()), 0);
+    EXPECT_FALSE(shows("SacrificeSkillFrame/succinct")) << "nothing of it stays on the screen";
     openSeries(eight(3));
     for (int p = 1; p <= 8; ++p) EXPECT_FALSE(lit(p)) << p;
 }
