@@ -167,9 +167,10 @@ TEST_F(SacrificeSkillTest, APlaceOpensItsDetailsAndTheButtonsOpenBindingAndCatal
     ASSERT_TRUE(tap("SacrificeSkillFrame/skillBind"));
     EXPECT_TRUE(binding()->isVisible());
     EXPECT_EQ(binding()->skillList(), series()->skillList()) << "the same list";
-    binding()->hideWnd();
-    series()->showWnd();
-    frames(5, 50);
+    ASSERT_TRUE(tap("BindSkillFrame/return"));
+    frames(10, 50);
+    EXPECT_FALSE(binding()->isVisible()) << "the return slides it out";
+    EXPECT_TRUE(series()->isVisible());
     ASSERT_TRUE(tap("SacrificeSkillFrame/skillPreview"));
     EXPECT_TRUE(catalogue()->isVisible());
     frames(5, 50);
