@@ -317,6 +317,7 @@ TEST_F(SacrificeSkillTest, WhereToGetHidesTheWholeChainAndTheGuideBringsItBackIn
     const char* chain[] = {"SpaceTimeFrame", "SacrificeFrame", "SacrificeSkillFrame", "AuthenticateSkillFrame",
                            "SkillBookAchievePathFrame"};
     for (const char* w : chain) EXPECT_FALSE(window(w)->isVisible()) << w;
+    EXPECT_FALSE(shows("AuthenticateSkillFrame/tab/menu1")) << "nothing of the catalogue stays on the screen";
     ASSERT_TRUE(window("FunTipsFrame")->isVisible());
     events.lines.clear();
     ASSERT_TRUE(tap("FunTipsFrame/return"));
