@@ -77,6 +77,8 @@ TEST_F(OnSacrificeFrameTest, TheMaterialsShowWhatIsHeldAndTheEmptySlotsStayBlank
     EXPECT_FALSE(shows("OnSacrificeFrame/Privilege_tan3"));
     EXPECT_EQ(title("OnSacrificeFrame/price"), "200");
     snapshotIfRequested("OnSacrificeFrame");
+    updateHero(Value::record({{"store_cash", 321}}));
+    EXPECT_EQ(title("OnSacrificeFrame/haveCoins"), "321") << "a hero update refreshes it while it shows";
 
     // A tap on a material held in full does nothing; one on a short one opens the guide instead.
     ASSERT_TRUE(tap("OnSacrificeFrame/Privilege_item1"));
@@ -101,7 +103,9 @@ TEST_F(OnSacrificeFrameTest, TheBonusActivitySwitchesTheRateHoweverOftenItStarts
     EXPECT_EQ(rate(), rateText(108));
     broadcast(ConfigServerEvent::SACRIFICE_SUCCESS_END + 1);
     EXPECT_EQ(rate(), rateText(108)) << "another event changes nothing";
-    popup()->hideWnd();
+    ASSERT_TRUE(tap("OnSacrificeFrame/close_btn"));
+    frames(10, 50);
+    EXPECT_FALSE(popup()->isVisible()) << "the close slides it out and hides it";
     EXPECT_TRUE(registrationsOf(popup()).empty());
 }
 

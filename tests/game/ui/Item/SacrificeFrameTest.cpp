@@ -118,6 +118,7 @@ TEST_F(SacrificeFrameTest, TheTotalsAreWrittenAtTheFirstRefreshAndCountedAfterwa
 TEST_F(SacrificeFrameTest, ThePreviewSlidesInAndTheHeroWalksWithFootprintsBehindIt) {
     circle(6, {{183, 0, 1}});
     openCircle();
+    EXPECT_FALSE(ctl("SacrificeFrame/previewStage")->isVisible()) << "the preview waits hidden off the stage";
     ASSERT_TRUE(tap("SacrificeFrame/switchBtn"));
     EXPECT_EQ(title("SacrificeFrame/switchBtn"), Localize_cns("MAGIC_PROPERTY") + "  ");
     frames(10, 50);
@@ -172,6 +173,7 @@ TEST_F(SacrificeFrameTest, BelowLevelFiveALevelLabelStartsTheFootprintsAndAHeroU
     EXPECT_EQ(timersOf(circleWnd()), 0);
     openCircle();
     EXPECT_TRUE(ctl("SacrificeFrame/attrStage")->isVisible());
+    EXPECT_FALSE(ctl("SacrificeFrame/previewStage")->isVisible()) << "not left over the attribute stage";
     EXPECT_EQ(title("SacrificeFrame/switchBtn"), "  " + Localize_cns("MAGIC_EFFECT_PREVIEW"));
     ASSERT_TRUE(tap("SacrificeFrame/switchBtn"));
     frames(10, 50);

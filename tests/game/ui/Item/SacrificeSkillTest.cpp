@@ -143,6 +143,7 @@ TEST_F(SacrificeSkillTest, TheFlashPutsThePlacesOutOneByOneAndAHideEndsIt) {
 
     series()->hideWnd();
     EXPECT_EQ(timersOf(series()), 0);
+    EXPECT_FALSE(shows("SacrificeSkillFrame/succinct")) << "nothing of it stays on the screen";
     openSeries(eight(3));
     for (int p = 1; p <= 8; ++p) EXPECT_FALSE(lit(p)) << p;
 }
@@ -166,9 +167,10 @@ TEST_F(SacrificeSkillTest, APlaceOpensItsDetailsAndTheButtonsOpenBindingAndCatal
     ASSERT_TRUE(tap("SacrificeSkillFrame/skillBind"));
     EXPECT_TRUE(binding()->isVisible());
     EXPECT_EQ(binding()->skillList(), series()->skillList()) << "the same list";
-    binding()->hideWnd();
-    series()->showWnd();
-    frames(5, 50);
+    ASSERT_TRUE(tap("BindSkillFrame/return"));
+    frames(10, 50);
+    EXPECT_FALSE(binding()->isVisible()) << "the return slides it out";
+    EXPECT_TRUE(series()->isVisible());
     ASSERT_TRUE(tap("SacrificeSkillFrame/skillPreview"));
     EXPECT_TRUE(catalogue()->isVisible());
     frames(5, 50);
@@ -315,6 +317,7 @@ TEST_F(SacrificeSkillTest, WhereToGetHidesTheWholeChainAndTheGuideBringsItBackIn
     const char* chain[] = {"SpaceTimeFrame", "SacrificeFrame", "SacrificeSkillFrame", "AuthenticateSkillFrame",
                            "SkillBookAchievePathFrame"};
     for (const char* w : chain) EXPECT_FALSE(window(w)->isVisible()) << w;
+    EXPECT_FALSE(shows("AuthenticateSkillFrame/tab/menu1")) << "nothing of the catalogue stays on the screen";
     ASSERT_TRUE(window("FunTipsFrame")->isVisible());
     events.lines.clear();
     ASSERT_TRUE(tap("FunTipsFrame/return"));

@@ -79,6 +79,8 @@ TEST_F(TeamSkillFrameTest, ARaiseChecksCoinsBeforeTheCapAndSendsTheSlotsField) {
         clearSent();
         setSlots(0, 0, 0, 0, 0, 0, c.heroLevel, c.coins);
         open();
+        EXPECT_EQ(ctl("TeamSkillFrame/card1/card1_price")->titleColor() == ui::colorByName("red"), c.tip != nullptr)
+            << "the price is red only when it cannot be paid";
         raise(1);
         EXPECT_EQ(shows("TeamSkillFrame/jinBI_short"), c.shortcut && std::string(c.shortcut) == "jinBI_short");
         EXPECT_EQ(shows("TeamSkillFrame/hero_short"), c.shortcut && std::string(c.shortcut) == "hero_short");
@@ -168,6 +170,7 @@ TEST_F(TeamSkillFrameTest, BothShortcutsOpenTheGuideAndCloseTheWindow) {
         raise(1);
         ASSERT_TRUE(tap(std::string("TeamSkillFrame/") + shortcut));
         EXPECT_FALSE(enchant()->isVisible());
+        EXPECT_FALSE(shows("TeamSkillFrame/card1")) << "nothing of it stays on the screen";
         EXPECT_TRUE(window("FunTipsFrame")->isVisible());
         window("FunTipsFrame")->hideWnd();
         frames(2, 50);
