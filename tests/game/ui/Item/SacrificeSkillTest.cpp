@@ -15,6 +15,7 @@
 #include "game/ui/Item/EquipMake/SkillBookDetailFrame.h"
 #include "game/ui/Item/EquipMake/SkillDetailFrame.h"
 #include "game/ui/Item/SacrificeFixture.h"
+#include "game/ui/Pay/PayFrame.h"
 #include "game/ui/WindowEvents.h"
 #include "support/Snapshot.h"
 
@@ -212,6 +213,7 @@ TEST_F(SacrificeSkillTest, BindingNeedsOneSealAndUnbindingFiveHundredDiamonds) {
             EXPECT_TRUE(window(c.popup)->isVisible()) << "a refusing popup stays open";
             if (c.diamonds) {
                 EXPECT_TRUE(window("PayFrame")->isVisible());
+                EXPECT_EQ(window<PayFrame>("PayFrame")->curIndex.value_or(""), "checkBox2") << "the top-up amounts";
                 window("PayFrame")->hideWnd();
                 answerMonthCard();
             }
@@ -289,6 +291,8 @@ TEST_F(SacrificeSkillTest, TheCatalogueListsATypeByTabAndLeadsToTheBookOrToWhere
     EXPECT_EQ(book->skillId(), 904);
     frames(5, 50);
     EXPECT_EQ(title("SkillBookDetailFrame/name"), "Book of Deep Breath");
+    EXPECT_FALSE(ctl("SkillBookDetailFrame/icon")->image().empty()) << "the skill's picture";
+    EXPECT_NE(dynamic_cast<ui::RichDisplayer*>(ctl("SkillBookDetailFrame/desc"))->plainText(), "");
     ASSERT_TRUE(tap("SkillBookDetailFrame/learn"));
     EXPECT_EQ(lastSent(opCodes::C2G_UNLOCK_SACRIFICE_SKILL).get("skillId").toInteger(), 904);
     frames(5, 50);
