@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/GameNet.h"
 #include "game/ui/Legion/LegionAppointFrame.h"
 #include "game/ui/Legion/LegionFixture.h"
 #include "game/ui/Legion/LegionFrame.h"
@@ -57,6 +58,7 @@ TEST_F(LegionMemberWindowTest, ListsMembersByPostWithTheirCapsAndTheLegionCount)
     const ScopedTimeZone zone("UTC");
     openPage();
     EXPECT_EQ(sentCount(opCodes::C2G_FACTION_MEMBER_REFRESH), 2);  // the hub's and the page's
+    EXPECT_TRUE(GameNetDispatcher::getInstance()->isWaiting());   // the page's waits for its answer
     EXPECT_FALSE(page()->container()->isVisible());
     std::vector<LegionMemberField> m = legion(1);
     m[0].VipLevel = 0, m[2].VipLevel = 2, m[3].VipLevel = 3;  // an elder, a sub-leader, an elder
