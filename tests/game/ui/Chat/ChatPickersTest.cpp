@@ -156,6 +156,8 @@ TEST_F(ChatPickersTest, EveryPageRevealsAfreshAndThePropsRowsSlideLonger) {
     EXPECT_EQ(w->shownPage()->revealCounter(), 1);
     EXPECT_EQ(ItemSelectFrame::kindItemType(2), opItemType::ITEM_TYPE_CLOTH);
     EXPECT_EQ(ItemSelectFrame::kindItemType(7), opItemType::ITEM_TYPE_FAIRY_CAP);
+    EXPECT_EQ(ItemSelectFrame::kindItemType(0), 0);
+    EXPECT_EQ(ItemSelectFrame::kindItemType(ItemSelectFrame::kKinds + 1), 0);
     // Hidden while it reveals, the page's reveal stops with the window.
     ASSERT_TRUE(w->shownPage()->isRevealing());
     w->hideWnd();
