@@ -1,7 +1,6 @@
 // The formation editor's two views of the working list: the six slots with the placed pets' models
 // and the grid of owned pets, and the ways to place, take off and swap a pet.
 #include <algorithm>
-#include <charconv>
 #include <array>
 #include <functional>
 #include <vector>
@@ -147,14 +146,7 @@ void EmbattleFrame::fillIcon(int i) {
         controlDataTable[overlayName(i)] = state.message;
 }
 
-int EmbattleFrame::iconOfName(std::string_view name) {
-    constexpr std::string_view prefix = "pet_icon_";
-    if (!name.starts_with(prefix)) return 0;
-    const char* first = name.data() + prefix.size();
-    int n = 0;
-    auto [end, error] = std::from_chars(first, name.data() + name.size(), n);
-    return error == std::errc() && end != first && n > 0 ? n : 0;
-}
+int EmbattleFrame::iconOfName(std::string_view name) { return ui_util::RowOfName(name, "pet_icon_"); }
 
 void EmbattleFrame::refreshPetWindow() {
     controlDataTable.clear();

@@ -1,7 +1,6 @@
 #include "game/ui/Legion/LegionListFrame.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/ui/Control.h"
 #include "engine/ui/LazyRows.h"
@@ -51,13 +50,7 @@ int64_t heroFaction() { return GetHeroProperty("faction").toInteger(); }
 
 // The position a row's control belongs to: its name is "legion_" + part + position.
 int positionInName(std::string_view name) {
-    constexpr std::string_view prefix = "legion_";
-    if (!name.starts_with(prefix)) return 0;
-    const size_t digits = name.find_first_of("0123456789", prefix.size());
-    if (digits == std::string_view::npos) return 0;
-    int n = 0;
-    auto [end, error] = std::from_chars(name.data() + digits, name.data() + name.size(), n);
-    return error == std::errc() && end == name.data() + name.size() ? n : 0;
+    return name.starts_with("legion_") ? ui_util::NameEndNumber(name).value_or(0) : 0;
 }
 }  // namespace
 

@@ -222,6 +222,28 @@ TEST_F(ChatPickersTest, BoundItemsOfAnEntryComeLastAndAPickWithoutCallbackStays)
     EXPECT_FALSE(w->isVisible());
 }
 
+TEST_F(ChatPickersTest, MaterialsComeByDescendingSubtypeEachCaptionedWithItsNameAndCount) {
+    putItem(itemRefStore::Material, 41, 7001);
+    putItem(itemRefStore::Material, 42, 7002);
+    putItem(itemRefStore::Material, 43, 7004);
+    openPicker(nullptr);
+    ItemSelectFrame* w = picker();
+    w->openWnd(4);
+    item_select::Page* page = w->shownPage();
+    std::vector<int64_t> ids;
+    for (const Value& v : page->list()) ids.push_back(Item::from(v)->getId());
+    EXPECT_EQ(ids, (std::vector<int64_t>{43, 42, 41}));
+    frames(3, 100);
+    const std::vector<std::pair<std::string, std::string>> captions = {
+        {"_cell_icon1", "Silver Ore"}, {"_cell_count1", "x3"}, {"_cell_icon3", "Dragon Scale"}};
+    for (const auto& [part, title] : captions) {
+        const size_t i = part.back() - '0';
+        const ui::Control* c = page->cell(i)->findChild(page->prefix() + part);
+        ASSERT_NE(c, nullptr) << part;
+        EXPECT_EQ(c->title(), title) << part;
+    }
+}
+
 TEST_F(ChatPickersTest, TheStripArrowsStayWithinItsContent) {
     openPicker(nullptr);
     ItemSelectFrame* w = picker();
