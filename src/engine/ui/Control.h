@@ -96,7 +96,7 @@ struct DrawOp {
 
 class CheckBox;
 
-// A control of the toolkit (the Parts call every control a window). Controls form a tree under the
+// A control of the toolkit (the game code calls every control a window). Controls form a tree under the
 // root window; a control owns its children. Positions are in the parent's coordinates, in design
 // points. A released control is detached at once and its storage freed after the frame.
 class Control : public Object, public EventSource {

@@ -21,7 +21,7 @@ extern int64_t TRACE_EFFECT_ID;
 
 // The operations the commands call whose subsystems are not built yet note each call here, as
 // "<owner>:<operation> <arguments>" (GuideSystem::doGuideByIndex(5) notes "GuideSystem:doGuideByIndex 5").
-// The subsystem's own issue replaces the note by the real operation. The list is kept to its last
+// A real operation replaces its note once it is built. The list is kept to its last
 // kDevCallsKept calls.
 inline constexpr size_t kDevCallsKept = 512;
 void noteDevCall(std::string call);

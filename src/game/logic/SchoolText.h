@@ -8,7 +8,7 @@ namespace rpg {
 // "|" between them, the first for school 1. A text of one part serves every school; a school
 // without its own part (or a hero without a school) takes the first.
 std::string GetStringSplitBySchool(const std::string& text);
-// The texts asked for, in order (the quests issue reads them; tests check them).
+// The texts asked for, in order (tests check them).
 std::vector<std::string>& schoolTextCalls();
 
 }  // namespace rpg

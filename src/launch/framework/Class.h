@@ -132,7 +132,7 @@ ClassRecord* inherit(const ClassRecord* super, const std::string& classname) {
 
 }  // namespace rpg
 
-// Inside a class body: the class's current record (what the Parts hold in a global named like the
+// Inside a class body: the class's current record (what the game code holds in a global named like the
 // class) and its definition, for classes whose own New takes typed arguments.
 #define RPG_CLASS_RECORD(T)                                                                       \
     friend struct ::rpg::detail::HookAccess;                                                      \

@@ -8,8 +8,8 @@
 
 namespace rpg {
 
-// Requests that the windows of this layer's neighbours send (the services their Parts describe).
-// Each subsystem's issue moves its requests to its own file when it builds them out.
+// Requests that the windows of this layer's neighbours send (the services they use).
+// A feature moves its requests to its own file when it builds them out.
 
 // The pet recruit circle's entry; the reply arrives as PET_ENTER_HOOP.
 class C2G_ENTER_PET_RECRUIT_HOOP : public Message<C2G_ENTER_PET_RECRUIT_HOOP>, public EmptyBody {

@@ -11,7 +11,7 @@
 
 namespace rpg {
 
-// The base of the activity objects GetActivity hands out; each activity's issue derives its own
+// The base of the activity objects GetActivity hands out; each activity derives its own
 // with the operations its screens call. The object holds what the server's latest announcement
 // (G2C_ACTIVITY_LIST) told of its activity.
 class ActivityBase : public Object {
@@ -22,8 +22,8 @@ public:
 
     // Shows a text in the activity's own tip box (server results routed to the activity).
     virtual void refreshTipsContent(const std::string& text) { (void)text; }
-    // Lifts or sets the activity's time limit, and starts it (the activities' own issues; each notes
-    // its call until then, DevCommands.h).
+    // Lifts or sets the activity's time limit, and starts it (where an activity does not
+    // override it, the call is noted, DevCommands.h).
     void SetTimeLimit(bool limit);
     void start();
 

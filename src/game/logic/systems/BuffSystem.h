@@ -20,7 +20,7 @@ struct FightBuff {
 };
 
 // The hero's active buffs by key ("killer": the PK value). A buff record is a list whose third entry
-// carries the buff's `point`. The buffs' issue fills it from the server; tests set it directly.
+// carries the buff's `point`. Tests set it directly.
 class BuffSystem : public GameSystem {
     RPG_CLASS(BuffSystem)
 public:

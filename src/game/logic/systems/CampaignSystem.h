@@ -50,7 +50,7 @@ inline constexpr int EQUIP = 3;
 inline constexpr int POWER = 4;
 }  // namespace CampaignPrizeType
 
-// The story campaign's stages. The campaign issue fills in the rest.
+// The story campaign's stages.
 class CampaignSystem : public GameSystem {
     RPG_CLASS(CampaignSystem)
 public:

@@ -6,8 +6,8 @@
 
 namespace rpg {
 
-// Jumps to a screen by a key ("gem_stove", "PuzzlePalace" ...). The screens' own issues fill in the
-// opening; until then the system keeps the keys it was asked for, in order.
+// Jumps to a screen by a key ("gem_stove", "PuzzlePalace" ...). Where a screen does not open from
+// here yet, the system keeps the keys it was asked for, in order.
 class FastJumpSystem : public GameSystem {
     RPG_CLASS(FastJumpSystem)
 public:

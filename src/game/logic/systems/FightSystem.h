@@ -86,7 +86,7 @@ public:
 
     void destory();
     void clearState() override;
-    // Plays a scripted battle on the client (the battle tables' issue; notes its call until then,
+    // Plays a scripted battle on the client (it notes its call for now,
     // DevCommands.h).
     void showClientFight(int64_t fightId);
     void registerAnswers() override;
@@ -202,7 +202,7 @@ private:
     std::vector<Value> fightVideos_;
 };
 
-// Fetches and plays a stored battle replay; the replay issue plays it, until then the request is
+// Fetches and plays a stored battle replay; for now the request is
 // kept in FightSystem::fightVideos(). Fires COMBAT_FIGHT_VIDEO_APPLY at once; the battle logic fires
 // COMBAT_FIGHT_VIDEO_BEGIN when the replay starts.
 void GetFightVideo(const Value& videoId, const Value& roleId);

@@ -131,10 +131,14 @@ ui::Control* UI_GetWindowByInfo(const Value& windowInfo) {
 }
 
 std::pair<bool, Value> GuideSystem::checkPetCanUseGem(int64_t petEntry) const {
-    Value usable = Value::table();
     const Value slots = PetSystem::getInstance()->getPetInfoEntry(petEntry).get("magicStoneActiveList");
-    if (!isFuncOpen(GuideFuncDefine::FIELD_FUNC_MODAOSHI) || !slots.isTable()) return {false, usable};
-    const std::vector<Item*> stones = ItemSystem::getInstance()->getStore(itemRefStore::Gem)->getItemList();
+    if (!isFuncOpen(GuideFuncDefine::FIELD_FUNC_MODAOSHI) || !slots.isTable()) return {false, Value::table()};
+    return usableStones(slots, ItemSystem::getInstance()->getStore(itemRefStore::Gem)->getItemList());
+}
+
+std::pair<bool, Value> GuideSystem::usableStones(const Value& slots, const std::vector<Item*>& stones) {
+    Value usable = Value::table();
+    if (!slots.isTable()) return {false, usable};
     bool any = false;
     for (int i = 0; i < 4; ++i) {
         const int subtype = opItemSubType::ITEM_TYPE_MAGIC_STONE_BEGIN + i;

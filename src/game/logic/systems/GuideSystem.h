@@ -11,11 +11,12 @@
 
 namespace rpg {
 
+class Item;
 namespace ui {
 class Control;
 }
 
-// The tutorial and the functions it opens. The quests issue fills in the rest.
+// The tutorial and the functions it opens.
 class GuideSystem : public GameSystem {
     RPG_CLASS(GuideSystem)
 public:
@@ -58,6 +59,9 @@ public:
     // holds a stone of that colour. Nothing while the magic-stone function is locked or for a pet the
     // hero does not own.
     std::pair<bool, Value> checkPetCanUseGem(int64_t petEntry) const;
+    // The same for one pet's `magicStoneActiveList` against the stones given (the function's lock
+    // is the caller's to check).
+    static std::pair<bool, Value> usableStones(const Value& slots, const std::vector<Item*>& stones);
     // The red-dot tips of buttons known by an index (4: the pet button): set one, remove one, ask.
     // An index that names a button of a key (4 is the key "pet") is that key's very dot.
     void showBtnTipsByIndex(int index) {

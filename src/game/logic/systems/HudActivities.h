@@ -9,8 +9,8 @@
 namespace rpg {
 
 // The activity objects the head card and the dynamic buttons ask about: whether the hero stands
-// where players may fight, and whether the free stamina may be claimed. Their own issues fill in
-// what each asks of the server; until then the tests and the server set the flags, and each keeps
+// where players may fight, and whether the free stamina may be claimed. The activities' own
+// code will ask the server; until then the tests and the server set the flags, and each keeps
 // the calls it got ("onClickPkPlayer 7", "PkRobot 7").
 
 // Shared by the maps where players fight: whether the hero is on the activity's map.

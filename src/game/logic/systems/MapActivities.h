@@ -9,8 +9,8 @@
 
 namespace rpg {
 
-// An activity whose entry the world map and the jump links start. The activities' own issues fill
-// in what the entry asks of the server; until then each object keeps the calls it got, in order
+// An activity whose entry the world map and the jump links start. Where an activity does
+// not ask the server itself, its object keeps the calls it got, in order
 // ("requestStart WorldMapFrame", "requestStart", "onStart", "showFrameAndSetCallBack 2").
 class RecordingActivity : public ActivityBase {
     RPG_CLASS(RecordingActivity)

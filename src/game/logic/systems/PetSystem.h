@@ -78,7 +78,7 @@ struct PetRecordField;
 // text that is no data literal.
 Value petFields(const PetRecordField& pet, const char* answer);
 
-// The hero's pets. The pet issues fill it in.
+// The hero's pets.
 class PetSystem : public GameSystem {
     RPG_CLASS(PetSystem)
 public:
@@ -185,11 +185,11 @@ public:
     // afresh (the one the hero last played with), false keeps the pet it shows. True until set.
     void setNeedToChangePet(bool flag) { needToChangePet_ = flag; }
     bool isNeedToChangePet() const { return needToChangePet_; }
-    // The recruiting results by pet entry (the invite issue fills them in; tests set them).
+    // The recruiting results by pet entry (tests set them).
     Value getInviteResult() const { return inviteResult_; }
     void setInviteResult(const Value& result) { inviteResult_ = result; }
     // Whether a pet of that entry may take part in interaction now, and whether the recruit logic
-    // holds one more invite for it (the intimacy issue fills them in; tests set them). Every pet may
+    // holds one more invite for it (tests set them). Every pet may
     // interact and none has an invite left until set.
     bool checkPetIsCanInteract(int64_t entry) const { return !cannotInteract_.count(entry); }
     void setPetCanInteract(int64_t entry, bool can) { can ? (void)cannotInteract_.erase(entry) : (void)cannotInteract_.insert(entry); }

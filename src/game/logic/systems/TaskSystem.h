@@ -75,8 +75,8 @@ public:
     void setTaskHeld(int64_t taskId, bool held) { mark(held_, taskId, held); }
 
     // What an NPC offers to talk about: its tasks with their statuses (parallel lists), and its
-    // functions as marks in order with each mark's dialogue id. The quests issue fills them from
-    // the server; until then tests set them.
+    // functions as marks in order with each mark's dialogue id. Tests set
+    // them.
     struct TaskTalkList {
         std::vector<int64_t> tasks;
         std::vector<int> statuses;
@@ -91,7 +91,7 @@ public:
     void setOpTalkList(int64_t entry, OpTalkList list) { opTalk_[entry] = std::move(list); }
 
     // The hero's tasks in the order the quest list shows them: a list of records with `taskId` and
-    // `state` (the quests issue fills it from the server; tests set it).
+    // `state` (tests set it).
     Value getSortAllTaskIdList() const { return sortedTasks_; }
     void setSortAllTaskIdList(const Value& list) { sortedTasks_ = listOrEmpty(list); }
     // The tasks to track on the main screen, and the pet tasks, in the same form.

@@ -5,7 +5,7 @@ namespace rpg {
 
 // The activity objects of the timed events. Each is made from the server's announcement like the
 // others (ActivitySystem) and holds its times and `info`; each keeps the calls its pages make
-// ("setTips false", "beginStart"), and the issue that builds an event's screens adds what else they
+// ("setTips false", "beginStart"), and an event's screens add what else they
 // call.
 
 // The world quiz (`ActivityDefine::AnswerQuestion`).

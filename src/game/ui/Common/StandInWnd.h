@@ -16,7 +16,7 @@ struct StandInCall {
 };
 
 // The mark of a stand-in: a class that stands at its final place, with the public operations its
-// callers use, until the issue that builds it fills it in. It keeps a record of the calls it got.
+// callers use, until its real window replaces it. It keeps a record of the calls it got.
 class StandInRecord {
 public:
     virtual ~StandInRecord() = default;
