@@ -19,7 +19,7 @@ class EquipAddGemFrameTest : public WorkshopFixture {
 protected:
     EquipAddGemFrame* frame() { return window<EquipAddGemFrame>("EquipAddGemFrame"); }
     Item* gemmed(int id, int entry, const std::string& gems) {
-        Fields f{.numbers = {{"equip_quality", 103}, {"enhance_level", 45}}, .tables = {{"fixed_value", "{[2]=300}"}}};
+        Fields f{.numbers = {{"enhance_level", 45}}, .tables = {{"fixed_value", "{[2]=300}"}}};
         if (!gems.empty()) f.tables.push_back({"equip_gems", gems});
         return legend(id, entry, f);
     }
@@ -103,6 +103,7 @@ TEST_F(EquipAddGemFrameTest, TakingOffAsksThenPaysInDiamonds) {
         ASSERT_TRUE(tap(c.all ? "EquipAddGemFrame/dismountAll" : "EquipAddGemFrame/dismount").ok);
         ASSERT_TRUE(dialogShown());
         EXPECT_EQ(dialogText(), price()) << "the price of one stone, also for all";
+        const int short_ = tips("DO_NOT_HAVE_ENOUGH_GOLD");
         answer(true);
         EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_OFF_STONE), c.sentOne);
         EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_OFF_STONE_ALL), c.sentAll);
@@ -112,7 +113,7 @@ TEST_F(EquipAddGemFrameTest, TakingOffAsksThenPaysInDiamonds) {
         if (c.sentAll) {
             EXPECT_EQ(lastSent(opCodes::C2G_EQUIP_OFF_STONE_ALL).get("equipId").toInteger(), id);
         }
-        EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD") > 0, c.topUp);
+        EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD") - short_, c.topUp ? 1 : 0);
         EXPECT_EQ(wm().isVisible("PayFrame"), c.topUp);
         if (c.topUp) {
             answerMonthCard();

@@ -53,7 +53,7 @@ TEST_F(EquipChangeAttributeFrameTest, WornPiecesComeFirstEachGroupByLevelTypeAnd
     piece(12, kBlade, 30, 103, 200);
     piece(13, kBoots, 30, 104);
     piece(14, kDuskGown, 50);
-    legend(15, kBlade, {.numbers = {{"equip_quality", 103}}});  // no level: counts as 1
+    legend(15, kBlade);  // no level: counts as 1
     piece(16, kBlade, 60, 102);                                  // below the top qualities
     piece(17, kGown, 60);                                        // grade 2
     worn(18, kBlade, 10);

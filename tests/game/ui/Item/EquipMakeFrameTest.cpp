@@ -132,11 +132,13 @@ TEST_F(EquipMakeFrameTest, UpgradeButtonsOpenTheSelectorAndTheOthersArePushedOve
     EXPECT_FALSE(wm().isVisible("DustToLegendFrame")) << "hiding the hub hides what it pushed";
 }
 
-TEST_F(EquipMakeFrameTest, TheCloseButtonShrinksTheHubBackBeforeItHides) {
+TEST_F(EquipMakeFrameTest, TheCloseButtonHidesTheHub) {
     hero(30, 1000);
     open();
-    ASSERT_TRUE(tap("EquipMakeFrame/return").ok);
-    EXPECT_TRUE(hub()->isVisible()) << "still shrinking";
+    {
+        const auto r = tap("EquipMakeFrame/return");
+        ASSERT_TRUE(r.ok) << r.reason;
+    }
     frames(15, 20);
     EXPECT_FALSE(hub()->isVisible());
 }

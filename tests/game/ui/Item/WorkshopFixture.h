@@ -27,12 +27,11 @@ protected:
     void cleared(int stage) { CampaignSystem::getInstance()->setCurOpenCampaign(stage); }
 
     Item* piece(int id, int entry, double level, double quality = 103, double score = 100) {
-        return legend(id, entry,
-                      {.numbers = {{"equip_quality", quality}, {"enhance_level", level}, {"equip_score", score}}});
+        return owned(id, entry, {.numbers = {{"equip_quality", quality}, {"enhance_level", level}, {"equip_score", score}}});
     }
     Item* worn(int id, int entry, double level, double owner = 12) {
         return owned(id, entry,
-                     {.numbers = {{"equip_quality", 103}, {"enhance_level", level}, {"equip_owner", owner}, {"store", 4}},
+                     {.numbers = {{"equip_quality", 103}, {"enhance_level", level}, {"equip_owner", owner}},
                       .store = itemRefStore::PetEquip});
     }
     Item* stone(int id, int entry, int count = 1) {

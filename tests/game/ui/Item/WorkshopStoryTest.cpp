@@ -28,6 +28,9 @@ TEST_F(WorkshopStoryTest, APlayerEnhancesABladeFromTheWorkshopAndWalksBack) {
         m.item.numbers = {{"equip_quality", 103}, {"enhance_level", 5}};
         m.item.tables = {{"fixed_value", "{[2]=330}"}};
     });
+    deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
+        m.store = itemRefStore::Material, m.item.id = 89, m.item.entry = 7301, m.item.count = 5;
+    });
     deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
 
     ASSERT_TRUE(tap("MainMenuFrame/equip_make_btn").ok);
@@ -49,7 +52,10 @@ TEST_F(WorkshopStoryTest, APlayerEnhancesABladeFromTheWorkshopAndWalksBack) {
     frames(12, 20);
     EXPECT_FALSE(wm().isVisible("EquipIntensifyFrame"));
     EXPECT_TRUE(wm().isVisible("EquipChangeAttributeFrame")) << "back at the selector";
-    ASSERT_TRUE(tap("EquipChangeAttributeFrame/return").ok);
+    {
+        const auto r = tap("EquipChangeAttributeFrame/return");
+        ASSERT_TRUE(r.ok) << r.reason;
+    }
     frames(12, 20);
     EXPECT_FALSE(wm().isVisible("EquipChangeAttributeFrame"));
     EXPECT_TRUE(wm().isVisible("EquipMakeFrame")) << "then the hub";

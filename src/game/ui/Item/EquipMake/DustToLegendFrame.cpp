@@ -29,7 +29,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kDustW = 640, kDustH = 800, kDustListY = 150, kDustListH = 520;
+constexpr float kDustW = 640, kDustH = 800, kDustListY = 150, kDustListH = 480;
 constexpr int kDustTabGroup = 1;
 const char* const kDustGroups[2] = {"qualityRare", "qualityLegend"};
 const char* const kDustTabKeys[2] = {"QualityRare", "QualityLegend"};
@@ -49,10 +49,10 @@ WindowDesc DustToLegendFrame::describe() {
                      .fun_index = &DustToLegendFrame::onClickTab, .checkMode = true});
     const std::vector<ElemInfo> rest = {
         {.index_type = T::ScrollWidget, .name = "list", .x = 20, .y = kDustListY, .w = kRowW, .h = kDustListH},
-        {.index_type = T::Label, .name = "powderIcon", .x = 30, .y = 684, .w = 44, .h = 44, .image = "duiHuanSuCaiTB"},
-        {.index_type = T::Label, .name = "powderNum", .x = 80, .y = 688, .w = 200, .h = 36, .font = "ht_24_lc_stroke_ublack",
+        {.index_type = T::Label, .name = "powderIcon", .x = 30, .y = 634, .w = 44, .h = 44, .image = "duiHuanSuCaiTB"},
+        {.index_type = T::Label, .name = "powderNum", .x = 80, .y = 638, .w = 200, .h = 36, .font = "ht_24_lc_stroke_ublack",
          .color = "white"},
-        {.index_type = T::RichDisplayer, .name = "tip", .x = 20, .y = 736, .w = 600, .h = 30, .font = "ht_20_lc",
+        {.index_type = T::RichDisplayer, .name = "tip", .x = 20, .y = 674, .w = 600, .h = 30, .font = "ht_20_lc",
          .displayFlags = ui::TEXT_HCENTER},
     };
     c.insert(c.end(), rest.begin(), rest.end());

@@ -29,7 +29,7 @@ namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kGemSlotSize = 100, kGemSlotGap = 40, kGemPanelW = 600, kGemSlotY = 50;
-constexpr float kGemListY = 560, kGemListH = 270;
+constexpr float kGemListY = 540, kGemListH = 230;
 constexpr float kGemCellSize = 88;
 
 std::string gemSlotPart(int k, const char* part) { return EquipAddGemFrame::slotName(k) + part; }
@@ -40,7 +40,7 @@ WindowDesc EquipAddGemFrame::describe() {
     std::vector<ElemInfo> c = {
         {.index_type = T::RichDisplayer, .name = "hint1", .x = 20, .y = 88, .w = 600, .h = 30, .font = "ht_20_lc"},
         {.index_type = T::RichDisplayer, .name = "hint2", .x = 20, .y = 120, .w = 600, .h = 30, .font = "ht_20_lc"},
-        {.index_type = T::Window, .name = "head", .x = 20, .y = 155, .w = 600, .h = 200},
+        {.index_type = T::Window, .name = "head", .x = 20, .y = 150, .w = 600, .h = 200},
     };
     equip_upgrade::addPieceCard(c, "card", "head", 0);
     const std::vector<ElemInfo> rest = {
@@ -48,16 +48,16 @@ WindowDesc EquipAddGemFrame::describe() {
          .image = "icon_jx_star", .touchPassThrough = true},
         {.index_type = T::Label, .name = "card_starNum", .parent = "card", .x = 530, .y = 20, .w = 60, .h = 50,
          .font = "ht_26_lc_stroke_ublack", .color = "yellow", .touchPassThrough = true},
-        {.index_type = T::Window, .name = "slotPanel", .x = 20, .y = 365, .w = kGemPanelW, .h = 185, .scale_image = "tips"},
+        {.index_type = T::Window, .name = "slotPanel", .x = 20, .y = 355, .w = kGemPanelW, .h = 175, .scale_image = "tips"},
         {.index_type = T::Label, .name = "slotTitle", .parent = "slotPanel", .x = 0, .y = 6, .w = kGemPanelW, .h = 34,
          .font = "ht_24_cc", .color = "navajowhite"},
         {.index_type = T::ScrollWidget, .name = "gemList", .x = 20, .y = kGemListY, .w = kGemPanelW, .h = kGemListH},
-        {.index_type = T::Label, .name = "emptyLabel", .x = 20, .y = kGemListY + 110, .w = kGemPanelW, .h = 40,
+        {.index_type = T::Label, .name = "emptyLabel", .x = 20, .y = kGemListY + 90, .w = kGemPanelW, .h = 40,
          .titleKey = "WHEN_GEM_LIST_IS_EMPTY", .font = "ht_24_cc", .color = "navajowhite", .visible = false},
-        {.index_type = T::Button, .name = "dismount", .x = 70, .y = 850, .w = 220, .h = 70, .titleKey = "DISMOUNT_GEM",
+        {.index_type = T::Button, .name = "dismount", .x = 20, .y = 782, .w = 210, .h = 64, .titleKey = "DISMOUNT_GEM",
          .font = button, .color = "white", .scale_image = "anNiu7_default", .event_name = E::MouseUp,
          .fun_index = &EquipAddGemFrame::onClickDisMount},
-        {.index_type = T::Button, .name = "dismountAll", .x = 350, .y = 850, .w = 220, .h = 70,
+        {.index_type = T::Button, .name = "dismountAll", .x = 410, .y = 782, .w = 210, .h = 64,
          .titleKey = "DISMOUNT_ALL_GEM", .font = button, .color = "white", .scale_image = "anNiu7_default",
          .event_name = E::MouseUp, .fun_index = &EquipAddGemFrame::onClickDisMountAll},
     };

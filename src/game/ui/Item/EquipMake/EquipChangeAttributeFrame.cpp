@@ -32,7 +32,7 @@ using T = ui::ControlType;
 using E = ui::UiEvent;
 using SelFrame = EquipChangeAttributeFrame;
 constexpr float kSelW = 640, kSelH = 800;
-constexpr float kSelListX = 12, kSelListY = 140, kSelListH = 520, kSelTabLift = 40;
+constexpr float kSelListX = 12, kSelListY = 140, kSelListH = 480, kSelTabLift = 40;
 constexpr int kSelTabGroup = 1;
 const char* const kSelTabKeys[3] = {"COMMON", "ZHENXI", "CHAOFAN"};
 
@@ -71,9 +71,9 @@ WindowDesc EquipChangeAttributeFrame::describe() {
                      .checkMode = true});
     const std::vector<ElemInfo> rest = {
         {.index_type = T::ScrollWidget, .name = "list", .x = kSelListX, .y = kSelListY, .w = kViewW, .h = kSelListH},
-        {.index_type = T::RichDisplayer, .name = "hint", .x = 20, .y = kSelListY + kSelListH + 10, .w = 600, .h = 30,
+        {.index_type = T::RichDisplayer, .name = "hint", .x = 20, .y = kSelListY + kSelListH + 5, .w = 600, .h = 28,
          .font = "ht_20_cc", .displayFlags = ui::TEXT_HCENTER},
-        {.index_type = T::Label, .name = "countBg", .x = 230, .y = kSelListY + kSelListH + 48, .w = 180, .h = 40,
+        {.index_type = T::Label, .name = "countBg", .x = 230, .y = kSelListY + kSelListH + 35, .w = 180, .h = 40,
          .image = "JGGxinXinDi"},
         {.index_type = T::Label, .name = "count", .parent = "countBg", .x = 0, .y = 0, .w = 180, .h = 40, .title = "1/90",
          .font = "ht_22_cc", .color = "white"},
@@ -332,8 +332,8 @@ void EquipChangeAttributeFrame::checkGaiZaoStyle() {
         area->setPos(kSelListX, y);
         area->setSize(kViewW, h);
     }
-    if (ui::Control* hint = mElemList["hint"]) hint->setPos(20, y + h + 10);
-    if (ui::Control* count = mElemList["countBg"]) count->setPos(230, y + h + 48);
+    if (ui::Control* hint = mElemList["hint"]) hint->setPos(20, y + h + 5);
+    if (ui::Control* count = mElemList["countBg"]) count->setPos(230, y + h + 35);
     firstOpen = true;
     onRefreshList();
 }

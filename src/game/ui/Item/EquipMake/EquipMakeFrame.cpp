@@ -20,7 +20,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kHubW = 640, kHubH = 800, kHubListY = 160, kHubListH = 625;
+constexpr float kHubW = 640, kHubH = 800, kHubListY = 80, kHubListH = 625;
 constexpr float kHubFirstX = 20, kHubFirstY = 30, kHubButtonPitch = 145, kHubRowPitch = 108;
 
 // The selector's type each upgrade button opens, and the window each other button pushes.
@@ -53,8 +53,10 @@ const std::vector<EquipMakeFrame::Group>& EquipMakeFrame::group() {
 
 WindowDesc EquipMakeFrame::describe() {
     std::vector<ElemInfo> c = {
-        {.index_type = T::Label, .name = "bg", .x = 10, .y = 80, .w = kHubW - 20, .h = kHubH - 90, .scale_image = "TJ_diTu"},
-        {.index_type = T::Label, .name = "header", .x = 20, .y = 85, .w = kHubW - 40, .h = 70, .image = "gongfangDiTu"},
+        {.index_type = T::Label, .name = "hubBack", .x = 15, .y = 80, .w = kHubW - 30, .h = kHubH - 190, .scale_image = "TJ_diTu",
+         .touchPassThrough = true},
+        {.index_type = T::Label, .name = "header", .x = 20, .y = 85, .w = kHubW - 40, .h = 70, .image = "gongfangDiTu",
+         .touchPassThrough = true},
         {.index_type = T::ScrollWidget, .name = "groups", .x = 0, .y = kHubListY, .w = kHubW, .h = kHubListH},
     };
     const auto& groups = group();

@@ -31,7 +31,7 @@ using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kComposeW = 640, kComposeH = 800;
 constexpr float kGcKindPitch = 199, kGcKindW = 185, kGcKindY = 24, kGcMenuViewW = 464;
-constexpr float kGcCellW = 100, kGcCellH = 120, kGcCellPitchX = 118, kGcCellPitchY = 136, kGcCellX = 35, kGcCellY = 215;
+constexpr float kGcCellW = 100, kGcCellH = 120, kGcCellPitchX = 118, kGcCellPitchY = 136, kGcCellX = 35, kGcCellY = 205;
 constexpr float kGcDimmed = 128, kGcFull = 255;
 constexpr const char* kComposeName = "GemComposeFrame";
 
@@ -77,9 +77,9 @@ WindowDesc GemComposeFrame::describe() {
     const std::vector<ElemInfo> rest = {
         {.index_type = T::Label, .name = "selFrame", .x = GcCellX(1) - 6, .y = GcCellY(1) - 6, .w = kGcCellW + 12, .h = kGcCellH + 12,
          .image = "wuPinDiKuang", .touchPassThrough = true},
-        {.index_type = T::RichDisplayer, .name = "hint1", .x = 20, .y = 490, .w = 600, .h = 28, .font = "ht_20_lc"},
-        {.index_type = T::RichDisplayer, .name = "hint2", .x = 20, .y = 520, .w = 600, .h = 28, .font = "ht_20_lc"},
-        {.index_type = T::Window, .name = "costPanel", .x = 20, .y = 555, .w = 600, .h = 140, .scale_image = "tips"},
+        {.index_type = T::RichDisplayer, .name = "hint1", .x = 20, .y = 466, .w = 600, .h = 26, .font = "ht_20_lc"},
+        {.index_type = T::RichDisplayer, .name = "hint2", .x = 20, .y = 494, .w = 600, .h = 26, .font = "ht_20_lc"},
+        {.index_type = T::Window, .name = "costPanel", .x = 20, .y = 524, .w = 600, .h = 140, .scale_image = "tips"},
         {.index_type = T::Button, .name = "srcIcon", .parent = "costPanel", .x = 20, .y = 10, .w = 80, .h = 80,
          .event_name = E::MouseUp, .fun_index = &GemComposeFrame::onClickIcon},
         {.index_type = T::Label, .name = "srcCount", .parent = "costPanel", .x = 10, .y = 92, .w = 100, .h = 24,
@@ -102,12 +102,12 @@ WindowDesc GemComposeFrame::describe() {
          .event_name = E::MouseUp, .fun_index = &GemComposeFrame::onClickIcon},
         {.index_type = T::Label, .name = "dstCount", .parent = "costPanel", .x = 490, .y = 92, .w = 100, .h = 24,
          .font = "ht_20_cc", .color = "ublack"},
-        {.index_type = T::Label, .name = "tooHigh", .x = 20, .y = 600, .w = 600, .h = 40, .titleKey = "CURENT_GEM_LEVEL_TOO_HIGH",
+        {.index_type = T::Label, .name = "tooHigh", .x = 20, .y = 574, .w = 600, .h = 40, .titleKey = "CURENT_GEM_LEVEL_TOO_HIGH",
          .font = "ht_24_cc", .color = "red", .visible = false},
-        {.index_type = T::Button, .name = "composeOne", .x = 80, .y = 710, .w = 200, .h = 64, .titleKey = "COMPOSE_ONE",
+        {.index_type = T::Button, .name = "composeOne", .x = 30, .y = 712, .w = 190, .h = 64, .titleKey = "COMPOSE_ONE",
          .font = button, .color = "white", .scale_image = "anNiu7_default", .event_name = E::MouseUp,
          .fun_index = &GemComposeFrame::onClickComposeOne},
-        {.index_type = T::Button, .name = "composeAll", .x = 360, .y = 710, .w = 200, .h = 64, .titleKey = "COMPOSE_ALL",
+        {.index_type = T::Button, .name = "composeAll", .x = 420, .y = 712, .w = 190, .h = 64, .titleKey = "COMPOSE_ALL",
          .font = button, .color = "white", .scale_image = "anNiu7_default", .event_name = E::MouseUp,
          .fun_index = &GemComposeFrame::onClickComposeAll},
     };
