@@ -70,10 +70,10 @@ TEST_F(EquipMakeFrameTest, TheButtonsShowByLevelAndStageAndLayOutByTheirCount) {
         EXPECT_EQ(groupBox(1)->pos().y, 30);
         EXPECT_EQ(groupBox(2)->pos().y, c.group2Y);
         EXPECT_EQ(shown(2), (std::vector<Placed>{{9, 232.5, 10}}));
+        if (c.debug) snapshotIfRequested("EquipMakeFrame_all");
         hub()->hideWnd();
     }
     GAME_DEBUG = false;
-    snapshotIfRequested("EquipMakeFrame_all");
 }
 
 TEST_F(EquipMakeFrameTest, ARowWithALevelAndAStageNeedsBoth) {

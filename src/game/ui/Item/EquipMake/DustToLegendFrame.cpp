@@ -34,8 +34,8 @@ constexpr int kDustTabGroup = 1;
 const char* const kDustGroups[2] = {"qualityRare", "qualityLegend"};
 const char* const kDustTabKeys[2] = {"QualityRare", "QualityLegend"};
 
-std::string DustRowPart(int i, const char* part) { return DustToLegendFrame::rowName(i) + "_" + part; }
-std::string DustTabName(int k) { return "tab" + std::to_string(k); }
+std::string dustRowPart(int i, const char* part) { return DustToLegendFrame::rowName(i) + "_" + part; }
+std::string dustTabName(int k) { return "tab" + std::to_string(k); }
 }  // namespace
 
 WindowDesc DustToLegendFrame::describe() {
@@ -43,7 +43,7 @@ WindowDesc DustToLegendFrame::describe() {
         {.index_type = T::Label, .name = "tabBar", .x = 15, .y = 90, .w = kDustW - 30, .h = 54, .scale_image = "xuanXiangHeiDi"},
     };
     for (int k = 1; k <= 2; ++k)
-        c.push_back({.index_type = T::CheckBox, .name = DustTabName(k), .parent = "tabBar", .x = 20 + 200 * static_cast<float>(k - 1),
+        c.push_back({.index_type = T::CheckBox, .name = dustTabName(k), .parent = "tabBar", .x = 20 + 200 * static_cast<float>(k - 1),
                      .y = 3, .w = 180, .h = 48, .titleKey = kDustTabKeys[k - 1], .font = "ht_24_cc_stroke_ublack_Y10",
                      .color = "white", .image = "xuanzetab", .event_name = E::MouseUp,
                      .fun_index = &DustToLegendFrame::onClickTab, .checkMode = true});
@@ -84,7 +84,7 @@ void DustToLegendFrame::onLoad() {
     if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
     createControls();
     for (int k = 1; k <= 2; ++k)
-        if (auto* tab = elem<ui::CheckBox>(DustTabName(k))) tab->setGroup(kDustTabGroup);
+        if (auto* tab = elem<ui::CheckBox>(dustTabName(k))) tab->setGroup(kDustTabGroup);
     equip_upgrade::writeRich(mElemList["tip"], "#GANTANHAO " + Localize_cns("DUST_TIPS"), "ublack", "ht_20_lc", true);
     rowsBuilt = 0;
     buildTree();
@@ -103,7 +103,7 @@ void DustToLegendFrame::onShow() {
     slides_.show(0, false);
     refresh();
     if (auto* list = elem<ui::ScrollArea>("list")) list->scrollTo(0, 0);
-    if (auto* tab = elem<ui::CheckBox>(DustTabName(curParent == kDustGroups[1] ? 2 : 1))) tab->setChecked(true);
+    if (auto* tab = elem<ui::CheckBox>(dustTabName(curParent == kDustGroups[1] ? 2 : 1))) tab->setChecked(true);
 }
 
 void DustToLegendFrame::onHide() {
@@ -154,7 +154,7 @@ std::string DustToLegendFrame::attributeLine(int64_t entry) {
 // ---- refreshes
 
 void DustToLegendFrame::refresh(const Value&) {
-    if (ui::Control* held = mElemList["powderNum"]) held->setTitle(GetHeroProperty("legend_powder").toString());
+    if (ui::Control* held = mElemList["powderNum"]) held->setTitle(std::to_string(GetHeroProperty("legend_powder").toInteger()));
     indexToItemEntry.clear();
     indexToNum.clear();
     const auto at = tree.find(curParent);
@@ -176,21 +176,21 @@ void DustToLegendFrame::fillRow(int i, int64_t entry) {
             {.index_type = T::Button, .name = row, .parent = "list", .x = 0, .y = 2 + static_cast<float>(i - 1) * kRowPitch,
              .w = kRowW, .h = kRowH, .scale_image = "wuPinhengTiao", .event_name = E::MouseUp,
              .fun_index = &DustToLegendFrame::onClickRow},
-            {.index_type = T::Label, .name = DustRowPart(i, "icon"), .parent = row, .x = 10, .y = 10, .w = 90, .h = 90,
+            {.index_type = T::Label, .name = dustRowPart(i, "icon"), .parent = row, .x = 10, .y = 10, .w = 90, .h = 90,
              .touchPassThrough = true},
-            {.index_type = T::Label, .name = DustRowPart(i, "frame"), .parent = row, .x = 10, .y = 10, .w = 90, .h = 90,
+            {.index_type = T::Label, .name = dustRowPart(i, "frame"), .parent = row, .x = 10, .y = 10, .w = 90, .h = 90,
              .image = "kuang_1", .touchPassThrough = true},
-            {.index_type = T::Label, .name = DustRowPart(i, "name"), .parent = row, .x = 110, .y = 8, .w = 300, .h = 30,
+            {.index_type = T::Label, .name = dustRowPart(i, "name"), .parent = row, .x = 110, .y = 8, .w = 300, .h = 30,
              .font = "ht_24_lc_stroke_ublack", .color = "orange", .touchPassThrough = true},
-            {.index_type = T::Label, .name = DustRowPart(i, "level"), .parent = row, .x = 110, .y = 42, .w = 300, .h = 26,
+            {.index_type = T::Label, .name = dustRowPart(i, "level"), .parent = row, .x = 110, .y = 42, .w = 300, .h = 26,
              .font = "ht_20_lc", .color = "ublack", .touchPassThrough = true},
-            {.index_type = T::Label, .name = DustRowPart(i, "attr"), .parent = row, .x = 110, .y = 72, .w = 330, .h = 28,
+            {.index_type = T::Label, .name = dustRowPart(i, "attr"), .parent = row, .x = 110, .y = 72, .w = 330, .h = 28,
              .font = "ht_18_lc", .color = "ublack", .touchPassThrough = true},
-            {.index_type = T::Button, .name = DustRowPart(i, "btn"), .parent = row, .x = 450, .y = 20, .w = 140, .h = 70,
+            {.index_type = T::Button, .name = dustRowPart(i, "btn"), .parent = row, .x = 450, .y = 20, .w = 140, .h = 70,
              .scale_image = "anNiu13_default", .event_name = E::MouseUp, .fun_index = &DustToLegendFrame::onClickExchange},
-            {.index_type = T::Label, .name = DustRowPart(i, "powder"), .parent = DustRowPart(i, "btn"), .x = 12, .y = 15, .w = 40,
+            {.index_type = T::Label, .name = dustRowPart(i, "powder"), .parent = dustRowPart(i, "btn"), .x = 12, .y = 15, .w = 40,
              .h = 40, .image = "duiHuanSuCaiTB", .touchPassThrough = true},
-            {.index_type = T::Label, .name = DustRowPart(i, "price"), .parent = DustRowPart(i, "btn"), .x = 55, .y = 15, .w = 80,
+            {.index_type = T::Label, .name = dustRowPart(i, "price"), .parent = dustRowPart(i, "btn"), .x = 55, .y = 15, .w = 80,
              .h = 40, .font = "ht_24_lc_stroke_ublack", .color = "white", .touchPassThrough = true},
         };
         ui_util::CreateElem(c, mRootFrame, mElemList, this);
@@ -201,18 +201,18 @@ void DustToLegendFrame::fillRow(int i, int64_t entry) {
     indexToItemEntry[i] = entry;
     indexToNum[i] = price;
     if (ui::Control* box = mElemList[row]) box->setVisible(true);
-    if (ui::Control* c = mElemList[DustRowPart(i, "name")]) {
+    if (ui::Control* c = mElemList[dustRowPart(i, "name")]) {
         c->setTitle(legend.get("name").text());
         c->setTitleColor(ui::colorByName(equip_make::qualityLook(legend.get("quality")).color));
     }
-    if (ui::Control* c = mElemList[DustRowPart(i, "icon")]) c->setImage(GetItemImageNameByEntryId(entry).image);
-    if (ui::Control* c = mElemList[DustRowPart(i, "frame")]) c->setImage(GetItemQualityImageNameByEntryId(entry).image);
-    if (ui::Control* c = mElemList[DustRowPart(i, "price")]) {
+    if (ui::Control* c = mElemList[dustRowPart(i, "icon")]) c->setImage(GetItemImageNameByEntryId(entry).image);
+    if (ui::Control* c = mElemList[dustRowPart(i, "frame")]) c->setImage(GetItemQualityImageNameByEntryId(entry).image);
+    if (ui::Control* c = mElemList[dustRowPart(i, "price")]) {
         c->setTitle(std::to_string(price));
         c->setTitleColor(ui::colorByName(GetHeroProperty("legend_powder").toInteger() < price ? "red" : "white"));
     }
-    if (ui::Control* c = mElemList[DustRowPart(i, "level")]) c->setTitle(Localize_cns("Strengthen_Level") + ":1");
-    if (ui::Control* c = mElemList[DustRowPart(i, "attr")]) c->setTitle(attributeLine(entry));
+    if (ui::Control* c = mElemList[dustRowPart(i, "level")]) c->setTitle(Localize_cns("Strengthen_Level") + ":1");
+    if (ui::Control* c = mElemList[dustRowPart(i, "attr")]) c->setTitle(attributeLine(entry));
 }
 
 // ---- taps

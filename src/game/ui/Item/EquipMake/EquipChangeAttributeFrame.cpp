@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NumberText.h"
 #include "engine/ui/Colors.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
@@ -283,7 +284,7 @@ void EquipChangeAttributeFrame::fillRow(int i, ui::Control* row) {
         rankLine->setTitleColor(ui::colorByName("ublack"));
     }
     if (ui::Control* c = mElemList[selPart(i, "zhanLi")])
-        c->setTitle(Localize_cns("EQUIP_SCORE_RAW") + ":" + p->getProperty("equip_score").toString());
+        c->setTitle(Localize_cns("EQUIP_SCORE_RAW") + ":" + realToText(p->getProperty("equip_score").toNumber()));
     const int64_t stars = p->getProperty("equip_star").toInteger();
     for (const char* name : {"icon_star", "itemStar"})
         if (ui::Control* c = mElemList[selPart(i, name)]) c->setVisible(stars > 0);

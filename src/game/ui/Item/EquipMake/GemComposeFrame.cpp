@@ -35,12 +35,12 @@ constexpr float kGcCellW = 100, kGcCellH = 120, kGcCellPitchX = 118, kGcCellPitc
 constexpr float kGcDimmed = 128, kGcFull = 255;
 constexpr const char* kComposeName = "GemComposeFrame";
 
-std::string kGcindPart(int k, const char* part) { return GemComposeFrame::kindName(k) + part; }
-std::string GcLevelPart(int i, const char* part) { return GemComposeFrame::levelName(i) + part; }
-float GcCellX(int i) { return kGcCellX + static_cast<float>((i - 1) % 5) * kGcCellPitchX; }
-float GcCellY(int i) { return kGcCellY + static_cast<float>((i - 1) / 5) * kGcCellPitchY; }
+std::string gcKindPart(int k, const char* part) { return GemComposeFrame::kindName(k) + part; }
+std::string gcLevelPart(int i, const char* part) { return GemComposeFrame::levelName(i) + part; }
+float gcCellX(int i) { return kGcCellX + static_cast<float>((i - 1) % 5) * kGcCellPitchX; }
+float gcCellY(int i) { return kGcCellY + static_cast<float>((i - 1) / 5) * kGcCellPitchY; }
 
-Value GcGuideCallers() { return Value::list({"EquipMakeFrame", kComposeName}); }
+Value gcGuideCallers() { return Value::list({"EquipMakeFrame", kComposeName}); }
 }  // namespace
 
 WindowDesc GemComposeFrame::describe() {
@@ -56,27 +56,31 @@ WindowDesc GemComposeFrame::describe() {
     for (int k = 1; k <= static_cast<int>(kinds.size()); ++k) {
         const float x = static_cast<float>(k - 1) * kGcKindPitch + 7;
         c.push_back({.index_type = T::Button, .name = kindName(k), .parent = "menu", .x = x, .y = kGcKindY, .w = kGcKindW, .h = 80,
-                     .scale_image = "anNiu13_default", .event_name = E::MouseUp, .fun_index = &GemComposeFrame::onSelect});
-        c.push_back({.index_type = T::Label, .name = kGcindPart(k, "_pic"), .parent = "menu", .x = x + 5, .y = kGcKindY + 5,
-                     .w = 70, .h = 70, .image = kinds[static_cast<size_t>(k - 1)].menuImage, .touchPassThrough = true});
-        c.push_back({.index_type = T::Label, .name = kGcindPart(k, "_cap"), .parent = "menu", .x = x + 75, .y = kGcKindY,
-                     .w = kGcKindW - 80, .h = 80, .font = "ht_20_lc_stroke_ublack", .color = "white", .touchPassThrough = true});
+                     .scale_image = "anNiu13_default", .event_name = E::MouseUp, .fun_index = &GemComposeFrame::onSelect,
+                     .overflow = true});
+        c.push_back({.index_type = T::Label, .name = gcKindPart(k, "_pic"), .parent = "menu", .x = x + 5, .y = kGcKindY + 5,
+                     .w = 70, .h = 70, .image = kinds[static_cast<size_t>(k - 1)].menuImage, .touchPassThrough = true,
+                     .overflow = true});
+        c.push_back({.index_type = T::Label, .name = gcKindPart(k, "_cap"), .parent = "menu", .x = x + 75, .y = kGcKindY,
+                     .w = kGcKindW - 80, .h = 80, .font = "ht_20_lc_stroke_ublack", .color = "white", .touchPassThrough = true,
+                     .overflow = true});
     }
+    // The selection frame stands behind the cells, a border round the chosen one.
+    c.push_back({.index_type = T::Label, .name = "selFrame", .x = gcCellX(1) - 6, .y = gcCellY(1) - 6, .w = kGcCellW + 12,
+                 .h = kGcCellH + 12, .image = "wuPinDiKuang", .touchPassThrough = true});
     for (int i = 1; i <= kLevels; ++i) {
-        const float x = GcCellX(i), y = GcCellY(i);
+        const float x = gcCellX(i), y = gcCellY(i);
         c.push_back({.index_type = T::Window, .name = levelName(i), .x = x, .y = y, .w = kGcCellW, .h = kGcCellH,
                      .scale_image = "tips"});
-        c.push_back({.index_type = T::Button, .name = GcLevelPart(i, "_icon"), .parent = levelName(i), .x = 10, .y = 24,
+        c.push_back({.index_type = T::Button, .name = gcLevelPart(i, "_icon"), .parent = levelName(i), .x = 10, .y = 24,
                      .w = 80, .h = 70, .event_name = E::MouseUp, .fun_index = &GemComposeFrame::onSelectToUpdate});
-        c.push_back({.index_type = T::Label, .name = GcLevelPart(i, "_cap"), .parent = levelName(i), .x = 0, .y = 2, .w = kGcCellW,
+        c.push_back({.index_type = T::Label, .name = gcLevelPart(i, "_cap"), .parent = levelName(i), .x = 0, .y = 2, .w = kGcCellW,
                      .h = 22, .title = "Lv." + std::to_string(i), .font = "ht_20_cc", .color = "ublack",
                      .touchPassThrough = true});
-        c.push_back({.index_type = T::Label, .name = GcLevelPart(i, "_count"), .parent = levelName(i), .x = 0, .y = 96,
+        c.push_back({.index_type = T::Label, .name = gcLevelPart(i, "_count"), .parent = levelName(i), .x = 0, .y = 96,
                      .w = kGcCellW, .h = 22, .font = "ht_20_cc", .color = "red", .touchPassThrough = true});
     }
     const std::vector<ElemInfo> rest = {
-        {.index_type = T::Label, .name = "selFrame", .x = GcCellX(1) - 6, .y = GcCellY(1) - 6, .w = kGcCellW + 12, .h = kGcCellH + 12,
-         .image = "wuPinDiKuang", .touchPassThrough = true},
         {.index_type = T::RichDisplayer, .name = "hint1", .x = 20, .y = 466, .w = 600, .h = 26, .font = "ht_20_lc"},
         {.index_type = T::RichDisplayer, .name = "hint2", .x = 20, .y = 494, .w = 600, .h = 26, .font = "ht_20_lc"},
         {.index_type = T::Window, .name = "costPanel", .x = 20, .y = 524, .w = 600, .h = 140, .scale_image = "tips"},
@@ -132,12 +136,12 @@ void GemComposeFrame::onLoad() {
             op->mirrored = std::string(arrow) == "leftArrow";
     const auto& kinds = equip_stones::listedKinds();
     for (size_t k = 0; k < kinds.size(); ++k)
-        if (ui::Control* caption = mElemList[kGcindPart(static_cast<int>(k) + 1, "_cap")])
+        if (ui::Control* caption = mElemList[gcKindPart(static_cast<int>(k) + 1, "_cap")])
             caption->setTitle(" " + Localize_cns(kinds[k].title));
     if (auto* menu = elem<ui::ScrollArea>("menu"))
         menu->setContentSize(static_cast<float>(equip_stones::listedKinds().size()) * kGcKindPitch, 120);
     for (int i = 1; i <= kLevels; ++i)
-        if (ui::Control* icon = mElemList[GcLevelPart(i, "_icon")])
+        if (ui::Control* icon = mElemList[gcLevelPart(i, "_icon")])
             ui_util::SubscribeEvent(icon, E::LongDown, &GemComposeFrame::onLongPressLevel, this);
     equip_upgrade::writeRich(mElemList["hint1"], "#GANTANHAO " + Localize_cns("LONG_DOWN_GEM"), "ublack", "ht_20_lc");
     equip_upgrade::writeRich(mElemList["hint2"], "#GANTANHAO " + Localize_cns("COMPOSE_GEMS_TIPS"), "ublack", "ht_20_lc");
@@ -184,18 +188,18 @@ int64_t GemComposeFrame::entryAt(int cell) const {
 void GemComposeFrame::raiseKind(int k, bool raised) {
     const float dy = raised ? -kRaise : kRaise;
     for (const char* part : {"", "_pic", "_cap"})
-        if (ui::Control* c = mElemList[kGcindPart(k, part)]) c->setPos(c->pos().x, c->pos().y + dy);
+        if (ui::Control* c = mElemList[gcKindPart(k, part)]) c->setPos(c->pos().x, c->pos().y + dy);
 }
 
 void GemComposeFrame::setLevelIcons() {
     const int k = kindIndex();
     const std::string icon = k ? equip_stones::listedKinds()[static_cast<size_t>(k - 1)].cellIcon : "";
     for (int i = 1; i <= kLevels; ++i)
-        if (ui::Control* c = mElemList[GcLevelPart(i, "_icon")]) c->setImage(icon);
+        if (ui::Control* c = mElemList[gcLevelPart(i, "_icon")]) c->setImage(icon);
 }
 
 void GemComposeFrame::moveSelection() {
-    if (ui::Control* frame = mElemList["selFrame"]) frame->setPos(GcCellX(selectToUpdate) - 6, GcCellY(selectToUpdate) - 6);
+    if (ui::Control* frame = mElemList["selFrame"]) frame->setPos(gcCellX(selectToUpdate) - 6, gcCellY(selectToUpdate) - 6);
 }
 
 // ---- refreshes
@@ -203,7 +207,7 @@ void GemComposeFrame::moveSelection() {
 void GemComposeFrame::refreshFrame(const Value&) {
     for (int i = 1; i <= kLevels; ++i) {
         if (ui::Control* cell = mElemList[levelName(i)]) cell->setAlpha(kGcDimmed);
-        if (ui::Control* count = mElemList[GcLevelPart(i, "_count")]) {
+        if (ui::Control* count = mElemList[gcLevelPart(i, "_count")]) {
             count->setTitle(Localize_cns("NONE"));
             count->setTitleColor(ui::colorByName("red"));
         }
@@ -215,7 +219,7 @@ void GemComposeFrame::refreshFrame(const Value&) {
         if (level < 1 || level > kLevels) continue;
         const int i = static_cast<int>(level);
         if (ui::Control* cell = mElemList[levelName(i)]) cell->setAlpha(kGcFull);
-        if (ui::Control* count = mElemList[GcLevelPart(i, "_count")]) {
+        if (ui::Control* count = mElemList[gcLevelPart(i, "_count")]) {
             count->setTitle(format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), items->ItemCount(stone->getEntryId())));
             count->setTitleColor(ui::colorByName("ublack"));
         }
@@ -244,7 +248,7 @@ void GemComposeFrame::refreshUpdateCostWnd(int64_t source) {
     if (ui::Control* c = mElemList["srcCount"]) c->setTitle(format(held, items->ItemCount(source)));
     if (ui::Control* c = mElemList["dstCount"]) c->setTitle(format(held, items->ItemCount(result)));
     if (ui::Control* c = mElemList["costNum"]) c->setTitle(row.get("funds").toString());
-    if (ui::Control* c = mElemList["cashNum"]) c->setTitle(GetHeroProperty("store_cash").toString());
+    if (ui::Control* c = mElemList["cashNum"]) c->setTitle(std::to_string(GetHeroProperty("store_cash").toInteger()));
     const Value from = items->getItemTemplateInfo(source), to = items->getItemTemplateInfo(result);
     if (!from.isTable() || !to.isTable()) return;
     if (ui::Control* c = mElemList["levelLine"])
@@ -310,7 +314,7 @@ void GemComposeFrame::compose(bool all) {
     if (row.isNil()) return;
     MsgSystem* tips = MsgSystem::getInstance();
     if (GetHeroProperty("store_cash").toInteger() < row.get("funds").toInteger()) {
-        FunTipsFrame::open(Value::list({"item", equip_items::Coins}), GcGuideCallers());
+        FunTipsFrame::open(Value::list({"item", equip_items::Coins}), gcGuideCallers());
         return tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
     }
     ItemSystem* items = ItemSystem::getInstance();
@@ -318,7 +322,7 @@ void GemComposeFrame::compose(bool all) {
     for (size_t m = 1; m <= materials.len(); ++m) {
         const Value pair = materials.get(static_cast<int64_t>(m));
         if (items->ItemCount(pair.get(1)) < pair.get(2).toInteger()) {
-            FunTipsFrame::open(Value::list({"item", pair.get(1)}), GcGuideCallers());
+            FunTipsFrame::open(Value::list({"item", pair.get(1)}), gcGuideCallers());
             return tips->AddTagTips(Localize_cns("MATERIAL_NOT_ENOUGH"));
         }
     }
