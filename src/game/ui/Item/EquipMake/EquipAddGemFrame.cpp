@@ -163,6 +163,9 @@ void EquipAddGemFrame::updateGemList() {
     for (int p = 1; p <= panelsMade; ++p)
         if (ui::Control* panel = mElemList[panelName(p)]) panel->setVisible(false);
     ItemSystem* items = ItemSystem::getInstance();
+    // Stacks of one entry show one count: each entry is counted once a refresh.
+    std::map<int64_t, std::string> countText;
+    const std::string countFormat = Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM");
     float y = 0;
     int p = 0;
     for (const auto& [kind, stones] : groups) {
@@ -205,8 +208,11 @@ void EquipAddGemFrame::updateGemList() {
             button->setImage(GetItemImageName(*stone));
             button->setVisible(true);
             if (ui::Control* lv = mElemList[cell + "_lv"]) lv->setTitle("Lv." + stone->getRefProperty("level").toString());
-            if (ui::Control* count = mElemList[cell + "_count"])
-                count->setTitle(format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), items->ItemCount(stone->getEntryId())));
+            if (ui::Control* count = mElemList[cell + "_count"]) {
+                auto [at, fresh] = countText.try_emplace(stone->getEntryId());
+                if (fresh) at->second = format(countFormat, items->ItemCount(stone->getEntryId()));
+                count->setTitle(at->second);
+            }
             nameToItem[cell] = Value(static_cast<Object*>(stone));
         }
         const int rows = (n + kCellsAcross - 1) / kCellsAcross;
