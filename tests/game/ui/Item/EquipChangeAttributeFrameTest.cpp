@@ -65,6 +65,7 @@ TEST_F(EquipChangeAttributeFrameTest, WornPiecesComeFirstEachGroupByLevelTypeAnd
     EXPECT_EQ(text(row(1, "owner")), GetDataRow("PetConfig", 12).get("Name").text() + Localize_cns("ZHUANGBEIING"));
     EXPECT_EQ(text(row(2, "owner")), "");
     EXPECT_EQ(text(row(6, "rank")), Localize_cns("QIANGHUADENGJI") + ":1");
+    EXPECT_EQ(control(row(3, "image_quality"))->image(), GetItemQualityImageNameByEntryId(kBoots).image);
     EXPECT_EQ(countText(), "6/100");
     snapshotIfRequested("EquipChangeAttributeFrame_intensify");
 
@@ -150,6 +151,13 @@ TEST_F(EquipChangeAttributeFrameTest, RowsAreRevealedOneEvery50MsAndAnUpdateRefi
     EXPECT_EQ(selector()->show_list.size(), 4u);
     frames(5, 50);
     EXPECT_EQ(visibleRows(), 4) << "the reveal goes on to the new length";
+    EXPECT_EQ(selector()->timer, 0);
+    EXPECT_EQ(timersOf(selector()), 0);
+
+    // A hide during a reveal stops it.
+    ASSERT_TRUE(tap("EquipChangeAttributeFrame/menu2").ok);
+    EXPECT_NE(selector()->timer, 0);
+    selector()->hideWnd();
     EXPECT_EQ(selector()->timer, 0);
     EXPECT_EQ(timersOf(selector()), 0);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Format.h"
+#include "engine/ui/Colors.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
@@ -80,12 +81,17 @@ TEST_F(GemComposeFrameTest, TheGridShowsTheHeldLevelsAndThePanelTheChosenOne) {
     EXPECT_EQ(cell(1, "_count")->title(), Localize_cns("NONE"));
     EXPECT_EQ(cell(2)->alpha(), 255);
     EXPECT_EQ(cell(2, "_count")->title(), format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), 5));
+    EXPECT_TRUE(cell(1, "_count")->titleColor() == ui::colorByName("red"));
+    EXPECT_TRUE(cell(2, "_count")->titleColor() == ui::colorByName("ublack"));
     EXPECT_EQ(text("GemComposeFrame/levelLine"), "Lv.1==>Lv.2");
     EXPECT_EQ(text("GemComposeFrame/cashNum"), "12345");
     ASSERT_TRUE(tap("GemComposeFrame/level2_icon").ok);
     EXPECT_EQ(text("GemComposeFrame/levelLine"), "Lv.2==>Lv.3");
     EXPECT_EQ(text("GemComposeFrame/rateLine"), Localize_cns("SUCCESS_RATE") + ":95%");
     EXPECT_EQ(text("GemComposeFrame/srcCount"), format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), 5));
+    ASSERT_TRUE(tap("GemComposeFrame/level1_icon").ok);
+    EXPECT_EQ(text("GemComposeFrame/levelLine"), "Lv.1==>Lv.2") << "the first level is chosen again";
+    ASSERT_TRUE(tap("GemComposeFrame/level2_icon").ok);
     snapshotIfRequested("GemComposeFrame");
 
     // The top level composes into nothing: the label, and the buttons do nothing.
