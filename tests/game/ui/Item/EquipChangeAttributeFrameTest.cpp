@@ -67,6 +67,8 @@ TEST_F(EquipChangeAttributeFrameTest, WornPiecesComeFirstEachGroupByLevelTypeAnd
     EXPECT_EQ(text(row(6, "rank")), Localize_cns("QIANGHUADENGJI") + ":1");
     EXPECT_EQ(control(row(3, "image_quality"))->image(), GetItemQualityImageNameByEntryId(kBoots).image);
     EXPECT_EQ(countText(), "6/100");
+    EXPECT_EQ(control("EquipChangeAttributeFrame/menu3")->font(), "ht_24_cc_stroke_saddlebrown_Y10") << "the chosen tab";
+    EXPECT_EQ(control("EquipChangeAttributeFrame/menu1")->font(), "ht_24_cc_stroke_ublack_Y10");
     snapshotIfRequested("EquipChangeAttributeFrame_intensify");
 
     // The first tab, and a grade with nothing of the top qualities.

@@ -78,6 +78,8 @@ TEST_F(GemComposeFrameTest, TheGridShowsTheHeldLevelsAndThePanelTheChosenOne) {
     stone(811, kGuard2, 5);
     open();
     EXPECT_EQ(cell(1)->alpha(), 128);
+    EXPECT_EQ(cell(1, "_icon")->image(), "item_60130") << "every level shows the kind's icon";
+    EXPECT_NE(text("GemComposeFrame/hint2").find(Localize_cns("COMPOSE_GEMS_TIPS")), std::string::npos);
     EXPECT_EQ(cell(1, "_count")->title(), Localize_cns("NONE"));
     EXPECT_EQ(cell(2)->alpha(), 255);
     EXPECT_EQ(cell(2, "_count")->title(), format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), 5));
