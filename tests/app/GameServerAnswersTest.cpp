@@ -257,7 +257,7 @@ TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAnd
     EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
     EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
     EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
-    ASSERT_EQ(p.bag.size(), 8u);
+    ASSERT_EQ(p.bag.size(), 9u);
     EXPECT_EQ(p.bag[0].store, 1);
     ASSERT_NE(itemOf(p.bag, 1), nullptr);
     EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
@@ -348,6 +348,83 @@ TEST_F(GameServerAnswersTest, TheForgeTakesTheMaterialsAndTheSplitTakesThePieces
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{51, made}}));
     c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
     EXPECT_EQ(c.removed.size(), 2u);
+}
+
+struct SetStoneAsk {
+    int64_t equipId;
+    int64_t stoneId;
+    int32_t stonePos;
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+        v("stoneId", stoneId);
+        v("stonePos", stonePos);
+    }
+};
+struct OffStoneAsk {
+    int64_t equipId;
+    int32_t stonePos;
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+        v("stonePos", stonePos);
+    }
+};
+struct EntryAsk {
+    int32_t entryId;
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+    }
+};
+struct ExchangeAsk {
+    int32_t destId;
+    template <class V>
+    void fields(V& v) {
+        v("destId", destId);
+    }
+};
+
+// What the change says of an item: its count, and its stones as text ("" for none).
+int32_t countIn(const ItemChangeBody& c, int32_t id) {
+    for (const auto& u : c.updated)
+        if (u.item.id == id) return u.item.count;
+    return -1;
+}
+
+TEST_F(GameServerAnswersTest, StonesAreSetTakenOffAndComposedAndPowderBuysALegendPiece) {
+    Player p = enter("Ana");
+    // A guard stone (seven held, stack 521) into the blade's (12) second slot; its first holds 6101.
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_SET_STONE, SetStoneAsk{12, 521, 2}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(countIn(c, 521), 6);
+    Value gems;
+    for (const auto& u : c.updated)
+        if (u.item.id == 12)
+            for (const auto& t : u.item.tables)
+                if (t.name == "equip_gems") gems = table_util::load(t.text);
+    EXPECT_EQ(gems.get(1).toInteger(), 6101);
+    EXPECT_EQ(gems.get(2).toInteger(), 60131);
+
+    // Taken off again for 20 diamonds, back on its stack.
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_OFF_STONE, OffStoneAsk{12, 2}));
+    EXPECT_EQ(countIn(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE), 521), 7);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10000 - 20);
+
+    // Three guard stones and 500 coins make one of the second level (stack 522, two held).
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_STONE_COMPOUNDS, EntryAsk{60131}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(countIn(c, 521), 4);
+    EXPECT_EQ(countIn(c, 522), 3);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 0);
+
+    // The wind boots for 150 of the 800 powder.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EXCHANGE, ExchangeAsk{5504}));
+    c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(c.updated.size(), 1u);
+    EXPECT_EQ(c.updated[0].item.entry, 5504);
+    EXPECT_EQ(numberOf(c.updated[0].item.numbers, "equip_quality"), 103);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "legend_powder"), 800 - 150);
 }
 
 TEST_F(GameServerAnswersTest, TheUpgradeRequestsChangeTheLegendPiece) {

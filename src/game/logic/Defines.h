@@ -444,6 +444,22 @@ inline constexpr int ITEM_SUBTYPE_WEAPON_DAGGER = 3;
 inline constexpr int ITEM_SUBTYPE_WEAPON_BLUNDERBUSS = 4;
 inline constexpr int ITEM_SUBTYPE_WEAPON_EVIL_WAND = 5;
 inline constexpr int ITEM_SUBTYPE_WEAPON_HOLY_WAND = 6;
+// The kinds of equipment stone (templates of type ITEM_TYPE_EQUIP_STONE).
+inline constexpr int ITEM_SUB_TYPE_EQUIP_ATT_STONE = 1201;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_HP_STONE = 1202;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_DEF_STONE = 1203;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_NDEF_STONE = 1204;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_SPEED_STONE = 1205;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_CRITICAL_STONE = 1206;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_CRI_ATT_STONE = 1207;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_NCRI_STONE = 1208;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_DODGE_STONE = 1209;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_BOUND_STONE = 1210;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_SILENT_STONE = 1211;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_NSILENT_STONE = 1212;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_DECRI_STONE = 1213;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_SKILL_STONE = 1214;
+inline constexpr int ITEM_SUB_TYPE_EQUIP_LOCK_STONE = 1215;
 }  // namespace opItemSubType
 
 // A pet's magic-stone slot that holds no stone (`magicStoneActiveList`): open and empty, or locked.

@@ -176,6 +176,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"GemConfigEffects", "data/config/Item/GemConfigEffects.csv"},
         {"EquipPromoteConfig", "data/config/Item/EquipPromoteConfig.csv"},
         {"Legendequip", "data/config/Item/Legendequip.csv"},
+        {"StoneCompoundsConfig", "data/config/Item/StoneCompoundsConfig.csv"},
         {"EquipEnhance", "data/config/Item/EquipEnhance.csv"},
         {"ReplaceAttributeConfig", "data/config/Item/ReplaceAttributeConfig.csv"},
         {"TradeItemConfig", "data/config/Item/TradeItemConfig.csv"},
@@ -267,6 +268,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/fairy_cns.csv",
         "data/config/Localize/equip_make_cns.csv",
         "data/config/Localize/legion_cns.csv",
+        "data/config/Localize/workshop_cns.csv",
     };
     return list;
 }

@@ -186,6 +186,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_EQUIP_ITEM_BASE_ABILITY, 5, 91)    \
     X(C2G_EQUIP_ADD_STAR, 5, 92)             \
     X(C2G_EQUIP_SET_STONE, 5, 93)            \
+    X(C2G_EQUIP_OFF_STONE, 5, 94)            \
+    X(C2G_EQUIP_OFF_STONE_ALL, 5, 95)        \
+    X(C2G_EQUIP_STONE_COMPOUNDS, 5, 96)      \
+    X(C2G_EQUIP_STONE_COMPOUNDS_ALL, 5, 97)  \
+    X(C2G_ITEM_EXCHANGE, 5, 98)              \
     X(C2G_ITEM_EQUIP_STRENGTHEN, 13, 40)     \
     X(C2G_EQUIP_XI_LIAN, 13, 41)             \
     X(C2G_EQUIP_XI_LIAN_CHOOSE, 13, 42)      \

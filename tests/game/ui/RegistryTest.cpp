@@ -46,7 +46,10 @@
 #include "game/logic/messages/TradeMessages.h"
 #include "game/logic/systems/TradeData.h"
 #include "game/ui/Deal/DealItemFrame.h"
+#include "game/ui/Item/EquipMake/EquipAddGemFrame.h"
 #include "game/ui/Item/EquipMake/EquipAddStarFrame.h"
+#include "game/ui/Item/EquipMake/EquipChangeAttributeFrame.h"
+#include "game/ui/Item/EquipMake/EquipMakeFrame.h"
 #include "game/ui/Item/EquipMake/EquipChangeAttributeChoiceFrame.h"
 #include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
 #include "game/ui/Item/EquipMake/EquipPromoteFrame.h"
@@ -479,6 +482,16 @@ Value giveLegendBlade(RegistryTest& t) {
     return Value(static_cast<Object*>(ItemSystem::getInstance()->getItemById(7701)));
 }
 
+// Guard stones of two levels and swift stones, in the stones' store.
+void giveStones(RegistryTest& t) {
+    const std::pair<int, int> stones[] = {{60131, 5}, {60132, 2}, {60101, 3}};
+    int id = 7710;
+    for (const auto& [entry, count] : stones)
+        t.deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [&](G2C_ITEM_UPDATE& m) {
+            m.store = itemRefStore::EquipStone, m.item.id = ++id, m.item.entry = entry, m.item.count = count;
+        });
+}
+
 // The main task 902 of the sample tasks, tracked in both task lists.
 void trackTask() {
     TaskExecutor::getInstance()->setTraceLines(902, {Value::record({{"content", "Talk to the knight"}})});
@@ -613,6 +626,17 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     {"EquipResetAttributeFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipResetAttributeFrame>(w).onSetItemAndShow(giveLegendBlade(t)); }}},
     {"EquipPromoteFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipPromoteFrame>(w).onSetItemAndShow(giveLegendBlade(t)); }}},
+    // The workshop: the hub, the selector on the blade's grade, its stones, and stones to compose.
+    {"EquipMakeFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<EquipMakeFrame>(w).SHOW_Action(); }}},
+    {"EquipChangeAttributeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         giveLegendBlade(t);
+         as<EquipChangeAttributeFrame>(w).setWndTypeAndShow(Value(EquipChangeAttributeFrame::Promote));
+     }}},
+    {"EquipAddGemFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         giveStones(t);
+         as<EquipAddGemFrame>(w).setEquipInfoAndShow(giveLegendBlade(t));
+     }}},
+    {"GemComposeFrame", {[](RegistryTest& t) { giveStones(t); }, {}}},
     {"RebuildAbilityScopeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
          as<RebuildAbilityScopeFrame>(w).setItem(giveLegendBlade(t), 1);
          w.showWnd();

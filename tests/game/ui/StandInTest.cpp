@@ -4,7 +4,6 @@
 #include "game/logic/EventDefine.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
-#include "game/ui/Item/EquipMake/DustToLegendFrame.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -32,17 +31,6 @@ TEST_F(StandInTest, TheChaosWorldMapPopsTheShowStackWhenClosedAfterBeingAskedTo)
     ASSERT_TRUE(tap("BrokenHistroyFrame/close_btn"));
     EXPECT_FALSE(wm().isVisible("DealFrame"));
     EXPECT_EQ(map->callNames(), (Names{"SetNeedPopShow", "onLoad", "onShow", "onHide", "onShow", "onHide"}));
-}
-
-TEST_F(StandInTest, SmallRulesOfTheNamedOperations) {
-    auto* dust = window<DustToLegendFrame>("DustToLegendFrame");
-    dust->setPos("", "yiFu");
-    EXPECT_EQ(dust->group, "qualityRare");
-    EXPECT_EQ(dust->tab, "yiFu");
-    dust->setPos("qualityLegend", "belt");
-    EXPECT_EQ(dust->group, "qualityLegend");
-    EXPECT_EQ(dust->tab, "wuQi");
-
 }
 
 TEST_F(StandInTest, TheTowerKeyPopupIsModalAndClosesAfterThreeSecondsOrATapBesideIt) {

@@ -9,6 +9,11 @@ void registerEquipMessages() {
     registerMessage<C2G_EQUIP_ITEM_BASE_ABILITY>(opCodes::C2G_EQUIP_ITEM_BASE_ABILITY);
     registerMessage<C2G_EQUIP_ADD_STAR>(opCodes::C2G_EQUIP_ADD_STAR);
     registerMessage<C2G_EQUIP_SET_STONE>(opCodes::C2G_EQUIP_SET_STONE);
+    registerMessage<C2G_EQUIP_OFF_STONE>(opCodes::C2G_EQUIP_OFF_STONE);
+    registerMessage<C2G_EQUIP_OFF_STONE_ALL>(opCodes::C2G_EQUIP_OFF_STONE_ALL);
+    registerMessage<C2G_EQUIP_STONE_COMPOUNDS>(opCodes::C2G_EQUIP_STONE_COMPOUNDS);
+    registerMessage<C2G_EQUIP_STONE_COMPOUNDS_ALL>(opCodes::C2G_EQUIP_STONE_COMPOUNDS_ALL);
+    registerMessage<C2G_ITEM_EXCHANGE>(opCodes::C2G_ITEM_EXCHANGE);
     registerMessage<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN);
     registerMessage<C2G_EQUIP_XI_LIAN>(opCodes::C2G_EQUIP_XI_LIAN);
     registerMessage<C2G_EQUIP_XI_LIAN_CHOOSE>(opCodes::C2G_EQUIP_XI_LIAN_CHOOSE);

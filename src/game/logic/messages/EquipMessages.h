@@ -58,6 +58,63 @@ public:
     int32_t stonePos = 0;
 };
 
+// Takes the stone of one place off a piece for diamonds: `equipId` the piece's id, `stonePos` the
+// place.
+class C2G_EQUIP_OFF_STONE : public Message<C2G_EQUIP_OFF_STONE> {
+    RPG_CLASS(C2G_EQUIP_OFF_STONE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+        v("stonePos", stonePos);
+    }
+    int64_t equipId = 0;
+    int32_t stonePos = 0;
+};
+
+// Takes every stone off a piece for diamonds: `equipId` the piece's id.
+class C2G_EQUIP_OFF_STONE_ALL : public Message<C2G_EQUIP_OFF_STONE_ALL> {
+    RPG_CLASS(C2G_EQUIP_OFF_STONE_ALL)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+    }
+    int64_t equipId = 0;
+};
+
+// Composes stones of one entry into the next level, once (COMPOUNDS) or as often as the server
+// allows (COMPOUNDS_ALL): `entryId` the source stone's entry.
+class C2G_EQUIP_STONE_COMPOUNDS : public Message<C2G_EQUIP_STONE_COMPOUNDS> {
+    RPG_CLASS(C2G_EQUIP_STONE_COMPOUNDS)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+    }
+    int32_t entryId = 0;
+};
+class C2G_EQUIP_STONE_COMPOUNDS_ALL : public Message<C2G_EQUIP_STONE_COMPOUNDS_ALL> {
+    RPG_CLASS(C2G_EQUIP_STONE_COMPOUNDS_ALL)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("entryId", entryId);
+    }
+    int32_t entryId = 0;
+};
+
+// Exchanges legend powder for a legend piece: `destId` the piece's item entry.
+class C2G_ITEM_EXCHANGE : public Message<C2G_ITEM_EXCHANGE> {
+    RPG_CLASS(C2G_ITEM_EXCHANGE)
+public:
+    template <class V>
+    void fields(V& v) {
+        v("destId", destId);
+    }
+    int32_t destId = 0;
+};
+
 // Enhances a piece by one level: `itemUID` the piece's id.
 class C2G_ITEM_EQUIP_STRENGTHEN : public Message<C2G_ITEM_EQUIP_STRENGTHEN> {
     RPG_CLASS(C2G_ITEM_EQUIP_STRENGTHEN)

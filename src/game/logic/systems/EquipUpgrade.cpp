@@ -1,5 +1,6 @@
 #include "game/logic/systems/EquipUpgrade.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
 
 namespace rpg {
 
@@ -73,6 +75,28 @@ std::pair<Value, Value> GetEquipAttributeRangeByKeywork(const Item& item, const 
             maxima.set(index, range.get(2).toNumber() * factor);
         }
     return {minima, maxima};
+}
+
+std::vector<std::pair<std::string, std::pair<double, double>>> GetNoEquipAttributeRangeByKeywork(const Value& entry,
+                                                                                                int64_t level) {
+    std::vector<std::pair<std::string, std::pair<double, double>>> ranges;
+    const Value info = ItemSystem::getInstance()->getItemTemplateInfo(entry);
+    const Value range = info.get("baseRange");
+    if (!range.get(1).isNumber() || !range.get(2).isNumber()) return ranges;
+    const double bonus = EquipEnhanceRow(info.get("equipStar"), level - 1).get("value").toNumber();
+    const std::string names = info.get("baseAttr").text();
+    size_t at = 0;
+    while (at <= names.size()) {
+        const size_t end = std::min(names.find(',', at), names.size());
+        std::string name = names.substr(at, end - at);
+        std::erase(name, ' ');
+        if (!name.empty()) {
+            const double factor = 1 + bonus * EquipConfigValue("enhanceRatio", name).get(1).toNumber();
+            ranges.push_back({name, {range.get(1).toNumber() * factor, range.get(2).toNumber() * factor}});
+        }
+        at = end + 1;
+    }
+    return ranges;
 }
 
 std::pair<Value, Value> GetEquipAppend_value1RangeByKeywork(const Item& item, const std::string& field) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Value.h"
 
@@ -56,6 +57,12 @@ std::pair<Value, Value> GetEquipAttributeRangeByKeywork(const Item& item, const 
 // ranges scaled by the word's factor at the grade. A word of the row without a factor, or a field
 // that names no row, gives nothing.
 std::pair<Value, Value> GetEquipAppend_value1RangeByKeywork(const Item& item, const std::string& field);
+
+// The lowest and highest value of each base attribute a piece of an entry can have at an enhance
+// level, by attribute name in the template's order: the template's `baseRange` under the bonus of
+// that level. An entry without a template or a range gives none.
+std::vector<std::pair<std::string, std::pair<double, double>>> GetNoEquipAttributeRangeByKeywork(const Value& entry,
+                                                                                                int64_t level);
 
 // The `Legendequip` row of an entry, or nil.
 Value LegendEquipRow(const Value& entry);

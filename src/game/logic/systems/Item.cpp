@@ -196,6 +196,11 @@ EntryImageName GetItemImageNameByEntryId(const Value& entry) {
     return result;
 }
 
+std::string GetItemImageName(const Item& item) {
+    const std::string icon = item.getRefProperty("Icon").text();
+    return icon.empty() ? "" : "item_" + icon;
+}
+
 ItemQualityFrame GetItemQualityImageNameByEntryId(const Value& entry) {
     const Value row = ItemSystem::getInstance()->getItemTemplateInfo(entry);
     if (!row.isTable()) {

@@ -26,8 +26,11 @@ inline constexpr int Gem = 9;
 // names (1 on).
 inline constexpr int MiniPacket = 10;
 inline constexpr int FairyEquip = 11;
+// The equipment stones held, which the workshop sets into pieces and composes.
+inline constexpr int EquipStone = 12;
 // Every store, in number order.
-inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyWorn, NpcShop, Gem, MiniPacket, FairyEquip};
+inline constexpr int all[] = {DaoJu,   Equip, YingHun,    PetEquip,   Material,  JinPin,
+                              FairyWorn, NpcShop, Gem, MiniPacket, FairyEquip, EquipStone};
 }  // namespace itemRefStore
 
 // The stores an item is looked up in by id.
@@ -210,6 +213,8 @@ struct EntryImageName {
     Value quality;
 };
 EntryImageName GetItemImageNameByEntryId(const Value& entry);
+// The icon image of an item: "item_" + its template's `Icon`, "" without one.
+std::string GetItemImageName(const Item& item);
 // The quality frame of an item entry and the colour its name takes, from the template's `quality`:
 // a fairy piece's frame is its `FairyQualityImage`; an orange piece's the `LegendQualityImage` of its
 // `equipStar`; any other (and a fairy or orange piece those tables leave out) the `EquipQualityImage`

@@ -204,8 +204,9 @@ TEST_F(ChatCommandsTest, DevpackOneEquipsTheRosterWithEachPieceAndStoneUsedOnce)
     auto item = [](int64_t id, int64_t entry, int64_t count, int64_t pos) {
         return Value::record({{"id", id}, {"entry", entry}, {"count", count}, {"pos", pos}});
     };
-    // The sample item table holds none of these entries; the stores keep them all the same.
-    for (const char* id : {"501", "502", "503", "901", "902", "903"})
+    // The sample item table holds none of these entries but the guard stone 60139; the stores keep
+    // them all the same.
+    for (const char* id : {"501", "502", "901", "902", "903"})
         expectErrorLine(std::string("item ") + id + ": entry");
     ItemSystem* items = ItemSystem::getInstance();
     items->setStoreItems(itemRefStore::MiniPacket, {item(501, 60003, 1, 1), item(502, 60015, 1, 2), item(503, 60139, 1, 3)});

@@ -28,6 +28,7 @@
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "support/SampleGame.h"
 #include "support/Snapshot.h"
+#include "game/ui/Item/EquipMake/EquipChangeAttributeFrame.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -210,6 +211,8 @@ TEST_F(FightLostFrameTest, ShortcutQueuedAndOpenedAfterTheBattle) {
             EXPECT_EQ(window<ImmolationFrame>(c.target)->subordinateId, c.arg);
         } else if (std::string(c.target) == "SubordinateInfoFrame") {
             EXPECT_NE(window<SubordinateInfoFrame>(c.target)->frameAction, nullptr) << "opened with SHOW_Action";
+        } else if (std::string(c.target) == "EquipChangeAttributeFrame") {
+            EXPECT_EQ(window<EquipChangeAttributeFrame>(c.target)->curWndType, c.arg.toInteger()) << "the selector's type";
         }
         EXPECT_TRUE(target->isVisible());
         EXPECT_EQ(calls, 1);

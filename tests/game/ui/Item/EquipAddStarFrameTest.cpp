@@ -25,15 +25,6 @@ protected:
         owned(900, kDust, {.numbers = {{"equip_quality", dustQuality}}, .store = itemRefStore::Material, .count = dust});
         owned(901, kOre, {.numbers = {{"equip_quality", 101}}, .store = itemRefStore::Material, .count = ore});
     }
-    void gainBox(int id, int count) {
-        deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [&](G2C_ITEM_UPDATE& m) {
-            m.store = itemRefStore::DaoJu;
-            m.gain = 1;
-            m.item.id = id;
-            m.item.entry = static_cast<int32_t>(equip_items::PowderBox);
-            m.item.count = count;
-        });
-    }
 };
 
 TEST_F(EquipAddStarFrameTest, TheUpperRowScalesTheValuesByTheNextStarsBonus) {

@@ -31,15 +31,6 @@ protected:
         auto* rich = dynamic_cast<ui::RichDisplayer*>(control("EquipPromoteFrame/" + name));
         return rich ? rich->markup() : "";
     }
-    void gainBox(int id, int count) {
-        deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [&](G2C_ITEM_UPDATE& m) {
-            m.store = itemRefStore::DaoJu;
-            m.gain = 1;
-            m.item.id = id;
-            m.item.entry = static_cast<int32_t>(equip_items::PowderBox);
-            m.item.count = count;
-        });
-    }
 };
 
 TEST_F(EquipPromoteFrameTest, APendingResultShowsItsGradeLabelAndColour) {

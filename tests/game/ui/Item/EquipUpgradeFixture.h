@@ -40,6 +40,16 @@ protected:
         PetSystem::getInstance()->setPetList(Value::record({{"901", Value::record({{"entry", entry}, {"level", level}})}}));
     }
     void slide() { frames(12, 20); }
+    // A powder box gained, as the server announces one.
+    void gainBox(int id, int count) {
+        deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [&](G2C_ITEM_UPDATE& m) {
+            m.store = itemRefStore::DaoJu;
+            m.gain = 1;
+            m.item.id = id;
+            m.item.entry = static_cast<int32_t>(equip_items::PowderBox);
+            m.item.count = count;
+        });
+    }
 
     FunTipsFrame* guide() { return window<FunTipsFrame>("FunTipsFrame"); }
     bool guideShown() { return wm().isVisible("FunTipsFrame"); }

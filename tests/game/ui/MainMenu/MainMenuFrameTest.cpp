@@ -151,6 +151,10 @@ TEST_F(MainMenuFrameTest, EachOpenButtonOpensItsScreen) {
             for (size_t i = 1; i <= call->args.len(); ++i) args.push_back(call->args[static_cast<int64_t>(i)].toInteger());
             EXPECT_EQ(args, c.args);
         }
+        if (auto* hub = dynamic_cast<EquipMakeFrame*>(window(c.window))) {
+            ASSERT_NE(hub->frameAction, nullptr);
+            EXPECT_EQ(hub->frameAction->origin(), ctl(c.button)) << "the workshop grows out of its button";
+        }
         if (auto* partner = dynamic_cast<SubordinateInfoFrame*>(window(c.window))) {
             ASSERT_NE(partner->frameAction, nullptr);
             EXPECT_EQ(partner->frameAction->origin(), ctl(c.button)) << "the partners grow out of their button";

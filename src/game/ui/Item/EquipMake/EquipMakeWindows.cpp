@@ -28,6 +28,8 @@
 #include "game/ui/Item/EquipMake/BindSkillCancelFrame.h"
 #include "game/ui/Item/EquipMake/SkillDetailFrame.h"
 #include "game/ui/Item/EquipMake/SacrificeSkillConfirmFrame.h"
+#include "game/ui/Item/EquipMake/EquipAddGemFrame.h"
+#include "game/ui/Item/EquipMake/GemComposeFrame.h"
 
 namespace rpg {
 
@@ -60,6 +62,8 @@ void addEquipMakeWindows(WindowFragment& f) {
     f.add(BindSkillCancelFrame::description());
     f.add(SkillDetailFrame::description());
     f.add(SacrificeSkillConfirmFrame::description());
+    f.add(EquipAddGemFrame::description());
+    f.add(GemComposeFrame::description());
 }
 
 }  // namespace rpg

@@ -114,10 +114,12 @@ void openPowderBoxes(const Value& uid) {
     SendGameMessage(request);
 }
 
-void showPreviewTips(const Value& entry) {
+void showPreviewTips(const Value& entry, bool inorgeLocation) {
     ItemPtr preview = Item::New(Value::record({{"entry", entry}}));
-    ItemSystem::getInstance()->showItemHint(Value::record(
-        {{"logicItem", Value(static_cast<Object*>(preview.get()))}, {"petInfo", Value()}, {"source", "shop"}}));
+    Value record = Value::record(
+        {{"logicItem", Value(static_cast<Object*>(preview.get()))}, {"petInfo", Value()}, {"source", "shop"}});
+    if (inorgeLocation) record.set("inorgeLocation", true);
+    ItemSystem::getInstance()->showItemHint(record);
 }
 
 void addPieceCard(std::vector<ElemInfo>& c, const std::string& card, const std::string& parent, float y) {

@@ -71,8 +71,9 @@ void openPowderBoxes(const Value& uid);
 // of a preview of the entry.
 void tapMaterial(int64_t entry, int64_t needed, const std::string& self);
 
-// Opens the item tips for a preview of an entry, as a shop shows goods.
-void showPreviewTips(const Value& entry);
+// Opens the item tips for a preview of an entry, as a shop shows goods; `inorgeLocation` hides the
+// where-to-get line.
+void showPreviewTips(const Value& entry, bool inorgeLocation = false);
 
 // The controls of one piece card named `card` under `parent` at height y, 600 x 200: the icon under
 // its quality frame, the name, the level line and the attribute line (`<card>_icon`, `_frame`,
