@@ -26,8 +26,10 @@ inline constexpr int Gem = 9;
 // names (1 on).
 inline constexpr int MiniPacket = 10;
 inline constexpr int FairyEquip = 11;
+// The pet materials, sold to the trading post on its hidden pet-material page.
+inline constexpr int SuCai = 12;
 // Every store, in number order.
-inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyWorn, NpcShop, Gem, MiniPacket, FairyEquip};
+inline constexpr int all[] = {DaoJu, Equip, YingHun, PetEquip, Material, JinPin, FairyWorn, NpcShop, Gem, MiniPacket, FairyEquip, SuCai};
 }  // namespace itemRefStore
 
 // The stores an item is looked up in by id.
