@@ -22,6 +22,7 @@ public:
     using Callback = std::function<void(Object* listener, int row)>;
 
     void onLoad() override;
+    void onUnLoad() override {}
 
     // The rows' texts in order, from the top; texts past the 20th are left out, with an error line.
     void Settext(const std::vector<std::string>& texts);

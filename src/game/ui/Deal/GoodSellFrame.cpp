@@ -204,7 +204,9 @@ SellPage* GoodSellFrame::makePage(int n) {
     }
     SellPage* made = p.get();
     pages_[n] = std::move(p);
-    // The mascot stands above the pages.
+    // The money panel, the bottom bar and the mascot stand above the pages.
+    for (const char* name : {"money_panel", "chooseall_btn", "batch_btn", "cancel_btn", "sure_btn", "return"})
+        if (ui::Control* c = elem(name)) c->moveToFront();
     if (mascot_ && mascot_->pane()) mascot_->pane()->moveToFront();
     return made;
 }

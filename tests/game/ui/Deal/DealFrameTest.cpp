@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/ui/Deal/BlackMarketFrame.h"
 #include "game/ui/Deal/ComboBoxFrame.h"
@@ -49,8 +50,9 @@ TEST_F(DealFrameTest, EachEntryOpensAboveTheHubAndReturnsToIt) {
         BaseWnd* entered = wm().getWindow(c.window);
         ASSERT_TRUE(entered->isVisible());
         EXPECT_EQ(entered->getRelateParent(), hub());
-        entered->hideWnd();
+        entered->popShowWnd();
         frames(10, 50);
+        EXPECT_FALSE(entered->isVisible());
         EXPECT_TRUE(hub()->isVisible());
         EXPECT_TRUE(GuideSystem::getInstance()->hasBtnTips("shop")) << "the hub was not shown again";
         EXPECT_EQ(heroCalls().size(), calls) << "an entered window adds no stop";
@@ -84,8 +86,9 @@ TEST_F(DealFrameTest, TheDropDownListStacksItsTextsAndReportsTheRowNumber) {
         combo->Settext(texts);
         EXPECT_FLOAT_EQ(combo->list()->contentSize().h, c.height);
         EXPECT_TRUE(control("ComboBoxFrame/label" + std::to_string(c.shown))->isVisible());
-        if (c.shown < ComboBoxFrame::kRows)
+        if (c.shown < ComboBoxFrame::kRows) {
             EXPECT_FALSE(control("ComboBoxFrame/label" + std::to_string(c.shown + 1))->isVisible());
+        }
         EXPECT_EQ(control("ComboBoxFrame/label" + std::to_string(c.shown))->title(), texts[c.shown - 1]);
     }
     int picked = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/Format.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
@@ -71,6 +73,11 @@ protected:
                                               {"buyCount", 1}}));
     }
     SellPage* page(int n) { return sell()->page(n); }
+    void press(const std::string& name) {
+        const auto r = tap("GoodSellFrame/" + name);
+        ASSERT_TRUE(r.ok) << name << ": " << r.reason;
+        frames(5, 50);
+    }
     ui::Control* part(int n, const std::string& name) { return page(n)->area()->findDescendant(name); }
     bool shown(int n, const std::string& name) {
         ui::Control* c = part(n, name);
@@ -91,7 +98,9 @@ protected:
         }
         return out;
     }
-    void tapCheck(int n, int row) { ASSERT_TRUE(tap("GoodSellFrame/sell_check_" + std::to_string(row))) << row; (void)n; }
+    // A control of a page's rows (the pages' rows have the same names).
+    void pressRow(int n, const std::string& name) { press("sell_page_" + std::to_string(page(n)->dela_type) + "/" + name); }
+    void tapCheck(int n, int row) { pressRow(n, "sell_check_" + std::to_string(row)); }
     std::string total() { return control("GoodSellFrame/money_total")->title(); }
     bool boxTicked(int n) { return checked("quality_box" + std::to_string(n)); }
     bool checked(const std::string& name) {
@@ -139,7 +148,7 @@ TEST_F(GoodSellFrameTest, QualityBoxesAndHandMarksChooseTheEquipmentRows) {
     list(7, {bought(40090), bought(40091), bought(40092), bought(40094)});
     // Rows: 1 the worn legend piece, 2 blue, 3 and 4 green, 5 grey.
     ASSERT_EQ(rows(1), (std::vector<std::string>{"40092", "40090", "40091", "40091", "40094"}));
-    ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
+    press("batch_btn");
     EXPECT_FALSE(shown(1, "sell_check_1")) << "a piece worn by a pet keeps its sell button";
     EXPECT_TRUE(shown(1, "sell_btn_1"));
     EXPECT_TRUE(shown(1, "sell_check_2"));
@@ -155,25 +164,25 @@ TEST_F(GoodSellFrameTest, QualityBoxesAndHandMarksChooseTheEquipmentRows) {
     EXPECT_FALSE(boxTicked(2));
     tapCheck(1, 4);
     EXPECT_TRUE(boxTicked(2));
-    ASSERT_TRUE(tap("GoodSellFrame/quality_box3"));
+    press("quality_box3");
     EXPECT_EQ(chosenRows(), (std::vector<int>{2, 3, 4}));
     EXPECT_TRUE(shown(1, "sell_mark_2"));
     // Unmarking a green row by hand unticks green; ticking blue again keeps only the ticked qualities.
     tapCheck(1, 4);
     EXPECT_FALSE(boxTicked(2));
-    ASSERT_TRUE(tap("GoodSellFrame/quality_box3"));
-    ASSERT_TRUE(tap("GoodSellFrame/quality_box3"));
+    press("quality_box3");
+    press("quality_box3");
     EXPECT_EQ(chosenRows(), (std::vector<int>{2}));
     // The grey, green and gold boxes make four: "all" ticks and every row is chosen, the worn legend
     // piece too; the total is every row's price.
-    for (int box : {1, 2, 4}) ASSERT_TRUE(tap("GoodSellFrame/quality_box" + std::to_string(box)));
+    for (int box : {1, 2, 4}) press("quality_box" + std::to_string(box));
     EXPECT_TRUE(boxTicked(5));
     EXPECT_EQ(chosenRows(), (std::vector<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(shown(1, "sell_mark_1")) << "a row without a check box shows its mark";
     EXPECT_EQ(total(), "+" + std::to_string(500 + 200 + 150 + 150 + 100));
     EXPECT_TRUE(shownHere("sure_btn"));
     // Unticking "all" unticks the four and chooses nothing.
-    ASSERT_TRUE(tap("GoodSellFrame/quality_box5"));
+    press("quality_box5");
     for (int box = 1; box <= 5; ++box) EXPECT_FALSE(boxTicked(box)) << box;
     EXPECT_TRUE(sell()->chosen.empty());
     EXPECT_TRUE(shownHere("cancel_btn"));
@@ -251,8 +260,8 @@ TEST_F(GoodSellFrameTest, EachCategoryPageListsStacksThenPreviewsInItsOrder) {
 }
 
 TEST_F(GoodSellFrameTest, RefusalsBeforeTheDialogFollowEachPagesRules) {
-    // Row 1 of each list: the post full (100/100); row 2: 5 of a limit of 5 sold today; row 3: a
-    // preview. A refusal is a tip ("-": the dialog opens; "off": the control does not take the tap).
+    // Of each list: the post full (100/100), 5 of a limit of 5 sold today, a preview. A refusal is a
+    // tip ("-": the dialog opens; "off": the control does not take the tap).
     tradeRow(7002, 3), tradeRow(7004, 3, 5), tradeRow(7001, 3);
     tradeRow(30001, 4), tradeRow(7201, 4, 5), tradeRow(30002, 4);
     hold(itemRefStore::Material, 1, 7002, 4);
@@ -264,31 +273,37 @@ TEST_F(GoodSellFrameTest, RefusalsBeforeTheDialogFollowEachPagesRules) {
     soldToday({{7004, 5}, {7201, 5}});
     struct Case {
         int tab, type;
-        std::vector<TradeEntryField> list;
+        int entries[3];
         const char* tips[3];
+        // The entry whose row takes a mark in batch mode (0: none).
+        int markable;
     };
     const Case cases[] = {
-        {2, 3, {bought(7002, 5, 100, 100), bought(7004), bought(7001)},
-         {"ITEM_SELL_ENOUGH", "ITEM_SELL_ENOUGH_YOURSELF", "HAVE_NONE_ITEM"}},
-        {3, 4, {bought(30001, 5, 100, 100), bought(7201), bought(30002)},
-         {"ITEM_SELL_ENOUGH", "ITEM_SELL_ENOUGH_YOURSELF", "off"}},
-        {4, 6, {bought(6001, 5, 100, 100), bought(6002), bought(6003)}, {"-", "-", "off"}},
+        {2, 3, {7002, 7004, 7001}, {"ITEM_SELL_ENOUGH", "ITEM_SELL_ENOUGH_YOURSELF", "HAVE_NONE_ITEM"}, 0},
+        {3, 4, {30001, 7201, 30002}, {"ITEM_SELL_ENOUGH", "ITEM_SELL_ENOUGH_YOURSELF", "off"}, 0},
+        {4, 6, {6001, 6002, 6003}, {"-", "-", "off"}, 6002},
     };
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         sell()->openTab(c.tab);
-        list(c.type, c.list);
-        for (int row = 1; row <= 3; ++row) {
-            SCOPED_TRACE(row);
-            const std::string key = c.tips[row - 1];
-            const std::string target = c.tab == 4 ? "sell_row_" : "sell_btn_";
-            ui::Control* button = part(c.tab, target + std::to_string(row));
+        list(c.type, {bought(c.entries[0], 5, 100, 100), bought(c.entries[1]), bought(c.entries[2])});
+        auto rowOf = [&](int entry) {
+            const auto& rows = page(c.tab)->list;
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i]->getEntryId() == entry) return std::to_string(i + 1);
+            return std::string("?");
+        };
+        const std::string target = c.tab == 4 ? "sell_row_" : "sell_btn_";
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(c.entries[k]);
+            const std::string key = c.tips[k];
+            const std::string row = rowOf(c.entries[k]);
             if (key == "off") {
-                EXPECT_FALSE(button->isEnabled());
+                EXPECT_FALSE(part(c.tab, target + row)->isEnabled());
                 continue;
             }
-            ASSERT_TRUE(tap("GoodSellFrame/" + target + std::to_string(row)));
+            pressRow(c.tab, target + row);
             if (key == "-") {
                 EXPECT_TRUE(dialog()->isVisible());
                 dialog()->hideWnd();
@@ -298,11 +313,14 @@ TEST_F(GoodSellFrameTest, RefusalsBeforeTheDialogFollowEachPagesRules) {
                 EXPECT_FALSE(dialog()->isVisible());
             }
         }
-        // The left-today line shows 0 where a limit is spent; in batch mode none of the three rows of
-        // the material and hero-soul pages takes a mark (props: the held rows that are not full).
-        if (c.tab != 4) EXPECT_EQ(part(c.tab, "sell_left_2")->title(), format(Localize_cns("JINTIANHUISHOU"), 0));
-        ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
-        for (int row = 1; row <= 3; ++row) EXPECT_EQ(shown(c.tab, "sell_check_" + std::to_string(row)), c.tab == 4 && row == 2);
+        // The left-today line shows 0 where the limit is spent; in batch mode only a held row that
+        // is not full and has some of its limit left takes a mark (the props page tests no limit).
+        if (c.tab != 4) {
+            EXPECT_EQ(part(c.tab, "sell_left_" + rowOf(c.entries[1]))->title(), format(Localize_cns("JINTIANHUISHOU"), 0));
+        }
+        press("batch_btn");
+        for (int entry : c.entries)
+            EXPECT_EQ(shown(c.tab, "sell_check_" + rowOf(entry)), entry == c.markable) << entry;
     }
 }
 
@@ -314,6 +332,7 @@ TEST_F(GoodSellFrameTest, BatchTotalsBoundUnitsByRoomAndLeftTodayAndChooseAllTog
     hold(itemRefStore::Material, 1, 7002, 10);
     hold(itemRefStore::Material, 2, 7004, 2);
     hold(itemRefStore::DaoJu, 21, 6001, 10);
+    hold(itemRefStore::DaoJu, 22, 6002, 2);
     soldToday({});
     struct Case {
         int tab, type;
@@ -321,28 +340,35 @@ TEST_F(GoodSellFrameTest, BatchTotalsBoundUnitsByRoomAndLeftTodayAndChooseAllTog
         const char *single, *icon;
     };
     const Case cases[] = {{2, 3, {bought(7002, 5, 95, 100), bought(7004, 7)}, "+15", "zhuanShi"},
-                          {4, 6, {bought(6001, 5, 95, 100)}, "+25", "jinBi"}};
+                          {4, 6, {bought(6001, 5, 95, 100), bought(6002, 7)}, "+25", "jinBi"}};
     open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         sell()->openTab(c.tab);
         list(c.type, c.list);
-        ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
+        press("batch_btn");
         EXPECT_TRUE(shownHere("chooseall_btn"));
-        tapCheck(c.tab, 1);
+        int row = 1;
+        while (page(c.tab)->list[static_cast<size_t>(row - 1)]->getEntryId() != c.list[0].entryId) ++row;
+        tapCheck(c.tab, row);
         EXPECT_EQ(total(), c.single);
         EXPECT_EQ(control("GoodSellFrame/money_icon")->image(), c.icon);
         EXPECT_TRUE(shownHere("sure_btn"));
         EXPECT_TRUE(shownHere("chooseall_btn")) << "choose-all stays while the confirm button shows";
         // Choose all chooses every row with a check box; a second tap empties the set.
-        ASSERT_TRUE(tap("GoodSellFrame/chooseall_btn"));
-        EXPECT_EQ(sell()->chosen.size(), c.list.size());
-        ASSERT_TRUE(tap("GoodSellFrame/chooseall_btn"));
+        press("chooseall_btn");
+        EXPECT_EQ(sell()->chosen.size(), 2u);
+        press("chooseall_btn");
         EXPECT_TRUE(sell()->chosen.empty());
         EXPECT_EQ(total(), "+0");
-        ASSERT_TRUE(tap("GoodSellFrame/cancel_btn"));
+        // Every row marked by hand, then choose all: emptied too.
+        tapCheck(c.tab, 1);
+        tapCheck(c.tab, 2);
+        press("chooseall_btn");
+        EXPECT_TRUE(sell()->chosen.empty());
+        press("cancel_btn");
         EXPECT_FALSE(shownHere("chooseall_btn"));
-        EXPECT_FALSE(shownHere("money_panel") && sell()->inBatch());
+        EXPECT_FALSE(sell()->inBatch());
     }
 }
 
@@ -390,14 +416,14 @@ TEST_F(GoodSellFrameTest, APetMaterialSaleGoesInTheSingleFormAndAsksForTheListAg
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_TRADE_LIST), lists + 1);
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_LIST).get("first_type").toInteger(), 2);
     // Batch mode offers nothing to choose there.
-    ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
+    press("batch_btn");
     EXPECT_FALSE(page(5)->inBatch());
 }
 
 // ---- the window
 
 TEST_F(GoodSellFrameTest, TheMerchantRunsInOnAnEmptyEquipmentTabAndSpeaksAfterASecond) {
-    hold(itemRefStore::JinPin, 1, 40091, 1, Value::record({{"equip_quality", 101}, {"entry", 6001}}));
+    hold(itemRefStore::JinPin, 1, 6001, 1);  // the post does not buy it
     open();
     UIEmptyMascot* mascot = sell()->mascot();
     ASSERT_NE(mascot->actor(), nullptr);
@@ -425,16 +451,18 @@ TEST_F(GoodSellFrameTest, TheBatchSaleSellsWhatRoomAndLeftTodayAllow) {
     open();
     sell()->openTab(2);
     list(3, {bought(7002, 5, 7, 10), bought(7004, 5)});
-    ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
-    ASSERT_TRUE(tap("GoodSellFrame/chooseall_btn"));
-    ASSERT_TRUE(tap("GoodSellFrame/sure_btn"));
+    press("batch_btn");
+    press("chooseall_btn");
+    press("sure_btn");
     const Value sale = lastSent(opCodes::C2G_ITEM_TRADE_BUY);
     EXPECT_EQ(sale.get("itemType").toInteger(), 3);
     ASSERT_EQ(sale.get("sellList").len(), 2u);
     // 5 held, room 3, left today 2: 2 units; no cap and no limit: the whole stack.
-    EXPECT_EQ(sale.get("sellList").get(1).get("id").toInteger(), 1);
-    EXPECT_EQ(sale.get("sellList").get(1).get("count").toInteger(), 2);
-    EXPECT_EQ(sale.get("sellList").get(2).get("count").toInteger(), 7);
+    std::map<int64_t, int64_t> units;
+    for (size_t i = 1; i <= 2; ++i)
+        units[sale.get("sellList").get(static_cast<int64_t>(i)).get("id").toInteger()] =
+            sale.get("sellList").get(static_cast<int64_t>(i)).get("count").toInteger();
+    EXPECT_EQ(units, (std::map<int64_t, int64_t>{{1, 2}, {2, 7}}));
     EXPECT_EQ(sale.get("item_entryId").toInteger(), 0);
     EXPECT_EQ(GameSound::get().played.back(), "effect_jiaoyi");
     EXPECT_TRUE(sell()->inBatch()) << "the bag change ends batch mode, not the send";
@@ -447,11 +475,11 @@ TEST_F(GoodSellFrameTest, ABatchWhoseItemsHaveNoUnitLeftSendsNothing) {
     hold(itemRefStore::JinPin, 1, 40091, 1, Value::record({{"equip_quality", 101}}));
     open();
     list(7, {bought(40091, 60, 10, 10)});
-    ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
-    ASSERT_TRUE(tap("GoodSellFrame/quality_box5"));
+    press("batch_btn");
+    press("quality_box5");
     ASSERT_EQ(sell()->chosen.size(), 1u);
     expectErrorLine("no stack with units to sell");
-    ASSERT_TRUE(tap("GoodSellFrame/sure_btn"));
+    press("sure_btn");
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_TRADE_BUY), 0);
 }
 
@@ -473,9 +501,9 @@ TEST_F(GoodSellFrameTest, AShortCutToAHeroSoulOpensTheHiddenTabAndItsDialogOnIts
     ASSERT_TRUE(dialog()->isVisible());
     EXPECT_EQ(Item::from(dialog()->item)->getId(), 11);
     dialog()->hideWnd();
-    ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
-    ASSERT_TRUE(tap("GoodSellFrame/chooseall_btn"));
-    ASSERT_TRUE(tap("GoodSellFrame/sure_btn"));
+    press("batch_btn");
+    press("chooseall_btn");
+    press("sure_btn");
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_BUY).get("itemType").toInteger(), 4);
     sell()->openTab(4);
     EXPECT_EQ(page(4), props) << "one page per tab";
@@ -487,7 +515,7 @@ TEST_F(GoodSellFrameTest, AShowingStartsOnTab1InSingleSaleAndRaisesTheResourceBa
     open();
     auto* top = window<MainTopFrame>("MainTopFrame");
     sell()->openTab(4);
-    ASSERT_TRUE(tap("GoodSellFrame/batch_btn"));
+    press("batch_btn");
     sell()->hideWnd();
     sell()->showWnd();
     EXPECT_EQ(sell()->tab, 1);
@@ -502,7 +530,7 @@ TEST_F(GoodSellFrameTest, AShowingStartsOnTab1InSingleSaleAndRaisesTheResourceBa
     hold(itemRefStore::JinPin, 2, 40091, 3, Value::record({{"equip_quality", 101}}));
     sell()->showWnd();
     list(7, {bought(40091, 60)});
-    ASSERT_TRUE(tap("GoodSellFrame/sell_btn_1"));
+    pressRow(1, "sell_btn_1");
     ASSERT_TRUE(dialog()->isVisible());
     dialog()->onConfirm(1);
     const Value sale = lastSent(opCodes::C2G_ITEM_TRADE_BUY);

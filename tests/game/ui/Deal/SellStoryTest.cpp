@@ -34,6 +34,7 @@ protected:
 
 TEST_F(SellStoryTest, ThePlayerSellsOreInABatchAndGoesOnToBuy) {
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_JIAOYI, true);
+    deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
     ItemStore* ores = ItemSystem::getInstance()->getStore(itemRefStore::Material);
     ores->clear();
     ores->put(std::make_shared<Item>(Value::record({{"id", 701}, {"entry", 7002}, {"count", 12}, {"store", 5}}), true));

@@ -191,7 +191,6 @@ std::vector<ItemPtr> SellPage::listed(const std::vector<ItemPtr>& stacks, const 
                 if (row.get("buyCount").toInteger() != 0) counted.insert(row.get("item").toInteger());
         std::erase_if(rows, [&](const ItemPtr& r) { return !counted.count(r->getEntryId()); });
     }
-    std::erase_if(rows, [this](const ItemPtr& r) { return !passes(*r); });
     return rows;
 }
 
@@ -488,7 +487,10 @@ void EquipSellWnd::makeExtra(int i, const std::string& row) {
 void EquipSellWnd::fillExtra(int i, const Item& item) {
     if (ui::Control* level = control(part("sell_level_", i)))
         level->setTitle(Localize_cns("USE_LEVEL1") + ":" + item.getRefProperty("uselevel").text());
-    if (ui::Control* name = control(part("sell_name_", i))) name->setTitleColor(ui::colorByName(qualityColor(item.getQuality())));
+    if (ui::Control* name = control(part("sell_name_", i))) {
+        const std::string color = qualityColor(item.getQuality());
+        name->setTitleColor(ui::colorByName(color.empty() ? "white" : color));
+    }
 }
 
 // ---- materials, hero souls, props

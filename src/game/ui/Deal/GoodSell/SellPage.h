@@ -92,8 +92,6 @@ protected:
     virtual std::vector<ItemPtr> previews(std::vector<ItemPtr> previews) const;
     // Only entries whose `itemTrade` row has a `buyCount` other than 0.
     virtual bool needsBuyCount() const { return true; }
-    // The rows that pass the kind filter.
-    virtual bool passes(const Item& item) const { (void)item; return true; }
     // The stacks the shortcut looks through (the rows unless a page keeps them apart).
     virtual const std::vector<ItemPtr>& shortcutList() const { return list; }
     // How a single sale starts and what it checks before the dialog.
@@ -221,7 +219,8 @@ protected:
     std::vector<ItemPtr> listed(const std::vector<ItemPtr>& stacks, const Value& deals) override;
     std::vector<ItemPtr> previews(std::vector<ItemPtr>) const override { return {}; }
     bool needsBuyCount() const override { return false; }
-    bool passes(const Item& item) const override;
+    // The rows that pass the sub-type filter.
+    bool passes(const Item& item) const;
     const std::vector<ItemPtr>& shortcutList() const override { return shortcrtItem; }
     bool sellsByRowTap() const override { return true; }
     bool hasSellButton() const override { return false; }
