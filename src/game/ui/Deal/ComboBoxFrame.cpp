@@ -19,9 +19,10 @@ WindowDesc ComboBoxFrame::describe() {
                           .scale_image = "JGGtongYongHeiDi", .touchPassThrough = true});
     d.controls.push_back({.index_type = T::ScrollWidget, .name = "combo_list", .x = (kSize - kListSize) / 2,
                           .y = (kSize - kListSize) / 2, .w = kListSize, .h = kListSize});
+    // The rows start hidden at the top; Settext stacks the shown ones.
     for (int n = 1; n <= kRows; ++n)
         d.controls.push_back({.index_type = T::Label, .name = comboRowName(n), .parent = "combo_list", .x = 0,
-                              .y = static_cast<float>(n - 1) * kRowH, .w = kRowW, .h = kRowH, .title = "",
+                              .y = 0, .w = kRowW, .h = kRowH, .title = "",
                               .font = "ht_20_cc", .color = "white", .event_name = ui::UiEvent::MouseUp,
                               .fun_index = &ComboBoxFrame::onClickNum, .visible = false});
     return d;
@@ -33,6 +34,7 @@ void ComboBoxFrame::onLoad() {
     createControls();
     mRootFrame->setModal(true);
     ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::ModalScreen, &ComboBoxFrame::onCloseframe, this);
+    if (ui::ScrollArea* l = list()) l->setContentSize(kRowW, kRowH * kRows);
 }
 
 ui::ScrollArea* ComboBoxFrame::list() const { return elem<ui::ScrollArea>("combo_list"); }

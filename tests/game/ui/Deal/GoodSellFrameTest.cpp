@@ -415,6 +415,10 @@ TEST_F(GoodSellFrameTest, APetMaterialSaleGoesInTheSingleFormAndAsksForTheListAg
     EXPECT_EQ(sale.get("itemType").toInteger(), 0);
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_TRADE_LIST), lists + 1);
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_LIST).get("first_type").toInteger(), 2);
+    // And a list-form sale after it clears the single form's fields.
+    sendTradeBuy({{31, 1}}, 2);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_BUY).get("item_entryId").toInteger(), 0);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_BUY).get("count").toInteger(), 0);
     // Batch mode offers nothing to choose there.
     press("batch_btn");
     EXPECT_FALSE(page(5)->inBatch());

@@ -486,7 +486,7 @@ void EquipSellWnd::makeExtra(int i, const std::string& row) {
 
 void EquipSellWnd::fillExtra(int i, const Item& item) {
     if (ui::Control* level = control(part("sell_level_", i)))
-        level->setTitle(Localize_cns("USE_LEVEL1") + ":" + item.getRefProperty("uselevel").text());
+        level->setTitle(Localize_cns("USE_LEVEL1") + ":" + std::to_string(item.getRefProperty("uselevel").toInteger()));
     if (ui::Control* name = control(part("sell_name_", i))) {
         const std::string color = qualityColor(item.getQuality());
         name->setTitleColor(ui::colorByName(color.empty() ? "white" : color));
