@@ -45,6 +45,7 @@
 #include "game/ui/Item/NpcItemDealFrame.h"
 #include "game/logic/messages/TradeMessages.h"
 #include "game/logic/systems/TradeData.h"
+#include "game/ui/Deal/ComboBoxFrame.h"
 #include "game/ui/Deal/DealItemFrame.h"
 #include "game/ui/Item/EquipMake/EquipAddStarFrame.h"
 #include "game/ui/Item/EquipMake/EquipChangeAttributeChoiceFrame.h"
@@ -670,6 +671,11 @@ const std::map<std::string, Sample> kSamples = {
                                                          m.blackMarketList = {{6001, {1, 40}, 20, 5, 23, 30},
                                                                               {40053, {2, 60}, 3, 1, 24, 0}};
                                                      });
+     }}},
+    {"ComboBoxFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<ComboBoxFrame>(w).SetframeXY(220, 380);
+         as<ComboBoxFrame>(w).Settext({"Props", "Materials", "Hero souls"});
      }}},
     {"WeapConfirmFrame", {[](RegistryTest&) {
          CampaignSystem::getInstance()->setCampaignStarLevel(1002, 3);

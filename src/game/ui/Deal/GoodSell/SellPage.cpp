@@ -395,7 +395,11 @@ void SellPage::SendSellmessage(int count) {
 void SellPage::onOpenItemTips(const Value& args) {
     const int i = rowOf(args);
     if (i == 0) return;
-    ItemSystem::getInstance()->showItemHint(Value::record({{"logicItem", itemValue(rowItem(i))}, {"source", "shop"}}));
+    // The equipment page leaves the tips their sell-to-market button, except for a piece worn by a pet.
+    const ItemPtr item = rowItem(i);
+    Value hint = Value::record({{"logicItem", itemValue(item)}});
+    if (dela_type != trade::kEquip || isWorn(*item)) hint.set("source", "shop");
+    ItemSystem::getInstance()->showItemHint(hint);
 }
 
 void SellPage::onsetid(const Value& args) {
