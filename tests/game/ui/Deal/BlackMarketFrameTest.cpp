@@ -101,6 +101,15 @@ TEST_F(BlackMarketFrameTest, RowsShowTheOfferAndTheContentGrowsPastFiveOffers) {
     EXPECT_EQ(price(1), Localize_cns("PRICE_TITLE") + ":40");
     EXPECT_EQ(price(2), Localize_cns("PRICE_TITLE") + ":") << "no price: the title alone";
     EXPECT_EQ(price(3), Localize_cns("PRICE_TITLE") + ":7") << "an unknown unit shows no token";
+    // A material shows its caption on the grey tile, other goods their image in the quality frame.
+    EXPECT_EQ(control("BlackMarketFrame/bm_icon_bg1")->image(), "suCaiDi_hui");
+    EXPECT_EQ(control("BlackMarketFrame/bm_icon1")->image(), "");
+    EXPECT_FALSE(control("BlackMarketFrame/bm_icon1")->title().empty());
+    EXPECT_EQ(control("BlackMarketFrame/bm_icon2")->image(), "item_6001");
+    // The icon opens the item's tips.
+    ASSERT_TRUE(tap("BlackMarketFrame/bm_icon2"));
+    frames(5, 50);
+    EXPECT_TRUE(wm().getWindow("ItemHintFrame")->isVisible());
 }
 
 TEST_F(BlackMarketFrameTest, ABuyChecksStockDayAndMoneyThenAsks) {
@@ -159,6 +168,8 @@ TEST_F(BlackMarketFrameTest, OnlyTheSelectedTypesListShowsAndAnEmptyOneShowsTheM
     offers(6, {offer(6001, 23, 0), offer(6002, 23, 0)});
     ASSERT_TRUE(tap("BlackMarketFrame/menu2"));
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_BLACK_MARKET_LIST).get("getType").toInteger(), 3);
+    EXPECT_EQ(control("BlackMarketFrame/menu2")->font(), "ht_24_cc_stroke_saddlebrown_Y10");
+    EXPECT_EQ(control("BlackMarketFrame/menu1")->font(), "ht_24_cc_stroke_ublack_Y10");
     EXPECT_TRUE(control("BlackMarketFrame/window2")->isVisible()) << "the rows stay until the answer";
     offers(3, {});
     UIEmptyMascot* merchant = market()->mascot();

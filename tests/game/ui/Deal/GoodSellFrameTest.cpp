@@ -186,6 +186,22 @@ TEST_F(GoodSellFrameTest, QualityBoxesAndHandMarksChooseTheEquipmentRows) {
     for (int box = 1; box <= 5; ++box) EXPECT_FALSE(boxTicked(box)) << box;
     EXPECT_TRUE(sell()->chosen.empty());
     EXPECT_TRUE(shownHere("cancel_btn"));
+    // With no gold row, hand marks never tick "all"; with one, marking every row of the four does.
+    for (int row : {2, 3, 4, 5}) tapCheck(1, row);
+    EXPECT_TRUE(boxTicked(1) && boxTicked(2) && boxTicked(3));
+    EXPECT_FALSE(boxTicked(4));
+    EXPECT_FALSE(boxTicked(5));
+    hold(itemRefStore::JinPin, 6, 40094, 1, Value::record({{"equip_quality", 103}}));
+    sell()->openTab(1);
+    list(7, {bought(40090), bought(40091), bought(40092), bought(40094)});
+    press("batch_btn");
+    for (int row = 2; row <= 6; ++row) {
+        // The last row is reached by scrolling the list.
+        if (row == 6) page(1)->scroll()->scrollTo(0, page(1)->scroll()->contentSize().h);
+        tapCheck(1, row);
+    }
+    EXPECT_TRUE(boxTicked(4));
+    EXPECT_TRUE(boxTicked(5));
 }
 
 TEST_F(GoodSellFrameTest, TheEquipmentRowsShrinkAndGrowAndAShortcutToASoldPieceOpensNothing) {
@@ -367,8 +383,10 @@ TEST_F(GoodSellFrameTest, BatchTotalsBoundUnitsByRoomAndLeftTodayAndChooseAllTog
         press("chooseall_btn");
         EXPECT_TRUE(sell()->chosen.empty());
         press("cancel_btn");
+        frames(10, 50);
         EXPECT_FALSE(shownHere("chooseall_btn"));
         EXPECT_FALSE(sell()->inBatch());
+        EXPECT_FALSE(shownHere("money_panel")) << "folded back into the batch button";
     }
 }
 
@@ -530,6 +548,8 @@ TEST_F(GoodSellFrameTest, AShowingStartsOnTab1InSingleSaleAndRaisesTheResourceBa
     EXPECT_EQ(top->getRootFrame()->layer(), ui::Layer::Top);
     sell()->hideWnd();
     EXPECT_EQ(top->getRootFrame()->layer(), ui::Layer::Bottom);
+    EXPECT_FALSE(sell()->getRootFrame()->isVisible());
+    EXPECT_TRUE(registrationsOf(sell()).empty()) << "the window's two events go with the hide";
     // A single sale from the equipment page sends its one pair.
     hold(itemRefStore::JinPin, 2, 40091, 3, Value::record({{"equip_quality", 101}}));
     sell()->showWnd();

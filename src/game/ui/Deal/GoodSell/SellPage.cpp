@@ -24,6 +24,8 @@ namespace rpg {
 
 namespace {
 constexpr float kSellAreaX = (640 - SellPage::kViewW) / 2;
+// The top of the sell window's bottom bar, less a margin.
+constexpr float kListBottom = 800 - 90 - 5;
 const char* const kSellFont = "ht_20_lc_stroke_ublack";
 
 // The parts of a sell row; each name ends with the row number, the row frame first.
@@ -63,8 +65,9 @@ Value itemValue(const ItemPtr& item) { return Value(static_cast<Object*>(item.ge
 
 SellPage::SellPage(BaseWnd* window, ui::Control* rootFrame, const Kind& kind)
     : TradePage(window, rootFrame, "sell_page_" + std::to_string(kind.dealType),
-                // Until the first list the content is a bag page of the page's kind.
-                {.x = kSellAreaX, .y = kind.areaY, .w = kViewW, .h = kind.viewH,
+                // Until the first list the content is a bag page of the page's kind. The view ends
+                // above the window's bottom bar, so every row can be scrolled clear of it.
+                {.x = kSellAreaX, .y = kind.areaY, .w = kViewW, .h = std::min(kind.viewH, kListBottom - kind.areaY),
                  .firstHeight = static_cast<float>(defaultValue::PACKET_PAGE_SIZE[kind.superType]) * kRowH}),
       dela_type(kind.dealType),
       kind_(kind),
