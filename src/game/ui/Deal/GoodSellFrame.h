@@ -80,6 +80,7 @@ public:
     int shortcutTab = 1;
     bool inBatch() const;
     UIEmptyMascot* mascot() const { return mascot_; }
+    FrameExplodeAction* explode() const { return explode_; }
 
 private:
     SellPage* makePage(int n);

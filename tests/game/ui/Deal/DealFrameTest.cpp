@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/kit/Actions.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/ui/Deal/BlackMarketFrame.h"
 #include "game/ui/Deal/ComboBoxFrame.h"
@@ -30,6 +31,8 @@ TEST_F(DealFrameTest, ShowingTheHubStopsTheWalkAndClearsTheShopTip) {
     ASSERT_GT(calls.size(), before) << "the hero was told to stop";
     EXPECT_FALSE(GuideSystem::getInstance()->hasBtnTips("shop"));
     EXPECT_EQ(control("DealFrame/title")->title(), Localize_cns("DEALHINI5"));
+    EXPECT_EQ(control("DealFrame/return")->title(), Localize_cns("BUTTON_CLOSE"));
+    EXPECT_EQ(hub()->getRootFrame()->layer(), ui::Layer::Top);
     EXPECT_EQ(dynamic_cast<ui::RichDisplayer*>(control("DealFrame/hint3"))->plainText(),
               Localize_cns("BLACK_MARKET_CONTENT2"));
 }
@@ -46,6 +49,10 @@ TEST_F(DealFrameTest, EachEntryOpensAboveTheHubAndReturnsToIt) {
         GuideSystem::getInstance()->showBtnList("shop");
         const size_t calls = heroCalls().size();
         ASSERT_TRUE(tap(std::string("DealFrame/") + c.button));
+        if (auto* sell = dynamic_cast<GoodSellFrame*>(wm().getWindow(c.window))) {
+            EXPECT_TRUE(sell->explode()->isRunning()) << "the sell window grows out of its entry";
+            EXPECT_EQ(sell->explode()->origin(), control("DealFrame/sell_btn"));
+        }
         frames(10, 50);
         BaseWnd* entered = wm().getWindow(c.window);
         ASSERT_TRUE(entered->isVisible());
