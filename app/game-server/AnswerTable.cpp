@@ -24,6 +24,7 @@
     X("activity-hub", activityHubAnswers) \
     X("trade", tradeAnswers)           \
     X("workshop", workshopAnswers)
+    X("black-market", blackMarketAnswers)
 
 namespace rpg::tools {
 

@@ -6,14 +6,14 @@
 namespace rpg::tools {
 
 namespace {
-constexpr int32_t kLastStore = 12;
+constexpr int32_t kLastStore = 13;
 }
 
 std::string Bag::check() const {
     std::set<int32_t> numbers, ids;
     for (const ItemStoreBody& s : stores) {
         if (s.store < 1 || s.store > kLastStore || !numbers.insert(s.store).second)
-            return "store " + std::to_string(s.store) + " is not 1 to 12 or stands twice";
+            return "store " + std::to_string(s.store) + " is not 1 to 13 or stands twice";
         for (const ItemRecordField& item : s.items) {
             if (item.id <= 0 || !ids.insert(item.id).second)
                 return "item id " + std::to_string(item.id) + " is not above 0 or stands twice";

@@ -24,7 +24,7 @@ struct Bag {
     void fields(V& v) {
         v("stores", stores);
     }
-    // Stores 1 to 12 once each; items with an id above 0 that no other item has, an entry and a
+    // Stores 1 to 13 once each; items with an id above 0 that no other item has, an entry and a
     // count above 0; every number finite.
     std::string check() const;
 

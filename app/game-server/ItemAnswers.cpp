@@ -14,7 +14,7 @@ std::string ItemRuleCheck(const ItemRule& r) {
     static const std::set<std::string> uses = {"",         "consume",   "gold",       "compose",  "open",
                                                "wingLook", "wingSkill", "magicStone", "stoneBook"};
     if (r.entry <= 0) return "entry is above 0";
-    if (r.store < 1 || r.store > 12) return "store is 1 to 12";
+    if (r.store < 1 || r.store > 13) return "store is 1 to 13";
     if (!uses.count(r.use))
         return "use is consume, gold, compose, open, wingLook, wingSkill, magicStone, stoneBook or nothing";
     if ((r.use == "magicStone" || r.use == "stoneBook") && r.value <= 0)

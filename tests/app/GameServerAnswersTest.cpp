@@ -257,7 +257,7 @@ TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAnd
     EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
     EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
     EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
-    ASSERT_EQ(p.bag.size(), 9u);
+    ASSERT_EQ(p.bag.size(), 10u);
     EXPECT_EQ(p.bag[0].store, 1);
     ASSERT_NE(itemOf(p.bag, 1), nullptr);
     EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
@@ -1363,4 +1363,44 @@ TEST_F(GameServerAnswersTest, TheSacrificeCircleRisesNodeByNodeAndItsSkillsAreRe
 }
 
 }  // namespace
+}  // namespace rpg::tools
+
+namespace rpg::tools {
+
+TEST_F(GameServerAnswersTest, TheSellListsAndTheBlackMarketAnswerFromTheSample) {
+    Player p = enter("Ana");
+    // The pet materials (store 13) and the top-grade pieces stand in their stores at the entry.
+    auto store = [&](int32_t n) {
+        for (const ItemStoreBody& s : p.bag)
+            if (s.store == n) return s.items.size();
+        return size_t{0};
+    };
+    EXPECT_GE(store(13), 2u);
+    EXPECT_GE(store(6), 4u);
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_LIST, TradeListAskBody{7}));
+    EXPECT_GE(p.expect<TradeListBody>(opCodes::G2C_ITEM_TRADE_LIST).list.size(), 4u);
+    // Offers of props and materials, ending later in the day; none of hero souls.
+    for (int32_t type : {6, 3}) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BLACK_MARKET_LIST, BlackMarketListAskBody{type}));
+        const BlackMarketListBody list = p.expect<BlackMarketListBody>(opCodes::G2C_ITEM_BLACK_MARKET_LIST);
+        EXPECT_EQ(list.getType, type);
+        EXPECT_GE(list.blackMarketList.size(), 2u);
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BLACK_MARKET_LIST, BlackMarketListAskBody{4}));
+    EXPECT_TRUE(p.expect<BlackMarketListBody>(opCodes::G2C_ITEM_BLACK_MARKET_LIST).blackMarketList.empty());
+    // One potion for 40 coins: the bag gains it and the offer counts down.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BLACK_MARKET_SALE, BlackMarketSaleBody{6001, 1}));
+    const ItemChangeBody gained = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    ASSERT_EQ(gained.updated.size(), 1u);
+    const BlackMarketListBody after = p.expect<BlackMarketListBody>(opCodes::G2C_ITEM_BLACK_MARKET_LIST);
+    EXPECT_EQ(after.blackMarketList[0].curCount, 19);
+    EXPECT_EQ(after.blackMarketList[0].limitButCount, 4);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), 460);
+    // A sold-out offer is refused.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BLACK_MARKET_SALE, BlackMarketSaleBody{40085, 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BLACK_MARKET_LIST, BlackMarketListAskBody{6}));
+    EXPECT_EQ(p.expect<BlackMarketListBody>(opCodes::G2C_ITEM_BLACK_MARKET_LIST).blackMarketList[2].curCount, 0);
+    EXPECT_TRUE(logged("sold out"));
+}
+
 }  // namespace rpg::tools

@@ -15,6 +15,7 @@ namespace rpg {
     X(ADD_SKILL_EFFECT_FINISH, 17)               \
     X(APPLY_TO_FRIEND, 19)                       \
     X(BLACK_INFO_LIST, 19)                       \
+    X(BLACK_MARKET_LIST_RETURN, 21)              \
     X(BREAK_THROUGH_SUCCESS, 9)                  \
     X(CALL_PET_DISCOUNT, 10)                     \
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \

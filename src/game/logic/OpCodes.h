@@ -125,6 +125,9 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ITEM_TRADE_BUY, 21, 3)             \
     X(G2C_ITEM_TRADE_LIST, 21, 50)           \
     X(G2C_ITEM_TRADE_LIMIT, 21, 51)          \
+    X(C2G_ITEM_BLACK_MARKET_LIST, 21, 4)     \
+    X(C2G_ITEM_BLACK_MARKET_SALE, 21, 5)     \
+    X(G2C_ITEM_BLACK_MARKET_LIST, 21, 52)    \
     X(C2G_FACTIONMAP_QUERY, 22, 0)           \
     X(C2G_FACTION_INFO, 22, 1)               \
     X(C2G_FACTION_APPAY, 22, 2)              \

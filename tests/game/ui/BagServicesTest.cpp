@@ -100,13 +100,16 @@ TEST_F(BagServicesTest, ClosingTheComposeDialogOrLosingItsPageAnswersNothing) {
 
 TEST_F(BagServicesTest, TheSellWindowTurnsToThePageOfTheEntrysKind) {
     auto* sell = window<GoodSellFrame>("GoodSellFrame");
+    sell->loadWnd();
+    sell->showWnd();
     const std::pair<int, int> pages[] = {{7201, 3}, {7002, 2}, {6001, 4}, {7101, 5}, {5001, 1}, {6201, 1}};
     for (const auto& [entry, page] : pages) {
         sell->ShortCut(entry, 40 + entry);
-        EXPECT_EQ(sell->page, page) << entry;
+        EXPECT_EQ(sell->tab, page) << entry;
         EXPECT_EQ(sell->sellUId.toInteger(), 40 + entry);
+        EXPECT_EQ(lastSent(opCodes::C2G_ITEM_TRADE_LIST).get("first_type").toInteger(),
+                  page == 5 ? 2 : GoodSellFrame::dealTypeOfTab(page));
     }
-    EXPECT_EQ(sell->callCount("ShortCut"), 6);
 
     auto* breakThrough = window<BreakThroughFrame>("BreakThroughFrame");
     breakThrough->setPetEntry(301);

@@ -45,6 +45,7 @@
 #include "game/ui/Item/NpcItemDealFrame.h"
 #include "game/logic/messages/TradeMessages.h"
 #include "game/logic/systems/TradeData.h"
+#include "game/ui/Deal/ComboBoxFrame.h"
 #include "game/ui/Deal/DealItemFrame.h"
 #include "game/ui/Item/EquipMake/EquipAddGemFrame.h"
 #include "game/ui/Item/EquipMake/EquipAddStarFrame.h"
@@ -231,6 +232,12 @@ const std::vector<KeptAtHide> kKeptAtHide = {
      "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
     {"GoodBuyFrame", "a ITEM_LIMIT_UPDATE registration of YingHunBuyWnd",
      "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
+    {"GoodSellFrame", "a ITEM_LINGSHI_SHOP_LIST registration of EquipSellWnd",
+     "the page shown stays subscribed until the next showing, as the buy window's pages do"},
+    {"GoodSellFrame", "a rotation controller on guang1", "the rings stop at the end of the turn under way"},
+    {"GoodSellFrame", "a rotation controller on guang2", "the rings stop at the end of the turn under way"},
+    {"BlackMarketFrame", "a rotation controller on guang1", "the rings stop at the end of the turn under way"},
+    {"BlackMarketFrame", "a rotation controller on guang2", "the rings stop at the end of the turn under way"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture
@@ -664,6 +671,35 @@ const std::map<std::string, Sample> kSamples = {
              m.list = {{30001, {2, 20}, {1, 500}, 30, 50, 0, -1}, {30002, {2, 40}, {1, 900}, 0, 10, 0, -1},
                        {30005, {2, 120}, {1, 3000}, 5, -1, 0, 20}, {7201, {2, 60}, {1, 1200}, 12, 20, 3, 50}};
          });
+     }}},
+    // The sell window on its equipment page, three pieces the post buys; the black market's props.
+    {"GoodSellFrame", {[](RegistryTest&) {
+         ItemStore* store = ItemSystem::getInstance()->getStore(itemRefStore::JinPin);
+         const int pieces[][3] = {{901, 40092, 103}, {902, 40091, 101}, {903, 40090, 102}};
+         for (const auto& [id, entry, quality] : pieces)
+             store->put(std::make_shared<Item>(
+                 Value::record({{"id", id}, {"entry", entry}, {"count", 1}, {"equip_quality", quality}}), true));
+     }, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_ITEM_TRADE_LIST>(opCodes::G2C_ITEM_TRADE_LIST, [](G2C_ITEM_TRADE_LIST& m) {
+             m.first_type = 7;
+             m.list = {{40092, {1, 0}, {1, 150}, 0, 0, 0, -1}, {40091, {1, 0}, {1, 60}, 0, 0, 2, 10},
+                       {40090, {1, 0}, {1, 100}, 0, 0, 3, 10}};
+         });
+     }}},
+    {"BlackMarketFrame", {[](RegistryTest&) {}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_ITEM_BLACK_MARKET_LIST>(opCodes::G2C_ITEM_BLACK_MARKET_LIST,
+                                                     [](G2C_ITEM_BLACK_MARKET_LIST& m) {
+                                                         m.getType = 6;
+                                                         m.blackMarketList = {{6001, {1, 40}, 20, 5, 23, 30},
+                                                                              {40053, {2, 60}, 3, 1, 24, 0}};
+                                                     });
+     }}},
+    {"ComboBoxFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<ComboBoxFrame>(w).SetframeXY(220, 380);
+         as<ComboBoxFrame>(w).Settext({"Props", "Materials", "Hero souls"});
      }}},
     {"WeapConfirmFrame", {[](RegistryTest&) {
          CampaignSystem::getInstance()->setCampaignStarLevel(1002, 3);

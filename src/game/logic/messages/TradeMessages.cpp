@@ -48,11 +48,15 @@ void registerTradeMessages() {
     registerMessage<C2G_ITEM_TRADE_BUY>(opCodes::C2G_ITEM_TRADE_BUY);
     registerMessage<G2C_ITEM_TRADE_LIST>(opCodes::G2C_ITEM_TRADE_LIST);
     registerMessage<G2C_ITEM_TRADE_LIMIT>(opCodes::G2C_ITEM_TRADE_LIMIT);
+    registerMessage<C2G_ITEM_BLACK_MARKET_LIST>(opCodes::C2G_ITEM_BLACK_MARKET_LIST);
+    registerMessage<C2G_ITEM_BLACK_MARKET_SALE>(opCodes::C2G_ITEM_BLACK_MARKET_SALE);
+    registerMessage<G2C_ITEM_BLACK_MARKET_LIST>(opCodes::G2C_ITEM_BLACK_MARKET_LIST);
 }
 
 void TradeAnswers::registerAnswers() {
     onGameAnswer(opCodes::G2C_ITEM_TRADE_LIST, &TradeAnswers::onTradeList, this);
     onGameAnswer(opCodes::G2C_ITEM_TRADE_LIMIT, &TradeAnswers::onTradeLimit, this);
+    onGameAnswer(opCodes::G2C_ITEM_BLACK_MARKET_LIST, &TradeAnswers::onBlackMarketList, this);
 }
 
 Value TradeAnswers::listRecord(const TradeListBody& body) {
@@ -101,6 +105,37 @@ Value TradeAnswers::limitRecord(const TradeLimitBody& body) {
     return Value::list({sold, bought});
 }
 
+Value TradeAnswers::blackMarketRecord(const BlackMarketListBody& body) {
+    const char* answer = "G2C_ITEM_BLACK_MARKET_LIST";
+    if (!knownDealType(body.getType)) {
+        Log::Error("%s getType %d is no deal type, answer dropped", answer, body.getType);
+        return Value();
+    }
+    if (body.blackMarketList.size() > kMaxEntries) {
+        Log::Error("%s holds %d offers, at most %d, answer dropped", answer, static_cast<int>(body.blackMarketList.size()),
+                   static_cast<int>(kMaxEntries));
+        return Value();
+    }
+    Value list = Value::table();
+    for (size_t i = 0; i < body.blackMarketList.size(); ++i) {
+        const BlackMarketOfferField& o = body.blackMarketList[i];
+        if (o.itemEntry <= 0 || !priceFits(o.itemPrize) || o.timeHour < 0 || o.timeHour > 24 || o.timeMinute < 0 ||
+            o.timeMinute > 59) {
+            Log::Error("%s blackMarketList[%d] entry %d has a negative price or no time of day (%d:%d), answer dropped",
+                       answer, static_cast<int>(i + 1), o.itemEntry, o.timeHour, o.timeMinute);
+            return Value();
+        }
+        const bool priced = o.itemPrize.unit != 0 || o.itemPrize.amount != 0;
+        list.push(Value::record({{"itemEntry", o.itemEntry},
+                                 {"itemPrize", priced ? priceRecord(o.itemPrize) : Value()},
+                                 {"curCount", o.curCount},
+                                 {"limitButCount", o.limitButCount},
+                                 {"timeHour", o.timeHour},
+                                 {"timeMinute", o.timeMinute}}));
+    }
+    return Value::record({{"getType", body.getType}, {"blackMarketList", list}});
+}
+
 void TradeAnswers::onTradeList(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_ITEM_TRADE_LIST>(message);
     if (!m) return;
@@ -117,6 +152,14 @@ void TradeAnswers::onTradeLimit(NetDispatcher*, MessageBase* message) {
     if (counts.isNil()) return;
     ItemSystem::getInstance()->setTradeLimit(counts);
     FireEvent(EventDefine::ITEM_LIMIT_UPDATE);
+}
+
+void TradeAnswers::onBlackMarketList(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_ITEM_BLACK_MARKET_LIST>(message);
+    if (!m) return;
+    const Value record = blackMarketRecord(*m);
+    if (record.isNil()) return;
+    FireEvent(EventDefine::BLACK_MARKET_LIST_RETURN, record);
 }
 
 void sendTradeList(int dealType) {
@@ -136,6 +179,54 @@ void sendTradeSale(int64_t entry, int64_t count) {
     request->id = static_cast<int32_t>(entry);
     request->count = static_cast<int32_t>(count);
     SendGameMessage(request);
+}
+
+}  // namespace rpg
+
+namespace rpg {
+
+bool sendTradeBuy(const std::vector<std::pair<int64_t, int64_t>>& sellList, int dealType) {
+    auto* request = GetMessageAs<C2G_ITEM_TRADE_BUY>(opCodes::C2G_ITEM_TRADE_BUY);
+    if (!request) return false;
+    std::vector<ItemSellField> pairs;
+    for (const auto& [uid, units] : sellList)
+        if (units > 0) pairs.push_back({static_cast<int32_t>(uid), static_cast<int32_t>(units)});
+    if (pairs.empty()) {
+        Log::Error("sendTradeBuy: no stack with units to sell, nothing sent");
+        return false;
+    }
+    request->sellList = std::move(pairs);
+    request->itemType = dealType;
+    request->item_entryId = 0;
+    request->count = 0;
+    SendGameMessage(request);
+    return true;
+}
+
+bool sendTradeBuyOne(int64_t uid, int64_t count) {
+    auto* request = GetMessageAs<C2G_ITEM_TRADE_BUY>(opCodes::C2G_ITEM_TRADE_BUY);
+    if (!request || count <= 0) return false;
+    request->sellList.clear();
+    request->itemType = 0;
+    request->item_entryId = static_cast<int32_t>(uid);
+    request->count = static_cast<int32_t>(count);
+    SendGameMessage(request);
+    return true;
+}
+
+void sendBlackMarketList(int type) {
+    auto* request = GetMessageAs<C2G_ITEM_BLACK_MARKET_LIST>(opCodes::C2G_ITEM_BLACK_MARKET_LIST);
+    if (!request) return;
+    request->getType = type;
+    SendGameMessage(request);
+}
+
+void sendBlackMarketSale(int64_t entry, int64_t count) {
+    auto* request = GetMessageAs<C2G_ITEM_BLACK_MARKET_SALE>(opCodes::C2G_ITEM_BLACK_MARKET_SALE);
+    if (!request) return;
+    request->buyItemEntry = static_cast<int32_t>(entry);
+    request->buyItemCounty = static_cast<int32_t>(count);
+    SendGameMessage(request, true);
 }
 
 }  // namespace rpg

@@ -95,4 +95,56 @@ struct TradeLimitBody {
     }
 };
 
+// The black market's offers of one type (C2G_ITEM_BLACK_MARKET_LIST); the type is a deal type.
+struct BlackMarketListAskBody {
+    int32_t getType = 0;
+    template <class V>
+    void fields(V& v) {
+        v("getType", getType);
+    }
+};
+
+// The player buys `buyItemCounty` pieces of the offer of entry `buyItemEntry`
+// (C2G_ITEM_BLACK_MARKET_SALE).
+struct BlackMarketSaleBody {
+    int32_t buyItemEntry = 0;
+    int32_t buyItemCounty = 0;
+    template <class V>
+    void fields(V& v) {
+        v("buyItemEntry", buyItemEntry);
+        v("buyItemCounty", buyItemCounty);
+    }
+};
+
+// One timed offer: the entry, its price (unit 0 and amount 0: none), the pieces in stock, the pieces
+// the player may still buy today, and the time of day it ends (hour 0 to 24, minute 0 to 59).
+struct BlackMarketOfferField {
+    int32_t itemEntry = 0;
+    TradePriceField itemPrize;
+    int32_t curCount = 0;
+    int32_t limitButCount = 0;
+    int32_t timeHour = 0;
+    int32_t timeMinute = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemEntry", itemEntry);
+        v("itemPrize", itemPrize);
+        v("curCount", curCount);
+        v("limitButCount", limitButCount);
+        v("timeHour", timeHour);
+        v("timeMinute", timeMinute);
+    }
+};
+
+// The offers of one type (G2C_ITEM_BLACK_MARKET_LIST), in the order they show.
+struct BlackMarketListBody {
+    int32_t getType = 0;
+    std::vector<BlackMarketOfferField> blackMarketList;
+    template <class V>
+    void fields(V& v) {
+        v("getType", getType);
+        v("blackMarketList", blackMarketList);
+    }
+};
+
 }  // namespace rpg

@@ -28,9 +28,11 @@ inline constexpr int MiniPacket = 10;
 inline constexpr int FairyEquip = 11;
 // The equipment stones held, which the workshop sets into pieces and composes.
 inline constexpr int EquipStone = 12;
+// The pet materials, sold to the trading post on its hidden pet-material page.
+inline constexpr int SuCai = 13;
 // Every store, in number order.
-inline constexpr int all[] = {DaoJu,   Equip, YingHun,    PetEquip,   Material,  JinPin,
-                              FairyWorn, NpcShop, Gem, MiniPacket, FairyEquip, EquipStone};
+inline constexpr int all[] = {DaoJu,     Equip,   YingHun, PetEquip,   Material,   JinPin,     FairyWorn,
+                              NpcShop,   Gem,     MiniPacket, FairyEquip, EquipStone, SuCai};
 }  // namespace itemRefStore
 
 // The stores an item is looked up in by id.

@@ -168,11 +168,9 @@ TEST_F(ItemHintButtonsTest, SellOpensTheTradingPostOnTheItemAndHidesTheTipsAtOnc
     EXPECT_FALSE(shown());
     auto* sellWnd = window<GoodSellFrame>("GoodSellFrame");
     EXPECT_TRUE(sellWnd->isVisible());
-    const StandInCall* call = sellWnd->lastCall("ShortCut");
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->args.get(1).toInteger(), 5001);
-    EXPECT_EQ(call->args.get(2).toInteger(), 4);
-    EXPECT_EQ(sellWnd->page, 1);
+    EXPECT_TRUE(sellWnd->shortcutPending);
+    EXPECT_EQ(sellWnd->sellUId.toInteger(), 4);
+    EXPECT_EQ(sellWnd->tab, 1);
 }
 
 }  // namespace

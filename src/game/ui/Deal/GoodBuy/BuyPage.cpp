@@ -39,80 +39,25 @@ constexpr std::string_view kRowParts[] = {"item_row_",  "item_info_",   "item_im
 }  // namespace
 
 BuyPage::BuyPage(BaseWnd* window, ui::Control* rootFrame, int dealType, int superType, float areaY)
-    : dela_type(dealType),
-      window_(window),
-      root_(rootFrame),
-      name_("buy_page_" + std::to_string(dealType)),
-      superType_(superType) {
-    using T = ui::ControlType;
-    ui_util::CreateElem({{.index_type = T::Window, .name = name_, .x = kAreaX, .y = areaY, .w = kViewW, .h = kViewH,
-                          .visible = false},
-                         {.index_type = T::ScrollWidget, .name = name_ + "_scroll", .parent = name_, .x = 0, .y = 0,
-                          .w = kViewW, .h = kViewH}},
-                        root_, elems_, this);
-    if (ui::ScrollArea* list = scroll()) {
-        list->setLazyRows({
-            .make = [this](int i) { return makeRow(i); },
-            .fill = [this](int i, ui::Control*) { fillRow(i); },
-            .drop = [this](int i, ui::Control*) { dropRow(i); },
-            .indexOf = [this](std::string_view name) { return rowOfName(name); },
-        });
-        list->lazyRows()->setGrid({0, 0}, 0, kRowH);
-        // Until the first list the content is a bag page of the page's kind.
-        list->setContentSize(kViewW, static_cast<float>(defaultValue::PACKET_PAGE_SIZE[superType_]) * kRowH);
-    }
-}
+    : TradePage(window, rootFrame, "buy_page_" + std::to_string(dealType),
+                // Until the first list the content is a bag page of the page's kind.
+                {.x = kAreaX, .y = areaY, .w = kViewW, .h = kViewH,
+                 .firstHeight = static_cast<float>(defaultValue::PACKET_PAGE_SIZE[superType]) * kRowH}),
+      dela_type(dealType),
+      superType_(superType) {}
 
 BuyPage::~BuyPage() {
-    stopReveal();
     UnRegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &BuyPage::onRefresh, this);
     UnRegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &BuyPage::refreshLimit, this);
-    // The rows go before the page, so the list keeps no hook into it.
-    if (ui::ScrollArea* list = scroll()) list->setLazyRows({});
-    for (auto& [i, slide] : slides_)
-        if (slide) Delete(slide);
 }
 
-std::string BuyPage::part(const char* name, int row) const { return std::string(name) + std::to_string(row); }
-
-ui::Control* BuyPage::control(const std::string& name) const { return elems_[name]; }
-
-ui::Control* BuyPage::area() const { return elems_[name_]; }
-
-ui::ScrollArea* BuyPage::scroll() const { return elems_.get<ui::ScrollArea>(name_ + "_scroll"); }
-
-ui::LazyRows* BuyPage::rows() const {
-    ui::ScrollArea* list = scroll();
-    return list ? list->lazyRows() : nullptr;
-}
-
-int BuyPage::rowsMade() const {
-    ui::LazyRows* made = rows();
-    return made ? made->madeCount() : 0;
-}
-
-// The row a control of this page belongs to, by its name (part and row number), or 0. A hidden page
-// makes no row for a name.
-int BuyPage::rowOfName(std::string_view name) const {
-    const ui::Control* page = area();
-    if (!page || !page->isVisible()) return 0;
-    for (std::string_view prefix : kRowParts) {
-        if (!name.starts_with(prefix)) continue;
-        const std::string_view digits = name.substr(prefix.size());
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
-        const std::optional<int> n = ui_util::NameEndNumber(digits);
-        return n && *n <= static_cast<int>(list.size()) ? *n : 0;
-    }
-    return 0;
-}
+std::span<const std::string_view> BuyPage::rowParts() const { return kRowParts; }
 
 // ---- life
 
 void BuyPage::onShow() {
-    if (ui::Control* page = area()) page->setVisible(true);
+    showArea(true);
     sendTradeList(dela_type);
-    revealed_ = 0;
-    if (ui::LazyRows* made = rows()) made->forEachMade([](int, ui::Control* row) { row->setVisible(false); });
     if (!shown_) {
         RegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &BuyPage::onRefresh, this);
         if (checksBuy()) RegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &BuyPage::refreshLimit, this);
@@ -122,25 +67,11 @@ void BuyPage::onShow() {
 }
 
 void BuyPage::onHide() {
-    if (ui::Control* page = area()) page->setVisible(false);
+    showArea(false);
     UnRegisterEvent(EventDefine::ITEM_LINGSHI_SHOP_LIST, &BuyPage::onRefresh, this);
     UnRegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &BuyPage::refreshLimit, this);
     shown_ = false;
     stopReveal();
-}
-
-void BuyPage::stopMotion() {
-    const bool revealing = revealTimer_ != 0;
-    stopReveal();
-    for (auto& [i, slide] : slides_)
-        if (slide) slide->finish();
-    if (!revealing) return;
-    const int n = static_cast<int>(list.size());
-    revealed_ = n;
-    if (ui::LazyRows* made = rows())
-        made->forEachMade([n](int i, ui::Control* row) {
-            if (i <= n) row->setVisible(true);
-        });
 }
 
 void BuyPage::shortcut1(const Value& id) {
@@ -169,26 +100,6 @@ void BuyPage::onRefresh(const Value&) {
     }
 }
 
-// The rows near the view are refilled at once, the others as they come near it. After a showing the
-// rows stay hidden for the reveal; later lists show their rows at once unless a reveal still runs.
-void BuyPage::rebuild() {
-    const int n = static_cast<int>(list.size());
-    if (firstOpen) {
-        stopReveal();
-        revealed_ = 0;
-    } else if (revealTimer_ == 0) {
-        revealed_ = n;
-    }
-    ui::ScrollArea* area = scroll();
-    if (ui::LazyRows* made = rows()) made->setCount(n);
-    if (area) area->setContentSize(kViewW, std::max(kViewH, static_cast<float>(n) * kRowH));
-    if (firstOpen) {
-        if (area) area->scrollTo(0, 0);
-        startReveal();
-        firstOpen = false;
-    }
-}
-
 void BuyPage::refreshLimit(const Value&) {
     if (list.empty() || !checksBuy()) return;
     const int n = static_cast<int>(list.size());
@@ -209,12 +120,10 @@ void BuyPage::fillLimit(int i) {
 
 // ---- rows
 
-ui::Control* BuyPage::makeRow(int i) {
+void BuyPage::makeRowControls(int i, const std::string& row, float y) {
     using T = ui::ControlType;
     const auto up = ui::UiEvent::MouseUp;
-    const std::string row = part("item_row_", i);
     const std::string parent = name_ + "_scroll";
-    const float y = static_cast<float>(i - 1) * kRowH;
     const bool rowTap = !checksBuy();
     auto text = [&](const char* name, float x, float ty, float w, const std::string& color) {
         return ElemInfo{.index_type = T::Label, .name = part(name, i), .parent = row, .x = x, .y = ty, .w = w, .h = 30,
@@ -248,25 +157,10 @@ ui::Control* BuyPage::makeRow(int i) {
                             .image = "anNiu7", .event_name = up, .fun_index = &BuyPage::onOpenBuy});
     ui_util::CreateElem(controls, root_, elems_, this);
     makeExtra(i);
-    ui::Control* frame = control(row);
-    if (frame)
-        slides_[i] = MoveAction::New(frame, kSlideMs,
-                                     Value::record({{"startX", -640.0}, {"startY", y}, {"endX", 0.0}, {"endY", y},
-                                                    {"moveType", "inertional"}}));
-    return frame;
-}
-
-void BuyPage::dropRow(int i) {
-    if (auto it = slides_.find(i); it != slides_.end()) {
-        if (it->second) Delete(it->second);
-        slides_.erase(it);
-    }
 }
 
 void BuyPage::fillRow(int i) {
-    if (i < 1 || i > static_cast<int>(list.size())) return;
     const Item& item = *list[static_cast<size_t>(i - 1)];
-    if (ui::Control* row = control(part("item_row_", i))) row->setVisible(i <= revealed_);
     const Value entry = trade::entryOf(item);
     fillIcon(i, item);
     fillName(i, item);
@@ -299,41 +193,7 @@ void BuyPage::fillName(int i, const Item& item) {
     }
 }
 
-// ---- reveal
-
-void BuyPage::startReveal() {
-    stopReveal();
-    revealTimer_ = Timer::getInstance()->setTimer(&BuyPage::onRevealTick, this, kRevealMs);
-    onRevealTick(0);
-}
-
-void BuyPage::stopReveal() {
-    if (revealTimer_) Timer::getInstance()->killTimer(static_cast<int>(revealTimer_));
-    revealTimer_ = 0;
-    revealStep = 0;
-}
-
-void BuyPage::onRevealTick(double) {
-    ++revealStep;
-    if (revealStep > static_cast<int>(list.size())) {
-        stopReveal();
-        return;
-    }
-    revealed_ = std::max(revealed_, revealStep);
-    ui::LazyRows* made = rows();
-    ui::Control* row = made ? made->row(revealStep) : nullptr;
-    if (auto it = slides_.find(revealStep); it != slides_.end() && it->second) it->second->run();
-    if (row) row->setVisible(true);
-}
-
 // ---- taps
-
-int BuyPage::rowOf(const Value& args) const {
-    const ui::Control* c = ui::controlOf(args["window"]);
-    std::optional<int> n = c ? ui_util::NameEndNumber(c->name()) : std::nullopt;
-    if (!n) n = ui_util::NameEndNumber(args.get("name").toString());
-    return n && *n >= 1 && *n <= static_cast<int>(list.size()) ? *n : 0;
-}
 
 void BuyPage::onOpenBuy(const Value& args) {
     const int i = rowOf(args);

@@ -5,47 +5,26 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Object.h"
-#include "core/Value.h"
-#include "game/logic/systems/Item.h"
-#include "launch/ui/UiUtil.h"
+#include "game/ui/Deal/TradePage.h"
 
 namespace rpg {
 
-class BaseWnd;
-class MoveAction;
-namespace ui {
-class Control;
-class LazyRows;
-class ScrollArea;
-}  // namespace ui
-
 // One category page of the buy window: it asks for the trade list of its deal type at each showing,
 // lists the entries that pass its filter as rows (icon, name, price, stock and what is left today),
-// reveals them one by one after each showing (a row every 50 ms, each sliding in over 200 ms), refills
-// them in place on later lists, and buys through the quantity dialog, whose answer sends
-// C2G_ITEM_TRADE_SALE. Lists of another deal type leave it as it is. The list is a long list: rows
-// are made only near the view and reused while they stay near it, so a list of a thousand entries
-// costs what its few dozen visible rows cost. Each page files its controls in its own list, so
-// pages with rows of the same names never write into each other's rows. The four pages differ in what they list and how a row looks (the classes
-// below); a page is made by the buy window with the window's root frame.
-class BuyPage : public Object {
+// reveals and refills them as every trading-post page does (TradePage), and buys through the
+// quantity dialog, whose answer sends C2G_ITEM_TRADE_SALE. Lists of another deal type leave it as it
+// is. The four pages differ in what they list and how a row looks (the classes below); a page is
+// made by the buy window with the window's root frame.
+class BuyPage : public TradePage {
 public:
     static constexpr float kViewW = 625;
     static constexpr float kViewH = 625;
-    static constexpr float kRowW = 600;
-    static constexpr float kRowH = 115;
-    static constexpr double kRevealMs = 50;
-    static constexpr double kSlideMs = 200;
 
     BuyPage(BaseWnd* window, ui::Control* rootFrame, int dealType, int superType, float areaY);
     ~BuyPage() override;
 
     void onShow();
     void onHide();
-    // Ends the reveal and the slides under way, the rows where they stand at their end; the page keeps
-    // its subscriptions (the window's hide, which leaves its shown page listening).
-    void stopMotion();
     void onRefresh(const Value& args = Value());
     void refreshLimit(const Value& args = Value());
     void shortcut1(const Value& id);
@@ -58,16 +37,8 @@ public:
     void SendSellmessage(int count);
 
     int dela_type;
-    // The listed row items, in display order.
-    std::vector<ItemPtr> list;
-    bool firstOpen = false;
     bool shrtcutBoolean = false;
     Value shortId;
-    int revealStep = 0;
-    // Rows made so far (those near the view).
-    int rowsMade() const;
-    ui::Control* area() const;
-    ui::ScrollArea* scroll() const;
 
 protected:
     // What the page lists of the stored list, in its order (the rows' items).
@@ -83,36 +54,17 @@ protected:
     virtual void makeExtra(int row) { (void)row; }
     virtual void fillExtra(int row, const Item& item) { (void)row, (void)item; }
 
-    std::string part(const char* name, int row) const;
-    ui::Control* control(const std::string& name) const;
+    void makeRowControls(int row, const std::string& rowFrame, float y) override;
+    void fillRow(int row) override;
+    std::span<const std::string_view> rowParts() const override;
     void openDialog(const ItemPtr& item);
-    void rebuild();
 
-    BaseWnd* window_;
-    ui::Control* root_;
-    // The page's own controls: its area, its scroll widget and the rows made.
-    ElemList elems_;
-    std::string name_;
     int superType_;
     ItemPtr chosen_;
 
 private:
-    ui::LazyRows* rows() const;
-    ui::Control* makeRow(int row);
-    void fillRow(int row);
-    void dropRow(int row);
     void fillLimit(int row);
-    int rowOfName(std::string_view name) const;
-    void startReveal();
-    void stopReveal();
-    void onRevealTick(double elapsed);
-    int rowOf(const Value& args) const;
 
-    // The rows' slide-ins, by row number, while the rows are made.
-    std::map<int, MoveAction*> slides_;
-    // Rows up to this number are shown; the reveal raises it one row a step.
-    int revealed_ = 0;
-    int64_t revealTimer_ = 0;
     bool shown_ = false;
 };
 
