@@ -15,6 +15,7 @@
 #include "game/ui/Friend/ZhanDuiFrames.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "game/ui/Friend/CombatTeamFixture.h"
+#include "support/Snapshot.h"
 
 namespace rpg::test {
 namespace {
@@ -151,6 +152,7 @@ TEST_F(CombatTeamTest, TeamRowsComeOnlyWhileTheirTabIsCurrentAndActOnTheirRow) {
     EXPECT_EQ(part("corpsRow2_vip")->image(), "");
     EXPECT_EQ(part("corpsRow2_frame")->image(), "kuang_1") << "a look without a row";
     EXPECT_EQ(title("corpsRow2_creator"), Localize_cns("CORPS_CREATOR") + "Lead2");
+    snapshotIfRequested("combat_team_list");
     ASSERT_TRUE(tap("FriendsFrame/corpsRow1_join")) << "a full team keeps its button";
     ASSERT_TRUE(tap("FriendsFrame/corpsRow2_join"));
     EXPECT_EQ(sentCount(opCodes::C2G_COMBATTEAM_JOIN), 2);

@@ -12,6 +12,7 @@
 #include "game/ui/Friend/SocialFaceBookWindow.h"
 #include "launch/SdkHelper.h"
 #include "support/LoopbackPeer.h"
+#include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
@@ -102,6 +103,8 @@ TEST_F(SocialNetworkTest, TheFirstShowAsksBothListsAndTheFriendRowsComeFromTheSd
     }
     EXPECT_FALSE(shown(row(3, "_invited")));
     EXPECT_TRUE(part(row(3, "_invite"))->isEnabled());
+    frames(25, 50);
+    snapshotIfRequested("social_network_page");
 
     giveInvited({"Bob"}, 2);
     EXPECT_FALSE(shown(row(3, "_invited"))) << "a list of another invite type is ignored";
