@@ -26,7 +26,7 @@ WindowDesc SocialConfirmFrame::describe() {
         .mode = LOAD_RECYCLE_STATE,
         .controls = {
             {.index_type = T::RichDisplayer, .name = "content", .x = 40, .y = 90, .w = kWidth - 80, .h = 150,
-             .font = "ht_24_cc"},
+             .font = "ht_24_cc", .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER},
             {.index_type = T::Button, .name = "confirm_btn", .x = kWidth / 2 + 20, .y = kHeight - 90, .w = 150,
              .h = 77, .titleKey = "BTN_YES", .font = "ht_24_cc_stroke_saddlebrown", .image = "anNiu2_default",
              .event_name = E::MouseUp, .fun_index = &SocialConfirmFrame::onClickConfirm},
@@ -43,6 +43,7 @@ void SocialConfirmFrame::onLoad() {
         back->setPos(kWidth / 2 - 170, kHeight - 90);
         ui_util::SubscribeEvent(back, E::MouseUp, &SocialConfirmFrame::onReturn, this);
     }
+    if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE"));
     if (ui::Control* close = mElemList["close_btn"])
         ui_util::SubscribeEvent(close, E::MouseUp, &SocialConfirmFrame::onReturn, this);
     createControls();

@@ -17,7 +17,7 @@ class SocialFaceBookWindow : public SocialWindowBase {
 public:
     using SocialWindowBase::SocialWindowBase;
     static constexpr int kTiers = 5;
-    static constexpr float kFbRowH = 115, kListH = 400, kPanelY = 630, kPanelH = 230;
+    static constexpr float kFbRowH = 115, kListH = 380, kPanelY = 608, kPanelH = 236;
     // The largest friend-list answer taken; a longer one counts as no list.
     static constexpr size_t kMaxAnswerBytes = 1 << 20;
     static constexpr const char* kPrefix = "facebook_friendinvite_ach";

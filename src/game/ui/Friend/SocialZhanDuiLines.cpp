@@ -127,7 +127,7 @@ void SocialZhanDuiWindow::initArrayContrl() {
                 if (ui::Control* info = elem(cell + "_btn")) {
                     info->setSize(kLineInfo, kLineInfo);
                     info->setPos(kLineCell - kLineInfo, kLineCell - kLineInfo);
-                    info->setImage("xinXi");
+                    ui_util::CreateNormalImagePtr(info, "xinXi");
                     ui_util::SubscribeEvent(info, E::MouseUp, &SocialZhanDuiWindow::onShowPetInfo, this);
                 }
             ui_util::CreateElem({{.index_type = T::AnimBox, .name = markNameLine(cell), .parent = cell,

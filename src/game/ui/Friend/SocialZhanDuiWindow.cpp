@@ -134,7 +134,7 @@ void SocialZhanDuiWindow::createCorpsWnd() {
          .scale_image = "diXiaLanHeiDi"},
         {.index_type = T::Window, .name = notice, .parent = wnd, .x = 72, .y = 200, .w = 496, .h = 200},
         {.index_type = T::RichDisplayer, .name = notice + "_text", .parent = notice, .x = 0, .y = 0, .w = 496,
-         .h = 110, .font = "ht_28_cc"},
+         .h = 110, .font = "ht_28_cc", .displayFlags = ui::TEXT_HCENTER}, 
         {.index_type = T::Button, .name = notice + "_btn", .parent = notice, .x = 148, .y = 120, .w = 200, .h = 70,
          .titleKey = "CREATE_CORPS", .font = "ht_24_cc_stroke_saddlebrown", .image = "anNiu2_default",
          .event_name = E::MouseUp, .fun_index = &SocialZhanDuiWindow::OnClickCreateCorps},
@@ -186,9 +186,11 @@ void SocialZhanDuiWindow::createMemberListWnd() {
                      .w = 70, .h = 30, .titleKey = "SELF", .font = "ht_20_cc_stroke_1_ublack", .color = "lime",
                      .visible = false, .touchPassThrough = true});
         c.push_back({.index_type = T::RichDisplayer, .name = view + "_name", .parent = view, .x = 0, .y = 150,
-                     .w = kZdViewW, .h = 30, .font = "HT_20_cc_stroke_1_ublack", .touchPassThrough = true});
+                     .w = kZdViewW, .h = 30, .font = "HT_20_cc_stroke_1_ublack",
+                     .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true});
         c.push_back({.index_type = T::RichDisplayer, .name = view + "_legion", .parent = view, .x = 0, .y = 182,
-                     .w = kZdViewW, .h = 30, .font = "HT_20_cc_stroke_1_ublack", .touchPassThrough = true});
+                     .w = kZdViewW, .h = 30, .font = "HT_20_cc_stroke_1_ublack",
+                     .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true});
     }
     const std::string bar = "zhanDuiEffect";
     const std::vector<ElemInfo> effect = {
