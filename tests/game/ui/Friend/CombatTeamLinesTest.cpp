@@ -165,6 +165,7 @@ TEST_F(CombatTeamLinesTest, EveryPopupActionSendsTheStoredIdAndATapBesideSendsNo
             EXPECT_EQ(FriendSystem::getInstance()->searches().back(), std::to_string(kHero));
         }
     }
+    EXPECT_FALSE(popup->getRootFrame()->isModal()) << "the hide ends the modal state";
     clearSent();
     popup->showWithPlayerId(900);
     ui::UiSystem::get().touchDown(10, 10);
@@ -190,6 +191,7 @@ TEST_F(CombatTeamLinesTest, TheBondListSortsACopyAndMarksTheReachedRows) {
         EXPECT_EQ(skills->rows()[static_cast<size_t>(k - 1)]["fetter"].toInteger(), expected[k - 1]);
         ui::Control* state = control("ZhanDuiSkillFrame/" + ZhanDuiSkillFrame::rowName(k) + "_state");
         ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(state->isShown());
         EXPECT_EQ(state->image(), k < 3 ? "chengJiuWanCheng" : "");
         EXPECT_EQ(state->title(), k < 3 ? "" : Localize_cns("CHENG_HAO_WEI_DACHENG"));
     }
@@ -202,6 +204,8 @@ TEST_F(CombatTeamLinesTest, TheBondListSortsACopyAndMarksTheReachedRows) {
     ASSERT_TRUE(tap("ZhanDuiSkillFrame/return"));
     frames(6, 50);
     EXPECT_FALSE(skills->isVisible()) << "the slide-out closes it";
+    EXPECT_FALSE(skills->getRootFrame()->isShown());
+    EXPECT_FALSE(skills->getRootFrame()->isModal());
 }
 
 }  // namespace

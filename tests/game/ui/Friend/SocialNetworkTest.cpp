@@ -149,7 +149,9 @@ TEST_F(SocialNetworkTest, AnInviteAsksFirstThenTheSdksSuccessSendsTheNameWhileCo
     EXPECT_FALSE(confirm->isVisible());
     EXPECT_EQ(calls("FBInvite"), invites + 1);
     EXPECT_EQ(lastArgs("FBInvite"), argument);
-    EXPECT_TRUE(confirm->typeIndex().empty()) << "closing forgets the type";
+    EXPECT_TRUE(confirm->typeIndex().empty()) << "closing forgets the type and the parameters";
+    EXPECT_TRUE(confirm->param().empty());
+    EXPECT_FALSE(confirm->getRootFrame()->isModal());
 
     raise("FBInvite", "success");
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_INVITE_FRIEND), 0) << "not connected: nothing sent, the name kept";
@@ -206,6 +208,29 @@ TEST_F(SocialNetworkTest, TiersComeFromThePrizeTableAndTheInviteListMarksTheReac
     auto* line = dynamic_cast<ui::RichDisplayer*>(part(std::string(SocialFaceBookWindow::kPrefix) + "_countLine"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->plainText(), format(Localize_cns("YINGJINGYAOQING"), 5));
+    // A new friend list sets the tiers up again: the marks wait for the next invite list.
+    raise("FBInviteFriendsInfo", kTwoFriends);
+    EXPECT_FALSE(shown(SocialFaceBookWindow::tierPart("_icon", 1)));
+    EXPECT_EQ(line->plainText(), format(Localize_cns("YINGJINGYAOQING"), 5)) << "the count line keeps its count";
+}
+
+TEST_F(SocialNetworkTest, TiersMissingFromThePrizeTableStayHiddenAndTheTitlesFollowTheTable) {
+    const Value tiers = GetDataTable("InviteFriendPrize");
+    tiers.get(1).set("num", 2);
+    tiers.set(4, Value());
+    tiers.set(5, Value());
+    open();
+    raise("FBInviteFriendsInfo", kTwoFriends);
+    EXPECT_EQ(part(SocialFaceBookWindow::tierPart("_title", 1))->title(), format(Localize_cns("YAOQINGJIANGLI"), 2));
+    EXPECT_TRUE(shown(SocialFaceBookWindow::tierPart("_tier", 3)));
+    EXPECT_FALSE(shown(SocialFaceBookWindow::tierPart("_tier", 4)));
+    EXPECT_FALSE(shown(SocialFaceBookWindow::tierPart("_tier", 5)));
+    giveInvited({"a"});
+    EXPECT_FALSE(shown(SocialFaceBookWindow::tierPart("_icon", 1))) << "one invited friend is below the tier of 2";
+    giveInvited({"Ann", "b"});
+    EXPECT_TRUE(shown(SocialFaceBookWindow::tierPart("_icon", 1)));
+    EXPECT_TRUE(shown(row(1, "_invited"))) << "an invite list after the rows marks them";
+    resetDataTables();
 }
 
 TEST_F(SocialNetworkTest, TheSharesCallTheSdkAtOnceAndClose) {
