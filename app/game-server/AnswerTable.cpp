@@ -25,6 +25,7 @@
     X("trade", tradeAnswers)           \
     X("workshop", workshopAnswers)
     X("black-market", blackMarketAnswers)
+    X("combat-team", combatTeamAnswers)
 
 namespace rpg::tools {
 

@@ -1362,6 +1362,44 @@ TEST_F(GameServerAnswersTest, TheSacrificeCircleRisesNodeByNodeAndItsSkillsAreRe
     EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 9500);
 }
 
+TEST_F(GameServerAnswersTest, ARoleFindsTheSampleCombatTeamsFoundsOneAndInvitesFriends) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_QUERY_ALL, EmptyBody{}));
+    const Value teams = p.event("QUERY_TEAM_LIST")["teamList"];
+    ASSERT_EQ(teams.len(), 2u) << "the main job's team list shows something";
+    EXPECT_EQ(teams[1]["teamName"].toString(), "Dawn Riders");
+    EXPECT_EQ(teams[2]["teamLeaderId"].toInteger(), 30102);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_QUERY_MEMBERS, EmptyBody{}));
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_CREATE, CombatTeamCreateBody{" Wolves "}));
+    const HeroInfoUpdateBody hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_TRUE(logged("game C2G_COMBATTEAM_QUERY_MEMBERS -1 account=Ana [the role has no combat team"));
+    EXPECT_EQ(numberOf(hero.numbers, "corpsId"), 3) << "after the two sample teams";
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_QUERY_MEMBERS, EmptyBody{}));
+    const Value members = p.event("QUERY_MEMBER_LIST");
+    EXPECT_EQ(members["teamName"].toString(), " Wolves ");
+    ASSERT_EQ(members["memberList"].len(), 1u);
+    EXPECT_EQ(members["memberList"][1]["playerTeamPos"].toInteger(), 1);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_APPLY_LIST, EmptyBody{}));
+    EXPECT_EQ(p.event("QUERY_APPLY_LIST")["applyList"].len(), 1u);
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_DEAL, CombatTeamDealBody{30111, 1}));
+    p.event("VIP_TEAM_INFO_UPDATE");
+    EXPECT_EQ(p.event("QUERY_APPLY_LIST")["applyList"].len(), 0u);
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_EXPEL, CombatTeamPlayerBody{30111}));
+    p.event("VIP_TEAM_INFO_UPDATE");
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_QUIT, EmptyBody{}));
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "corpsId"), 0);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_JOIN, CombatTeamJoinBody{2}));
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "corpsId"), 2);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_INVITE_FRIEND, InviteFriendBody{opInviteType::faceBook, "Bob", ""}));
+    const Value invited = p.event("ROLE_INVITE_LIST");
+    EXPECT_EQ(invited["inviteType"].toInteger(), opInviteType::faceBook);
+    EXPECT_EQ(invited["inviteList"][1][1].toString(), "Bob");
+}
+
 }  // namespace
 }  // namespace rpg::tools
 

@@ -191,6 +191,11 @@ inline constexpr int ReadedNoGet = 1;  // read, attachments waiting
 inline constexpr int UnReadNoGet = 2;  // not read yet
 }  // namespace opEmailStatus
 
+// The social networks through which the hero invites friends.
+namespace opInviteType {
+inline constexpr int faceBook = 1;
+}  // namespace opInviteType
+
 // Item entries the windows name in code.
 namespace SpecailItemId {
 // The sweep ticket: one sweep of a won story stage each.

@@ -133,11 +133,15 @@ namespace rpg {
     X(PRECEDURE_ACTIVE, 1)                       \
     X(PRECEDURE_DEACTIVE, 1)                     \
     X(PUSH_ACTIVITY_REFRESH, 27)                 \
+    X(QUERY_APPLY_LIST, 19)                      \
+    X(QUERY_MEMBER_LIST, 19)                     \
+    X(QUERY_TEAM_LIST, 19)                       \
     X(RECOMMEND_FRIEND, 19)                      \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
+    X(ROLE_INVITE_LIST, 19)                      \
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
     X(ROOTWINDOW_MOUSE_UP, 2)                    \
     X(SACRIFICE_UPDATE, 14)                      \
@@ -172,6 +176,7 @@ namespace rpg {
     X(UPDATE_CLUB_MEINFO, 22)                    \
     X(UPDATE_CLUB_NOTICE, 22)                    \
     X(UPDATE_WELFARE, 24)                        \
+    X(VIP_TEAM_INFO_UPDATE, 19)                  \
     X(VISITOR_BIND_UPDATE, 3)                    \
     X(WAR_HORN_REWARD_INFO, 24)                  \
     X(WING_UPDATE, 17)                           \

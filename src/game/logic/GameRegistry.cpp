@@ -257,6 +257,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipResonateConfig", "data/config/Fairy/FairyEquipResonateConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
         {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
+        {"CombatTeamVipConfig", "data/config/Friend/CombatTeamVipConfig.csv"},
+        {"CombatTeamFetterConfig", "data/config/Friend/CombatTeamFetterConfig.csv"},
+        {"InviteFriendPrize", "data/config/Friend/InviteFriendPrize.csv"},
     };
     return list;
 }

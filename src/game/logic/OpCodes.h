@@ -222,6 +222,17 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)            \
     X(C2G_COMBATTEAM_INVITE, 19, 10)         \
+    X(C2G_COMBATTEAM_CREATE, 19, 11)         \
+    X(C2G_COMBATTEAM_QUERY_ALL, 19, 12)      \
+    X(C2G_COMBATTEAM_JOIN, 19, 13)           \
+    X(C2G_COMBATTEAM_QUERY_MEMBERS, 19, 14)  \
+    X(C2G_COMBATTEAM_APPLY_LIST, 19, 15)     \
+    X(C2G_COMBATTEAM_DEAL, 19, 16)           \
+    X(C2G_COMBATTEAM_QUIT, 19, 17)           \
+    X(C2G_COMBATTEAM_ABDICATE, 19, 18)       \
+    X(C2G_COMBATTEAM_EXPEL, 19, 19)          \
+    X(C2G_ROLE_INVITE_FRIEND_LIST, 19, 50)   \
+    X(C2G_ROLE_INVITE_FRIEND, 19, 51)        \
     X(C2G_FRIEND_RECOMMEND_FRIENDS, 19, 20)  \
     X(C2G_APPLY_FRIEND_ADD_AGREE, 19, 21)    \
     X(C2G_DELETE_RECOMMEND_FRIEND, 19, 22)   \

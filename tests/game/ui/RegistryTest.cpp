@@ -69,6 +69,8 @@
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
+#include "game/ui/Friend/SocialConfirmFrame.h"
+#include "game/ui/Friend/ZhanDuiFrames.h"
 #include "game/ui/Wing/ServerReturnSkillBookFrame.h"
 #include "game/ui/Wing/WingSkillBatchConvertFrame.h"
 #include "game/ui/Wing/WingSkillListFrame.h"
@@ -863,6 +865,14 @@ const std::map<std::string, Sample> kSamples = {
              {Value::record({{"roleId", 30011}, {"roleName", "Ivy"}, {"level", 30}, {"body", 301}, {"skytowerFloor", 7}})}));
      }, {}}},
     {"TeamHeroListFrame", {[](RegistryTest&) { giveTeam(); }, {}}},
+    // The combat team's bond list over a bond that reaches two rows, and the invitation question.
+    {"ZhanDuiSkillFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ZhanDuiSkillFrame>(w).setFriendShip(250);
+         w.showWnd();
+     }}},
+    {"SocialConfirmFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<SocialConfirmFrame>(w).showFrameWithType("fbYaoqing", {"text=&ids=fb1", "Ann"});
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

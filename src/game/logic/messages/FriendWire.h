@@ -219,4 +219,66 @@ struct MailUpdateBody {
     MailField mail;
 };
 
+// ---- the combat team and the social network's invitations
+
+// C2G_COMBATTEAM_CREATE: the team's name as the player typed it.
+struct CombatTeamCreateBody {
+    template <class V>
+    void fields(V& v) {
+        v("teamName", teamName);
+    }
+    std::string teamName;
+};
+
+// C2G_COMBATTEAM_JOIN: the team the hero applies to.
+struct CombatTeamJoinBody {
+    template <class V>
+    void fields(V& v) {
+        v("teamId", teamId);
+    }
+    int32_t teamId = 0;
+};
+
+// C2G_COMBATTEAM_ABDICATE and C2G_COMBATTEAM_EXPEL: the member who becomes captain or leaves.
+struct CombatTeamPlayerBody {
+    template <class V>
+    void fields(V& v) {
+        v("playerId", playerId);
+    }
+    int32_t playerId = 0;
+};
+
+// C2G_COMBATTEAM_DEAL: the answer to an application, `result` 1 to agree, 0 to refuse.
+struct CombatTeamDealBody {
+    template <class V>
+    void fields(V& v) {
+        v("playerId", playerId);
+        v("result", result);
+    }
+    int32_t playerId = 0;
+    int32_t result = 0;
+};
+
+// C2G_ROLE_INVITE_FRIEND_LIST: asks for the friends invited on one network (`opInviteType`).
+struct InviteFriendListBody {
+    template <class V>
+    void fields(V& v) {
+        v("inviteType", inviteType);
+    }
+    int32_t inviteType = 0;
+};
+
+// C2G_ROLE_INVITE_FRIEND: a friend the SDK invited, by name (`id` is left empty).
+struct InviteFriendBody {
+    template <class V>
+    void fields(V& v) {
+        v("inviteType", inviteType);
+        v("name", name);
+        v("id", id);
+    }
+    int32_t inviteType = 0;
+    std::string name;
+    std::string id;
+};
+
 }  // namespace rpg

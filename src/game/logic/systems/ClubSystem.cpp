@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "core/Text.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/AnswerChecks.h"
@@ -18,6 +20,8 @@ namespace rpg {
 namespace {
 
 using answer_checks::recordOf;
+// The post of a member without office.
+constexpr int64_t kMemberPost = 7;
 using answer_checks::textsSound;
 
 // A table whose keys are the ids given, or nil for none.
@@ -117,6 +121,21 @@ Value ClubSystem::GetMyUnionInfo() const {
     Value set = Value::table();
     for (size_t i = 1; i <= unions.len(); ++i) set.set(unions.get(static_cast<int64_t>(i)), true);
     return set;
+}
+
+std::optional<std::string> ClubSystem::getPosNameByPos(int64_t post) const {
+    switch (post) {
+        case opFactionOfficeOptions::LEADER: return Localize_cns("TUANZHANG");
+        case opFactionOfficeOptions::SUB_LEADER: return Localize_cns("FUTUANZHANG");
+        case opFactionOfficeOptions::ELDER: return Localize_cns("ZHANGLAO");
+        case kMemberPost: return Localize_cns("LEGION_MEMBER");
+        default: return std::nullopt;
+    }
+}
+
+bool ClubSystem::GetIsInMyUnion(int64_t legionId) const {
+    const Value unions = GetMyUnionInfo();
+    return unions.isTable() && !unions.get(legionId).isNil();
 }
 
 // ---- answers

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -66,6 +67,11 @@ public:
     Value GetMyUnionInfo() const;
     // The ids of the legions allied with a legion of the list, a list; nil for none.
     Value getLegionUnionList(int64_t clubId) const;
+
+    // The name of a legion post (leader, sub-leader, elder, or 7 an ordinary member), or nothing.
+    std::optional<std::string> getPosNameByPos(int64_t post) const;
+    // Whether a legion is one of those allied with the hero's legion.
+    bool GetIsInMyUnion(int64_t legionId) const;
 
     // Whether the hero's legion is in a union, and the names of the union's legions by legion id.
     // A list answer sets both from the hero's legion's entry; tests may set them. An unknown legion

@@ -8,6 +8,8 @@
 #include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Friend/FriendsFrame.h"
 #include "game/ui/Friend/SocialPages.h"
+#include "game/ui/Friend/SocialFaceBookWindow.h"
+#include "game/ui/Friend/SocialZhanDuiWindow.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 
@@ -39,6 +41,8 @@ std::unique_ptr<SocialWindowBase> makeSocialPage(const std::string& className, u
     if (className == "SocialApplyWindow") return make.template operator()<SocialApplyWindow>();
     if (className == "SocialBlackListWindow") return make.template operator()<SocialBlackListWindow>();
     if (className == "SocialYoujianWindow") return make.template operator()<SocialYoujianWindow>();
+    if (className == "SocialZhanDuiWindow") return make.template operator()<SocialZhanDuiWindow>();
+    if (className == "SocialFaceBookWindow") return make.template operator()<SocialFaceBookWindow>();
     return nullptr;
 }
 

@@ -108,7 +108,7 @@ TEST_F(FriendsFrameTest, TheHubOpensOnConversationsWithTheStripUnfoldingAndItsTa
     EXPECT_EQ(registrationsOf(mail).size(), 2u) << "tapping the current tab does nothing";
 
     ASSERT_TRUE(tap("FriendsFrame/zhandui"));
-    EXPECT_FALSE(mail->isShown()) << "the combat team has no page yet: every page hides";
+    EXPECT_FALSE(mail->isShown()) << "the combat-team page takes the mail page's place";
     EXPECT_FALSE(shown("youjian_window_bg"));
     ASSERT_TRUE(tap("FriendsFrame/haoyou"));
     EXPECT_TRUE(sub<SocialContectWindow>(1)->isShown()) << "the friends tab reopens on conversations";
