@@ -22,6 +22,7 @@
     X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
     X("activity-hub", activityHubAnswers) \
+    X("ranks", rankAnswers)            \
     X("trade", tradeAnswers)
 
 namespace rpg::tools {

@@ -25,6 +25,7 @@
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
+#include "game/logic/messages/RankMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -143,6 +144,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTeamMessages,
         &registerTradeMessages,
         &registerSacrificeMessages,
+        &registerRankMessages,
     };
     return list;
 }
@@ -256,6 +258,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipResonateConfig", "data/config/Fairy/FairyEquipResonateConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
         {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
+        {"ChampionRankPrizeConfig", "data/config/Activity/ChampionRankPrizeConfig.csv"},
+        {"ExciteServerFirstConfig", "data/config/Campaign/ExciteServerFirstConfig.csv"},
+        {"skyTowerServerRankPrizeConfig", "data/config/Activity/skyTowerServerRankPrizeConfig.csv"},
     };
     return list;
 }
@@ -267,6 +272,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/fairy_cns.csv",
         "data/config/Localize/equip_make_cns.csv",
         "data/config/Localize/legion_cns.csv",
+        "data/config/Localize/rank_cns.csv",
     };
     return list;
 }
