@@ -87,6 +87,8 @@ void ChampionRankWnd::refreshMyRandWnd() {
     ui::Control* bar = part("myrank_bar");
     if (!line || !bar) return;
     line->clear();
+    // Measured on one row: a width of 0 never wraps.
+    line->setSize(0, line->height());
     if (myranknum_.isNumber()) {
         const int64_t rank = myranknum_.toInteger();
         const int64_t points = pointsOf(rank);

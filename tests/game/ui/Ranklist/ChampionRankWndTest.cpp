@@ -84,12 +84,14 @@ TEST_F(ChampionRankWndTest, TheOwnRankLineShowsThePointsOfTheRanksRange) {
         {37, "当前排名37，每日可获得263积分"}, {300, "当前排名300，暂无积分奖励"},   // 0 points
         {9000, "当前排名9000，暂无积分奖励"},  // in no range
         {Value(), ""},
+        {2, "当前排名2，每日可获得380积分"},
     };
     const float barW = control(pagePath("ChampionRank_wnd", "myrank_bar"))->width();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank.toString());
         deliverServerEvent("CHAMPION_REFRESH", c.rank.isNil() ? Value::table() : Value::record({{"rank", c.rank}}));
         EXPECT_EQ(line()->plainText(), c.text);
+        EXPECT_EQ(line()->rowCount(), c.text.empty() ? 0u : 1u) << "one row, whatever the line before it was";
         EXPECT_FLOAT_EQ(line()->width(), line()->layoutWidth() + 30);
         EXPECT_FLOAT_EQ(line()->x(), (barW - line()->width()) / 2);
     }

@@ -181,9 +181,9 @@ TEST_F(RankListPagesTest, TheOwnRankLineKeepsTheLastRankFoundAndTheLevelFollowsT
         give(c.board, 10);
         EXPECT_EQ(title(rank), "我的排名：7") << "kept from the answer that held the hero";
         EXPECT_EQ(title(value), c.board.rankType == 1 ? std::string("我的等级：31 level") : c.found);
+        if (c.board.rankType == 1) snapshotIfRequested("Ranklist_RoleLevelRankWnd", hub()->getRootFrame());
         hub()->hideWnd();
     }
-    snapshotIfRequested("Ranklist_RoleLevelRankWnd", hub()->getRootFrame());
 }
 
 TEST_F(RankListPagesTest, ALegionLevelEntryWithoutItsLeadersLevelShowsTheLegions) {
