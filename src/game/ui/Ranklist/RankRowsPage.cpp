@@ -44,7 +44,10 @@ RankRowsPage::RankRowsPage(ui::Control* rootFrame, const std::string& wndName, f
     }
 }
 
-RankRowsPage::~RankRowsPage() = default;
+// The list's hooks reach this page: the list lets go of them before the page goes.
+RankRowsPage::~RankRowsPage() {
+    if (ui::ScrollArea* area = scroll_view()) area->setLazyRows({});
+}
 
 ui::ScrollArea* RankRowsPage::scroll_view() const { return dynamic_cast<ui::ScrollArea*>(mElemList["rank_list"]); }
 
