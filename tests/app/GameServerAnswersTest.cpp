@@ -1307,7 +1307,9 @@ TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSam
         int heroAt = 0;
         for (size_t i = 1; i <= list.len(); ++i) {
             const Value row = list.get(static_cast<int64_t>(i));
-            if (i > 1) EXPECT_LE(row.get(1).toNumber(), list.get(static_cast<int64_t>(i - 1)).get(1).toNumber());
+            if (i > 1) {
+                EXPECT_LE(row.get(1).toNumber(), list.get(static_cast<int64_t>(i - 1)).get(1).toNumber());
+            }
             if (b.idAt && row.get(b.idAt).toInteger() == p.roleId) heroAt = static_cast<int>(i);
         }
         if (b.idAt) {

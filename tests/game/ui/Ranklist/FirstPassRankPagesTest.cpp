@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/logic/DataTables.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
@@ -102,6 +103,13 @@ TEST_F(FirstPassRankPagesTest, ACampaignAnswerLongerThanTheTableFillsTheRowsTher
 }
 
 TEST_F(FirstPassRankPagesTest, TheSkyTowerRowsAreMadeAtTheFirstAnswerWithTheirPrizes) {
+    // A fourth floor for this test alone: an item without a template, so without a fixed quality.
+    const Value table = GetDataTable("skyTowerServerRankPrizeConfig");
+    table.set(4, Value::list({4, 1, 40, 0, Value::list({Value::list({99999, 2})}), 0}));
+    struct Restore {
+        Value table;
+        ~Restore() { table.set(4, Value()); }
+    } restore{table};
     openHub();
     clearSent();
     pressTab(2);
@@ -117,7 +125,7 @@ TEST_F(FirstPassRankPagesTest, TheSkyTowerRowsAreMadeAtTheFirstAnswerWithTheirPr
     data.set(1, Value::list({0, "Ann", 301}));
     data.set(3, Value::list({0, "Cleo", 18000}));
     giveTower(data);
-    ASSERT_EQ(page->rowCount(), 3);
+    ASSERT_EQ(page->rowCount(), 4);
     EXPECT_EQ(title(towerCell(1, "title1")), "首通第10层");
     EXPECT_EQ(title(towerCell(1, "name1")), "Ann");
     EXPECT_EQ(title(towerCell(2, "name2")), "暂无玩家");
@@ -139,6 +147,7 @@ TEST_F(FirstPassRankPagesTest, TheSkyTowerRowsAreMadeAtTheFirstAnswerWithTheirPr
         {2, 1, "item", GetItemImageNameByEntryId(7004).image, EquipQualityImage(102), "x3", "3", above},
         {2, 3, "item", GetItemImageNameByEntryId(5002).image, EquipQualityImage(103), "x1", "-", bottom},
         {3, 2, "gold", "jinBi_xiao", "", "5000", "-", bottom},
+        {4, 1, "item", "", "kuang_1", "x2", "-", bottom},
     };
     for (const Slot& s : slots) {
         SCOPED_TRACE(std::to_string(s.row) + "/" + std::to_string(s.slot));
@@ -168,7 +177,7 @@ TEST_F(FirstPassRankPagesTest, TheSkyTowerRowsAreMadeAtTheFirstAnswerWithTheirPr
 
     // A later answer only refills the passers; an answer without data leaves every floor empty.
     giveTower(Value::table());
-    EXPECT_EQ(page->rowCount(), 3);
+    EXPECT_EQ(page->rowCount(), 4);
     EXPECT_EQ(title(towerCell(1, "name1")), "暂无玩家");
     EXPECT_EQ(title(towerCell(1, "title1")), "首通第10层");
     giveTower(Value());
