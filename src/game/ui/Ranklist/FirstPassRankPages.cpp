@@ -39,7 +39,7 @@ FirstPassPage::FirstPassPage(ui::Control* rootFrame, const std::string& wndName,
                              int sendType)
     : RankTabPage(rootFrame, wndName, kTopUnderStrip), sendType_(sendType) {
     list_ = UIScrollList::New(frame, pageWnd());
-    list_->createScrollWidget(listName, mElemList, ui::Rect::xywh((kWidth - kRowW) / 2, 6, kRowW, height() - 12));
+    list_->createScrollWidget(listName, elems_, ui::Rect::xywh((kWidth - kRowW) / 2, 6, kRowW, height() - 12));
 }
 
 FirstPassPage::~FirstPassPage() {

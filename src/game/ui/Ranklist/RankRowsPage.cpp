@@ -49,7 +49,7 @@ RankRowsPage::~RankRowsPage() {
     if (ui::ScrollArea* area = scroll_view()) area->setLazyRows({});
 }
 
-ui::ScrollArea* RankRowsPage::scroll_view() const { return dynamic_cast<ui::ScrollArea*>(mElemList["rank_list"]); }
+ui::ScrollArea* RankRowsPage::scroll_view() const { return dynamic_cast<ui::ScrollArea*>(elems_["rank_list"]); }
 
 ui::LazyRows* RankRowsPage::rows() const {
     ui::ScrollArea* area = scroll_view();

@@ -12,13 +12,13 @@ RankTabPage::RankTabPage(ui::Control* rootFrame, const std::string& wndName, flo
     : frame(rootFrame), wndName_(wndName), top_(top) {
     const ElemInfo area{.index_type = ui::ControlType::Window, .name = wndName, .x = kLeft, .y = top, .w = kWidth,
                         .h = kBottom - top, .visible = false};
-    ui_util::CreateElem({area}, frame, mElemList, this);
+    ui_util::CreateElem({area}, frame, elems_, this);
 }
 
 void RankTabPage::create(std::vector<ElemInfo> controls) {
     for (ElemInfo& c : controls)
         if (c.parent.empty()) c.parent = wndName_;
-    ui_util::CreateElem(controls, frame, mElemList, this);
+    ui_util::CreateElem(controls, frame, elems_, this);
 }
 
 void RankTabPage::showWnd() {

@@ -31,18 +31,18 @@ public:
     virtual void showWnd();
     virtual void hideWnd();
 
-    ui::Control* pageWnd() const { return mElemList[wndName_]; }
+    ui::Control* pageWnd() const { return elems_[wndName_]; }
     const std::string& wndName() const { return wndName_; }
     bool shown() const;
     // A control of the page by name, as a T; a missing control or one of another type is an Error
     // line naming the page and the control, and gives null.
     template <class T = ui::Control>
     T* part(const std::string& name) const {
-        T* typed = dynamic_cast<T*>(mElemList[name]);
+        T* typed = dynamic_cast<T*>(elems_[name]);
         if (!typed) missingPart(name);
         return typed;
     }
-    bool has(const std::string& name) const { return mElemList.contains(name); }
+    bool has(const std::string& name) const { return elems_.contains(name); }
 
     // The page window's height.
     float height() const { return kBottom - top_; }
@@ -53,7 +53,7 @@ protected:
     void create(std::vector<ElemInfo> controls);
 
     ui::Control* frame;
-    ElemList mElemList;
+    ElemList elems_;
     std::string wndName_;
     float top_;
 };
