@@ -46,11 +46,33 @@ TEST_F(MainRankListFrameTest, OpeningShowsTheCampaignFirstClearsWhateverTabWasLa
         EXPECT_TRUE(shown("MainRankListFrame/return"));
         EXPECT_EQ(title("MainRankListFrame/return/return_title"), "关闭");
         EXPECT_TRUE(hub()->getRootFrame()->isModal());
+        EXPECT_EQ(hub()->getRootFrame()->layer(), ui::Layer::Top);
         // Leave it on the sky-tower tab, scrolled and without its close button.
         pressTab(8);
         EXPECT_FALSE(shown("MainRankListFrame/return"));
         hub()->hideWnd();
     }
+}
+
+TEST_F(MainRankListFrameTest, TheTabsStandSideBySideInTheirStrips) {
+    openHub();
+    const struct {
+        const char* path;
+        float x, w;
+    } tabs[] = {
+        {"scroll_view/tabBox/menu1", 0, 123},         {"scroll_view/tabBox/menu2", 125, 123},
+        {"scroll_view/tabBox/menu8", 875, 123},       {"secondroletab/secondrolemenu1", 20, 150},
+        {"secondroletab/secondrolemenu4", 470, 150},  {"secondlegiontab/secondlegionmenu1", 50, 150},
+        {"secondlegiontab/secondlegionmenu3", 350, 150},
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.path);
+        ui::Control* c = control(std::string("MainRankListFrame/") + t.path);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->x(), t.x);
+        EXPECT_EQ(c->width(), t.w);
+    }
+    EXPECT_EQ(strip()->contentSize().w, 1000);
 }
 
 // Each case starts on a freshly opened hub and taps main tabs (m), role tabs (r) or legion tabs (l).
