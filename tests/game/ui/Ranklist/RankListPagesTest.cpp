@@ -137,6 +137,8 @@ TEST_F(RankListPagesTest, AShownAgainPageKeepsItsRowsUntilTheAnswerAndHearsNothi
     open(b);
     give(b, 3);
     pressRole(1);
+    EXPECT_FALSE(hub()->page(b.cls)->shown());
+    EXPECT_TRUE(registrationsOf(hub()->page(b.cls)).empty());
     give(b, 1, [](int) { return Value::list({1, 1, "Late", 301, 1}); });  // arrives while hidden
     clearSent();
     pressRole(2);
