@@ -22,9 +22,10 @@
     X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
     X("activity-hub", activityHubAnswers) \
+    X("ranks", rankAnswers)            \
     X("trade", tradeAnswers)           \
-    X("workshop", workshopAnswers)
-    X("black-market", blackMarketAnswers)
+    X("workshop", workshopAnswers)     \
+    X("black-market", blackMarketAnswers) \
     X("combat-team", combatTeamAnswers)
 
 namespace rpg::tools {

@@ -30,6 +30,7 @@
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
+#include "game/logic/messages/RankWire.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/messages/SacrificeWire.h"
 #include "game/logic/systems/EquipMakeSystem.h"
@@ -1398,6 +1399,60 @@ TEST_F(GameServerAnswersTest, ARoleFindsTheSampleCombatTeamsFoundsOneAndInvitesF
     const Value invited = p.event("ROLE_INVITE_LIST");
     EXPECT_EQ(invited["inviteType"].toInteger(), opInviteType::faceBook);
     EXPECT_EQ(invited["inviteList"][1][1].toString(), "Bob");
+// The leaderboards: the seven boards (the role on the player boards), the arena's top list and the
+// role's arena rank, and both first-clear answers.
+TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSample) {
+    Player p = enter("Ana");
+    struct Board {
+        int32_t rankType;
+        const char* event;
+        int idAt;  // the position of the player id, 0 on legion boards
+    };
+    const Board boards[] = {{1, "RANKLIST_ROLE_LEVEL", 2},        {2, "RANKLIST_ROLE_PLR_FORCE", 2},
+                            {3, "RANKLIST_ROLE_PLR_COUNT", 2},    {4, "RANKLIST_ROLE_VIP_LEVEL", 2},
+                            {5, "RANKLIST_LEGION_LEVEL", 0},      {6, "RANKLIST_LEGION_POPULARITY", 0},
+                            {7, "RANKLIST_LEGION_TOTALPOWER", 0}};
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.event);
+        ASSERT_TRUE(p.send(opCodes::C2G_ROLE_RANK, RoleRankAskBody{b.rankType, 1}));
+        const Value list = p.event(b.event)["ranklist"];
+        ASSERT_EQ(list.len(), 60u);
+        int heroAt = 0;
+        for (size_t i = 1; i <= list.len(); ++i) {
+            const Value row = list.get(static_cast<int64_t>(i));
+            if (i > 1) {
+                EXPECT_LE(row.get(1).toNumber(), list.get(static_cast<int64_t>(i - 1)).get(1).toNumber());
+            }
+            if (b.idAt && row.get(b.idAt).toInteger() == p.roleId) heroAt = static_cast<int>(i);
+        }
+        if (b.idAt) {
+            ASSERT_GT(heroAt, 0) << "the role stands on the player boards";
+            EXPECT_EQ(list.get(heroAt).get(3).toString(), "Ana");
+        }
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_RANK, RoleRankAskBody{9, 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK, EmptyBody{}));
+    const Value top = p.event("CHAMPION_TOP_RANK")["enemyList"];
+    EXPECT_TRUE(logged("no board of that rankType"));
+    ASSERT_EQ(top.len(), 50u);
+    EXPECT_EQ(top.get(1).get("name").toString(), "Ann");
+    EXPECT_GT(top.get(1).get("id").toInteger(), 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_CHAMPION_REFRESH, EmptyBody{}));
+    EXPECT_EQ(p.event("CHAMPION_REFRESH")["rank"].toInteger(), 37);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_ALL_SERVER_FIRST_CAMP, EmptyBody{}));
+    const Value firsts = p.event("TOLLGATE_FIRSTPASS_LIST")["firstPasslist"];
+    ASSERT_EQ(firsts.len(), 3u);
+    EXPECT_EQ(firsts.get(1).get(3).toString(), "Bob");
+    EXPECT_EQ(firsts.get(1).get(1).toInteger(), 2);
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singletower"}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"servertower"}));
+    const Value tower = p.event("EXCITE_DATA");
+    EXPECT_TRUE(logged("no records of that exciteType"));
+    EXPECT_EQ(tower["exciteType"].toString(), "servertower");
+    EXPECT_EQ(tower["exciteData"].get(1).get(2).toString(), "Ann");
+    EXPECT_TRUE(tower["exciteData"].get(2).isNil());
+    EXPECT_EQ(tower["exciteData"].get(3).get(2).toString(), "Cleo");
 }
 
 }  // namespace

@@ -273,6 +273,18 @@ struct PacketPageSize {
 inline constexpr PacketPageSize PACKET_PAGE_SIZE{};
 }  // namespace defaultValue
 
+// The boards `C2G_ROLE_RANK` asks for (`rankType`): players by level, combat force, number of pets
+// and VIP level, and legions by level, popularity and total combat force.
+namespace configRankType {
+inline constexpr int RANK_PLR_LEVEL = 1;
+inline constexpr int RANK_PLR_FORCE = 2;
+inline constexpr int RANK_PET_NUM = 3;
+inline constexpr int RNAK_VIP = 4;
+inline constexpr int RANK_FACT_LEVEL = 5;
+inline constexpr int RANK_FACT_REN_QI = 6;
+inline constexpr int RANK_FACT_FORCE = 7;
+}  // namespace configRankType
+
 // The two sides of the camp war.
 namespace CampWarSide {
 inline constexpr int MONV = 1;

@@ -23,6 +23,8 @@ namespace rpg {
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(CAMPAIGN_NOTPASS_SERVER, 7)                \
     X(CAMPAIGN_RECORD_LIST, 7)                   \
+    X(CHAMPION_REFRESH, 23)                      \
+    X(CHAMPION_TOP_RANK, 23)                     \
     X(CHAT_RECV_CHANNEL_MSG, 11)                 \
     X(CHAT_RECV_CHANNEL_MSG_EX, 11)              \
     X(CHECK_PLAYER_INFO_UPDATE, 20)              \
@@ -54,6 +56,7 @@ namespace rpg {
     X(EQUIP_MAKE_SUCCESS, 14)                    \
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
     X(EQUIP_RESET_RETURN, 13)                    \
+    X(EXCITE_DATA, 23)                           \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
     X(FACTION_UNION_ENTER, 22)               \
     X(FACTION_UNION_LEVEL, 22)               \
@@ -136,6 +139,13 @@ namespace rpg {
     X(QUERY_APPLY_LIST, 19)                      \
     X(QUERY_MEMBER_LIST, 19)                     \
     X(QUERY_TEAM_LIST, 19)                       \
+    X(RANKLIST_LEGION_LEVEL, 23)                 \
+    X(RANKLIST_LEGION_POPULARITY, 23)            \
+    X(RANKLIST_LEGION_TOTALPOWER, 23)            \
+    X(RANKLIST_ROLE_LEVEL, 23)                   \
+    X(RANKLIST_ROLE_PLR_COUNT, 23)               \
+    X(RANKLIST_ROLE_PLR_FORCE, 23)               \
+    X(RANKLIST_ROLE_VIP_LEVEL, 23)               \
     X(RECOMMEND_FRIEND, 19)                      \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
@@ -169,6 +179,7 @@ namespace rpg {
     X(TEAM_INFO_UPDATE, 18)                      \
     X(TEAM_MEMBER_LEAVE, 18)                     \
     X(TEAM_MEMBER_UPDATE, 18)                    \
+    X(TOLLGATE_FIRSTPASS_LIST, 23)               \
     X(UI_HIDE, 2)                                \
     X(UI_SHOW, 2)                                \
     X(UI_SHOW_START, 2)                          \

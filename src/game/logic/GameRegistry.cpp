@@ -25,6 +25,7 @@
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
+#include "game/logic/messages/RankMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -143,6 +144,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTeamMessages,
         &registerTradeMessages,
         &registerSacrificeMessages,
+        &registerRankMessages,
     };
     return list;
 }
@@ -260,6 +262,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"CombatTeamVipConfig", "data/config/Friend/CombatTeamVipConfig.csv"},
         {"CombatTeamFetterConfig", "data/config/Friend/CombatTeamFetterConfig.csv"},
         {"InviteFriendPrize", "data/config/Friend/InviteFriendPrize.csv"},
+        {"ChampionRankPrizeConfig", "data/config/Activity/ChampionRankPrizeConfig.csv"},
+        {"ExciteServerFirstConfig", "data/config/Campaign/ExciteServerFirstConfig.csv"},
+        {"skyTowerServerRankPrizeConfig", "data/config/Activity/skyTowerServerRankPrizeConfig.csv"},
     };
     return list;
 }
@@ -272,6 +277,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/equip_make_cns.csv",
         "data/config/Localize/legion_cns.csv",
         "data/config/Localize/workshop_cns.csv",
+        "data/config/Localize/rank_cns.csv",
     };
     return list;
 }

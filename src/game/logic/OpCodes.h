@@ -221,6 +221,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)            \
+    X(C2G_ROLE_RANK, 23, 0)                  \
+    X(C2G_FIGHT_CHAMPION_TOP_RANK, 23, 1)    \
+    X(C2G_FIGHT_CHAMPION_REFRESH, 23, 2)     \
+    X(C2G_EXCITE_ALL_SERVER_FIRST_CAMP, 23, 3) \
+    X(C2G_EXCITE_DATA, 23, 4)                \
     X(C2G_COMBATTEAM_INVITE, 19, 10)         \
     X(C2G_COMBATTEAM_CREATE, 19, 11)         \
     X(C2G_COMBATTEAM_QUERY_ALL, 19, 12)      \

@@ -87,6 +87,7 @@
 #include "game/ui/Legion/LegionAppointFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Legion/LegionTipsFrame.h"
+#include "game/ui/Ranklist/MainRankListFrame.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Team/TeamFrame.h"
@@ -800,6 +801,27 @@ const std::map<std::string, Sample> kSamples = {
     {"WingSkillBatchConvertFrame", {[](RegistryTest&) {
          ItemSystem::getInstance()->setStoreItems(itemRefStore::DaoJu, {Value::record({{"id", 19}, {"entry", 40211}, {"count", 3}})});
      }, [](RegistryTest&, BaseWnd& w) { as<WingSkillBatchConvertFrame>(w).showWithItemEntry(40211); }}},
+    // The leaderboards: every tab's page made and shown in turn, then back on the first with its
+    // first clearers.
+    {"MainRankListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& hub = as<MainRankListFrame>(w);
+         hub.showWnd();
+         auto tapTab = [&](const std::string& name, bool main) {
+             ui::Control* tab = hub.elem(name);
+             const Value args = Value::record({{"window", Value(static_cast<Object*>(tab))}});
+             if (main) hub.onClickMainMenu(args);
+             else hub.onClickSecondMenu(args);
+         };
+         for (int n = 2; n <= MainRankListFrame::menucount; ++n) tapTab("menu" + std::to_string(n), true);
+         tapTab("menu3", true);
+         for (int n = 2; n <= 4; ++n) tapTab("secondrolemenu" + std::to_string(n), false);
+         tapTab("menu6", true);
+         for (int n = 2; n <= 3; ++n) tapTab("secondlegionmenu" + std::to_string(n), false);
+         tapTab("menu1", true);
+         FireEvent(EventDefine::TOLLGATE_FIRSTPASS_LIST,
+                   Value::record({{"firstPasslist", Value::list({Value::list({1, 0, "Ann", 0, 301}),
+                                                                 Value::list({2, 0, "Bob", 0, 18006})})}}));
+     }}},
     // The legion: the list with its rows, the tips card of one legion.
     {"LegionListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<LegionListFrame>(w).setAndShowByType(2, "SecondMenuFrame/legion");

@@ -151,7 +151,7 @@ TEST_F(SecondMenuTest, ClosingRulesFollowCanClickClose) {
         ASSERT_FALSE(menu()->isVisible());
         EXPECT_EQ(registrationsOf(menu()).count("ROOTWINDOW_MOUSE_DOWN"), 0u);
     }
-    EXPECT_EQ(window<MainRankListFrame>("MainRankListFrame")->callCount("onShow"), 1);
+    EXPECT_TRUE(window<MainRankListFrame>("MainRankListFrame")->isVisible());
 }
 
 TEST_F(SecondMenuTest, ButtonsOpenTheirScreens) {
