@@ -1399,6 +1399,8 @@ TEST_F(GameServerAnswersTest, ARoleFindsTheSampleCombatTeamsFoundsOneAndInvitesF
     const Value invited = p.event("ROLE_INVITE_LIST");
     EXPECT_EQ(invited["inviteType"].toInteger(), opInviteType::faceBook);
     EXPECT_EQ(invited["inviteList"][1][1].toString(), "Bob");
+}
+
 // The leaderboards: the seven boards (the role on the player boards), the arena's top list and the
 // role's arena rank, and both first-clear answers.
 TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSample) {
