@@ -32,6 +32,7 @@
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/messages/SacrificeWire.h"
+#include "game/logic/messages/SealedGroundWire.h"
 #include "game/logic/systems/EquipMakeSystem.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/TeamWire.h"
@@ -1085,6 +1086,41 @@ TEST_F(GameServerAnswersTest, ARoleAppliesFoundsALegionLeadsItAndLeaves) {
     ASSERT_TRUE(p.send(opCodes::C2G_FACTION_LEAVE, EmptyBody{}));
     EXPECT_EQ(p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO).id, 0);
     EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "faction"), 0);
+}
+
+// The legion dungeon: a founder opens one, enters and leaves it; the first clears are the sample's.
+TEST_F(GameServerAnswersTest, AFounderOpensEntersAndLeavesTheLegionDungeon) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_OPEN, SealedGroundIndexBody{1}));
+    EXPECT_TRUE(logged("game C2G_FACTIONMAP_OPEN -1 account=Ana [only the leader or a sub-leader"));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"Wolves", "", 1}));
+    p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO);
+    EXPECT_EQ(p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO).renqi, 60) << "enough for the first dungeons";
+    p.expect<LegionMemberListBody>(opCodes::G2C_FACTION_MEMBER_LIST);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_QUERY, EmptyBody{}));
+    EXPECT_EQ(p.expect<SealedGroundInfoBody>(opCodes::G2C_FACTIONMAP_INFO).openIndex, 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_OPEN, SealedGroundIndexBody{1}));
+    EXPECT_EQ(p.expect<SealedGroundIndexBody>(opCodes::G2C_FACTIONMAP_OPEN).index, 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_QUERY, EmptyBody{}));
+    const SealedGroundInfoBody open = p.expect<SealedGroundInfoBody>(opCodes::G2C_FACTIONMAP_INFO);
+    EXPECT_EQ(open.openIndex, 1);
+    EXPECT_EQ(open.index, 1);
+    EXPECT_GE(open.bossTime, static_cast<int64_t>(kTime) + 120);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_ENTER, SealedGroundIndexBody{2}));
+    EXPECT_TRUE(logged("game C2G_FACTIONMAP_ENTER -1 account=Ana [that dungeon is not open"));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_ENTER, SealedGroundIndexBody{1}));
+    EXPECT_EQ(p.expect<SealedGroundMapBody>(opCodes::G2C_FACTIONMAP_ENTER).mapId, 900);
+    EXPECT_EQ(p.expect<SealedGroundInfoBody>(opCodes::G2C_FACTIONMAP_INFO).killCount, 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_LEAVE, EmptyBody{}));
+    EXPECT_EQ(p.expect<SealedGroundMapBody>(opCodes::G2C_FACTIONMAP_LEAVE).mapId, 10);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_RANKDATA, EmptyBody{}));
+    const SealedGroundRankBody clears = p.expect<SealedGroundRankBody>(opCodes::G2C_FACTIONMAP_RANK);
+    ASSERT_EQ(clears.records.size(), 3u);
+    EXPECT_EQ(clears.records[1].name, "Red Hawks");
 }
 
 TEST_F(GameServerAnswersTest, TheFounderAppointsAnswersApplicationsAndHandsOutItems) {

@@ -24,6 +24,7 @@
 #include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
+#include "game/logic/messages/SealedGroundMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
@@ -139,6 +140,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerQuestMessages,
         &registerPayMessages,
         &registerLegionMessages,
+        &registerSealedGroundMessages,
         &registerFairyMessages,
         &registerTeamMessages,
         &registerTradeMessages,
