@@ -102,7 +102,8 @@ void LegionActivityFrame::onHide() {
     BaseWnd::onHide();
 }
 
-// A point is its building, a hit area under it (used while locked), its caption and its highlight.
+// A point is its highlight, a hit area under the building (used while locked), the building and its
+// caption.
 void LegionActivityFrame::makePoint(const Value& row) {
     const int64_t index = row.get("index").toInteger();
     if (index < 1 || index > kMaxPoints) {
@@ -115,7 +116,11 @@ void LegionActivityFrame::makePoint(const Value& row) {
     const float x = static_cast<float>(row.get("IconX").toNumber());
     const float y = static_cast<float>(row.get("IconY").toNumber());
     const ui::Size size = buildingSize();
+    // The highlight lies under the building, around its foot.
     const std::vector<ElemInfo> controls = {
+        {.index_type = T::AnimBox, .name = name + "_gaoliang", .parent = "map_bg", .x = x + (size.w - kGlowSize) / 2,
+         .y = y + size.h - kGlowSize * 0.75f, .w = kGlowSize, .h = kGlowSize, .anim_name = "guideFang", .visible = false,
+         .touchPassThrough = true},
         {.index_type = T::Window, .name = name + "_tips", .parent = "map_bg", .x = x, .y = y, .w = kHitSize,
          .h = kHitSize, .event_name = E::MouseUp, .fun_index = &LegionActivityFrame::onClickLocked},
         {.index_type = T::Button, .name = name, .parent = "map_bg", .x = x, .y = y, .w = size.w, .h = size.h,
@@ -123,9 +128,6 @@ void LegionActivityFrame::makePoint(const Value& row) {
         {.index_type = T::Label, .name = name + "_title", .parent = "map_bg", .x = x + (size.w - kTitleW) / 2,
          .y = y + kTitleBelow, .w = kTitleW, .h = kTitleH, .title = row.get("name").toString(),
          .font = "ht_22_cc_stroke_ublack", .color = "navajowhite", .touchPassThrough = true},
-        {.index_type = T::AnimBox, .name = name + "_gaoliang", .parent = "map_bg", .x = x + (size.w - kGlowSize) / 2,
-         .y = y + size.h - kGlowSize / 2, .w = kGlowSize, .h = kGlowSize, .anim_name = "guideFang", .visible = false,
-         .touchPassThrough = true},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
     points_[at] = row;
