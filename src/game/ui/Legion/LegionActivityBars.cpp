@@ -332,10 +332,7 @@ void LegionDieTipsFrame::onRefresh() {
 }
 
 void LegionDieTipsFrame::checkTime(const Value&) {
-    if (timeLeft() <= 0) {
-        killTick();
-        hideWnd();
-    }
+    if (timeLeft() <= 0) hideWnd();
 }
 
 void LegionDieTipsFrame::onRebirth(const Value&) {

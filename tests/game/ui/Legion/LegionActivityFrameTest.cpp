@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "game/logic/kit/Actions.h"
+#include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
@@ -52,6 +53,12 @@ TEST_F(LegionActivityFrameTest, APointAtTheLegionsLevelOpensItsCardOneLevelMoreT
     EXPECT_FALSE(enabled(std::string(kMap) + "map_FYZD4_tips"));
     EXPECT_FALSE(enabled(std::string(kMap) + "map_FYZD5"));
     EXPECT_FALSE(enabled(std::string(kMap) + "map_FYZD5_title"));
+    // The locked building's hit area lies over its lower part.
+    ui::Control* building = control(std::string(kMap) + "map_FYZD5");
+    ui::Control* hit = control(std::string(kMap) + "map_FYZD5_tips");
+    EXPECT_EQ(hit->pos().x, building->pos().x);
+    EXPECT_EQ(hit->pos().y, building->pos().y + 100);
+    EXPECT_EQ(hit->size().w, building->size().w);
     press(std::string(kMap) + "map_FYZD5_tips");
     EXPECT_EQ(tagTips().back(), format(text("LEGIONACTIVITY_TIPS_14"), 4));
     EXPECT_FALSE(card()->isVisible()) << "a locked dungeon's card does not open";
@@ -63,7 +70,9 @@ TEST_F(LegionActivityFrameTest, APointAtTheLegionsLevelOpensItsCardOneLevelMoreT
 
 TEST_F(LegionActivityFrameTest, OnlyTheOpenDungeonIsHighlighted) {
     legion(1);
+    GuideSystem::getInstance()->showBtnList("factionMap");
     openMap();
+    EXPECT_FALSE(GuideSystem::getInstance()->hasBtnTips("factionMap")) << "the map's red dot goes at its show";
     for (int i = 1; i <= 10; ++i) EXPECT_FALSE(shown(std::string(kMap) + "map_FYZD" + std::to_string(i) + "_gaoliang")) << i;
     window<LegionActivityFrame>("LegionActivityFrame")->hideWnd();
     giveInfo(2, 2, 0);
@@ -205,6 +214,12 @@ TEST_F(LegionActivityFrameTest, TheBossLineFollowsTheRunsState) {
     frames(1, 1000);
     EXPECT_FALSE(card()->isCounting());
     EXPECT_TRUE(shown(std::string(kCard) + "boss_text"));
+    EXPECT_EQ(rich(std::string(kCard) + "boss_text"), text("LEGIONHINT43"));
+    // A tick that finds no time left turns the line too (a tick reads the time its frame began at).
+    giveInfo(4, 4, GetServerTime() + 1, 9, 4);
+    EXPECT_TRUE(card()->isCounting());
+    frames(2, 1000);
+    EXPECT_FALSE(card()->isCounting());
     EXPECT_EQ(rich(std::string(kCard) + "boss_text"), text("LEGIONHINT43"));
     // No boss time yet: the kills it waits for.
     giveInfo(4, 4, 0, 9, 4);

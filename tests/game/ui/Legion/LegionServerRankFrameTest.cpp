@@ -75,6 +75,19 @@ TEST_F(LegionServerRankFrameTest, AShorterLaterListHidesTheRowsPastItsEnd) {
               LegionServerRankFrame::kRowPitch);
 }
 
+TEST_F(LegionServerRankFrameTest, TheModalListSlidesOutAtItsReturnButton) {
+    auto* list = open();
+    EXPECT_EQ(title("LegionServerRankFrame/title"), text("LEGIONHINT28"));
+    ui::Control* frame = control("LegionServerRankFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isModal());
+    press("LegionServerRankFrame/return");
+    frames(6, 50);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(frame->isModal());
+    EXPECT_TRUE(registrationsOf(list).empty());
+}
+
 TEST_F(LegionServerRankFrameTest, AMalformedListChangesNothing) {
     open();
     giveClears({{1, "A", 1, kNow}});
