@@ -215,7 +215,7 @@ TEST_F(LegionActivityFrameTest, TheBossLineFollowsTheRunsState) {
     EXPECT_FALSE(card()->isCounting());
     EXPECT_TRUE(shown(std::string(kCard) + "boss_text"));
     EXPECT_EQ(rich(std::string(kCard) + "boss_text"), text("LEGIONHINT43"));
-    // A tick that finds no time left turns the line too (a tick reads the time its frame began at).
+    // A boss due a second on: the line turns once its time has come.
     giveInfo(4, 4, GetServerTime() + 1, 9, 4);
     EXPECT_TRUE(card()->isCounting());
     frames(2, 1000);
