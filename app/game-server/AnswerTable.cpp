@@ -21,6 +21,7 @@
     X("equip-upgrade", equipUpgradeAnswers) \
     X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
+    X("legion-dungeon", legionDungeonAnswers) \
     X("activity-hub", activityHubAnswers) \
     X("ranks", rankAnswers)            \
     X("trade", tradeAnswers)           \

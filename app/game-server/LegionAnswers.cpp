@@ -19,6 +19,8 @@ constexpr size_t kMaxNameChars = 24;
 constexpr int32_t kOwnLegionBase = 100000;
 constexpr int32_t kSignInDegree = 10;
 constexpr int32_t kLevelDegree = 1000;
+// The popularity a founded legion starts with: enough to open its first dungeons.
+constexpr int32_t kFoundedRenqi = 60;
 
 // A row of legions.csv: one of the server's legions; `unions` the ids of its allies.
 struct LegionRow : LegionEntryField {
@@ -196,7 +198,7 @@ void create(Answer& a) {
     if (in.icon < 1 || in.icon > 8) return a.refuse("an emblem from 1 to 8");
     if (a.hero("gold") < opFactionBaseOptions::CREATE_GOLD) return a.refuse("too few diamonds");
     a.setHero("gold", a.hero("gold") - opFactionBaseOptions::CREATE_GOLD);
-    me.own = LegionInfoBody{kOwnLegionBase + a.roleId(), in.clubName, in.icon, a.session().name, 1, 0, kLevelDegree, 0, 1,
+    me.own = LegionInfoBody{kOwnLegionBase + a.roleId(), in.clubName, in.icon, a.session().name, 1, 0, kLevelDegree, kFoundedRenqi, 1,
                             20, in.clubTarget, "", opFactionOfficeOptions::LEADER};
     me.applied.clear();
     seedLegion(a, me);

@@ -33,6 +33,7 @@
 #include "game/logic/messages/RankWire.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/messages/SacrificeWire.h"
+#include "game/logic/messages/SealedGroundWire.h"
 #include "game/logic/systems/EquipMakeSystem.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/TeamWire.h"
@@ -523,10 +524,10 @@ TEST_F(GameServerAnswersTest, AMalformedOrUnknownRequestIsLoggedAndTheConnection
     nextAnswerIsThePotion(p, 49);
     EXPECT_TRUE(logged("game C2G_ITEM_USE -1 account=Ana [malformed"));
 
-    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_QUERY, EmptyBody{}));  // a request no feature answers
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, EmptyBody{}));  // a request no feature answers
     ASSERT_TRUE(p.game->sendFrame({0x39, 0x30}));                       // an id no message has
     nextAnswerIsThePotion(p, 48);
-    EXPECT_TRUE(logged("game C2G_FACTIONMAP_QUERY -1 account=Ana [unknown message, ignored]"));
+    EXPECT_TRUE(logged("game C2G_FACTIONWARSERVER_QUERY_ALL_SCORES -1 account=Ana [unknown message, ignored]"));
     EXPECT_TRUE(logged("game 12345 -1 account=Ana [unknown message, ignored]"));
 
     Wire early(server->gamePort());
@@ -1163,6 +1164,41 @@ TEST_F(GameServerAnswersTest, ARoleAppliesFoundsALegionLeadsItAndLeaves) {
     ASSERT_TRUE(p.send(opCodes::C2G_FACTION_LEAVE, EmptyBody{}));
     EXPECT_EQ(p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO).id, 0);
     EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "faction"), 0);
+}
+
+// The legion dungeon: a founder opens one, enters and leaves it; the first clears are the sample's.
+TEST_F(GameServerAnswersTest, AFounderOpensEntersAndLeavesTheLegionDungeon) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_OPEN, SealedGroundIndexBody{1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{"Wolves", "", 1}));
+    p.expect<LegionMeInfoBody>(opCodes::G2C_FACTION_ME_INFO);
+    EXPECT_TRUE(logged("game C2G_FACTIONMAP_OPEN -1 account=Ana [only the leader or a sub-leader"));
+    EXPECT_EQ(p.expect<LegionInfoBody>(opCodes::G2C_FACTION_CLUB_INFO).renqi, 60) << "enough for the first dungeons";
+    p.expect<LegionMemberListBody>(opCodes::G2C_FACTION_MEMBER_LIST);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_QUERY, EmptyBody{}));
+    EXPECT_EQ(p.expect<SealedGroundInfoBody>(opCodes::G2C_FACTIONMAP_INFO).openIndex, 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_OPEN, SealedGroundIndexBody{1}));
+    EXPECT_EQ(p.expect<SealedGroundIndexBody>(opCodes::G2C_FACTIONMAP_OPEN).index, 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_QUERY, EmptyBody{}));
+    const SealedGroundInfoBody open = p.expect<SealedGroundInfoBody>(opCodes::G2C_FACTIONMAP_INFO);
+    EXPECT_EQ(open.openIndex, 1);
+    EXPECT_EQ(open.index, 1);
+    EXPECT_GE(open.bossTime, static_cast<int64_t>(kTime) + 120);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_ENTER, SealedGroundIndexBody{2}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_ENTER, SealedGroundIndexBody{1}));
+    EXPECT_EQ(p.expect<SealedGroundMapBody>(opCodes::G2C_FACTIONMAP_ENTER).mapId, 900);
+    EXPECT_TRUE(logged("game C2G_FACTIONMAP_ENTER -1 account=Ana [that dungeon is not open"));
+    EXPECT_EQ(p.expect<SealedGroundInfoBody>(opCodes::G2C_FACTIONMAP_INFO).killCount, 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_LEAVE, EmptyBody{}));
+    EXPECT_EQ(p.expect<SealedGroundMapBody>(opCodes::G2C_FACTIONMAP_LEAVE).mapId, 10);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONMAP_RANKDATA, EmptyBody{}));
+    const SealedGroundRankBody clears = p.expect<SealedGroundRankBody>(opCodes::G2C_FACTIONMAP_RANK);
+    ASSERT_EQ(clears.records.size(), 3u);
+    EXPECT_EQ(clears.records[1].name, "Red Hawks");
 }
 
 TEST_F(GameServerAnswersTest, TheFounderAppointsAnswersApplicationsAndHandsOutItems) {

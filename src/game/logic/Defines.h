@@ -71,6 +71,8 @@ inline constexpr int wingFaileCount = 40;
 inline constexpr int magicStoneEffectList = 50;
 // The skill-book board's library refreshes: while the server keeps no record the next one is free.
 inline constexpr int bookLotteryCount = 41;
+// The end of the hero's revive wait in the legion dungeon, in server seconds.
+inline constexpr int factionmapWait = 60;
 }  // namespace opSaveRecordKey
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.

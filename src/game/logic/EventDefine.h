@@ -11,6 +11,7 @@ namespace rpg {
     X(ACTIVATED_PET_UPDATE, 10)                  \
     X(ACTIVITY_QUESTION_STATE, 26)               \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
+    X(ACTIVITY_RECV_LEAVE_RESULT, 26)            \
     X(ACTIVITY_STATE_LIST, 26)                   \
     X(ADD_SKILL_EFFECT_FINISH, 17)               \
     X(APPLY_TO_FRIEND, 19)                       \
@@ -155,6 +156,9 @@ namespace rpg {
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
     X(ROOTWINDOW_MOUSE_UP, 2)                    \
     X(SACRIFICE_UPDATE, 14)                      \
+    X(SEALED_GROUND_CREATE, 22)                  \
+    X(SEALED_GROUND_RANK, 22)                    \
+    X(SEALED_GROUND_UPDATA, 22)                  \
     X(SERVER_APPLY_STATUS, 19)                   \
     X(SERVER_RETURN_BOOK, 17)                    \
     X(SHOW_COMBATFORCE_CHANGED, 8)               \

@@ -24,6 +24,7 @@
 #include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/LegionMessages.h"
+#include "game/logic/messages/SealedGroundMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/RankMessages.h"
 #include "game/logic/messages/ServerEvent.h"
@@ -140,6 +141,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerQuestMessages,
         &registerPayMessages,
         &registerLegionMessages,
+        &registerSealedGroundMessages,
         &registerFairyMessages,
         &registerTeamMessages,
         &registerTradeMessages,

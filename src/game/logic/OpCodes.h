@@ -151,6 +151,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FACTION_ALLOCA_RECORD, 22, 20)     \
     X(C2G_FACTION_BUY_RECORD, 22, 21)        \
     X(C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, 22, 22) \
+    X(C2G_FACTIONMAP_OPEN, 22, 23)           \
+    X(C2G_FACTIONMAP_ENTER, 22, 24)          \
+    X(C2G_FACTIONMAP_LEAVE, 22, 25)          \
+    X(C2G_FACTIONMAP_REVIVE, 22, 26)         \
+    X(C2G_FACTIONMAP_RANKDATA, 22, 27)       \
     X(G2C_FACTION_LIST, 22, 50)              \
     X(G2C_FACTION_APPLY_LIST, 22, 51)        \
     X(G2C_FACTION_CLUB_INFO, 22, 52)         \
@@ -164,6 +169,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FACTION_SEND_ITEM, 22, 60)         \
     X(G2C_FACTION_ALLOT_RECORD, 22, 61)      \
     X(G2C_FACTION_BUY_RECORD, 22, 62)        \
+    X(G2C_FACTIONMAP_INFO, 22, 63)           \
+    X(G2C_FACTIONMAP_OPEN, 22, 64)           \
+    X(G2C_FACTIONMAP_RANK, 22, 65)           \
+    X(G2C_FACTIONMAP_ENTER, 22, 66)          \
+    X(G2C_FACTIONMAP_LEAVE, 22, 67)          \
+    X(G2C_FACTIONMAP_DIE, 22, 68)            \
     X(C2G_ACTIVE_DUIHUAN_SELECT, 24, 0)      \
     X(C2G_WAR_HORN_REWARD_INFO, 24, 72)      \
     X(C2G_BUY_VIP_GIFTS, 24, 73)             \

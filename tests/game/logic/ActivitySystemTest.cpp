@@ -69,7 +69,8 @@ protected:
     }
     static std::vector<std::string> standing() {
         return with(keptAlways(), {ActivityDefine::AnswerQuestion, ActivityDefine::CampWar, ActivityDefine::FinalBoss,
-                                   ActivityDefine::LightTemple, ActivityDefine::MonAggress});
+                                   ActivityDefine::LightTemple, ActivityDefine::MonAggress,
+                                   ActivityDefine::SealedGround});
     }
     static std::vector<std::string> with(std::vector<std::string> ids, const std::vector<std::string>& more) {
         ids.insert(ids.end(), more.begin(), more.end());

@@ -88,6 +88,13 @@
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Legion/LegionTipsFrame.h"
 #include "game/ui/Ranklist/MainRankListFrame.h"
+#include "game/logic/systems/SealedGround.h"
+#include "game/logic/DataTables.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
+#include "game/ui/Legion/LegionActivityBars.h"
+#include "game/ui/Legion/LegionActivityTipsFrame.h"
+#include "game/ui/Legion/LegionServerRankFrame.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Team/TeamFrame.h"
@@ -575,6 +582,28 @@ void giveTeam() {
     TeamSystem::getInstance()->setMemberDefenseByID(Value(10001), Value::list({kFox}));
 }
 
+// The legion dungeon: the hero leads a level-3 legion whose dungeon 2 is open, its boss due in two
+// minutes, with a revive wait of 75 seconds and three first clears.
+void giveDungeon() {
+    LegionInfoBody card;
+    card.id = 7, card.name = "Iron Wolves", card.icon = 3, card.leader = "Hero", card.level = 3, card.renqi = 42;
+    card.menberCount = 12, card.maxmenberCount = 30, card.post = 1;
+    ClubSystem::getInstance()->takeClubInfo(card);
+    LegionMemberListBody members;
+    members.members = {{10001, "Hero", 30, 301, 0, 1, 0, 0, 1, 0}};
+    ClubSystem::getInstance()->takeMemberList(members);
+    auto* dungeon = GetActivityAs<SealedGroundActivity>(ActivityDefine::SealedGround);
+    dungeon->setTranScriptIndex(2);
+    dungeon->setTranscrptState(
+        Value::record({{"index", 2}, {"bossTime", GetServerTime() + 120}, {"Allkill", 135}, {"killCount", 7}}));
+    dungeon->setLegionRank(Value::list({Value::record({{"index", 1}, {"name", "Iron Wolves"}, {"legionIcon", 3}, {"time", 1782800000}}),
+                                        Value::record({{"index", 2}, {"name", "Red Hawks"}, {"legionIcon", 7}, {"time", 1782850000}}),
+                                        Value::record({{"index", 4}, {"name", "Silver Foxes"}, {"legionIcon", 5}, {"time", 1782890000}})}));
+    Value records = Value::table();
+    records.set(opSaveRecordKey::factionmapWait, Value::list({GetServerTime() + 75}));
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -821,6 +850,24 @@ const std::map<std::string, Sample> kSamples = {
          FireEvent(EventDefine::TOLLGATE_FIRSTPASS_LIST,
                    Value::record({{"firstPasslist", Value::list({Value::list({1, 0, "Ann", 0, 301}),
                                                                  Value::list({2, 0, "Bob", 0, 18006})})}}));
+     }}},
+    // The legion dungeon: the map with locked and open points, the open dungeon's card, both bars
+    // running, the death popup and the first clears.
+    {"LegionActivityFrame", {[](RegistryTest&) { giveDungeon(); }, {}}},
+    {"LegionActivityTipsFrame", {[](RegistryTest&) { giveDungeon(); }, [](RegistryTest&, BaseWnd& w) {
+         as<LegionActivityTipsFrame>(w).setcontext(GetDataRow("SealedGroundConfig", 2));
+         w.showWnd();
+         as<LegionActivityTipsFrame>(w).refreshKillCount();
+     }}},
+    {"LegionActivityOpenPowerTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<LegionActivityOpenPowerTipsFrame>(w).showWithActivity("LegionActivity");
+     }}},
+    {"LegionActivityBossTipsFrame", {[](RegistryTest&) { giveDungeon(); }, {}}},
+    {"LegionActivityMenuFrame", {[](RegistryTest&) { giveDungeon(); }, {}}},
+    {"LegionDieTipsFrame", {[](RegistryTest&) { giveDungeon(); }, {}}},
+    {"LegionServerRankFrame", {[](RegistryTest&) { giveDungeon(); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         FireEvent(EventDefine::SEALED_GROUND_RANK);
      }}},
     // The legion: the list with its rows, the tips card of one legion.
     {"LegionListFrame", {{}, [](RegistryTest&, BaseWnd& w) {

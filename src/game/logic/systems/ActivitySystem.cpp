@@ -27,8 +27,8 @@ ActivityKind kind(const char* id, ActivityLoadMode mode = ActivityLoadMode::Recy
 
 }  // namespace
 
-// The pages of the activity host call their objects without testing for one, so those stand in
-// every game state; the legion war, tournament and maze palace pages keep the object they got when
+// The pages of the activity host and the legion dungeon's windows call their objects without
+// testing for one, so those stand in every game state; the legion war, tournament and maze palace pages keep the object they got when
 // they were made, and the host keeps its pages for as long as it lives, so those four are kept for
 // the run. Every other caller fetches its object at each use and tests it.
 const std::vector<ActivityKind>& activityKinds() {
@@ -50,7 +50,7 @@ const std::vector<ActivityKind>& activityKinds() {
         kind<MonAggressActivity>(MonAggress, kState),
         kind<PuzzlePalaceActivity>(PuzzlePalace, kAlways),
         kind<RelicActivity>(Relic),
-        kind<SealedGroundActivity>(SealedGround),
+        kind<SealedGroundActivity>(SealedGround, kState),
         kind<SkyTowerActivity>(SkyTower),
         kind<TeamWarfareActivity>(TeamWarfare, kAlways),
         kind<TestBrokenHistoryActivity>(TestBrokenHistory),
@@ -76,6 +76,7 @@ void ActivitySystem::destory() { clearState(); }
 void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ACTIVITY_LIST, &ActivitySystem::onActivityList, this);
     onGameAnswer(opCodes::G2C_WORLDBOSS_DAMAGE_RANK, &ActivitySystem::onWorldBossRank, this);
+    registerSealedGroundAnswers();
 }
 
 void ActivitySystem::clearState() {

@@ -86,6 +86,15 @@ public:
     // The world boss's damage board: checked whole (a body or damage below 0, a share outside 0 to
     // 100 drops it with an error line), kept on the world boss object, then FINAL_BOSS_KILLCOUNT_UPDATE.
     void onWorldBossRank(NetDispatcher* dispatch, MessageBase* message);
+    // The legion dungeon's answers (SealedGround.cpp), each checked whole before the sealed-ground
+    // object changes: the open dungeon and the run's state (SEALED_GROUND_UPDATA), an opening
+    // (SEALED_GROUND_CREATE), the first clears (SEALED_GROUND_RANK), the entry, the way out and a death.
+    void onSealedGroundInfo(NetDispatcher* dispatch, MessageBase* message);
+    void onSealedGroundOpen(NetDispatcher* dispatch, MessageBase* message);
+    void onSealedGroundRank(NetDispatcher* dispatch, MessageBase* message);
+    void onSealedGroundEnter(NetDispatcher* dispatch, MessageBase* message);
+    void onSealedGroundLeave(NetDispatcher* dispatch, MessageBase* message);
+    void onSealedGroundDie(NetDispatcher* dispatch, MessageBase* message);
 
     // The top-up activities running now (a list; empty when none).
     Value getAllRechergeActivity() const { return rechargeActivities_; }
@@ -107,6 +116,7 @@ private:
         int64_t endTime = 0;
         Value info;
     };
+    void registerSealedGroundAnswers();
     // Makes, re-times and drops the objects as the kept announcement says.
     void applyAnnouncement();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/SealedGround.h"
 
 namespace rpg {
 
@@ -71,18 +72,6 @@ class MonAggressActivity : public RecordingActivity {
 // The arena (`ActivityDefine::Champion`).
 class ChampionActivity : public RecordingActivity {
     RPG_CLASS(ChampionActivity)
-};
-
-// The legion dungeon (`ActivityDefine::SealedGround`).
-class SealedGroundActivity : public RecordingActivity {
-    RPG_CLASS(SealedGroundActivity)
-public:
-    // Whether the hero is inside the legion dungeon (the server tells; tests set it).
-    bool isInActivity() const { return inside_; }
-    void setInActivity(bool inside) { inside_ = inside; }
-
-private:
-    bool inside_ = false;
 };
 
 // The abso zone (`ActivityDefine::AbsoZone`).

@@ -1,6 +1,7 @@
 #include "game/ui/Legion/LegionAppointFrame.h"
 
 #include "engine/ui/Control.h"
+#include "game/logic/Defines.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"

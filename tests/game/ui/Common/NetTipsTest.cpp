@@ -111,7 +111,7 @@ TEST_F(NetTipsTest, TheTransformKinds) {
         {"11 campaign", rec("%s", Value::list({11})), Value::list({1001}), "1-1"},
         {"12 pet", rec("%s", Value::list({12})), Value::list({301}), "Fox"},
         {"13 no template stays", rec("%s", Value::list({13})), Value::list({777}), "777"},
-        {"14 sealed ground", rec("%s|%s", Value::list({14, 14})), Value::list({7, 8}), "Sealed Vale|8"},
+        {"14 sealed ground", rec("%s|%s", Value::list({14, 14})), Value::list({7, 11}), "Sealed Vale|11"},
         {"16 chaos map", rec("%s|%s", Value::list({16, 16})), Value::list({2, 3}), "Chaos Plain|3"},
         {"17 chaos layer", rec("%s", Value::list({17})), Value::list({3}), Localize_cns("HUNDUNSHIJIE13")},
         {"18 comma", rec("%s|%s", Value::list({18, 18})), Value::list({"a", ""}), std::string("a").append(Localize_cns("DOUHAO")).append("|")},

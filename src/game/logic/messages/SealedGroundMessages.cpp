@@ -1,0 +1,23 @@
+#include "game/logic/messages/SealedGroundMessages.h"
+
+#include "game/logic/OpCodes.h"
+
+namespace rpg {
+
+void registerSealedGroundMessages() {
+#define RPG_REGISTER(name) registerMessage<name>(opCodes::name);
+    RPG_REGISTER(C2G_FACTIONMAP_OPEN)
+    RPG_REGISTER(C2G_FACTIONMAP_ENTER)
+    RPG_REGISTER(C2G_FACTIONMAP_LEAVE)
+    RPG_REGISTER(C2G_FACTIONMAP_REVIVE)
+    RPG_REGISTER(C2G_FACTIONMAP_RANKDATA)
+    RPG_REGISTER(G2C_FACTIONMAP_INFO)
+    RPG_REGISTER(G2C_FACTIONMAP_OPEN)
+    RPG_REGISTER(G2C_FACTIONMAP_RANK)
+    RPG_REGISTER(G2C_FACTIONMAP_ENTER)
+    RPG_REGISTER(G2C_FACTIONMAP_LEAVE)
+    RPG_REGISTER(G2C_FACTIONMAP_DIE)
+#undef RPG_REGISTER
+}
+
+}  // namespace rpg
