@@ -256,6 +256,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipResonateConfig", "data/config/Fairy/FairyEquipResonateConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
         {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
+        {"opMagicStoneConfig", "data/config/Item/opMagicStoneConfig.csv"},
+        {"GemExpConfig", "data/config/Item/GemExpConfig.csv"},
+        {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
     };
     return list;
 }
@@ -267,6 +270,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/fairy_cns.csv",
         "data/config/Localize/equip_make_cns.csv",
         "data/config/Localize/legion_cns.csv",
+        "data/config/Localize/gem_cns.csv",
     };
     return list;
 }
