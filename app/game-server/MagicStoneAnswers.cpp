@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t kStoneStore = 9;
 constexpr int32_t kEnergyStore = 6;
-// Every room's top level, and what a room's next level costs: 1000 coins a level, the level's count
+// Every room's top level, and what a room's next level costs: 100 coins a level, the level's count
 // of stone dust and half of it (rounded up) of star shards, as the client's sample upgrade table.
 constexpr int32_t kTopLevel = 20;
 constexpr int32_t kDust = 7130, kShard = 7131;
@@ -135,7 +135,7 @@ void forge(Answer& a) {
     if (room == rooms.end()) room = rooms.insert(rooms.end(), StoneRoomBody{in.roomToUpdate, 0});
     if (room->level >= kTopLevel) return a.refuse("the room is at its top level");
     const int32_t next = room->level + 1;
-    const double coins = 1000.0 * next;
+    const double coins = 100.0 * next;
     if (a.hero("store_cash") < coins) return a.refuse("coins short");
     BagEdit edit(a.part<Bag>());
     if (!edit.takeEntry(kDust, next) || (next > 1 && !edit.takeEntry(kShard, (next + 1) / 2)))

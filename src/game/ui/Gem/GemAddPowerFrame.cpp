@@ -123,7 +123,7 @@ void GemAddPowerFrame::onHide() {
     BaseWnd::onHide();
     // onClear: the ticks go and the working choice starts empty.
     for (int i = 1; i <= candidateCount(); ++i)
-        if (auto* list = dynamic_cast<ui::ScrollArea*>(mElemList["list"]); list && list->lazyRows())
+        if (auto* list = listArea(); list && list->lazyRows())
             if (ui::Control* r = list->lazyRows()->row(i))
                 if (auto* box = dynamic_cast<ui::CheckBox*>(r->findChild(row(i, "check")))) box->setChecked(false);
     ItemList_.clear();
@@ -134,6 +134,10 @@ void GemAddPowerFrame::onHide() {
 }
 
 // ---- refresh
+
+ui::ScrollArea* GemAddPowerFrame::listArea() const {
+    return mElemList.contains("list") ? elem<ui::ScrollArea>("list") : nullptr;
+}
 
 Item* GemAddPowerFrame::candidate(int i) const {
     return i >= 1 && i <= candidateCount() ? list_[static_cast<size_t>(i - 1)] : nullptr;
@@ -173,7 +177,7 @@ void GemAddPowerFrame::onTimerRun(double) {
         resetTimer();
         return;
     }
-    auto* list = dynamic_cast<ui::ScrollArea*>(mElemList["list"]);
+    auto* list = listArea();
     ui::Control* r = list && list->lazyRows() ? list->lazyRows()->row(index_) : nullptr;
     if (!r) return;
     r->setVisible(true);
@@ -261,7 +265,7 @@ void GemAddPowerFrame::setlist(int i, ui::Control* r) {
 }
 
 bool GemAddPowerFrame::rowTicked(int i) {
-    auto* list = dynamic_cast<ui::ScrollArea*>(mElemList["list"]);
+    auto* list = listArea();
     ui::Control* r = list && list->lazyRows() ? list->lazyRows()->ensure(i) : nullptr;
     auto* box = r ? dynamic_cast<ui::CheckBox*>(r->findChild(row(i, "check"))) : nullptr;
     return box && box->isChecked();
@@ -337,7 +341,7 @@ void GemAddPowerFrame::stopRings() {
 }
 
 void GemAddPowerFrame::runHero() {
-    auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["heroView"]);
+    auto* viewer = (mElemList.contains("heroView") ? elem<ui::ActorViewer>("heroView") : nullptr);
     if (!viewer) return;
     auto* model = dynamic_cast<Player*>(player_.get());
     if (!model) {
@@ -362,7 +366,7 @@ void GemAddPowerFrame::stopHero(Object*) {
 
 void GemAddPowerFrame::dropHero() {
     if (auto* model = dynamic_cast<Player*>(player_.get())) {
-        if (auto* viewer = dynamic_cast<ui::ActorViewer*>(mElemList["heroView"])) model->leaveViewer(viewer);
+        if (auto* viewer = (mElemList.contains("heroView") ? elem<ui::ActorViewer>("heroView") : nullptr)) model->leaveViewer(viewer);
         Delete(model);
     }
     player_ = ObjectRef();

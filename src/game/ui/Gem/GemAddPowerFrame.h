@@ -14,6 +14,7 @@ class MoveAlignAction;
 
 namespace ui {
 class Control;
+class ScrollArea;
 }
 
 // The energy item picker over the stone energy window: every energy item the player holds, a tick
@@ -62,6 +63,7 @@ private:
     void stopHero(Object* move);
     void dropHero();
     Item* candidate(int i) const;
+    ui::ScrollArea* listArea() const;
 
     std::vector<Item*> list_;
     std::vector<ItemPtr> ItemList_;

@@ -276,7 +276,7 @@ void GemMetallurgyFrame::refreshMaterialNeed(const Value& row) {
         const bool enough = need <= held;
         if (ui::Control* mark = mElemList[cell("enough", i)]) mark->setImage(enough ? "gou_xiao" : "tanHao");
         if (ui::Control* name = mElemList[cell("materialName", i)]) name->setTitle(preview ? preview->getName() : "");
-        if (auto* count = dynamic_cast<ui::RichDisplayer*>(mElemList[cell("process", i)])) {
+        if (auto* count = elem<ui::RichDisplayer>(cell("process", i))) {
             count->clear();
             count->addText(XmlConverter::parseText(
                 std::string(enough ? "#lime_stroke_ublack" : "#red_stroke_ublack") + std::to_string(held) +

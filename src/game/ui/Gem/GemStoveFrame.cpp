@@ -388,7 +388,7 @@ void GemStoveFrame::readyToSetFire(const Value&) {
 
 void GemStoveFrame::stopBurn() {
     for (int k : visibleAnimBox_)
-        if (auto* burn = dynamic_cast<ui::AnimBox*>(mElemList[slot(k, "burn")])) {
+        if (auto* burn = (mElemList.contains(slot(k, "burn")) ? elem<ui::AnimBox>(slot(k, "burn")) : nullptr)) {
             burn->stop();
             burn->setAnimation(kBurn);
             burn->setVisible(false);

@@ -5,6 +5,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Gem/GemAddPowerFrame.h"
 #include "game/ui/Gem/GemFixture.h"
+#include "support/Snapshot.h"
 #include "game/ui/Gem/GemPowerFrame.h"
 
 namespace rpg::test {
@@ -65,6 +66,7 @@ TEST_F(GemPowerFrameTest, QuickAddFillsToTenSkippingChosenItems) {
     EXPECT_EQ(choice(), (std::vector<int64_t>{103, 101, 105, 106, 107, 108, 109, 102, 104, 110}));
     EXPECT_EQ(slots().size(), 10u);
     EXPECT_EQ(bar(), Localize_cns("GEN_TIPS36") + "1400");
+    snapshotIfRequested("GemPowerFrame");
     ASSERT_TRUE(tap("GemPowerFrame/quick_btn"));
     EXPECT_EQ(choice().size(), 10u) << "ten chosen: nothing added";
     ASSERT_TRUE(tap("GemPowerFrame/start_btn"));
@@ -136,6 +138,7 @@ TEST_F(GemPowerFrameTest, TicksGiveTheChoiceInOrderAndOnlyConfirmStoresIt) {
     std::vector<int64_t> working;
     for (const ItemPtr& item : picker()->workingChoice()) working.push_back(item->getId());
     EXPECT_EQ(working, (std::vector<int64_t>{102, 103}));
+    snapshotIfRequested("GemAddPowerFrame");
     // The return leaves the stored choice and the energy window as they were.
     { auto r = tap("GemAddPowerFrame/return"); ASSERT_TRUE(r.ok) << r.reason; }
     frames(6, 50);
@@ -202,6 +205,7 @@ TEST_F(GemPowerFrameTest, TheEmptyListSceneMakesANewModelEachShow) {
     EXPECT_TRUE(control("GemAddPowerFrame/bubble")->isVisible());
     EXPECT_EQ(control("GemAddPowerFrame/heroFrame")->x(), 120);
     EXPECT_EQ(rich(picker(), "bubbleText"), Localize_cns("GOLD_MATERIAL_IS_EMPTY"));
+    snapshotIfRequested("GemAddPowerFrame_empty");
     ASSERT_TRUE(tap("GemAddPowerFrame/sure_btn"));
     frames(6, 50);
     EXPECT_EQ(picker()->sceneModel(), nullptr) << "the hide deletes the model";

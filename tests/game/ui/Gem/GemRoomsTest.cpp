@@ -4,6 +4,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/ui/Gem/GemFixture.h"
+#include "support/Snapshot.h"
 #include "game/ui/Gem/GemMenuFrame.h"
 #include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
@@ -62,6 +63,7 @@ TEST_F(GemRoomsTest, TheBannerFollowsTheBonusAtShowAndOnItsBroadcasts) {
     ActivitySystem::getInstance()->setPlayActivityBegin(opActiitiesIndex::MagicStone, true);
     openHub();
     EXPECT_TRUE(hub()->bannerShown()) << "the bonus runs at the show";
+    snapshotIfRequested("GemMenuFrame_banner");
     EXPECT_TRUE(control("GemMenuFrame/updateActivedTips")->isVisible());
     struct Case {
         Value serverEvent;
@@ -133,6 +135,7 @@ TEST_F(GemRoomsTest, TwelveGreenStonesFillThreeLinesAndTheBlueRoomStandsBelowThe
     EXPECT_EQ(control("GemUpdateFrame/stone_1_11")->y(), control("GemUpdateFrame/stone_1_1")->y() + 2 * 116);
     EXPECT_EQ(control("GemUpdateFrame/window2")->y(), 464);
     EXPECT_EQ(title("GemUpdateFrame/level_1_12"), "Lv 1");
+    snapshotIfRequested("GemUpdateFrame");
     // Losing the stones empties the grid at the next item update, and the blue room moves up.
     stones({{20, 7111, 1}});
     EXPECT_FALSE(control("GemUpdateFrame/stone_1_1")->isVisible());
@@ -185,7 +188,7 @@ TEST_F(GemRoomsTest, StonesAreTheConfiguredOnesGroupedByEntryThenByLevelDown) {
 // ---- the upgrade
 
 TEST_F(GemRoomsTest, StartChecksCoinsFirstThenEachMaterial) {
-    // Green 4 -> 5: 5000 coins, 5 stone dust and 3 star shards.
+    // Green 4 -> 5: 500 coins, 5 stone dust and 3 star shards.
     struct Case {
         double coins;
         int32_t dust, shards;
@@ -193,11 +196,11 @@ TEST_F(GemRoomsTest, StartChecksCoinsFirstThenEachMaterial) {
         const char* tip;
         bool guide;
     };
-    const Case cases[] = {{5000, 5, 3, true, nullptr, false},
-                          {4999, 5, 3, false, "DO_NOT_HAVE_ENOUGH_MONEY", true},
-                          {4999, 4, 3, false, "DO_NOT_HAVE_ENOUGH_MONEY", true},
-                          {5000, 4, 3, false, "MATERIAL_NOT_ENOUGH", false},
-                          {5000, 5, 2, false, "MATERIAL_NOT_ENOUGH", false}};
+    const Case cases[] = {{500, 5, 3, true, nullptr, false},
+                          {499, 5, 3, false, "DO_NOT_HAVE_ENOUGH_MONEY", true},
+                          {499, 4, 3, false, "DO_NOT_HAVE_ENOUGH_MONEY", true},
+                          {500, 4, 3, false, "MATERIAL_NOT_ENOUGH", false},
+                          {500, 5, 2, false, "MATERIAL_NOT_ENOUGH", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.coins) + " " + std::to_string(c.dust) + " " + std::to_string(c.shards));
         coins(c.coins);
@@ -233,8 +236,9 @@ TEST_F(GemRoomsTest, MaterialCellsShowTheMarkAndTheCountsColour) {
     EXPECT_EQ(control("GemMetallurgyFrame/enough2")->image(), "tanHao");
     EXPECT_EQ(rich(upgrade(), "process1"), "5/5");
     EXPECT_EQ(rich(upgrade(), "process2"), "2/3");
+    snapshotIfRequested("GemMetallurgyFrame");
     EXPECT_EQ(title("GemMetallurgyFrame/materialName1"), "Stone Dust");
-    EXPECT_EQ(title("GemMetallurgyFrame/gold"), "5000");
+    EXPECT_EQ(title("GemMetallurgyFrame/gold"), "500");
     EXPECT_EQ(title("GemMetallurgyFrame/name2"), format(Localize_cns("LEVEL_TO_ACTIVATE"), 4) + Localize_cns("A_COMMON_STONE"));
     EXPECT_EQ(title("GemMetallurgyFrame/name1"), format(Localize_cns("LEVEL_TO_ACTIVATE"), 5) + Localize_cns("A_COMMON_STONE"));
     // Level 1 -> 2 of the blue room lists the dust alone: the second cell is hidden, not dropped.
@@ -280,6 +284,7 @@ TEST_F(GemRoomsTest, OneLevelBelowTheTopThenTheTopLevelView) {
     EXPECT_EQ(title("GemMetallurgyFrame/name3"), format(Localize_cns("LEVEL_TO_ACTIVATE"), 20) + Localize_cns("A_COMMON_STONE"));
     EXPECT_FALSE(control("GemMetallurgyFrame/start_btn")->isEnabled());
     EXPECT_EQ(title("GemMetallurgyFrame/gold"), "0");
+    snapshotIfRequested("GemMetallurgyFrame_top");
     EXPECT_FALSE(control("GemMetallurgyFrame/material_wnd")->isVisible());
     EXPECT_EQ(title("GemMetallurgyFrame/value_SuccessRate"), rate) << "the rate line is left as it was";
     EXPECT_EQ(rooms()->allLevel().get(kGreen).toInteger(), 20) << "the rooms window has the levels";

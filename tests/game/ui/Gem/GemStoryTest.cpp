@@ -111,7 +111,7 @@ TEST_F(GemStoryTest, FromTheSecondMenuThroughTheRoomsToAnUpgradeAndBack) {
     // The new levels repaint the upgrade and reach the rooms, which show them at the next item update.
     roomLevels({{1100, 5}, {1101, 1}, {1102, 0}, {1103, 0}});
     EXPECT_EQ(upgrade->currentLevel(), 5);
-    EXPECT_EQ(control("GemMetallurgyFrame/gold")->title(), "6000");
+    EXPECT_EQ(control("GemMetallurgyFrame/gold")->title(), "600");
     EXPECT_EQ(control("GemUpdateFrame/rank1")->title(), "Lv.4");
     gain(301, 7130, 15, false, itemRefStore::Material);
     EXPECT_EQ(control("GemUpdateFrame/rank1")->title(), "Lv.5");

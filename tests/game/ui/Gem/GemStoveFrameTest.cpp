@@ -4,6 +4,7 @@
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Gem/GemFixture.h"
+#include "support/Snapshot.h"
 #include "game/ui/Gem/GemStoveFrame.h"
 #include "game/ui/Item/FunTipsFrame.h"
 
@@ -157,6 +158,7 @@ TEST_F(GemStoveFrameTest, OneBurnSendsOneSmeltAndAnUpdateMidBurnFreesTheFireButt
     EXPECT_FALSE(control("GemStoveFrame/fire_btn")->isEnabled());
     frames(2, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_SMELT), 0) << "the smelt waits for the burn's end";
+    snapshotIfRequested("GemStoveFrame_burning");
     gain(70, 6001, 1, false);
     EXPECT_TRUE(control("GemStoveFrame/fire_btn")->isEnabled()) << "an item update mid-burn";
     ASSERT_TRUE(tap("GemStoveFrame/fire_btn"));
