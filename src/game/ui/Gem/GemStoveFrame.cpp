@@ -31,8 +31,8 @@ namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kStW = DESIGN_WIDTH, kStH = 800;
-constexpr float kStListX = 20, kStListY = 90, kStListW = 600, kStListH = 380;
-constexpr float kStStripY = 480, kStStripH = 170;
+constexpr float kStListX = 20, kStListY = 90, kStListW = 600, kStListH = 370;
+constexpr float kStStripY = 465, kStStripH = 175;
 
 // The unlock value of a stone in the hero's record: nil when absent.
 Value unlockValue(int64_t entry) {
@@ -92,7 +92,7 @@ WindowDesc GemStoveFrame::describe() {
         {.index_type = T::Button, .name = "fire_btn", .parent = "formula", .x = 400, .y = 45, .w = 180, .h = 80,
          .titleKey = "GEM_STOVE_SET_FIRE", .font = "ht_28_cc_stroke_ublack", .color = "white",
          .image = "anNiu2_default", .event_name = E::MouseUp, .fun_index = &GemStoveFrame::onClickSetFire},
-        {.index_type = T::RichDisplayer, .name = "hints", .x = 30, .y = kStStripY + kStStripH + 5, .w = 580, .h = 50},
+        {.index_type = T::RichDisplayer, .name = "hints", .x = 30, .y = kStStripY + kStStripH + 4, .w = 580, .h = 62},
     };
     d.controls.insert(d.controls.end(), lower.begin(), lower.end());
     return d;
