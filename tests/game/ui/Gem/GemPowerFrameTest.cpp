@@ -55,6 +55,7 @@ TEST_F(GemPowerFrameTest, QuickAddFillsToTenSkippingChosenItems) {
     holdEnergy(12);
     openPower();
     EXPECT_EQ(rich(power(), "energy"), Localize_cns("GEN_TIPS37") + "250");
+    EXPECT_EQ(power()->getRootFrame()->layer(), ui::Layer::Top);
     EXPECT_EQ(bar(), Localize_cns("GEN_TIPS18"));
     EXPECT_FALSE(control("GemPowerFrame/start_btn")->isEnabled());
     // Seven chosen (a copy of 103 among them): the quick add fills slots 8 to 10 in store order.

@@ -91,6 +91,7 @@ TEST_F(GemRoomsTest, TheFurnaceButtonNeverShowsAndEachRoomsTapSendsAQuery) {
     openHub();
     EXPECT_FALSE(control("GemMenuFrame/GemStove")->isShown());
     EXPECT_EQ(rich(hub(), "tips3"), "");
+    EXPECT_EQ(rich(hub(), "tips1"), Localize_cns("MAGIC_STONE_TIPS3"));
     EXPECT_EQ(rich(hub(), "tips2"), Localize_cns("MAGIC_STONE_TIPS1"));
     ASSERT_TRUE(tap("GemMenuFrame/GemPack_btn"));
     ASSERT_TRUE(tap("GemMenuFrame/GemPack_btn"));
@@ -106,6 +107,7 @@ TEST_F(GemRoomsTest, TheFurnaceButtonNeverShowsAndEachRoomsTapSendsAQuery) {
     EXPECT_EQ(title("GemUpdateFrame/rank1"), "Lv.4") << "no repaint";
     hub()->hideWnd();
     EXPECT_FALSE(rooms()->isVisible()) << "hiding the hub hides what it opened";
+    EXPECT_FALSE(hub()->getRootFrame()->isVisible());
     roomLevels({{kGreen, 5}});
     EXPECT_FALSE(rooms()->isVisible()) << "a hidden hub no longer listens";
 }
@@ -135,6 +137,8 @@ TEST_F(GemRoomsTest, TwelveGreenStonesFillThreeLinesAndTheBlueRoomStandsBelowThe
     EXPECT_EQ(control("GemUpdateFrame/stone_1_11")->y(), control("GemUpdateFrame/stone_1_1")->y() + 2 * 116);
     EXPECT_EQ(control("GemUpdateFrame/window2")->y(), 464);
     EXPECT_EQ(title("GemUpdateFrame/level_1_12"), "Lv 1");
+    EXPECT_EQ(control("GemUpdateFrame/stoneIcon_1_12")->image(), GetItemImageNameByEntryId(7110).image);
+    EXPECT_EQ(rich(rooms(), "tips"), Localize_cns("SHOW_PAGE_TIPS1"));
     snapshotIfRequested("GemUpdateFrame");
     // Losing the stones empties the grid at the next item update, and the blue room moves up.
     stones({{20, 7111, 1}});
@@ -307,6 +311,7 @@ TEST_F(GemRoomsTest, TheUpgradePaintsOnlyOnTheEnergyAnswer) {
     frames(6, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_ENERGY), 1);
     EXPECT_EQ(title("GemMetallurgyFrame/title"), Localize_cns("GEN_TIPS10")) << "not painted yet";
+    EXPECT_FALSE(control("GemMetallurgyFrame/bg_label3")->isVisible());
     energyAnswer(30);
     EXPECT_EQ(title("GemMetallurgyFrame/title"), Localize_cns("GEN_TIPS4") + Localize_cns("MAGIC_STONE_UPDATE"));
 }

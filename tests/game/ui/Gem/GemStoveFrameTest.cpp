@@ -208,6 +208,7 @@ TEST_F(GemStoveFrameTest, ABookGainedWhileHiddenIsNotUsed) {
     ASSERT_TRUE(tap("GemStoveFrame/fire_btn"));
     burnOut();
     stove()->hideWnd();
+    EXPECT_FALSE(stove()->getRootFrame()->isVisible());
     clearSent();
     gain(82, 7152, 1);
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_USE), 0);
