@@ -2,14 +2,17 @@
 // 100 and 1,000 stones of one colour (a first fill of a freshly loaded window and a refresh of the
 // shown rows), its pet grid with 100 and 1,000 pets (the full refresh the pet list answer brings),
 // and the formation overview's tab rebuild with 100 and 1,000 pets, each row's best pick looking
-// through 1,000 bag pieces.
+// through 1,000 bag pieces; the stone rooms' refresh with 100 and 1,000 green stones (first fill
+// and refill) and the energy item picker's refresh with 100 and 1,000 energy items.
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/Gem/GemAddPowerFrame.h"
 #include "game/ui/Gem/GemPetArrayFrame.h"
+#include "game/ui/Gem/GemUpdateFrame.h"
 
 namespace {
 
@@ -104,5 +107,42 @@ void BM_GemOverviewTabRebuild(benchmark::State& state) {
     state.counters["pets"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_GemOverviewTabRebuild)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_GemRoomsFirstFill(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillStones(static_cast<int>(state.range(0)));
+    auto* w = client.wm().getWindow<rpg::GemUpdateFrame>("GemUpdateFrame");
+    client.timeFreshOpenings(state, w, [w] {
+        w->loadWnd();
+        w->showWnd();
+    });
+    state.counters["stones"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GemRoomsFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_GemRoomsRefresh(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    fillStones(static_cast<int>(state.range(0)));
+    auto* w = client.wm().getWindow<rpg::GemUpdateFrame>("GemUpdateFrame");
+    w->showWnd();
+    client.frames(10, 50);
+    for (auto _ : state) w->onRefresh();
+    state.counters["stones"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GemRoomsRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_GemEnergyPickerRefresh(benchmark::State& state) {
+    rpg::bench::WindowBench client;
+    std::vector<Value> items;
+    for (int i = 1; i <= state.range(0); ++i)
+        items.push_back(Value::record({{"id", 200000 + i}, {"entry", i % 2 ? 7170 : 7171}, {"count", 1}, {"equip_quality", 103}}));
+    rpg::ItemSystem::getInstance()->setStoreItems(rpg::itemRefStore::JinPin, items);
+    auto* w = client.wm().getWindow<rpg::GemAddPowerFrame>("GemAddPowerFrame");
+    w->showWnd();
+    client.frames(10, 50);
+    for (auto _ : state) w->onRefresh();
+    state.counters["items"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_GemEnergyPickerRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/RankWire.h"
 #include "game/logic/messages/FairyWire.h"
+#include "game/logic/messages/MagicStoneWire.h"
 #include "game/logic/messages/SacrificeWire.h"
 #include "game/logic/messages/SealedGroundWire.h"
 #include "game/logic/systems/EquipMakeSystem.h"
@@ -1491,6 +1492,48 @@ TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSam
     EXPECT_EQ(tower["exciteData"].get(1).get(2).toString(), "Ann");
     EXPECT_TRUE(tower["exciteData"].get(2).isNil());
     EXPECT_EQ(tower["exciteData"].get(3).get(2).toString(), "Cleo");
+}
+
+TEST_F(GameServerAnswersTest, TheStoneRoomsRiseForCoinsAndMaterialsAndTheEnergyTakesItsItems) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_INSTRUCT, EmptyBody{}));
+    const StoneRoomLevelsBody rooms = p.expect<StoneRoomLevelsBody>(opCodes::G2C_MAGIC_STONE_LEVEL);
+    ASSERT_EQ(rooms.rooms.size(), 4u);
+    EXPECT_EQ(rooms.rooms[0].subtype, 1100);
+    EXPECT_EQ(rooms.rooms[0].level, 4);
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ENERGY, EmptyBody{}));
+    EXPECT_EQ(p.expect<StoneEnergyBody>(opCodes::G2C_MAGIC_STONE_ENERGY).value, 250);
+    // The green room 4 -> 5: 500 coins (all the hero has), 5 dust and 3 shards.
+    auto frames = [&](size_t n) {
+        std::map<uint16_t, std::vector<uint8_t>> got;
+        for (size_t i = 0; i < n; ++i) {
+            auto [id, frame] = p.game->next();
+            got[id] = frame;
+        }
+        return got;
+    };
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_FORGE, StoneForgeBody{1100}));
+    auto forged = frames(4);
+    ASSERT_TRUE(forged.count(opCodes::G2C_MAGIC_STONE_LEVEL));
+    EXPECT_EQ(bodyOf<StoneRoomLevelsBody>(forged[opCodes::G2C_MAGIC_STONE_LEVEL]).rooms[0].level, 5);
+    EXPECT_EQ(bodyOf<StoneForgeResultBody>(forged[opCodes::G2C_MAGIC_STONE_FORGE]).falg, 1);
+    EXPECT_EQ(numberOf(bodyOf<HeroInfoUpdateBody>(forged[opCodes::G2C_HERO_INFO_UPDATE]).numbers, "store_cash"), 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_FORGE, StoneForgeBody{1100}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("coins short"));
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_FORGE, StoneForgeBody{1099}));
+    nextAnswerIsThePotion(p, 48);
+    // Two energy crystals of 100 and one of 500, once each; a repeated or foreign uid is refused.
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ADD_ENERGY, StoneAddEnergyBody{{201, 201}}));
+    nextAnswerIsThePotion(p, 47);
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ADD_ENERGY, StoneAddEnergyBody{{1}}));
+    nextAnswerIsThePotion(p, 46);
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ADD_ENERGY, StoneAddEnergyBody{{201, 202, 203}}));
+    auto injected = frames(3);
+    EXPECT_EQ(bodyOf<StoneEnergyBody>(injected[opCodes::G2C_MAGIC_STONE_ENERGY]).value, 250 + 700);
+    EXPECT_EQ(bodyOf<ServerEventBody>(injected[opCodes::G2C_FIRE_EVENT]).eventName, "GEM_ENTER_VALUE_UPDATA");
+    const ItemChangeBody change = bodyOf<ItemChangeBody>(injected[opCodes::G2C_ITEM_CHANGE]);
+    EXPECT_EQ(change.updated.size() + change.removed.size(), 3u) << "one of each stack";
 }
 
 }  // namespace

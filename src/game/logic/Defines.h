@@ -83,6 +83,8 @@ inline constexpr int RecruitBateFreeCount = 3;
 // Timed activities that ActivitySystem:isPlayActivityBegin tells of.
 namespace opActiitiesIndex {
 inline constexpr int Sacrifice = 1;
+// The magic-stone rooms' timed upgrade bonus.
+inline constexpr int MagicStone = 2;
 }  // namespace opActiitiesIndex
 
 // The activity ids of the daily and weekly activity list, by the list's keys: what the server is
@@ -422,6 +424,9 @@ inline constexpr int END_GET_POWER = 2;
 // The sacrifice's timed success bonus begins or ends.
 inline constexpr int SACRIFICE_SUCCESS_BEGIN = 3;
 inline constexpr int SACRIFICE_SUCCESS_END = 4;
+// The magic-stone rooms' timed upgrade bonus begins or ends.
+inline constexpr int MAGIC_STONE_SUCCESS_BEGIN = 5;
+inline constexpr int MAGIC_STONE_SUCCESS_END = 6;
 }  // namespace ConfigServerEvent
 
 // Indexes of the daily activities in the answer to a team's entry notice (C2G_DAILY_ENTER_NOTICE_RET).

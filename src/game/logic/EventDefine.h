@@ -69,6 +69,8 @@ namespace rpg {
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \
+    X(GEM_ENTER_VALUE_UPDATA, 15)                \
+    X(GEM_POWER_VALUE_UPDATE, 15)                \
     X(GET_CLUB_APPLY_LIST, 22)                   \
     X(GET_CLUB_INFO, 22)                     \
     X(GET_CLUB_LEGION_APPLY_LIST, 22)        \
@@ -99,6 +101,7 @@ namespace rpg {
     X(LOGIN_LOGO_HIDE_BEGIN, 3)                  \
     X(LOGIN_LOGO_HIDE_FINISH, 3)                 \
     X(LOGIN_SERVERLIST_UPDATE, 3)                \
+    X(MAGIC_STONE_LEVEL_UPDATE, 15)              \
     X(MAIL_LIST, 19)                             \
     X(MAIL_READ, 19)                             \
     X(MESSAGE_LIST_UPDATE, 19)                   \

@@ -267,6 +267,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"ChampionRankPrizeConfig", "data/config/Activity/ChampionRankPrizeConfig.csv"},
         {"ExciteServerFirstConfig", "data/config/Campaign/ExciteServerFirstConfig.csv"},
         {"skyTowerServerRankPrizeConfig", "data/config/Activity/skyTowerServerRankPrizeConfig.csv"},
+        {"opMagicStoneConfig", "data/config/Item/opMagicStoneConfig.csv"},
+        {"GemExpConfig", "data/config/Item/GemExpConfig.csv"},
+        {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
     };
     return list;
 }
@@ -280,6 +283,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/legion_cns.csv",
         "data/config/Localize/workshop_cns.csv",
         "data/config/Localize/rank_cns.csv",
+        "data/config/Localize/gem_cns.csv",
     };
     return list;
 }

@@ -229,6 +229,14 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_MAGIC_STONE_ACTIVE, 9, 90)         \
     X(C2G_EQUIP_ALL_EQUIPS_ON, 9, 91)        \
     X(C2G_EQUIP_ALL_EQUIPS_OFF, 9, 92)       \
+    X(C2G_MAGIC_STONE_INSTRUCT, 15, 0)       \
+    X(C2G_MAGIC_STONE_FORGE, 15, 1)          \
+    X(C2G_MAGIC_STONE_ENERGY, 15, 2)         \
+    X(C2G_MAGIC_STONE_ADD_ENERGY, 15, 3)     \
+    X(C2G_MAGIC_STONE_SMELT, 15, 4)          \
+    X(G2C_MAGIC_STONE_LEVEL, 15, 10)         \
+    X(G2C_MAGIC_STONE_ENERGY, 15, 11)        \
+    X(G2C_MAGIC_STONE_FORGE, 15, 12)         \
     X(C2G_ROLE_NEWBIE_SETTING_RECORD, 12, 90) \
     X(C2G_TASK_GUIDE_JUMP, 12, 91)           \
     X(C2G_PLAYER_GET_CARD, 25, 0)            \

@@ -134,13 +134,13 @@ TEST_F(WngMrgTest, TheStateWindowsFollowTheStateEvents) {
     }
 
     wm().showWindow("DealFrame");
-    ASSERT_EQ(wm().findMadeWindow("GemMenuFrame"), nullptr);
+    ASSERT_EQ(wm().findMadeWindow("BrokenHistroyMenuFrame"), nullptr);
     deliver(EventDefine::PRECEDURE_DEACTIVE, Value::record({{"state", PRECEDURE_GAME}}));
     expectHud(false);
     EXPECT_FALSE(shown("DealFrame"));
     EXPECT_FALSE(win("DealFrame")->isLoaded()) << "unloaded with its state";
     EXPECT_TRUE(win("MainMenuFrame")->isLoaded()) << "kept loaded";
-    EXPECT_NE(wm().findMadeWindow("GemMenuFrame"), nullptr) << "the state's windows never made are made at its end";
+    EXPECT_NE(wm().findMadeWindow("BrokenHistroyMenuFrame"), nullptr) << "the state's windows never made are made at its end";
 
     wm().setShowStateWindow(false);
     deliver(EventDefine::PRECEDURE_ACTIVE, Value::record({{"state", PRECEDURE_GAME}}));
@@ -180,14 +180,14 @@ TEST_F(WngMrgTest, APopBringsBackWhatThePushSavedInTheOrderItWasShown) {
 TEST_F(WngMrgTest, TwoPushesAndTwoPopsRestoreTheNewerSetFirst) {
     wm().showWindow("DealFrame");
     wm().pushShowStatck();
-    wm().showWindow("GemMenuFrame");
+    wm().showWindow("BrokenHistroyMenuFrame");
     wm().pushShowStatck();
     EXPECT_EQ(wm().showStackDepth(), 2u);
 
     wm().popShowStatck();
-    EXPECT_EQ(visible(), (Names{"GemMenuFrame"}));
+    EXPECT_EQ(visible(), (Names{"BrokenHistroyMenuFrame"}));
     wm().popShowStatck();
-    EXPECT_FALSE(shown("GemMenuFrame")) << "the pop hides what is shown before it restores";
+    EXPECT_FALSE(shown("BrokenHistroyMenuFrame")) << "the pop hides what is shown before it restores";
     EXPECT_TRUE(shown("DealFrame"));
     expectHud(true);
     EXPECT_EQ(wm().showStackDepth(), 0u);
@@ -200,12 +200,12 @@ TEST_F(WngMrgTest, ExceptListsRemovalsAndAddsShapeWhatComesBack) {
     wm().showWindow("SacrificeFrame");
     wm().showWindow("WorldMapFrame");
     win("WorldMapFrame")->bAutoReshow = false;
-    EXPECT_FALSE(wm().addHideStatck(win("GemMenuFrame"), false)) << "no stack yet";
+    EXPECT_FALSE(wm().addHideStatck(win("BrokenHistroyMenuFrame"), false)) << "no stack yet";
 
     wm().pushShowStatck({"SacrificeFrame"});
     EXPECT_FALSE(shown("SacrificeFrame")) << "a window on the push's list is hidden but not saved";
     wm().removeShowStatck(win("DealFrame"));
-    EXPECT_TRUE(wm().addHideStatck(win("GemMenuFrame"), false));
+    EXPECT_TRUE(wm().addHideStatck(win("BrokenHistroyMenuFrame"), false));
 
     wm().showWindow("ChangeCharacterFrame");
     wm().popShowStatck({"ChangeCharacterFrame"});
@@ -213,7 +213,7 @@ TEST_F(WngMrgTest, ExceptListsRemovalsAndAddsShapeWhatComesBack) {
     EXPECT_FALSE(shown("SacrificeFrame"));
     EXPECT_FALSE(shown("DealFrame")) << "removed from the snapshot";
     EXPECT_FALSE(shown("WorldMapFrame")) << "its own setting keeps it from coming back";
-    EXPECT_TRUE(shown("GemMenuFrame")) << "added to the snapshot";
+    EXPECT_TRUE(shown("BrokenHistroyMenuFrame")) << "added to the snapshot";
     expectHud(true);
 
     // With two snapshots, isFirst adds to the oldest one.
@@ -229,7 +229,7 @@ TEST_F(WngMrgTest, ExceptListsRemovalsAndAddsShapeWhatComesBack) {
 TEST_F(WngMrgTest, HidingAllButOneSparesTheMainScreenUnlessToldAndNothingHappensInAFight) {
     wm().showWindow("MsgWaitingFrame");
     wm().showWindow("DealFrame");
-    wm().showWindow("GemMenuFrame");
+    wm().showWindow("BrokenHistroyMenuFrame");
     win("SacrificeFrame");
 
     // The chat strip is no main-screen window of its own: it goes with the others.
@@ -290,7 +290,7 @@ TEST_F(WngMrgTest, TheRelationRulesShowAndHideTheNamedWindows) {
 }
 
 TEST_F(WngMrgTest, WindowsOnTheNoWalkListStopTheHeroWhereItStands) {
-    wm().showWindow("GemMenuFrame");
+    wm().showWindow("BrokenHistroyMenuFrame");
     EXPECT_TRUE(heroCalls().empty());
     wm().showWindow("SubordinateInfoFrame");
     EXPECT_EQ(heroCalls(), (Names{"moveStop", "Command_Move 12 34"}));
@@ -332,7 +332,7 @@ TEST_F(WngMrgTest, WalksGoOverACopyWhileTheRulesMakeWindowsOnTheWay) {
     // them as they go, enough of them to move the manager's list in memory while windows made
     // after the one whose rule runs are still to be walked.
     wm().showWindow("DealFrame");
-    wm().showWindow("GemMenuFrame");
+    wm().showWindow("BrokenHistroyMenuFrame");
     // The windows shown without the pet they need say so, as they must.
     expectBareShowLines();
     Names unmade;
@@ -379,8 +379,8 @@ TEST_F(WngMrgTest, TheManagerDestroyedWhileWindowsAreShownTakesThemAndTheirFrame
 }
 
 TEST_F(WngMrgTest, IconOpenLoadedWindowsLoadsAndShowsByName) {
-    EXPECT_TRUE(Icon_OpenLoadedWindows("GemMenuFrame"));
-    EXPECT_TRUE(shown("GemMenuFrame"));
+    EXPECT_TRUE(Icon_OpenLoadedWindows("BrokenHistroyMenuFrame"));
+    EXPECT_TRUE(shown("BrokenHistroyMenuFrame"));
     expectErrorLine("WngMrg.getWindow NoSuchFrame info not exsit");
     EXPECT_FALSE(Icon_OpenLoadedWindows("NoSuchFrame"));
 }

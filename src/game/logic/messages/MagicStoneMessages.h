@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/MagicStoneWire.h"
 
 namespace rpg {
 
@@ -43,6 +45,44 @@ public:
         v("petUID", petUID);
     }
     int64_t petUID = 0;
+};
+
+// The stone rooms, the stone energy and the god-stone furnace. The room query and every upgrade are
+// answered with the room levels (G2C_MAGIC_STONE_LEVEL, MAGIC_STONE_LEVEL_UPDATE), an upgrade also
+// with its outcome (G2C_MAGIC_STONE_FORGE, the upgrade window's GemUpdataReturn); the energy query
+// with the energy (G2C_MAGIC_STONE_ENERGY, GEM_POWER_VALUE_UPDATE); an injection with the generic
+// event GEM_ENTER_VALUE_UPDATA {falg} and the energy.
+
+class C2G_MAGIC_STONE_INSTRUCT : public Message<C2G_MAGIC_STONE_INSTRUCT>, public EmptyBody {
+    RPG_CLASS(C2G_MAGIC_STONE_INSTRUCT)
+};
+
+class C2G_MAGIC_STONE_FORGE : public Message<C2G_MAGIC_STONE_FORGE>, public StoneForgeBody {
+    RPG_CLASS(C2G_MAGIC_STONE_FORGE)
+};
+
+class C2G_MAGIC_STONE_ENERGY : public Message<C2G_MAGIC_STONE_ENERGY>, public EmptyBody {
+    RPG_CLASS(C2G_MAGIC_STONE_ENERGY)
+};
+
+class C2G_MAGIC_STONE_ADD_ENERGY : public Message<C2G_MAGIC_STONE_ADD_ENERGY>, public StoneAddEnergyBody {
+    RPG_CLASS(C2G_MAGIC_STONE_ADD_ENERGY)
+};
+
+class C2G_MAGIC_STONE_SMELT : public Message<C2G_MAGIC_STONE_SMELT>, public StoneSmeltBody {
+    RPG_CLASS(C2G_MAGIC_STONE_SMELT)
+};
+
+class G2C_MAGIC_STONE_LEVEL : public Message<G2C_MAGIC_STONE_LEVEL>, public StoneRoomLevelsBody {
+    RPG_CLASS(G2C_MAGIC_STONE_LEVEL)
+};
+
+class G2C_MAGIC_STONE_ENERGY : public Message<G2C_MAGIC_STONE_ENERGY>, public StoneEnergyBody {
+    RPG_CLASS(G2C_MAGIC_STONE_ENERGY)
+};
+
+class G2C_MAGIC_STONE_FORGE : public Message<G2C_MAGIC_STONE_FORGE>, public StoneForgeResultBody {
+    RPG_CLASS(G2C_MAGIC_STONE_FORGE)
 };
 
 void registerMagicStoneMessages();

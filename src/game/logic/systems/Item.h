@@ -180,6 +180,10 @@ private:
     bool owned_ = false;
 };
 
+// `table_copy` of an item: a not-owned item of the same fields (uid included) that answers the same
+// calls; it outlives the original, and windows match it to the original by uid.
+ItemPtr table_copy(const Item& item);
+
 // Where a template's `effects` keep the number of items one compose consumes: `effects[2]` for a
 // compose-able prop or material (action "exchangeItem"), `effects[2][2]` for a hero soul
 // ("exchangeItemEx").

@@ -106,9 +106,14 @@ void ItemSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ITEM_DELETE, &ItemSystem::onItemDelete, this);
     onGameAnswer(opCodes::G2C_EQUIP_IDENTIFY, &ItemSystem::onEquipIdentify, this);
     onGameAnswer(opCodes::G2C_ITEM_CHANGE, &ItemSystem::onItemChange, this);
+    onGameAnswer(opCodes::G2C_MAGIC_STONE_LEVEL, &ItemSystem::onMagicStoneLevel, this);
+    onGameAnswer(opCodes::G2C_MAGIC_STONE_ENERGY, &ItemSystem::onMagicStoneEnergy, this);
+    onGameAnswer(opCodes::G2C_MAGIC_STONE_FORGE, &ItemSystem::onMagicStoneForge, this);
 }
 
 void ItemSystem::clearState() {
+    gemValue_ = 0;
+    gemItemList_.clear();
     counts_.clear();
     stores_.clear();
     shownItem_.reset();

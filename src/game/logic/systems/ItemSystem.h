@@ -125,6 +125,14 @@ public:
     // the row of quality 0), "" when none.
     std::string getLocationWithEntryId(const Value& entry, const Value& quality = Value()) const;
 
+    // The stone energy as the last energy answer gave it (0 before any).
+    int64_t GetGemValue() const { return gemValue_; }
+    void setGemValue(int64_t value) { gemValue_ = value; }
+    // The energy items chosen for the next injection: the kept list itself, so a change made to it
+    // is a change of the choice; setGemItemList replaces it.
+    std::vector<ItemPtr>& getGemItemList() { return gemItemList_; }
+    void setGemItemList(std::vector<ItemPtr> list) { gemItemList_ = std::move(list); }
+
     // The legion warehouse's items (not the hero's: not owned), as its last answer gave them, in
     // that order; setLegionWarehouse replaces them all.
     std::vector<Item*> getLegionWarehouse() const;
@@ -167,11 +175,21 @@ public:
     void onItemDelete(NetDispatcher* dispatch, MessageBase* message);
     // Several items at once (G2C_ITEM_CHANGE): all checked, then applied in order; ends the wait.
     void onItemChange(NetDispatcher* dispatch, MessageBase* message);
+    // The stone rooms and the stone energy (ItemSystemGem.cpp). G2C_MAGIC_STONE_LEVEL: every room
+    // checked (a magic-stone colour, once, a level of 0 or more) before MAGIC_STONE_LEVEL_UPDATE
+    // {allLevel} fires with the map colour -> level; G2C_MAGIC_STONE_ENERGY: a value of 0 or more is
+    // kept, then GEM_POWER_VALUE_UPDATE; G2C_MAGIC_STONE_FORGE: the outcome handed to the room
+    // upgrade's GemUpdataReturn {falg}. A bad answer changes nothing and logs an error.
+    void onMagicStoneLevel(NetDispatcher* dispatch, MessageBase* message);
+    void onMagicStoneEnergy(NetDispatcher* dispatch, MessageBase* message);
+    void onMagicStoneForge(NetDispatcher* dispatch, MessageBase* message);
     // An identified piece: it replaces the piece of its id in its store (ITEM_UPDATE), then fires
     // EQUIP_IDENTIFY_SUCCESS {store, item}. An answer for a piece the store does not hold is dropped.
     void onEquipIdentify(NetDispatcher* dispatch, MessageBase* message);
 
 private:
+    int64_t gemValue_ = 0;
+    std::vector<ItemPtr> gemItemList_;
     std::pair<Value, Value> goldSurplus_;
     Value dealList_;
     int dealType_ = 0;

@@ -10,6 +10,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/PetRosterAnswer.h"
 #include "game/logic/messages/ItemMessages.h"
+#include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -86,6 +87,46 @@ protected:
         deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [&](G2C_HERO_INFO_UPDATE& m) {
             m.saveRecords.push_back({opSaveRecordKey::magicStoneEffectList, {}, saved});
         });
+    }
+
+    // The room levels as the server answers the room query or an upgrade ({subtype, level} pairs).
+    void roomLevels(const std::vector<std::pair<int32_t, int32_t>>& levels) {
+        deliverAnswer<G2C_MAGIC_STONE_LEVEL>(opCodes::G2C_MAGIC_STONE_LEVEL, [&](G2C_MAGIC_STONE_LEVEL& m) {
+            for (const auto& [subtype, level] : levels) m.rooms.push_back({subtype, level});
+        });
+    }
+    void energyAnswer(int64_t value) {
+        deliverAnswer<G2C_MAGIC_STONE_ENERGY>(opCodes::G2C_MAGIC_STONE_ENERGY,
+                                              [&](G2C_MAGIC_STONE_ENERGY& m) { m.value = value; });
+    }
+    // A store replaced whole: {id, entry, count} items with extra numbers.
+    struct Held {
+        int32_t id, entry, count;
+        std::vector<std::pair<std::string, double>> numbers = {};
+    };
+    void storeOf(int32_t store, const std::vector<Held>& list) {
+        deliverAnswer<G2C_ITEM_STORE>(opCodes::G2C_ITEM_STORE, [&](G2C_ITEM_STORE& m) {
+            m.store = store;
+            for (const Held& h : list) {
+                ItemRecordField item{h.id, h.entry, h.count, {}, {}};
+                for (const auto& [name, value] : h.numbers) item.numbers.push_back({name, value});
+                m.items.push_back(item);
+            }
+        });
+    }
+    // Energy items of the JinPin store (quality 103): 7170 gives 100, 7171 gives 500.
+    void energyItems(const std::vector<Held>& list) {
+        std::vector<Held> items = list;
+        for (Held& h : items) h.numbers.push_back({"equip_quality", 103});
+        storeOf(itemRefStore::JinPin, items);
+    }
+    std::string title(BaseWnd* w, const std::string& name) {
+        ui::Control* c = in(w, name);
+        return c ? c->title() : "<none>";
+    }
+    bool tagged(const std::string& key) {
+        const std::vector<std::string> texts = tagTexts();
+        return std::find(texts.begin(), texts.end(), Localize_cns(key)) != texts.end();
     }
 
     GemInlayFrame* gems() { return window<GemInlayFrame>("GemInlayFrame"); }

@@ -4,7 +4,10 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/ui/Gem/GemFixture.h"
+#include "game/ui/Gem/GemMenuFrame.h"
+#include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemPetArrayFrame.h"
+#include "game/ui/Gem/GemUpdateFrame.h"
 #include "game/ui/Gem/GemSlots.h"
 #include "game/ui/Pet/PetLinkageFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
@@ -74,6 +77,56 @@ TEST_F(GemStoryTest, FromTheFormationEditorThroughTheOverviewToActivationForThat
     ASSERT_TRUE(tap("GemInlayFrame/return"));
     frames(10, 50);
     EXPECT_TRUE(overview->isVisible());
+}
+
+TEST_F(GemStoryTest, FromTheSecondMenuThroughTheRoomsToAnUpgradeAndBack) {
+    auto* hub = window<GemMenuFrame>("GemMenuFrame");
+    auto* rooms = window<GemUpdateFrame>("GemUpdateFrame");
+    auto* upgrade = window<GemMetallurgyFrame>("GemMetallurgyFrame");
+    updateHero(Value::record({{"store_cash", 100000}}));
+    gain(301, 7130, 20, false, itemRefStore::Material);
+    gain(302, 7131, 20, false, itemRefStore::Material);
+    // The second menu's stone button grows the hub out of itself.
+    ASSERT_TRUE(tap("SecondMenuButton/second_btn"));
+    frames(6, 50);
+    { auto r = tap("SecondMenuFrame/gem"); ASSERT_TRUE(r.ok) << r.reason; }
+    frames(6, 50);
+    ASSERT_TRUE(hub->isVisible());
+    // The rooms button asks for the levels; their answer opens the rooms.
+    ASSERT_TRUE(tap("GemMenuFrame/GemPack_btn"));
+    ASSERT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_INSTRUCT), 1);
+    roomLevels({{1100, 4}, {1101, 1}, {1102, 0}, {1103, 0}});
+    frames(6, 50);
+    ASSERT_TRUE(rooms->isVisible());
+    EXPECT_EQ(control("GemUpdateFrame/rank1")->title(), "Lv.4");
+    EXPECT_EQ(rooms->rowStones(1).size(), 2u) << "the green stones 7110 and 7112";
+    // The green room's upgrade paints on the energy answer and sends the forge.
+    ASSERT_TRUE(tap("GemUpdateFrame/use_btn1"));
+    frames(6, 50);
+    ASSERT_TRUE(upgrade->isVisible());
+    energyAnswer(0);
+    ASSERT_TRUE(tap("GemMetallurgyFrame/start_btn"));
+    ASSERT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_FORGE), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_MAGIC_STONE_FORGE).get("roomToUpdate").toInteger(), 1100);
+    // The new levels repaint the upgrade and reach the rooms, which show them at the next item update.
+    roomLevels({{1100, 5}, {1101, 1}, {1102, 0}, {1103, 0}});
+    EXPECT_EQ(upgrade->currentLevel(), 5);
+    EXPECT_EQ(control("GemMetallurgyFrame/gold")->title(), "600");
+    EXPECT_EQ(control("GemUpdateFrame/rank1")->title(), "Lv.4");
+    gain(301, 7130, 15, false, itemRefStore::Material);
+    EXPECT_EQ(control("GemUpdateFrame/rank1")->title(), "Lv.5");
+    // Closing goes back to the rooms, then to the hub.
+    ASSERT_TRUE(tap("GemMetallurgyFrame/return"));
+    frames(6, 50);
+    EXPECT_FALSE(upgrade->isVisible());
+    ASSERT_TRUE(rooms->isVisible());
+    ASSERT_TRUE(tap("GemUpdateFrame/return"));
+    frames(6, 50);
+    EXPECT_FALSE(rooms->isVisible());
+    ASSERT_TRUE(hub->isVisible());
+    ASSERT_TRUE(tap("GemMenuFrame/return"));
+    frames(6, 50);
+    EXPECT_FALSE(hub->isVisible());
 }
 
 }  // namespace
