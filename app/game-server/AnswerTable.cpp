@@ -22,7 +22,8 @@
     X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
     X("activity-hub", activityHubAnswers) \
-    X("trade", tradeAnswers)
+    X("trade", tradeAnswers)           \
+    X("topup", topUpAnswers)
 
 namespace rpg::tools {
 

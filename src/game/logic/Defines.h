@@ -71,7 +71,16 @@ inline constexpr int wingFaileCount = 40;
 inline constexpr int magicStoneEffectList = 50;
 // The skill-book board's library refreshes: while the server keeps no record the next one is free.
 inline constexpr int bookLotteryCount = 41;
+// The equipment growth goals' counts so far: base resets, attribute washes and enhancements.
+inline constexpr int equipCastEvent = 80;
+inline constexpr int equipRefineEvent = 81;
+inline constexpr int equipEnhanceEvent = 82;
 }  // namespace opSaveRecordKey
+
+// The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
+// limited-time activity with its own start and end.
+inline constexpr int DAILY_PAY_CREATE_ROLE = 1;
+inline constexpr int DAILY_PAY_LIMIT_TIME = 2;
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.
 namespace opQuickRecruitConfig {
@@ -81,6 +90,8 @@ inline constexpr int RecruitBateFreeCount = 3;
 // Timed activities that ActivitySystem:isPlayActivityBegin tells of.
 namespace opActiitiesIndex {
 inline constexpr int Sacrifice = 1;
+// The lottery wheel of the top-up activities.
+inline constexpr int ShenJiangLottery = 2;
 }  // namespace opActiitiesIndex
 
 // The activity ids of the daily and weekly activity list, by the list's keys: what the server is

@@ -14,6 +14,7 @@
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PayMessages.h"
+#include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
@@ -102,6 +103,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ChatAnswers>(),
         systemEntry<PlayerCardAnswers>(),
         systemEntry<PaySystem>(),
+        systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
     };
@@ -138,6 +140,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMagicStoneMessages,
         &registerQuestMessages,
         &registerPayMessages,
+        &registerRechargeActivityMessages,
         &registerLegionMessages,
         &registerFairyMessages,
         &registerTeamMessages,
@@ -256,6 +259,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipResonateConfig", "data/config/Fairy/FairyEquipResonateConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
         {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
+        {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
+        {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
     };
     return list;
 }
@@ -267,6 +272,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/fairy_cns.csv",
         "data/config/Localize/equip_make_cns.csv",
         "data/config/Localize/legion_cns.csv",
+        "data/config/Localize/topup_cns.csv",
     };
     return list;
 }
