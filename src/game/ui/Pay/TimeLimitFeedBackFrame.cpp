@@ -166,7 +166,9 @@ void TimeLimitFeedBackFrame::takeRecord(const Value& activity, const char* point
 
 void TimeLimitFeedBackFrame::startCountTime() {
     if (countTimer) return;
-    countTimer = Timer::getInstance()->setTimer(&TimeLimitFeedBackFrame::tick, this, kTickMs, true);
+    // The first tick runs once the id is held, so that a tick that ends the countdown can kill it.
+    countTimer = Timer::getInstance()->setTimer(&TimeLimitFeedBackFrame::tick, this, kTickMs);
+    tick(0);
 }
 
 void TimeLimitFeedBackFrame::stopCountTime() {
