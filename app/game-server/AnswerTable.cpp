@@ -15,6 +15,7 @@
     X("sacrifice", sacrificeAnswers)   \
     X("fairy", fairyAnswers)           \
     X("social", friendAnswers)         \
+    X("topup", topUpAnswers)           \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \
@@ -22,8 +23,7 @@
     X("forge", forgeAnswers)           \
     X("legion", legionAnswers)         \
     X("activity-hub", activityHubAnswers) \
-    X("trade", tradeAnswers)           \
-    X("topup", topUpAnswers)
+    X("trade", tradeAnswers)
 
 namespace rpg::tools {
 

@@ -22,7 +22,7 @@ namespace rpg {
 namespace {
 constexpr const char* kRebateList = "timeLimit_list";
 constexpr const char* kRebateActivity = "limitRebate";
-constexpr float kRebateSlotSize = 90, kRebateSlotX = 160, kRebateSlotStep = 100, kRebateSlotY = 14, kRebateCaptionRaise = 25;
+constexpr float kRebateSlotSize = 86, kRebateSlotX = 150, kRebateSlotStep = 92, kRebateSlotY = 8, kRebateCaptionRaise = 25;
 constexpr float kRebateListTop = 140, kRebateListBottom = 740;
 
 std::string rebateSlotOf(const std::string& row, int i) { return row + "_slot" + std::to_string(i); }
@@ -128,7 +128,7 @@ void TimeLimitRecharge::refresh() {
                  .title = Localize_cns("BUY") + ":", .font = "ht_24_cc", .color = "navajowhite"},
                 {.index_type = T::Label, .name = name + "_diamond", .x = 10, .y = 60, .w = 140, .h = 36, .title = "",
                  .font = "ht_24_cc", .color = "yellow"},
-                {.index_type = T::Button, .name = name + "_btn", .x = kRowW - 135, .y = (kRowH - 70) / 2, .w = 125,
+                {.index_type = T::Button, .name = name + "_btn", .x = kRowW - 122, .y = (kRowH - 70) / 2, .w = 115,
                  .h = 70, .font = "ht_24_cc_stroke_saddlebrown", .color = "white", .scale_image = "anNiu7_default",
                  .event_name = ui::UiEvent::MouseUp, .fun_index = &TimeLimitRecharge::onClickBtn},
             };

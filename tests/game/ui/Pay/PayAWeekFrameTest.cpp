@@ -66,6 +66,7 @@ TEST_F(PayAWeekFrameTest, TheFirstWeekCountsDaysFromTheLocalMidnightOfTheRolesCr
     EXPECT_EQ(control(slot(1, 1, "icon"))->image(), "item_40024");
     EXPECT_EQ(control(slot(1, 1, "count"))->title(), "x2");
     EXPECT_EQ(control(slot(1, 3, "frame"))->image(), "") << "a day with two rewards";
+    frames(12, 20);
     snapshotIfRequested("PayAWeekFrame");
 
     // Today's top-up made: the hero update repaints the line (day 9 of the role made the day before).

@@ -31,6 +31,13 @@ protected:
 };
 
 TEST_F(RechargeActivityFrameTest, KnownKeysFillAThreeColumnGridInTheListsOrderWithoutGaps) {
+    // Nothing running, so no push icon: a bare panel at the top of 100.
+    open();
+    EXPECT_EQ(hub()->usedCells, 0);
+    EXPECT_FLOAT_EQ(hub()->mRootFrame->height(), 40);
+    EXPECT_FLOAT_EQ(hub()->mRootFrame->screenRect().top, 100);
+    hub()->hideWnd();
+
     announce(keys({"mallGift", "noSuchKey", "firstRecharge", "dailyRecharge", "rechargePayback"}));
     open();
     EXPECT_EQ(hub()->usedCells, 4);
@@ -51,7 +58,6 @@ TEST_F(RechargeActivityFrameTest, KnownKeysFillAThreeColumnGridInTheListsOrderWi
     }
     EXPECT_EQ(control(cell(2) + "_btn")->image(), "shouChongShuangBei");
     EXPECT_FLOAT_EQ(hub()->mRootFrame->height(), 40 + 2 * 110);
-    EXPECT_FLOAT_EQ(hub()->mRootFrame->screenRect().top, 100) << "no push icon known";
     snapshotIfRequested("RechargeActivityFrame");
 
     // A refresh with fewer keys hides the cells it no longer uses; none known gives a bare panel.
