@@ -47,6 +47,18 @@ TEST_F(FirstPayFrameTest, ItemRewardsFillTheSlotsInOrderAndAnEmptySlotKeepsItsLo
     EXPECT_EQ(card->petInfo["level"].toString(), "?");
     card->hideWnd();
 
+    // A shorter list at the next show puts the slots it no longer fills back to their empty look.
+    first()->hideWnd();
+    firstRewards(Value::list({Value::list({"item", 40026, 2})}));
+    first()->showWnd();
+    for (int i : {2, 3}) {
+        EXPECT_EQ(control(slot(i, "frame"))->image(), "kuang_4") << i;
+        EXPECT_EQ(control(slot(i, "count"))->title(), "x1") << i;
+        EXPECT_EQ(control(slot(i, "icon"))->image(), "") << i;
+    }
+    first()->onClickSlot(Value::record({{"name", FirstPayFrame::slotName(2) + "_icon"}}));
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("entry").toInteger(), 40024) << "nothing new previewed";
+
     // Opened without a push icon: no animation, so the return hides it at once.
     EXPECT_TRUE(first()->actionWindow.get() == nullptr);
     ASSERT_TRUE(tap("FirstPayFrame/return").ok);

@@ -5,6 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TimeUtil.h"
+#include "game/logic/systems/Item.h"
 #include "game/ui/Pay/PayAWeekFrame.h"
 #include "game/ui/Pay/TopUpActivityFixture.h"
 #include "support/Snapshot.h"
@@ -65,6 +66,7 @@ TEST_F(PayAWeekFrameTest, TheFirstWeekCountsDaysFromTheLocalMidnightOfTheRolesCr
     EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE), 0);
     EXPECT_EQ(control(slot(1, 1, "icon"))->image(), "item_40024");
     EXPECT_EQ(control(slot(1, 1, "count"))->title(), "x2");
+    EXPECT_EQ(control(slot(1, 1, "frame"))->image(), EquipQualityImage(101));
     EXPECT_EQ(control(slot(1, 3, "frame"))->image(), "") << "a day with two rewards";
     frames(12, 20);
     snapshotIfRequested("PayAWeekFrame");
@@ -92,6 +94,7 @@ TEST_F(PayAWeekFrameTest, TheLimitedTimeModeReadsTheActivityAndItsRecordOfToday)
     EXPECT_EQ(endLabel(), format(Localize_cns("ACTIVITY_FINISH_TIME2"), end->year, end->month, end->day));
     // Day 2: a reward without a count leaves its slot empty.
     EXPECT_EQ(control(slot(2, 1, "count"))->title(), "x1");
+    EXPECT_EQ(control(slot(2, 1, "icon"))->image(), "item_40026");
     EXPECT_EQ(control(slot(2, 2, "icon"))->image(), "");
     EXPECT_EQ(control(slot(2, 2, "count"))->title(), "");
     EXPECT_EQ(control(slot(2, 3, "count"))->title(), "x4");
@@ -109,6 +112,10 @@ TEST_F(PayAWeekFrameTest, TheLimitedTimeModeReadsTheActivityAndItsRecordOfToday)
         EXPECT_NE(text("payAWeek_info").find(stateLine(2, c.received)), std::string::npos) << c.state.toString();
         EXPECT_EQ(text("payAWeek_limit"), format(Localize_cns("ACTIVITY_DAILY_RECHAGE_LIMIT_INFO"), 300));
     }
+    // Without a record again, both texts are emptied.
+    limited(list, Value());
+    EXPECT_EQ(text("payAWeek_info"), "");
+    EXPECT_EQ(text("payAWeek_limit"), "");
 }
 
 TEST_F(PayAWeekFrameTest, ShowingAShownWindowInTheOtherModeOnlySwitchesTheMode) {

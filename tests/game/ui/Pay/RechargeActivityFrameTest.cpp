@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
@@ -58,6 +59,10 @@ TEST_F(RechargeActivityFrameTest, KnownKeysFillAThreeColumnGridInTheListsOrderWi
     }
     EXPECT_EQ(control(cell(2) + "_btn")->image(), "shouChongShuangBei");
     EXPECT_FLOAT_EQ(hub()->mRootFrame->height(), 40 + 2 * 110);
+    ui::Control* bg = control("RechargeActivityFrame/bg");
+    EXPECT_EQ(bg->screenRect(), ui::Rect::xywh(hub()->mRootFrame->screenRect().left - 10, hub()->mRootFrame->screenRect().top - 10,
+                                               640 + 20, 40 + 2 * 110 + 20))
+        << "the background covers the panel and 10 more on each side";
     snapshotIfRequested("RechargeActivityFrame");
 
     // A refresh with fewer keys hides the cells it no longer uses; none known gives a bare panel.
@@ -131,6 +136,7 @@ TEST_F(RechargeActivityFrameTest, APressInsideKeepsThePanelAndOneOutsideShrinksI
     EXPECT_TRUE(visible("RechargeActivityFrame")) << "the shrink runs first";
     frames(15, 20);
     EXPECT_FALSE(visible("RechargeActivityFrame"));
+    EXPECT_FALSE(hub()->mRootFrame->isVisible());
     EXPECT_TRUE(registrationsOf(hub()).count(EventDefine::HERO_ENTER_GAME)) << "kept for the window's life";
     EXPECT_FALSE(registrationsOf(hub()).count(EventDefine::ROOTWINDOW_MOUSE_DOWN));
 }
@@ -187,7 +193,7 @@ TEST_F(RechargeActivityFrameTest, EachButtonLeadsToItsScreenAndClosesThePanel) {
         wm().hideWindow(c.shows);
     }
 
-    hub()->onClickEquipGrowGoal(Value());
+    windowHooks().callWindow("RechargeActivityFrame", "onClickEquipGrowGoal", Value::table());
     EXPECT_TRUE(visible("EquipAdolesceFrame"));
 }
 

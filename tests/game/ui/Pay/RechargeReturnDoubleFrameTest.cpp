@@ -34,7 +34,7 @@ TEST_F(RechargeReturnDoubleFrameTest, EachAmountReturnsItsMultipleAndItsStampFol
         int64_t times;
         const char* word;
     };
-    for (const Case& c : {Case{3, "SAN_BEI"}, Case{12, "YI_BEI"}, Case{1, "YI_BEI"}, Case{10, "SHI_BEI"}}) {
+    for (const Case& c : {Case{3, "SAN_BEI"}, Case{12, "YI_BEI"}, Case{11, "YI_BEI"}, Case{1, "YI_BEI"}, Case{10, "SHI_BEI"}}) {
         activity(Value::record({{"etime", kNow + kDay}, {"times", c.times}, {"data", Value::list({60, 300})}}));
         frame()->showWnd();
         frames(12, 20);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Format.h"
+#include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/ui/Pay/TimeLimitFeedBackFrame.h"
@@ -65,6 +66,9 @@ TEST_F(TimeLimitFeedBackFrameTest, TopUpMilestonesAreClaimedAtTheirTotalAndSorte
     }
     EXPECT_EQ(total(), format(Localize_cns("XIANSHIHUIKUI_DANGQIAN"), 500));
     EXPECT_EQ(control("TimeLimitFeedBackFrame/title")->title(), Localize_cns("XIANSHICHONGZHI_HUIKUI"));
+    auto* explain = dynamic_cast<ui::RichDisplayer*>(control("TimeLimitFeedBackFrame/feedBack_explain"));
+    ASSERT_NE(explain, nullptr);
+    EXPECT_EQ(explain->plainText(), Localize_cns("XIANSHIHUIKUI_TIPS") + "\n" + Localize_cns("XIANSHIHUIKUI_TIPS1"));
     snapshotIfRequested("TimeLimitFeedBackFrame");
 
     step(part(2, "btn"));
@@ -78,6 +82,12 @@ TEST_F(TimeLimitFeedBackFrameTest, TopUpMilestonesAreClaimedAtTheirTotalAndSorte
     answerMonthCard();
     EXPECT_EQ(pay()->curIndex, "checkBox2");
     EXPECT_EQ(sentCount(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE), 2);
+
+    // New progress redraws the rows it reuses: the claimed one is short of its total again.
+    pay()->hideWnd();
+    rechargeAnswer(promotion("paypoint", {1000, 300, 500}, kNow - kDay, kNow + kDay), progress(kChannel, 100, 0));
+    EXPECT_EQ(control(part(1, "btn"))->title(), Localize_cns("CHONG_ZHI"));
+    EXPECT_TRUE(control(part(1, "btn"))->isEnabled());
 }
 
 TEST_F(TimeLimitFeedBackFrameTest, ARowWithoutProgressOnItsChannelLeadsToTheTopUpScreen) {
@@ -126,6 +136,8 @@ TEST_F(TimeLimitFeedBackFrameTest, TheTimeLineAndTheCountdown) {
     rechargeAnswer(promotion("paypoint", {300}, kNow - kDay, kNow + left), Value());
     EXPECT_EQ(TimeLimitFeedBackFrame::countdownParts(kNow + left, kNow), (std::vector<std::string>{"01", "02", "03", "04"}));
     EXPECT_EQ(TimeLimitFeedBackFrame::countdownParts(kNow + 12 * 3600, kNow), (std::vector<std::string>{"00", "12", "00", "00"}));
+    EXPECT_EQ(TimeLimitFeedBackFrame::countdownParts(kNow + 10 * kDay + 10 * 3600 + 10 * 60 + 9, kNow),
+              (std::vector<std::string>{"10", "10", "10", "09"}));
     EXPECT_NE(feedBack()->countTimer, 0) << "the layer starts the countdown with the data";
     EXPECT_EQ(tips(), format(Localize_cns("JULIHUODONGJIESHU"), format(Localize_cns("GRADE_HIMI7"), "01", "02", "03", "04")));
     setServerTime(kNow + left);
@@ -152,6 +164,13 @@ TEST_F(TimeLimitFeedBackFrameTest, AShowWithoutAModeHidesAtOnceAndHiddenDataIsDr
     EXPECT_FALSE(feedBack()->isVisible());
     EXPECT_EQ(feedBack()->actIndex, 0) << "every hide forgets the mode";
     EXPECT_EQ(timersOf(feedBack()), 0);
+    // The list goes with the hide too: a show again starts empty until its data comes.
+    feedBack()->showRechargeFeedBack();
+    rechargeAnswer(promotion("paypoint", {300}, kNow - kDay, kNow + kDay), progress(kChannel, 500, 0));
+    ASSERT_TRUE(shown(part(1, "bg")));
+    feedBack()->hideWnd();
+    feedBack()->showRechargeFeedBack();
+    EXPECT_FALSE(shown(part(1, "bg")));
 }
 
 }  // namespace

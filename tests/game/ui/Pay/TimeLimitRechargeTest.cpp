@@ -66,6 +66,8 @@ TEST_F(TimeLimitRechargeTest, TiersWithPrizesAreListedByDiamondsAndClaimOrLeadTo
     EXPECT_EQ(sentCount(opCodes::C2G_RECHARGE_REBATE_QUERY), 1) << "asked again after the claim";
     EXPECT_EQ(control(part(2, "btn"))->title(), Localize_cns("LINGQU")) << "until the next answer";
 
+    rebate()->onClickSlot(Value::record({{"name", part(1, "slot3_icon")}}));
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem(), nullptr) << "an empty slot previews nothing";
     step(part(1, "slot1_icon"));
     ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("entry").toInteger(), 5001);
