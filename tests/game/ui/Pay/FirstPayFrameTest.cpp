@@ -49,6 +49,10 @@ TEST_F(FirstPayFrameTest, ItemRewardsFillTheSlotsInOrderAndAnEmptySlotKeepsItsLo
 
     // A shorter list at the next show puts the slots it no longer fills back to their empty look.
     first()->hideWnd();
+    firstRewards(Value::list({Value::list({"item", 40024, 4}), Value::list({"item", 40026, 4}), Value::list({"item", 40027, 4})}));
+    first()->showWnd();
+    ASSERT_EQ(control(slot(3, "icon"))->image(), "item_40027");
+    first()->hideWnd();
     firstRewards(Value::list({Value::list({"item", 40026, 2})}));
     first()->showWnd();
     for (int i : {2, 3}) {

@@ -83,8 +83,11 @@ TEST_F(TimeLimitFeedBackFrameTest, TopUpMilestonesAreClaimedAtTheirTotalAndSorte
     EXPECT_EQ(pay()->curIndex, "checkBox2");
     EXPECT_EQ(sentCount(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE), 2);
 
-    // New progress redraws the rows it reuses: the claimed one is short of its total again.
+    // New progress redraws the rows it reuses: the claimed row claimable again, then short of its total.
     pay()->hideWnd();
+    rechargeAnswer(promotion("paypoint", {1000, 300, 500}, kNow - kDay, kNow + kDay), progress(kChannel, 500, 0));
+    EXPECT_EQ(control(part(1, "btn"))->title(), Localize_cns("LINGQU"));
+    EXPECT_TRUE(control(part(1, "btn"))->isEnabled());
     rechargeAnswer(promotion("paypoint", {1000, 300, 500}, kNow - kDay, kNow + kDay), progress(kChannel, 100, 0));
     EXPECT_EQ(control(part(1, "btn"))->title(), Localize_cns("CHONG_ZHI"));
     EXPECT_TRUE(control(part(1, "btn"))->isEnabled());
