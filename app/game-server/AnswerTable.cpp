@@ -15,6 +15,7 @@
     X("sacrifice", sacrificeAnswers)   \
     X("fairy", fairyAnswers)           \
     X("social", friendAnswers)         \
+    X("topup", topUpAnswers)           \
     X("chat", chatAnswers)             \
     X("cards", playerCardAnswers)      \
     X("pay", payAnswers)               \

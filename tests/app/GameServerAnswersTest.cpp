@@ -89,6 +89,7 @@ struct Player {
     FriendListBody friends, applies;
     BlackListBody black;
     MailListBody mails;
+    Value topUps, returnStamps;
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -225,6 +226,9 @@ protected:
         p.applies = p.expect<FriendListBody>(opCodes::G2C_FRIEND_APPLY_LIST);
         p.black = p.expect<BlackListBody>(opCodes::G2C_BLACK_LIST);
         p.mails = p.expect<MailListBody>(opCodes::G2C_EMAIL_LIST);
+        // The running top-up activities and the double return's stamps follow the mail.
+        p.topUps = p.event("RECHARGE_ACTIVITY_LIST");
+        p.returnStamps = p.event("RECHARGE_RETURN_DOUBLE_RECORD");
         return p;
     }
     bool logged(const std::string& needle) {
@@ -1112,6 +1116,56 @@ TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndC
     nextAnswerIsThePotion(p, 47);
     EXPECT_TRUE(logged("the reward of VIP 4 was taken"));
     EXPECT_TRUE(logged("VIP 7 not reached"));
+}
+
+TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimedOnceReached) {
+    Player p = enter("Ana");
+    const Value running = p.topUps["activities"];
+    ASSERT_EQ(running.len(), 5u);
+    EXPECT_EQ(running[1].toString(), "firstRecharge");
+    EXPECT_EQ(running[5].toString(), "rechargeReturnDouble");
+    EXPECT_EQ(p.topUps["info"]["rechargeGetDouble"]["times"].toInteger(), 2);
+    EXPECT_EQ(p.topUps["info"]["limitRebate"]["eTime"].toInteger(), static_cast<int64_t>(kTime) + 3 * 86400);
+    EXPECT_EQ(p.returnStamps["data"][1].toInteger(), 1);
+
+    // The rebate: tiers 1 and 2 claimable; a claim is kept and a second one refused.
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REBATE_QUERY, EmptyBody{}));
+    Value rebate = p.event("RECHARGE_REBATE_INFO");
+    EXPECT_EQ(rebate["tiers"].len(), 4u);
+    EXPECT_TRUE(rebate["claim"][2].truthy());
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REBATE_PRIZE, RebatePrizeBody{2}));
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REBATE_QUERY, EmptyBody{}));
+    rebate = p.event("RECHARGE_REBATE_INFO");
+    EXPECT_TRUE(rebate["claim"][2].isNil());
+    EXPECT_TRUE(rebate["claim"][1].truthy());
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REBATE_PRIZE, RebatePrizeBody{2}));
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_REBATE_PRIZE, RebatePrizeBody{3}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("tier 2 was claimed"));
+    EXPECT_TRUE(logged("tier 3 cannot be claimed"));
+
+    // The cumulative top-up: 500 on channel 1 with 300 claimed; 500 can be claimed, 1000 not yet.
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_RECHARGE_ACCUMULATIVE, EmptyBody{}));
+    Value totals = p.event("RECHARGE_ACCUMULATIVE_INFO");
+    EXPECT_EQ(totals["info"]["summer"][1][1].toInteger(), 500);
+    EXPECT_EQ(totals["info"]["summer"][1][2].toInteger(), 300);
+    EXPECT_EQ(totals["activity"]["summer"]["data"].len(), 3u);
+    ASSERT_TRUE(p.send(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE, GiveAccumulativeBody{"summer", 1, 500}));
+    EXPECT_EQ(p.event("RECHARGE_ACCUMULATIVE_INFO")["info"]["summer"][1][2].toInteger(), 500);
+    ASSERT_TRUE(p.send(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE, GiveAccumulativeBody{"summer", 1, 1000}));
+    ASSERT_TRUE(p.send(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE, GiveAccumulativeBody{"summer", 1, 500}));
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("milestone 1000 not reached"));
+    EXPECT_TRUE(logged("milestone 500 was claimed"));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_CONSUME_ACCUMULATIVE, EmptyBody{}));
+    EXPECT_EQ(p.event("CONSUME_ACCUMULATIVE_INFO")["info"]["spend"].toInteger(), 800);
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE, EmptyBody{}));
+    const Value daily = p.event("DAILY_PRICE_LIMIT_TIME");
+    EXPECT_EQ(daily["dailyPriceList"]["data"].len(), 3u);
+    EXPECT_EQ(daily["dailyPriceRecord"]["data"][1].toInteger(), 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_HERO_DISCOUNT_QUERY, EmptyBody{}));
+    EXPECT_EQ(p.event("CALL_PET_DISCOUNT")["petList"]["data"].len(), 0u);
 }
 
 // ---- the legion

@@ -73,7 +73,16 @@ inline constexpr int magicStoneEffectList = 50;
 inline constexpr int bookLotteryCount = 41;
 // The end of the hero's revive wait in the legion dungeon, in server seconds.
 inline constexpr int factionmapWait = 60;
+// The equipment growth goals' counts so far: base resets, attribute washes and enhancements.
+inline constexpr int equipCastEvent = 80;
+inline constexpr int equipRefineEvent = 81;
+inline constexpr int equipEnhanceEvent = 82;
 }  // namespace opSaveRecordKey
+
+// The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
+// limited-time activity with its own start and end.
+inline constexpr int DAILY_PAY_CREATE_ROLE = 1;
+inline constexpr int DAILY_PAY_LIMIT_TIME = 2;
 
 // The quick recruit's defaults: the free fights a hero has while the server keeps no record of them.
 namespace opQuickRecruitConfig {
@@ -85,6 +94,8 @@ namespace opActiitiesIndex {
 inline constexpr int Sacrifice = 1;
 // The magic-stone rooms' timed upgrade bonus.
 inline constexpr int MagicStone = 2;
+// The lottery wheel of the top-up activities.
+inline constexpr int ShenJiangLottery = 3;
 }  // namespace opActiitiesIndex
 
 // The activity ids of the daily and weekly activity list, by the list's keys: what the server is

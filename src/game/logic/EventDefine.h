@@ -51,8 +51,10 @@ namespace rpg {
     X(COMBAT_GUIDE_FREEZE, 12)                   \
     X(COMBAT_HP_MP_UPDATE, 6)                    \
     X(COMBAT_SHOW_END, 6)                        \
+    X(CONSUME_ACCUMULATIVE_INFO, 24)             \
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
+    X(DAILY_PRICE_LIMIT_TIME, 24)                \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
     X(EQUIP_MAKE_SUCCESS, 14)                    \
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
@@ -150,6 +152,10 @@ namespace rpg {
     X(RANKLIST_ROLE_PLR_COUNT, 23)               \
     X(RANKLIST_ROLE_PLR_FORCE, 23)               \
     X(RANKLIST_ROLE_VIP_LEVEL, 23)               \
+    X(RECHARGE_ACCUMULATIVE_INFO, 24)            \
+    X(RECHARGE_ACTIVITY_LIST, 24)                \
+    X(RECHARGE_REBATE_INFO, 24)                  \
+    X(RECHARGE_RETURN_DOUBLE_RECORD, 24)         \
     X(RECOMMEND_FRIEND, 19)                      \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \

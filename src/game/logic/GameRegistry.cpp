@@ -14,6 +14,7 @@
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PayMessages.h"
+#include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
@@ -104,6 +105,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ChatAnswers>(),
         systemEntry<PlayerCardAnswers>(),
         systemEntry<PaySystem>(),
+        systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
     };
@@ -140,6 +142,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMagicStoneMessages,
         &registerQuestMessages,
         &registerPayMessages,
+        &registerRechargeActivityMessages,
         &registerLegionMessages,
         &registerSealedGroundMessages,
         &registerFairyMessages,
@@ -270,6 +273,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"opMagicStoneConfig", "data/config/Item/opMagicStoneConfig.csv"},
         {"GemExpConfig", "data/config/Item/GemExpConfig.csv"},
         {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
+        {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
+        {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
     };
     return list;
 }
@@ -284,6 +289,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/workshop_cns.csv",
         "data/config/Localize/rank_cns.csv",
         "data/config/Localize/gem_cns.csv",
+        "data/config/Localize/topup_cns.csv",
     };
     return list;
 }

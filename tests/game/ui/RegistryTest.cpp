@@ -28,6 +28,8 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -58,6 +60,9 @@
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
 #include "game/ui/Movie/FullImageFrame.h"
 #include "game/ui/Movie/MovieDramaFrame.h"
+#include "game/ui/Pay/RechargeReturnDoubleFrame.h"
+#include "game/ui/Pay/TimeLimitFeedBackFrame.h"
+#include "game/ui/Pay/TimeLimitRecharge.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "game/ui/Pet/BreakOutEventSelectorFrame.h"
 #include "game/ui/Pet/EventPlayerFrame.h"
@@ -604,6 +609,31 @@ void giveDungeon() {
     RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
 }
 
+// The running top-up activities and their records, as the server announces them.
+void giveTopUpActivities() {
+    const int64_t now = GetServerTime();
+    auto prize = [](std::initializer_list<std::pair<int64_t, int64_t>> pairs) {
+        Value list = Value::table();
+        for (auto [entry, count] : pairs) list.push(Value::list({entry, count}));
+        return list;
+    };
+    ActivitySystem* activities = ActivitySystem::getInstance();
+    activities->setAllRechergeActivity(Value::list({"firstRecharge", "dailyRecharge", "InvestmentRMB", "rechargePayback",
+                                                    "rechargeReturnDouble"}));
+    activities->setRechargeActivityInfo(
+        "rechargeGetDouble", Value::record({{"etime", now + 86400}, {"times", 2}, {"data", Value::list({60, 300, 680})}}));
+    Value tiers = Value::list({Value::record({{"itemId", 1}, {"diamond", 100}, {"itemPrize", prize({{5001, 2}, {7001, 1}})}}),
+                               Value::record({{"itemId", 2}, {"diamond", 300}, {"itemPrize", prize({{40026, 3}, {7001, 1}, {40027, 2}})}})});
+    tiers.set("eTime", now + 3 * 86400);
+    activities->setRechargeActivityInfo("limitRebate", tiers);
+    Value rows = Value::table();
+    for (int64_t point : {300, 500, 1000})
+        rows.push(Value::record({{"paypoint", point}, {"qudao", 1}, {"prize", prize({{5001, point / 100}, {7001, 1}})}}));
+    Value promotion = Value::table();
+    promotion.set("summer", Value::record({{"data", rows}, {"stime", now - 86400}, {"etime", now + 3 * 86400}, {"actkey", "summer"}}));
+    activities->setRechargeActivityInfo("limitRecharge", promotion);
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -941,6 +971,29 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     {"SocialConfirmFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<SocialConfirmFrame>(w).showFrameWithType("fbYaoqing", {"text=&ids=fb1", "Ann"});
+     }}},
+    // The top-up activities: the hub of five running ones, the double return with a stamp issued,
+    // the rebate's tiers with one claimable and the cumulative top-up with its progress.
+    {"RechargeActivityFrame", {[](RegistryTest&) { giveTopUpActivities(); }, {}}},
+    {"PayAWeekFrame", {[](RegistryTest&) { RoleSystem::getInstance()->setRoleCreateTime(GetServerTime() - 2 * 86400); }, {}}},
+    {"RechargeReturnDoubleFrame", {[](RegistryTest&) { giveTopUpActivities(); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<RechargeReturnDoubleFrame>(w).updateRechargeRecord(Value::record({{"data", Value::list({1, 0, 0})}}));
+     }}},
+    {"TimeLimitRecharge", {[](RegistryTest&) { giveTopUpActivities(); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         Value claim = Value::table();
+         claim.set(2, 1);
+         as<TimeLimitRecharge>(w).updateFrame(claim);
+     }}},
+    {"TimeLimitFeedBackFrame", {[](RegistryTest&) { giveTopUpActivities(); }, [](RegistryTest&, BaseWnd& w) {
+         auto& feedBack = as<TimeLimitFeedBackFrame>(w);
+         feedBack.showRechargeFeedBack();
+         Value channels = Value::table();
+         channels.set(1, Value::list({500, 300}));
+         Value info = Value::table();
+         info.set("summer", channels);
+         feedBack.updateFrame(info);
      }}},
 };
 

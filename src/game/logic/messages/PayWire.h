@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace rpg {
 
@@ -11,6 +12,29 @@ struct PayIndexBody {
         v("index", index);
     }
     int32_t index = 0;
+};
+
+// The claim of a top-up rebate tier: its `itemId`.
+struct RebatePrizeBody {
+    template <class V>
+    void fields(V& v) {
+        v("itemId", itemId);
+    }
+    int32_t itemId = 0;
+};
+
+// The claim of a cumulative top-up milestone: the promotion's key, the pay channel its total counts on
+// and the milestone's total.
+struct GiveAccumulativeBody {
+    template <class V>
+    void fields(V& v) {
+        v("actKey", actKey);
+        v("payQudao", payQudao);
+        v("givePoint", givePoint);
+    }
+    std::string actKey;
+    int32_t payQudao = 0;
+    int32_t givePoint = 0;
 };
 
 }  // namespace rpg

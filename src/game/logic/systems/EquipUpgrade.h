@@ -26,10 +26,11 @@ inline constexpr int64_t maxLevel = 100;
 }  // namespace playerOptions
 
 // The first index of `ReplaceAttributeConfig`: the operation a cost row prices (1 the base reset,
-// 2 the attribute wash).
+// 2 the attribute wash); the growth goals count enhancements as 3.
 namespace opEquipRebuildOperate {
 inline constexpr int64_t Cast = 1;
 inline constexpr int64_t Refine = 2;
+inline constexpr int64_t Enhance = 3;
 }  // namespace opEquipRebuildOperate
 
 namespace equip_items {

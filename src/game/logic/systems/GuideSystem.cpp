@@ -36,6 +36,7 @@ void GuideSystem::clearState() {
     btnTips_.clear();
     for (const std::string& key : keys) drawBtnTips(key);
     open_.clear(), btnTipIndexes_.clear(), openTips_ = true, animBoxGone_ = Value();
+    haveInvestment_ = false;
 }
 
 void GuideSystem::showBtnList(const std::string& key) {

@@ -116,6 +116,11 @@ public:
     void doGuideByIndex(int64_t index);
     void setGuideRecord(const std::string& key, const std::string& value);
 
+    // The level fund's check: whether it was made, and whether the fund has something for the player
+    // now (the welfare answers set it; false until then).
+    std::pair<bool, bool> checkHaveInvestment() const { return {true, haveInvestment_}; }
+    void setHaveInvestment(bool has) { haveInvestment_ = has; }
+
 private:
     struct TipButton {
         ObjectRef rootFrame;
@@ -131,6 +136,7 @@ private:
     std::set<int> btnTipIndexes_;
     int64_t showPetEntry_ = 0;
     bool openTips_ = true;
+    bool haveInvestment_ = false;
 };
 
 // The control a guide step describes: `rootWindow` names the window that holds it (its root frame

@@ -299,6 +299,8 @@ void WngMrg::reloadWindow(const std::string& name) {
 // The loaded windows come first, so that they already hear what the shown ones announce on their show.
 void WngMrg::onPrecedureActive(const Value& args) {
     const int state = static_cast<int>(args["state"].toInteger());
+    // The push icons' rules stand from the game state's start, before the hero's entry is announced.
+    if (state == PRECEDURE_GAME) MsgSystem::getInstance()->initPushEventMsg();
     loadStateWindows(state);
     showStateWindows(state);
 }

@@ -1,11 +1,17 @@
 #include "game/ui/Pay/PayRewards.h"
 
+#include "core/Format.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/TimeUtil.h"
+#include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/WngMrg.h"
+#include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Pet/PetRecords.h"
 
 namespace rpg::pay_rewards {
@@ -107,6 +113,99 @@ void ClearSlot(BaseWnd& wnd, const std::string& slot) {
 void ShowSlot(BaseWnd& wnd, const std::string& slot, bool shown) {
     for (const char* part : {"_icon", "_frame", "_count", "_name"})
         if (wnd.mElemList.contains(slot + part)) wnd.elem(slot + part)->setVisible(shown);
+}
+
+void MakeRewardFrame(BaseWnd& wnd, const std::string& titleKey, float w, float h, ui::Layer layer,
+                     EventHandler onReturn) {
+    wnd.mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", wnd.mRootFrame, w, h);
+    wnd.mRootFrame->setAlign(ui::Align::Center, 0, 0);
+    wnd.mRootFrame->setLayer(layer);
+    if (ui::Control* title = wnd.mElemList["title"]) title->setTitle(Localize_cns(titleKey));
+    if (ui::Control* close = wnd.mElemList["close_btn"]) close->setVisible(false);
+    if (ui::Control* back = wnd.mElemList["return"]) ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, onReturn, &wnd);
+    if (ui::Control* backTitle = wnd.mElemList["return_title"]) backTitle->setTitle(Localize_cns("RETURN_TITLE"));
+}
+
+void WriteRewardText(ui::Control* control, const std::string& text, const char* color, const char* font,
+                     float rowDistance) {
+    auto* box = dynamic_cast<ui::RichDisplayer*>(control);
+    if (!box) return;
+    box->clear();
+    box->setRowDistance(rowDistance);
+    if (!text.empty())
+        box->addText(XmlConverter::parseText(text, {.default_color = color, .defalut_font = font, .no_change_font = true}));
+    box->scrollToLastRow();
+}
+
+void AppendRewardText(ui::Control* control, const std::string& text, const char* color, const char* font) {
+    auto* box = dynamic_cast<ui::RichDisplayer*>(control);
+    if (!box) return;
+    box->addText(XmlConverter::parseText(text, {.default_color = color, .defalut_font = font, .no_change_font = true}));
+    box->scrollToLastRow();
+}
+
+std::string FixedQualityFrame(int64_t entry) {
+    const Value quality = GetItemImageNameByEntryId(entry).quality;
+    return quality.isNil() ? "kuang_1" : EquipQualityImage(static_cast<int>(quality.toInteger()));
+}
+
+void PlaceCaption(BaseWnd& wnd, const std::string& slot, int64_t entry, float countY, float raise) {
+    const Value caption = entry ? GetItemImageNameByEntryId(entry).caption : Value();
+    if (wnd.mElemList.contains(slot + "_name")) {
+        ui::Control* name = wnd.elem(slot + "_name");
+        name->setVisible(!caption.isNil());
+        name->setTitle(caption.isNil() ? "" : caption.toString());
+    }
+    if (wnd.mElemList.contains(slot + "_count")) {
+        ui::Control* count = wnd.elem(slot + "_count");
+        count->setPos(count->x(), caption.isNil() ? countY : countY - raise);
+    }
+}
+
+void FillPrizeSlots(BaseWnd& wnd, const std::string& row, const Value& prize, int slots, float countY, float raise,
+                    std::map<std::string, Value>& taps) {
+    for (int i = 1; i <= slots; ++i) {
+        const std::string slot = row + "_slot" + std::to_string(i);
+        PlaceCaption(wnd, slot, 0, countY, raise);
+        const Value reward = prize.get(i);
+        const bool has = reward.isTable();
+        wnd.elem(slot + "_icon")->setVisible(has);
+        wnd.elem(slot + "_count")->setVisible(has);
+        if (!has) {
+            wnd.elem(slot + "_frame")->setImage("kuang_1");
+            continue;
+        }
+        const int64_t entry = reward.get(1).toInteger();
+        wnd.elem(slot + "_frame")->setImage(GetItemQualityImageNameByEntryId(entry).image);
+        wnd.elem(slot + "_icon")->setImage(GetItemImageNameByEntryId(entry).image);
+        wnd.elem(slot + "_count")->setTitle(reward.get(2).toString());
+        PlaceCaption(wnd, slot, entry, countY, raise);
+        taps[slot + "_icon"] = Value(entry);
+    }
+}
+
+void OpenTopUpAmounts() {
+    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(Value(2));
+}
+
+std::vector<EntryCount> RewardEntries(const Value& list, bool pairs) {
+    std::vector<EntryCount> out;
+    for (size_t i = 1; list.isTable() && i <= list.len(); ++i) {
+        const Value t = list.get(static_cast<int64_t>(i));
+        if (!t.isTable()) continue;
+        if (pairs) {
+            out.push_back({t.get(1).toInteger(), t.get(2)});
+        } else if (t.get(1).isText() && t.get(1).text() == "item") {
+            out.push_back({t.get(2).toInteger(), t.get(3)});
+        }
+    }
+    return out;
+}
+
+std::string FinishTimeText(int64_t seconds) {
+    const auto date = localDateOf(seconds);
+    if (!date) return "";
+    return format(Localize_cns("ACTIVITY_FINISH_TIME"), date->year, date->month, date->day, date->hour, date->minute);
 }
 
 }  // namespace rpg::pay_rewards

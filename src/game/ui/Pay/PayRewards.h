@@ -1,14 +1,17 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/Value.h"
+#include "engine/ui/Types.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
 
 class BaseWnd;
+class UIScrollList;
 
 // What the top-up and VIP windows share: the reward previews, the VIP rank marks and the reward
 // slots they draw.
@@ -44,6 +47,44 @@ void FillPetSlot(BaseWnd& wnd, const std::string& slot, int64_t entry);
 void ClearSlot(BaseWnd& wnd, const std::string& slot);
 // Shows or hides a slot's four controls.
 void ShowSlot(BaseWnd& wnd, const std::string& slot, bool shown);
+
+// ---- the top-up reward windows
+
+// A reward window's frame: the template "Wnd/template13" at w x h, centred, on `layer`, its title the
+// text of `titleKey`, its close button hidden and its return button (titled "RETURN_TITLE") calling
+// `onReturn` of the window. The template's controls go into the window's element list.
+void MakeRewardFrame(BaseWnd& wnd, const std::string& titleKey, float w, float h, ui::Layer layer,
+                     EventHandler onReturn);
+// A rich text written anew: the text through the converter in the default colour and font, the fonts
+// written in the text left as they are, `rowDistance` between rows, scrolled to its last row.
+void WriteRewardText(ui::Control* control, const std::string& text, const char* color, const char* font,
+                     float rowDistance = 0);
+// The same, appended to what the control shows.
+void AppendRewardText(ui::Control* control, const std::string& text, const char* color, const char* font);
+// The frame of an entry's fixed quality: its `EquipQualityImage`, or "kuang_1" when it has none.
+std::string FixedQualityFrame(int64_t entry);
+// A slot's caption under its icon (`<slot>_name`) for an entry that has one, with the count raised
+// `raise` points above its base height `countY`; without one the caption is hidden and the count
+// stands at its base.
+void PlaceCaption(BaseWnd& wnd, const std::string& slot, int64_t entry, float countY, float raise);
+// The prize slots `<row>_slot1` to `_slot<slots>` of a list of pairs {entry, count}: each slot first
+// loses its caption, its count back at `countY`; a slot with a prize shows the entry's quality frame,
+// icon, the count alone and its caption (the count `raise` higher), and its icon is mapped to the
+// entry in `taps`; one without shows the frame "kuang_1" and hides its icon and count.
+void FillPrizeSlots(BaseWnd& wnd, const std::string& row, const Value& prize, int slots, float countY, float raise,
+                    std::map<std::string, Value>& taps);
+// Shows the top-up screen on its top-up amounts tab.
+void OpenTopUpAmounts();
+// A reward list as {entry, count} pairs: tuples {kind, entry, count} of kind "item" (or any kind
+// when `anyKind`) from `tuples`; pairs {entry, count} read as they stand when `pairs`.
+struct EntryCount {
+    int64_t entry = 0;
+    Value count;
+};
+std::vector<EntryCount> RewardEntries(const Value& list, bool pairs);
+// The local date of a time written by "ACTIVITY_FINISH_TIME" (year, month, day, hour, minute), or
+// "" for a time too far off.
+std::string FinishTimeText(int64_t seconds);
 
 }  // namespace pay_rewards
 

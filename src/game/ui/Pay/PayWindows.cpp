@@ -1,9 +1,14 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Pay/EquipAdolesceFrame.h"
 #include "game/ui/Pay/FeedBackFrame.h"
 #include "game/ui/Pay/FirstPayFrame.h"
+#include "game/ui/Pay/PayAWeekFrame.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Pay/RechargeActivityFrame.h"
+#include "game/ui/Pay/RechargeReturnDoubleFrame.h"
+#include "game/ui/Pay/SecondPayFrame.h"
+#include "game/ui/Pay/TimeLimitFeedBackFrame.h"
 #include "game/ui/Pay/TimeLimitRecharge.h"
 #include "game/ui/Pay/VipGiftFrame.h"
 
@@ -16,6 +21,11 @@ void addPayWindows(WindowFragment& f) {
     f.add(TimeLimitRecharge::description());
     f.add(VipGiftFrame::description());
     f.add(FeedBackFrame::description());
+    f.add(SecondPayFrame::description());
+    f.add(PayAWeekFrame::description());
+    f.add(RechargeReturnDoubleFrame::description());
+    f.add(EquipAdolesceFrame::description());
+    f.add(TimeLimitFeedBackFrame::description());
 }
 
 }  // namespace rpg
