@@ -26,7 +26,8 @@ TEST_F(FairyStoryTest, TheFairyListAnswerFillsTheRecordsWithTheirWornPieces) {
     EXPECT_TRUE(record.get("xieZi").isNil()) << "a piece the worn store does not hold";
     EXPECT_EQ(record.get("propertyGrowValue").get(STR).toNumber(), 1.2345);
     EXPECT_EQ(fairies->getAllFairyEquipList().size(), 1u);
-    EXPECT_FALSE(fairies->notHaveEquip(Value(kFairyId)));
+    EXPECT_FALSE(fairies->notHaveEquip(opItemType::ITEM_TYPE_FAIRY_WEAPON)) << "worn by the fairy";
+    EXPECT_TRUE(fairies->notHaveEquip(opItemType::ITEM_TYPE_FAIRY_SHOE));
     EXPECT_TRUE(fairies->getFairyInfo(Value(2)).isNil());
 }
 
