@@ -149,7 +149,8 @@ void WindowTest::expectBareShowLines() {
                              "FairyPropertyFrame.refreshFrame fairyId is not Exist",
                              "FairyRemakeFrame.refreshSelectedFairy fairyInfo do not Exist",
                              "FairyRemakeFrame.refreshFrame fairyInfo do not Exists",
-                             "LegionAppointFrame.onShow member is not Exsit"})
+                             "LegionAppointFrame.onShow member is not Exsit",
+                             "FairyEquipFrame.refreshFrame fairyId is not Exsit"})
         expectErrorLine(line);
 }
 

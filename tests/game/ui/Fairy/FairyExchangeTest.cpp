@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Format.h"
+#include "game/logic/EventDefine.h"
+#include "game/ui/Fairy/FairyAids.h"
+#include "game/ui/Fairy/FairyFixture.h"
+#include "game/ui/Fairy/MagicEquipExchangeFrame.h"
+#include "support/Snapshot.h"
+
+namespace rpg::test {
+namespace {
+
+class FairyExchangeTest : public FairyFixture {
+protected:
+    MagicEquipExchangeFrame* exchange() { return window<MagicEquipExchangeFrame>("MagicEquipExchangeFrame"); }
+    void openExchange() {
+        exchange()->loadWnd();
+        exchange()->showWnd();
+        slide();
+    }
+    void powderBox(int id, int count) { owned(id, MagicEquipExchangeFrame::kPowderBox, {.store = itemRefStore::DaoJu, .count = count}); }
+    void gotBox(int uid) { deliver(EventDefine::GOT_POWDER_BOX, Value::record({{"uid", uid}})); }
+};
+
+TEST_F(FairyExchangeTest, PricesReadInTenThousandsAboveTheUnitAndInFullInTheDialog) {
+    const struct {
+        int64_t value;
+        std::string text;
+    } cases[] = {
+        {9999, "9999"},
+        {10000, "1" + Localize_cns("TEN_THOUSAND")},
+        {30000, "3" + Localize_cns("TEN_THOUSAND")},
+        {25000, "2.50" + Localize_cns("TEN_THOUSAND")},
+        {12345, "1.23" + Localize_cns("TEN_THOUSAND")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fairy_util::setUnit(c.value), c.text) << c.value;
+
+    hero(30, 1000, 10000, static_cast<double>(opFairyExchangeConfig::needPowder));
+    openExchange();
+    snapshotIfRequested("Fairy_MagicEquipExchangeFrame");
+    EXPECT_EQ(text("MagicEquipExchangeFrame/powderBtn"),
+              format(Localize_cns("EXCHANGE_IN_POWDER"), fairy_util::setUnit(opFairyExchangeConfig::needPowder)));
+    EXPECT_EQ(text("MagicEquipExchangeFrame/goldBtn"), format(Localize_cns("EXCHANGE_EQUIP_IN_JING_SHI"), opFairyExchangeConfig::needRMB));
+    EXPECT_EQ(exchange()->offers, (std::vector<int64_t>{9001, 9002, 9003, 9004}));
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok) << "powder exactly the price";
+    ASSERT_TRUE(dialogShown());
+    EXPECT_EQ(dialogText(), format(Localize_cns("UsePowderExchangeEquip"), opFairyExchangeConfig::needPowder));
+}
+
+TEST_F(FairyExchangeTest, EachTapAsksItsOwnDialogAndOnlyAConfirmSends) {
+    hero(30, 1000, 10000, 100000);
+    openExchange();
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/goldBtn").ok);
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
+    answer(true);
+    ASSERT_EQ(sentCount(opCodes::C2G_FAIRY_EQUIP_EXCHANGE), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_FAIRY_EQUIP_EXCHANGE).get("index").toInteger(), opFairyExchangeConfig::RMB);
+    answer(true);
+    ASSERT_EQ(sentCount(opCodes::C2G_FAIRY_EQUIP_EXCHANGE), 2);
+    EXPECT_EQ(lastSent(opCodes::C2G_FAIRY_EQUIP_EXCHANGE).get("index").toInteger(), opFairyExchangeConfig::Powder);
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
+    answer(false);
+    EXPECT_EQ(sentCount(opCodes::C2G_FAIRY_EQUIP_EXCHANGE), 2);
+}
+
+TEST_F(FairyExchangeTest, ShortOfDiamondsTheTopUpOpensAndNothingIsAsked) {
+    hero(30, 1000, static_cast<double>(opFairyExchangeConfig::needRMB - 1), 100000);
+    openExchange();
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/goldBtn").ok);
+    EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD"), 1);
+    EXPECT_TRUE(wm().isVisible("PayFrame"));
+    EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(FairyExchangeTest, ShortOfPowderTheGuideOpensAndTheNextBoxIsUsedOnce) {
+    hero(30, 1000, 10000, 10);
+    openExchange();
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
+        ASSERT_TRUE(guideShown());
+        EXPECT_EQ(guideRequest().get(2).toInteger(), MagicEquipExchangeFrame::kPowderBox);
+        EXPECT_EQ(guideCallers(), (std::vector<std::string>{"FairyListFrame", "MagicEquipExchangeFrame"}));
+        closeGuide();
+        if (!exchange()->isVisible()) {
+            exchange()->showWnd();
+            slide();
+        }
+    }
+    EXPECT_TRUE(exchange()->needToUse);
+    EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD"), 0);
+    exchange()->hideWnd();
+    powderBox(301, 2);  // the layer fires GOT_POWDER_BOX for the gain, whatever is shown
+    ASSERT_EQ(sentCount(opCodes::C2G_ITEM_USE), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_USE).get("id").toInteger(), 301);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_USE).get("count").toInteger(), 2);
+    EXPECT_FALSE(exchange()->needToUse);
+    gotBox(301);
+    EXPECT_EQ(sentCount(opCodes::C2G_ITEM_USE), 1) << "a box without the flag is left alone";
+}
+
+}  // namespace
+}  // namespace rpg::test
