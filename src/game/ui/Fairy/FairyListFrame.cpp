@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -121,6 +122,9 @@ void FairyListFrame::init(Args&) {
 void FairyListFrame::destory() { releaseModel(); }
 
 void FairyListFrame::onLoad() {
+    // The experience bar's images are the pet screens'.
+    ui::UiSystem& ui = ui::UiSystem::get();
+    if (!ui.images().has(kExpBack)) ui.images().loadFile("ui/pet_main.xml");
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template12", mRootFrame, kHubW, kHubH);
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("FAIRY_HOME"));

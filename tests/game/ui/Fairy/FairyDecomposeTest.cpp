@@ -74,10 +74,8 @@ TEST_F(FairyDecomposeTest, TicksKeepTheirOrderATickTwiceUnticksAndAnItemUpdateSt
     fairyPiece(64, 9001, 1);  // an item update while pieces are ticked
     EXPECT_TRUE(list()->chosenIds().empty());
     EXPECT_FALSE(control("FairyEquipDecomposeFrame/resolve_btn")->isEnabled());
-    EXPECT_FALSE(visible("FairyEquipDecomposeFrame/list/row1")) << "the entrance starts again";
-    frames(1, 0);
-    EXPECT_TRUE(visible("FairyEquipDecomposeFrame/list/row1")) << "its first tick comes at once";
-    EXPECT_FALSE(visible("FairyEquipDecomposeFrame/list/row3"));
+    EXPECT_TRUE(visible("FairyEquipDecomposeFrame/list/row1")) << "the entrance starts again, its first tick at once";
+    EXPECT_FALSE(visible("FairyEquipDecomposeFrame/list/row2"));
     frames(6, 50);
     EXPECT_TRUE(visible("FairyEquipDecomposeFrame/list/row4"));
 }

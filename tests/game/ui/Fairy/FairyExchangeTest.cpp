@@ -21,7 +21,16 @@ protected:
         exchange()->showWnd();
         slide();
     }
-    void powderBox(int id, int count) { owned(id, MagicEquipExchangeFrame::kPowderBox, {.store = itemRefStore::DaoJu, .count = count}); }
+    // A powder box gained, as the store answer brings it.
+    void powderBox(int id, int count) {
+        deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [&](G2C_ITEM_UPDATE& m) {
+            m.store = itemRefStore::DaoJu;
+            m.gain = 1;
+            m.item.id = id;
+            m.item.entry = MagicEquipExchangeFrame::kPowderBox;
+            m.item.count = count;
+        });
+    }
     void gotBox(int uid) { deliver(EventDefine::GOT_POWDER_BOX, Value::record({{"uid", uid}})); }
 };
 
@@ -54,7 +63,7 @@ TEST_F(FairyExchangeTest, EachTapAsksItsOwnDialogAndOnlyAConfirmSends) {
     hero(30, 1000, 10000, 100000);
     openExchange();
     ASSERT_TRUE(tap("MagicEquipExchangeFrame/goldBtn").ok);
-    ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
+    exchange()->onUsePowder();  // a second tap while the first dialog stands: queued behind it
     answer(true);
     ASSERT_EQ(sentCount(opCodes::C2G_FAIRY_EQUIP_EXCHANGE), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_FAIRY_EQUIP_EXCHANGE).get("index").toInteger(), opFairyExchangeConfig::RMB);

@@ -153,6 +153,7 @@ TEST_F(FairyStoryTest, FromTheSecondMenuThePlayerWearsAPieceAndDecomposesAnother
     ASSERT_EQ(sentCount(opCodes::C2G_FAIRY_ON_EQUIP), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_FAIRY_ON_EQUIP).get("equipId").toInteger(), 60);
     fairyPiece(60, 9004, 3, 2, true);
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyEquip, {Value::record({{"id", 61}, {"entry", 9001}, {"count", 1}})});
     FairyInfoBody worn = sampleFairy();
     worn.xieZi = 60;
     sendFairy(worn);

@@ -83,7 +83,8 @@ void EquipResolveFrame::onLoad() {
     if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
     createControls();
     for (int k = 1; k <= 3; ++k)
-        if (auto* tab = elem<ui::CheckBox>(resolveTabName(k))) tab->setGroup(kResolveTabGroup);
+        if (mElemList.contains(resolveTabName(k)))
+            if (auto* tab = elem<ui::CheckBox>(resolveTabName(k))) tab->setGroup(kResolveTabGroup);
     if (ui::Control* b = mElemList["resolve_btn"]) b->setTitle("        " + Localize_cns("FENJIE"));
     equip_upgrade::writeRich(mElemList["hint1"], "#GANTANHAO" + Localize_cns("FENJIELABEL1"), "ublack", "ht_18_lc");
     equip_upgrade::writeRich(mElemList["hint2"], "#GANTANHAO" + Localize_cns("FENJIELABEL2"), "ublack", "ht_18_lc");
