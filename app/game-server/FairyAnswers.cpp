@@ -8,6 +8,7 @@
 #include "game-server/Features.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/systems/FairySystem.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/systems/PetSystem.h"
 
 namespace rpg::tools {

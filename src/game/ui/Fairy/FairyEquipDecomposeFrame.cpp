@@ -14,7 +14,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kDecomposeListX = 12, kDecomposeListY = 90, kDecomposeListW = 625, kDecomposeListH = 570;
+constexpr float kDecomposeListX = 12, kDecomposeListY = 90, kDecomposeListW = 625, kDecomposeListH = 500;
 constexpr float kDecomposeStripY = kDecomposeListY + kDecomposeListH + 4;
 }  // namespace
 
@@ -37,8 +37,8 @@ WindowDesc FairyEquipDecomposeFrame::describe() {
                  .event_name = E::MouseUp, .fun_index = &EquipResolveFrame::onClickResolve},
                 {.index_type = T::Button, .name = "fenJian", .x = 420, .y = kDecomposeStripY + 10, .w = 40, .h = 40,
                  .image = "fenJian", .event_name = E::MouseUp, .fun_index = &EquipResolveFrame::onClickResolve},
-                {.index_type = T::Label, .name = "hintIcon", .x = 30, .y = 744, .w = 28, .h = 28, .image = "tanHao"},
-                {.index_type = T::Label, .name = "hint", .x = 64, .y = 742, .w = 540, .h = 32,
+                {.index_type = T::Label, .name = "hintIcon", .x = 30, .y = 666, .w = 28, .h = 28, .image = "tanHao"},
+                {.index_type = T::Label, .name = "hint", .x = 64, .y = 664, .w = 540, .h = 32,
                  .titleKey = "FAIRY_EQUIP_DISCOMPOSE_TIPS", .font = "ht_18_lc", .color = "ublack"},
             },
             .madeInCode = {"row"}};

@@ -36,7 +36,7 @@ using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kHubW = 640, kHubH = 960;
 constexpr float kSlotY = 590, kSlotStep = 120, kSlotX = 30;
-constexpr float kBottomY = 750;
+constexpr float kBottomY = 730;
 constexpr const char* kContent = "content";
 constexpr const char* kExpBack = "buXiaJingYandi3";
 constexpr const char* kExpFill = "buXiaJingYantiao3";
@@ -103,7 +103,7 @@ WindowDesc FairyListFrame::describe() {
         {.index_type = T::Label, .name = "resonanceCaption", .x = kSlotX + 4 * kSlotStep, .y = kSlotY + kSlotSize - 26,
          .w = kSlotSize + 20, .h = 24, .titleKey = "EQUIP_RESONANCE", .font = "ht_18_cc_stroke_ublack", .color = "white",
          .touchPassThrough = true},
-        {.index_type = T::RichDisplayer, .name = "note", .parent = kContent, .x = 30, .y = 840, .w = 580, .h = 60},
+        {.index_type = T::RichDisplayer, .name = "note", .parent = kContent, .x = 30, .y = 804, .w = 580, .h = 56},
     };
     for (size_t k = 0; k < 4; ++k)
         c.push_back(button(kBottomButtons[k].name, 20 + static_cast<float>(k) * 152, kBottomY, 140, 66, kBottomButtons[k].titleKey,

@@ -156,7 +156,7 @@ void MagicEquipExchangeFrame::refreshFrame(const Value&) {
         if (!preview) continue;
         rowToEntry[n + "bg"] = offers[k];
         if (ui::Control* c = mElemList[n + "quality"]) c->setImage(items->getFairyEquipQualityImage(*preview));
-        if (ui::Control* c = mElemList[n + "icon"]) c->setImage(GetItemImageNameByEntryId(offers[k]).image);
+        if (ui::Control* c = mElemList[n + "icon"]) c->setImage(GetItemImageNameByEntryId(preview->getRefProperty("ItemEntry")).image);
         if (ui::Control* c = mElemList[n + "name"]) {
             c->setTitle(preview->getName());
             c->setTitleColor(ui::colorByName(equip_make::qualityLook(preview->getRefProperty("quality")).color));
