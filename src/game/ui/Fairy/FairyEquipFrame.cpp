@@ -57,7 +57,6 @@ void FairyEquipFrame::destory() {
 void FairyEquipFrame::onLoad() {
     mElemList = fairy_util::dressPopup(mRootFrame, kPickerW, kPickerH, "", &FairyEquipFrame::onReturn, this, false);
     if (ui::Control* title = mElemList["title"]) title->setTitle("");
-    createControls();
     list_ = UIScrollList::New(mRootFrame, mRootFrame);
     list_->createScrollWidget(kPickerList, mElemList, ui::Rect::xywh(4, 70, 622, 768));
     slides_.make(mRootFrame, this, &BaseWnd::popShowWnd);

@@ -60,8 +60,11 @@ protected:
 };
 
 TEST_F(FairyEquipSlotsTest, ThePickerListsTheBagAndTheWornPieceByEntryThenIdWithTheWornRowPressed) {
+    GetDataTable("ItemConfig").set(9011, Value::record({{"name", "Fairy Staff"}, {"type", opItemType::ITEM_TYPE_FAIRY_WEAPON},
+                                                        {"quality", 103}, {"Icon", "9011"}, {"ItemEntry", 9011}}));
     fairyPiece(41, 9001, 0, 2, true);
     fairyPiece(60, 9001, 4);
+    fairyPiece(45, 9011, 1);            // a later entry with a smaller id
     fairyPiece(50, 9001, 2);
     fairyPiece(55, 9002, 2);            // another slot's piece
     fairyPiece(44, 9001, 5, 2, true);   // worn by another fairy
@@ -73,7 +76,7 @@ TEST_F(FairyEquipSlotsTest, ThePickerListsTheBagAndTheWornPieceByEntryThenIdWith
     snapshotIfRequested("Fairy_FairyEquipFrame");
     std::vector<int64_t> ids;
     for (Item* piece : FairyEquipFrame::piecesOf(opItemType::ITEM_TYPE_FAIRY_WEAPON, Value(kFairyId))) ids.push_back(piece->getId());
-    EXPECT_EQ(ids, (std::vector<int64_t>{41, 50, 60}));
+    EXPECT_EQ(ids, (std::vector<int64_t>{41, 50, 60, 45}));
     EXPECT_EQ(text(row(1, "level")), Localize_cns("Strengthen_Level") + ":1") << "no level counts 1";
     EXPECT_EQ(text(row(3, "level")), Localize_cns("Strengthen_Level") + ":4");
     const struct {
@@ -87,7 +90,8 @@ TEST_F(FairyEquipSlotsTest, ThePickerListsTheBagAndTheWornPieceByEntryThenIdWith
         EXPECT_EQ(text(row(r.row, "wear")), Localize_cns(r.pressed ? "XIE_XIA" : "ZHUANG_BEI"));
         EXPECT_EQ(wear(r.row)->image(), r.pressed ? "anNiu13_pressed" : "anNiu13_default");
     }
-    EXPECT_FALSE(control(row(4, "wear")));
+    EXPECT_EQ(text(row(4, "name")), "Fairy Staff");
+    EXPECT_FALSE(control(row(5, "wear")));
 }
 
 TEST_F(FairyEquipSlotsTest, TheWearButtonPutsOnOrTakesOffAndTheListFollowsTheAnswer) {

@@ -75,13 +75,40 @@ TEST_F(FairyExchangeTest, EachTapAsksItsOwnDialogAndOnlyAConfirmSends) {
     EXPECT_EQ(sentCount(opCodes::C2G_FAIRY_EQUIP_EXCHANGE), 2);
 }
 
-TEST_F(FairyExchangeTest, ShortOfDiamondsTheTopUpOpensAndNothingIsAsked) {
-    hero(30, 1000, static_cast<double>(opFairyExchangeConfig::needRMB - 1), 100000);
+TEST_F(FairyExchangeTest, TheDiamondButtonAsksAtThePriceAndOpensTheTopUpBelowIt) {
+    const struct {
+        int64_t diamonds;
+        bool asks;
+    } cases[] = {{opFairyExchangeConfig::needRMB, true}, {opFairyExchangeConfig::needRMB - 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diamonds);
+        hero(30, 1000, static_cast<double>(c.diamonds), 77);
+        openExchange();
+        EXPECT_EQ(text("MagicEquipExchangeFrame/goldNum"), std::to_string(c.diamonds));
+        EXPECT_EQ(text("MagicEquipExchangeFrame/powderNum"), "77");
+        ASSERT_TRUE(tap("MagicEquipExchangeFrame/goldBtn").ok);
+        EXPECT_EQ(dialogShown(), c.asks);
+        EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD"), c.asks ? 0 : 1);
+        EXPECT_EQ(wm().isVisible("PayFrame"), !c.asks);
+        if (c.asks) answer(false);
+        else wm().getWindow("PayFrame")->hideWnd();
+        exchange()->hideWnd();
+        EXPECT_FALSE(exchange()->mRootFrame->isVisible());
+    }
+    EXPECT_EQ(sentCount(opCodes::C2G_FAIRY_EQUIP_EXCHANGE), 0);
+}
+
+TEST_F(FairyExchangeTest, ARowOpensThePreviewTipsAndTheCountsFollowTheHero) {
+    hero(30, 1000, 500, 10);
     openExchange();
-    ASSERT_TRUE(tap("MagicEquipExchangeFrame/goldBtn").ok);
-    EXPECT_EQ(tips("DO_NOT_HAVE_ENOUGH_GOLD"), 1);
-    EXPECT_TRUE(wm().isVisible("PayFrame"));
-    EXPECT_FALSE(dialogShown());
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/offerList/offerList_item2/offerList_item2bg").ok);
+    ASSERT_TRUE(hint()->isVisible());
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), 9002);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("equip_preview").toInteger(), 1);
+    hint()->hideWnd();
+    hero(30, 1000, 400, 20);
+    EXPECT_EQ(text("MagicEquipExchangeFrame/goldNum"), "400");
+    EXPECT_EQ(text("MagicEquipExchangeFrame/powderNum"), "20");
 }
 
 TEST_F(FairyExchangeTest, ShortOfPowderTheGuideOpensAndTheNextBoxIsUsedOnce) {

@@ -54,10 +54,11 @@ TEST_F(FairyHubTest, WithoutAFairyOnlyTheTitleTheReturnAndTheResonanceStayAndNot
     hub()->onLowGradeDev();
     hub()->onUseAll();
     hub()->openRemakeWnd();
+    hub()->openPropertyWnd();
     hub()->onEquipClick(Value::record({{"window", Value(static_cast<Object*>(control(slot("wuQi", "icon"))))}}));
     EXPECT_EQ(sentCount(opCodes::C2G_FAIRY_SET_STATE) + sentCount(opCodes::C2G_FAIRY_DEVELOP), 0);
-    EXPECT_FALSE(wm().isVisible("FairyRemakeFrame"));
-    EXPECT_FALSE(wm().isVisible("FairyEquipFrame"));
+    for (const char* name : {"FairyRemakeFrame", "FairyPropertyFrame", "FairyEquipFrame", "MagicEquipExchangeFrame"})
+        EXPECT_FALSE(wm().isVisible(name)) << name;
 
     sendFairy();
     EXPECT_TRUE(visible("FairyListFrame/content")) << "the fairy list answer brings the content";
@@ -206,6 +207,7 @@ TEST_F(FairyHubTest, TheHubGrowsOutOfTheMenuButtonAndShrinksBackIntoIt) {
     hub()->onReturnBtnClick();
     frames(10, 50);
     EXPECT_FALSE(hub()->isVisible());
+    EXPECT_FALSE(hub()->mRootFrame->isVisible());
     EXPECT_FALSE(wm().isVisible("FairyEquipDecomposeFrame")) << "the hide closes the chain it opened";
     EXPECT_TRUE(registrationsOf(hub()).empty());
 }
