@@ -96,8 +96,12 @@ TEST_F(FairyDecomposeTest, ClosingMidEntranceAndOpeningAgainShowsEveryRowFromThe
 TEST_F(FairyDecomposeTest, PiecesBeyondThePageGetNoRowAndDecomposeAllHandsOverOnlyTheRows) {
     const int page = defaultValue::PACKET_PAGE_SIZE[opItemSuperType::ITEM_SUPER_TYPE_EQUIP];
     std::vector<Value> pieces;
-    for (int k = 0; k < page + 2; ++k)
-        pieces.push_back(Value::record({{"id", 1000 + k}, {"entry", 9001}, {"count", 1}}));
+    for (int k = 0; k < page; ++k) pieces.push_back(Value::record({{"id", 1000 + k}, {"entry", 9001}, {"count", 1}}));
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyEquip, pieces);
+    openList();
+    checkErrorLines();  // a full page is no fault
+    list()->hideWnd();
+    for (int k = page; k < page + 2; ++k) pieces.push_back(Value::record({{"id", 1000 + k}, {"entry", 9001}, {"count", 1}}));
     ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyEquip, pieces);
     expectErrorLine("FairyEquipDecomposeFrame: " + std::to_string(page + 2) + " pieces in the bag, rows for the first " +
                     std::to_string(page));

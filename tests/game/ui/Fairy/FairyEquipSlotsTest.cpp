@@ -162,8 +162,11 @@ TEST_F(FairyEquipSlotsTest, ResonanceShowsIncrementsOverTheTierBelowAndKeepsTheT
         EXPECT_NE(tierLine(10).find(hp + "+300"), std::string::npos);
         EXPECT_NE(tierLine(15).find(hp + "+400"), std::string::npos) << tierLine(15);
         if (opening == 0) snapshotIfRequested("Fairy_FairyEquipResonanceFrame");
-        resonance()->onCloseFrame();
+        if (opening == 0) resonance()->onCloseFrame();
     }
+    ASSERT_TRUE(tap("FairyEquipResonanceFrame/return").ok);
+    slide();
+    EXPECT_FALSE(resonance()->isVisible()) << "the slide-out ends in a hide";
     EXPECT_EQ(GetDataTable("FairyEquipResonateConfig").get(3).get(10).get("effect").get(1).get(2).toInteger(), 150);
 }
 
