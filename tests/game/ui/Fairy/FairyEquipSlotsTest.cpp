@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "engine/ui/Colors.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -91,6 +92,8 @@ TEST_F(FairyEquipSlotsTest, ThePickerListsTheBagAndTheWornPieceByEntryThenIdWith
         EXPECT_EQ(wear(r.row)->image(), r.pressed ? "anNiu13_pressed" : "anNiu13_default");
     }
     EXPECT_EQ(text(row(4, "name")), "Fairy Staff");
+    EXPECT_EQ(control(row(4, "name"))->titleColor(), ui::colorByName("orange")) << "by the template's quality";
+    EXPECT_EQ(control(row(1, "name"))->titleColor(), ui::colorByName("cyan"));
     EXPECT_FALSE(control(row(5, "wear")));
 }
 
