@@ -1,12 +1,14 @@
 // The fairies' answers: the fairy list after the bag at the entry, a growth re-roll with its locks
 // paid by lock items and then diamonds, its accept and keep, and a skill put into or taken out of a
-// slot. Each answer that changes a fairy sends the whole list again (G2C_FAIRY_LIST); a re-roll also
-// sends the bag's change.
+// slot, the follow state, development with items, a piece put on or taken off, and the exchange of
+// legend powder or diamonds for a piece. Each answer that changes a fairy sends the whole list again
+// (G2C_FAIRY_LIST); one that changes the bag also sends the bag's change.
 #include <algorithm>
 
 #include "game-server/Features.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/systems/FairySystem.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/systems/PetSystem.h"
 
 namespace rpg::tools {
@@ -16,6 +18,10 @@ namespace {
 constexpr int32_t kRemakeItem = 40127;
 constexpr int32_t kLockItem = 40128;
 constexpr size_t kMostLocks = 3;
+constexpr int32_t kDevelopItem = 40125;
+constexpr int64_t kDevelopXp = 50, kLevelXp = 100;
+// The pieces the exchange gives, in turn.
+constexpr int32_t kExchangeOffers[] = {9004, 9001, 9002, 9003};
 // The growth values the sample server rolls, in turn.
 constexpr double kRolls[] = {1.2, 0.9, 1.5, 1.1, 0.8, 1.6};
 
@@ -25,17 +31,19 @@ struct Fairies {
     static constexpr const char* kFile = "fairy.json";
     FairyListBody list;
     int32_t nextRoll = 0;
+    int32_t nextOffer = 0;
     template <class V>
     void fields(V& v) {
         list.fields(v);
         v("nextRoll", nextRoll);
+        v("nextOffer", nextOffer);
     }
     std::string check() const {
         for (const FairyInfoBody& f : list.fairyList) {
             if (f.skillList.size() > kFairySkillSlots) return "more skill slots than a fairy has";
             if (f.id <= 0 || f.level < 0) return "a fairy without an id or with a level below 0";
         }
-        return nextRoll < 0 ? "nextRoll below 0" : "";
+        return nextRoll < 0 || nextOffer < 0 ? "nextRoll or nextOffer below 0" : "";
     }
     FairyInfoBody* byEntry(int32_t entry) {
         for (FairyInfoBody& f : list.fairyList)
@@ -125,6 +133,111 @@ void setSkill(Answer& a) {
     sendFairies(a);
 }
 
+// C2G_FAIRY_SET_STATE: the fairy follows the hero or stops following.
+void setState(Answer& a) {
+    FairySetStateBody in;
+    if (!a.read(in)) return;
+    FairyInfoBody* f = fairyOf(a, in.fairyEntryId);
+    if (!f) return;
+    if (in.goalState != opFairyState::follow && in.goalState != opFairyState::unfollow)
+        return a.refuse("state " + std::to_string(in.goalState));
+    f->state = in.goalState;
+    sendFairies(a);
+}
+
+// C2G_FAIRY_DEVELOP: every development item fed gives kDevelopXp experience; a level takes 100 per
+// level (as FairyExpConfig), up to the top level.
+void develop(Answer& a) {
+    FairyDevelopBody in;
+    if (!a.read(in)) return;
+    FairyInfoBody* f = fairyOf(a, in.fairyEntryId);
+    if (!f) return;
+    if (f->level >= opFairyConfig::MaxLevel) return a.refuse("the fairy is at the top level");
+    if (in.itemList.empty()) return a.refuse("nothing fed");
+    Bag& bag = a.part<Bag>();
+    BagEdit edit(bag);
+    int64_t fed = 0;
+    for (const ItemUseBody& use : in.itemList) {
+        const ItemRecordField* item = bag.find(use.id);
+        if (!item || item->entry != kDevelopItem) return a.refuse("stack " + std::to_string(use.id) + " is no development item");
+        if (use.count <= 0 || !edit.take(use.id, use.count)) return a.refuse("too few in stack " + std::to_string(use.id));
+        fed += use.count;
+    }
+    int64_t xp = f->xp + fed * kDevelopXp;
+    while (f->level < opFairyConfig::MaxLevel && xp >= int64_t{f->level} * kLevelXp) {
+        xp -= int64_t{f->level} * kLevelXp;
+        ++f->level;
+    }
+    f->xp = f->level >= opFairyConfig::MaxLevel ? 0 : static_cast<int32_t>(xp);
+    sendChange(a, edit);
+    sendFairies(a);
+}
+
+int32_t* slotOf(FairyInfoBody& f, const std::string& field) {
+    if (field == "wuQi") return &f.wuQi;
+    if (field == "yiFu") return &f.yiFu;
+    if (field == "touKui") return &f.touKui;
+    if (field == "xieZi") return &f.xieZi;
+    return nullptr;
+}
+
+// C2G_FAIRY_ON_EQUIP: a bag piece put into its slot; the piece worn there goes back to the bag.
+void onEquip(Answer& a) {
+    FairyEquipBody in;
+    if (!a.read(in)) return;
+    FairyInfoBody* f = fairyOf(a, in.fairyEntryId);
+    if (!f) return;
+    Bag& bag = a.part<Bag>();
+    int32_t store = 0;
+    const ItemRecordField* piece = bag.find(in.equipId, &store);
+    if (!piece || store != itemRefStore::FairyEquip) return a.refuse("no piece " + std::to_string(in.equipId) + " in the bag");
+    const ItemRule* rule = ruleOf(a, piece->entry);
+    int32_t* slot = rule ? slotOf(*f, rule->slot) : nullptr;
+    if (!slot) return a.refuse("item " + std::to_string(piece->entry) + " fits no fairy slot");
+    BagEdit edit(bag);
+    if (*slot > 0 && bag.find(*slot) && !edit.move(*slot, itemRefStore::FairyEquip)) return a.refuse("the worn piece cannot go back");
+    if (!edit.move(in.equipId, itemRefStore::FairyWorn)) return a.refuse("the piece cannot be worn");
+    *slot = in.equipId;
+    sendChange(a, edit);
+    sendFairies(a);
+}
+
+// C2G_FAIRY_OFF_EQUIP: a piece this fairy wears taken back into the bag.
+void offEquip(Answer& a) {
+    FairyEquipBody in;
+    if (!a.read(in)) return;
+    FairyInfoBody* f = fairyOf(a, in.fairyEntryId);
+    if (!f) return;
+    int32_t* slot = nullptr;
+    for (int32_t* s : {&f->wuQi, &f->yiFu, &f->touKui, &f->xieZi})
+        if (*s == in.equipId && in.equipId > 0) slot = s;
+    if (!slot) return a.refuse("the fairy wears no piece " + std::to_string(in.equipId));
+    BagEdit edit(a.part<Bag>());
+    if (!edit.move(in.equipId, itemRefStore::FairyEquip)) return a.refuse("the piece cannot go back");
+    *slot = 0;
+    sendChange(a, edit);
+    sendFairies(a);
+}
+
+// C2G_FAIRY_EQUIP_EXCHANGE: the price paid in legend powder or diamonds for the next piece of the
+// sample's offers, put into the bag.
+void exchange(Answer& a) {
+    FairyExchangeBody in;
+    if (!a.read(in)) return;
+    const char* field = in.index == opFairyExchangeConfig::Powder ? "legend_powder" : in.index == opFairyExchangeConfig::RMB ? "gold" : nullptr;
+    if (!field) return a.refuse("payment " + std::to_string(in.index));
+    const double price = static_cast<double>(in.index == opFairyExchangeConfig::Powder ? opFairyExchangeConfig::needPowder
+                                                                                       : opFairyExchangeConfig::needRMB);
+    if (a.hero(field) < price) return a.refuse(std::string("too little ") + field);
+    Fairies& all = a.part<Fairies>();
+    const int32_t entry = kExchangeOffers[static_cast<size_t>(all.nextOffer) % std::size(kExchangeOffers)];
+    all.nextOffer = (all.nextOffer + 1) % static_cast<int32_t>(std::size(kExchangeOffers));
+    a.setHero(field, a.hero(field) - price);
+    BagEdit edit(a.part<Bag>());
+    edit.give(itemRefStore::FairyEquip, entry, 1);
+    sendChange(a, edit);
+}
+
 void atEntry(Answer& a) { sendFairies(a); }
 
 }  // namespace
@@ -135,6 +248,11 @@ void fairyAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_FAIRY_REFORM_SURE, &accept);
     s.answer(opCodes::C2G_FAIRY_REFORM_CANCEL, &cancel);
     s.answer(opCodes::C2G_FAIRY_SET_SKILL, &setSkill);
+    s.answer(opCodes::C2G_FAIRY_SET_STATE, &setState);
+    s.answer(opCodes::C2G_FAIRY_DEVELOP, &develop);
+    s.answer(opCodes::C2G_FAIRY_ON_EQUIP, &onEquip);
+    s.answer(opCodes::C2G_FAIRY_OFF_EQUIP, &offEquip);
+    s.answer(opCodes::C2G_FAIRY_EQUIP_EXCHANGE, &exchange);
     s.atEntry(&atEntry);
 }
 

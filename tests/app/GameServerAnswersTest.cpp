@@ -688,6 +688,42 @@ TEST_F(GameServerAnswersTest, TheFairyRerollsUnderItsLocksAndSetsItsSkills) {
     nextAnswerIsThePotion(p, 48);
 }
 
+TEST_F(GameServerAnswersTest, TheFairyFollowsIsFedWearsItsPiecesAndExchangesForOne) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_STATE, FairySetStateBody{opFairyState::unfollow, 18101}));
+    EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].state, opFairyState::unfollow);
+
+    // Five fruits give 250 experience over the 120 held: level 3 (300 to fill) becomes 4 with 70.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_DEVELOP, FairyDevelopBody{18101, {{95, 5}}}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u);
+    const FairyListBody fed = p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST);
+    EXPECT_EQ(fed.fairyList[0].level, 4);
+    EXPECT_EQ(fed.fairyList[0].xp, 70);
+
+    // The shoes go on the empty slot; the second weapon takes the worn one's place, which goes back.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_ON_EQUIP, FairyEquipBody{18101, 97}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).updated.size(), 1u);
+    EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].xieZi, 97);
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_ON_EQUIP, FairyEquipBody{18101, 98}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).updated.size(), 2u);
+    EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].wuQi, 98);
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_OFF_EQUIP, FairyEquipBody{18101, 97}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].xieZi, 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_OFF_EQUIP, FairyEquipBody{18101, 43}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("the fairy wears no piece 43"));
+
+    // Diamonds buy a piece; the sample's powder is short of the price.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_EQUIP_EXCHANGE, FairyExchangeBody{opFairyExchangeConfig::RMB}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).updated.size(), 1u);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"),
+              10000 - opFairyExchangeConfig::needRMB);
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_EQUIP_EXCHANGE, FairyExchangeBody{opFairyExchangeConfig::Powder}));
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("too little legend_powder"));
+}
+
 TEST_F(GameServerAnswersTest, TheWingIsFedAgainstItsBlessBarAndWearsItsLooks) {
     Player p = enter("Ana");
     EXPECT_EQ(p.wing.isActive, 1);

@@ -150,7 +150,8 @@ void WindowTest::expectBareShowLines() {
                              "FairyRemakeFrame.refreshSelectedFairy fairyInfo do not Exist",
                              "FairyRemakeFrame.refreshFrame fairyInfo do not Exists",
                              "LegionAppointFrame.onShow member is not Exsit",
-                             "LegionActivityTipsFrame.onShow cardInfo is not Exsit"})
+                             "LegionActivityTipsFrame.onShow cardInfo is not Exsit",
+                             "FairyEquipFrame.refreshFrame fairyId is not Exsit"})
         expectErrorLine(line);
 }
 

@@ -262,6 +262,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"FairyEquipEnhanceConfig", "data/config/Fairy/FairyEquipEnhanceConfig.csv"},
         {"FairyEquipConfig", "data/config/Fairy/FairyEquipConfig.csv"},
         {"FairyEquipResonateConfig", "data/config/Fairy/FairyEquipResonateConfig.csv"},
+        {"FairyEquipExchangeConfig", "data/config/Fairy/FairyEquipExchangeConfig.csv"},
         {"VipBuffConfig", "data/config/Hero/VipBuffConfig.csv"},
         {"EquipmakeConfig", "data/config/Item/EquipmakeConfig.csv"},
         {"CombatTeamVipConfig", "data/config/Friend/CombatTeamVipConfig.csv"},

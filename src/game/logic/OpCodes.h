@@ -87,6 +87,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FAIRY_REFORM_CANCEL, 16, 2)        \
     X(C2G_FAIRY_SET_SKILL, 16, 3)            \
     X(G2C_FAIRY_LIST, 16, 4)                 \
+    X(C2G_FAIRY_SET_STATE, 16, 5)            \
+    X(C2G_FAIRY_DEVELOP, 16, 6)              \
+    X(C2G_FAIRY_ON_EQUIP, 16, 7)             \
+    X(C2G_FAIRY_OFF_EQUIP, 16, 8)            \
+    X(C2G_FAIRY_EQUIP_EXCHANGE, 16, 9)       \
     X(C2G_WING_SET_SKILL, 17, 4)             \
     X(C2G_WING_IMPLANT_SKILL, 17, 5)         \
     X(C2G_WING_OPEN_HOLE, 17, 6)             \

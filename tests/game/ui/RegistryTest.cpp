@@ -84,6 +84,10 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
 #include "game/ui/Fairy/FairyEquipOperateFrame.h"
+#include "game/ui/Fairy/FairyEquipDecomposeFrame.h"
+#include "game/ui/Fairy/FairyEquipFrame.h"
+#include "game/ui/Fairy/FairyEquipResonanceFrame.h"
+#include "game/ui/Fairy/FairyListFrame.h"
 #include "game/ui/Fairy/FairyPropertyFrame.h"
 #include "game/ui/Fairy/FairyRemakeFrame.h"
 #include "game/ui/Fairy/FairySkillListFrame.h"
@@ -840,6 +844,19 @@ const std::map<std::string, Sample> kSamples = {
     {"FairyEquipIntensifyFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
          Item* piece = ItemSystem::getInstance()->getItemLogicInfoByID(941, itemRefStore::FairyWorn);
          as<FairyEquipIntensifyFrame>(w).setEquipInfoAndShow(Value(static_cast<Object*>(piece)));
+     }}},
+    // The fairy hub over the sample fairy, grown out of the second menu's button, and its equipment windows.
+    {"FairyListFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) { as<FairyListFrame>(w).SHOW_Action(); }}},
+    {"FairyEquipFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         as<FairyEquipFrame>(w).setEquipTypeAndFairyEntryId(opItemType::ITEM_TYPE_FAIRY_WEAPON, Value(18101), Value(1));
+         w.showWnd();
+     }}},
+    {"FairyEquipResonanceFrame", {[](RegistryTest&) { giveFairy(); },
+                                  [](RegistryTest&, BaseWnd& w) { as<FairyEquipResonanceFrame>(w).showWithFairyId(Value(1)); }}},
+    {"FairyEquipDecomposeFrame", {[](RegistryTest&) { giveFairy(); }, {}}},
+    {"FairyEquipDecomposeConfirmFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         as<FairyEquipDecomposeConfirmFrame>(w).setSendList({ItemSystem::getInstance()->getItemLogicInfoByID(943, itemRefStore::FairyEquip)});
+         w.showWnd();
      }}},
     {"UnLockWingFrame", {[](RegistryTest&) { giveWing(false); }, {}}},
     {"WingsFrame", {[](RegistryTest&) { giveWing(true); }, [](RegistryTest&, BaseWnd& w) { as<WingsFrame>(w).SHOW_Action(); }}},

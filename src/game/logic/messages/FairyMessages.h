@@ -23,6 +23,26 @@ class C2G_FAIRY_SET_SKILL : public Message<C2G_FAIRY_SET_SKILL>, public FairySet
     RPG_CLASS(C2G_FAIRY_SET_SKILL)
 };
 
+class C2G_FAIRY_SET_STATE : public Message<C2G_FAIRY_SET_STATE>, public FairySetStateBody {
+    RPG_CLASS(C2G_FAIRY_SET_STATE)
+};
+
+class C2G_FAIRY_DEVELOP : public Message<C2G_FAIRY_DEVELOP>, public FairyDevelopBody {
+    RPG_CLASS(C2G_FAIRY_DEVELOP)
+};
+
+class C2G_FAIRY_ON_EQUIP : public Message<C2G_FAIRY_ON_EQUIP>, public FairyEquipBody {
+    RPG_CLASS(C2G_FAIRY_ON_EQUIP)
+};
+
+class C2G_FAIRY_OFF_EQUIP : public Message<C2G_FAIRY_OFF_EQUIP>, public FairyEquipBody {
+    RPG_CLASS(C2G_FAIRY_OFF_EQUIP)
+};
+
+class C2G_FAIRY_EQUIP_EXCHANGE : public Message<C2G_FAIRY_EQUIP_EXCHANGE>, public FairyExchangeBody {
+    RPG_CLASS(C2G_FAIRY_EQUIP_EXCHANGE)
+};
+
 class G2C_FAIRY_LIST : public Message<G2C_FAIRY_LIST>, public FairyListBody {
     RPG_CLASS(G2C_FAIRY_LIST)
 };

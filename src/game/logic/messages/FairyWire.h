@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/logic/messages/ItemWire.h"
 #include "launch/framework/net/MessageFields.h"
 
 namespace rpg {
@@ -103,6 +104,50 @@ struct FairySetSkillBody {
         v("fairyEntryId", fairyEntryId);
         v("pos", pos);
         v("skillId", skillId);
+    }
+};
+
+// Lets a fairy follow the hero or stop following (C2G_FAIRY_SET_STATE): `goalState` is an
+// `opFairyState` value.
+struct FairySetStateBody {
+    int32_t goalState = 0;
+    int32_t fairyEntryId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("goalState", goalState);
+        v("fairyEntryId", fairyEntryId);
+    }
+};
+
+// Feeds a fairy the listed stacks (C2G_FAIRY_DEVELOP): each the stack's unique id and how many of it.
+struct FairyDevelopBody {
+    int32_t fairyEntryId = 0;
+    std::vector<ItemUseBody> itemList;
+    template <class V>
+    void fields(V& v) {
+        v("fairyEntryId", fairyEntryId);
+        v("itemList", itemList);
+    }
+};
+
+// Puts a piece on a fairy, or takes it off (C2G_FAIRY_ON_EQUIP, C2G_FAIRY_OFF_EQUIP).
+struct FairyEquipBody {
+    int32_t fairyEntryId = 0;
+    int32_t equipId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("fairyEntryId", fairyEntryId);
+        v("equipId", equipId);
+    }
+};
+
+// Exchanges legend powder or diamonds for a piece (C2G_FAIRY_EQUIP_EXCHANGE): `index` is the kind
+// of payment, `opFairyExchangeConfig::Powder` or `RMB`.
+struct FairyExchangeBody {
+    int32_t index = 0;
+    template <class V>
+    void fields(V& v) {
+        v("index", index);
     }
 };
 

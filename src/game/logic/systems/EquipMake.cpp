@@ -148,12 +148,13 @@ std::vector<Recipe> sortRecipes(const std::vector<Recipe>& recipes, int64_t hero
 bool isSpecialItem(const Item& item) { return item.getType() == opItemType::ITEM_TYPE_ACTIVE_ITEM; }
 
 // A piece's grade is its Legendequip row's, else its template's (the two agree where both stand). A
-// stack of special items returns its own count times the powder of one.
+// stack of special items, and a fairy piece whatever its level, returns its own count times the
+// powder of one.
 SplitReturn splitReturn(const std::vector<Item*>& items) {
     SplitReturn r;
     for (const Item* item : items) {
         if (!item) continue;
-        if (isSpecialItem(*item)) {
+        if (isSpecialItem(*item) || item->isFairyEquip()) {
             r.powder += item->getRefProperty("splitPowder").toNumber() * item->getProperty("count").toNumber();
             continue;
         }

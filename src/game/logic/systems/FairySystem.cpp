@@ -139,12 +139,11 @@ Value FairySystem::getFairyList() const {
     return list;
 }
 
-bool FairySystem::notHaveEquip(const Value& id) const {
-    const Value record = getFairyInfo(id);
-    if (!record.isTable()) return true;
-    for (const FairyEquipSlot& slot : kFairyEquipSlots)
-        if (!record.get(slot.field).isNil()) return false;
-    return true;
+bool FairySystem::notHaveEquip(int itemType) const {
+    std::vector<Item*> held = getAllFairyEquipList();
+    if (ItemStore* bag = ItemSystem::getInstance()->getStore(itemRefStore::FairyEquip))
+        for (Item* item : bag->getItemList()) held.push_back(item);
+    return std::none_of(held.begin(), held.end(), [&](const Item* item) { return item->getType() == itemType; });
 }
 
 std::vector<Item*> FairySystem::getAllFairyEquipList() const {

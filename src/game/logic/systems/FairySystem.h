@@ -16,6 +16,15 @@ inline constexpr int64_t ReformGold = 20;
 inline constexpr int64_t MaxLevel = 10;
 }  // namespace opFairyConfig
 
+// The fairy equipment exchange: its two prices (legend powder, diamonds) and the two kinds of
+// payment a request names.
+namespace opFairyExchangeConfig {
+inline constexpr int64_t needPowder = 25000;
+inline constexpr int64_t needRMB = 300;
+inline constexpr int Powder = 1;
+inline constexpr int RMB = 2;
+}  // namespace opFairyExchangeConfig
+
 // Whether a fairy follows the hero (a record's `state`).
 namespace opFairyState {
 inline constexpr int unfollow = 0;
@@ -58,8 +67,8 @@ public:
     Value getFairyInfo(const Value& id) const;
     // Every record, in the answer's order (a list from 1).
     Value getFairyList() const;
-    // Whether the fairy wears no piece at all (true for an id that names no fairy).
-    bool notHaveEquip(const Value& id) const;
+    // Whether the player holds no fairy equipment of an item type: none in the bag and none worn.
+    bool notHaveEquip(int itemType) const;
     // The pieces worn by all of the hero's fairies: fairy by fairy, in slot order.
     std::vector<Item*> getAllFairyEquipList() const;
 

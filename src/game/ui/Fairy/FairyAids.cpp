@@ -2,8 +2,11 @@
 
 #include <cctype>
 
+#include "core/Format.h"
+#include "engine/ui/Colors.h"
 #include "engine/ui/Control.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 
@@ -51,6 +54,53 @@ void showPieceTips(Item* piece) {
                                                            {"petInfo", Value()},
                                                            {"source", "shop"},
                                                            {"inorgeLocation", true}}));
+}
+
+std::string slotPart(const char* field, const char* role) { return std::string("equip_") + field + "_" + role; }
+
+std::vector<ElemInfo> slotControls(const char* field, float x, float y, float size, const char* background,
+                                   const char* picture, const EventHandler& onTap) {
+    using T = ui::ControlType;
+    const float inset = size / 10;
+    return {
+        {.index_type = T::Label, .name = slotPart(field, "bg"), .x = x, .y = y, .w = size, .h = size, .scale_image = background},
+        {.index_type = T::Label, .name = slotPart(field, "frame"), .x = x, .y = y, .w = size, .h = size, .image = "kuang_1"},
+        {.index_type = T::Label, .name = slotPart(field, "kind"), .x = x + inset, .y = y + inset, .w = size - 2 * inset,
+         .h = size - 2 * inset, .scale_image = picture},
+        {.index_type = T::Label, .name = slotPart(field, "quality"), .x = x, .y = y, .w = size, .h = size},
+        {.index_type = T::Button, .name = slotPart(field, "icon"), .x = x + inset, .y = y + inset, .w = size - 2 * inset,
+         .h = size - 2 * inset, .event_name = ui::UiEvent::MouseUp, .fun_index = onTap},
+        {.index_type = T::Label, .name = slotPart(field, "tips_test"), .x = x - 10, .y = y + size - 24, .w = size + 20, .h = 24,
+         .font = "ht_18_cc_stroke_ublack", .color = "white", .touchPassThrough = true, .overflow = true},
+        {.index_type = T::AnimBox, .name = slotPart(field, "tips"), .x = x + size - 30, .y = y - 6, .w = 36, .h = 36,
+         .bAdapteWindow = true, .anim_name = "keChuanDai", .visible = false, .touchPassThrough = true, .overflow = true},
+        {.index_type = T::Label, .name = slotPart(field, "strengthenLevel"), .x = x, .y = y, .w = 40, .h = 21, .font = "ht_18_cc",
+         .color = "orange", .image = "qiangHuaDi", .visible = false, .touchPassThrough = true},
+    };
+}
+
+int64_t enhanceLevel(const Item& piece) { return piece.getProperty("enhance_level").toInteger(1); }
+
+void drawSlot(ElemList& elems, const char* field, Item* piece, const std::string& quality, bool canWear) {
+    if (ui::Control* c = elems[slotPart(field, "quality")]) c->setImage(piece ? quality : "_kuang_3");
+    if (ui::Control* c = elems[slotPart(field, "icon")])
+        c->setImage(piece ? GetItemImageNameByEntryId(piece->getRefProperty("ItemEntry")).image : std::string());
+    if (ui::Control* c = elems[slotPart(field, "strengthenLevel")]) {
+        c->setTitle(piece ? std::to_string(enhanceLevel(*piece)) : "");
+        c->setVisible(piece != nullptr);
+    }
+    if (ui::Control* c = elems[slotPart(field, "tips")]) c->setVisible(!piece && canWear);
+    if (ui::Control* c = elems[slotPart(field, "tips_test")]) {
+        c->setTitle(piece ? "" : Localize_cns(canWear ? "PET_EQUIPMENT_TIPS2" : "PET_EQUIPMENT_TIPS1"));
+        c->setTitleColor(ui::colorByName(canWear ? "lime" : "white"));
+    }
+}
+
+std::string setUnit(int64_t value) {
+    constexpr int64_t kTenThousand = 10000;
+    if (value < kTenThousand) return std::to_string(value);
+    if (value % kTenThousand == 0) return std::to_string(value / kTenThousand) + Localize_cns("TEN_THOUSAND");
+    return format("%.2f", static_cast<double>(value) / kTenThousand) + Localize_cns("TEN_THOUSAND");
 }
 
 }  // namespace rpg::fairy_util

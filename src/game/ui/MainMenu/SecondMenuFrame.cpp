@@ -14,6 +14,7 @@
 #include "game/logic/systems/WingSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
+#include "game/ui/Fairy/FairyListFrame.h"
 #include "game/ui/Item/ItemBeiBaoFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Common/SdkBridge.h"
@@ -77,6 +78,13 @@ void openWings(SecondMenuFrame&) {
     }
 }
 
+void openFairy(SecondMenuFrame&) {
+    if (auto* hub = menuWindow<FairyListFrame>("FairyListFrame")) {
+        hub->loadWnd();
+        hub->SHOW_Action();
+    }
+}
+
 // The campaign stage tied to a function: the lowest stage whose funcIndex names it, else 1000.
 int campaignOfFunc(int funcId) {
     const Value table = GetDataTable("CampaignConfig");
@@ -119,6 +127,7 @@ std::vector<SecondMenuItem>& SecondMenuFrame::menuItems() {
         {"ranklist", "SECOND_MENU_RANKLIST", "paiHangBang", FIELD_FUNC_RANK, 0, "",
          [](SecondMenuFrame&) { openWindow("MainRankListFrame"); }},
         {"system", "SECOND_MENU_SYSTEM", "xiTong", 0, 0, "", [](SecondMenuFrame&) { openWindow("SystemSettingFrame"); }},
+        {"fairy", "SECOND_MENU_FAIRY", "jingLing", 0, 0, "", &openFairy},
     };
     return items;
 }

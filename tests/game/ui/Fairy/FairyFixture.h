@@ -52,6 +52,29 @@ protected:
         if (lockItems) items.push_back(Value::record({{"id", 802}, {"entry", 40128}, {"count", lockItems}}));
         ItemSystem::getInstance()->setStoreItems(itemRefStore::DaoJu, items);
     }
+    // Stacks of the development item 40125 in the prop store, ids 901 on.
+    void fruit(const std::vector<int64_t>& counts) {
+        std::vector<Value> items;
+        for (size_t k = 0; k < counts.size(); ++k)
+            items.push_back(Value::record({{"id", 901 + static_cast<int64_t>(k)}, {"entry", 40125}, {"count", counts[k]}}));
+        ItemSystem::getInstance()->setStoreItems(itemRefStore::DaoJu, items);
+    }
+    // A rich list's rows as their text and whether a picture (the reached mark) stands in them.
+    std::vector<std::pair<std::string, bool>> richRows(const std::string& path) {
+        std::vector<std::pair<std::string, bool>> out;
+        auto* rich = dynamic_cast<ui::RichDisplayer*>(control(path));
+        if (!rich) return out;
+        for (const ui::RichRow& row : rich->rows()) {
+            std::string text;
+            bool mark = false;
+            for (const ui::RichRun& run : row.runs) {
+                if (run.kind == ui::RichItem::Text) text += run.text;
+                else mark = true;
+            }
+            out.emplace_back(text, mark);
+        }
+        return out;
+    }
     std::string markup(const std::string& path) {
         auto* rich = dynamic_cast<ui::RichDisplayer*>(control(path));
         return rich ? rich->markup() : "<no " + path + ">";

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/Fairy/FairyEquipDecomposeFrame.h"
+#include "game/ui/Fairy/FairyEquipFrame.h"
 #include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
+#include "game/ui/Fairy/FairyListFrame.h"
 #include "game/ui/Fairy/FairyEquipOperateFrame.h"
 #include "game/ui/Fairy/FairyPropertyFrame.h"
 #include "game/ui/Fairy/FairySkillListFrame.h"
@@ -26,7 +29,8 @@ TEST_F(FairyStoryTest, TheFairyListAnswerFillsTheRecordsWithTheirWornPieces) {
     EXPECT_TRUE(record.get("xieZi").isNil()) << "a piece the worn store does not hold";
     EXPECT_EQ(record.get("propertyGrowValue").get(STR).toNumber(), 1.2345);
     EXPECT_EQ(fairies->getAllFairyEquipList().size(), 1u);
-    EXPECT_FALSE(fairies->notHaveEquip(Value(kFairyId)));
+    EXPECT_FALSE(fairies->notHaveEquip(opItemType::ITEM_TYPE_FAIRY_WEAPON)) << "worn by the fairy";
+    EXPECT_TRUE(fairies->notHaveEquip(opItemType::ITEM_TYPE_FAIRY_SHOE));
     EXPECT_TRUE(fairies->getFairyInfo(Value(2)).isNil());
 }
 
@@ -124,6 +128,56 @@ TEST_F(FairyStoryTest, ThePlayerStrengthensAPieceFromTheList) {
     slide();
     EXPECT_FALSE(strengthen->isVisible());
     EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(FairyStoryTest, FromTheSecondMenuThePlayerWearsAPieceAndDecomposesAnother) {
+    hero(30, 1000, 1000);
+    fairyPiece(60, 9004, 3);
+    fairyPiece(61, 9001, 2);
+    sendFairy();
+    auto press = [&](const std::string& path) {
+        const auto r = tap(path);
+        ASSERT_TRUE(r.ok) << path << ": " << r.reason;
+        frames(8, 50);
+    };
+    press("SecondMenuButton/second_btn");
+    press("SecondMenuFrame/fairy");
+    auto* hub = window<FairyListFrame>("FairyListFrame");
+    ASSERT_TRUE(hub->isVisible());
+
+    // An empty slot with a piece of its kind in the bag: the picker, and the piece put on.
+    press("FairyListFrame/content/equip_xieZi_icon");
+    auto* picker = window<FairyEquipFrame>("FairyEquipFrame");
+    ASSERT_TRUE(picker->isVisible());
+    press("FairyEquipFrame/equipList/equipList_item1/equipList_item1wear");
+    ASSERT_EQ(sentCount(opCodes::C2G_FAIRY_ON_EQUIP), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_FAIRY_ON_EQUIP).get("equipId").toInteger(), 60);
+    fairyPiece(60, 9004, 3, 2, true);
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::FairyEquip, {Value::record({{"id", 61}, {"entry", 9001}, {"count", 1}})});
+    FairyInfoBody worn = sampleFairy();
+    worn.xieZi = 60;
+    sendFairy(worn);
+    EXPECT_EQ(text("FairyListFrame/content/equip_xieZi_strengthenLevel"), "3");
+    EXPECT_EQ(text("FairyListFrame/content/equip_xieZi_tips_test"), "");
+    press("FairyEquipFrame/return");
+    EXPECT_FALSE(picker->isVisible());
+
+    // The other piece decomposed through the confirm.
+    press("FairyListFrame/content/decompose");
+    auto* decompose = window<FairyEquipDecomposeFrame>("FairyEquipDecomposeFrame");
+    ASSERT_TRUE(decompose->isVisible());
+    EXPECT_EQ(decompose->listedIds(), (std::vector<int64_t>{61}));
+    press("FairyEquipDecomposeFrame/row1_choose");
+    press("FairyEquipDecomposeFrame/resolve_btn");
+    press("FairyEquipDecomposeConfirmFrame/resolve_btn");
+    ASSERT_EQ(sentCount(opCodes::C2G_ITEM_EQUIP_SPLIT), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_EQUIP_SPLIT).get("list").get(1).toInteger(), 61);
+
+    // Closing shrinks the hub back into its button and closes what it opened.
+    hub->onReturnBtnClick();
+    frames(10, 50);
+    EXPECT_FALSE(hub->isVisible());
+    EXPECT_FALSE(decompose->isVisible());
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void EquipResolveFrame::onLoad() {
     if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
     createControls();
     for (int k = 1; k <= 3; ++k)
-        if (auto* tab = elem<ui::CheckBox>(resolveTabName(k))) tab->setGroup(kResolveTabGroup);
+        if (mElemList.contains(resolveTabName(k)))
+            if (auto* tab = elem<ui::CheckBox>(resolveTabName(k))) tab->setGroup(kResolveTabGroup);
     if (ui::Control* b = mElemList["resolve_btn"]) b->setTitle("        " + Localize_cns("FENJIE"));
     equip_upgrade::writeRich(mElemList["hint1"], "#GANTANHAO" + Localize_cns("FENJIELABEL1"), "ublack", "ht_18_lc");
     equip_upgrade::writeRich(mElemList["hint2"], "#GANTANHAO" + Localize_cns("FENJIELABEL2"), "ublack", "ht_18_lc");
@@ -113,7 +114,8 @@ void EquipResolveFrame::onUnLoad() {
 void EquipResolveFrame::onShow() {
     BaseWnd::onShow();
     tab_ = 1;
-    if (auto* first = elem<ui::CheckBox>(resolveTabName(1))) first->setChecked(true);
+    if (mElemList.contains(resolveTabName(1)))
+        if (auto* first = elem<ui::CheckBox>(resolveTabName(1))) first->setChecked(true);
     frameSlides_.show(0, false);
     rebuild();
     RegisterEvent(EventDefine::ITEM_UPDATE, &EquipResolveFrame::rebuild, this);
@@ -153,14 +155,7 @@ std::vector<int64_t> EquipResolveFrame::listedIds() const {
 void EquipResolveFrame::rebuild(const Value&) {
     chosen_.clear();
     listed_.clear();
-    ItemSystem* items = ItemSystem::getInstance();
-    if (ItemStore* equip = items->getStore(itemRefStore::Equip))
-        for (Item* item : equip->getItemList())
-            if (item->getRefProperty("equipStar").toInteger() == tab_) listed_.push_back(Value(static_cast<Object*>(item)));
-    if (tab_ == 1)
-        if (ItemStore* special = items->getStore(itemRefStore::JinPin))
-            for (Item* item : special->getItemList())
-                if (resolveSplittable(*item)) listed_.push_back(Value(static_cast<Object*>(item)));
+    for (Item* item : gatherItems()) listed_.push_back(Value(static_cast<Object*>(item)));
     const int n = static_cast<int>(listed_.size());
     if (n > pageSize()) listed_.resize(static_cast<size_t>(pageSize()));
     stopReveal();
@@ -180,9 +175,26 @@ void EquipResolveFrame::rebuild(const Value&) {
     startReveal();
 }
 
+std::vector<Item*> EquipResolveFrame::gatherItems() const {
+    std::vector<Item*> out;
+    ItemSystem* items = ItemSystem::getInstance();
+    if (ItemStore* equip = items->getStore(itemRefStore::Equip))
+        for (Item* item : equip->getItemList())
+            if (item->getRefProperty("equipStar").toInteger() == tab_) out.push_back(item);
+    if (tab_ == 1)
+        if (ItemStore* special = items->getStore(itemRefStore::JinPin))
+            for (Item* item : special->getItemList())
+                if (resolveSplittable(*item)) out.push_back(item);
+    return out;
+}
+
+std::string EquipResolveFrame::rowPart(int n, const char* part) { return resolveRowPart(n, part); }
+
 ui::Control* EquipResolveFrame::makeRow(int n) {
     const std::string row = resolveRowName(n);
     const float y = static_cast<float>(n - 1) * kRowPitch;
+    const TickLook tick = tickLook();
+    const float tickAt = 532 - tick.size / 2;
     const std::vector<ElemInfo> c = {
         {.index_type = T::Window, .name = row, .parent = "list", .x = 0, .y = y, .w = kRowW, .h = kRowH,
          .scale_image = "wuPinhengTiao"},
@@ -200,10 +212,11 @@ ui::Control* EquipResolveFrame::makeRow(int n) {
          .font = "ht_20_lc", .color = "ublack", .touchPassThrough = true},
         {.index_type = T::Label, .name = resolveRowPart(n, "tips"), .parent = row, .x = 115, .y = 70, .w = 360, .h = 30,
          .font = "ht_20_lc", .color = "ublack", .touchPassThrough = true},
-        {.index_type = T::Button, .name = resolveRowPart(n, "choose"), .parent = row, .x = 500, .y = 25, .w = 64, .h = 64,
-         .image = "gouXuanKuang", .event_name = E::MouseUp, .fun_index = &EquipResolveFrame::onClickChoose},
-        {.index_type = T::Label, .name = resolveRowPart(n, "tick"), .parent = row, .x = 500, .y = 25, .w = 64, .h = 64,
-         .image = "xuanZhong", .visible = false, .touchPassThrough = true},
+        {.index_type = T::Button, .name = resolveRowPart(n, "choose"), .parent = row, .x = tickAt, .y = 57 - tick.size / 2,
+         .w = tick.size, .h = tick.size, .image = tick.scaled ? "" : tick.image, .scale_image = tick.scaled ? tick.image : "",
+         .event_name = E::MouseUp, .fun_index = &EquipResolveFrame::onClickChoose},
+        {.index_type = T::Label, .name = resolveRowPart(n, "tick"), .parent = row, .x = tickAt, .y = 57 - tick.size / 2,
+         .w = tick.size, .h = tick.size, .image = "xuanZhong", .visible = false, .touchPassThrough = true},
     };
     ui_util::CreateElem(c, mRootFrame, mElemList, this);
     ui::Control* made = mElemList[row];
@@ -250,6 +263,7 @@ void EquipResolveFrame::fillRow(int n, ui::Control* row) {
         c->setTitle(special || score.isNil() ? "" : Localize_cns("EQUIP_SCORE_RAW") + ":" + score.toString());
     if (ui::Control* c = mElemList[resolveRowPart(n, "tick")])
         c->setVisible(std::find(chosen_.begin(), chosen_.end(), item->getId()) != chosen_.end());
+    dressRow(n, *item);
     row->setVisible(n <= revealed_);
 }
 
@@ -342,7 +356,7 @@ void EquipResolveFrame::onClickResolveAll(const Value&) {
 }
 
 void EquipResolveFrame::openPreview(const std::vector<Item*>& items) {
-    auto* preview = WngMrg::getInstance()->getWindow<EquipResolveRetrunFrame>("EquipResolveRetrunFrame");
+    auto* preview = WngMrg::getInstance()->getWindow<EquipResolveRetrunFrame>(previewName());
     if (!preview) return;
     preview->loadWnd();
     preview->setSendList(items);

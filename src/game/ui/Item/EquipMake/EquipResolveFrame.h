@@ -44,6 +44,25 @@ public:
     std::vector<int64_t> listedIds() const;
     const std::vector<int64_t>& chosenIds() const { return chosen_; }
 
+protected:
+    // What a list of another kind changes: the items listed (in row order, before the page-size cut),
+    // a row's look once the common parts are drawn, the tick button, and the preview window's name.
+    virtual std::vector<Item*> gatherItems() const;
+    virtual void dressRow(int n, const Item& item) {
+        (void)n;
+        (void)item;
+    }
+    struct TickLook {
+        const char* image;
+        bool scaled;
+        float size;
+    };
+    virtual TickLook tickLook() const { return {"gouXuanKuang", false, 64}; }
+    virtual const char* previewName() const { return "EquipResolveRetrunFrame"; }
+    static std::string rowPart(int n, const char* part);
+
+    int revealed() const { return revealed_; }
+
 private:
     void rebuild(const Value& args = Value());
     ui::Control* makeRow(int n);

@@ -27,7 +27,8 @@ std::string previewLineName(int k) { return "line" + std::to_string(k); }
 std::string previewCountName(int k) { return "line" + std::to_string(k) + "_count"; }
 }  // namespace
 
-WindowDesc EquipResolveRetrunFrame::describe() {
+std::vector<ElemInfo> EquipResolveRetrunFrame::previewControls(float lineStep, ui::Rect resolve, ui::Rect close,
+                                                              const char* resolveImage) {
     std::vector<ElemInfo> c = {
         {.index_type = T::Label, .name = "bg", .x = 0, .y = 0, .w = kPreviewW, .h = kPreviewH, .scale_image = "tips"},
         {.index_type = T::Label, .name = "title1", .x = 25, .y = 30, .w = 500, .h = 36, .font = "ht_24_cc",
@@ -36,22 +37,26 @@ WindowDesc EquipResolveRetrunFrame::describe() {
          .font = "ht_22_cc", .color = "navajowhite"},
     };
     for (int k = 1; k <= kLines; ++k) {
-        const float y = 120 + static_cast<float>(k - 1) * 56;
+        const float y = 120 + static_cast<float>(k - 1) * lineStep;
         c.push_back({.index_type = T::Label, .name = previewLineName(k), .x = 60, .y = y, .w = 260, .h = 44,
                      .font = "ht_24_lc", .color = "lime", .visible = false});
         c.push_back({.index_type = T::Label, .name = previewCountName(k), .x = 330, .y = y, .w = 160, .h = 44,
                      .font = "ht_24_lc", .color = "lime", .visible = false});
     }
     const std::vector<ElemInfo> rest = {
-        {.index_type = T::Button, .name = "resolve_btn", .x = 175, .y = 370, .w = 200, .h = 70,
+        {.index_type = T::Button, .name = "resolve_btn", .x = resolve.left, .y = resolve.top, .w = resolve.width(), .h = resolve.height(),
          .titleKey = "QUEDINGFENJIE", .font = "ht_24_cc_stroke_saddlebrown", .color = "white",
-         .scale_image = "anNiu7_default", .event_name = E::MouseUp, .fun_index = &EquipResolveRetrunFrame::onClickResolve},
-        {.index_type = T::Button, .name = "close_btn", .x = 490, .y = 8, .w = 52, .h = 52, .image = "anNiu6_default",
-         .event_name = E::MouseUp, .fun_index = &EquipResolveRetrunFrame::onClickClose},
+         .scale_image = resolveImage, .event_name = E::MouseUp, .fun_index = &EquipResolveRetrunFrame::onClickResolve},
+        {.index_type = T::Button, .name = "close_btn", .x = close.left, .y = close.top, .w = close.width(), .h = close.height(),
+         .image = "anNiu6_default", .event_name = E::MouseUp, .fun_index = &EquipResolveRetrunFrame::onClickClose},
     };
     c.insert(c.end(), rest.begin(), rest.end());
+    return c;
+}
+
+WindowDesc EquipResolveRetrunFrame::describe() {
     return {.path = "Item/EquipMake/EquipResolveRetrunFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE,
-            .controls = std::move(c)};
+            .controls = previewControls(56, ui::Rect::xywh(175, 370, 200, 70), ui::Rect::xywh(490, 8, 52, 52), "anNiu7_default")};
 }
 
 // ---- life
@@ -115,7 +120,7 @@ void EquipResolveRetrunFrame::fillLines() {
         lines.emplace_back(ItemSystem::getInstance()->getItemName(entry),
                            static_cast<int64_t>(std::floor(static_cast<double>(count) * ratio)));
     if (lines.size() > static_cast<size_t>(kLines))
-        Log::Error("EquipResolveRetrunFrame.fillLines: %d kinds returned, %d shown", lines.size(), kLines);
+        Log::Error("%s.fillLines: %d kinds returned, %d shown", windowDesc()->name, lines.size(), kLines);
     for (int k = 1; k <= kLines && k <= static_cast<int>(lines.size()); ++k) {
         const auto& [name, amount] = lines[static_cast<size_t>(k - 1)];
         if (ui::Control* c = mElemList[previewLineName(k)]) {

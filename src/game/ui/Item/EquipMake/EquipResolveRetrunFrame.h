@@ -35,6 +35,10 @@ public:
     int64_t fee() const;
     const equip_make::SplitReturn& splitTotals() const { return totals_; }
 
+    // The preview's controls: the lines `lineStep` apart from 120 below the top, the confirm and the
+    // close buttons where given.
+    static std::vector<ElemInfo> previewControls(float lineStep, ui::Rect resolve, ui::Rect close, const char* resolveImage);
+
 private:
     std::vector<Item*> items() const;
     void fillLines();
