@@ -132,9 +132,9 @@ ui::Control* UI_GetWindowByInfo(const Value& windowInfo) {
 }
 
 std::pair<bool, Value> GuideSystem::checkPetCanUseGem(int64_t petEntry) const {
-    const Value slots = PetSystem::getInstance()->getPetInfoEntry(petEntry).get("magicStoneActiveList");
-    if (!isFuncOpen(GuideFuncDefine::FIELD_FUNC_MODAOSHI) || !slots.isTable()) return {false, Value::table()};
-    return usableStones(slots, ItemSystem::getInstance()->getStore(itemRefStore::Gem)->getItemList());
+    if (!isFuncOpen(GuideFuncDefine::FIELD_FUNC_MODAOSHI)) return {false, Value::table()};
+    return usableStones(PetSystem::getInstance()->getPetInfoEntry(petEntry).get("magicStoneActiveList"),
+                        ItemSystem::getInstance()->getStore(itemRefStore::Gem)->getItemList());
 }
 
 std::pair<bool, Value> GuideSystem::usableStones(const Value& slots, const std::vector<Item*>& stones) {

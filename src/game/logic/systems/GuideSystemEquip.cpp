@@ -87,7 +87,7 @@ std::pair<bool, Value> GuideSystem::checkEquipment() {
             if (auto tip = slotTip(Item::from(pet.get(kPetEquipSlots[s].field)), *level, bySlot[s], heroLevel))
                 put(kPetEquipSlots[s].prefix, *tip);
         }
-        if (stonesOpen && !stones.empty() && usableStones(pet.get("magicStoneActiveList"), stones).first)
+        if (!stones.empty() && usableStones(pet.get("magicStoneActiveList"), stones).first)
             put("pet_gem", tipRecord(1, 1, 0));
         const std::string key = "petWindow" + std::to_string(pet.get("entry").toInteger());
         // A pet without tips keeps no red dot from an earlier check.
