@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "core/Hooks.h"
+#include "engine/FileSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "launch/framework/Csv.h"
@@ -19,6 +23,25 @@ TEST_F(TextsAndTablesTest, TextKeysGiveTheirTextAndAMissingKeyGivesItself) {
     GAME_DEBUG = true;
     Localize_cns("NO_SUCH_KEY");
     EXPECT_TRUE(logged("Localize_cns missing key NO_SUCH_KEY"));
+}
+
+// The reader files a row under its key, so a key written twice keeps only its last text, and a key
+// in two tables keeps the later table's: the earlier text is lost without a word.
+TEST_F(TextsAndTablesTest, NoTextKeyStandsTwiceInTheTextTables) {
+    std::map<std::string, std::string> firstSeen;
+    for (const char* path : textTableList()) {
+        std::string text;
+        ASSERT_TRUE(eng().files().readAll(path, text)) << path;
+        std::istringstream lines(text);
+        std::string line;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            if (number <= 2 || line.empty()) continue;  // the title line and the column names
+            const std::string key = line.substr(0, line.find(','));
+            const std::string where = std::string(path) + " line " + std::to_string(number);
+            auto [it, fresh] = firstSeen.emplace(key, where);
+            EXPECT_TRUE(fresh) << key << " at " << where << " stands already at " << it->second;
+        }
+    }
 }
 
 TEST_F(TextsAndTablesTest, DataTablesAreRowsByEntryIdReadOnce) {
