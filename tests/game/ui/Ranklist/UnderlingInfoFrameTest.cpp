@@ -221,7 +221,8 @@ TEST_F(UnderlingInfoFrameTest, TheCardKeepsItsPetAcrossShowsAndItsModelOnlyWhile
     UnderlingInfoFrame* frame = show({.name = "Kept", .skills = {2001}});
     ASSERT_NE(frame->model(), nullptr);
     EXPECT_TRUE(frame->getRootFrame()->isModal());
-    frame->setList(Value::list({record({.name = "Other"})}));
+    frame->setList(Value::list({record({.name = "Other", .skills = {2001, 2002, 2003}, .stage = 3,
+                                        .pieces = {{"weapon_item", 5001}, {"cap_item", 5003}}})}));
     frame->showWnd();
     EXPECT_EQ(cardName(), "Kept") << "a list set while shown waits for the next show";
     press("UnderlingInfoFrame/return");
