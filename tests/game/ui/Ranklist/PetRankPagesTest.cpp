@@ -112,6 +112,17 @@ TEST_F(PetRankPagesTest, AnAnswerWithoutPetsOrAfterLeavingThePageOpensNothing) {
     giveBoard(sampleRows(2), false);
     deliverAnswer<G2C_ROLE_PET_LIST_INFO>(opCodes::G2C_ROLE_PET_LIST_INFO, [](G2C_ROLE_PET_LIST_INFO&) {});
     EXPECT_FALSE(card()->isVisible()) << "no pet";
+    // An answer read whole first: a piece on a pet the answer lacks drops it all.
+    expectErrorLine("G2C_ROLE_PET_LIST_INFO pieces[1]: owner 777 slot \"weapon_item\" is unknown or worn twice");
+    deliverAnswer<G2C_ROLE_PET_LIST_INFO>(opCodes::G2C_ROLE_PET_LIST_INFO, [](G2C_ROLE_PET_LIST_INFO& m) {
+        PetRecordField pet;
+        pet.id = 501, pet.entry = 301;
+        m.pets = {pet};
+        DetailWornField w{777, "weapon_item", {}};
+        w.item.id = 9001, w.item.entry = 5001, w.item.count = 1;
+        m.pieces = {w};
+    });
+    EXPECT_FALSE(card()->isVisible()) << "a malformed answer";
     pressTab(3);
     givePet(301, "Late");
     EXPECT_FALSE(card()->isVisible()) << "the page is hidden";
