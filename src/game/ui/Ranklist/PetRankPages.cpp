@@ -24,7 +24,7 @@ using Column = RankRowsPage::Column;
 constexpr float kPetNameX = 365, kPetNameW = 150, kPetValueX = 515, kPetValueW = 105, kPetOwnerW = 140;
 
 const PetBoard kStrongestPets{"StrongestUnderling_wnd", configRankType::RANK_PET_MAX_FROCE,
-                          EventDefine::RANKLIST_UNDERLING_STRONGEST, "BTN_LABEL_UNDERLING_RANK_4", false,
+                          EventDefine::RANKLIST_UNDERLING_STRONGEST, "BTN_LABEL_UNDERLING_RANK_4", true,
                           1, 2, 3, 4, 7, 5, 6, 8};
 const PetBoard kPetEquipPower{"UnderlingEquip_wnd", configRankType::RANK_EQUIP_FORCE,
                            EventDefine::RANKLIST_UNDERLING_EQUIP_POWER, "BTN_LABEL_UNDERLING_EQUIP_POWER_RANK", false,

@@ -53,6 +53,9 @@ TEST_F(PetRankPagesTest, RowsReadTheirBoardsPositions) {
         EXPECT_EQ(title(cell(c.strongest, 1, "petname")), "Violet");
         EXPECT_EQ(title(cell(c.strongest, 1, "petlevel")), "Lv.27") << "the pet's level, position 8";
         EXPECT_EQ(title(cell(c.strongest, 1, "value")), c.value);
+        const auto [headImage, frameImage] = PetSystem::getInstance()->getPetIconImage(301);
+        EXPECT_EQ(page->cell(1)->head->image(), headImage) << "the owner's look";
+        EXPECT_EQ(page->cell(1)->headFrame->image(), frameImage);
         EXPECT_EQ(page->cell(1)->medal->image(), "jin");
         EXPECT_EQ(page->cell(3)->medal->image(), "tong");
         EXPECT_TRUE(page->cell(4)->digits->isVisible());

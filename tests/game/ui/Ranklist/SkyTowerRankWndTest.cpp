@@ -118,15 +118,18 @@ TEST_F(SkyTowerRankWndTest, SwipesAndButtonsTurnTheBandsWithinTheirLimits) {
         const char* dots;
     };
     const Step steps[] = {
-        {"swipe-", 2, true, true, "oxo"},    {"downBtn", 3, true, false, "oox"}, {"swipe-", 3, true, false, "oox"},
-        {"upBtn", 2, true, true, "oxo"},     {"swipe+", 1, false, true, "xoo"},  {"swipe+", 1, false, true, "xoo"},
+        {"swipe-", 2, true, true, "oxo"},    {"downBtn/downArrow", 3, true, false, "oox"}, {"swipe-", 3, true, false, "oox"},
+        {"upBtn/upTitle", 2, true, true, "oxo"},     {"swipe+", 1, false, true, "xoo"},  {"swipe+", 1, false, true, "xoo"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.how + std::string(" to ") + std::to_string(s.band));
         const std::string how = s.how;
         if (how == "swipe-") swipeView(-120);
         else if (how == "swipe+") swipeView(120);
-        else button(s.how);
+        else {
+            pressOver(page(s.how));
+            frames(6, 50);
+        }
         EXPECT_EQ(p->curClassIndex, s.band);
         EXPECT_EQ(p->pageView()->currentPage(), s.band - 1);
         EXPECT_EQ(enabled("upBtn"), s.up);

@@ -90,9 +90,11 @@ TEST_F(UnderlingInfoFrameTest, TheSkillsStandInIntimacyOrderCentredWithTheirTips
         if (!c.shown.empty()) {
             EXPECT_FLOAT_EQ(part("skill1")->x(), c.firstX);
             EXPECT_FLOAT_EQ(part("skillFrame1")->x(), c.firstX - 3) << "the first frame sits 3 left";
+            EXPECT_FLOAT_EQ(part("skillFrame1")->y(), part("skill1")->y() - 3) << "and 3 higher";
             if (c.shown.size() > 1) {
                 EXPECT_FLOAT_EQ(part("skill2")->x(), c.firstX + 114);
                 EXPECT_FLOAT_EQ(part("skillFrame2")->x(), c.firstX + 114);
+                EXPECT_FLOAT_EQ(part("skillFrame2")->y(), part("skill2")->y());
             }
         }
         frame->hideWnd();
