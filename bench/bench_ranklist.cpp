@@ -1,5 +1,5 @@
 // The leaderboard's long lists in a running client (WindowBench) with 100 and 1,000 entries: the
-// level board and the arena page, each as its answer arrives on a freshly made page (its first fill)
+// level board, the arena page and the strongest-pets board, each as its answer arrives on a freshly made page (its first fill)
 // and on a page already filled (a refresh), with the frame after it.
 #include <benchmark/benchmark.h>
 
@@ -26,6 +26,14 @@ rpg::Value arenaTop(int n) {
     return rpg::Value::record({{"enemyList", list}});
 }
 
+rpg::Value strongestPets(int n) {
+    rpg::Value list = rpg::Value::table();
+    for (int i = 1; i <= n; ++i)
+        list.push(rpg::Value::list({3000000 - i * 100, 20000 + i, "Player " + std::to_string(i), 301, 301,
+                                    "Pet " + std::to_string(i), 40, 35}));
+    return rpg::Value::record({{"ranklist", list}});
+}
+
 struct Board {
     int tab;
     const char* event;
@@ -33,6 +41,7 @@ struct Board {
 };
 const Board kLevel{3, rpg::EventDefine::RANKLIST_ROLE_LEVEL, &levelBoard};
 const Board kArena{7, rpg::EventDefine::CHAMPION_TOP_RANK, &arenaTop};
+const Board kPets{4, rpg::EventDefine::RANKLIST_UNDERLING_STRONGEST, &strongestPets};
 
 rpg::MainRankListFrame* openOn(rpg::bench::WindowBench& client, const Board& b) {
     auto* hub = client.wm().getWindow<rpg::MainRankListFrame>("MainRankListFrame");
@@ -84,5 +93,9 @@ BENCHMARK(BM_RankListFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_RankListRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChampionRankFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChampionRankRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+void BM_PetRankFirstFill(benchmark::State& state) { firstFill(state, kPets); }
+void BM_PetRankRefreshed(benchmark::State& state) { refreshed(state, kPets); }
+BENCHMARK(BM_PetRankFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PetRankRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -75,4 +75,7 @@ inline void sendChange(Answer& a, BagEdit& edit) {
     a.reply(opCodes::G2C_ITEM_CHANGE, change);
 }
 
+// The pet boards' answer to C2G_ROLE_RANK (PetRankAnswers.cpp).
+void petBoard(Answer& a, int32_t rankType);
+
 }  // namespace rpg::tools

@@ -159,6 +159,8 @@ const char* boardEvent(int32_t rankType) {
 void roleRank(Answer& a) {
     RoleRankAskBody in;
     if (!a.read(in)) return;
+    if (in.rankType == configRankType::RANK_PET_MAX_FROCE || in.rankType == configRankType::RANK_EQUIP_FORCE)
+        return petBoard(a, in.rankType);
     const char* event = boardEvent(in.rankType);
     if (!event) return a.refuse("no board of that rankType");
     Value list = Value::table();

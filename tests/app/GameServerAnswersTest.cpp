@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/RankWire.h"
+#include "game/logic/messages/PetRankWire.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/messages/MagicStoneWire.h"
 #include "game/logic/messages/SacrificeWire.h"
@@ -1559,7 +1561,7 @@ TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSam
             EXPECT_EQ(list.get(heroAt).get(3).toString(), "Ana");
         }
     }
-    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_RANK, RoleRankAskBody{9, 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_RANK, RoleRankAskBody{99, 1}));
     ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK, EmptyBody{}));
     const Value top = p.event("CHAMPION_TOP_RANK")["enemyList"];
     EXPECT_TRUE(logged("no board of that rankType"));
@@ -1665,6 +1667,44 @@ TEST_F(GameServerAnswersTest, TheSellListsAndTheBlackMarketAnswerFromTheSample) 
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BLACK_MARKET_LIST, BlackMarketListAskBody{6}));
     EXPECT_EQ(p.expect<BlackMarketListBody>(opCodes::G2C_ITEM_BLACK_MARKET_LIST).blackMarketList[2].curCount, 0);
     EXPECT_TRUE(logged("sold out"));
+}
+
+// The pet boards (best first, laid out by board), another player's pet with its pieces, and the
+// sky tower's ranking by force band.
+TEST_F(GameServerAnswersTest, ThePetBoardsAPetAndTheSkyTowerBandsAnswerFromTheSample) {
+    Player p = enter("Ana");
+    for (auto [rankType, event, entryAt] : {std::tuple{8, "RANKLIST_UNDERLING_STRONGEST", 5},
+                                            std::tuple{9, "RANKLIST_UNDERLING_EQUIP_POWER", 6}}) {
+        SCOPED_TRACE(event);
+        ASSERT_TRUE(p.send(opCodes::C2G_ROLE_RANK, RoleRankAskBody{rankType, 1}));
+        const Value list = p.event(event)["ranklist"];
+        ASSERT_EQ(list.len(), 60u);
+        for (size_t i = 2; i <= list.len(); ++i)
+            EXPECT_LE(list.get(static_cast<int64_t>(i)).get(1).toNumber(),
+                      list.get(static_cast<int64_t>(i - 1)).get(1).toNumber());
+        EXPECT_GT(list.get(1).get(entryAt).toInteger(), 0);
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_RANK, RoleRankAskBody{8, 1}));
+    const Value first = p.event("RANKLIST_UNDERLING_STRONGEST")["ranklist"].get(1);
+    const int32_t owner = static_cast<int32_t>(first.get(2).toInteger());
+    const int32_t entry = static_cast<int32_t>(first.get(5).toInteger());
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_PET_LIST_INFO, RolePetListAskBody{owner, {entry}}));
+    const RolePetListBody pets = p.expect<RolePetListBody>(opCodes::G2C_ROLE_PET_LIST_INFO);
+    ASSERT_EQ(pets.pets.size(), 1u);
+    EXPECT_EQ(pets.pets[0].entry, entry);
+    EXPECT_EQ(pets.pieces.size(), 2u);
+    for (const DetailWornField& w : pets.pieces) EXPECT_EQ(w.owner, pets.pets[0].id);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_PET_LIST_INFO, RolePetListAskBody{owner, {99999}}));
+    ASSERT_TRUE(p.send(opCodes::C2G_GET_DAILY_RANK, DailyRankAskBody{5}));
+    ASSERT_TRUE(p.send(opCodes::C2G_GET_DAILY_RANK, DailyRankAskBody{opDailyIndex::Six}));
+    const Value bands = p.event("SKYTOWER_TOP_RANK")["enemyList"];
+    EXPECT_TRUE(logged("no pet 99999"));
+    EXPECT_TRUE(logged("no ranking of that daily activity"));
+    ASSERT_EQ(bands.len(), 3u);
+    EXPECT_EQ(bands.get(1).len(), 50u);
+    EXPECT_EQ(bands.get(2).len(), 12u);
+    EXPECT_EQ(bands.get(3).len(), 0u);
+    EXPECT_FALSE(bands.get(1).get(1).get("name").toString().empty());
 }
 
 }  // namespace rpg::tools

@@ -151,7 +151,8 @@ void WindowTest::expectBareShowLines() {
                              "FairyRemakeFrame.refreshFrame fairyInfo do not Exists",
                              "LegionAppointFrame.onShow member is not Exsit",
                              "LegionActivityTipsFrame.onShow cardInfo is not Exsit",
-                             "FairyEquipFrame.refreshFrame fairyId is not Exsit"})
+                             "FairyEquipFrame.refreshFrame fairyId is not Exsit",
+                             "UnderlingInfoFrame.refreshLayer otherPetList is not Exsit"})
         expectErrorLine(line);
 }
 

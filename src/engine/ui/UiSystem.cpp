@@ -307,7 +307,7 @@ void UiSystem::touchMove(float x, float y) {
     Control* dragStart = target ? target : controlOf(Value(touch_.swallowedBy));
     if (dragStart && touch_.moved && !touch_.dragTried) {
         touch_.dragTried = true;
-        beginDrag(dragStart);
+        beginDrag(dragStart, {x, y});
         if (touch_.serial != serial || !touch_.active || touch_.ignored) return;
     }
     if (touch_.gesture != Gesture::None) moveDrag({x, y});
@@ -414,11 +414,23 @@ void putBack(Control* c, Point pos, Align align, Point alignOffset) {
 }
 }  // namespace
 
+namespace {
+// A list that cannot scroll sideways, inside a page widget whose finger switch is on, leaves a
+// drag that goes more sideways than up or down to the pages: its own drags are the vertical ones.
+bool leavesSidewaysToPages(const ScrollArea* area, Point from, Point to) {
+    if (dynamic_cast<const PageWidget*>(area) || area->contentSize().w > area->width()) return false;
+    if (std::abs(to.x - from.x) <= std::abs(to.y - from.y)) return false;
+    for (const Control* up = area->parent(); up; up = up->parent())
+        if (auto* pages = dynamic_cast<const PageWidget*>(up)) return pages->touchMoveEnabled();
+    return false;
+}
+}  // namespace
+
 Control* UiSystem::draggedControl() const {
     return touch_.active && touch_.gesture == Gesture::Carry ? controlOf(Value(touch_.dragged)) : nullptr;
 }
 
-void UiSystem::beginDrag(Control* target) {
+void UiSystem::beginDrag(Control* target, Point at) {
     uint64_t serial = touch_.serial;
     // The nearest control from the target up that drags decides: a drag source its handlers let
     // go, a slider, or a scroll area whose finger switch is on.
@@ -446,6 +458,7 @@ void UiSystem::beginDrag(Control* target) {
             touch_.gesture = Gesture::Slide;
             slider->beginSlide(slider->screenToLocal(touch_.start));
         } else if (auto* area = dynamic_cast<ScrollArea*>(c); area && area->touchMoveEnabled()) {
+            if (leavesSidewaysToPages(area, touch_.start, at)) continue;
             touch_.gesture = Gesture::Scroll;
             // A finger on a scroll that runs stops it where it is.
             area->scrollTo(area->scrollPos().x, area->scrollPos().y);

@@ -131,7 +131,7 @@ private:
     void fireRoot(UiEvent event, float x, float y);
     void dispatch(Control* c, UiEvent event, float x, float y);
     // Drags: begun once the finger passes the slop, moved with it, ended by the release or cancelled.
-    void beginDrag(Control* target);
+    void beginDrag(Control* target, Point at);
     void moveDrag(Point at);
     void endDrag(const Touch& t, Point at);
     void unmarkTargets(const Touch& t);

@@ -298,6 +298,8 @@ inline constexpr int RNAK_VIP = 4;
 inline constexpr int RANK_FACT_LEVEL = 5;
 inline constexpr int RANK_FACT_REN_QI = 6;
 inline constexpr int RANK_FACT_FORCE = 7;
+inline constexpr int RANK_PET_MAX_FROCE = 8;
+inline constexpr int RANK_EQUIP_FORCE = 9;
 }  // namespace configRankType
 
 // The two sides of the camp war.

@@ -116,6 +116,7 @@ namespace rpg {
     X(NOTICE_FRAME_SHOW, 2)                      \
     X(ONE_KEY_TURN_RESULT, 10)                   \
     X(ONLINE_QUESTION, 11)                       \
+    X(OTHER_PET_INFO, 23)                        \
     X(PAY_BACK_SERVER, 24)                       \
     X(PET_ACTIVE_INFO, 8)                        \
     X(PET_AWAKE_SUCCESS, 9)                      \
@@ -152,6 +153,8 @@ namespace rpg {
     X(RANKLIST_ROLE_PLR_COUNT, 23)               \
     X(RANKLIST_ROLE_PLR_FORCE, 23)               \
     X(RANKLIST_ROLE_VIP_LEVEL, 23)               \
+    X(RANKLIST_UNDERLING_EQUIP_POWER, 23)        \
+    X(RANKLIST_UNDERLING_STRONGEST, 23)          \
     X(RECHARGE_ACCUMULATIVE_INFO, 24)            \
     X(RECHARGE_ACTIVITY_LIST, 24)                \
     X(RECHARGE_REBATE_INFO, 24)                  \
@@ -175,6 +178,7 @@ namespace rpg {
     X(SKILL_LIST_INFO, 14)                       \
     X(SKILL_UPDATE, 14)                          \
     X(SKYTOWER_INVITE_LIST, 18)                  \
+    X(SKYTOWER_TOP_RANK, 23)                     \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \
     X(STRANGER_LIST_UPDATE, 19)                  \

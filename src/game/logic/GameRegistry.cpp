@@ -28,6 +28,7 @@
 #include "game/logic/messages/SealedGroundMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/RankMessages.h"
+#include "game/logic/messages/PetRankMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -108,6 +109,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
+        systemEntry<PetRankAnswers>(),
     };
     return list;
 }
@@ -150,6 +152,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerPetRankMessages,
     };
     return list;
 }

@@ -258,6 +258,9 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FIGHT_CHAMPION_REFRESH, 23, 2)     \
     X(C2G_EXCITE_ALL_SERVER_FIRST_CAMP, 23, 3) \
     X(C2G_EXCITE_DATA, 23, 4)                \
+    X(C2G_ROLE_PET_LIST_INFO, 23, 20)        \
+    X(G2C_ROLE_PET_LIST_INFO, 23, 21)        \
+    X(C2G_GET_DAILY_RANK, 23, 22)            \
     X(C2G_COMBATTEAM_INVITE, 19, 10)         \
     X(C2G_COMBATTEAM_CREATE, 19, 11)         \
     X(C2G_COMBATTEAM_QUERY_ALL, 19, 12)      \

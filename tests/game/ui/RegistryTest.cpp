@@ -97,6 +97,7 @@
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/Legion/LegionTipsFrame.h"
 #include "game/ui/Ranklist/MainRankListFrame.h"
+#include "game/ui/Ranklist/UnderlingInfoFrame.h"
 #include "game/logic/systems/SealedGround.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -1011,6 +1012,17 @@ const std::map<std::string, Sample> kSamples = {
          Value info = Value::table();
          info.set("summer", channels);
          feedBack.updateFrame(info);
+     }}},
+    // Another player's pet as the pet boards open it: three skills, stage 3, no piece.
+    {"UnderlingInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         Value normal = Value::table();
+         for (int64_t id : {2001, 2002, 2003}) normal.set(id, 1);
+         Value skills = Value::table();
+         skills.set(static_cast<int64_t>(petSkillType::NORMAL), normal);
+         as<UnderlingInfoFrame>(w).setList(Value::list({Value::record(
+             {{"id", 501}, {"entry", 301}, {"name", "Ember"}, {"level", 33}, {"combateForce", 1234567},
+              {"max_hp", 2400}, {"attack", 310}, {"defence", 150}, {"activeLevel", 3}, {"skill_table", skills}})}));
+         w.showWnd();
      }}},
 };
 

@@ -64,14 +64,8 @@ Value skillIds(const std::vector<int32_t>& ids, size_t most, const char* answer,
     return list;
 }
 
-// The worn pieces of an answer, checked whole: each names an owner of `owners`, a slot of `slots`
-// that it alone fills, and a well-formed item. Fills `out` with {owner, slot, fields}; false with an
-// error line otherwise.
-struct WornPiece {
-    int32_t owner;
-    std::string slot;
-    Value fields;
-};
+}  // namespace
+
 bool wornPieces(const std::vector<DetailWornField>& pieces, const std::set<int32_t>& owners,
                 const std::vector<std::string>& slots, int store, const char* answer, std::vector<WornPiece>& out) {
     std::set<std::pair<int32_t, std::string>> taken;
@@ -89,6 +83,43 @@ bool wornPieces(const std::vector<DetailWornField>& pieces, const std::set<int32
     }
     return true;
 }
+
+std::optional<WornPets> readWornPets(const std::vector<PetRecordField>& list, const std::vector<DetailWornField>& pieces,
+                                     size_t most, const char* answer) {
+    if (list.size() > most) {
+        Log::Error("%s pets holds %d pets, at most %d, answer dropped", answer, static_cast<int>(list.size()),
+                   static_cast<int>(most));
+        return std::nullopt;
+    }
+    WornPets read{Value::table(), {}};
+    std::set<int32_t> uids;
+    for (const PetRecordField& pet : list) {
+        const Value record = petFields(pet, answer);
+        if (record.isNil()) return std::nullopt;
+        if (!uids.insert(pet.id).second) {
+            Log::Error("%s pets: pet %d stands twice, answer dropped", answer, pet.id);
+            return std::nullopt;
+        }
+        read.pets.push(record);
+    }
+    if (!wornPieces(pieces, uids, {"weapon_item", "cloth_item", "cap_item", "shoe_item"}, itemRefStore::PetEquip,
+                    answer, read.worn))
+        return std::nullopt;
+    return read;
+}
+
+void dressPets(WornPets& read, std::vector<std::shared_ptr<Item>>& keep) {
+    keep.clear();
+    for (const WornPiece& w : read.worn) {
+        ItemPtr item = Item::New(w.fields);
+        keep.push_back(item);
+        for (int64_t i = 1; i <= static_cast<int64_t>(read.pets.len()); ++i)
+            if (read.pets.get(i).get("id").toInteger() == w.owner)
+                read.pets.get(i).set(w.slot, Value(static_cast<Object*>(item.get())));
+    }
+}
+
+namespace {
 
 bool levelFits(int32_t level, const char* answer) {
     if (level >= 0) return true;
@@ -181,26 +212,9 @@ void PlayerCardAnswers::onDetailPets(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_ROLE_DETAILED_PETS>(message);
     if (!m) return;
     const char* answer = "G2C_ROLE_DETAILED_PETS";
-    if (m->pets.size() > kMaxQueuePets) {
-        Log::Error("%s pets holds %d pets, at most %d, answer dropped", answer, static_cast<int>(m->pets.size()),
-                   static_cast<int>(kMaxQueuePets));
-        return;
-    }
-    Value pets = Value::table();
-    std::set<int32_t> uids;
-    for (const PetRecordField& pet : m->pets) {
-        const Value record = petFields(pet, answer);
-        if (record.isNil()) return;
-        if (!uids.insert(pet.id).second) {
-            Log::Error("%s pets: pet %d stands twice, answer dropped", answer, pet.id);
-            return;
-        }
-        pets.push(record);
-    }
-    std::vector<WornPiece> worn;
-    if (!wornPieces(m->pieces, uids, {"weapon_item", "cloth_item", "cap_item", "shoe_item"}, itemRefStore::PetEquip,
-                    answer, worn))
-        return;
+    std::optional<WornPets> read = readWornPets(m->pets, m->pieces, kMaxQueuePets, answer);
+    if (!read) return;
+    Value& pets = read->pets;
     Value stones = Value::table();
     for (size_t i = 0; i < m->stones.size(); ++i) {
         const StoneLevelField& s = m->stones[i];
@@ -211,14 +225,7 @@ void PlayerCardAnswers::onDetailPets(NetDispatcher*, MessageBase* message) {
         }
         stones.set(s.kind, s.level);
     }
-    petPieces_.clear();
-    for (const WornPiece& w : worn) {
-        ItemPtr item = Item::New(w.fields);
-        petPieces_.push_back(item);
-        for (int64_t i = 1; i <= static_cast<int64_t>(pets.len()); ++i)
-            if (pets.get(i).get("id").toInteger() == w.owner)
-                pets.get(i).set(w.slot, Value(static_cast<Object*>(item.get())));
-    }
+    dressPets(*read, petPieces_);
     ActorManager::getInstance()->SetPalyInfo(pets, stones);
     announceDetails();
 }

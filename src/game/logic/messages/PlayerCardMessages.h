@@ -3,6 +3,8 @@
 #include <deque>
 #include <string>
 #include <memory>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -88,5 +90,28 @@ private:
 };
 
 void registerPlayerCardMessages();
+
+// The worn pieces of an answer, checked whole: each names an owner of `owners`, a slot of `slots`
+// that it alone fills, and a well-formed item. Fills `out` with {owner, slot, fields}; false with an
+// error line otherwise.
+struct WornPiece {
+    int32_t owner;
+    std::string slot;
+    Value fields;
+};
+bool wornPieces(const std::vector<DetailWornField>& pieces, const std::set<int32_t>& owners,
+                const std::vector<std::string>& slots, int store, const char* answer, std::vector<WornPiece>& out);
+
+// The pet records of an answer and the pieces they wear, checked whole: at most `most` pets, each a
+// well-formed record standing once, each piece in a slot of one of them (the pet slots). Nothing
+// (with an error line) when any of it does not hold.
+struct WornPets {
+    Value pets;
+    std::vector<WornPiece> worn;
+};
+std::optional<WornPets> readWornPets(const std::vector<PetRecordField>& pets, const std::vector<DetailWornField>& pieces,
+                                     size_t most, const char* answer);
+// Makes the worn pieces' items into `keep` (emptied first) and puts each in its pet's slot field.
+void dressPets(WornPets& read, std::vector<std::shared_ptr<Item>>& keep);
 
 }  // namespace rpg

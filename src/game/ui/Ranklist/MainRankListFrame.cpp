@@ -11,7 +11,9 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/ui/Ranklist/ChampionRankWnd.h"
 #include "game/ui/Ranklist/FirstPassRankPages.h"
+#include "game/ui/Ranklist/PetRankPages.h"
 #include "game/ui/Ranklist/RankListPages.h"
+#include "game/ui/Ranklist/SkyTowerRankWnd.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {

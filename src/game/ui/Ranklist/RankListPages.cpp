@@ -193,17 +193,4 @@ void RankListPage::onClickPlayerHead(int n) {
     UI_OpenPlayerInfoFrameByInfo(Value(it->second), 3);
 }
 
-// ---- the pages of boards still to come
-
-EmptyRankPage::EmptyRankPage(ui::Control* rootFrame, const std::string& wndName, bool closeButton)
-    : RankRowsPage(rootFrame, wndName, kTopUnderStrip, {kRankColumn, kPlayerColumn}, closeButton, Tapped::Head) {
-    if (!closeButton) return;
-    create({{.index_type = T::Button, .name = "close_btn", .parent = "myrank_bar", .x = (kWidth - 30 - 150) / 2,
-             .y = 0, .w = 150, .h = kBarH - 6, .titleKey = "BUTTON_CLOSE", .font = "ht_24_cc_stroke_ublack",
-             .color = "white", .scale_image = "anNiu7_default", .event_name = ui::UiEvent::MouseUp,
-             .fun_index = &EmptyRankPage::onClickClose}});
-}
-
-void EmptyRankPage::onClickClose(const Value&) { rank_page::closeHub(); }
-
 }  // namespace rpg

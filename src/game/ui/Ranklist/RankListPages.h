@@ -77,32 +77,4 @@ RPG_RANK_LIST_PAGE(LegionPopularityRankWnd)
 RPG_RANK_LIST_PAGE(LegionTotalPowerRankWnd)
 #undef RPG_RANK_LIST_PAGE
 
-// The pages of boards whose lists are not built yet (the pets by force and by equipment, the sky
-// tower by force band): they keep the hub's page contract and show an empty list of the shape. The
-// sky-tower page has its own close button, since the hub hides its close button on that tab.
-class EmptyRankPage : public RankRowsPage {
-public:
-    EmptyRankPage(ui::Control* frame, const std::string& wndName, bool closeButton);
-
-protected:
-    void setList(int, Cell&) override {}
-    void onClickPlayerHead(int) override {}
-
-private:
-    void onClickClose(const Value& args);
-};
-
-class StrongestUnderlingRankWnd : public EmptyRankPage {
-public:
-    explicit StrongestUnderlingRankWnd(ui::Control* frame) : EmptyRankPage(frame, "StrongestUnderling_wnd", false) {}
-};
-class UnderlingEquipRankWnd : public EmptyRankPage {
-public:
-    explicit UnderlingEquipRankWnd(ui::Control* frame) : EmptyRankPage(frame, "UnderlingEquip_wnd", false) {}
-};
-class SkyTowerRankWnd : public EmptyRankPage {
-public:
-    explicit SkyTowerRankWnd(ui::Control* frame) : EmptyRankPage(frame, "SkyTowerRank_wnd", true) {}
-};
-
 }  // namespace rpg

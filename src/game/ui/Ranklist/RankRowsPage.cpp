@@ -78,12 +78,15 @@ void RankRowsPage::refreshRows(int count) {
 ui::Control* RankRowsPage::makeCell(int n) {
     const std::string row = rowName(n);
     auto named = [n](const char* part) { return part + std::to_string(n); };
-    const bool headTaps = tapped_ == Tapped::Head;
+    const bool headTaps = tapped_ != Tapped::Background, barTaps = tapped_ != Tapped::Head;
+    const EventHandler barHandler = tapped_ == Tapped::Both ? EventHandler(&RankRowsPage::onTapBar)
+                                                            : EventHandler(&RankRowsPage::onTapRow);
     std::vector<ElemInfo> controls = {
         {.index_type = T::Window, .name = row, .x = 0, .y = 0, .w = kRowW, .h = kRowH},
         {.index_type = T::Label, .name = named("rank_bg"), .parent = row, .x = 0, .y = 3, .w = kRowW - 5,
-         .h = kRowH - 6, .scale_image = "wuPinhengTiao", .event_name = headTaps ? E::None : E::Click,
-         .fun_index = headTaps ? EventHandler{} : EventHandler(&RankRowsPage::onTapRow), .touchPassThrough = headTaps},
+         .h = kRowH - 6, .scale_image = tapped_ == Tapped::Both ? "paiMingTiao" : "wuPinhengTiao",
+         .event_name = barTaps ? E::Click : E::None, .fun_index = barTaps ? barHandler : EventHandler{},
+         .touchPassThrough = !barTaps},
         {.index_type = T::ImageBox, .name = named("rank"), .parent = row, .x = 25, .y = 28, .w = 70, .h = 70,
          .touchPassThrough = true},
         {.index_type = T::ImageBox, .name = named("rank_num"), .parent = row, .x = 20, .y = 45, .w = 90, .h = 36,
@@ -135,6 +138,10 @@ void RankRowsPage::drawBadge(int n, Cell& c) {
 
 void RankRowsPage::onTapRow(const Value& args) {
     if (const int n = rank_page::rowOfTap(args); n > 0) onClickPlayerHead(n);
+}
+
+void RankRowsPage::onTapBar(const Value& args) {
+    if (const int n = rank_page::rowOfTap(args); n > 0) onClickRow(n);
 }
 
 }  // namespace rpg

@@ -27,9 +27,10 @@ public:
         float x;
         float w;
     };
-    // Which control of a row takes the tap: the head image (the boards) or the row background (the
-    // arena, where a tap anywhere on the row acts).
-    enum class Tapped { Head, Background };
+    // Which control of a row takes the tap: the head image (the boards), the row background (the
+    // arena, where a tap anywhere on the row acts), or both (the pet boards: the head opens the
+    // player, the rest of the row the row's own action, onClickRow).
+    enum class Tapped { Head, Background, Both };
 
     RankRowsPage(ui::Control* frame, const std::string& wndName, float top, const std::vector<Column>& header,
                  bool withBar, Tapped tapped);
@@ -56,6 +57,8 @@ public:
 
     // The tap handler of a row; the page's own behaviour is onClickPlayerHead.
     void onTapRow(const Value& args);
+    // The tap handler of a row's background when the head keeps its own tap (Tapped::Both).
+    void onTapBar(const Value& args);
 
 protected:
     // Sets the number of entries and refills the rows near the view (the others when they come near).
@@ -68,6 +71,7 @@ protected:
     }
     virtual void setList(int n, Cell& cell) = 0;
     virtual void onClickPlayerHead(int n) = 0;
+    virtual void onClickRow(int n) { (void)n; }
     // The rank badge of position n.
     static void drawBadge(int n, Cell& cell);
     std::string rowName(int n) const;

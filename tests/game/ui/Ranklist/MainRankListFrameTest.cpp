@@ -134,7 +134,7 @@ TEST_F(MainRankListFrameTest, TheSkyTowerTabHidesTheCloseButtonAndItsPageClosesT
     pressTab(7);
     EXPECT_TRUE(shown("MainRankListFrame/return"));
     pressTab(8);
-    press("MainRankListFrame/SkyTowerRank_wnd/myrank_bar/close_btn");
+    press("MainRankListFrame/SkyTowerRank_wnd/close_btn");
     frames(6, 50);
     EXPECT_FALSE(hub()->isVisible());
 }
