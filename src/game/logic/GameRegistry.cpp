@@ -5,6 +5,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/ActivityMessages.h"
+#include "game/logic/messages/ChampionMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/EquipMessages.h"
@@ -40,6 +41,7 @@
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/Champion.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/FastJumpSystem.h"
@@ -108,6 +110,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
+        systemEntry<ChampionAnswers>(),
     };
     return list;
 }
@@ -150,6 +153,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerChampionMessages,
     };
     return list;
 }
@@ -160,6 +164,7 @@ void defineGameClasses() {
     defineMapActivityClasses();
     defineHudActivityClasses();
     defineTimedActivityClasses();
+    defineChampionClasses();
 }
 
 const std::vector<DataTableEntry>& dataTableList() {
