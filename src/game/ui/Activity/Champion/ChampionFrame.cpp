@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
@@ -75,7 +76,7 @@ std::vector<ElemInfo> arenaPlaceControls(const std::string& prefix, int n, const
     const float shift = p.x < 0 ? -p.x : 0;
     std::vector<ElemInfo> c = {
         {.index_type = T::Window, .name = w, .parent = parent, .x = p.x, .y = p.y, .w = kArenaPlaceW, .h = 180 + 50 * s2,
-         .touchPassThrough = true, .visible = false},
+         .visible = false, .touchPassThrough = true},
         {.index_type = T::ActorViewer, .name = w + "_view", .parent = w, .x = 0, .y = 60 + 80 * s2, .w = kArenaPlaceW,
          .h = 100, .touchPassThrough = true},
         {.index_type = T::Label, .name = w + "_text_bg", .parent = w, .x = 15 + shift, .y = 0, .w = 180, .h = 56,
@@ -170,7 +171,7 @@ WindowDesc ChampionFrame::describe() {
          .scale_image = "tips_xinXiDi03", .event_name = E::MouseUp, .fun_index = &ChampionFrame::onClickFastEnterExcite,
          .visible = false},
         {.index_type = T::Label, .name = "tips", .parent = "tips_bg", .x = 0, .y = 0, .w = 600, .h = 34, .title = "",
-         .font = "ht_22_cc", .color = "gold", .touchPassThrough = true, .visible = false},
+         .font = "ht_22_cc", .color = "gold", .visible = false, .touchPassThrough = true},
         arenaBottomButton("main_show_defence_btn", "CHAMPION_SHOW_DEFENCE_TITLE", 20, &ChampionFrame::onClickShowDefence),
         arenaBottomButton("main_next_fighter", "CHAMPION_NEXT_FIGHTER_TITLE", 450, &ChampionFrame::onClickNextFighter),
         {.index_type = T::Window, .name = "click_wnd", .x = 0, .y = 0, .w = kMainW, .h = kMainH2, .event_name = E::MouseUp,
@@ -199,6 +200,8 @@ void ChampionFrame::destory() {
 }
 
 void ChampionFrame::listen(bool on) {
+    if (!on && topRankListening_) UnRegisterEvent(EventDefine::CHAMPION_TOP_RANK, &ChampionFrame::showTopFive, this);
+    if (!on) topRankListening_ = false;
     if (on == listening_) return;
     listening_ = on;
     if (on) {
@@ -349,10 +352,12 @@ void ChampionFrame::startPodiumSlide() {
                                             Value::record({{"startX", 0}, {"startY", kTopStartY}, {"endX", 0},
                                                            {"endY", kTopEndY}, {"align", static_cast<int>(ui::Align::LeftTop)},
                                                            {"moveType", "custom"}}),
-                                            [](Object* owner, Object*) { static_cast<ChampionFrame*>(owner)->topWndMoveEnd(); },
+                                            std::function<void(Object*, Object*)>(
+                                                [](Object* owner, Object*) { static_cast<ChampionFrame*>(owner)->topWndMoveEnd(); }),
                                             this);
         podiumSlide_->setMoveFunction([this](const MoveStep& step) { return topWndMoveFunc(step.percent); }, this);
     }
+    topWndMoveFunc(0);
     podiumSlide_->run();
 }
 
@@ -374,7 +379,7 @@ ui::Point ChampionFrame::topWndMoveFunc(double percent) {
 
 void ChampionFrame::topWndMoveEnd() {
     ui::Control* top = mElemList["top_wnd"];
-    const float topY = top ? top->y() : kTopEndY;
+    const float topY = !top ? kTopEndY : top->align() == ui::Align::LeftTop ? top->alignOffset().y : top->y();
     if (ui::Control* c = mElemList["floor_wnd"]) c->setPos(0, topY + kFloorGap);
     if (ui::Control* c = mElemList["main_wnd"]) c->setPos(0, topY + kFloorGap);
     if (ui::Control* c = mElemList["floor_bg"]) c->setSize(kMainW, 0);

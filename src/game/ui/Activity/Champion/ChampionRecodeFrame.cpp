@@ -213,6 +213,8 @@ void ChampionPlaybackFrame::onLoad() {
     ui_util::SubscribeEvent(mRootFrame, E::ModalScreen, &ChampionPlaybackFrame::onDoModalScreen, this);
 }
 
+void ChampionPlaybackFrame::onUnLoad() { controlDataTable.clear(); }
+
 void ChampionPlaybackFrame::onShow() {
     BaseWnd::onShow();
     mRootFrame->setModal(true);

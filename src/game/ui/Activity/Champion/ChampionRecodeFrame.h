@@ -47,6 +47,7 @@ public:
     static constexpr float kW = 620, kH = 600;
 
     void onLoad() override;
+    void onUnLoad() override;
     void onShow() override;
     void onHide() override;
 

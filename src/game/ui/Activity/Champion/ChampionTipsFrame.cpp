@@ -57,6 +57,8 @@ void ChampionTipsFrame::onLoad() {
     ui_util::SubscribeEvent(mRootFrame, E::ModalScreen, &ChampionTipsFrame::onDoModalScreen, this);
 }
 
+void ChampionTipsFrame::onUnLoad() { clickCallBack_ = nullptr; }
+
 void ChampionTipsFrame::onShow() {
     BaseWnd::onShow();
     mRootFrame->setModal(true);

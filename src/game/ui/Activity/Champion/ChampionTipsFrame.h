@@ -20,6 +20,7 @@ public:
     using ClickCallBack = std::function<void(bool yes)>;
 
     void onLoad() override;
+    void onUnLoad() override;
     void onShow() override;
     void onHide() override;
 
