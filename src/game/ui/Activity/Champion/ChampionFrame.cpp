@@ -76,17 +76,17 @@ std::vector<ElemInfo> arenaPlaceControls(const std::string& prefix, int n, const
     const float shift = p.x < 0 ? -p.x : 0;
     std::vector<ElemInfo> c = {
         {.index_type = T::Window, .name = w, .parent = parent, .x = p.x, .y = p.y, .w = kArenaPlaceW, .h = 180 + 50 * s2,
-         .visible = false, .touchPassThrough = true},
+         .visible = false, .touchPassThrough = true, .overflow = true},
         {.index_type = T::ActorViewer, .name = w + "_view", .parent = w, .x = 0, .y = 60 + 80 * s2, .w = kArenaPlaceW,
-         .h = 100, .touchPassThrough = true},
+         .h = 100, .touchPassThrough = true, .overflow = true},
         {.index_type = T::Label, .name = w + "_text_bg", .parent = w, .x = 15 + shift, .y = 0, .w = 180, .h = 56,
-         .scale_image = "jjcMingZiDi", .touchPassThrough = true},
+         .scale_image = "jjcMingZiDi", .touchPassThrough = true, .overflow = true},
         {.index_type = T::Label, .name = w + "_name", .parent = w, .x = 15 + shift, .y = 2, .w = 180, .h = 26,
-         .title = "", .font = "ht_20_cc_stroke", .color = "white", .touchPassThrough = true},
+         .title = "", .font = "ht_20_cc_stroke", .color = "white", .touchPassThrough = true, .overflow = true},
         {.index_type = T::Label, .name = w + "_force", .parent = w, .x = 15 + shift, .y = 28, .w = 180, .h = 26,
-         .title = "", .font = "ht_20_cc_stroke", .color = "gold", .touchPassThrough = true},
+         .title = "", .font = "ht_20_cc_stroke", .color = "gold", .touchPassThrough = true, .overflow = true},
         {.index_type = T::ImageBox, .name = w + "_rank", .parent = w, .x = 55 + shift, .y = 160 + 60 * s2, .w = 100,
-         .h = 36, .touchPassThrough = true},
+         .h = 36, .touchPassThrough = true, .overflow = true},
     };
     if (tappable)
         c.push_back({.index_type = T::Button, .name = w + "_btn", .parent = w, .x = 0, .y = 30, .w = kArenaPlaceW,
@@ -138,16 +138,16 @@ WindowDesc ChampionFrame::describe() {
         {.index_type = T::Label, .name = "floor_bg", .parent = "floor_wnd", .x = 0, .y = 0, .w = kMainW, .h = kFloorH,
          .scale_image = "jjcBG04", .touchPassThrough = true},
         {.index_type = T::Window, .name = "main_wnd", .x = 0, .y = kMainParkY, .w = kMainW, .h = kMainH},
-        {.index_type = T::Window, .name = "cloud_wnd", .parent = "main_wnd", .x = 0, .y = kCloudY, .w = kCloudStrip,
-         .h = 180, .touchPassThrough = true},
-        {.index_type = T::Label, .name = "cloud_1", .parent = "cloud_wnd", .x = 0, .y = 0, .w = 178 + 0, .h = 180,
-         .image = "jjcBG05", .touchPassThrough = true},
-        {.index_type = T::Label, .name = "cloud_2", .parent = "cloud_wnd", .x = kCloudStep, .y = 0, .w = 178, .h = 180,
-         .image = "jjcBG05", .touchPassThrough = true},
         {.index_type = T::Label, .name = "main_bg1", .parent = "main_wnd", .x = 0, .y = 0, .w = kMainW, .h = 400,
          .scale_image = "jjcBG06", .touchPassThrough = true},
         {.index_type = T::Label, .name = "main_bg2", .parent = "main_wnd", .x = 0, .y = 400, .w = kMainW, .h = kMainH - 400,
          .scale_image = "jjcBG07", .touchPassThrough = true},
+        {.index_type = T::Window, .name = "cloud_wnd", .parent = "main_wnd", .x = 0, .y = kCloudY, .w = kCloudStrip,
+         .h = 180, .touchPassThrough = true, .overflow = true},
+        {.index_type = T::Label, .name = "cloud_1", .parent = "cloud_wnd", .x = 0, .y = 0, .w = 178, .h = 180,
+         .image = "jjcBG05", .touchPassThrough = true},
+        {.index_type = T::Label, .name = "cloud_2", .parent = "cloud_wnd", .x = kCloudStep, .y = 0, .w = 178, .h = 180,
+         .image = "jjcBG05", .touchPassThrough = true},
         // The top strip and the bottom panel.
         {.index_type = T::Window, .name = "top_strip", .x = 0, .y = 0, .w = kMainW, .h = 150, .touchPassThrough = true},
         arenaTopButton("main_rank_btn", "CHAMPION_RANK", 20, &ChampionFrame::onClickRank),
@@ -291,6 +291,9 @@ void ChampionFrame::onShow() {
 }
 
 void ChampionFrame::onHide() {
+    // The podium ends with the hide below, so a top list coming later has nothing to stand on.
+    if (topRankListening_) UnRegisterEvent(EventDefine::CHAMPION_TOP_RANK, &ChampionFrame::showTopFive, this);
+    topRankListening_ = false;
     UnRegisterEvent(EventDefine::GAME_RECV_RESULT_STRING, &ChampionFrame::onClearRevMsgEvent, this);
     UnRegisterEvent(EventDefine::EXCITE_DATA, &ChampionFrame::onUpdateTips, this);
     for (MoveAlignAction* a : {slideIn_, slideOut_})

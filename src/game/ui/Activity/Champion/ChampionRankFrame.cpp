@@ -33,7 +33,7 @@ WindowDesc ChampionRankFrame::describe() {
         const std::string bg = rowName("bg_", i);
         c.push_back({.index_type = T::Button, .name = bg, .parent = "rank_scroll", .x = 0,
                      .y = 5 + static_cast<float>(i - 1) * kRowPitch, .w = kRankListW, .h = kRowH, .scale_image = "tiaoDi2",
-                     .event_name = E::MouseUp, .fun_index = &R::onClickPlayerHead, .visible = false});
+                     .event_name = E::MouseUp, .fun_index = &R::onClickPlayerHead, .visible = false, .overflow = true});
         c.push_back({.index_type = T::Label, .name = rowName("rank_bg_", i), .parent = bg, .x = 15, .y = 20, .w = 75,
                      .h = 75, .image = i <= 3 ? kRankBadges[i - 1] : "", .touchPassThrough = true});
         c.push_back({.index_type = T::ImageBox, .name = rowName("rank_", i), .parent = bg, .x = 25, .y = 38, .w = 60,

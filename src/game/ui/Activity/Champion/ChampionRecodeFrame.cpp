@@ -45,7 +45,7 @@ WindowDesc ChampionRecodeFrame::describe() {
         const std::string row = rowName("row_", i);
         c.push_back({.index_type = T::Window, .name = row, .parent = "recode_scroll", .x = 0,
                      .y = 5 + static_cast<float>(i - 1) * kRowPitch, .w = kRecodeListW, .h = kRowH, .scale_image = "tiaoDi2",
-                     .visible = false});
+                     .visible = false, .overflow = true});
         c.push_back({.index_type = T::Label, .name = rowName("result_", i), .parent = row, .x = 15, .y = 25, .w = 70,
                      .h = 70, .touchPassThrough = true});
         c.push_back({.index_type = T::ImageBox, .name = rowName("head_bg_", i), .parent = row, .x = 100, .y = 10,

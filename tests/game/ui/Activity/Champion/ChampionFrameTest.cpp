@@ -36,6 +36,7 @@ protected:
 // ---- the podium opening
 
 TEST_F(ChampionFrameTest, TheOpeningWaitsThenSlidesTheSceneUpWithTheButtonsOff) {
+    arena();
     record(12, four());
     arena()->showWnd();
     EXPECT_EQ(animationStates, std::vector<bool>{true});
