@@ -224,6 +224,8 @@ TEST_F(ChampionDialogsTest, TheArenaWithoutADefenceShowsTheCampaignButEditsTheDe
         << "nothing stored";
     EXPECT_TRUE(pop()->mElemList["coption_btn"]->isVisible());
     EXPECT_FALSE(pop()->mElemList["evacuation_btn"]->isVisible());
+    frames(5, 50);
+    EXPECT_TRUE(showsTexts(pop()->getRootFrame(), {Localize_cns("BUTTON_TIAOZHENGZHENRONG")}));
     EXPECT_TRUE(drawsAPicture("ChampionPopFrame_arena"));
     ASSERT_TRUE(tap("ChampionPopFrame/coption_btn").ok);
     ASSERT_TRUE(editor()->isVisible());

@@ -125,7 +125,10 @@ TEST_F(ChampionFrameTest, TheTopFiveStandOnThePodiumAndGoWithTheOpening) {
     EXPECT_TRUE(part("top_place_3")->isVisible());
     EXPECT_FALSE(part("top_place_4")->isVisible());
     EXPECT_EQ(part("top_place_1_name")->title(), "Lv.40 P1");
-    frames(80, 50);
+    frames(5, 50);
+    EXPECT_TRUE(showsTexts(part("top_wnd"), {"Lv.40 P3"}));
+    EXPECT_TRUE(drawsAPicture("ChampionFrame_podium"));
+    frames(75, 50);
     EXPECT_EQ(arena()->podiumFigures(), 0) << "deleted at the end of the opening";
     deliver(EventDefine::CHAMPION_TOP_RANK, Value::record({{"enemyList", list}}));
     EXPECT_EQ(arena()->podiumFigures(), 0) << "built once: the handler is gone";
