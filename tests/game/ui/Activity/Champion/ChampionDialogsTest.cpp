@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Format.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -95,6 +96,23 @@ TEST_F(ChampionDialogsTest, TheCardOpensOwnedPetsAndPlayersWithACard) {
     EXPECT_EQ(tagTexts().front(), Localize_cns("CHAMION_PLAYER_OFFLINE"));
     ASSERT_TRUE(tap("ChampionEnemyFrame/enemy_frame_icon_1_btn").ok);
     EXPECT_TRUE(window("AbilityInfoFrame")->isVisible());
+    window("AbilityInfoFrame")->hideWnd();
+    card()->hideWnd();
+
+    showCard(player("Bob", 31, {kFox, 0, 0, 0, 0, 0}, 20003));
+    ASSERT_TRUE(tap("ChampionEnemyFrame/enemy_frame_info").ok);
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "20003");
+}
+
+TEST_F(ChampionDialogsTest, AnEmptySavedFormationBringsTheCardBackAndSendsNothing) {
+    showCard(player("Ann", 30));
+    card()->hideWnd();
+    CampaignSystem::getInstance()->updateCampaignArray(PetArray(6, 0), BattleQueueType::Champion);
+    card()->onEmbattleSetArray(BattleQueueType::Champion, PetArray(6, 0));
+    EXPECT_TRUE(card()->isVisible());
+    EXPECT_EQ(tagTexts().front(), Localize_cns("TEXT_TIPS_NO_PET"));
+    card()->onEmbattleSetArray(BattleQueueType::ChampionDefence, PetArray{kFox, 0, 0, 0, 0, 0});
+    EXPECT_EQ(sentCount(opCodes::C2G_FIGHT_CHAMPION_BATTLE), 0);
 }
 
 // ---- the count and cooldown dialog
@@ -143,6 +161,9 @@ TEST_F(ChampionDialogsTest, ButtonsFollowTheirTextsAndTheQueueCannotBeClosed) {
     EXPECT_TRUE(tips()->mElemList["yes_btn"]->isVisible());
     EXPECT_FALSE(tips()->mElemList["no_btn"]->isVisible());
     EXPECT_EQ(tips()->mElemList["yes_btn"]->x(), (ChampionTipsFrame::kW - 160) / 2);
+    tips()->updateTime(Value::record({{"pos", 42}}));
+    EXPECT_EQ(dynamic_cast<ui::RichDisplayer*>(tips()->mElemList["tip_test_1"])->plainText(),
+              format(Localize_cns("LOGIN_QUEUE_TIPS1"), 42));
     tips()->onDoModalScreen();
     EXPECT_TRUE(tips()->isVisible()) << "the login queue stays";
     tips()->hideWnd();

@@ -195,6 +195,9 @@ TEST_F(ChampionFrameTest, SixOfferedShowTheFourLowestRanksInOrder) {
     EXPECT_FALSE(part("enemy_window_3")->isVisible());
     EXPECT_EQ(arena()->enemyModels(), 2);
     EXPECT_EQ(arena()->getMyChampionRank().value_or(0), 40);
+    const float twoDigits = part("main_my_rank_tips")->x();
+    record(4000, {player("B", 31)});
+    EXPECT_LT(part("main_my_rank_tips")->x(), twoDigits) << "a longer rank keeps its middle";
 }
 
 TEST_F(ChampionFrameTest, NextOpponentsSendsOncePerPauseAndAgainAfterAShow) {
@@ -218,15 +221,20 @@ TEST_F(ChampionFrameTest, RefusedTapsAndTheRememberedPlace) {
     EXPECT_EQ(tagTexts().front(), Localize_cns("CHAMPION_TIPS_NO_SELF"));
     EXPECT_FALSE(card()->isVisible());
 
-    record(40, {player("Ann", 30), player("Bob", 31), player("Cid", 32)}, 0);
-    ASSERT_TRUE(tap("ChampionFrame/enemy_window_3_btn").ok);
-    EXPECT_EQ(tagTexts().front(), Localize_cns("CHAMPION_NO_FIGHT_COUNTER"));
-    EXPECT_EQ(arena()->saveClickNum.value_or(0), 3);
-    EXPECT_FALSE(card()->isVisible());
-    arena()->onResetWnd();
-    ASSERT_TRUE(card()->isVisible());
-    EXPECT_EQ(card()->getEnemyInfo().get("name").toString(), "Cid");
-    EXPECT_FALSE(arena()->saveClickNum);
+    // No challenges left: the tapped place is remembered and a later reset opens the card then there.
+    for (int place : {1, 3}) {
+        record(40, {player("Ann", 30), player("Bob", 31), player("Cid", 32)}, 0);
+        ASSERT_TRUE(tap("ChampionFrame/enemy_window_" + std::to_string(place) + "_btn").ok);
+        EXPECT_EQ(tagTexts().front(), Localize_cns("CHAMPION_NO_FIGHT_COUNTER"));
+        EXPECT_EQ(arena()->saveClickNum.value_or(0), place);
+        EXPECT_FALSE(card()->isVisible());
+        record(40, {player("Dan", 30), player("Eve", 31), player("Fay", 32)}, 0);
+        arena()->onResetWnd();
+        ASSERT_TRUE(card()->isVisible()) << place;
+        EXPECT_EQ(card()->getEnemyInfo().get("name").toString(), place == 1 ? "Dan" : "Fay");
+        EXPECT_FALSE(arena()->saveClickNum);
+        card()->hideWnd();
+    }
 }
 
 TEST_F(ChampionFrameTest, CountsAloneLeaveRankAndOpponents) {
