@@ -29,7 +29,8 @@
     X("workshop", workshopAnswers)     \
     X("black-market", blackMarketAnswers) \
     X("combat-team", combatTeamAnswers) \
-    X("pet-ranks", petRankAnswers)
+    X("pet-ranks", petRankAnswers) \
+    X("arena", championAnswers)
 
 namespace rpg::tools {
 

@@ -20,6 +20,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
@@ -1705,6 +1706,25 @@ TEST_F(GameServerAnswersTest, ThePetBoardsAPetAndTheSkyTowerBandsAnswerFromTheSa
     EXPECT_EQ(bands.get(2).len(), 12u);
     EXPECT_EQ(bands.get(3).len(), 0u);
     EXPECT_FALSE(bands.get(1).get(1).get("name").toString().empty());
+}
+
+TEST_F(GameServerAnswersTest, TheArenaOffersSixPlayersAboveTheRoleAndItsFights) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_CHAMPION_INFO, EmptyBody{}));
+    const ChampionInfoBody info = p.expect<ChampionInfoBody>(opCodes::G2C_FIGHT_CHAMPION_INFO);
+    EXPECT_EQ(info.rank, 37);
+    EXPECT_EQ(info.times, info.maxTimes);
+    EXPECT_EQ(info.time, 0);
+    ASSERT_EQ(info.enemyList.size(), 6u);
+    for (const ChampionPlayerField& e : info.enemyList) {
+        EXPECT_LT(e.rank, 37) << e.name;
+        EXPECT_EQ(e.queue.size(), 6u) << e.name;
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_CHAMPION_RECORD, EmptyBody{}));
+    const ChampionRecordBody fights = p.expect<ChampionRecordBody>(opCodes::G2C_FIGHT_CHAMPION_RECORD);
+    ASSERT_EQ(fights.recordList.size(), 3u);
+    EXPECT_EQ(fights.recordList[0].ownerID, p.roleId);
+    EXPECT_EQ(fights.recordList[2].playerInfo.id, 0) << "a guard has no card";
 }
 
 }  // namespace rpg::tools

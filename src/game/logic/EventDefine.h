@@ -25,6 +25,7 @@ namespace rpg {
     X(CAMPAIGN_NOTPASS_SERVER, 7)                \
     X(CAMPAIGN_RECORD_LIST, 7)                   \
     X(CHAMPION_REFRESH, 23)                      \
+    X(CHAMPION_REFRESH_EX, 29)                   \
     X(CHAMPION_TOP_RANK, 23)                     \
     X(CHAT_RECV_CHANNEL_MSG, 11)                 \
     X(CHAT_RECV_CHANNEL_MSG_EX, 11)              \
@@ -69,6 +70,7 @@ namespace rpg {
     X(FRIEND_ONOFF_LINE, 19)                     \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
+    X(GAME_RECV_RESULT_STRING, 2)                \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \
     X(GEM_ENTER_VALUE_UPDATA, 15)                \
@@ -207,6 +209,7 @@ namespace rpg {
     X(VIP_TEAM_INFO_UPDATE, 19)                  \
     X(VISITOR_BIND_UPDATE, 3)                    \
     X(WAR_HORN_REWARD_INFO, 24)                  \
+    X(WINDOW_ANIMATION_STATE, 29)                \
     X(WING_UPDATE, 17)                           \
     X(WND_UPDATE_BTN_TIPS, 2)
 

@@ -5,6 +5,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/ActivityMessages.h"
+#include "game/logic/messages/ChampionMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/EquipMessages.h"
@@ -41,6 +42,7 @@
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/Champion.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/FastJumpSystem.h"
@@ -110,6 +112,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
         systemEntry<PetRankAnswers>(),
+        systemEntry<ChampionAnswers>(),
     };
     return list;
 }
@@ -153,6 +156,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerSacrificeMessages,
         &registerRankMessages,
         &registerPetRankMessages,
+        &registerChampionMessages,
     };
     return list;
 }
@@ -163,6 +167,7 @@ void defineGameClasses() {
     defineMapActivityClasses();
     defineHudActivityClasses();
     defineTimedActivityClasses();
+    defineChampionClasses();
 }
 
 const std::vector<DataTableEntry>& dataTableList() {

@@ -293,7 +293,18 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
     X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \
     X(G2C_ROLE_DETAILED_WING, 20, 3)         \
-    X(G2C_PLAYER_CARD, 20, 4)
+    X(G2C_PLAYER_CARD, 20, 4)                \
+    X(C2G_FIGHT_CHAMPION_INFO, 29, 0)        \
+    X(C2G_FIGHT_CHAMPION_BATTLE, 29, 1)      \
+    X(C2G_FIGHT_CHAMPION_CLEAR, 29, 2)       \
+    X(C2G_FIGHT_CHAMPION_INCREASE, 29, 3)    \
+    X(C2G_FIGHT_CHAMPION_RECORD, 29, 4)      \
+    X(C2G_FIGHT_GET_BATTLE_QUEUE, 29, 5)     \
+    X(C2G_RELIC_MINE_LEAVE, 29, 6)           \
+    X(G2C_FIGHT_CHAMPION_INFO, 29, 50)       \
+    X(G2C_FIGHT_CHAMPION_COUNT, 29, 51)      \
+    X(G2C_FIGHT_CHAMPION_TOP_RANK, 29, 52)   \
+    X(G2C_FIGHT_CHAMPION_RECORD, 29, 53)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

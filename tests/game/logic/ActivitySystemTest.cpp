@@ -68,7 +68,8 @@ protected:
                 ActivityDefine::Warfare};
     }
     static std::vector<std::string> standing() {
-        return with(keptAlways(), {ActivityDefine::AnswerQuestion, ActivityDefine::CampWar, ActivityDefine::FinalBoss,
+        return with(keptAlways(), {ActivityDefine::AnswerQuestion, ActivityDefine::CampWar, ActivityDefine::Champion,
+                                   ActivityDefine::FinalBoss,
                                    ActivityDefine::LightTemple, ActivityDefine::MonAggress,
                                    ActivityDefine::SealedGround});
     }

@@ -3,7 +3,7 @@
 #include "core/ScriptError.h"
 
 #include "engine/ui/UiSystem.h"
-#include "game/ui/Activity/Champion/ChampionFrame.h"
+#include "game/ui/Activity/FinalBoss/KillRankListFrame.h"
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "launch/framework/Timer.h"
@@ -30,17 +30,17 @@ protected:
 
 TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
     WindowEventLog events;
-    StandInWnd* deal = win("ChampionFrame");
+    StandInWnd* deal = win("KillRankListFrame");
     ASSERT_NE(deal, nullptr);
     EXPECT_FALSE(deal->isLoaded());
     EXPECT_EQ(deal->getRootFrame(), nullptr);
 
     deal->showWnd();
-    EXPECT_EQ(events.of("ChampionFrame"),
-              (Calls{"ChampionFrame.onLoad", "UI_SHOW_START ChampionFrame", "ChampionFrame.onShow", "UI_SHOW ChampionFrame"}));
+    EXPECT_EQ(events.of("KillRankListFrame"),
+              (Calls{"KillRankListFrame.onLoad", "UI_SHOW_START KillRankListFrame", "KillRankListFrame.onShow", "UI_SHOW KillRankListFrame"}));
     EXPECT_TRUE(deal->isVisible());
     ASSERT_NE(deal->getRootFrame(), nullptr);
-    EXPECT_EQ(deal->getRootFrame()->name(), "ChampionFrame");
+    EXPECT_EQ(deal->getRootFrame()->name(), "KillRankListFrame");
     EXPECT_TRUE(deal->getRootFrame()->isShown());
     EXPECT_EQ(deal->getShowOrder(), 100);
 
@@ -51,7 +51,7 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 }
 
 TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     StandInWnd* b = win("ChampionStoreFrame");
     a->showWnd();
     b->showWnd();
@@ -64,7 +64,7 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 }
 
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     StandInWnd* b = win("ChampionStoreFrame");
     StandInWnd* c = win("BrokenHistroyMenuFrame");
     a->showWnd();
@@ -86,13 +86,13 @@ TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt)
 
     c->addRelateChild(a);
     c->addRelateChild(a);
-    EXPECT_EQ(childrenOf(c), Calls{"ChampionFrame"}) << "a child is listed once";
+    EXPECT_EQ(childrenOf(c), Calls{"KillRankListFrame"}) << "a child is listed once";
     c->removeRelateChild(a);
     EXPECT_TRUE(childrenOf(c).empty());
 }
 
 TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     a->showWnd();
     a->pushShowWnd("ChampionStoreFrame", true);
     StandInWnd* b = win("ChampionStoreFrame");
@@ -162,7 +162,7 @@ TEST_F(BaseWndTest, WindowsKeptLoadedOrMadeWithoutAnEntryStayLoadedWhenHidden) {
     EXPECT_TRUE(bag->isLoaded());
     EXPECT_FALSE(bag->getRootFrame()->isVisible());
 
-    StandInWnd* deal = win("ChampionFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
+    StandInWnd* deal = win("KillRankListFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
     deal->showWnd();
     deal->hideWnd();
     EXPECT_TRUE(deal->isLoaded());
@@ -194,7 +194,7 @@ TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
 }
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     StandInWnd* popup = win("ChampionStoreFrame");
     a->showWnd();
     popup->showWnd(a);
@@ -219,7 +219,7 @@ TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
 }
 
 TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
-    StandInWnd* w = win("ChampionFrame");
+    StandInWnd* w = win("KillRankListFrame");
     w->showWnd();
     w->adjustImePos(Value::record({{"left", 0}, {"top", 480}, {"right", 640}, {"bottom", 960}}));
     ui::Rect r = w->getRootFrame()->screenRect();
@@ -231,7 +231,7 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
 // child already hidden is not hidden a second time.
 TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     StandInWnd* child = win("ChampionStoreFrame");
     StandInWnd* grandchild = win("BrokenHistroyMenuFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
@@ -245,11 +245,11 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"ChampionFrame", "ChampionStoreFrame", "BrokenHistroyMenuFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"KillRankListFrame", "ChampionStoreFrame", "BrokenHistroyMenuFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     StandInWnd* child = win("ChampionStoreFrame");
     a->showWnd();
     child->showWnd(a);
@@ -262,7 +262,7 @@ TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
 
 TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     StandInWnd* b = win("ChampionStoreFrame");
     StandInWnd* c = win("BrokenHistroyMenuFrame");
     a->showWnd();
@@ -273,7 +273,7 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     // A hidden window shown under its own descendant is neither shown nor linked.
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
-    expectErrorLine("ChampionFrame showWnd loop");
+    expectErrorLine("KillRankListFrame showWnd loop");
     expectErrorLine("ChampionStoreFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
@@ -310,7 +310,7 @@ TEST_F(BaseWndTest, AWindowWithoutItsOwnLoadAndUnloadSaysSo) {
 }
 
 TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) {
-    StandInWnd* a = win("ChampionFrame");
+    StandInWnd* a = win("KillRankListFrame");
     BaseWnd* bag = window("ItemBeiBaoFrame");
     a->showWnd();
     bag->showWnd(a);

@@ -305,17 +305,17 @@ TEST_F(WngMrgTest, WindowsOnTheNoWalkListStopTheHeroWhereItStands) {
 }
 
 TEST_F(WngMrgTest, AReloadMakesTheWindowAnewFromItsModuleAndShowsItAgain) {
-    wm().showWindow("ChampionFrame");
-    BaseWnd* old = win("ChampionFrame");
+    wm().showWindow("KillRankListFrame");
+    BaseWnd* old = win("KillRankListFrame");
     standInModuleRuns().clear();
-    wm().reloadWindow("ChampionFrame");
-    BaseWnd* fresh = win("ChampionFrame");
+    wm().reloadWindow("KillRankListFrame");
+    BaseWnd* fresh = win("KillRankListFrame");
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
     EXPECT_TRUE(old->isRetired());
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/Champion/ChampionFrame"}));
-    EXPECT_EQ(control("ChampionFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
+    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/FinalBoss/KillRankListFrame"}));
+    EXPECT_EQ(control("KillRankListFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
 
     // A hidden window comes back loaded and hidden; the delayed modules do not run again.
     if (findClass("WelfareGetFrame")) resetClass("WelfareGetFrame");

@@ -96,6 +96,9 @@ public:
     void setViewerPos(float x, float y) { actor_->setViewerPos(x, y); }
     // The foot point inside the viewer, from its centre (the name the model windows call).
     void setPositionXY(float x, float y) { setViewerPos(x, y); }
+    // The size the model is drawn at in a viewer (1 its own).
+    void setScale(float scale) { scale_ = scale; }
+    float getScale() const { return scale_; }
 
     // The window that follows the actor on the screen; overhead windows take it as root window.
     ui::Control* getAnchorWindow() { return actor_->anchorWindow(); }
@@ -114,6 +117,7 @@ protected:
 private:
     std::unique_ptr<scene::Actor> actor_;
     std::map<std::string, ObjectRef, std::less<>> frames_;
+    float scale_ = 1;
 };
 
 // The game-logic actor behind an engine actor (a command handler's actor), or null.

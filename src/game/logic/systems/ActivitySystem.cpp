@@ -7,6 +7,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ActivityMessages.h"
+#include "game/logic/systems/Champion.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -40,7 +41,7 @@ const std::vector<ActivityKind>& activityKinds() {
         kind<AnswerQuestionActivity>(AnswerQuestion, kState),
         kind<BrokenHistoryActivity>(BrokenHistory),
         kind<CampWarActivity>(CampWar, kState),
-        kind<ChampionActivity>(Champion),
+        kind<ChampionActivity>(Champion, kState),
         kind<FinalBossActivity>(FinalBoss, kState),
         kind<GlobalLegionActivity>(GlobalLegion),
         kind<GlobalWarfareActivity>(GlobalWarfare),

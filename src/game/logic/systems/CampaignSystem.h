@@ -57,7 +57,7 @@ public:
     // The stage's name from `CampaignConfig`, or "" when there is no such stage.
     std::string getCampaignName(int campaignId) const;
 
-    void clearState() override { curCampaign_ = 0, curMap_ = 0, curChapter_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), firstPrize_.clear(), serverPrize_.clear(), shownAnims_.clear(), clearArrays(); }
+    void clearState() override { curCampaign_ = 0, curMap_ = 0, curChapter_ = 0, curOpen_ = 0, stars_.clear(), autoFight_ = false, firstPass_.clear(), firstPrize_.clear(), serverPrize_.clear(), shownAnims_.clear(), clearArrays(), championRecords_ = Value::table(); }
     // The stored formation answer G2C_CAMPAIGN_ARRAY (CampaignSystem.cpp).
     void registerAnswers() override;
 
@@ -144,7 +144,13 @@ public:
 
     static constexpr int kMaxStars = 3;
 
+    // The hero's latest arena fights, as the last answer to C2G_FIGHT_CHAMPION_RECORD brought them
+    // (a list of fight records; empty before it).
+    Value getChampionRecord() const { return championRecords_; }
+    void setChampionRecord(const Value& list) { championRecords_ = list; }
+
 private:
+    Value championRecords_ = Value::table();
     void clearArrays() { arrays_.clear(), arrayType_ = BattleQueueType::Campaign; }
     void onCampaignArray(NetDispatcher* dispatch, MessageBase* message);
     // The first-clear answer G2C_CAMPAIGN_FIRST_PASS: kept by stage, then CAMPAIGN_FIRST_PASS_UPDATE.

@@ -120,6 +120,8 @@ public:
     // now (the welfare answers set it; false until then).
     std::pair<bool, bool> checkHaveInvestment() const { return {true, haveInvestment_}; }
     void setHaveInvestment(bool has) { haveInvestment_ = has; }
+    // Stops the arena guide's timer (the guide logic's; the call is noted, DevCommands.h).
+    void stopTimerJJC();
 
 private:
     struct TipButton {

@@ -94,6 +94,12 @@ class RelicActivity : public RecordingActivity {
 public:
     void requestStart() { note("requestStart"); }
     void onStart() { note("onStart"); }
+    // The mine open in the relic mine window: {areaID, id} (nil before one is opened).
+    Value getCurRelicInfo() const { return curRelic_; }
+    void setCurRelicInfo(const Value& info) { curRelic_ = info; }
+
+private:
+    Value curRelic_;
 };
 
 // Defines the classes above under ActivityBase (the layer's start).

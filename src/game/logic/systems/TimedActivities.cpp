@@ -11,7 +11,6 @@ void defineTimedActivityClasses() {
     redefine<GlobalWarfareActivity>(WarfareActivity::Class());
     redefine<GlobalLegionActivity>(LegionWarfareActivity::Class());
     redefine<MonAggressActivity>(RecordingActivity::Class());
-    redefine<ChampionActivity>(RecordingActivity::Class());
     redefine<SealedGroundActivity>(RecordingActivity::Class());
     redefine<AbsoZoneActivity>(RecordingActivity::Class());
     redefine<MiWuSenLinActivity>(RecordingActivity::Class());

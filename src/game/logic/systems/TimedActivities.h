@@ -69,11 +69,6 @@ class MonAggressActivity : public RecordingActivity {
     RPG_CLASS(MonAggressActivity)
 };
 
-// The arena (`ActivityDefine::Champion`).
-class ChampionActivity : public RecordingActivity {
-    RPG_CLASS(ChampionActivity)
-};
-
 // The abso zone (`ActivityDefine::AbsoZone`).
 class AbsoZoneActivity : public RecordingActivity {
     RPG_CLASS(AbsoZoneActivity)

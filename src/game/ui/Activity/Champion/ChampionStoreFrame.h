@@ -9,6 +9,9 @@ class ChampionStoreFrame : public StandInWnd {
 public:
     // 2 switches to the rank-milestone tab; any other value leaves the page as it opened.
     void showByType(int type);
+    // The nearest rank milestone better than `rank` that still has a reward; 0 while the milestone
+    // states are not known (as now: the store's list has not come yet).
+    int64_t getNearRankPrize(int64_t) const { return 0; }
 
     int tab = 1;
 };

@@ -1,0 +1,95 @@
+// The arena's answers for the sample players of arena-players.csv: the hero's arena record (rank,
+// counts, no cooldown, the six players nearest above the hero's rank as opponents) and the hero's
+// last fights (arena-records.csv), each as its own answer message.
+#include "game-server/Features.h"
+#include "game/logic/messages/ChampionWire.h"
+#include "game/logic/messages/GameWire.h"
+
+namespace rpg::tools {
+
+namespace {
+
+constexpr int32_t kHeroArenaRank = 37;
+constexpr int32_t kChallengesPerDay = 10;
+constexpr size_t kOffered = 6;
+
+// A row of arena-players.csv: one sample arena player; `queue` its six defence pets (0 empty).
+struct ArenaPlayerRow {
+    static constexpr const char* kFile = "arena-players.csv";
+    ChampionPlayerField player;
+    template <class V>
+    void fields(V& v) {
+        player.fields(v);
+    }
+    std::string check() const {
+        if (player.rank < 1 || player.name.empty()) return "a rank above 0 and a name";
+        if (player.queue.size() != 6) return "six queue entries";
+        return "";
+    }
+};
+
+// A row of arena-records.csv: one fight of the hero against a sample player.
+struct ArenaRecordRow {
+    static constexpr const char* kFile = "arena-records.csv";
+    int32_t id = 0;
+    int32_t result = 0;
+    int32_t enemyId = 0;
+    std::string enemyName;
+    int32_t enemyLevel = 0;
+    int32_t enemyBody = 0;
+    int32_t enemyForce = 0;
+    template <class V>
+    void fields(V& v) {
+        v("id", id);
+        v("result", result);
+        v("enemyId", enemyId);
+        v("enemyName", enemyName);
+        v("enemyLevel", enemyLevel);
+        v("enemyBody", enemyBody);
+        v("enemyForce", enemyForce);
+    }
+    std::string check() const { return id > 0 ? "" : "an id above 0"; }
+};
+
+// C2G_FIGHT_CHAMPION_INFO: the hero's arena record.
+void championInfo(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    ChampionInfoBody out;
+    out.rank = kHeroArenaRank;
+    out.times = kChallengesPerDay;
+    out.maxTimes = kChallengesPerDay;
+    out.time = 0;
+    for (const ArenaPlayerRow& r : a.table<ArenaPlayerRow>())
+        if (out.enemyList.size() < kOffered && r.player.rank < kHeroArenaRank) out.enemyList.push_back(r.player);
+    a.reply(opCodes::G2C_FIGHT_CHAMPION_INFO, out);
+}
+
+// C2G_FIGHT_CHAMPION_RECORD: the hero's last arena fights.
+void championRecord(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    ChampionRecordBody out;
+    for (const ArenaRecordRow& r : a.table<ArenaRecordRow>()) {
+        ChampionRecordField f;
+        f.id = r.id;
+        f.ownerID = a.roleId();
+        f.result = r.result;
+        f.selfInfo.id = a.roleId();
+        f.selfInfo.name = "";
+        f.playerInfo = {r.enemyId, r.enemyName, r.enemyLevel, r.enemyBody, r.enemyForce};
+        out.recordList.push_back(std::move(f));
+    }
+    a.reply(opCodes::G2C_FIGHT_CHAMPION_RECORD, out);
+}
+
+}  // namespace
+
+void championAnswers(FeatureSetup& s) {
+    s.table<ArenaPlayerRow>();
+    s.table<ArenaRecordRow>();
+    s.answer(opCodes::C2G_FIGHT_CHAMPION_INFO, &championInfo);
+    s.answer(opCodes::C2G_FIGHT_CHAMPION_RECORD, &championRecord);
+}
+
+}  // namespace rpg::tools
