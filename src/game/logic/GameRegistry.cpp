@@ -35,6 +35,7 @@
 #include "game/logic/messages/TradeMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
+#include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -108,6 +109,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
+        systemEntry<RoleHonorAnswers>(),
     };
     return list;
 }
@@ -150,6 +152,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerHeroProfileMessages,
     };
     return list;
 }
@@ -276,6 +279,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
         {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
         {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
+        {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
     };
     return list;
 }
@@ -291,6 +295,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/rank_cns.csv",
         "data/config/Localize/gem_cns.csv",
         "data/config/Localize/topup_cns.csv",
+        "data/config/Localize/hero_cns.csv",
     };
     return list;
 }

@@ -290,7 +290,17 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
     X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \
     X(G2C_ROLE_DETAILED_WING, 20, 3)         \
-    X(G2C_PLAYER_CARD, 20, 4)
+    X(G2C_PLAYER_CARD, 20, 4)                \
+    X(C2G_PLAYER_SET_CARD, 25, 1)            \
+    X(C2G_ROLE_HONOR_TITLE_LIST, 25, 2)      \
+    X(C2G_ROLE_HONOR_TITLE, 25, 3)           \
+    X(C2G_ROLE_HONOR_POINT, 25, 4)           \
+    X(C2G_ROLE_HONOR_POINT_PRIZE, 25, 5)     \
+    X(C2G_ROLE_CHAMPION_RANK, 25, 6)         \
+    X(C2G_ROLE_WUDOU_RANK, 25, 7)            \
+    X(C2G_ROLE_APPEAR, 25, 8)                \
+    X(C2G_FETE_PLAYER, 25, 9)                \
+    X(G2C_ROLE_HONOR_TITLE_LIST, 25, 10)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
