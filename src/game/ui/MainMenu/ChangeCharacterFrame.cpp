@@ -35,9 +35,9 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr const char* kCardLineFont = "ht_24_lc_stroke_ublack";
+constexpr const char* kCardLineFont = "ht_22_lc";
 constexpr const char* kCardButtonFont = "ht_24_cc_stroke_saddlebrown";
-constexpr float kCardFieldY = 660, kCardFieldGap = 64, kCardButtonY = 820;
+constexpr float kCardFieldY = 600, kCardFieldGap = 60, kCardButtonY = 790;
 
 // The three contact fields: the edit box and its caption and frame share the name's prefix.
 struct CardContactField {
@@ -79,10 +79,10 @@ WindowDesc ChangeCharacterFrame::describe() {
         {.index_type = T::Label, .name = "vipLabel", .parent = "vip_btn", .x = 0, .y = 0, .w = 120, .h = 50, .title = "",
          .font = "ht_20_cc", .color = "gold", .touchPassThrough = true},
         {.index_type = T::RichDisplayer, .name = "idLine", .x = 170, .y = 490, .w = 440, .h = 40},
-        {.index_type = T::RichDisplayer, .name = "powerLine", .x = 170, .y = 540, .w = 360, .h = 40},
-        {.index_type = T::Button, .name = "powerHelp", .x = 540, .y = 535, .w = 50, .h = 50, .scale_image = "tanHao",
+        {.index_type = T::RichDisplayer, .name = "powerLine", .x = 170, .y = 540, .w = 400, .h = 40},
+        {.index_type = T::Button, .name = "powerHelp", .x = 575, .y = 535, .w = 50, .h = 50, .scale_image = "tanHao",
          .event_name = E::MouseUp, .fun_index = &ChangeCharacterFrame::onClickPowerHelp},
-        {.index_type = T::Button, .name = "buff_btn", .x = 40, .y = 580, .w = 60, .h = 60, .scale_image = "xiaoTuBiaoTips",
+        {.index_type = T::Button, .name = "buff_btn", .x = 540, .y = 100, .w = 60, .h = 60, .scale_image = "xiaoTuBiaoTips",
          .event_name = E::MouseUp, .fun_index = &ChangeCharacterFrame::onClickBuff, .visible = false},
     };
     for (const CardContactField& f : kCardFields) cardAddField(c, f);

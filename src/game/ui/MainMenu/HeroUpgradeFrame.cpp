@@ -31,7 +31,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kUpgradeW = 620, kUpgradeH = 900, kUpgradeRowY = 260, kUpgradeRowGap = 112, kUpgradeRowW = 580;
+constexpr float kUpgradeW = 620, kUpgradeH = 900, kUpgradeRowY = 250, kUpgradeRowGap = 108, kUpgradeRowW = 580;
 constexpr const char* kUpgradeBarBack = "jingYanQinMiDi2";
 constexpr const char* kUpgradeBarFill = "buXiaJingYanTiao2";
 constexpr const char* kUpgradeFlash = "kuangKuang";
@@ -72,7 +72,7 @@ WindowDesc HeroUpgradeFrame::describe() {
     for (int i = 1; i <= kRows; ++i) {
         const std::string row = rowName(i);
         c.push_back({.index_type = T::Window, .name = row, .x = 20, .y = kUpgradeRowY + static_cast<float>(i - 1) * kUpgradeRowGap,
-                     .w = kUpgradeRowW, .h = 106, .scale_image = "wuPinhengTiao"});
+                     .w = kUpgradeRowW, .h = 102, .scale_image = "wuPinhengTiao"});
         c.push_back({.index_type = T::ImageBox, .name = row + "_card", .parent = row, .x = 13, .y = 11, .w = 84, .h = 84});
         c.push_back({.index_type = T::Label, .name = row + "_frame", .parent = row, .x = 8, .y = 6, .w = 94, .h = 94,
                      .scale_image = "kuang_" + std::to_string(i), .touchPassThrough = true});

@@ -50,7 +50,8 @@ void DesignationTab::hideWnd() {
 WindowDesc MainDesignationFrame::describe() {
     std::vector<ElemInfo> c = {
         {.index_type = T::ScrollWidget, .name = "Scroll", .x = kTitlesStripX, .y = kTitlesStripY, .w = kTitlesStripViewW, .h = kTitlesStripH},
-        {.index_type = T::Tab, .name = "tab0", .parent = "Scroll", .x = 0, .y = 0, .w = kStripW, .h = kTitlesStripH},
+        {.index_type = T::Tab, .name = "tab0", .parent = "Scroll", .x = 0, .y = 0, .w = kStripW, .h = kTitlesStripH,
+         .overflow = true},
         {.index_type = T::Button, .name = "up_btn", .x = 15, .y = kTitlesStripY + 10, .w = 50, .h = 60, .image = "YaoQingJianTou",
          .event_name = E::MouseUp, .fun_index = &MainDesignationFrame::onChangeBtn},
         {.index_type = T::Button, .name = "next_btn", .x = kWidth - 65, .y = kTitlesStripY + 10, .w = 50, .h = 60,

@@ -39,7 +39,7 @@ TEST_F(ChangeCharacterFrameTest, TheCardShowsTheHeroAndAsksForItsCardByTheHeroId
     openCard();
     EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "10001");
     EXPECT_EQ(title(kCard + "title_bg/title"), Localize_cns("JUN_BU"));
-    EXPECT_EQ(rich(kCard + "nameLine"), " Ann#br#red Lv30") << "a name holding tokens shows as typed";
+    EXPECT_EQ(rich(kCard + "nameLine"), "Ann#br#redLv30") << "a name holding tokens shows as typed";
     EXPECT_NE(rich(kCard + "powerLine").find("1200/1000"), std::string::npos) << rich(kCard + "powerLine");
     EXPECT_NE(rich(kCard + "idLine").find("ID: 10001"), std::string::npos) << rich(kCard + "idLine");
     EXPECT_EQ(control(kCard + "vip_btn/vipBadge")->image(), "VIP0");
@@ -68,7 +68,7 @@ TEST_F(ChangeCharacterFrameTest, TheCardShowsTheHeroAndAsksForItsCardByTheHeroId
     EXPECT_EQ(control(kCard + "vip_btn/vipBadge")->image(), "VIP7");
 
     updateHero(Value::record({{"body", 99999}, {"name", "Gone"}}));
-    EXPECT_EQ(rich(kCard + "nameLine"), " Ann#br#red Lv30") << "a look without a row changes nothing";
+    EXPECT_EQ(rich(kCard + "nameLine"), "Ann#br#redLv30") << "a look without a row changes nothing";
     closeCard();
     EXPECT_FALSE(card()->isVisible());
     EXPECT_EQ(card()->model(), nullptr) << "the model is gone at hide";

@@ -48,7 +48,9 @@ TEST_F(HeroProfileTest, ThePlayerGoesThroughTheHeroProfileFromTheMainScreen) {
     deliverServerEvent("IS_WUDOU_FIRST", Value::record({{"isFirst", 0}}));
     settle();
     ASSERT_TRUE(window("ModelSelectorFrame")->isVisible());
-    tap("ModelSelectorFrame/backdrop/looks/pet_18007_btn");
+    auto* looks = dynamic_cast<ui::ScrollArea*>(control("ModelSelectorFrame/backdrop/looks"));
+    looks->scrollTo(0, control("ModelSelectorFrame/backdrop/looks/pet_18007_btn")->y());
+    ASSERT_TRUE(tap("ModelSelectorFrame/backdrop/looks/pet_18007_btn").ok);
     EXPECT_EQ(lastSent(opCodes::C2G_ROLE_APPEAR).get("petEntry").toInteger(), 18007);
     EXPECT_FALSE(window("ModelSelectorFrame")->isVisible());
     updateHero(Value::record({{"body", 18007}}));

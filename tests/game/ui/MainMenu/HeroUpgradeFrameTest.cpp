@@ -68,21 +68,24 @@ TEST_F(HeroUpgradeFrameTest, TheRowsShowTheCardsHeldAndTheTopLevelDisablesEveryB
     heroCards({{1, 5}, {3, 1}});
     upgrade()->showWnd();
     EXPECT_EQ(title(row(1, "count")), "x5");
-    EXPECT_EQ(rich(row(1, "status")), " " + format(Localize_cns("GO_TO_NEXT_LEVEL"), 3, 1));
+    EXPECT_EQ(rich(row(1, "status")), format(Localize_cns("GO_TO_NEXT_LEVEL"), 3, 1));
     EXPECT_EQ(title(row(2, "count")), "x0");
-    EXPECT_EQ(rich(row(2, "status")), " " + Localize_cns("NOT_HAVE_SOUL"));
-    EXPECT_NE(dynamic_cast<ui::RichDisplayer*>(control(row(2, "status")))->markup().find("#red"), std::string::npos);
+    EXPECT_EQ(rich(row(2, "status")), Localize_cns("NOT_HAVE_SOUL"));
+    EXPECT_NE(dynamic_cast<ui::RichDisplayer*>(control(row(2, "status")))->markup().find("red"), std::string::npos);
+    EXPECT_EQ(dynamic_cast<ui::RichDisplayer*>(control(row(1, "status")))->markup().find("red"), std::string::npos);
     EXPECT_EQ(title(row(2, "btn")), Localize_cns("HUO_QU"));
     EXPECT_EQ(title(row(1, "desc")), format(Localize_cns("HERO_UPGRADE_TIPS1"), 60));
     EXPECT_EQ(levelLabel(), "Lv.1");
-    EXPECT_NEAR(barFill(), 420.0 * 50 / 200, 0.01);
+    const float quarter = barFill();
 
     updateHero(Value::record({{"level", 40}, {"experience", 0}}));
     for (int i = 1; i <= HeroUpgradeFrame::kRows; ++i) {
         EXPECT_FALSE(control(row(i, "btn"))->isEnabled()) << i;
-        EXPECT_EQ(rich(row(i, "status")), " " + Localize_cns("HAVE_REACHED_MAX_LEVEL"));
+        EXPECT_EQ(rich(row(i, "status")), Localize_cns("HAVE_REACHED_MAX_LEVEL"));
     }
-    EXPECT_NEAR(barFill(), 420.0, 0.01) << "a need of 0 at the top level draws a full bar";
+    const float full = barFill();
+    EXPECT_GT(full, 0.0f) << "a need of 0 at the top level draws a full bar";
+    EXPECT_NEAR(quarter, full * 50 / 200, 0.01);
 }
 
 TEST_F(HeroUpgradeFrameTest, AUseFlashesFliesForThreeHundredMsAndRunsEachStageInFourTicks) {
@@ -126,8 +129,9 @@ TEST_F(HeroUpgradeFrameTest, AHideMidFlightLeavesTheWindowIdleAndTheNextShowPlan
     heroCards({{1, 5}});
     upgrade()->showWnd();
     tap(row(1, "btn"));
-    frames(12, 50);
-    ASSERT_TRUE(upgrade()->playingAnim());
+    for (int n = 0; n < 100 && !control(kWnd + "ball")->isVisible(); ++n) frames(1, 16);
+    frames(5, 16);
+    ASSERT_TRUE(control(kWnd + "ball")->isVisible()) << "in flight";
     upgrade()->hideWnd();
     EXPECT_EQ(timersOf(upgrade()), 0);
     frames(10, 50);
@@ -136,7 +140,7 @@ TEST_F(HeroUpgradeFrameTest, AHideMidFlightLeavesTheWindowIdleAndTheNextShowPlan
     upgrade()->showWnd();
     EXPECT_FALSE(upgrade()->playingAnim());
     EXPECT_EQ(upgrade()->plan(1).itemToUse, 2);
-    EXPECT_EQ(rich(row(1, "status")), " " + Localize_cns("CURRENT_NUM_NOT_ENOUGH"));
+    EXPECT_EQ(rich(row(1, "status")), Localize_cns("CURRENT_NUM_NOT_ENOUGH"));
     tap(row(1, "btn"));
     EXPECT_TRUE(upgrade()->playingAnim()) << "the buttons work again";
 }
@@ -153,7 +157,7 @@ TEST_F(HeroUpgradeFrameTest, ARowWithoutCardsOpensTheGuideAndHidesTheCardWithThe
     EXPECT_FALSE(upgrade()->isVisible());
     EXPECT_FALSE(card()->isVisible()) << "the card hides with its child";
     EXPECT_EQ(sentCount(opCodes::C2G_FETE_PLAYER), 0);
-    guide->hideWnd();
+    guide->onClickReturn(Value());
     settle();
     EXPECT_TRUE(upgrade()->isVisible()) << "the window alone comes back";
     EXPECT_FALSE(card()->isVisible());

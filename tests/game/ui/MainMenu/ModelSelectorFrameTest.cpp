@@ -34,6 +34,14 @@ protected:
                (std::string(part) == "btn" ? "" : "/pet_" + std::to_string(body) + "_" + part);
     }
     bool locked(int64_t body) { return visible(look(body, "lock")); }
+    // Scrolls the look into view and taps its button, or its lock when that shows.
+    void tapLook(int64_t body) {
+        auto* area = dynamic_cast<ui::ScrollArea*>(control(kSel + "backdrop/looks"));
+        ASSERT_NE(area, nullptr);
+        area->scrollTo(0, control(look(body, "btn"))->y());
+        auto r = tap(locked(body) ? look(body, "lock") : look(body, "btn"));
+        ASSERT_TRUE(r.ok) << r.reason;
+    }
     void own(std::vector<int64_t> entries) {
         Value pets = Value::table();
         int64_t uid = 900;
@@ -103,7 +111,7 @@ TEST_F(ModelSelectorFrameTest, LocksAndTapsAreTwoTests) {
         EXPECT_EQ(locked(c.body), c.lock);
         if (!selector()->isVisible()) open(1, 0);
         clearSent();
-        tap(c.lock ? look(c.body, "lock") : look(c.body, "btn"));
+        tapLook(c.body);
         if (c.tip.empty()) {
             EXPECT_EQ(lastSent(opCodes::C2G_ROLE_APPEAR).get("petEntry").toInteger(), c.body);
             EXPECT_FALSE(selector()->isVisible()) << "closes at once";
@@ -115,10 +123,11 @@ TEST_F(ModelSelectorFrameTest, LocksAndTapsAreTwoTests) {
     }
     // VIP 2 reaches 18010's VIP level but not its hero level: no lock, yet the tap refuses.
     updateHero(Value::record({{"VIP_level", 2}}));
-    if (!selector()->isVisible()) open(1, 0);
+    if (selector()->isVisible()) selector()->popShowWnd();
+    open(1, 0);
     EXPECT_FALSE(locked(18010));
     clearSent();
-    tap(look(18010, "btn"));
+    tapLook(18010);
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_APPEAR), 0);
     EXPECT_TRUE(tipShown(Localize_cns("CHANGE_MODEL_TIPS")));
     // Owning the pet lifts the lock of its look at the next PET_UPDATE.
@@ -128,7 +137,7 @@ TEST_F(ModelSelectorFrameTest, LocksAndTapsAreTwoTests) {
 
 TEST_F(ModelSelectorFrameTest, TheCurrentLookGivesTheTipSendsNothingAndCloses) {
     open();
-    tap(look(18000, "lock"));
+    tapLook(18000);
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_APPEAR), 0);
     EXPECT_TRUE(tipShown(Localize_cns("PET_MODEL_CHANGE_SUCCESS")));
     EXPECT_FALSE(selector()->isVisible());
