@@ -212,17 +212,16 @@ bool ModelSelectorFrame::isLocked(const Value& row) const {
     return hero.get("VIP_level").toInteger() < vip || !lookOwnsAll(row.get("petList"));
 }
 
-std::string ModelSelectorFrame::refusal(const Value& row) const {
+std::optional<std::string> ModelSelectorFrame::refusal(const Value& row) const {
     const Value hero = GetHeroPropertyInfo();
     const int64_t type = row.get("type").toInteger();
     if (hero.get("VIP_level").toInteger() < row.get("vipLevel").toInteger()) return Localize_cns("CHANGE_MODEL_TIPS");
     if (hero.get("level").toInteger() < row.get("plrLevel").toInteger()) return Localize_cns("CHANGE_MODEL_TIPS");
     if (type == 3 && !isFirst(isChampionFirst)) return Localize_cns("CHAMPION_FIRST_CAN_USE");
     if (type == 4 && !isFirst(isWudouFirst)) return Localize_cns("WUDOU_FIRST_CAN_USE");
-    const std::string condition = row.get("condition").toString();
-    if (type == 5 && !lookUnlockedByItem(row.get("bodyId").toInteger())) return condition.empty() ? " " : condition;
-    if (!lookOwnsAll(row.get("petList"))) return condition.empty() ? " " : condition;
-    return {};
+    if (type == 5 && !lookUnlockedByItem(row.get("bodyId").toInteger())) return row.get("condition").toString();
+    if (!lookOwnsAll(row.get("petList"))) return row.get("condition").toString();
+    return std::nullopt;
 }
 
 void ModelSelectorFrame::refreshFrame(const Value&) {
@@ -240,8 +239,8 @@ void ModelSelectorFrame::onClickPetIcon(const Value& args) {
     const int64_t body = first == std::string::npos ? 0 : std::atoll(name.c_str() + first + 1);
     const Value row = GetDataRow("BodyChangeConfig", body);
     if (!row.isTable()) return;
-    if (const std::string tip = refusal(row); !tip.empty()) {
-        MsgSystem::getInstance()->AddTagTips(tip);
+    if (const std::optional<std::string> tip = refusal(row)) {
+        if (!tip->empty()) MsgSystem::getInstance()->AddTagTips(*tip);
         return;
     }
     GuideSystem::getInstance()->clearBtnTips("playerBody" + std::to_string(body));

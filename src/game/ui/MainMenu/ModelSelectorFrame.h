@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,9 @@ public:
     // The unlock kinds in the order of their groups, and the looks of a kind in their order.
     static std::vector<int64_t> typeOrder(const std::vector<int64_t>& types);
     static std::vector<Value> sortedLooks(int64_t type);
-    // Whether the lock of a look shows, and the tip of a refused tap ("" when the tap passes).
+    // Whether the lock of a look shows, and the tip of a refused tap (none when the tap passes).
     bool isLocked(const Value& row) const;
-    std::string refusal(const Value& row) const;
+    std::optional<std::string> refusal(const Value& row) const;
 
 private:
     void initAllPet();

@@ -91,6 +91,8 @@ TEST_F(ModelSelectorFrameTest, FiveLooksLieFourInARowAndOneFromTheLeft) {
 
 TEST_F(ModelSelectorFrameTest, LocksAndTapsAreTwoTests) {
     saveRecord(opSaveRecordKey::addBody, Value::list({18006}));
+    // An arena look above the hero's level: the lock reads the first place alone, the tap the level first.
+    GetDataTable("BodyChangeConfig").set(18031, Value::record({{"bodyId", 18031}, {"type", 3}, {"vipLevel", 0}, {"plrLevel", 50}}));
     open(1, 0);
     snapshotIfRequested("ModelSelectorFrame");
     struct Case {
@@ -105,6 +107,7 @@ TEST_F(ModelSelectorFrameTest, LocksAndTapsAreTwoTests) {
         {"arena first passed in as 1", 18007, false, ""},
         {"tournament first passed in as 0", 18034, true, Localize_cns("WUDOU_FIRST_CAN_USE")},
         {"VIP look below the VIP level", 18030, true, Localize_cns("CHANGE_MODEL_TIPS")},
+        {"arena look open by the first place, refused by the level", 18031, false, Localize_cns("CHANGE_MODEL_TIPS")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
