@@ -147,3 +147,21 @@ TEST_F(HonorTest, TheMilestonesShowTheirStatesRewardsAndTheLastKnownPoints) {
 
 }  // namespace
 }  // namespace rpg::test
+
+namespace rpg::test {
+namespace {
+
+TEST_F(HonorTest, AMalformedTitleListIsDroppedWhole) {
+    openFromCard();
+    const std::vector<int64_t> before = shown();
+    expectErrorLine("G2C_ROLE_HONOR_TITLE_LIST title 7 is no title id, stands twice or has a negative progress");
+    titles(1, {{7, 30, 30, 1}, {7, 1, 30, 0}});
+    EXPECT_EQ(shown(), before) << "nothing of it is kept";
+    expectErrorLine("G2C_ROLE_HONOR_TITLE_LIST title 0 is no title id");
+    titles(1, {{0, 1, 1, 1}});
+    titles(1, {{7, 30, 30, 1}});
+    EXPECT_EQ(shown(), (std::vector<int64_t>{1, 6, 7, 5})) << "a good one merges into the record";
+}
+
+}  // namespace
+}  // namespace rpg::test
