@@ -154,8 +154,7 @@ void ChangeCharacterFrame::onShow() {
     if (frameAction) frameAction->showAction();
     mRootFrame->setVisible(true);
     replied_ = false;
-    refreshFrame();
-    fillContactFields(true);
+    refresh(true);
     if (auto* ask = GetMessageAs<C2G_PLAYER_GET_CARD>(opCodes::C2G_PLAYER_GET_CARD)) {
         ask->playerName = cardTextOf(GetHeroProperty("id"));
         SendGameMessage(ask);
@@ -191,7 +190,9 @@ void ChangeCharacterFrame::dropModel() {
 
 // ---- refresh
 
-void ChangeCharacterFrame::refreshFrame(const Value&) {
+void ChangeCharacterFrame::refreshFrame(const Value&) { refresh(false); }
+
+void ChangeCharacterFrame::refresh(bool atShow) {
     const Value hero = GetHeroPropertyInfo();
     const Value body = hero.get("body");
     const Value look = GetDataRow("PetConfig", body);
@@ -231,7 +232,7 @@ void ChangeCharacterFrame::refreshFrame(const Value&) {
                   "#little_space" + Localize_cns("TILI") + std::to_string(hero.get("power").toInteger()) + "/" +
                       std::to_string(kStaminaMax) + Localize_cns("TILI_TIPS"),
                   "white", kCardLineFont);
-    fillContactFields(false);
+    fillContactFields(atShow);
 }
 
 // The texts are emptied only by a show's refresh; the phone placeholder and the fields' visibility

@@ -51,6 +51,8 @@ public:
     Player* model() const { return player_; }
 
 private:
+    // The refresh; the one a show makes empties the contact fields first.
+    void refresh(bool atShow);
     void dropModel();
     void countFirstPlaceReply();
     void fillContactFields(bool atShow);
