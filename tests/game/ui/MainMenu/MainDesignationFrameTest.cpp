@@ -36,6 +36,8 @@ TEST_F(MainDesignationFrameTest, AReopenStartsOnTheFirstTabAndARetapRebuildsNoth
     tap(kTitles + "return");
     settle();
     EXPECT_FALSE(titles()->isVisible());
+    EXPECT_FALSE(titles()->getRootFrame()->isModal()) << "the modal state ends at hide";
+    EXPECT_FALSE(panelShown("SuperUnusualDesignationWnd"));
     card()->openDesignationFrame();
     settle();
     EXPECT_EQ(titles()->curSecondWindow, 1);

@@ -144,6 +144,8 @@ TEST_F(ModelSelectorFrameTest, TheCurrentLookGivesTheTipSendsNothingAndCloses) {
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_APPEAR), 0);
     EXPECT_TRUE(tipShown(Localize_cns("PET_MODEL_CHANGE_SUCCESS")));
     EXPECT_FALSE(selector()->isVisible());
+    EXPECT_FALSE(selector()->getRootFrame()->isVisible());
+    EXPECT_FALSE(selector()->getRootFrame()->isModal());
     EXPECT_TRUE(card()->isVisible()) << "the card shows again";
     saveRecord(opSaveRecordKey::addBody, Value());
     open();
