@@ -30,7 +30,8 @@
     X("black-market", blackMarketAnswers) \
     X("combat-team", combatTeamAnswers) \
     X("pet-ranks", petRankAnswers) \
-    X("arena", championAnswers)
+    X("arena", championAnswers) \
+    X("hero-profile", heroProfileAnswers)
 
 namespace rpg::tools {
 

@@ -69,6 +69,9 @@ std::string wingSkillRefusal(Answer& a, int32_t skill);
 void unlockWingSkill(Answer& a, int32_t skill);
 int32_t storeOf(Answer& a, int32_t entry);
 
+// The hero profile's part of a card request that names the role itself: its own contact values.
+void sendOwnCard(Answer& a);
+
 // Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.
 inline void sendChange(Answer& a, BagEdit& edit) {
     ItemChangeBody change = edit.change();

@@ -201,6 +201,7 @@ std::vector<DetailPropertyField> attributesOf(const SamplePlayer& p) {
 void sendCard(Answer& a) {
     PlayerCardAskBody in;
     if (!a.read(in)) return;
+    if (in.playerName == std::to_string(a.roleId())) return sendOwnCard(a);
     const SamplePlayer* p = playerNamed(a, in.playerName);
     if (!p) return a.refuse("no player \"" + in.playerName + "\"");
     PlayerCardBody card{p->roleId, p->roleName, p->level, p->body, p->VipLevel, p->factionName, p->superTeamName,

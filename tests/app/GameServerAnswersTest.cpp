@@ -41,6 +41,7 @@
 #include "game/logic/systems/EquipMakeSystem.h"
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/messages/TeamWire.h"
+#include "game/logic/messages/HeroProfileWire.h"
 #include "game/logic/messages/WingWire.h"
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
@@ -267,7 +268,7 @@ TEST_F(GameServerAnswersTest, TheEntryBringsTheRoleTheActivitiesTheBagThePetsAnd
     EXPECT_EQ(running["SealedGround"].startTime, kTime - 3600);
     EXPECT_EQ(running["SealedGround"].endTime, kTime + 86400);
     EXPECT_EQ(running["SkyTower"].endTime, 0u) << "no end set";
-    ASSERT_EQ(p.bag.size(), 10u);
+    ASSERT_EQ(p.bag.size(), 11u);
     EXPECT_EQ(p.bag[0].store, 1);
     ASSERT_NE(itemOf(p.bag, 1), nullptr);
     EXPECT_EQ(itemOf(p.bag, 1)->count, 50);
@@ -1725,6 +1726,47 @@ TEST_F(GameServerAnswersTest, TheArenaOffersSixPlayersAboveTheRoleAndItsFights) 
     ASSERT_EQ(fights.recordList.size(), 3u);
     EXPECT_EQ(fights.recordList[0].ownerID, p.roleId);
     EXPECT_EQ(fights.recordList[2].playerInfo.id, 0) << "a guard has no card";
+}
+
+// The hero profile: the own card round trip, a title worn, a milestone claimed once, hero cards used.
+TEST_F(GameServerAnswersTest, TheHeroProfileKeepsTheCardWearsTitlesAndLevelsTheHero) {
+    Player p = enter("Ana");
+    const std::string self = std::to_string(p.roleId);
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{self}));
+    EXPECT_EQ(p.event("PLAYER_CARD_GET")["cardInfo"][4].toString(), "");
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_SET_CARD, PlayerSetCardBody{1, "", "", "13800"}));
+    const HeroInfoUpdateBody reward = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    ASSERT_EQ(reward.saveRecords.size(), 1u);
+    EXPECT_EQ(reward.saveRecords[0].key, opSaveRecordKey::cardPhonePrize);
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{self}));
+    EXPECT_EQ(p.event("PLAYER_CARD_GET")["cardInfo"][4].toString(), "13800") << "kept";
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_TITLE_LIST, HonorTitleListAskBody{1}));
+    const HonorTitleListBody list = p.expect<HonorTitleListBody>(opCodes::G2C_ROLE_HONOR_TITLE_LIST);
+    EXPECT_EQ(list.titles.size(), 4u);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_TITLE, HonorTitleWearBody{5}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_TITLE, HonorTitleWearBody{6}));
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "chengHaoId"), 6)
+        << "a title not earned is refused, an earned one worn";
+    EXPECT_TRUE(logged("title 5 is not earned"));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_POINT_PRIZE, HonorPointPrizeBody{300}));
+    EXPECT_EQ(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).saveRecords[0].saved, "{[100]=1;[300]=1}");
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_POINT_PRIZE, HonorPointPrizeBody{300}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_POINT_PRIZE, HonorPointPrizeBody{600}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_HONOR_POINT, EmptyBody{}));
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(p.event("ROLE_CHENGJIU_UPDATE")["chengJiuDian"].toInteger(), 350) << "claimed twice and not reached: refused";
+
+    // Level 30 with 1200: two blue cards (2000) reach level 31 (3100 needed) with 100 left.
+    ASSERT_TRUE(p.send(opCodes::C2G_FETE_PLAYER, FetePlayerBody{{{603, 2}}}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.removed.size(), 1u);
+    const HeroInfoUpdateBody hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(numberOf(hero.numbers, "level"), numberOf(p.hero.numbers, "level") + 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_FETE_PLAYER, FetePlayerBody{{{601, 13}}}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_CHAMPION_RANK, EmptyBody{}));
+    EXPECT_EQ(p.event("IS_CHAMPION_FIRST")["isFirst"].toInteger(), 1) << "more cards than held: refused";
 }
 
 }  // namespace rpg::tools

@@ -77,6 +77,12 @@ inline constexpr int factionmapWait = 60;
 inline constexpr int equipCastEvent = 80;
 inline constexpr int equipRefineEvent = 81;
 inline constexpr int equipEnhanceEvent = 82;
+// The hero profile's records: set once the contact card's phone reward was given, the honour-point
+// milestones (a table from a milestone's points to 1 claimed or 0 claimable) and the looks unlocked
+// by items (a list of PetConfig entries).
+inline constexpr int cardPhonePrize = 110;
+inline constexpr int honorPointPrize = 111;
+inline constexpr int addBody = 112;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
@@ -468,6 +474,13 @@ inline constexpr int PET_SOUL_FETE_GREEN = 86;
 inline constexpr int PET_SOUL_FETE_BLUE = 87;
 inline constexpr int PET_SOUL_FETE_PURPLE = 88;
 inline constexpr int PET_SOUL_FETE_GOLD = 89;
+// The five grades of hero soul card, consecutive from the gray one.
+inline constexpr int PLR_SOUL_FETE_BEGIN = 90;
+inline constexpr int PLR_SOUL_FETE_GRAY = 90;
+inline constexpr int PLR_SOUL_FETE_GREEN = 91;
+inline constexpr int PLR_SOUL_FETE_BLUE = 92;
+inline constexpr int PLR_SOUL_FETE_PURPLE = 93;
+inline constexpr int PLR_SOUL_FETE_GOLD = 94;
 // The grades of pet materials, the trading post's pet-material sub-tabs.
 inline constexpr int ITEM_SUBTYPE_COMMON = 0;
 inline constexpr int ITEM_SUBTYPE_MATERIAL_GREEN = 1;

@@ -92,6 +92,8 @@ namespace rpg {
     X(HERO_INFO_UPDATE, 1)                       \
     X(HERO_LEVELUP, 4)                           \
     X(ICON_FLY_EVENT, 17)                        \
+    X(IS_CHAMPION_FIRST, 25)                     \
+    X(IS_WUDOU_FIRST, 25)                        \
     X(ITEM_GAIN, 5)                              \
     X(ITEM_LIMIT_UPDATE, 21)                     \
     X(ITEM_LINGSHI_SHOP_LIST, 21)                \
@@ -141,6 +143,7 @@ namespace rpg {
     X(PET_PUSH_EVENT_PROGRESS_UPDATE, 9)         \
     X(PET_QUICK_RECRUIT_PRIZE, 10)               \
     X(PET_UPDATE, 8)                             \
+    X(PLAYER_CARD_GET, 25)                       \
     X(PLAYER_CREAT_TIME, 28)                     \
     X(PRECEDURE_ACTIVE, 1)                       \
     X(PRECEDURE_DEACTIVE, 1)                     \
@@ -166,6 +169,8 @@ namespace rpg {
     X(REFRESH_BUYGOODS_RECORD, 22)               \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
+    X(ROLE_CHENGJIU_UPDATE, 25)                  \
+    X(ROLE_HONOR_UPDATE, 25)                     \
     X(ROLE_INVITE_LIST, 19)                      \
     X(ROOTWINDOW_MOUSE_DOWN, 2)                  \
     X(ROOTWINDOW_MOUSE_UP, 2)                    \

@@ -37,6 +37,7 @@
 #include "game/logic/messages/TradeMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
+#include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -113,6 +114,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<EquipMakeSystem>(),
         systemEntry<PetRankAnswers>(),
         systemEntry<ChampionAnswers>(),
+        systemEntry<RoleHonorAnswers>(),
     };
     return list;
 }
@@ -157,6 +159,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerRankMessages,
         &registerPetRankMessages,
         &registerChampionMessages,
+        &registerHeroProfileMessages,
     };
     return list;
 }
@@ -284,6 +287,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
         {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
         {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
+        {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
     };
     return list;
 }
@@ -299,6 +303,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/rank_cns.csv",
         "data/config/Localize/gem_cns.csv",
         "data/config/Localize/topup_cns.csv",
+        "data/config/Localize/hero_cns.csv",
     };
     return list;
 }

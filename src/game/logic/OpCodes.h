@@ -304,7 +304,17 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FIGHT_CHAMPION_INFO, 29, 50)       \
     X(G2C_FIGHT_CHAMPION_COUNT, 29, 51)      \
     X(G2C_FIGHT_CHAMPION_TOP_RANK, 29, 52)   \
-    X(G2C_FIGHT_CHAMPION_RECORD, 29, 53)
+    X(G2C_FIGHT_CHAMPION_RECORD, 29, 53)     \
+    X(C2G_PLAYER_SET_CARD, 25, 1)            \
+    X(C2G_ROLE_HONOR_TITLE_LIST, 25, 2)      \
+    X(C2G_ROLE_HONOR_TITLE, 25, 3)           \
+    X(C2G_ROLE_HONOR_POINT, 25, 4)           \
+    X(C2G_ROLE_HONOR_POINT_PRIZE, 25, 5)     \
+    X(C2G_ROLE_CHAMPION_RANK, 25, 6)         \
+    X(C2G_ROLE_WUDOU_RANK, 25, 7)            \
+    X(C2G_ROLE_APPEAR, 25, 8)                \
+    X(C2G_FETE_PLAYER, 25, 9)                \
+    X(G2C_ROLE_HONOR_TITLE_LIST, 25, 10)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

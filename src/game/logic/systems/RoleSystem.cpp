@@ -92,6 +92,9 @@ void RoleSystem::updateHeroProperties(const Value& changes) {
     }
     heroInfo_ = newProperty;
     FireEvent(EventDefine::HERO_INFO_UPDATE, Value::record({{"oldProperty", oldProperty}, {"newProperty", newProperty}}));
+    // A title worn or taken off changes what the honour list shows.
+    if (oldProperty.get("chengHaoId").toInteger() != newProperty.get("chengHaoId").toInteger())
+        FireEvent(EventDefine::ROLE_HONOR_UPDATE);
 }
 
 void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {

@@ -59,6 +59,9 @@ public:
     // 0 when the role has none.
     int64_t getSystemSetting(const std::string& name) const;
 
+    // The id of the honour title the hero wears (the hero record's `chengHaoId`), 0 when none.
+    int64_t getHeroHonorId() const { return heroInfo_.get("chengHaoId").toInteger(); }
+
     void onHeroInfoUpdate(NetDispatcher* dispatch, MessageBase* message);
 
 private:

@@ -20,6 +20,11 @@
 #include "game/ui/MainMenu/SecondMenuFrame.h"
 #include "game/ui/MainMenu/SystemSettingFrame.h"
 #include "game/ui/MainMenu/UpdateNoticeFrame.h"
+#include "game/ui/MainMenu/PowerExplainFrame.h"
+#include "game/ui/MainMenu/HonorListFrame.h"
+#include "game/ui/MainMenu/HonorTaskFrame.h"
+#include "game/ui/MainMenu/ModelSelectorFrame.h"
+#include "game/ui/MainMenu/MainDesignationFrame.h"
 
 namespace rpg {
 
@@ -44,6 +49,11 @@ void addMainMenuWindows(WindowFragment& f) {
     f.add(MainMenuStateFrame::description());
     f.add(BuffInfoFrame::description());
     f.add(ActivityDynamicFrame::description());
+    f.add(PowerExplainFrame::description());
+    f.add(HonorListFrame::description());
+    f.add(HonorTaskFrame::description());
+    f.add(ModelSelectorFrame::description());
+    f.add(MainDesignationFrame::description());
 }
 
 }  // namespace rpg

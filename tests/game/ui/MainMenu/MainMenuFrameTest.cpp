@@ -11,6 +11,7 @@
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Deal/DealFrame.h"
 #include "game/ui/Item/EquipMake/EquipMakeFrame.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"
