@@ -15,6 +15,7 @@
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
+#include "game/logic/messages/PromotionMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
@@ -108,6 +109,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
+        systemEntry<PromotionAnswers>(),
     };
     return list;
 }
@@ -150,6 +152,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerPromotionMessages,
     };
     return list;
 }
@@ -291,6 +294,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/rank_cns.csv",
         "data/config/Localize/gem_cns.csv",
         "data/config/Localize/topup_cns.csv",
+        "data/config/Localize/promotion_cns.csv",
     };
     return list;
 }

@@ -290,7 +290,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
     X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \
     X(G2C_ROLE_DETAILED_WING, 20, 3)         \
-    X(G2C_PLAYER_CARD, 20, 4)
+    X(G2C_PLAYER_CARD, 20, 4)                \
+    X(C2G_PLAYER_EVE_DAY_ACCU_PAY, 27, 0)    \
+    X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, 27, 1) \
+    X(C2G_PLAYER_EVE_DAY_ACCU_CONSUME, 27, 2) \
+    X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, 27, 3)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
