@@ -10,6 +10,8 @@
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
+#include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Pay/PayAWeekFrame.h"
@@ -53,8 +55,12 @@ void DailyTopUpWindow::writeStatus(int64_t day, bool received) {
 
 void DailyTopUpWindow::onOpenTips(const Value& args) {
     auto it = nameToEntry.find(args.get("name").toString());
-    // The daily gifts' tips show the item as the entry alone makes it.
-    if (it != nameToEntry.end() && it->second.isNumber()) pay_rewards::ShowRewardPreview(Value::list({"item", it->second, 1}));
+    if (it == nameToEntry.end() || !it->second.isNumber()) return;
+    // The daily gifts' tips show the item as its entry alone makes it.
+    ItemPtr preview = Item::New(Value::record({{"entry", it->second}}));
+    if (!preview) return;
+    ItemSystem::getInstance()->showItemHint(Value::record(
+        {{"logicItem", Value(static_cast<Object*>(preview.get()))}, {"petInfo", Value()}, {"source", "shop"}}));
 }
 
 // ---- the new role's first week

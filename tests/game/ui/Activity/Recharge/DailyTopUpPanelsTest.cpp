@@ -80,6 +80,8 @@ TEST_F(DailyTopUpPanelsTest, ANewRolesDaysCountFromTheMidnightOfItsCreation) {
     record(opSaveRecordKey::dailyRecharge, 0);
     EXPECT_EQ(title("dailyRecharge_tips_statue"), status(2, "YILINGQU")) << "0 counts as received";
     EXPECT_TRUE(partShown("recharge_btn"));
+    press("AllActivityFrame/" + row("dailyRecharge", 1, "slot1_icon"));
+    EXPECT_TRUE(wm().isVisible("ItemHintFrame")) << "a day's reward opens its tips";
 }
 
 TEST_F(DailyTopUpPanelsTest, ATimeLimitedDailyTopUpTurnsItsDayAtLocalMidnight) {
