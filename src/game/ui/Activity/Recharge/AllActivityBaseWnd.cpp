@@ -19,6 +19,8 @@ namespace {
 using T = ui::ControlType;
 constexpr float kMilestoneCell = 88, kMilestoneCellY = 15;
 constexpr float kMilestoneCellX[] = {175, 275, 375};
+// The claim button and the state image share the room right of the third cell.
+constexpr float kMilestoneRight = 375 + 88 + 4;
 constexpr float kCaptionRaise = 25;
 constexpr float kDayW = AllActivityBaseWnd::DailyRowW, kDayH = AllActivityBaseWnd::DailyRowH, kDayCell = 80, kDayCellX = 190, kDayCellStep = 95, kDayCellY = 16;
 
@@ -110,18 +112,18 @@ void AllActivityBaseWnd::makeMilestoneRow(ui::Control* window, const std::string
         {.index_type = T::Label, .name = row + "_diamondIcon", .x = 16, .y = 58, .w = 40, .h = 40, .image = "zhuanShi_xiao"},
         {.index_type = T::Label, .name = row + "_amount", .x = 58, .y = 58, .w = 94, .h = 40, .title = "",
          .font = "ht_24_lc", .color = "yellow"},
-        {.index_type = T::Label, .name = row + "_state", .x = kMilestoneW - 118, .y = 24, .w = 108, .h = 70,
+        {.index_type = T::Label, .name = row + "_state", .x = kMilestoneRight, .y = 29, .w = 84, .h = 60,
          .image = "weiDaCheng"},
     };
     for (int i = 1; i <= kRewardCells; ++i)
         pay_rewards::AddSlot(c, "", cellOf(row, i), kMilestoneCellX[i - 1], kMilestoneCellY, kMilestoneCell, onTips, true);
     if (withButton) {
-        c.push_back({.index_type = T::Button, .name = row + "_btn", .x = kMilestoneW - 122, .y = 24, .w = 115, .h = 70,
+        c.push_back({.index_type = T::Button, .name = row + "_btn", .x = kMilestoneRight, .y = 29, .w = 84, .h = 60,
                      .titleKey = "LINGQU", .font = "ht_24_cc_stroke_saddlebrown", .color = "white",
                      .scale_image = "anNiu13_default", .event_name = ui::UiEvent::MouseUp, .fun_index = onClaim,
                      .visible = false});
         if (withBadge)
-            c.push_back({.index_type = T::Label, .name = row + "_badge", .parent = row + "_btn", .x = 85, .y = -8,
+            c.push_back({.index_type = T::Label, .name = row + "_badge", .parent = row + "_btn", .x = 56, .y = -8,
                          .w = 36, .h = 36, .title = "", .font = "ht_18_cc", .color = "white",
                          .image = "tongYong_ciShuBg1", .visible = false, .touchPassThrough = true, .overflow = true});
     }

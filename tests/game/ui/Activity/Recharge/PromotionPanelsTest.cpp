@@ -250,6 +250,12 @@ TEST_F(PromotionPanelsTest, TimeLimitedTopUpRowsAreReachedClaimableOrClaimedByTh
     deliverServerEvent(EventDefine::RECHARGE_ACCUMULATIVE_INFO, Value::record({{"activity", promotion}, {"info", Value::table()}}));
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(image(row("limitRechargActivity", k, "state")), "weiDaCheng") << k;
     EXPECT_EQ(title("limitRechargActivity_tips_leiji"), format(Localize_cns("XIANSHIHUIKUI_DANGQIAN"), 0));
+
+    // Hiding drops the rows: a new showing lists none until its answer.
+    hub()->hideWnd();
+    openHub();
+    EXPECT_FALSE(partShown(row("limitRechargActivity", 1, "amount")));
+    EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_RECHARGE_ACCUMULATIVE), 2);
 }
 
 TEST_F(PromotionPanelsTest, TimeLimitedConsumptionRowsAreReachedByTheAmountSpent) {
