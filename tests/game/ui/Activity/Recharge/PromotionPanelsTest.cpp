@@ -119,11 +119,15 @@ TEST_F(PromotionPanelsTest, TheConsumptionTwinHasNoBadgeAndARecordWhileHiddenIsD
 }
 
 TEST_F(PromotionPanelsTest, ADailyPanelWithoutItsRecordShowsNoRowsAndTheEndedCaption) {
+    giveDaily("dailyAccRecharge");
+    openHub();
+    EXPECT_TRUE(partShown(row("dailyAccRecharge", 1, "amount")));
+    hub()->hideWnd();
     announce({"dailyAccRecharge"});
     openHub();
     EXPECT_EQ(title("dailyAccRecharge_tips"), Localize_cns("YIJIESHU"));
     EXPECT_EQ(title("dailyAccRecharge_tips_time"), "");
-    EXPECT_EQ(part(row("dailyAccRecharge", 1, "btn")), nullptr);
+    EXPECT_FALSE(partShown(row("dailyAccRecharge", 1, "amount"))) << "the rows of the record before are gone";
     // A claim with no row behind it does nothing.
     hub()->panel("dailyAccRecharge")->updateFrame(Value::record({{"prices", counts({{1, 1}})}}));
     EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY), 0);
