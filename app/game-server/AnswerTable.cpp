@@ -31,7 +31,8 @@
     X("combat-team", combatTeamAnswers) \
     X("pet-ranks", petRankAnswers) \
     X("arena", championAnswers) \
-    X("hero-profile", heroProfileAnswers)
+    X("hero-profile", heroProfileAnswers) \
+    X("promotions", promotionAnswers)
 
 namespace rpg::tools {
 

@@ -72,6 +72,10 @@ int32_t storeOf(Answer& a, int32_t entry);
 // The hero profile's part of a card request that names the role itself: its own contact values.
 void sendOwnCard(Answer& a);
 
+// The promotion hub's part of the top-up activities' running list: the daily cumulative promotions'
+// records, under their keys in `info`.
+void promotionRecords(Answer& a, Value& info);
+
 // Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.
 inline void sendChange(Answer& a, BagEdit& edit) {
     ItemChangeBody change = edit.change();

@@ -143,6 +143,7 @@ void sendRunning(Answer& a) {
                                                                      {"data", intList(t.doubleAmounts)}})},
                                 {"limitRecharge", rechargePromotion(a)},
                                 {"limitRebate", rebate}});
+    promotionRecords(a, info);
     a.fireEvent("RECHARGE_ACTIVITY_LIST", Value::record({{"activities", keys}, {"info", info}}));
 }
 

@@ -31,6 +31,7 @@
 #include "game/logic/messages/LegionWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
+#include "game/logic/messages/PromotionWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/RankWire.h"
 #include "game/logic/messages/PetRankWire.h"
@@ -1161,7 +1162,7 @@ TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndC
 TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimedOnceReached) {
     Player p = enter("Ana");
     const Value running = p.topUps["activities"];
-    ASSERT_EQ(running.len(), 5u);
+    ASSERT_EQ(running.len(), 11u);
     EXPECT_EQ(running[1].toString(), "firstRecharge");
     EXPECT_EQ(running[5].toString(), "rechargeReturnDouble");
     EXPECT_EQ(p.topUps["info"]["rechargeGetDouble"]["times"].toInteger(), 2);
@@ -1206,6 +1207,37 @@ TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimed
     EXPECT_EQ(daily["dailyPriceRecord"]["data"][1].toInteger(), 1);
     ASSERT_TRUE(p.send(opCodes::C2G_HERO_DISCOUNT_QUERY, EmptyBody{}));
     EXPECT_EQ(p.event("CALL_PET_DISCOUNT")["petList"]["data"].len(), 0u);
+}
+
+TEST_F(GameServerAnswersTest, TheDailyCumulativePromotionsRideOnTheRunningListAndTakeOneGrantedRewardAClaim) {
+    Player p = enter("Ana");
+    const Value record = p.topUps["info"]["dailyAccRecharge"];
+    EXPECT_EQ(record["actkey"].toString(), "dailyPay");
+    ASSERT_EQ(record["data"].len(), 3u);
+    EXPECT_EQ(record["data"][2][1].toInteger(), 300);
+    EXPECT_EQ(record["data"][2][2].len(), 4u);
+    EXPECT_EQ(p.topUps["info"]["dailyAccConsume"]["actkey"].toString(), "dailySpend");
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_EVE_DAY_ACCU_PAY, EmptyBody{}));
+    Value mine = p.event("DAILY_ACC_RECHARGE_INFO");
+    EXPECT_EQ(mine["cur"].toInteger(), 320);
+    EXPECT_EQ(mine["prices"][2].toInteger(), 2);
+    EXPECT_EQ(mine["given"][1].toInteger(), 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, DailyAccClaimBody{"dailyPay", 2}));
+    mine = p.event("DAILY_ACC_RECHARGE_INFO");
+    EXPECT_EQ(mine["prices"][2].toInteger(), 1);
+    EXPECT_EQ(mine["given"][2].toInteger(), 1);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, DailyAccClaimBody{"dailyPay", 3}));
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, DailyAccClaimBody{"dailyPay", 9}));
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, DailyAccClaimBody{"dailyPay", 1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, DailyAccClaimBody{"dailySpend", 1}));
+    mine = p.event("DAILY_ACC_CONSUME_INFO");
+    EXPECT_TRUE(mine["prices"][1].isNil());
+    EXPECT_EQ(mine["given"][1].toInteger(), 1);
+    EXPECT_TRUE(logged("milestone 3 has nothing to claim"));
+    EXPECT_TRUE(logged("no milestone 9"));
+    EXPECT_TRUE(logged("no promotion dailyPay"));
 }
 
 // ---- the legion

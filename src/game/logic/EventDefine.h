@@ -14,6 +14,7 @@ namespace rpg {
     X(ACTIVITY_RECV_LEAVE_RESULT, 26)            \
     X(ACTIVITY_STATE_LIST, 26)                   \
     X(ADD_SKILL_EFFECT_FINISH, 17)               \
+    X(ALL_ACTIVITY_UPDATE_EVENT, 27)             \
     X(APPLY_TO_FRIEND, 19)                       \
     X(BLACK_INFO_LIST, 19)                       \
     X(BLACK_MARKET_LIST_RETURN, 21)              \
@@ -53,6 +54,8 @@ namespace rpg {
     X(COMBAT_HP_MP_UPDATE, 6)                    \
     X(COMBAT_SHOW_END, 6)                        \
     X(CONSUME_ACCUMULATIVE_INFO, 24)             \
+    X(DAILY_ACC_CONSUME_INFO, 27)                \
+    X(DAILY_ACC_RECHARGE_INFO, 27)               \
     X(DAILY_ACTIVITY_ENTER_FLOOR, 34)            \
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(DAILY_PRICE_LIMIT_TIME, 24)                \

@@ -16,6 +16,7 @@
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
+#include "game/logic/messages/PromotionMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
@@ -115,6 +116,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PetRankAnswers>(),
         systemEntry<ChampionAnswers>(),
         systemEntry<RoleHonorAnswers>(),
+        systemEntry<PromotionAnswers>(),
     };
     return list;
 }
@@ -160,6 +162,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPetRankMessages,
         &registerChampionMessages,
         &registerHeroProfileMessages,
+        &registerPromotionMessages,
     };
     return list;
 }
@@ -304,6 +307,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/gem_cns.csv",
         "data/config/Localize/topup_cns.csv",
         "data/config/Localize/hero_cns.csv",
+        "data/config/Localize/promotion_cns.csv",
     };
     return list;
 }

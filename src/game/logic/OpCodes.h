@@ -314,7 +314,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ROLE_WUDOU_RANK, 25, 7)            \
     X(C2G_ROLE_APPEAR, 25, 8)                \
     X(C2G_FETE_PLAYER, 25, 9)                \
-    X(G2C_ROLE_HONOR_TITLE_LIST, 25, 10)
+    X(G2C_ROLE_HONOR_TITLE_LIST, 25, 10)     \
+    X(C2G_PLAYER_EVE_DAY_ACCU_PAY, 27, 0)    \
+    X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, 27, 1) \
+    X(C2G_PLAYER_EVE_DAY_ACCU_CONSUME, 27, 2) \
+    X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, 27, 3)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

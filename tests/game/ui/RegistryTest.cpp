@@ -71,6 +71,7 @@
 #include "game/ui/Pet/OnLineInteractionFrame.h"
 #include "game/ui/PetInvite/FateInviteFrame.h"
 #include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
@@ -1023,6 +1024,25 @@ const std::map<std::string, Sample> kSamples = {
              {{"id", 501}, {"entry", 301}, {"name", "Ember"}, {"level", 33}, {"combateForce", 1234567},
               {"max_hp", 2400}, {"attack", 310}, {"defence", 150}, {"activeLevel", 3}, {"skill_table", skills}})}));
          w.showWnd();
+     }}},
+    // The promotion hub on its daily top-up milestones, one of them claimable twice.
+    {"AllActivityFrame", {[](RegistryTest&) {
+         giveTopUpActivities();
+         ActivitySystem* activities = ActivitySystem::getInstance();
+         activities->setAllRechergeActivity(Value::list({"dailyAccRecharge", "dailyRecharge", "activityRecharge",
+                                                         "limitRechargActivity", "dailyAccConsume"}));
+         Value data = Value::table();
+         for (int64_t amount : {60, 300, 1000})
+             data.push(Value::list({amount, Value::list({Value::list({5001, amount / 30}), Value::list({7001, 1})})}));
+         activities->setRechargeActivityInfo(
+             "dailyAccRecharge", Value::record({{"actkey", "dailyPay"}, {"etime", GetServerTime() + 86400}, {"data", data}}));
+     }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         Value prices = Value::table(), given = Value::table();
+         prices.set(2, 2);
+         given.set(1, 1);
+         as<AllActivityFrame>(w).updateFrame("dailyAccRecharge",
+                                             Value::record({{"cur", 320}, {"prices", prices}, {"given", given}}));
      }}},
 };
 

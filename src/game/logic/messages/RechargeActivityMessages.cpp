@@ -1,5 +1,7 @@
 #include "game/logic/messages/RechargeActivityMessages.h"
 
+#include "game/logic/messages/PromotionMessages.h"
+
 #include <string>
 
 #include "game/logic/EventDefine.h"
@@ -27,6 +29,8 @@ const std::pair<const char*, RechargeHandler> kRechargeEvents[] = {
 constexpr const char* kDoubleKey = "rechargeGetDouble";
 constexpr const char* kLimitRechargeKey = "limitRecharge";
 constexpr const char* kRebateKey = "limitRebate";
+// The daily cumulative promotions' records, which the promotion hub's panels read.
+constexpr const char* kDailyAccKeys[] = {"dailyAccRecharge", "dailyAccConsume"};
 
 // What a record's checks found wrong; empty while all is well. Each check names the field it read.
 struct RecordCheck {
@@ -151,11 +155,16 @@ void RechargeActivityAnswers::onActivityList(const Value& args) {
             rechargeRebateTiers(c, info.get(kRebateKey), "info.limitRebate");
             c.optionalNumber(info.get(kRebateKey).get("eTime"), "info.limitRebate.eTime");
         }
+        for (const char* key : kDailyAccKeys)
+            if (!info.get(key).isNil())
+                if (const std::string why = PromotionAnswers::dailyAccPromotionFault(info.get(key)); !why.empty())
+                    c.fail(std::string("info.") + key, why.c_str());
     }
     if (c.dropped()) return;
     ActivitySystem* activities = ActivitySystem::getInstance();
     activities->setAllRechergeActivity(keys);
     for (const char* key : {kDoubleKey, kLimitRechargeKey, kRebateKey}) activities->setRechargeActivityInfo(key, info.get(key));
+    for (const char* key : kDailyAccKeys) activities->setRechargeActivityInfo(key, info.get(key));
     FireEvent(EventDefine::PUSH_ACTIVITY_REFRESH);
 }
 
@@ -184,6 +193,7 @@ void RechargeActivityAnswers::onDailyPrice(const Value& args) {
     if (c.dropped()) return;
     DailyPriceLimitTimeInfo = Value::record({{"dailyPriceList", list}, {"dailyPriceRecord", record}});
     callRechargeWindow("PayAWeekFrame", "updateDailyPriceRecord", Value::table());
+    FireEvent(EventDefine::ALL_ACTIVITY_UPDATE_EVENT);
 }
 
 void RechargeActivityAnswers::onReturnDoubleRecord(const Value& args) {
@@ -205,8 +215,9 @@ void RechargeActivityAnswers::onRebate(const Value& args) {
     for (size_t i = 1; i <= tiers.len(); ++i) info.push(tiers.get(static_cast<int64_t>(i)));
     info.set("eTime", args.get("eTime"));
     ActivitySystem::getInstance()->setRechargeActivityInfo(kRebateKey, info);
-    callRechargeWindow("TimeLimitRecharge", "updateFrame",
-               Value::list({args.get("claim").isNil() ? Value::table() : args.get("claim")}));
+    const Value claim = args.get("claim").isNil() ? Value::table() : args.get("claim");
+    callRechargeWindow("TimeLimitRecharge", "updateFrame", Value::list({claim}));
+    FireEvent(EventDefine::ALL_ACTIVITY_UPDATE_EVENT, Value::record({{"info", claim}}));
 }
 
 void RechargeActivityAnswers::onRechargeAccumulative(const Value& args) {
@@ -215,6 +226,7 @@ void RechargeActivityAnswers::onRechargeAccumulative(const Value& args) {
     if (c.dropped()) return;
     ActivitySystem::getInstance()->setRechargeActivityInfo(kLimitRechargeKey, args.get("activity"));
     callRechargeWindow("TimeLimitFeedBackFrame", "updateFrame", Value::list({args.get("info")}));
+    callRechargeWindow("AllActivityFrame", "updateFrame", Value::list({"limitRechargActivity", args.get("info")}));
     callRechargeWindow("TimeLimitFeedBackFrame", "startCountTime", Value::table());
 }
 
@@ -223,6 +235,8 @@ void RechargeActivityAnswers::onConsumeAccumulative(const Value& args) {
     if (rechargePromotions(c, args.get("activity"), "activity", "point")) c.optionalTable(args.get("info"), "info");
     if (c.dropped()) return;
     callRechargeWindow("TimeLimitFeedBackFrame", "updateConsumeFrame", Value::list({args.get("activity"), args.get("info")}));
+    callRechargeWindow("AllActivityFrame", "updateFrame",
+                       Value::list({"limitConsumeActivity", Value::list({args.get("activity"), args.get("info")})}));
     callRechargeWindow("TimeLimitFeedBackFrame", "startCountTime", Value::table());
 }
 

@@ -215,4 +215,15 @@ void ActivitySystem::onWorldBossRank(NetDispatcher*, MessageBase* message) {
 
 ActivityBase* GetActivity(const std::string& id) { return ActivitySystem::getInstance()->getActivity(id); }
 
+Value ActivitySystem::getAllRechergeActivity(bool onceEach) const {
+    if (!onceEach) return rechargeActivities_;
+    Value keys = Value::table();
+    std::set<std::string> seen;
+    for (size_t i = 1; i <= rechargeActivities_.len(); ++i) {
+        const Value key = rechargeActivities_.get(static_cast<int64_t>(i));
+        if (!key.isText() || seen.insert(key.text()).second) keys.push(key);
+    }
+    return keys;
+}
+
 }  // namespace rpg

@@ -98,6 +98,9 @@ public:
 
     // The top-up activities running now (a list; empty when none).
     Value getAllRechergeActivity() const { return rechargeActivities_; }
+    // With `onceEach`, a key the server listed twice comes once, at its first place (what a strip of
+    // tabs needs); without it, the list as told.
+    Value getAllRechergeActivity(bool onceEach) const;
     void setAllRechergeActivity(const Value& list) { rechargeActivities_ = list; }
     // One running top-up activity's record by its key ("rechargeGetDouble", "limitRecharge",
     // "limitRebate"), or nil.

@@ -12,6 +12,7 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/WingSystem.h"
+#include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fairy/FairyListFrame.h"
@@ -99,6 +100,14 @@ int campaignOfFunc(int funcId) {
     return found ? found : kDefaultCampaign;
 }
 
+// The promotion hub, on its first tab; its button is open while a running promotion has a panel.
+void openAllActivity(SecondMenuFrame&) { Icon_OpenLoadedWindows("AllActivityFrame"); }
+
+bool hasAllActivity() {
+    auto* hub = WngMrg::getInstance()->getWindow<AllActivityFrame>("AllActivityFrame");
+    return hub && hub->checkHaveAllActivity();
+}
+
 std::string coverName(const std::string& control) { return control + "kaifang"; }
 
 // A cover takes the taps of its greyed button while locked, and lets them through while not.
@@ -128,6 +137,7 @@ std::vector<SecondMenuItem>& SecondMenuFrame::menuItems() {
          [](SecondMenuFrame&) { openWindow("MainRankListFrame"); }},
         {"system", "SECOND_MENU_SYSTEM", "xiTong", 0, 0, "", [](SecondMenuFrame&) { openWindow("SystemSettingFrame"); }},
         {"fairy", "SECOND_MENU_FAIRY", "jingLing", 0, 0, "", &openFairy},
+        {"allActivity", "ALL_ACTIVITY_BTN", "hdxt_bt10", 0, 0, "", &openAllActivity, &hasAllActivity},
     };
     return items;
 }
@@ -223,7 +233,8 @@ void SecondMenuFrame::refreshFrame(const Value&) {
     GuideSystem* guide = GuideSystem::getInstance();
     for (const SecondMenuItem& item : menuItems()) {
         bool open = true;
-        if (item.minLevel > 0) open = level >= item.minLevel;
+        if (item.unlocked) open = item.unlocked();
+        else if (item.minLevel > 0) open = level >= item.minLevel;
         else if (item.funcId != 0) open = guide->isFuncOpen(item.funcId);
         setCovered(mElemList[item.name], mElemList[coverName(item.name)], !open);
     }

@@ -21,6 +21,7 @@ struct SecondMenuItem {
     int minLevel = 0;                 // the hero level that unlocks it; 0: none
     std::string levelTipKey{};        // the tip of a tap while the level is too low
     void (*open)(SecondMenuFrame&) = nullptr;
+    bool (*unlocked)() = nullptr;     // a test of its own that unlocks it; none: the two above
 };
 
 // The panel of function buttons that grows out of the round button (SecondMenuButton). Locked

@@ -30,18 +30,6 @@ constexpr float kWeekListTop = 290, kWeekListBottom = 860;
 
 std::string weekSlotOf(const std::string& row, int i) { return row + "_slot" + std::to_string(i); }
 
-// A table's rows in the order of their number keys.
-std::vector<Value> weekRowsInKeyOrder(const Value& table) {
-    std::vector<std::pair<int64_t, Value>> keyed;
-    if (const Table* t = table.tablePtr())
-        for (const auto& [key, row] : *t)
-            if (key.isNumber() && row.isTable()) keyed.emplace_back(key.toInteger(), row);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Value> rows;
-    for (auto& [key, row] : keyed) rows.push_back(row);
-    return rows;
-}
-
 // The rewards of a day row, as (entry, count) pairs: tuples {kind, entry, count} in the first week,
 // pairs {entry, count} in the limited-time activity.
 std::vector<std::pair<int64_t, Value>> weekRewardsOf(const Value& list, bool pairs) {
@@ -167,7 +155,7 @@ void PayAWeekFrame::refresh() {
         elem("payAWeek_end")->setTitle(weekEndDateText(start + kWeekSeconds));
         pay_rewards::WriteRewardText(info, Localize_cns("BLEEDING_IN_A_WEEK_TIPS"), "cyan", kWeekFont);
         writeStateLine(dayNumber(now, start), pay_rewards::IsRecordSet(getSaveRecord(opSaveRecordKey::dailyRecharge)));
-        days = weekRowsInKeyOrder(GetDataRow("EveryDayFirstPayConfig", 1));
+        days = pay_rewards::RowsInKeyOrder(GetDataRow("EveryDayFirstPayConfig", 1));
         for (size_t k = 0; k < days.size(); ++k) fillRow(static_cast<int>(k) + 1, weekRewardsOf(days[k].get("reward"), false));
     } else {
         const Value& daily = RechargeActivityAnswers::getInstance()->DailyPriceLimitTimeInfo;

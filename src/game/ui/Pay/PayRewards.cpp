@@ -1,5 +1,7 @@
 #include "game/ui/Pay/PayRewards.h"
 
+#include <algorithm>
+
 #include "core/Format.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
@@ -200,6 +202,17 @@ std::vector<EntryCount> RewardEntries(const Value& list, bool pairs) {
         }
     }
     return out;
+}
+
+std::vector<Value> RowsInKeyOrder(const Value& table) {
+    std::vector<std::pair<int64_t, Value>> keyed;
+    if (const Table* t = table.tablePtr())
+        for (const auto& [key, row] : *t)
+            if (key.isNumber() && row.isTable()) keyed.emplace_back(key.toInteger(), row);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Value> rows;
+    for (auto& [key, row] : keyed) rows.push_back(row);
+    return rows;
 }
 
 std::string FinishTimeText(int64_t seconds) {

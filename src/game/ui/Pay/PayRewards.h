@@ -82,6 +82,9 @@ struct EntryCount {
     Value count;
 };
 std::vector<EntryCount> RewardEntries(const Value& list, bool pairs);
+// A table's rows in the order of their number keys (rows under other keys, and keys of no row, are
+// left out).
+std::vector<Value> RowsInKeyOrder(const Value& table);
 // The local date of a time written by "ACTIVITY_FINISH_TIME" (year, month, day, hour, minute), or
 // "" for a time too far off.
 std::string FinishTimeText(int64_t seconds);

@@ -136,10 +136,14 @@ TEST_F(PushEventFrameTest, TheTopUpActivityComesFirstWithItsBadge) {
     ui::Control* daily = slotOf("dailyRecharge");
     EXPECT_FLOAT_EQ(daily->width(), 80);
     EXPECT_FLOAT_EQ(daily->height(), 80);
+    // The hub opens on its first tab, which asks for its record, then on the daily top-up's.
+    ActivitySystem::getInstance()->setAllRechergeActivity(Value::list({"dailyAccRecharge", "dailyRecharge"}));
     rules()->IconMsgCallBack(rules()->getOnePushByKey("dailyRecharge"));
     auto* all = window<AllActivityFrame>("AllActivityFrame");
     EXPECT_TRUE(all->isVisible());
-    EXPECT_EQ(all->curShowWnd, "dailyRecharge");
+    EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_EVE_DAY_ACCU_PAY), 1);
+    EXPECT_EQ(all->selectedKey(), "dailyRecharge");
+    EXPECT_EQ(all->showMenuIndex, 2);
 }
 
 TEST_F(PushEventFrameTest, TheDailyTopUpEndsWithTheRolesFirstWeekOrWhenItsRecordChanges) {

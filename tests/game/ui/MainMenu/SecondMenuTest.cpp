@@ -51,7 +51,7 @@ TEST_F(SecondMenuTest, ThePanelIsElevenButtonsInFourRowsAboveTheBar) {
     openMenu();
     ui::Control* root = menu()->getRootFrame();
     EXPECT_FLOAT_EQ(root->width(), 480);
-    EXPECT_FLOAT_EQ(root->height(), 702);
+    EXPECT_FLOAT_EQ(root->height(), 702 + 127) << "the promotion button opens a fifth row";
     const ui::Rect r = root->screenRect();
     EXPECT_FLOAT_EQ(r.left, 0);
     EXPECT_FLOAT_EQ(r.bottom, 960 - 135) << "anchored bottom left, raised by 135";
@@ -85,7 +85,8 @@ TEST_F(SecondMenuTest, GatesFollowTheFunctionsAndTheHeroLevel) {
     const struct {
         const char* name;
         bool open;
-    } cases[] = {{"wing", false}, {"beiBao_btn", true}, {"social", false}, {"welfar", true}, {"system", true}};
+    } cases[] = {{"wing", false},  {"beiBao_btn", true}, {"social", false},
+                 {"welfar", true}, {"system", true},     {"allActivity", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(enabled(c.name), c.open);
@@ -211,7 +212,7 @@ TEST_F(SecondMenuTest, TheUserCentreButtonStandsOnlyForItsChannel) {
     ui::Control* centre = control("SecondMenuFrame/close_btn");
     ASSERT_NE(centre, nullptr);
     EXPECT_FLOAT_EQ(centre->x(), 176);
-    EXPECT_FLOAT_EQ(centre->y(), 578);
+    EXPECT_FLOAT_EQ(centre->y(), 50 + 5 * 127 + 20) << "below the fifth row";
     press("SecondMenuFrame/close_btn");
     EXPECT_EQ(sdk().callCount("ShowUserCenter"), 1u);
     EXPECT_TRUE(menu()->isVisible()) << "the user centre leaves the panel open";

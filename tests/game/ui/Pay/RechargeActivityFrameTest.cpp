@@ -149,11 +149,9 @@ TEST_F(RechargeActivityFrameTest, EachButtonLeadsToItsScreenAndClosesThePanel) {
         announce(keys({key}));
         open();
         auto* all = window<AllActivityFrame>("AllActivityFrame");
-        all->clearCalls();
         step(cell(1) + "_btn");
         EXPECT_TRUE(all->isVisible()) << key;
-        ASSERT_NE(all->lastCall("setCurShowWnd"), nullptr) << key;
-        EXPECT_EQ(all->lastCall("setCurShowWnd")->args[1].toString(), key);
+        EXPECT_EQ(all->selectedKey(), key);
         EXPECT_FALSE(visible("RechargeActivityFrame")) << key;
         all->hideWnd();
     }

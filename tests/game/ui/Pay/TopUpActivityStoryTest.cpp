@@ -53,7 +53,7 @@ TEST_F(TopUpActivityStoryTest, TheRunningListBringsTheHubAndItsDoubleReturn) {
     step("RechargeActivityFrame/" + RechargeActivityFrame::cellName(5) + "_btn");
     auto* promotions = window<AllActivityFrame>("AllActivityFrame");
     EXPECT_TRUE(promotions->isVisible());
-    EXPECT_EQ(promotions->curShowWnd, "rechargeReturnDouble");
+    EXPECT_EQ(promotions->selectedKey(), "rechargeReturnDouble");
     EXPECT_FALSE(hub->isVisible());
 
     // The layer shows the double return and hands it the issued stamps.
