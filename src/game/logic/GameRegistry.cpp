@@ -5,6 +5,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/ActivityMessages.h"
+#include "game/logic/messages/MapEventMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/EquipMessages.h"
@@ -38,6 +39,7 @@
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/MapEventSystem.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/ClubSystem.h"
@@ -108,6 +110,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RechargeActivityAnswers>(),
         systemEntry<TradeAnswers>(),
         systemEntry<EquipMakeSystem>(),
+        systemEntry<MapEventSystem>(),
     };
     return list;
 }
@@ -150,6 +153,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerMapEventMessages,
     };
     return list;
 }
@@ -276,6 +280,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
         {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
         {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
+        {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
     };
     return list;
 }

@@ -290,7 +290,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
     X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \
     X(G2C_ROLE_DETAILED_WING, 20, 3)         \
-    X(G2C_PLAYER_CARD, 20, 4)
+    X(G2C_PLAYER_CARD, 20, 4)                \
+    X(C2G_WORLDQUESTION_ANSWER, 26, 60)      \
+    X(C2G_WORLDQUESTION_SKILL, 26, 61)       \
+    X(C2G_LIGHT_TEMPLE_ENTER, 26, 62)        \
+    X(C2G_LIGHT_TEMPLE_LEAVE, 26, 63)        \
+    X(C2G_WORLDQUESTION_JOIN, 26, 64)        \
+    X(C2G_WORLDQUESTION_LEAVE, 26, 65)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
