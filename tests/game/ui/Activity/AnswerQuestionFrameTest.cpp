@@ -83,8 +83,9 @@ TEST_F(AnswerQuestionTest, ThePaperScrollHoldsTheAnswerTime5504MsOrOpensItAtOnce
     show();
     EXPECT_TRUE(part("reelRightFrame")->isVisible());
     EXPECT_NE(rich("reelText").find("天空之塔"), std::string::npos);
+    frames(150, 8);
     snapshotIfRequested("AnswerQuestionFrame_scroll", nullptr);
-    frames(686, 8);
+    frames(536, 8);
     EXPECT_FALSE(open()) << "5,496 ms in";
     frames(3, 8);
     EXPECT_TRUE(open()) << "5,512 ms in";
