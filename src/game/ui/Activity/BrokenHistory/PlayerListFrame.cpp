@@ -22,7 +22,7 @@ WindowDesc PlayerListFrame::describe() {
                  .image = "anNiu_NengLi", .event_name = ui::UiEvent::MouseUp,
                  .fun_index = &PlayerListFrame::onClickBtn, .layer = ui::Layer::Top},
                 {.index_type = T::RichDisplayer, .name = "btn_title", .parent = "btn", .x = 0, .y = 25, .w = 80,
-                 .h = 30, .touchPassThrough = true},
+                 .h = 30, .displayFlags = ui::TEXT_CENTER, .touchPassThrough = true},
             }};
 }
 

@@ -88,7 +88,7 @@ WindowDesc PuzzlePalaceMainFrame::describe() {
         {.index_type = T::Button, .name = "btn", .x = 550, .y = 770, .w = 80, .h = 80, .image = "anNiu_NengLi",
          .event_name = E::MouseUp, .fun_index = &PuzzlePalaceMainFrame::onClickBtn, .layer = ui::Layer::Top},
         {.index_type = T::RichDisplayer, .name = "btn_title", .parent = "btn", .x = 0, .y = 25, .w = 80, .h = 30,
-         .touchPassThrough = true},
+         .displayFlags = ui::TEXT_CENTER, .touchPassThrough = true},
         {.index_type = T::Button, .name = "embattle_btn", .x = 550, .y = 855, .w = 80, .h = 60,
          .title = "   " + palaceText("BUTTON_TITIL_ZHENXING"), .font = "ht_22_cc_stroke_saddlebrown", .color = "white",
          .image = "anNiu_zhenXing", .event_name = E::MouseUp, .fun_index = &PuzzlePalaceMainFrame::onClickEmbattle},

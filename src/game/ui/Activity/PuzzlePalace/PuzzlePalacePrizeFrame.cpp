@@ -44,7 +44,7 @@ WindowDesc PuzzlePalacePrizeFrame::describe() {
                      .w = 94, .h = 30, .title = "", .font = "ht_20_rc_stroke", .color = "white",
                      .touchPassThrough = true});
         c.push_back({.index_type = T::RichDisplayer, .name = prizeCellPart(k, "_amount"), .parent = cell, .x = 0, .y = 35,
-                     .w = kCellSize, .h = 30, .touchPassThrough = true});
+                     .w = kCellSize, .h = 30, .displayFlags = ui::TEXT_CENTER, .touchPassThrough = true});
     }
     return {.path = "Activity/PuzzlePalace/PuzzlePalacePrizeFrame", .group = PRECEDURE_GAME,
             .mode = LOAD_RECYCLE_STATE, .controls = std::move(c)};
