@@ -291,6 +291,9 @@ TEST_F(PuzzlePalaceTest, TheOwnSkillCoolsDownWithAShrinkingOverlay) {
     showWith(2, 1000, 3, 0, Value::record({{"mySkill", kNow + 60}}));
     EXPECT_EQ(title("skill_time1"), "60s");
     EXPECT_FLOAT_EQ(overlay(1), 45) << "half of the icon's 90";
+    const int running = timersOf(hud());
+    hud()->refreshWindow();
+    EXPECT_EQ(timersOf(hud()), running) << "a refresh while it cools starts its timer anew, not twice";
     palace()->clearCalls();
     ASSERT_TRUE(tap("PuzzlePalaceMainFrame/skill_Image_bg1"));
     EXPECT_TRUE(calls().empty());
