@@ -32,7 +32,8 @@
     X("pet-ranks", petRankAnswers) \
     X("arena", championAnswers) \
     X("hero-profile", heroProfileAnswers) \
-    X("promotions", promotionAnswers)
+    X("promotions", promotionAnswers) \
+    X("map-events", mapEventAnswers)
 
 namespace rpg::tools {
 

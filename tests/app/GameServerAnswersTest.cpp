@@ -37,6 +37,7 @@
 #include "game/logic/messages/PetRankWire.h"
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/messages/MagicStoneWire.h"
+#include "game/logic/messages/MapEventWire.h"
 #include "game/logic/messages/SacrificeWire.h"
 #include "game/logic/messages/SealedGroundWire.h"
 #include "game/logic/systems/EquipMakeSystem.h"
@@ -1801,4 +1802,69 @@ TEST_F(GameServerAnswersTest, TheHeroProfileKeepsTheCardWearsTitlesAndLevelsTheH
     EXPECT_EQ(p.event("IS_CHAMPION_FIRST")["isFirst"].toInteger(), 1) << "more cards than held: refused";
 }
 
+}  // namespace rpg::tools
+
+namespace rpg::tools {
+namespace {
+
+// The light temple's entry puts the hero among the sample players and tells the map, the prizes and
+// the markers; the leave takes the hero out.
+TEST_F(GameServerAnswersTest, TheLightTempleEntryTellsItsMapPrizesAndMarkersAndTheLeaveEndsIt) {
+    Player p = enter("Ana");
+    server->setServerTime(1'800'000'000);
+    ASSERT_TRUE(p.send(opCodes::C2G_LIGHT_TEMPLE_ENTER, EmptyBody{}));
+    const Value entry = p.event("LIGHT_TEMPLE_ENTER");
+    ASSERT_EQ(entry["players"].len(), 2u);
+    EXPECT_EQ(entry["players"].get(1)["name"].toString(), "Lumen");
+    EXPECT_EQ(entry["count"].toInteger(), 3) << "the hero with the two others";
+    EXPECT_EQ(entry["nextRefresh"].toInteger(), 1'800'000'125);
+    EXPECT_EQ(p.event("LIGHT_TEMPLE_MAP_INFO")["count"].toInteger(), 3);
+    const Value prizes = p.event("LIGHT_TEMPLE_PLAYER_INFO")["prizeInfoList"];
+    ASSERT_EQ(prizes.len(), 3u);
+    EXPECT_EQ(prizes.get(1).get(1).toInteger(), 40031);
+    EXPECT_EQ(prizes.get(1).get(2).toInteger(), 1'800'000'090);
+    EXPECT_EQ(p.event("LIGHT_TEMPLE_BUFF_INFO")["buffInfo"]["smallCount"].toInteger(), 2);
+    EXPECT_EQ(p.event("LIGHT_TEMPLE_BUFF_INFO")["buffInfo"]["playerID"].toInteger(), 30002);
+    ASSERT_TRUE(p.send(opCodes::C2G_LIGHT_TEMPLE_LEAVE, EmptyBody{}));
+    p.event("LIGHT_TEMPLE_LEAVE");
+}
+
+// The quiz: three questions, each settled by its answer with the result and the next one; the
+// double skill makes the next right answer count 6.
+TEST_F(GameServerAnswersTest, TheQuizAsksThreeQuestionsAndScoresEachAnswer) {
+    Player p = enter("Ana");
+    server->setServerTime(1'800'000'000);
+    WorldQuestionAnswerBody answer;
+    answer.side = 1;
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_ANSWER, answer));  // before the entry: refused, nothing sent
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_JOIN, EmptyBody{}));
+    p.event("ACTIVITY_QUESTION_ENTER");
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_INFO")["doubleScoreTimes"].toInteger(), 1);
+    Value q = p.event("ACTIVITY_QUESTION");
+    EXPECT_EQ(q["index"].toInteger(), 1);
+    EXPECT_EQ(q["questionIndex"].toInteger(), 3);
+    EXPECT_EQ(q["questionTime"].toInteger(), 1'800'000'025);
+    EXPECT_EQ(q["correctAnswer"].toString(), q["rightAnswer"].toString());
+
+    WorldQuestionSkillBody skill;
+    skill.skillToUse = "double";
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_SKILL, skill));
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_INFO")["doubleScoreTimes"].toInteger(), 0);
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_ANSWER, answer));
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_RESULT")["isCorrect"].toInteger(), 1);
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_INFO")["score"].toInteger(), 6);
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION")["index"].toInteger(), 2);
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_ANSWER, answer));  // wrong
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_RESULT")["isCorrect"].toInteger(), 0);
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_INFO")["score"].toInteger(), 7);
+    p.event("ACTIVITY_QUESTION");
+    answer.side = 0;
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_ANSWER, answer));
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_RESULT")["isCorrect"].toInteger(), 1);
+    EXPECT_EQ(p.event("ACTIVITY_QUESTION_INFO")["score"].toInteger(), 10) << "no question after the third";
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDQUESTION_LEAVE, EmptyBody{}));
+    p.event("ACTIVITY_QUESTION_LEAVE");
+}
+
+}  // namespace
 }  // namespace rpg::tools

@@ -9,6 +9,11 @@ namespace rpg {
 // line each, in sorted place (a test keeps the list sorted and free of doubles).
 #define RPG_EVENT_DEFINE_LIST(X)                 \
     X(ACTIVATED_PET_UPDATE, 10)                  \
+    X(ACTIVITY_QUESTION, 26)                     \
+    X(ACTIVITY_QUESTION_ENTER, 26)               \
+    X(ACTIVITY_QUESTION_INFO, 26)                \
+    X(ACTIVITY_QUESTION_LEAVE, 26)               \
+    X(ACTIVITY_QUESTION_RESULT, 26)              \
     X(ACTIVITY_QUESTION_STATE, 26)               \
     X(ACTIVITY_RECHARGE_LIMIT, 27)               \
     X(ACTIVITY_RECV_LEAVE_RESULT, 26)            \
@@ -103,6 +108,11 @@ namespace rpg {
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
     X(LGION_WARE_HOUSE_UPDATE, 22)               \
+    X(LIGHT_TEMPLE_BUFF_INFO, 26)                \
+    X(LIGHT_TEMPLE_ENTER, 26)                    \
+    X(LIGHT_TEMPLE_LEAVE, 26)                    \
+    X(LIGHT_TEMPLE_MAP_INFO, 26)                 \
+    X(LIGHT_TEMPLE_PLAYER_INFO, 26)              \
     X(LOADING_GAME_RESOURCE_BEGIN, 3)            \
     X(LOADING_GAME_RESOURCE_FINISH, 3)           \
     X(LOADING_GAME_RESOURCE_UPDATE, 3)           \
@@ -121,6 +131,7 @@ namespace rpg {
     X(MSG_WAIT_END, 2)                           \
     X(NOTICE_FRAME_HIDE, 2)                      \
     X(NOTICE_FRAME_SHOW, 2)                      \
+    X(NPC_ENTER_MAP, 26)                         \
     X(ONE_KEY_TURN_RESULT, 10)                   \
     X(ONLINE_QUESTION, 11)                       \
     X(OTHER_PET_INFO, 23)                        \

@@ -6,6 +6,7 @@
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/ActivityMessages.h"
 #include "game/logic/messages/ChampionMessages.h"
+#include "game/logic/messages/MapEventMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
 #include "game/logic/messages/EquipMessages.h"
@@ -42,6 +43,7 @@
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/MapEventSystem.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/Champion.h"
@@ -117,6 +119,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<ChampionAnswers>(),
         systemEntry<RoleHonorAnswers>(),
         systemEntry<PromotionAnswers>(),
+        systemEntry<MapEventSystem>(),
     };
     return list;
 }
@@ -163,6 +166,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerChampionMessages,
         &registerHeroProfileMessages,
         &registerPromotionMessages,
+        &registerMapEventMessages,
     };
     return list;
 }
@@ -291,6 +295,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
         {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
         {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
+        {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
     };
     return list;
 }

@@ -318,7 +318,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_PLAYER_EVE_DAY_ACCU_PAY, 27, 0)    \
     X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, 27, 1) \
     X(C2G_PLAYER_EVE_DAY_ACCU_CONSUME, 27, 2) \
-    X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, 27, 3)
+    X(C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, 27, 3) \
+    X(C2G_WORLDQUESTION_ANSWER, 26, 60)      \
+    X(C2G_WORLDQUESTION_SKILL, 26, 61)       \
+    X(C2G_LIGHT_TEMPLE_ENTER, 26, 62)        \
+    X(C2G_LIGHT_TEMPLE_LEAVE, 26, 63)        \
+    X(C2G_WORLDQUESTION_JOIN, 26, 64)        \
+    X(C2G_WORLDQUESTION_LEAVE, 26, 65)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -22,6 +22,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addFinalBossWindows,
         &addLegionWarfareWindows,
         &addGlobalLegionWarfareWindows,
+        &addMapEventWindows,
     };
     return fragments;
 }

@@ -47,6 +47,7 @@ void addInServiceWindows(WindowFragment& f);
 void addFinalBossWindows(WindowFragment& f);
 void addLegionWarfareWindows(WindowFragment& f);
 void addGlobalLegionWarfareWindows(WindowFragment& f);
+void addMapEventWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

@@ -33,6 +33,10 @@
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/MapEventSystem.h"
+#include "game/logic/systems/ServerClock.h"
+#include "game/ui/Activity/BrokenHistory/PlayerListFrame.h"
+#include "game/ui/Activity/PuzzlePalace/PuzzlePalacePrizeFrame.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
@@ -640,6 +644,37 @@ void giveTopUpActivities() {
     activities->setRechargeActivityInfo("limitRecharge", promotion);
 }
 
+// The map events' sample state (the registry walk's screens over the map).
+void giveMapEvents() {
+    const int64_t now = GetServerTime();
+    MapEventSystem::getInstance()->placePlayers(
+        Value::list({Value::record({{"id", 30001}, {"name", "Lumen"}, {"level", 42}, {"body", 301}, {"status", 5}}),
+                     Value::record({{"id", 30002}, {"name", "Sable"}, {"level", 38}, {"body", 812}, {"status", 2}})}),
+        40, 40);
+    if (auto* palace = GetActivityAs<PuzzlePalaceActivity>(ActivityDefine::PuzzlePalace)) {
+        Value own = Value::record({{"icon", "mHgD_skill_own"}, {"name", "Dash"}, {"tips", "Runs ahead."}});
+        own.set(1, 1), own.set(4, "Dash");
+        Value got = Value::record({{"icon", "mHgD_skill_1"}, {"name", "Blink"}, {"tips", "Jumps a room."}});
+        got.set(1, 2), got.set(4, "Blink");
+        palace->setSkillConfig(1, Value(), own);
+        palace->setSkillConfig(2, 7, got);
+        Value buff = Value::record({{"showBuffData", Value::record({{"name", "Haste"}})}});
+        buff.set(2, now + 40);
+        palace->setBuffs(buff, Value::list({buff}));
+        palace->setActivityData(Value::record({{"activityStage", 2}, {"activityEndTime", now + 290}, {"curFloor", 5},
+                                               {"mySkill", now + 60}, {"getSkill", Value::list({7, 0})}}));
+    }
+    if (auto* temple = GetActivityAs<LightTempleActivity>(ActivityDefine::LightTemple)) {
+        temple->setMapInfo(3, now + 125);
+        temple->setHeroBuffInfo(Value::list({1, 2, 35}));
+        temple->setBuffInfo(30001, Value::list({1, 2}));
+    }
+    FireEvent(EventDefine::ACTIVITY_QUESTION_INFO, Value::record({{"score", 9}, {"followTimes", 1}, {"doubleScoreTimes", 1}}));
+    FireEvent(EventDefine::ACTIVITY_QUESTION, Value::record({{"questionIndex", 2}, {"questionTime", now + 25}, {"index", 1},
+                                                             {"leftAnswer", "99"}, {"rightAnswer", "100"},
+                                                             {"correctAnswer", "100"}}));
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1043,6 +1078,26 @@ const std::map<std::string, Sample> kSamples = {
          given.set(1, 1);
          as<AllActivityFrame>(w).updateFrame("dailyAccRecharge",
                                              Value::record({{"cur", 320}, {"prices", prices}, {"given", given}}));
+     }}},
+    // The map events: two other players on the map, the maze palace in stage 2 with its skills, a
+    // buff and a floor prize to preview, the temple's crowd and prizes, a quiz question.
+    {"PuzzlePalaceMainFrame", {[](RegistryTest&) { giveMapEvents(); }, {}}},
+    {"PuzzlePalacePrizeFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         Value prizes = Value::table();
+         prizes.set(1, Value::list({"item", 7002, 3})), prizes.set(2, Value::list({"item", 5001, 1, 102}));
+         prizes.set(3, Value::list({"rmb", 50})), prizes.set(4, Value::list({"gold", 900}));
+         as<PuzzlePalacePrizeFrame>(w).SetInfoAndShow(6, prizes);
+     }}},
+    {"LightTempleBottomFrame", {[](RegistryTest&) { giveMapEvents(); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         FireEvent(EventDefine::LIGHT_TEMPLE_PLAYER_INFO,
+                   Value::record({{"prizeInfoList", Value::list({Value::list({40031, GetServerTime() + 80}),
+                                                                 Value::list({40001, GetServerTime() + 30})})}}));
+     }}},
+    {"AnswerQuestionFrame", {[](RegistryTest&) { giveMapEvents(); }, {}}},
+    {"PlayerListFrame", {[](RegistryTest&) { giveMapEvents(); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<PlayerListFrame>(w).onClickBtn(Value());
      }}},
 };
 

@@ -4,6 +4,8 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/WindowHooks.h"
+#include "game/logic/systems/MapEventSystem.h"
 #include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/systems/PaySystem.h"
 
@@ -32,5 +34,37 @@ void defineHudActivityClasses() {
 }
 
 Value WelfareActivity::GetRecharge() const { return PaySystem::getInstance()->rechargeRewards(); }
+
+// ---- the light temple's entry and leave
+
+void LightTempleActivity::requestStart() {
+    note("requestStart");
+    SendLightTempleEnter();
+}
+
+void LightTempleActivity::requestStop() {
+    note("requestStop");
+    SendLightTempleLeave();
+}
+
+// ---- the maze palace's map screens
+
+void PuzzlePalaceActivity::setActivityData(const Value& data) {
+    activityData_ = data.isTable() ? data : Value::table();
+    if (windowHooks().isWindowShown("PuzzlePalaceMainFrame"))
+        windowHooks().callWindow("PuzzlePalaceMainFrame", "refreshWindow", Value());
+}
+
+namespace {
+std::string skillKey(int kind, const Value& id) { return kind == 1 ? "own" : "got" + id.toString(); }
+}  // namespace
+
+Value PuzzlePalaceActivity::getSkillConfigByType(int kind, const Value& id) const {
+    return skills_.get(skillKey(kind, id));
+}
+
+void PuzzlePalaceActivity::setSkillConfig(int kind, const Value& id, const Value& record) {
+    skills_.set(skillKey(kind, id), record);
+}
 
 }  // namespace rpg

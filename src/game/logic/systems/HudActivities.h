@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/Value.h"
@@ -60,6 +61,46 @@ public:
 
 private:
     bool started_ = false;
+
+    // ---- what the palace's map screens read and ask (the HUD, its skill bar and the prize popup)
+public:
+    // The palace's record as last told: activityEndTime, activityStage, curFloor, havePrize, mySkill,
+    // getSkill. A table always (empty before any); a new record refreshes the HUD when it shows.
+    Value getActivityData() const { return activityData_; }
+    void setActivityData(const Value& data);
+    // The move cooldown: whether the hero may not move, the figure shown and the price of clearing it.
+    std::tuple<bool, Value, Value> isActivityAndMoveCD() const { return {noMove_, moveCD_, needRMB_}; }
+    void setMoveCD(bool noMove, const Value& moveCD, const Value& needRMB) {
+        noMove_ = noMove, moveCD_ = moveCD, needRMB_ = needRMB;
+    }
+    // A skill's record: kind 1 the hero's own skill (no id), kind 2 the picked-up skill of that id;
+    // nil when none is known.
+    Value getSkillConfigByType(int kind, const Value& id = Value()) const;
+    void setSkillConfig(int kind, const Value& id, const Value& record);
+    // The hero's current palace buff (field 2 its end in server seconds, showBuffData {name, image}),
+    // or nil; and the list of buffs (empty when none).
+    Value getCurBuffInfo() const { return curBuff_; }
+    Value getHaveBuffList() const { return buffList_; }
+    void setBuffs(const Value& current, const Value& list) {
+        curBuff_ = current, buffList_ = list.isTable() ? list : Value::table();
+    }
+    // The next floor that carries a prize and its prize list (cells 1 to 6).
+    std::pair<Value, Value> getNextPrizeInfo() const { return {nextPrizeFloor_, nextPrizeList_}; }
+    void setNextPrizeInfo(const Value& floor, const Value& prizes) { nextPrizeFloor_ = floor, nextPrizeList_ = prizes; }
+    // The HUD's asks: a skill (0 the own, 1 or 2 a picked-up one), clearing the move cooldown, the
+    // waiting floor prize.
+    void sendMsgToUseSkill(int index) { note("sendMsgToUseSkill " + std::to_string(index)); }
+    void sendMsgToClearEnterCD() { note("sendMsgToClearEnterCD"); }
+    void sendMsgToGetPrize() { note("sendMsgToGetPrize"); }
+
+private:
+    Value activityData_ = Value::table();
+    bool noMove_ = false;
+    Value moveCD_ = 0, needRMB_ = 0;
+    Value skills_ = Value::table();
+    Value curBuff_;
+    Value buffList_ = Value::table();
+    Value nextPrizeFloor_, nextPrizeList_;
 };
 
 // The trial field play (`ActivityDefine::TestBrokenHistory`).
@@ -88,14 +129,27 @@ public:
     bool isStart() const { return inside_; }
     void sendMsgPKPlayer(const Value& player) { note("sendMsgPKPlayer " + player.get("id").toString()); }
     // Asks to enter the temple (its page's Enter) and to leave it (its map screen).
-    void requestStart() { note("requestStart"); }
-    void requestStop() { note("requestStop"); }
+    void requestStart();
+    void requestStop();
     // The statue pieces a player holds, {big, small}, or nil when the server told of none.
     Value getBuffInfoByID(const Value& roleId) const { return buffs_.get(roleId.toString()); }
     void setBuffInfo(const Value& roleId, const Value& pieces) { buffs_.set(roleId.toString(), pieces); }
 
 private:
     Value buffs_ = Value::table();
+
+    // ---- what the temple's map screen reads
+public:
+    // The players on the map and the server time of the map's next refresh.
+    std::pair<Value, Value> getMapInfo() const { return {mapCount_, nextRefresh_}; }
+    void setMapInfo(const Value& count, const Value& nextRefresh) { mapCount_ = count, nextRefresh_ = nextRefresh; }
+    // The hero's own record {big, small, gauge}, or nil.
+    Value getBuffInfo() const { return heroBuff_; }
+    void setHeroBuffInfo(const Value& record) { heroBuff_ = record; }
+
+private:
+    Value mapCount_ = 0, nextRefresh_ = 0;
+    Value heroBuff_;
 };
 
 // The camp war (`ActivityDefine::CampWar`): inside while it runs.

@@ -1,6 +1,7 @@
 #include "game/logic/systems/TimedActivities.h"
 
 #include "game/logic/LayerClass.h"
+#include "game/logic/systems/MapEventSystem.h"
 
 namespace rpg {
 
@@ -14,6 +15,18 @@ void defineTimedActivityClasses() {
     redefine<SealedGroundActivity>(RecordingActivity::Class());
     redefine<AbsoZoneActivity>(RecordingActivity::Class());
     redefine<MiWuSenLinActivity>(RecordingActivity::Class());
+}
+
+// ---- the quiz's entry and leave
+
+void AnswerQuestionActivity::beginStart() {
+    note("beginStart");
+    SendQuizJoin();
+}
+
+void AnswerQuestionActivity::beginStop() {
+    note("beginStop");
+    SendQuizLeave();
 }
 
 }  // namespace rpg

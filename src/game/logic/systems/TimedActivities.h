@@ -21,8 +21,8 @@ public:
     }
     bool getTips() const { return tips_; }
     // Joins the quiz (its page's Enter), and leaves it (its map screen).
-    void beginStart() { note("beginStart"); }
-    void beginStop() { note("beginStop"); }
+    void beginStart();
+    void beginStop();
 
 private:
     bool tips_ = false;

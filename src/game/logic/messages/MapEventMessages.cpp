@@ -1,0 +1,16 @@
+#include "game/logic/messages/MapEventMessages.h"
+
+#include "game/logic/OpCodes.h"
+
+namespace rpg {
+
+void registerMapEventMessages() {
+    registerMessage<C2G_WORLDQUESTION_ANSWER>(opCodes::C2G_WORLDQUESTION_ANSWER);
+    registerMessage<C2G_WORLDQUESTION_SKILL>(opCodes::C2G_WORLDQUESTION_SKILL);
+    registerMessage<C2G_LIGHT_TEMPLE_ENTER>(opCodes::C2G_LIGHT_TEMPLE_ENTER);
+    registerMessage<C2G_LIGHT_TEMPLE_LEAVE>(opCodes::C2G_LIGHT_TEMPLE_LEAVE);
+    registerMessage<C2G_WORLDQUESTION_JOIN>(opCodes::C2G_WORLDQUESTION_JOIN);
+    registerMessage<C2G_WORLDQUESTION_LEAVE>(opCodes::C2G_WORLDQUESTION_LEAVE);
+}
+
+}  // namespace rpg

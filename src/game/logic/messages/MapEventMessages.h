@@ -1,0 +1,38 @@
+#pragma once
+#include "game/logic/GameNet.h"
+#include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/MapEventWire.h"
+
+namespace rpg {
+
+// The quiz's answer (body in MapEventWire.h).
+class C2G_WORLDQUESTION_ANSWER : public Message<C2G_WORLDQUESTION_ANSWER>, public WorldQuestionAnswerBody {
+    RPG_CLASS(C2G_WORLDQUESTION_ANSWER)
+};
+
+// A quiz skill.
+class C2G_WORLDQUESTION_SKILL : public Message<C2G_WORLDQUESTION_SKILL>, public WorldQuestionSkillBody {
+    RPG_CLASS(C2G_WORLDQUESTION_SKILL)
+};
+
+// Entering and leaving the light temple; the answers are the generic events LIGHT_TEMPLE_ENTER, then
+// its map info, prizes and markers, and LIGHT_TEMPLE_LEAVE.
+class C2G_LIGHT_TEMPLE_ENTER : public Message<C2G_LIGHT_TEMPLE_ENTER>, public EmptyBody {
+    RPG_CLASS(C2G_LIGHT_TEMPLE_ENTER)
+};
+class C2G_LIGHT_TEMPLE_LEAVE : public Message<C2G_LIGHT_TEMPLE_LEAVE>, public EmptyBody {
+    RPG_CLASS(C2G_LIGHT_TEMPLE_LEAVE)
+};
+
+// Joining and leaving the quiz; the answers are the generic events ACTIVITY_QUESTION_ENTER, its
+// questions and scores, and ACTIVITY_QUESTION_LEAVE.
+class C2G_WORLDQUESTION_JOIN : public Message<C2G_WORLDQUESTION_JOIN>, public EmptyBody {
+    RPG_CLASS(C2G_WORLDQUESTION_JOIN)
+};
+class C2G_WORLDQUESTION_LEAVE : public Message<C2G_WORLDQUESTION_LEAVE>, public EmptyBody {
+    RPG_CLASS(C2G_WORLDQUESTION_LEAVE)
+};
+
+void registerMapEventMessages();
+
+}  // namespace rpg
