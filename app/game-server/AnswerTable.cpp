@@ -28,7 +28,8 @@
     X("trade", tradeAnswers)           \
     X("workshop", workshopAnswers)     \
     X("black-market", blackMarketAnswers) \
-    X("combat-team", combatTeamAnswers)
+    X("combat-team", combatTeamAnswers) \
+    X("chaos-world", chaosWorldAnswers)
 
 namespace rpg::tools {
 

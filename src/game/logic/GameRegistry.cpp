@@ -28,6 +28,7 @@
 #include "game/logic/messages/SealedGroundMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/RankMessages.h"
+#include "game/logic/messages/ChaosWorldMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -150,6 +151,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerChaosWorldMessages,
     };
     return list;
 }
