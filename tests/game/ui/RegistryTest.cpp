@@ -1032,9 +1032,10 @@ const std::map<std::string, Sample> kSamples = {
              rooms.push(Value::record({{"people", people}, {"effect", effect}}));
          FireEvent(EventDefine::BROKENHISTROY_RECV_ROOMLIST, Value::record({{"roomList", rooms}}));
      }}},
-    {"RevengeListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+    {"RevengeListFrame", {[](RegistryTest&) {
          if (!GetActivity(ActivityDefine::BrokenHistory))
              ActivitySystem::getInstance()->addActivity(BrokenHistoryActivity::New(ActivityDefine::BrokenHistory));
+     }, [](RegistryTest&, BaseWnd& w) {
          w.showWnd();
          Value killers = Value::table();
          for (const char* name : {"Raven", "Ash Wolf", "Night Owl"})

@@ -44,6 +44,11 @@ void BrokenHistoryActivity::init(Args&) {
     RegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &BrokenHistoryActivity::onKillList, this);
 }
 
+void BrokenHistoryActivity::destory() {
+    UnRegisterEvent(EventDefine::BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME, &BrokenHistoryActivity::onBossTime, this);
+    UnRegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &BrokenHistoryActivity::onKillList, this);
+}
+
 void BrokenHistoryActivity::requestStart(const Object* window) {
     noteWithWindow("requestStart", window);
     Icon_OpenLoadedWindows("BrokenHistroyFrame");

@@ -77,6 +77,7 @@ class BrokenHistoryActivity : public RecordingActivity {
     RPG_CLASS(BrokenHistoryActivity)
 public:
     void init(Args& args);
+    void destory();
 
     // Notes the call and shows the chaos-world map.
     void requestStart(const Object* window = nullptr);
