@@ -13,6 +13,7 @@
 #include "game/ui/Activity/FinalBoss/BossWaiteFrame.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Common/WngMrg.h"
+#include "support/ScopedTimeZone.h"
 #include "support/Snapshot.h"
 
 namespace rpg::test {
@@ -127,6 +128,12 @@ protected:
         deliverServerEvent(EventDefine::ROBBER_KILLLIST_UPDATE, Value::record({{"killerList", l}}));
     }
     float contentHeight() { return list()->scroll()->contentSize().h; }
+    std::string line(int n) {
+        auto* l = dynamic_cast<ui::RichDisplayer*>(
+            control("RevengeListFrame/revengeScroll/" + RevengeListFrame::rowName(n) + "/" + RevengeListFrame::lineName(n)));
+        return l ? l->markup() : "";
+    }
+    ScopedTimeZone zone_{"UTC0"};
     bool rowShown(int n) { return shown("RevengeListFrame/revengeScroll/" + RevengeListFrame::rowName(n)); }
     // A tap on row n's name link, as the rich text reports it.
     void tapName(int n) {
@@ -152,6 +159,8 @@ TEST_F(ChaosWorldRevengeTest, TheListTakesTwelveRowsAndNeverLessThanItsView) {
     EXPECT_FALSE(rowShown(1));
     giveKillers(std::vector<std::string>(12, "Raven"));
     EXPECT_FLOAT_EQ(contentHeight(), 960);
+    EXPECT_NE(line(1).find("2027-1-15 8:0"), std::string::npos) << "the local date and time, plain numbers: " << line(1);
+    EXPECT_NE(line(2).find("2027-1-15 7:59"), std::string::npos) << line(2);
     snapshotIfRequested("RevengeListFrame");
     giveKillers({"A", "B", "C"});
     EXPECT_FLOAT_EQ(contentHeight(), 720);
