@@ -206,9 +206,12 @@ void TeamSystem::onTeamInfo(NetDispatcher*, MessageBase* message) {
                                   {"membersList", members},
                                   {"teamDefenseQueue", queueRecord(m->teamDefenseQueue)}});
     if (m->skytowerFloor > 0) record.set("skytowerFloor", static_cast<int64_t>(m->skytowerFloor));
+    const bool joined = !haveTeam_;
     setTeamInfo(record);
     Value teamInfo = teamInfo_.isTable() ? teamInfo_ : Value::record({{"count", 0}, {"membersList", Value::table()}});
     FireEvent(EventDefine::TEAM_INFO_UPDATE, Value::record({{"teamInfo", teamInfo}}));
+    // The first record of a team the hero was not in: the hero has just joined or founded it.
+    if (joined && haveTeam_) FireEvent(EventDefine::TEAM_ADD, Value::record({{"teamInfo", teamInfo}}));
 }
 
 void TeamSystem::onMemberUpdate(NetDispatcher*, MessageBase* message) {

@@ -167,11 +167,13 @@ TEST_F(ChaosWorldMapTest, ACaptainClosingInTheFieldStateSendsTheTwoTeamRequestsA
 
 TEST_F(ChaosWorldMapTest, JoiningATeamOpensTheTeamFlowUnlessTheTeamRoomShows) {
     openMap();
-    deliver(EventDefine::TEAM_ADD, Value::table());
+    giveTeam(team(2, 2, ConfigTeamStatus::ACTIVITY_2));  // joined: the first record of the team
     EXPECT_EQ(fieldCalls("showFrameAndSetCallBack"), std::vector<std::string>{"showFrameAndSetCallBack 2"});
+    giveTeam(team(2, 3, ConfigTeamStatus::ACTIVITY_2));  // the same team again
+    EXPECT_EQ(fieldCalls("showFrameAndSetCallBack").size(), 1u);
     room()->showWnd();
     deliver(EventDefine::TEAM_ADD, Value::table());
-    EXPECT_EQ(fieldCalls("showFrameAndSetCallBack").size(), 1u);
+    EXPECT_EQ(fieldCalls("showFrameAndSetCallBack").size(), 1u) << "the team room shows";
 }
 
 TEST_F(ChaosWorldMapTest, TheRulesAndKillerButtonsOpenTheirWindows) {
