@@ -77,11 +77,16 @@ TEST_F(ChaosWorldWaitsTest, ThePenaltyClosesAtTheFirstTickPastItsDeadline) {
     setRecord(opSaveRecordKey::robberPunishTime, GetServerTime() + 3);
     penalty()->showWnd();
     snapshotIfRequested("BrokenDieTiemFrame");
+    ui::Control* frame = penalty()->getRootFrame();
+    EXPECT_TRUE(frame->isModal()) << "a small modal dialog";
+    EXPECT_FLOAT_EQ(frame->screenRect().left, (640 - BrokenDieTiemFrame::kWidth) / 2) << "centred";
     frames(1, 1000);
     EXPECT_TRUE(penalty()->isVisible());
     setRecord(opSaveRecordKey::robberPunishTime, 0);  // cleared
     frames(1, 1000);
     EXPECT_FALSE(penalty()->isVisible());
+    EXPECT_FALSE(frame->isModal()) << "no longer modal once hidden";
+    EXPECT_EQ(wm().isVisible("BrokenDieTiemFrame"), false);
 }
 
 TEST_F(ChaosWorldWaitsTest, TheWaitDialogCountsTheWorldBossWaitUnlessTheSiegeOpenedIt) {
