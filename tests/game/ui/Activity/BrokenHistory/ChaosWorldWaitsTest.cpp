@@ -115,6 +115,9 @@ TEST_F(ChaosWorldWaitsTest, TheWaitDialogCountsTheWorldBossWaitUnlessTheSiegeOpe
 
     wait()->showWnd();
     EXPECT_EQ(title("BossWaiteFrame/timeText"), boss65) << "a plain show is the world boss's again";
+    press("BossWaiteFrame/close_btn");
+    EXPECT_FALSE(wait()->isVisible()) << "the close button closes it";
+    wait()->showWnd();
     setServerTime(now + 65);
     frames(1, 1000);
     EXPECT_FALSE(wait()->isVisible());
@@ -190,6 +193,7 @@ TEST_F(ChaosWorldRevengeTest, ThePlaceNamesTheLastNameTappedAndIsDroppedAfterThe
     givePlace(12345, 1);
     EXPECT_EQ(dialogText(), "") << "an area without a map";
     list()->hideWnd();
+    EXPECT_FALSE(list()->getRootFrame()->isVisible());
     givePlace(50016, 1);
     EXPECT_EQ(dialogText(), "") << "no place after the hide";
 }
