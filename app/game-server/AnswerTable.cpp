@@ -33,7 +33,8 @@
     X("arena", championAnswers) \
     X("hero-profile", heroProfileAnswers) \
     X("promotions", promotionAnswers) \
-    X("map-events", mapEventAnswers)
+    X("map-events", mapEventAnswers) \
+    X("chaos-world", chaosWorldAnswers)
 
 namespace rpg::tools {
 

@@ -38,6 +38,7 @@
 #include "game/logic/messages/FairyWire.h"
 #include "game/logic/messages/MagicStoneWire.h"
 #include "game/logic/messages/MapEventWire.h"
+#include "game/logic/messages/ChaosWorldWire.h"
 #include "game/logic/messages/SacrificeWire.h"
 #include "game/logic/messages/SealedGroundWire.h"
 #include "game/logic/systems/EquipMakeSystem.h"
@@ -1867,4 +1868,39 @@ TEST_F(GameServerAnswersTest, TheQuizAsksThreeQuestionsAndScoresEachAnswer) {
 }
 
 }  // namespace
+}  // namespace rpg::tools
+
+namespace rpg::tools {
+
+TEST_F(GameServerAnswersTest, TheChaosWorldAnswersItsRoomsEntryBossTimesAndKillers) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_QUERY_COPYMAP, RobberQueryCopymapBody{99, 1}));  // no such area: nothing
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_QUERY_COPYMAP, RobberQueryCopymapBody{50014, 1}));
+    const Value rooms = p.event("BROKENHISTROY_RECV_ROOMLIST")["roomList"];
+    ASSERT_EQ(rooms.len(), 3u);
+    EXPECT_EQ(rooms[2]["people"].toInteger(), 35);
+    EXPECT_EQ(rooms[2]["effect"].toInteger(), 85);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_TEST_ENTER, RobberTestEnterBody{50014, 5, 1, 1}));  // tab 5: nothing
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_TEST_ENTER, RobberTestEnterBody{50014, 2, 1, 2}));
+    EXPECT_EQ(p.event("ROBBER_TEST_ENTER")["isTeam"].toInteger(), 2);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_ENTER, RobberEnterBody{50014, 2, 1}));
+    p.event("ROBBER_ENTER");
+
+    server->setServerTime(1800000000);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_REFRESH_TIME, RobberRefreshTimeBody{50017, 1}));
+    EXPECT_EQ(p.event("BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME")["bossTime"].toInteger(), 1800000000 + 1800);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_KILLER_LIST, EmptyBody{}));
+    const Value killers = p.event("ROBBER_KILLLIST_UPDATE")["killerList"];
+    ASSERT_EQ(killers.len(), 3u);
+    EXPECT_EQ(killers[1]["name"].toString(), "Raven");
+    EXPECT_EQ(killers[1]["time"].toInteger(), 1800000000 - 600);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_KILL_POS, RobberKillPosBody{"Nobody"}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_KILL_POS, RobberKillPosBody{"Ash Wolf"}));
+    const Value place = p.event("ROBBER_KILL_POS");
+    EXPECT_EQ(place["mapId"].toInteger(), 50017);
+    EXPECT_EQ(place["index"].toInteger(), 3);
+}
+
 }  // namespace rpg::tools

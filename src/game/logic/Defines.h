@@ -83,6 +83,12 @@ inline constexpr int equipEnhanceEvent = 82;
 inline constexpr int cardPhonePrize = 110;
 inline constexpr int honorPointPrize = 111;
 inline constexpr int addBody = 112;
+
+// The ends of the chaos world's death penalty and of the revive waits of the world boss and the
+// monster siege, in server seconds.
+inline constexpr int robberPunishTime = 90;
+inline constexpr int worldbossWait = 91;
+inline constexpr int monsterSiegeWait = 92;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
@@ -102,6 +108,8 @@ inline constexpr int Sacrifice = 1;
 inline constexpr int MagicStone = 2;
 // The lottery wheel of the top-up activities.
 inline constexpr int ShenJiangLottery = 3;
+// The chaos world's field target {area id, reward tab[, room]} handed to a team.
+inline constexpr int Robber = 4;
 }  // namespace opActiitiesIndex
 
 // The activity ids of the daily and weekly activity list, by the list's keys: what the server is

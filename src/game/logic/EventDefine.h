@@ -24,6 +24,8 @@ namespace rpg {
     X(BLACK_INFO_LIST, 19)                       \
     X(BLACK_MARKET_LIST_RETURN, 21)              \
     X(BREAK_THROUGH_SUCCESS, 9)                  \
+    X(BROKENHISTROY_RECV_ROOMLIST, 31)           \
+    X(BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME, 31) \
     X(CALL_PET_DISCOUNT, 10)                     \
     X(CAMPAIGN_ARRAY_UPDATE, 7)                  \
     X(CAMPAIGN_FINISH, 7)                        \
@@ -74,6 +76,7 @@ namespace rpg {
     X(FACTION_UNION_LEVEL, 22)               \
     X(FAIRY_UPDATE, 16)                          \
     X(FINAL_BOSS_KILLCOUNT_UPDATE, 31)           \
+    X(FINAL_BOSS_PLAYER_REVIVE, 31)              \
     X(FRIEND_LIST_UPDATE, 19)                    \
     X(FRIEND_ONOFF_LINE, 19)                     \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
@@ -181,8 +184,12 @@ namespace rpg {
     X(RECOMMEND_FRIEND, 19)                      \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
+    X(ROBBER_ENTER, 31)                          \
+    X(ROBBER_KILLLIST_UPDATE, 31)                \
+    X(ROBBER_KILL_POS, 31)                       \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
+    X(ROBBER_TEST_ENTER, 31)                     \
     X(ROLE_CHENGJIU_UPDATE, 25)                  \
     X(ROLE_HONOR_UPDATE, 25)                     \
     X(ROLE_INVITE_LIST, 19)                      \
@@ -212,6 +219,7 @@ namespace rpg {
     X(TASK_DIALOG_TRANSFORM, 12)                 \
     X(TASK_UPDATELIST, 12)                       \
     X(TEAM_ACTIVITY_QUERY, 18)                   \
+    X(TEAM_ADD, 18)                              \
     X(TEAM_APPLY_UPDATE, 18)                     \
     X(TEAM_DISBAND, 18)                          \
     X(TEAM_INFO_UPDATE, 18)                      \

@@ -32,6 +32,7 @@
 #include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/RankMessages.h"
 #include "game/logic/messages/PetRankMessages.h"
+#include "game/logic/messages/ChaosWorldMessages.h"
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/ShopMessages.h"
@@ -167,6 +168,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerHeroProfileMessages,
         &registerPromotionMessages,
         &registerMapEventMessages,
+        &registerChaosWorldMessages,
     };
     return list;
 }

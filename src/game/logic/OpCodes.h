@@ -199,6 +199,15 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WORLDQUESTION_QUERY, 26, 1)        \
     X(C2G_WORLDBOSS_DAMAGE_RANK, 31, 0)      \
     X(G2C_WORLDBOSS_DAMAGE_RANK, 31, 1)      \
+    X(C2G_ROBBER_QUERY_COPYMAP, 31, 20)  \
+    X(C2G_ROBBER_TEST_ENTER, 31, 21)     \
+    X(C2G_ROBBER_ENTER, 31, 22)          \
+    X(C2G_ROBBER_KILLER_LIST, 31, 23)    \
+    X(C2G_ROBBER_KILL_POS, 31, 24)       \
+    X(C2G_ROBBER_REFRESH_TIME, 31, 25)   \
+    X(C2G_ROBBER_CLEAR_PUNISH, 31, 26)   \
+    X(C2G_DAILY_ENTER_NOTICE, 31, 27)    \
+    X(C2G_TEAM_SET_STATUS, 31, 28)       \
     X(C2G_FIGHT_FAST_END, 6, 20)             \
     X(C2G_FIGHT_SPIRIT_SKILL, 6, 21)         \
     X(G2C_FIGHT_FUNNAL_POINT, 6, 22)         \

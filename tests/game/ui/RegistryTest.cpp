@@ -118,6 +118,10 @@
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
+#include "game/logic/systems/MapActivities.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
@@ -1099,6 +1103,43 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
          as<PlayerListFrame>(w).onClickBtn(Value());
      }}},
+     }}},
+    // The chaos world: an area's popup and rooms, the killers, the penalty and the revive wait.
+    {"BrokenHistroyHintFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto* map = WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame");
+         map->showWnd();
+         as<BrokenHistroyHintFrame>(w).loadWnd();
+         as<BrokenHistroyHintFrame>(w).setcontext(map->cardOf(BrokenHistroyFrame::buttonName(2)), BrokenHistroyFrame::buttonName(2));
+         w.showWnd();
+     }}},
+    {"BrokenHistroyActivityListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BrokenHistroyActivityListFrame>(w).setData(Value::record({{"id", 50014}, {"title", "Ash Road"}}), 1, 10, 19, 1);
+         w.showWnd();
+         Value rooms = Value::table();
+         for (auto [people, effect] : {std::pair{12, 100}, {35, 85}, {60, 70}})
+             rooms.push(Value::record({{"people", people}, {"effect", effect}}));
+         FireEvent(EventDefine::BROKENHISTROY_RECV_ROOMLIST, Value::record({{"roomList", rooms}}));
+     }}},
+    {"RevengeListFrame", {[](RegistryTest&) {
+         if (!GetActivity(ActivityDefine::BrokenHistory))
+             ActivitySystem::getInstance()->addActivity(BrokenHistoryActivity::New(ActivityDefine::BrokenHistory));
+     }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         Value killers = Value::table();
+         for (const char* name : {"Raven", "Ash Wolf", "Night Owl"})
+             killers.push(Value::record({{"time", 1782800000}, {"name", name}}));
+         FireEvent(EventDefine::ROBBER_KILLLIST_UPDATE, Value::record({{"killerList", killers}}));
+     }}},
+    {"BrokenDieTiemFrame", {[](RegistryTest&) {
+         Value records = Value::table();
+         records.set(opSaveRecordKey::robberPunishTime, Value::list({GetServerTime() + 1500}));
+         RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
+     }, {}}},
+    {"BossWaiteFrame", {[](RegistryTest&) {
+         Value records = Value::table();
+         records.set(opSaveRecordKey::worldbossWait, Value::list({GetServerTime() + 90}));
+         RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
+     }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

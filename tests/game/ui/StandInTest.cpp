@@ -2,36 +2,15 @@
 
 #include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
-#include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {
 namespace {
 
-using Names = std::vector<std::string>;
 
 // The stand-ins do the least their callers rely on, and record what they were asked.
 class StandInTest : public WindowTest {};
-
-TEST_F(StandInTest, TheChaosWorldMapPopsTheShowStackWhenClosedAfterBeingAskedTo) {
-    wm().showWindow("DealFrame");
-    PushUIShow(nullptr);
-    auto* map = window<BrokenHistroyFrame>("BrokenHistroyFrame");
-    map->SetNeedPopShow();
-    map->showWnd();
-    ASSERT_TRUE(tap("BrokenHistroyFrame/close_btn"));
-    EXPECT_FALSE(map->isVisible());
-    EXPECT_TRUE(wm().isVisible("DealFrame"));
-    EXPECT_EQ(wm().showStackDepth(), 0u);
-
-    // Once only: the next close leaves the screen as it is.
-    PushUIShow(nullptr);
-    map->showWnd();
-    ASSERT_TRUE(tap("BrokenHistroyFrame/close_btn"));
-    EXPECT_FALSE(wm().isVisible("DealFrame"));
-    EXPECT_EQ(map->callNames(), (Names{"SetNeedPopShow", "onLoad", "onShow", "onHide", "onShow", "onHide"}));
-}
 
 TEST_F(StandInTest, TheTowerKeyPopupIsModalAndClosesAfterThreeSecondsOrATapBesideIt) {
     auto* key = window<SkyTowerGetEnterKeyFrame>("SkyTowerGetEnterKeyFrame");

@@ -175,6 +175,8 @@ public:
     bool isEnterFinalBoss() const { return inside_; }
     // Asks to enter the boss fight (its page's Enter).
     void _onStart() { note("_onStart"); }
+    // Asks to end the hero's revive wait for diamonds.
+    void SendClearTimeMessage() { note("SendClearTimeMessage"); }
     // The last damage board: the last hit {body, name} (body 0: none yet) and the lines, best first,
     // each {name, body, damage, percent}. Empty until the first board arrives.
     std::pair<Value, Value> GetKillRank() const { return {lastKill_, rankList_}; }

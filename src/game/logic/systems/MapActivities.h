@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Value.h"
@@ -56,6 +57,9 @@ public:
     Value GetFirstFloorEnterPlayer() const { return firstPlayer_; }
     Value GetSetverFirstFloorEnterPrize() const { return firstPrizes_; }
     void setFirstFloorEnter(const Value& player, const Value& prizes) { firstPlayer_ = player, firstPrizes_ = prizes; }
+    // The hero's tower record {maxFloor, ...}, or nil before it is known.
+    Value GetSkyInfo() const { return skyInfo_; }
+    void setSkyInfo(const Value& info) { skyInfo_ = info; }
 
 private:
     Value enterKeyInfo_;
@@ -63,13 +67,20 @@ private:
     std::set<int64_t> barred_;
     Value firstPlayer_;
     Value firstPrizes_;
+    Value skyInfo_;
 };
 
-// The chaos world's field area (`ActivityDefine::BrokenHistory`).
+// The chaos world's field area (`ActivityDefine::BrokenHistory`): the entry road's state (the saved
+// field target, the team mark, the map's open flag), the requests of the entry and the answers the
+// windows read (the boss times, the killers). ChaosWorld.cpp.
 class BrokenHistoryActivity : public RecordingActivity {
     RPG_CLASS(BrokenHistoryActivity)
 public:
-    void requestStart(const Object* window = nullptr) { noteWithWindow("requestStart", window); }
+    void init(Args& args);
+    void destory();
+
+    // Notes the call and shows the chaos-world map.
+    void requestStart(const Object* window = nullptr);
     // Opens the chaos world's team flow (2).
     void showFrameAndSetCallBack(int kind) { note("showFrameAndSetCallBack " + std::to_string(kind)); }
     // Whether the hero is inside the field area now.
@@ -83,9 +94,51 @@ public:
         activityData_ = activity.isNil() ? Value() : Value::record({{"activity", activity}, {"dataList", dataList}});
     }
 
+    // ---- the entry road
+    // Whether the hero may enter the area of that config index as far as its key item goes (true
+    // unless the area was barred with setKeyMissing).
+    bool isHaveKey(const Value& index) const { return keyMissing_.count(index.toInteger()) == 0; }
+    void setKeyMissing(std::set<int64_t> indexes) { keyMissing_ = std::move(indexes); }
+    // Marks the coming entry as a team entry.
+    void SetTeamType() {
+        note("SetTeamType");
+        teamType_ = true;
+    }
+    bool isTeamType() const { return teamType_; }
+    // Asks the server to test the entry (C2G_ROBBER_TEST_ENTER); ROBBER_TEST_ENTER {isTeam} answers.
+    void TestEnter(const Value& areaId, const Value& menuIndex, const Value& roomNum, int isTeam);
+    // The entry request (C2G_ROBBER_ENTER); ROBBER_ENTER follows once the hero is in the field.
+    void requestEnterRobber(const Value& areaId, const Value& menuIndex, const Value& roomNum);
+    void SetIsBrokenHistroyFrameOpen(bool open) { mapOpen_ = open; }
+    bool isBrokenHistroyFrameOpen() const { return mapOpen_; }
+
+    // ---- the boss times
+    // Asks for the boss (`kind` 1) refresh times of an area (C2G_ROBBER_REFRESH_TIME); the answer
+    // BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME {bossTime, monsterTime} is kept before the windows hear it.
+    void sendMessageForTime(const Value& areaId, int kind);
+    // The boss's and the hard monsters' next appearance in server seconds; -1 while not told.
+    std::pair<int64_t, int64_t> getBossRefreshTime() const { return {bossTime_, monsterTime_}; }
+    void setBossRefreshTime(int64_t boss, int64_t monster) { bossTime_ = boss, monsterTime_ = monster; }
+
+    // ---- the killers
+    // The hero's killers, a list of {time, name} (server seconds), as ROBBER_KILLLIST_UPDATE told them.
+    Value GetRevengeList() const { return killers_; }
+    void setRevengeList(const Value& list) { killers_ = list.isTable() ? list : Value::table(); }
+    // Asks where a tapped killer stands (C2G_ROBBER_KILL_POS); ROBBER_KILL_POS {mapId, index} answers.
+    void requestKillerPos(const std::string& name);
+
 private:
+    void onBossTime(const Value& args);
+    void onKillList(const Value& args);
+
     bool inside_ = false;
     Value activityData_;
+    std::set<int64_t> keyMissing_;
+    bool teamType_ = false;
+    bool mapOpen_ = false;
+    int64_t bossTime_ = -1;
+    int64_t monsterTime_ = -1;
+    Value killers_ = Value::table();
 };
 
 // The relic mines (`ActivityDefine::Relic`).

@@ -167,6 +167,24 @@ void TeamSystem::sendActivityDataToServer(const Value& activity, const Value& da
     sendTeamActivityData(static_cast<int>(activity.toInteger()), data);
 }
 
+bool TeamSystem::TeamHaveBattle() const {
+    const Value queue = teamInfo_.get("teamDefenseQueue");
+    if (const Table* t = queue.tablePtr())
+        for (const auto& [slot, entry] : *t)
+            if (entry.get(2).toInteger() != 0) return true;
+    return false;
+}
+
+std::pair<bool, std::vector<std::string>> TeamSystem::checkTeamMemberLevel(int64_t level, int64_t UPlevel) const {
+    std::vector<std::string> outside;
+    if (const Table* t = teamInfo_.get("membersList").tablePtr())
+        for (const auto& [id, m] : *t) {
+            const int64_t l = m.get("level").toInteger();
+            if (l < level || l > UPlevel) outside.push_back(m.get("name").toString());
+        }
+    return {outside.empty(), outside};
+}
+
 // ---- answers: each reads the whole answer before it changes anything; a bad one is dropped.
 
 void TeamSystem::onTeamInfo(NetDispatcher*, MessageBase* message) {
@@ -188,9 +206,12 @@ void TeamSystem::onTeamInfo(NetDispatcher*, MessageBase* message) {
                                   {"membersList", members},
                                   {"teamDefenseQueue", queueRecord(m->teamDefenseQueue)}});
     if (m->skytowerFloor > 0) record.set("skytowerFloor", static_cast<int64_t>(m->skytowerFloor));
+    const bool joined = !haveTeam_;
     setTeamInfo(record);
     Value teamInfo = teamInfo_.isTable() ? teamInfo_ : Value::record({{"count", 0}, {"membersList", Value::table()}});
     FireEvent(EventDefine::TEAM_INFO_UPDATE, Value::record({{"teamInfo", teamInfo}}));
+    // The first record of a team the hero was not in: the hero has just joined or founded it.
+    if (joined && haveTeam_) FireEvent(EventDefine::TEAM_ADD, Value::record({{"teamInfo", teamInfo}}));
 }
 
 void TeamSystem::onMemberUpdate(NetDispatcher*, MessageBase* message) {

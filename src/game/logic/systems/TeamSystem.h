@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Value.h"
@@ -73,6 +75,10 @@ public:
     void setSkytowerInviteList(const Value& list) { inviteList_ = list; }
     // Hands an activity's own data (the chaos world's field target) to the new team.
     void sendActivityDataToServer(const Value& activity, const Value& dataList);
+    // Whether the team's formation holds a pet (the chaos world's team entry needs one).
+    bool TeamHaveBattle() const;
+    // Whether every member's level lies in [level, UPlevel], and the names of those outside it.
+    std::pair<bool, std::vector<std::string>> checkTeamMemberLevel(int64_t level, int64_t UPlevel) const;
 
     // ---- answers
     void onTeamInfo(NetDispatcher* dispatch, MessageBase* message);

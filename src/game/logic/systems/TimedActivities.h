@@ -67,6 +67,9 @@ class GlobalLegionActivity : public LegionWarfareActivity {
 // The monster siege (`ActivityDefine::MonAggress`).
 class MonAggressActivity : public RecordingActivity {
     RPG_CLASS(MonAggressActivity)
+public:
+    // Asks to end the hero's revive wait for diamonds, from the wait dialog `window`.
+    void quickRestore(const Object* window) { noteWithWindow("quickRestore", window); }
 };
 
 // The abso zone (`ActivityDefine::AbsoZone`).

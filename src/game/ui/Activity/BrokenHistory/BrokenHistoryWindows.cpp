@@ -1,14 +1,26 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/BrokenHistory/BossTipsFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenDieTiemFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyExplainFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyMenuFrame.h"
 #include "game/ui/Activity/BrokenHistory/PlayerListFrame.h"
+#include "game/ui/Activity/BrokenHistory/RevengeListFrame.h"
 
 namespace rpg {
 
 void addBrokenHistoryWindows(WindowFragment& f) {
     f.add(BrokenHistroyFrame::description());
     f.add(BrokenHistroyMenuFrame::description());
+    f.add(BrokenHistroyExplainFrame::description());
+    f.add(BrokenHistroyHintFrame::description());
+    f.add(BrokenHistroyActivityListFrame::description());
+    f.add(RevengeListFrame::description());
+    f.add(BrokenDieTiemFrame::description());
+    f.add(BossTipsFrame::description());
     f.add(PlayerListFrame::description());
 }
 

@@ -1,0 +1,123 @@
+// The chaos world's answers, all through the generic event: an area's rooms of robber-rooms.csv
+// (BROKENHISTROY_RECV_ROOMLIST), the entry test and the entry (ROBBER_TEST_ENTER, ROBBER_ENTER),
+// the field boss's times (BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME), and the hero's killers of
+// robber-killers.csv with where each one stands (ROBBER_KILLLIST_UPDATE, ROBBER_KILL_POS).
+#include "game-server/Features.h"
+#include "game/logic/messages/ChaosWorldWire.h"
+
+namespace rpg::tools {
+
+namespace {
+
+constexpr int64_t kRobberBossAfter = 1800, kRobberMonstersAfter = 600;
+
+// A room of an area: its place in the area's list is its room number.
+struct RobberRoomRow {
+    static constexpr const char* kFile = "robber-rooms.csv";
+    int32_t area = 0;
+    int32_t people = 0;
+    int32_t effect = 0;
+    template <class V>
+    void fields(V& v) {
+        v("area", area);
+        v("people", people);
+        v("effect", effect);
+    }
+    std::string check() const { return area > 0 && people >= 0 && effect >= 0 ? "" : "an area, no count below 0"; }
+};
+
+// One kill of the hero: `ago` seconds before now, by `name`, who stands now at place `index` of `area`.
+struct RobberKillerRow {
+    static constexpr const char* kFile = "robber-killers.csv";
+    int32_t ago = 0;
+    std::string name;
+    int32_t area = 0;
+    int32_t index = 0;
+    template <class V>
+    void fields(V& v) {
+        v("ago", ago);
+        v("name", name);
+        v("area", area);
+        v("index", index);
+    }
+    std::string check() const { return ago >= 0 && !name.empty() && area > 0 && index > 0 ? "" : "a name, an area, a place"; }
+};
+
+bool robberAreaKnown(Answer& a, int32_t area) {
+    for (const RobberRoomRow& r : a.table<RobberRoomRow>())
+        if (r.area == area) return true;
+    return false;
+}
+
+// C2G_ROBBER_QUERY_COPYMAP: the area's rooms in the table's order.
+void robberRooms(Answer& a) {
+    RobberQueryCopymapBody in;
+    if (!a.read(in)) return;
+    if (!robberAreaKnown(a, in.map_id)) return a.refuse("no such area");
+    Value list = Value::table();
+    for (const RobberRoomRow& r : a.table<RobberRoomRow>())
+        if (r.area == in.map_id) list.push(Value::record({{"people", r.people}, {"effect", r.effect}}));
+    a.fireEvent("BROKENHISTROY_RECV_ROOMLIST", Value::record({{"roomList", list}}));
+}
+
+// C2G_ROBBER_TEST_ENTER: a known area, a reward tab 1 to 4 and a room; the answer says alone or team.
+void robberTestEnter(Answer& a) {
+    RobberTestEnterBody in;
+    if (!a.read(in)) return;
+    if (!robberAreaKnown(a, in.map_id) || in.index < 1 || in.index > 4 || in.room < 1) return a.refuse("no such room");
+    if (in.isTeam != 1 && in.isTeam != 2) return a.refuse("isTeam is 1 or 2");
+    a.fireEvent("ROBBER_TEST_ENTER", Value::record({{"isTeam", in.isTeam}}));
+}
+
+// C2G_ROBBER_ENTER: the hero is in the field.
+void robberEnter(Answer& a) {
+    RobberEnterBody in;
+    if (!a.read(in)) return;
+    if (!robberAreaKnown(a, in.map_id) || in.index < 1 || in.index > 4 || in.room < 1) return a.refuse("no such room");
+    a.fireEvent("ROBBER_ENTER", Value::table());
+}
+
+// C2G_ROBBER_REFRESH_TIME: the boss comes half an hour from now, the hard monsters in ten minutes.
+void robberBossTimes(Answer& a) {
+    RobberRefreshTimeBody in;
+    if (!a.read(in)) return;
+    const int64_t now = a.now();
+    a.fireEvent("BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME",
+                Value::record({{"bossTime", now + kRobberBossAfter}, {"monsterTime", now + kRobberMonstersAfter}}));
+}
+
+// C2G_ROBBER_KILLER_LIST: the kills, newest as the table lists them.
+void robberKillers(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    const int64_t now = a.now();
+    Value list = Value::table();
+    for (const RobberKillerRow& r : a.table<RobberKillerRow>())
+        list.push(Value::record({{"time", now - r.ago}, {"name", r.name}}));
+    a.fireEvent("ROBBER_KILLLIST_UPDATE", Value::record({{"killerList", list}}));
+}
+
+// C2G_ROBBER_KILL_POS: where a killer of the list stands.
+void robberKillerPlace(Answer& a) {
+    RobberKillPosBody in;
+    if (!a.read(in)) return;
+    for (const RobberKillerRow& r : a.table<RobberKillerRow>())
+        if (r.name == in.name)
+            return a.fireEvent("ROBBER_KILL_POS", Value::record({{"mapId", r.area}, {"index", r.index}}));
+    a.refuse("no such killer");
+}
+
+}  // namespace
+
+void chaosWorldAnswers(FeatureSetup& s) {
+    s.table<RobberRoomRow>();
+    s.table<RobberKillerRow>();
+    s.answer(opCodes::C2G_ROBBER_QUERY_COPYMAP, &robberRooms);
+    s.answer(opCodes::C2G_ROBBER_TEST_ENTER, &robberTestEnter);
+    s.answer(opCodes::C2G_ROBBER_ENTER, &robberEnter);
+    s.answer(opCodes::C2G_ROBBER_REFRESH_TIME, &robberBossTimes);
+    s.answer(opCodes::C2G_ROBBER_KILLER_LIST, &robberKillers);
+    s.answer(opCodes::C2G_ROBBER_KILL_POS, &robberKillerPlace);
+}
+
+}  // namespace rpg::tools

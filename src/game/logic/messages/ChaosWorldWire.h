@@ -1,0 +1,88 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "launch/framework/net/MessageFields.h"
+
+namespace rpg {
+
+// Bodies of the chaos world's requests, shared with the local game server. Their answers are
+// generic events (G2C_FIRE_EVENT): BROKENHISTROY_RECV_ROOMLIST {roomList}, ROBBER_TEST_ENTER
+// {isTeam}, ROBBER_ENTER, ROBBER_KILLLIST_UPDATE {killerList}, ROBBER_KILL_POS {mapId, index} and
+// BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME {bossTime, monsterTime}.
+
+// The rooms of an area (`map_id` the area id, `index` the page, always 1).
+struct RobberQueryCopymapBody {
+    template <class V>
+    void fields(V& v) {
+        v("map_id", map_id);
+        v("index", index);
+    }
+    int32_t map_id = 0;
+    int32_t index = 1;
+};
+
+// A field entry: the area, the reward tab (`index`) and the room; the test also says whether the
+// hero goes alone (1) or with the team (2).
+struct RobberEnterBody {
+    template <class V>
+    void fields(V& v) {
+        v("map_id", map_id);
+        v("index", index);
+        v("room", room);
+    }
+    int32_t map_id = 0;
+    int32_t index = 0;
+    int32_t room = 0;
+};
+struct RobberTestEnterBody {
+    template <class V>
+    void fields(V& v) {
+        v("map_id", map_id);
+        v("index", index);
+        v("room", room);
+        v("isTeam", isTeam);
+    }
+    int32_t map_id = 0;
+    int32_t index = 0;
+    int32_t room = 0;
+    int32_t isTeam = 1;
+};
+
+// Where the killer of that name stands now.
+struct RobberKillPosBody {
+    template <class V>
+    void fields(V& v) {
+        v("name", name);
+    }
+    std::string name;
+};
+
+// The boss (`type` 1) or hard-monster refresh times of an area.
+struct RobberRefreshTimeBody {
+    template <class V>
+    void fields(V& v) {
+        v("map_id", map_id);
+        v("type", type);
+    }
+    int32_t map_id = 0;
+    int32_t type = 1;
+};
+
+// A team's step into an activity (`index`, ConfigTeamStatus) and the team's activity state.
+struct DailyEnterNoticeBody {
+    template <class V>
+    void fields(V& v) {
+        v("index", index);
+    }
+    int32_t index = 0;
+};
+struct TeamSetStatusBody {
+    template <class V>
+    void fields(V& v) {
+        v("teamState", teamState);
+    }
+    int32_t teamState = 0;
+};
+
+}  // namespace rpg
