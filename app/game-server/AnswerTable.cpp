@@ -28,7 +28,8 @@
     X("trade", tradeAnswers)           \
     X("workshop", workshopAnswers)     \
     X("black-market", blackMarketAnswers) \
-    X("combat-team", combatTeamAnswers)
+    X("combat-team", combatTeamAnswers) \
+    X("activity-pages", activityPagesAnswers)
 
 namespace rpg::tools {
 

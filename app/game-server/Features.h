@@ -3,6 +3,7 @@
 // shared by several features.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -74,5 +75,8 @@ inline void sendChange(Answer& a, BagEdit& edit) {
     ItemChangeBody change = edit.change();
     a.reply(opCodes::G2C_ITEM_CHANGE, change);
 }
+
+// Minutes of the day of "H:MM" ("9:00", "21:30"), or nothing (the activities' schedules).
+std::optional<int> minutesOf(const std::string& clock);
 
 }  // namespace rpg::tools

@@ -35,6 +35,7 @@
 #include "game/logic/messages/TradeMessages.h"
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
+#include "game/logic/messages/EntryPageMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -150,6 +151,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTradeMessages,
         &registerSacrificeMessages,
         &registerRankMessages,
+        &registerEntryPageMessages,
     };
     return list;
 }
@@ -276,6 +278,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"MagicStoneSmeltConfig", "data/config/Item/MagicStoneSmeltConfig.csv"},
         {"EveryDayFirstPayConfig", "data/config/Pay/EveryDayFirstPayConfig.csv"},
         {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
+        {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
     };
     return list;
 }
@@ -291,6 +294,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/rank_cns.csv",
         "data/config/Localize/gem_cns.csv",
         "data/config/Localize/topup_cns.csv",
+        "data/config/Localize/activity_pages_cns.csv",
     };
     return list;
 }

@@ -290,7 +290,24 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_ROLE_DETAILED_PETS, 20, 1)         \
     X(G2C_ROLE_DETAILED_FAIRY, 20, 2)        \
     X(G2C_ROLE_DETAILED_WING, 20, 3)         \
-    X(G2C_PLAYER_CARD, 20, 4)
+    X(G2C_PLAYER_CARD, 20, 4)                \
+    X(C2G_ZHENXING_QUERY_INFO, 26, 60)       \
+    X(C2G_ZHENXING_ENTER, 26, 61)            \
+    X(C2G_ZHENXING_HISTORY, 26, 62)          \
+    X(C2G_ZHENXING_UPDATE_POINT, 26, 63)     \
+    X(C2G_ITEM_SELL_LIST, 26, 64)            \
+    X(C2G_MONSTER_SIEGE_INFO, 26, 65)        \
+    X(C2G_MONSTER_SIEGE_ENTER, 26, 66)       \
+    X(C2G_MONSTER_SIEGE_DAMAGE_RANK, 26, 67) \
+    X(C2G_WUDOU_QUERY_STAGE, 26, 68)         \
+    X(C2G_WUDOU_QUERY_DETAIL, 26, 69)        \
+    X(C2G_WUDOUTEAM_QUERY_DETAIL, 26, 70)    \
+    X(C2G_WUDOU_VIEDOLIST, 26, 71)           \
+    X(C2G_WUDOU_RANKLIST, 26, 72)            \
+    X(C2G_WUDOU_QUERY_POINT, 26, 73)         \
+    X(C2G_WUDOUTEAM_QUERY_POINT, 26, 74)     \
+    X(C2G_FACTIONWARSERVER_QUERY_STAGEEX, 26, 75) \
+    X(C2G_FACTIONWAR_QUERY_STATUS, 26, 76)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -22,6 +22,10 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addFinalBossWindows,
         &addLegionWarfareWindows,
         &addGlobalLegionWarfareWindows,
+        &addCampWarWindows,
+        &addWarfareWindows,
+        &addGlobalWarfareWindows,
+        &addMonAggressWindows,
     };
     return fragments;
 }

@@ -77,6 +77,7 @@ void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ACTIVITY_LIST, &ActivitySystem::onActivityList, this);
     onGameAnswer(opCodes::G2C_WORLDBOSS_DAMAGE_RANK, &ActivitySystem::onWorldBossRank, this);
     registerSealedGroundAnswers();
+    registerEntryPageNews();
 }
 
 void ActivitySystem::clearState() {
