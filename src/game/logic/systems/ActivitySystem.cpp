@@ -71,7 +71,10 @@ void ActivityBase::init(Args& args) {
     info = Value::table();
 }
 
-void ActivitySystem::destory() { clearState(); }
+void ActivitySystem::destory() {
+    unregisterEntryPageNews();
+    clearState();
+}
 
 void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ACTIVITY_LIST, &ActivitySystem::onActivityList, this);

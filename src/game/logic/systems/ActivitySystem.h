@@ -121,6 +121,7 @@ public:
 
 private:
     void registerEntryPageNews();
+    void unregisterEntryPageNews();
     Value rechargeInfo_ = Value::table();
     struct Announced {
         std::string id;

@@ -71,10 +71,12 @@ bool stageRecordOk(const Value& record) {
 
 void ActivitySystem::registerEntryPageNews() {
     // A second start of the layer registers once, not twice.
-    for (const News& n : kNews) {
-        UnRegisterEvent(n.event, n.handler, this);
-        RegisterEvent(n.event, n.handler, this);
-    }
+    unregisterEntryPageNews();
+    for (const News& n : kNews) RegisterEvent(n.event, n.handler, this);
+}
+
+void ActivitySystem::unregisterEntryPageNews() {
+    for (const News& n : kNews) UnRegisterEvent(n.event, n.handler, this);
 }
 
 void ActivitySystem::onLegionWarStatus(const Value& record) {
