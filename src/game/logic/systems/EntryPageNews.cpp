@@ -153,22 +153,29 @@ void ActivitySystem::onWudouTeamStage(const Value& record) {
     UpdateActivityPage("WarfareWindow");
 }
 
-void ActivitySystem::onWudouVideoList(const Value& record) {
-    const char* e = EventDefine::WUDOU_VIDEO_LIST;
-    if (refused(e, record, record.get("videos").isNil() || record.get("videos").isTable(), "videos a list")) return;
-    auto* solo = objectOf<WarfareActivity>(e, ActivityDefine::Warfare);
+namespace {
+
+// A list of last season's answers kept on the solo tournament's object, then the window that shows
+// it told (its update shows it).
+void keepSeasonList(const char* event, const Value& record, const char* field,
+                    void (WarfareActivity::*keep)(const Value&), const char* window) {
+    if (refused(event, record, record.get(field).isNil() || record.get(field).isTable(), "a list")) return;
+    auto* solo = objectOf<WarfareActivity>(event, ActivityDefine::Warfare);
     if (!solo) return;
-    solo->setVideoList(listOr(record, "videos"));
-    windowHooks().callWindow("WarfarePreVideoFrame", "updateWnd", Value());
+    (solo->*keep)(listOr(record, field));
+    windowHooks().callWindow(window, "updateWnd", Value());
+}
+
+}  // namespace
+
+void ActivitySystem::onWudouVideoList(const Value& record) {
+    keepSeasonList(EventDefine::WUDOU_VIDEO_LIST, record, "videos", &WarfareActivity::setVideoList,
+                   "WarfarePreVideoFrame");
 }
 
 void ActivitySystem::onWudouRankList(const Value& record) {
-    const char* e = EventDefine::WUDOU_RANK_LIST;
-    if (refused(e, record, record.get("ranks").isNil() || record.get("ranks").isTable(), "ranks a list")) return;
-    auto* solo = objectOf<WarfareActivity>(e, ActivityDefine::Warfare);
-    if (!solo) return;
-    solo->setRankList(listOr(record, "ranks"));
-    windowHooks().callWindow("WarfarePreRankFrame", "updateWnd", Value());
+    keepSeasonList(EventDefine::WUDOU_RANK_LIST, record, "ranks", &WarfareActivity::setRankList,
+                   "WarfarePreRankFrame");
 }
 
 // ---- the layer's calls
