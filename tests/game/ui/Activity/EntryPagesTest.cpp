@@ -98,6 +98,7 @@ TEST_F(LegionWarPageTest, TheStatusChoosesTheHighlightTheHintAndTheCountedLine) 
         {1, 600, false, false, true, "-", "-", true},
         {2, 0, true, false, false, "-", "-", false},
         {7, 600, false, false, false, "-", "-", true},
+        {15, 600, false, false, false, "-", "-", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("status " + std::to_string(c.status));
@@ -414,6 +415,10 @@ TEST_F(SiegePageTest, TheEventCountdownStartsOnlyWithinItsHalfHourAndEndsBelowZe
     EXPECT_EQ(actTime(), "-");
     EXPECT_EQ(timers("MonAggressWindow"), 0);
 
+    update(Value::record({{"openTime", GetServerTime()}, {"round", 1}}), 0);
+    EXPECT_TRUE(actTimeShows("00:30:00")) << "the whole half hour counts: " << actTime();
+    host()->hideWnd();
+    openPage("MonAggressWindow");
     update(Value::record({{"openTime", GetServerTime() - 1790}, {"round", 5}}), 0);
     EXPECT_TRUE(actTimeShows("00:00:10")) << actTime();
     EXPECT_EQ(bossLine(), format(text("MONAGGRESS_JINGONGDAOJISHI"), text("WU")));
