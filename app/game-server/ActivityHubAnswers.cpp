@@ -11,8 +11,6 @@
 
 namespace rpg::tools {
 
-namespace {
-
 // Minutes of the day of "H:MM" ("9:00", "21:30"), or nothing.
 std::optional<int> minutesOf(const std::string& clock) {
     const size_t colon = clock.find(':');
@@ -23,6 +21,8 @@ std::optional<int> minutesOf(const std::string& clock) {
     if (h > 23 || m > 59) return std::nullopt;
     return h * 60 + m;
 }
+
+namespace {
 
 // A row of activity-slots.csv: an activity id (OrdinaryActivityIndex) open from `start` to `end`
 // (local clock, end excluded) on `days` ("*" every day, or weekday digits, 0 Sunday).

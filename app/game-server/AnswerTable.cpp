@@ -34,7 +34,8 @@
     X("hero-profile", heroProfileAnswers) \
     X("promotions", promotionAnswers) \
     X("map-events", mapEventAnswers) \
-    X("chaos-world", chaosWorldAnswers)
+    X("chaos-world", chaosWorldAnswers) \
+    X("activity-pages", activityPagesAnswers)
 
 namespace rpg::tools {
 

@@ -3,6 +3,7 @@
 // shared by several features.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -84,5 +85,8 @@ inline void sendChange(Answer& a, BagEdit& edit) {
 
 // The pet boards' answer to C2G_ROLE_RANK (PetRankAnswers.cpp).
 void petBoard(Answer& a, int32_t rankType);
+
+// Minutes of the day of "H:MM" ("9:00", "21:30"), or nothing (the activities' schedules).
+std::optional<int> minutesOf(const std::string& clock);
 
 }  // namespace rpg::tools

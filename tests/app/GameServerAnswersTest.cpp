@@ -46,6 +46,8 @@
 #include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/HeroProfileWire.h"
 #include "game/logic/messages/WingWire.h"
+#include "game/logic/messages/EntryPageWire.h"
+#include "game/logic/WarfareDefines.h"
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
@@ -1901,6 +1903,69 @@ TEST_F(GameServerAnswersTest, TheChaosWorldAnswersItsRoomsEntryBossTimesAndKille
     const Value place = p.event("ROBBER_KILL_POS");
     EXPECT_EQ(place["mapId"].toInteger(), 50017);
     EXPECT_EQ(place["index"].toInteger(), 3);
+}
+
+// The entry pages' answers: the camp war by the evening of Tuesday to Thursday, the siege by its
+// opening's waves, the tournament's stages and the point shops; what cannot be done is refused.
+TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCannotBe) {
+    test::ScopedTimeZone zone("CST-8");
+    constexpr uint32_t kMonday = 1798387200;  // 00:00 local, UTC+8
+    const auto at = [](int day, int h, int m, int s = 0) {
+        return kMonday + static_cast<uint32_t>(day * 86400 + h * 3600 + m * 60 + s);
+    };
+    Player p = enter("Ana");
+    // A refused request answers nothing: the camp war's info that follows proves it was handled.
+    const auto refusedWith = [&](const std::string& why) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_QUERY_INFO, EmptyBody{}));
+        p.event("CAMPWAR_WAR_INFO");
+        EXPECT_TRUE(logged(why)) << why;
+    };
+
+    struct Case {
+        uint32_t time;
+        int64_t timeLeft;
+    };
+    for (const Case c : {Case{at(2, 21, 10), 1200}, Case{at(2, 21, 30), 0}, Case{at(0, 21, 10), 0}}) {
+        server->setServerTime(c.time);
+        ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_QUERY_INFO, EmptyBody{}));
+        const Value info = p.event("CAMPWAR_WAR_INFO");
+        EXPECT_EQ(info["timeLeft"].toInteger(), c.timeLeft) << c.time;
+        EXPECT_EQ(info["mySide"].toInteger(), CampWarSide::NVWANG);
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_ENTER, CampWarEnterBody{CampWarSide::MONV}));
+    refusedWith("the camp war is not running");
+    server->setServerTime(at(3, 21, 0));
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_ENTER, CampWarEnterBody{3}));
+    refusedWith("no such side");
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_ENTER, CampWarEnterBody{0}));
+    EXPECT_EQ(p.event("CAMPWAR_WAR_INFO")["mySide"].toInteger(), CampWarSide::NVWANG) << "the smaller camp";
+
+    // The siege opens at 19:30: four minutes before, in its third wave's first minute, and over.
+    server->setServerTime(at(0, 19, 26));
+    ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_INFO, EmptyBody{}));
+    EXPECT_EQ(p.event("MONSTER_SIEGE_INFO")["openLeft"].toInteger(), 240);
+    server->setServerTime(at(0, 19, 42, 30));
+    ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_DAMAGE_RANK, EmptyBody{}));
+    const Value wave = p.event("MONSTER_SIEGE_INFO");
+    EXPECT_EQ(wave["round"].toInteger(), 3);
+    EXPECT_EQ(wave["bossId"].toInteger(), 303);
+    EXPECT_EQ(wave["openTime"].toInteger(), at(0, 19, 30));
+    EXPECT_EQ(wave["nextBossTime"].toInteger(), at(0, 19, 43));
+    EXPECT_EQ(wave["ranks"].len(), 4u);
+    server->setServerTime(at(0, 20, 0));
+    ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_ENTER, EmptyBody{}));
+    refusedWith("the siege is not running");
+
+    ASSERT_TRUE(p.send(opCodes::C2G_WUDOU_QUERY_STAGE, EmptyBody{}));
+    EXPECT_EQ(p.event("WUDOU_STAGE_INFO")["stage"].toInteger(), WUDOU_STAGE::BAOMINGJIESHU);
+    EXPECT_EQ(p.event("WUDOUTEAM_STAGE_INFO")["matchRound"].toInteger(), 4);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, WUDOU_SELLID}));
+    const Value shop = p.event("ITEM_SELL_LIST");
+    EXPECT_EQ(shop["sellId"].toInteger(), WUDOU_SELLID);
+    EXPECT_EQ(shop["goods"].len(), 2u);
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, 42}));
+    refusedWith("no such shop");
 }
 
 }  // namespace rpg::tools

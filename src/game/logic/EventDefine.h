@@ -32,6 +32,7 @@ namespace rpg {
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(CAMPAIGN_NOTPASS_SERVER, 7)                \
     X(CAMPAIGN_RECORD_LIST, 7)                   \
+    X(CAMPWAR_WAR_INFO, 26)                      \
     X(CHAMPION_REFRESH, 23)                      \
     X(CHAMPION_REFRESH_EX, 29)                   \
     X(CHAMPION_TOP_RANK, 23)                     \
@@ -108,8 +109,11 @@ namespace rpg {
     X(ITEM_GAIN, 5)                              \
     X(ITEM_LIMIT_UPDATE, 21)                     \
     X(ITEM_LINGSHI_SHOP_LIST, 21)                \
+    X(ITEM_SELL_LIST, 21)                        \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
+    X(LEGION_WARFARE_GET_STATUS, 26)             \
+    X(LEGION_WARFARE_STATUS, 26)                 \
     X(LGION_WARE_HOUSE_UPDATE, 22)               \
     X(LIGHT_TEMPLE_BUFF_INFO, 26)                \
     X(LIGHT_TEMPLE_ENTER, 26)                    \
@@ -128,6 +132,7 @@ namespace rpg {
     X(MAIL_READ, 19)                             \
     X(MESSAGE_LIST_UPDATE, 19)                   \
     X(MESSAGE_UPDATE, 11)                        \
+    X(MONSTER_SIEGE_INFO, 26)                    \
     X(MOVIE_BEGIN, 4)                            \
     X(MOVIE_END, 4)                              \
     X(MSG_WAIT_BEGIN, 2)                         \
@@ -235,10 +240,16 @@ namespace rpg {
     X(UPDATE_WELFARE, 24)                        \
     X(VIP_TEAM_INFO_UPDATE, 19)                  \
     X(VISITOR_BIND_UPDATE, 3)                    \
+    X(WARFARE_APPLYLIST_REC, 26)                 \
+    X(WARFARE_STAGE_UPDATE, 26)                  \
     X(WAR_HORN_REWARD_INFO, 24)                  \
     X(WINDOW_ANIMATION_STATE, 29)                \
     X(WING_UPDATE, 17)                           \
-    X(WND_UPDATE_BTN_TIPS, 2)
+    X(WND_UPDATE_BTN_TIPS, 2)                    \
+    X(WUDOUTEAM_STAGE_INFO, 26)                  \
+    X(WUDOU_RANK_LIST, 26)                       \
+    X(WUDOU_STAGE_INFO, 26)                      \
+    X(WUDOU_VIDEO_LIST, 26)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

@@ -41,6 +41,7 @@
 #include "game/logic/messages/WingFightMessages.h"
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/messages/HeroProfileMessages.h"
+#include "game/logic/messages/EntryPageMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -169,6 +170,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPromotionMessages,
         &registerMapEventMessages,
         &registerChaosWorldMessages,
+        &registerEntryPageMessages,
     };
     return list;
 }
@@ -298,6 +300,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"EquipGrowEventConfig", "data/config/Pay/EquipGrowEventConfig.csv"},
         {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
         {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
+        {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
     };
     return list;
 }
@@ -315,6 +318,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/topup_cns.csv",
         "data/config/Localize/hero_cns.csv",
         "data/config/Localize/promotion_cns.csv",
+        "data/config/Localize/activity_pages_cns.csv",
     };
     return list;
 }

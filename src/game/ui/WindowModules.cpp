@@ -23,6 +23,10 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addLegionWarfareWindows,
         &addGlobalLegionWarfareWindows,
         &addMapEventWindows,
+        &addCampWarWindows,
+        &addWarfareWindows,
+        &addGlobalWarfareWindows,
+        &addMonAggressWindows,
     };
     return fragments;
 }

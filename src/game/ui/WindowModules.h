@@ -48,6 +48,10 @@ void addFinalBossWindows(WindowFragment& f);
 void addLegionWarfareWindows(WindowFragment& f);
 void addGlobalLegionWarfareWindows(WindowFragment& f);
 void addMapEventWindows(WindowFragment& f);
+void addCampWarWindows(WindowFragment& f);
+void addWarfareWindows(WindowFragment& f);
+void addGlobalWarfareWindows(WindowFragment& f);
+void addMonAggressWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

@@ -72,12 +72,16 @@ void ActivityBase::init(Args& args) {
     info = Value::table();
 }
 
-void ActivitySystem::destory() { clearState(); }
+void ActivitySystem::destory() {
+    unregisterEntryPageNews();
+    clearState();
+}
 
 void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_ACTIVITY_LIST, &ActivitySystem::onActivityList, this);
     onGameAnswer(opCodes::G2C_WORLDBOSS_DAMAGE_RANK, &ActivitySystem::onWorldBossRank, this);
     registerSealedGroundAnswers();
+    registerEntryPageNews();
 }
 
 void ActivitySystem::clearState() {

@@ -111,7 +111,20 @@ public:
     bool isPlayActivityBegin(int index) const { return playing_.count(index) != 0; }
     void setPlayActivityBegin(int index, bool begun) { begun ? (void)playing_.insert(index) : (void)playing_.erase(index); }
 
+    // The entry pages' news from the server (EntryPageNews.cpp), each checked whole before the
+    // activity object changes: the legion war's status, the camp war's info, the siege's info and
+    // ranking, the two tournaments' stages, the tournament's replays and ranking.
+    void onLegionWarStatus(const Value& record);
+    void onCampWarInfo(const Value& record);
+    void onMonsterSiegeInfo(const Value& record);
+    void onWudouStage(const Value& record);
+    void onWudouTeamStage(const Value& record);
+    void onWudouVideoList(const Value& record);
+    void onWudouRankList(const Value& record);
+
 private:
+    void registerEntryPageNews();
+    void unregisterEntryPageNews();
     Value rechargeInfo_ = Value::table();
     struct Announced {
         std::string id;

@@ -31,7 +31,9 @@ public:
     bool getIsEnterMap() const { return inside_; }
     void onClickPkPlayer(const Value& id) { note("onClickPkPlayer " + id.toString()); }
     // The war's page shows (onStart) and hides (onStop); the player's choices on it.
-    void onStart() { note("onStart"); }
+    // onStart also asks the server for the war's status (LEGION_WARFARE_STATUS, then
+    // LEGION_WARFARE_GET_STATUS).
+    void onStart();
     void onStop() { note("onStop"); }
     void sendMsgToApplyWar() { note("sendMsgToApplyWar"); }
     void enterChampionModel() { note("enterChampionModel"); }
@@ -101,6 +103,15 @@ private:
     Value curBuff_;
     Value buffList_ = Value::table();
     Value nextPrizeFloor_, nextPrizeList_;
+
+    // ---- the entry page
+public:
+    // The best climb so far {name, body, floor} (name empty: none yet), or nil before the server told.
+    Value getBestRecord() const { return bestRecord_; }
+    void setBestRecord(const Value& record) { bestRecord_ = record; }
+
+private:
+    Value bestRecord_;
 };
 
 // The trial field play (`ActivityDefine::TestBrokenHistory`).
@@ -166,6 +177,21 @@ public:
 
 private:
     bool serverOpen_ = false;
+
+    // ---- the entry page
+public:
+    bool getServerOpen() const { return serverOpen_; }
+    // The last war info {mySide, lastWin, nwCount, mvCount}: always a record, its fields absent until
+    // the server told them.
+    Value getWarInfo() const { return warInfo_; }
+    void setWarInfo(const Value& info) { warInfo_ = info.isTable() ? info : Value::table(); }
+    // Seconds left of the running war; 0 when none runs.
+    int64_t getActTimeLeft() const { return timeLeft_; }
+    void setActTimeLeft(int64_t left) { timeLeft_ = left; }
+
+private:
+    Value warInfo_ = Value::table();
+    int64_t timeLeft_ = 0;
 };
 
 // The world boss (`ActivityDefine::FinalBoss`): inside while the hero is on its map.

@@ -18,6 +18,8 @@ class RecordingActivity : public ActivityBase {
 public:
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
+    // A call the layer notes on the object from outside it (StartActivity, StopActivity).
+    void noteCall(std::string call) { note(std::move(call)); }
 
 protected:
     void note(std::string call) { calls_.push_back(std::move(call)); }

@@ -32,12 +32,20 @@ private:
 class WarfareActivity : public RecordingActivity {
     RPG_CLASS(WarfareActivity)
 public:
-    // The tournament's stage as last told (0 before any).
-    int getStage() const { return stage_; }
-    void setStage(int stage) { stage_ = stage; }
+    // The tournament's stage record as last told {stage, leftTime, matchRound} (WUDOU_STAGE), or nil
+    // before any.
+    Value getStage() const { return stage_; }
+    void setStage(const Value& stage) { stage_ = stage; }
+    // The last season's replays and ranking (lists; empty before the server told).
+    Value getVideoList() const { return videos_; }
+    void setVideoList(const Value& list) { videos_ = list; }
+    Value getRankList() const { return ranks_; }
+    void setRankList(const Value& list) { ranks_ = list; }
 
 private:
-    int stage_ = 0;
+    Value stage_;
+    Value videos_ = Value::table();
+    Value ranks_ = Value::table();
 };
 
 // The tournament of teams of three (`ActivityDefine::TeamWarfare`).
@@ -62,6 +70,15 @@ class GlobalWarfareActivity : public WarfareActivity {
 // The cross-server legion war (`ActivityDefine::GlobalLegion`): a legion-war map like the home one.
 class GlobalLegionActivity : public LegionWarfareActivity {
     RPG_CLASS(GlobalLegionActivity)
+
+    // ---- the cross-server hub
+public:
+    // The cross-server war's record, or nil before the server told.
+    Value getGlobalInfo() const { return globalInfo_; }
+    void setGlobalInfo(const Value& info) { globalInfo_ = info; }
+
+private:
+    Value globalInfo_;
 };
 
 // The monster siege (`ActivityDefine::MonAggress`).
@@ -70,6 +87,27 @@ class MonAggressActivity : public RecordingActivity {
 public:
     // Asks to end the hero's revive wait for diamonds, from the wait dialog `window`.
     void quickRestore(const Object* window) { noteWithWindow("quickRestore", window); }
+
+    // ---- the entry page
+public:
+    // Seconds until the siege opens (0 or below: open or not coming).
+    int64_t getActivityOpenLeft() const { return openLeft_; }
+    void setActivityOpenLeft(int64_t left) { openLeft_ = left; }
+    // The siege's info {openTime, round, bossId}: always a record.
+    Value getActInfo() const { return actInfo_; }
+    void setActInfo(const Value& info) { actInfo_ = info.isTable() ? info : Value::table(); }
+    // The server time the next boss comes; 0 while the wave's boss attacks.
+    int64_t getNextBossTime() const { return nextBoss_; }
+    void setNextBossTime(int64_t at) { nextBoss_ = at; }
+    // The damage ranking, best first ({name, damage} each).
+    Value getRankList() const { return ranks_; }
+    void setRankList(const Value& list) { ranks_ = list; }
+
+private:
+    int64_t openLeft_ = 0;
+    Value actInfo_ = Value::table();
+    int64_t nextBoss_ = 0;
+    Value ranks_ = Value::table();
 };
 
 // The abso zone (`ActivityDefine::AbsoZone`).
@@ -81,6 +119,14 @@ class AbsoZoneActivity : public RecordingActivity {
 class MiWuSenLinActivity : public RecordingActivity {
     RPG_CLASS(MiWuSenLinActivity)
 };
+
+// Tells the game logic the hero enters (StartActivity) or leaves (StopActivity) an activity's own
+// screen; the activity's object notes "StartActivity" or "StopActivity".
+void StartActivity(const std::string& id);
+void StopActivity(const std::string& id);
+
+// The activity host's update of one page (ActivityFrame:updateWnd), when the host shows.
+void UpdateActivityPage(const std::string& page);
 
 // Defines the classes above (the layer's start, after defineHudActivityClasses).
 void defineTimedActivityClasses();

@@ -6,8 +6,12 @@
 #include "game/ui/Activity/OrdinaryActivity/ActivityBaseWnd.h"
 #include "game/ui/Activity/OrdinaryActivity/AnswerQuestionWindow.h"
 #include "game/ui/Activity/OrdinaryActivity/FinalBossWindow.h"
-#include "game/ui/Activity/OrdinaryActivity/LaterEntryPages.h"
 #include "game/ui/Activity/OrdinaryActivity/LightTempleWindow.h"
+#include "game/ui/Activity/OrdinaryActivity/CampWarWindow.h"
+#include "game/ui/Activity/OrdinaryActivity/LegionWarfareWindow.h"
+#include "game/ui/Activity/OrdinaryActivity/MonAggressWindow.h"
+#include "game/ui/Activity/OrdinaryActivity/PuzzlePalaceWindow.h"
+#include "game/ui/Activity/OrdinaryActivity/WarfareWindow.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 
@@ -123,5 +127,15 @@ ActivityBaseWnd* ActivityFrame::page(const std::string& name) const {
 // ---- handlers
 
 void ActivityFrame::onClickReturn(const Value&) { popShowWnd(); }
+
+// ---- the game-logic layer's calls
+
+Value ActivityFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation == "updateWnd") {
+        updateWnd(args.toString());
+        return Value(true);
+    }
+    return BaseWnd::layerCall(operation, args);
+}
 
 }  // namespace rpg

@@ -38,6 +38,9 @@ public:
 
     void onClickReturn(const Value& args);
 
+    // The layer's "updateWnd" (UpdateActivityPage): the page name as the argument.
+    Value layerCall(const std::string& operation, const Value& args) override;
+
     // The page of that class name, or null.
     ActivityBaseWnd* page(const std::string& name) const;
 

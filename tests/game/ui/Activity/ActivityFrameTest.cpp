@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Format.h"
 #include "core/Hooks.h"
-#include "game/ui/Activity/OrdinaryActivity/LaterEntryPages.h"
+#include "game/logic/Defines.h"
+#include "game/logic/systems/HudActivities.h"
 #include "game/ui/Activity/ActivityHubFixture.h"
 
 namespace rpg::test {
@@ -99,25 +101,24 @@ TEST_F(ActivityFrameTest, ACallWhileShowingWaitsForTheNextShow) {
 }
 
 TEST_F(ActivityFrameTest, TheUpdateHookRepaintsOnlyTheShownPage) {
-    openPage("FinalBossWindow");
-    auto* camp = dynamic_cast<CampWarWindow*>(host()->page("CampWarWindow"));
-    ASSERT_NE(camp, nullptr);
-    host()->updateWnd("CampWarWindow");
-    EXPECT_EQ(camp->updateCount, 0);
-    host()->updateWnd("FinalBossWindow");  // a page without a repaint: nothing
-    host()->hideWnd();
+    auto* war = GetActivityAs<CampWarActivity>(ActivityDefine::CampWar);
+    ASSERT_NE(war, nullptr);
+    const auto count = [&] { return control("ActivityFrame/campWarPanel/campWar_nvwangCount")->title(); };
     openPage("CampWarWindow");
-    host()->updateWnd("CampWarWindow");
-    EXPECT_EQ(camp->updateCount, 1);
+    const std::string before = count();
+    host()->hideWnd();
+    openPage("FinalBossWindow");
+    war->setWarInfo(Value::record({{"nwCount", 7}}));
+    host()->updateWnd("CampWarWindow");  // another page shows: nothing
+    host()->updateWnd("FinalBossWindow");  // a page without a repaint: nothing
+    EXPECT_EQ(count(), before);
     host()->hideWnd();
     host()->updateWnd("CampWarWindow");
-    EXPECT_EQ(camp->updateCount, 1) << "a hidden host repaints nothing";
-
-    auto* legion = dynamic_cast<LegionWarfareWindow*>(host()->page("LegionWarfareWindow"));
-    ASSERT_NE(legion, nullptr);
-    openPage("LegionWarfareWindow");
-    host()->updateWnd("LegionWarfareWindow");
-    EXPECT_EQ(legion->updateCount, 0) << "a page without a repaint is not repainted";
+    EXPECT_EQ(count(), before) << "a hidden host repaints nothing";
+    openPage("CampWarWindow");
+    war->setWarInfo(Value::record({{"nwCount", 9}}));
+    host()->updateWnd("CampWarWindow");
+    EXPECT_EQ(count(), format(text("CAMPWAR_NVWANGZHENYING"), 9));
 }
 
 TEST_F(ActivityFrameTest, ReturnShowsThePusherAgainOrOnlyHides) {

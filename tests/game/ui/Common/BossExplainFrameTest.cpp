@@ -5,6 +5,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
+#include "game/logic/DataTables.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "support/WindowTest.h"
 
@@ -48,7 +49,8 @@ TEST_F(BossExplainFrameTest, KeysListTheirLinesInOrder) {
     for (const Case& c : cases) {
         rules()->showWithActivity(c.key, c.content);
         std::string plain = text();
-        EXPECT_NE(plain.find(c.markupHas), std::string::npos) << c.key << ": " << plain;
+        // A key is shown as its text (the key itself while no table holds it).
+        EXPECT_NE(plain.find(Localize_cns(c.markupHas)), std::string::npos) << c.key << ": " << plain;
         EXPECT_EQ(plain.find("ignored"), std::string::npos) << c.key;
         EXPECT_EQ(plain.find("NationalDay"), std::string::npos);
         EXPECT_FLOAT_EQ(content()->rowDistance(), 6);
