@@ -1103,7 +1103,6 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
          as<PlayerListFrame>(w).onClickBtn(Value());
      }}},
-     }}},
     // The chaos world: an area's popup and rooms, the killers, the penalty and the revive wait.
     {"BrokenHistroyHintFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          auto* map = WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame");

@@ -8,6 +8,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TipServices.h"
+#include "game/logic/systems/Champion.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/RankMessages.h"
 #include "game/logic/systems/HudActivities.h"
@@ -70,17 +71,7 @@ void ChampionRankWnd::onRefreshEvent(const Value& args) {
     refreshMyRandWnd();
 }
 
-int64_t ChampionRankWnd::pointsOf(int64_t rank) {
-    int64_t points = 0;
-    const Value rows = GetDataTable("ChampionRankPrizeConfig");
-    if (!rows.isTable()) return 0;
-    for (const auto& [key, row] : *rows.tablePtr()) {
-        if (row.get("rankUp").toInteger() > rank || rank > row.get("rankDown").toInteger()) continue;
-        const Value point = row.get("point");
-        points = point.isFunction() ? point({Value(rank)}).toInteger() : point.toInteger();
-    }
-    return points;
-}
+int64_t ChampionRankWnd::pointsOf(int64_t rank) { return championRankPrize(rank); }
 
 void ChampionRankWnd::refreshMyRandWnd() {
     auto* line = part<ui::RichDisplayer>("myrank_txt");
