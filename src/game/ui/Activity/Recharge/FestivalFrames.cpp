@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
@@ -33,7 +34,8 @@ constexpr float kPanelY = 380, kMenuY = 560;
 
 // The shared frame form: the figure, the speech bubble, the content panel's foot strip, the button
 // column and the return button; the panel itself is each popup's own.
-void addForm(std::vector<ElemInfo>& c, const FormLook& look, EventHandler onReturn, const std::vector<ElemInfo>& panel) {
+void addForm(std::vector<ElemInfo>& c, const FormLook& look, EventHandler onReturn, const std::vector<ElemInfo>& panel,
+             bool scrollingMenu = false) {
     c.push_back({.index_type = T::Label, .name = "lady", .x = 0, .y = 60, .w = 300, .h = 420, .image = look.lady});
     c.push_back({.index_type = T::Label, .name = "dialog", .x = 300, .y = 100, .w = 320, .h = 160,
                  .scale_image = "zqhd_bg1"});
@@ -42,8 +44,8 @@ void addForm(std::vector<ElemInfo>& c, const FormLook& look, EventHandler onRetu
     c.insert(c.end(), panel.begin(), panel.end());
     c.push_back({.index_type = T::Label, .name = "bottom", .x = 20, .y = kMenuY + look.menuH + 10, .w = 600, .h = 40,
                  .scale_image = "zqhd_ui_bg3"});
-    c.push_back({.index_type = T::Window, .name = "menuWnd", .x = (kW - kMenuW) / 2, .y = kMenuY, .w = kMenuW,
-                 .h = look.menuH});
+    c.push_back({.index_type = scrollingMenu ? T::ScrollWidget : T::Window, .name = "menuWnd", .x = (kW - kMenuW) / 2,
+                 .y = kMenuY, .w = kMenuW, .h = look.menuH});
     c.push_back({.index_type = T::Button, .name = "return", .x = kW - 110, .y = 40, .w = 90, .h = 90,
                  .image = "liaoTianFanHui", .event_name = ui::UiEvent::MouseUp, .fun_index = onReturn});
 }
@@ -93,7 +95,7 @@ WindowDesc MidAutumnFestivalFrame::describe() {
             {
                 {.index_type = T::Label, .name = "moonBg", .x = 20, .y = kPanelY, .w = 600, .h = 470,
                  .scale_image = "zqhd_ui_bg4"},
-                {.index_type = T::Label, .name = "moon", .parent = "moonBg", .x = 440, .y = -40, .w = 140, .h = 140,
+                {.index_type = T::Label, .name = "moon", .parent = "moonBg", .x = 460, .y = 6, .w = 130, .h = 130,
                  .image = "zqhd_bg3"},
                 {.index_type = T::RichDisplayer, .name = "question", .parent = "moonBg", .x = 30, .y = 20, .w = 420,
                  .h = 40},
@@ -103,16 +105,17 @@ WindowDesc MidAutumnFestivalFrame::describe() {
                  .scale_image = "zqhd_ui_bg1"},
                 {.index_type = T::Label, .name = "askInfo", .parent = "ask", .x = 0, .y = 0, .w = 480, .h = 50,
                  .titleKey = "HOW_MUCH_MOONCAKE_WILL_YOU_SEND_ME", .font = "ht_24_cc", .color = "ublack"},
-                {.index_type = T::Label, .name = "leftDecorate", .parent = "ask", .x = -50, .y = 5, .w = 40, .h = 40,
-                 .image = "zqhd_ui_bg1"},
-                {.index_type = T::Label, .name = "rightDecorate", .parent = "ask", .x = 490, .y = 5, .w = 40, .h = 40,
-                 .image = "zqhd_ui_bg1"},
-            });
-    // The six buttons stand one under the other, 90 apart, over a 260-point column: they scroll into
-    // it as the rows the player can give stand out.
+                {.index_type = T::Label, .name = "leftDecorate", .parent = "moonBg", .x = 14, .y = 117, .w = 40,
+                 .h = 40, .image = "zqhd_ui_bg1"},
+                {.index_type = T::Label, .name = "rightDecorate", .parent = "moonBg", .x = 546, .y = 117, .w = 40,
+                 .h = 40, .image = "zqhd_ui_bg1"},
+            },
+            true);
+    // The six buttons stand one under the other, 90 apart, in a column of 260 points that scrolls.
     for (int k = 1; k <= kButtons; ++k) {
         ElemInfo b = menuButton(k, static_cast<float>(k - 1) * kButtonH, "", &MidAutumnFestivalFrame::onClickMenu);
         b.visible = false;
+        b.overflow = true;
         c.push_back(b);
         c.push_back({.index_type = T::RichDisplayer, .name = "menuInfo_" + std::to_string(k), .parent = menuName(k),
                      .x = 0, .y = 20, .w = kButtonW, .h = 50, .touchPassThrough = true});
@@ -125,7 +128,10 @@ WindowDesc MidAutumnFestivalFrame::describe() {
     };
 }
 
-void MidAutumnFestivalFrame::onLoad() { loadForm(*this, "YOU_CAN_GET_GIFT", slides_); }
+void MidAutumnFestivalFrame::onLoad() {
+    loadForm(*this, "YOU_CAN_GET_GIFT", slides_);
+    if (auto* column = elem<ui::ScrollArea>("menuWnd")) column->setContentSize(kMenuW, kButtonH * kButtons);
+}
 
 void MidAutumnFestivalFrame::onUnLoad() {
     slides_.drop();

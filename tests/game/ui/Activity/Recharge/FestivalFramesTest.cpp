@@ -3,6 +3,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -57,6 +58,7 @@ TEST_F(FestivalFramesTest, SevenRecordsGiveSixButtonsInIndexOrderAndSetInfoRefre
     EXPECT_EQ(text(moon(), "menuInfo_4"), "") << "no moon cake, no text";
     EXPECT_NE(moon()->mElemList["menuInfo_2"]->isShown(), false);
     snapshotIfRequested("MidAutumnFestivalFrame");
+    dynamic_cast<ui::ScrollArea*>(moon()->mElemList["menuWnd"])->scrollTo(0, 200);  // the column scrolls
     ASSERT_TRUE(tap("MidAutumnFestivalFrame/menu_4"));
     EXPECT_EQ(lastSent(opCodes::C2G_FESTIVAL_MIDAUTUMN_EXCHANGE)["index"].toInteger(), 4) << "still sends";
 
