@@ -137,7 +137,7 @@ WindowDesc RechargeRankFrame::describe() {
         {.index_type = T::RichDisplayer, .name = "serverInfo", .x = 30, .y = 124, .w = 580, .h = 100},
         {.index_type = T::Label, .name = "headingBar", .x = 20, .y = 230, .w = 600, .h = 44,
          .titleKey = "KUA_FU_PAI_HANG", .font = "ht_26_cc_stroke_ublack", .color = "gold", .scale_image = "tiaoDi"},
-        {.index_type = T::Window, .name = "listArea", .x = 20, .y = 280, .w = 600, .h = 520},
+        {.index_type = T::Window, .name = "listArea", .x = 10, .y = 280, .w = 620, .h = 520},
         {.index_type = T::Label, .name = "myRank", .x = 30, .y = 808, .w = 290, .h = 40, .title = "",
          .font = "ht_24_lc", .color = "navajowhite"},
         {.index_type = T::Label, .name = "myAmount", .x = 320, .y = 808, .w = 290, .h = 40, .title = "",
@@ -163,7 +163,7 @@ void RechargeRankFrame::onLoad() {
     if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     createControls();
     scroll = UIScrollList::New(mRootFrame, elem("listArea"));
-    scroll->createScrollWidget("rankList", mElemList, ui::Rect::xywh(0, 30, kRowW, 490));
+    scroll->createScrollWidget("rankList", mElemList, ui::Rect::xywh(0, 30, kRowW + 20, 490));
     slides_.make(mRootFrame, this, &BaseWnd::popShowWnd);
 }
 
