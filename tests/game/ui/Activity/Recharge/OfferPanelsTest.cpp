@@ -196,7 +196,7 @@ TEST_F(OfferPanelsTest, APlayerGoesFromTheMainScreenToTheRecruitCircle) {
 
 class GiftPacksTest : public OfferPanelsTest {
 protected:
-    static Value pack(const char* name, int64_t id, int64_t price, int64_t discounted, const Value& items) {
+    static Value pack(const char* name, int64_t id, int64_t price, const Value& discounted, const Value& items) {
         return Value::list({name, id, price, discounted, items});
     }
     void givePacks(const Value& data, int64_t end = kNow + 2 * kDay) {
@@ -258,6 +258,17 @@ TEST_F(GiftPacksTest, AnEndedOrEmptyPromotionShowsTheEndedTitle) {
     EXPECT_EQ(title("mallGift_mg_tips"), Localize_cns("YIJIESHU"));
     EXPECT_EQ(title("mallGift_mg_tips_time"), "");
     EXPECT_EQ(title("mallGift_cur_diamond"), "") << "no pack writes no diamonds";
+}
+
+TEST_F(GiftPacksTest, AMalformedPackDropsTheRunningListWhole) {
+    givePacks(Value::list({pack("Starter", 1, 600, 300, pairs({{40024, 5}}))}));
+    announce({"mallGift"}, info_);
+    givePacks(Value::list({pack("Broken", 2, 600, "cheap", Value())}));
+    expectErrorLine("RECHARGE_ACTIVITY_LIST info.discountInfo data[1][4] is no number, record dropped");
+    announce({"mallGift", "CallPetInTime"}, info_);
+    EXPECT_EQ(ActivitySystem::getInstance()->getRechargeActivityInfo("discountInfo").get("data").get(1).get(1).toString(),
+              "Starter");
+    EXPECT_EQ(ActivitySystem::getInstance()->getAllRechergeActivity().len(), 1u);
 }
 
 // ---- the top-up multiplier
