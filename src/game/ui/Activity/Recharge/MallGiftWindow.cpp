@@ -119,9 +119,7 @@ void MallGiftWindow::refreshFrame(const Value&) {
             const int64_t entry = pair.get(1).toInteger();
             part(slot + "_frame")->setImage(pay_rewards::FixedQualityFrame(entry));
             part(slot + "_icon")->setImage(GetItemImageNameByEntryId(entry).image);
-            part(slot + "_icon")->setVisible(true);
             part(slot + "_count")->setTitle(pair.get(2).toString());
-            part(slot + "_count")->setVisible(true);
             controlDataTableItem[slot + "_icon"] = Value(entry);
         }
     }

@@ -104,6 +104,7 @@ TEST_F(FestivalFramesTest, TheOnlineClockRunsEverySecondWithoutANewSetInfo) {
     nationalInfo(1790000000, 1800000000, 3599, 0, 12);
     frames(12, 20);
     ASSERT_TRUE(national()->isVisible());
+    EXPECT_TRUE(national()->mRootFrame->isModal());
     EXPECT_EQ(text(national(), "state_1"), online("00", "59", "59"));
     EXPECT_EQ(text(national(), "state_2"), format(Localize_cns("HUN_DUN_JI_SHA"), 12));
     frames(4, 250);
@@ -113,9 +114,12 @@ TEST_F(FestivalFramesTest, TheOnlineClockRunsEverySecondWithoutANewSetInfo) {
     nationalInfo(1790000000, 1800000000, 60, 1, 12);
     EXPECT_EQ(text(national(), "state_1"), online("00", "01", "00") + Localize_cns("YI_LING_QU"));
     EXPECT_EQ(timersOf(national()), 1) << "one clock";
+    national()->layerCall("setInfo", Value::list({1790000000, 1800000000, 60, 1, 12, 3}));
+    EXPECT_EQ(national()->receiveKillCount, 3) << "held, shown nowhere";
     ASSERT_TRUE(tap("NationalDayFrame/return"));
     frames(12, 20);
     EXPECT_FALSE(national()->isVisible());
+    EXPECT_FALSE(national()->mRootFrame->isModal()) << "a hidden popup holds no taps";
     EXPECT_EQ(timersOf(national()), 0);
 }
 

@@ -227,6 +227,13 @@ TEST_F(GiftPacksTest, RowsShowPricesAndUpToFiveItems) {
 
     updateHero(Value::record({{"gold", 4500}}));
     EXPECT_EQ(title("mallGift_cur_diamond"), format(Localize_cns("I_HAVE_FUND"), "") + "4500") << "HERO_INFO_UPDATE redraws";
+
+    // A shorter list at the next showing hides the rows beyond it.
+    hub()->hideWnd();
+    givePacks(Value::list({pack("Starter", 1, 600, 300, Value())}));
+    openTab("mallGift");
+    EXPECT_TRUE(partShown(row(1, "name")));
+    EXPECT_FALSE(partShown(row(2, "name")));
 }
 
 TEST_F(GiftPacksTest, BuyingAsksWhenTheDiamondsSufficeElseSendsToTopUp) {
