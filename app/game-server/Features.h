@@ -76,6 +76,10 @@ void sendOwnCard(Answer& a);
 // The promotion hub's part of the top-up activities' running list: the daily cumulative promotions'
 // records, under their keys in `info`.
 void promotionRecords(Answer& a, Value& info);
+// The promotion panels' records on that list ("discountInfo", "rechargeRankInServers"), and the pets
+// of the limited-time recruit offer (entry to {discount}).
+void promotionPanelRecords(Answer& a, Value& info);
+Value limitPetOffer(Answer& a);
 
 // Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.
 inline void sendChange(Answer& a, BagEdit& edit) {

@@ -144,6 +144,7 @@ void sendRunning(Answer& a) {
                                 {"limitRecharge", rechargePromotion(a)},
                                 {"limitRebate", rebate}});
     promotionRecords(a, info);
+    promotionPanelRecords(a, info);
     a.fireEvent("RECHARGE_ACTIVITY_LIST", Value::record({{"activities", keys}, {"info", info}}));
 }
 
@@ -157,12 +158,12 @@ void runningList(Answer& a) {
     if (a.read(in)) sendRunning(a);
 }
 
-// C2G_HERO_DISCOUNT_QUERY: the limited-time pet offer (none in the sample).
+// C2G_HERO_DISCOUNT_QUERY: the limited-time pet offer.
 void discount(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     a.fireEvent("CALL_PET_DISCOUNT",
-                Value::record({{"petList", Value::record({{"data", Value::table()}, {"stime", startOf(a)}, {"etime", endOf(a)}})}}));
+                Value::record({{"petList", Value::record({{"data", limitPetOffer(a)}, {"stime", startOf(a)}, {"etime", endOf(a)}})}}));
 }
 
 // C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE: the limited-time daily top-up, its first day yesterday.

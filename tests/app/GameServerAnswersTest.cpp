@@ -48,6 +48,7 @@
 #include "game/logic/messages/WingWire.h"
 #include "game/logic/messages/EntryPageWire.h"
 #include "game/logic/WarfareDefines.h"
+#include "game/logic/messages/PromotionPanelWire.h"
 #include "game/logic/systems/WingSystem.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
@@ -1166,7 +1167,7 @@ TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndC
 TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimedOnceReached) {
     Player p = enter("Ana");
     const Value running = p.topUps["activities"];
-    ASSERT_EQ(running.len(), 11u);
+    ASSERT_EQ(running.len(), 14u);
     EXPECT_EQ(running[1].toString(), "firstRecharge");
     EXPECT_EQ(running[5].toString(), "rechargeReturnDouble");
     EXPECT_EQ(p.topUps["info"]["rechargeGetDouble"]["times"].toInteger(), 2);
@@ -1210,7 +1211,7 @@ TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimed
     EXPECT_EQ(daily["dailyPriceList"]["data"].len(), 3u);
     EXPECT_EQ(daily["dailyPriceRecord"]["data"][1].toInteger(), 1);
     ASSERT_TRUE(p.send(opCodes::C2G_HERO_DISCOUNT_QUERY, EmptyBody{}));
-    EXPECT_EQ(p.event("CALL_PET_DISCOUNT")["petList"]["data"].len(), 0u);
+    EXPECT_EQ(p.event("CALL_PET_DISCOUNT")["petList"]["data"][18006]["discount"].toNumber(), 0.5);
 }
 
 TEST_F(GameServerAnswersTest, TheDailyCumulativePromotionsRideOnTheRunningListAndTakeOneGrantedRewardAClaim) {
@@ -1966,6 +1967,33 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     EXPECT_EQ(shop["goods"].len(), 2u);
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, 42}));
     refusedWith("no such shop");
+}
+
+
+TEST_F(GameServerAnswersTest, TheHubsPacksAreBoughtForDiamondsAndTheRankingAnswersTheRolesAmount) {
+    Player p = enter("Ana");
+    const Value packs = p.topUps["info"]["discountInfo"];
+    EXPECT_EQ(packs["actkey"].toString(), "mallGift");
+    ASSERT_EQ(packs["data"].len(), 3u);
+    EXPECT_EQ(packs["data"][3][5].len(), 6u);
+    EXPECT_EQ(p.topUps["info"]["rechargeRankInServers"]["roles"][2][1].toString(), "9");
+
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_DISCOUNT_BUY, DiscountBuyBody{"mallGift", 2}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(c.updated.size(), 3u);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10000 - 680);
+    for (const DiscountBuyBody& refused : {DiscountBuyBody{"other", 1}, DiscountBuyBody{"mallGift", 9}})
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_TRADE_DISCOUNT_BUY, refused));
+    ASSERT_TRUE(p.send(opCodes::C2G_FESTIVAL_NATIONALDAY_EXCHANGE, FestivalExchangeBody{1}));
+    ASSERT_TRUE(p.send(opCodes::C2G_RECHARGE_SERVERS_PRICE, EmptyBody{}));
+    const Value rank = p.event("RECHARGE_RANK_SERVERS_INFO");
+    EXPECT_EQ(rank["amount"].toInteger(), 1200);
+    EXPECT_EQ(rank["rank"]["prices"].len(), 5u);
+    EXPECT_TRUE(logged("no promotion other"));
+    EXPECT_TRUE(logged("no pack 9"));
+    EXPECT_TRUE(logged("no festival is running"));
+    ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_RECHARGE_DOUBLE_PRICE, DoublePriceBody{""}));
+    EXPECT_EQ(p.event("RECHARGE_DOUBLE_PRICE_INFO")["data"][1].toInteger(), 1);
 }
 
 }  // namespace rpg::tools

@@ -76,6 +76,8 @@ namespace rpg {
     X(FACTION_UNION_ENTER, 22)               \
     X(FACTION_UNION_LEVEL, 22)               \
     X(FAIRY_UPDATE, 16)                          \
+    X(FESTIVAL_MIDAUTUMN_INFO, 27)               \
+    X(FESTIVAL_NATIONALDAY_INFO, 27)             \
     X(FINAL_BOSS_KILLCOUNT_UPDATE, 31)           \
     X(FINAL_BOSS_PLAYER_REVIVE, 31)              \
     X(FRIEND_LIST_UPDATE, 19)                    \
@@ -184,6 +186,8 @@ namespace rpg {
     X(RANKLIST_UNDERLING_STRONGEST, 23)          \
     X(RECHARGE_ACCUMULATIVE_INFO, 24)            \
     X(RECHARGE_ACTIVITY_LIST, 24)                \
+    X(RECHARGE_DOUBLE_PRICE_INFO, 27)            \
+    X(RECHARGE_RANK_SERVERS_INFO, 27)            \
     X(RECHARGE_REBATE_INFO, 24)                  \
     X(RECHARGE_RETURN_DOUBLE_RECORD, 24)         \
     X(RECOMMEND_FRIEND, 19)                      \

@@ -18,6 +18,7 @@
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/messages/PromotionMessages.h"
+#include "game/logic/messages/PromotionPanelMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetEquipMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
@@ -122,6 +123,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RoleHonorAnswers>(),
         systemEntry<PromotionAnswers>(),
         systemEntry<MapEventSystem>(),
+        systemEntry<PromotionPanelAnswers>(),
     };
     return list;
 }
@@ -171,6 +173,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMapEventMessages,
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
+        &registerPromotionPanelMessages,
     };
     return list;
 }
@@ -319,6 +322,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/hero_cns.csv",
         "data/config/Localize/promotion_cns.csv",
         "data/config/Localize/activity_pages_cns.csv",
+        "data/config/Localize/promotion_panels_cns.csv",
     };
     return list;
 }

@@ -76,6 +76,8 @@
 #include "game/ui/PetInvite/FateInviteFrame.h"
 #include "game/ui/Common/StandInWnd.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
+#include "game/ui/Activity/Recharge/FestivalFrames.h"
+#include "game/ui/Activity/Recharge/RechargeRankWindows.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
@@ -1138,7 +1140,35 @@ const std::map<std::string, Sample> kSamples = {
          Value records = Value::table();
          records.set(opSaveRecordKey::worldbossWait, Value::list({GetServerTime() + 90}));
          RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
-     }, {}}},
+     }, {}}},    // The cross-server top-up ranking: three prize ranks, two holders (the hero second), an amount.
+    {"RechargeRankFrame", {[](RegistryTest&) {
+         auto pairs = [](std::initializer_list<std::pair<int64_t, int64_t>> list) {
+             Value out = Value::table();
+             for (auto [entry, count] : list) out.push(Value::list({entry, count}));
+             return out;
+         };
+         ActivitySystem::getInstance()->setRechargeActivityInfo(
+             "rechargeRankInServers",
+             Value::record({{"etime", GetServerTime() + 86400},
+                            {"servers", "Dawn, Silver Coast"},
+                            {"prices", Value::list({pairs({{7004, 3}, {40027, 5}, {40026, 5}}), pairs({{7004, 2}, {40027, 3}}),
+                                                    pairs({{7004, 1}}), pairs({{40026, 2}})})},
+                            {"roles", Value::list({Value::list({1, 20002, "Ann", 52000}),
+                                                   Value::list({"2", "10001", "Hero", 31000})})}}));
+     }, [](RegistryTest&, BaseWnd& w) {
+         as<RechargeRankFrame>(w).setMyAmount(31000);
+         w.showWnd();
+     }}},
+    // The moon festival with four exchanges, and the national day an hour into the online clock.
+    {"MidAutumnFestivalFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         Value records = Value::table();
+         for (int64_t index : {1, 2, 3, 4})
+             records.push(Value::record({{"index", index}, {"entry", 40180 + index % 2}, {"count", index * 5}}));
+         as<MidAutumnFestivalFrame>(w).setInfo(records, 12000, 15, 50);
+     }}},
+    {"NationalDayFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<NationalDayFrame>(w).setInfo(GetServerTime() - 86400, GetServerTime() + 5 * 86400, 3725, 1, 42, 0);
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -1,6 +1,7 @@
 #include "game/logic/messages/RechargeActivityMessages.h"
 
 #include "game/logic/messages/PromotionMessages.h"
+#include "game/logic/messages/PromotionPanelMessages.h"
 
 #include <string>
 
@@ -31,6 +32,11 @@ constexpr const char* kLimitRechargeKey = "limitRecharge";
 constexpr const char* kRebateKey = "limitRebate";
 // The daily cumulative promotions' records, which the promotion hub's panels read.
 constexpr const char* kDailyAccKeys[] = {"dailyAccRecharge", "dailyAccConsume"};
+// The records of the hub's gift packs and cross-server ranking panels, with what checks them.
+const std::pair<const char*, std::string (*)(const Value&)> kPanelRecords[] = {
+    {"discountInfo", &PromotionPanelAnswers::discountInfoFault},
+    {"rechargeRankInServers", &PromotionPanelAnswers::rankInServersFault},
+};
 
 // What a record's checks found wrong; empty while all is well. Each check names the field it read.
 struct RecordCheck {
@@ -159,12 +165,16 @@ void RechargeActivityAnswers::onActivityList(const Value& args) {
             if (!info.get(key).isNil())
                 if (const std::string why = PromotionAnswers::dailyAccPromotionFault(info.get(key)); !why.empty())
                     c.fail(std::string("info.") + key, why.c_str());
+        for (const auto& [key, fault] : kPanelRecords)
+            if (!info.get(key).isNil())
+                if (const std::string why = fault(info.get(key)); !why.empty()) c.fail(std::string("info.") + key, why.c_str());
     }
     if (c.dropped()) return;
     ActivitySystem* activities = ActivitySystem::getInstance();
     activities->setAllRechergeActivity(keys);
     for (const char* key : {kDoubleKey, kLimitRechargeKey, kRebateKey}) activities->setRechargeActivityInfo(key, info.get(key));
     for (const char* key : kDailyAccKeys) activities->setRechargeActivityInfo(key, info.get(key));
+    for (const auto& [key, fault] : kPanelRecords) activities->setRechargeActivityInfo(key, info.get(key));
     FireEvent(EventDefine::PUSH_ACTIVITY_REFRESH);
 }
 

@@ -13,6 +13,7 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/ui/Activity/InService/LimitPetOffer.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
@@ -31,7 +32,6 @@ using T = ui::ControlType;
 constexpr float kStripX = 20;
 constexpr float kStripY = 130;
 constexpr float kStripH = 160;
-constexpr int64_t kLockCampaign = 1005;
 }  // namespace
 
 WindowDesc CallPetInTimeFrame::describe() {
@@ -115,13 +115,11 @@ void CallPetInTimeFrame::refreshFrame() {
 // A cell is filled when it is made, with the pet of its place in the offer's own order.
 void CallPetInTimeFrame::makeCell(int i, int64_t entry, const Value& record) {
     const std::string cell = cellName(i);
-    const Value discount = record.get("discount");
-    const double factor = discount.isNumber() ? discount.toNumber() : 1.0;
     const Value row = GetDataRow("PetConfig", entry);
     const std::vector<ElemInfo> controls = {
         {.index_type = T::Window, .name = cell, .parent = "petStrip", .x = 0, .y = 0, .w = kCell, .h = kStripH},
         {.index_type = T::Label, .name = cellPart(i, "discount"), .parent = cell, .x = 0, .y = 0, .w = kCell, .h = 28,
-         .title = format(Localize_cns("DISCOUNT_INFO"), static_cast<int64_t>(std::lround(factor * 10))),
+         .title = limit_pet_offer::DiscountText(record),
          .font = "ht_22_cc_stroke_ublack", .color = "yellow"},
         {.index_type = T::Label, .name = cellPart(i, "frame"), .parent = cell, .x = 0, .y = 32, .w = kCell, .h = kCell,
          .scale_image = "wuPinKuang"},
@@ -178,44 +176,14 @@ void CallPetInTimeFrame::writeEndTime() {
 
 // ---- handlers
 
-void CallPetInTimeFrame::onClickGo(const Value&) {
-    MsgSystem* tips = MsgSystem::getInstance();
-    if (isOut) {
-        tips->AddTagTips(Localize_cns("ACTIVITY_IS_OUT"));
-        return;
-    }
-    if (GuideSystem::getInstance()->isFuncOpen(GuideFuncDefine::FIELD_FUNC_TUJIAN)) {
-        recruit_road::AskForCircle();
-        return;
-    }
-    const Value stage = GetDataRow("CampaignConfig", kLockCampaign);
-    if (!stage.isTable()) return;
-    const Value func = GetDataRow("FuncInfoConfig", GuideFuncDefine::FIELD_FUNC_TUJIAN);
-    tips->AddTagTips(format(Localize_cns("GUIDE_TIPS_XIAYIGONGNENG"), func.get("name").text(),
-                            stage.get("indexName").text()));
-}
+void CallPetInTimeFrame::onClickGo(const Value&) { limit_pet_offer::GoToCircle(isOut); }
 
 void CallPetInTimeFrame::onClickReturn(const Value&) { slides_.slideOut(); }
 
 void CallPetInTimeFrame::onClickPet(const Value& args) {
     const ui::Control* tap = ui::controlOf(args["window"]);
     if (!tap) return;
-    const int64_t entry = Value(tap->hint()).toInteger();
-    auto* card = WngMrg::getInstance()->getWindow<DisplayPetInfoFrame>("DisplayPetInfoFrame");
-    if (!card) return;
-    PetSystem* pets = PetSystem::getInstance();
-    if (pets->isPetExitsInEntry(entry)) {
-        card->setUnlockSkill(-1);
-        card->showFrameWithPetInfo(pets->getPetInfoEntry(entry));
-        return;
-    }
-    // The way to get it: its own path, or that of the last special-call row naming it.
-    std::string path = GetDataRow("PetConfig", entry).get("path").text();
-    if (const Table* rows = GetDataTable("SpecialPetToCallConfig").tablePtr())
-        for (const auto& [key, row] : *rows)
-            if (row.get("entryId").toInteger() == entry) path = row.get("pathToGet").text();
-    card->setUnlockSkill(-1);
-    card->showFrameWithSpecialPetInfo(pet_records::PetPlaceholderRecord(entry), path);
+    limit_pet_offer::OpenPetCard(Value(tap->hint()).toInteger());
 }
 
 void CallPetInTimeFrame::onEnterHoop(const Value& args) {

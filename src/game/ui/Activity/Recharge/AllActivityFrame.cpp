@@ -12,7 +12,10 @@
 #include "game/ui/Activity/Recharge/DailyAccWindows.h"
 #include "game/ui/Activity/Recharge/DailyTopUpWindows.h"
 #include "game/ui/Activity/Recharge/LimitRechargWindows.h"
-#include "game/ui/Activity/Recharge/PendingActivityPanels.h"
+#include "game/ui/Activity/Recharge/LimitCallPetWindow.h"
+#include "game/ui/Activity/Recharge/MallGiftWindow.h"
+#include "game/ui/Activity/Recharge/RechargeMultiplexWindow.h"
+#include "game/ui/Activity/Recharge/RechargeRankWindows.h"
 #include "game/ui/Pay/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 

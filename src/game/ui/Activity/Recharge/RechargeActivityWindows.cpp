@@ -2,12 +2,17 @@
 
 #include "game/ui/Activity/Recharge/ActivityLottoFrame.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
+#include "game/ui/Activity/Recharge/FestivalFrames.h"
+#include "game/ui/Activity/Recharge/RechargeRankWindows.h"
 
 namespace rpg {
 
 void addRechargeActivityWindows(WindowFragment& f) {
     f.add(AllActivityFrame::description());
     f.add(ActivityLottoFrame::description());
+    f.add(RechargeRankFrame::description());
+    f.add(MidAutumnFestivalFrame::description());
+    f.add(NationalDayFrame::description());
 }
 
 }  // namespace rpg
