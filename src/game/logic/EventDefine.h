@@ -183,6 +183,9 @@ namespace rpg {
     X(RANKLIST_UNDERLING_EQUIP_POWER, 23)        \
     X(RANKLIST_UNDERLING_STRONGEST, 23)          \
     X(RECHARGE_ACCUMULATIVE_INFO, 24)            \
+    X(RELIC_LIST_REFRESH, 33)                    \
+    X(RELIC_MY_REFRESH, 33)                      \
+    X(RELIC_ONE_REFRESH, 33)                     \
     X(RECHARGE_ACTIVITY_LIST, 24)                \
     X(RECHARGE_REBATE_INFO, 24)                  \
     X(RECHARGE_RETURN_DOUBLE_RECORD, 24)         \

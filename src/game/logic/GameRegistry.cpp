@@ -76,6 +76,7 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
+#include "game/logic/messages/RelicMessages.h"
 
 namespace rpg {
 
@@ -122,6 +123,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RoleHonorAnswers>(),
         systemEntry<PromotionAnswers>(),
         systemEntry<MapEventSystem>(),
+        systemEntry<RelicAnswers>(),
     };
     return list;
 }
@@ -171,6 +173,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMapEventMessages,
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
+        &registerRelicMessages,
     };
     return list;
 }
@@ -301,6 +304,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
         {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
         {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
+        {"RelicMineConfig", "data/config/Activity/RelicMineConfig.csv"},
     };
     return list;
 }

@@ -350,7 +350,14 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WUDOU_QUERY_POINT, 26, 73)         \
     X(C2G_WUDOUTEAM_QUERY_POINT, 26, 74)     \
     X(C2G_FACTIONWARSERVER_QUERY_STAGEEX, 26, 75) \
-    X(C2G_FACTIONWAR_QUERY_STATUS, 26, 76)
+    X(C2G_FACTIONWAR_QUERY_STATUS, 26, 76)   \
+    X(C2G_RELIC_MINE_PRODUCE, 33, 0)         \
+    X(C2G_RELIC_START, 33, 1)                \
+    X(C2G_RELIC_AREA_QUERY, 33, 2)           \
+    X(C2G_RELIC_MINE_QUERY, 33, 3)           \
+    X(G2C_RELIC_SUMMARY, 33, 20)             \
+    X(G2C_RELIC_AREA_LIST, 33, 21)           \
+    X(G2C_RELIC_MINE_INFO, 33, 22)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

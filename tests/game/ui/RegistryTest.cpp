@@ -124,6 +124,8 @@
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
+#include "game/ui/Activity/Relic/MyRelicFrame.h"
+#include "game/ui/Activity/Relic/RelicFixture.h"
 
 namespace rpg::test {
 
@@ -679,6 +681,13 @@ void giveMapEvents() {
                                                              {"correctAnswer", "100"}}));
 }
 
+// The relic object as the entry's announcement makes it, with the sample mines.
+void giveRelicMines() {
+    if (!GetActivityAs<RelicActivity>(ActivityDefine::Relic))
+        ActivitySystem::getInstance()->addActivity(RelicActivity::New(ActivityDefine::Relic));
+    relic_sample::fill(GetServerTime());
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1139,6 +1148,11 @@ const std::map<std::string, Sample> kSamples = {
          records.set(opSaveRecordKey::worldbossWait, Value::list({GetServerTime() + 90}));
          RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
      }, {}}},
+    // The relic mines: the sample areas; the mine window on the hero's mine.
+    {"RelicFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
+    {"RelicChooseFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
+    {"MyRelicFrame", {[](RegistryTest&) { giveRelicMines(); },
+                      [](RegistryTest&, BaseWnd& w) { as<MyRelicFrame>(w).SetRelicInfoAndShow(1, 3); }}},
 };
 
 const Sample* sampleFor(const std::string& window) {
