@@ -183,15 +183,15 @@ namespace rpg {
     X(RANKLIST_UNDERLING_EQUIP_POWER, 23)        \
     X(RANKLIST_UNDERLING_STRONGEST, 23)          \
     X(RECHARGE_ACCUMULATIVE_INFO, 24)            \
-    X(RELIC_LIST_REFRESH, 33)                    \
-    X(RELIC_MY_REFRESH, 33)                      \
-    X(RELIC_ONE_REFRESH, 33)                     \
     X(RECHARGE_ACTIVITY_LIST, 24)                \
     X(RECHARGE_REBATE_INFO, 24)                  \
     X(RECHARGE_RETURN_DOUBLE_RECORD, 24)         \
     X(RECOMMEND_FRIEND, 19)                      \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
+    X(RELIC_LIST_REFRESH, 33)                    \
+    X(RELIC_MY_REFRESH, 33)                      \
+    X(RELIC_ONE_REFRESH, 33)                     \
     X(ROBBER_ENTER, 31)                          \
     X(ROBBER_KILLLIST_UPDATE, 31)                \
     X(ROBBER_KILL_POS, 31)                       \

@@ -3,8 +3,11 @@
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/RelicWire.h"
+#include "core/Value.h"
 
 namespace rpg {
+
+class RelicActivity;
 
 // The relic mines' requests and answers (the answers' handlers are RelicAnswers below).
 
@@ -34,6 +37,17 @@ public:
     void onSummary(NetDispatcher* dispatch, MessageBase* message);
     void onAreaList(NetDispatcher* dispatch, MessageBase* message);
     void onMineInfo(NetDispatcher* dispatch, MessageBase* message);
+    void clearState() override { pending_ = {}; }
+    // Hands a summary that came while no relic object stood to the new object.
+    void handPending(RelicActivity* relic);
+
+private:
+    struct Summary {
+        bool held = false;
+        int areas = 0, mines = 0, myArea = 0, myMine = 0;
+        Value fightBack;
+    };
+    Summary pending_;
 };
 
 }  // namespace rpg

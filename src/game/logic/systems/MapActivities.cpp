@@ -53,6 +53,10 @@ void registerRelicMessages() {
     registerMessage<G2C_RELIC_MINE_INFO>(opCodes::G2C_RELIC_MINE_INFO);
 }
 
+void RelicActivity::init(Args&) {
+    if (auto* answers = RelicAnswers::getInstance()) answers->handPending(this);
+}
+
 void RelicActivity::requestStart() {
     note("requestStart");
     if (MessageBase* ask = GetMessage(opCodes::C2G_RELIC_START)) SendGameMessage(ask);
@@ -232,7 +236,20 @@ void RelicAnswers::onSummary(NetDispatcher*, MessageBase* message) {
         Log::Error("%s fightBack does not read: %s, answer dropped", answer, error.c_str());
         return;
     }
-    if (RelicActivity* relic = relicObject(answer)) relic->setSummary(m->areaCount, m->mineCount, m->myAreaID, m->myRelicID, fightBack);
+    // The entry's summary comes before the activities are made: it waits for the object.
+    auto* relic = GetActivityAs<RelicActivity>(ActivityDefine::Relic);
+    if (!relic) {
+        pending_ = {true, m->areaCount, m->mineCount, m->myAreaID, m->myRelicID, fightBack};
+        return;
+    }
+    relic->setSummary(m->areaCount, m->mineCount, m->myAreaID, m->myRelicID, fightBack);
+}
+
+void RelicAnswers::handPending(RelicActivity* relic) {
+    if (!relic || !pending_.held) return;
+    const Summary s = pending_;
+    pending_ = {};
+    relic->setSummary(s.areas, s.mines, s.myArea, s.myMine, s.fightBack);
 }
 
 void RelicAnswers::onAreaList(NetDispatcher*, MessageBase* message) {

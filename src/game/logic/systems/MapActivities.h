@@ -154,6 +154,9 @@ class RelicActivity : public RecordingActivity {
 public:
     static constexpr int kMinesPerArea = 8;
 
+    // Takes the summary that came before the object was made (the entry's push).
+    void init(Args& args);
+
     // Enters the relic mines: asks for the summary (C2G_RELIC_START).
     void requestStart();
     // Shows the relic map.
