@@ -1150,7 +1150,12 @@ const std::map<std::string, Sample> kSamples = {
      }, {}}},
     // The relic mines: the sample areas; the mine window on the hero's mine.
     {"RelicFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
-    {"RelicChooseFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
+    {"RelicChooseFrame", {[](RegistryTest&) {
+         giveRelicMines();  // the hero's mine just taken, so the choice stays open
+         const int64_t now = GetServerTime();
+         GetActivityAs<RelicActivity>(ActivityDefine::Relic)
+             ->setOneRelic(1, 3, relic_sample::held(1, 3, relic_sample::kHero, "Hero", now, 10));
+     }, {}}},
     {"MyRelicFrame", {[](RegistryTest&) { giveRelicMines(); },
                       [](RegistryTest&, BaseWnd& w) { as<MyRelicFrame>(w).SetRelicInfoAndShow(1, 3); }}},
 };
