@@ -36,7 +36,8 @@
     X("map-events", mapEventAnswers) \
     X("chaos-world", chaosWorldAnswers) \
     X("activity-pages", activityPagesAnswers) \
-    X("promotion-panels", promotionPanelAnswers)
+    X("promotion-panels", promotionPanelAnswers) \
+    X("relic", relicAnswers)
 
 namespace rpg::tools {
 

@@ -21,6 +21,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ChampionWire.h"
+#include "game/logic/messages/RelicWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
@@ -109,6 +110,8 @@ struct Player {
     template <class Body>
     Body expect(uint16_t id) {
         auto [got, frame] = game->next();
+        // The relic summary is the entry's last push: a test that asks for another message passes over it.
+        while (got == opCodes::G2C_RELIC_SUMMARY && id != opCodes::G2C_RELIC_SUMMARY) std::tie(got, frame) = game->next();
         EXPECT_EQ(got, id) << "another message came";
         return got == id ? bodyOf<Body>(frame) : Body{};
     }
@@ -1994,6 +1997,48 @@ TEST_F(GameServerAnswersTest, TheHubsPacksAreBoughtForDiamondsAndTheRankingAnswe
     EXPECT_TRUE(logged("no festival is running"));
     ASSERT_TRUE(p.send(opCodes::C2G_PLAYER_RECHARGE_DOUBLE_PRICE, DoublePriceBody{""}));
     EXPECT_EQ(p.event("RECHARGE_DOUBLE_PRICE_INFO")["data"][1].toInteger(), 1);
+}
+
+// The relic mines: the summary at the entry, an area's mines with the role as the holder of its
+// sample mine, and the product choice of the role's own mine only, protection on a small one only.
+TEST_F(GameServerAnswersTest, TheRelicMinesListTheAreasAndKeepTheRolesProduct) {
+    Player p = enter("Ana");
+    const RelicSummaryBody summary = p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    EXPECT_EQ(summary.areaCount, 3);
+    EXPECT_EQ(summary.myAreaID, 1);
+    EXPECT_EQ(summary.myRelicID, 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_AREA_QUERY, RelicAreaAskBody{1}));
+    const RelicAreaListBody area = p.expect<RelicAreaListBody>(opCodes::G2C_RELIC_AREA_LIST);
+    const Value mines = table_util::load(area.mines);
+    ASSERT_EQ(mines.len(), 8u);
+    EXPECT_EQ(mines.get(3).get("playerInfo").get(1), Value(p.roleId)) << "the role holds its sample mine";
+    EXPECT_TRUE(mines.get(1).get("playerInfo").isNil()) << "a monster's mine";
+    EXPECT_EQ(mines.get(4).get("lockState"), Value(1));
+
+    struct Case {
+        int32_t area, id, code;
+        const char* refusal;  // nullptr: kept
+    };
+    const Case cases[] = {
+        {1, 2, 1, "not the hero's mine"},
+        {1, 3, 7, "does not fit the mine"},
+        {1, 3, 6, nullptr},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(p.send(opCodes::C2G_RELIC_MINE_PRODUCE, RelicProduceBody{c.area, c.id, c.code}));
+        if (c.refusal) {
+            ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
+            p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+            EXPECT_TRUE(logged(c.refusal)) << c.refusal;
+            continue;
+        }
+        const RelicMineInfoBody kept = p.expect<RelicMineInfoBody>(opCodes::G2C_RELIC_MINE_INFO);
+        EXPECT_EQ(table_util::load(kept.mine).get("produce").get(1), Value(c.code));
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_AREA_QUERY, RelicAreaAskBody{4}));
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
+    p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    EXPECT_TRUE(logged("no area 4"));
 }
 
 }  // namespace rpg::tools

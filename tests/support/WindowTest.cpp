@@ -152,7 +152,8 @@ void WindowTest::expectBareShowLines() {
                              "LegionAppointFrame.onShow member is not Exsit",
                              "LegionActivityTipsFrame.onShow cardInfo is not Exsit",
                              "FairyEquipFrame.refreshFrame fairyId is not Exsit",
-                             "UnderlingInfoFrame.refreshLayer otherPetList is not Exsit"})
+                             "UnderlingInfoFrame.refreshLayer otherPetList is not Exsit",
+                             "MyRelicFrame.getRelicInfo err is nil 0 ,0 "})
         expectErrorLine(line);
 }
 

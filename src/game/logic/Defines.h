@@ -89,6 +89,8 @@ inline constexpr int addBody = 112;
 inline constexpr int robberPunishTime = 90;
 inline constexpr int worldbossWait = 91;
 inline constexpr int monsterSiegeWait = 92;
+// The relic-mine attacks the hero has made today.
+inline constexpr int relicMineCount = 120;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
@@ -550,5 +552,24 @@ namespace defaultValue {
 inline constexpr int DEFAULT_FACTION_COUNT = 200;
 inline constexpr int DEFAULT_FACTION_APPLY = 50;
 }  // namespace defaultValue
+
+// Relic mine sizes.
+namespace opRelicMineType {
+inline constexpr int Small = 1;
+inline constexpr int Middle = 2;
+inline constexpr int Big = 3;
+}  // namespace opRelicMineType
+
+// The relic mines' rules: the attacks a hero may make a day and the seconds a newly taken mine
+// keeps its product choice open.
+namespace opRelicExploreConfig {
+inline constexpr int FightCount = 5;
+inline constexpr int ReciprocalTime = 300;
+}  // namespace opRelicExploreConfig
+
+// A held mine's yield multiplier by the hour of its holding (1 to 6).
+namespace opRelicMineProduceRatio {
+inline constexpr double timeRatioConfig[6] = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5};
+}  // namespace opRelicMineProduceRatio
 
 }  // namespace rpg

@@ -193,6 +193,9 @@ namespace rpg {
     X(RECOMMEND_FRIEND, 19)                      \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
+    X(RELIC_LIST_REFRESH, 33)                    \
+    X(RELIC_MY_REFRESH, 33)                      \
+    X(RELIC_ONE_REFRESH, 33)                     \
     X(ROBBER_ENTER, 31)                          \
     X(ROBBER_KILLLIST_UPDATE, 31)                \
     X(ROBBER_KILL_POS, 31)                       \

@@ -77,6 +77,7 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
+#include "game/logic/messages/RelicMessages.h"
 
 namespace rpg {
 
@@ -124,6 +125,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PromotionAnswers>(),
         systemEntry<MapEventSystem>(),
         systemEntry<PromotionPanelAnswers>(),
+        systemEntry<RelicAnswers>(),
     };
     return list;
 }
@@ -174,6 +176,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
         &registerPromotionPanelMessages,
+        &registerRelicMessages,
     };
     return list;
 }
@@ -304,6 +307,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
         {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
         {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
+        {"RelicMineConfig", "data/config/Activity/RelicMineConfig.csv"},
     };
     return list;
 }

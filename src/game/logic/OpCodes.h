@@ -355,7 +355,14 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_PLAYER_RECHARGE_DOUBLE_PRICE, 27, 21) \
     X(C2G_RECHARGE_SERVERS_PRICE, 27, 22)    \
     X(C2G_FESTIVAL_MIDAUTUMN_EXCHANGE, 27, 23) \
-    X(C2G_FESTIVAL_NATIONALDAY_EXCHANGE, 27, 24)
+    X(C2G_FESTIVAL_NATIONALDAY_EXCHANGE, 27, 24) \
+    X(C2G_RELIC_MINE_PRODUCE, 33, 0)         \
+    X(C2G_RELIC_START, 33, 1)                \
+    X(C2G_RELIC_AREA_QUERY, 33, 2)           \
+    X(C2G_RELIC_MINE_QUERY, 33, 3)           \
+    X(G2C_RELIC_SUMMARY, 33, 20)             \
+    X(G2C_RELIC_AREA_LIST, 33, 21)           \
+    X(G2C_RELIC_MINE_INFO, 33, 22)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -27,6 +27,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addWarfareWindows,
         &addGlobalWarfareWindows,
         &addMonAggressWindows,
+        &addRelicWindows,
     };
     return fragments;
 }

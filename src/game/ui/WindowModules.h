@@ -52,6 +52,7 @@ void addCampWarWindows(WindowFragment& f);
 void addWarfareWindows(WindowFragment& f);
 void addGlobalWarfareWindows(WindowFragment& f);
 void addMonAggressWindows(WindowFragment& f);
+void addRelicWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

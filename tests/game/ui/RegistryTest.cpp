@@ -126,6 +126,8 @@
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
+#include "game/ui/Activity/Relic/MyRelicFrame.h"
+#include "game/ui/Activity/Relic/RelicFixture.h"
 
 namespace rpg::test {
 
@@ -681,6 +683,13 @@ void giveMapEvents() {
                                                              {"correctAnswer", "100"}}));
 }
 
+// The relic object as the entry's announcement makes it, with the sample mines.
+void giveRelicMines() {
+    if (!GetActivityAs<RelicActivity>(ActivityDefine::Relic))
+        ActivitySystem::getInstance()->addActivity(RelicActivity::New(ActivityDefine::Relic));
+    relic_sample::fill(GetServerTime());
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1169,6 +1178,16 @@ const std::map<std::string, Sample> kSamples = {
     {"NationalDayFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<NationalDayFrame>(w).setInfo(GetServerTime() - 86400, GetServerTime() + 5 * 86400, 3725, 1, 42, 0);
      }}},
+    // The relic mines: the sample areas; the mine window on the hero's mine.
+    {"RelicFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
+    {"RelicChooseFrame", {[](RegistryTest&) {
+         giveRelicMines();  // the hero's mine just taken, so the choice stays open
+         const int64_t now = GetServerTime();
+         GetActivityAs<RelicActivity>(ActivityDefine::Relic)
+             ->setOneRelic(1, 3, relic_sample::held(1, 3, relic_sample::kHero, "Hero", now, 10));
+     }, {}}},
+    {"MyRelicFrame", {[](RegistryTest&) { giveRelicMines(); },
+                      [](RegistryTest&, BaseWnd& w) { as<MyRelicFrame>(w).SetRelicInfoAndShow(1, 3); }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -143,19 +144,91 @@ private:
     Value killers_ = Value::table();
 };
 
-// The relic mines (`ActivityDefine::Relic`).
+// The relic mines (`ActivityDefine::Relic`): areas of eight mines, the mines the server told (a mine
+// record: areaID, id, relicType, lockState, occupationTime, produce {code, {entry, amount}},
+// playerInfo {1 id, 2 name, 3 level, 4 legion id, 5 legion name, 6 legion buff, 8 force, 9 look},
+// defenceQueue, teamDefendList, prizeInfo {entry, time}, protectInfo {kind, end time}, attackDown),
+// the hero's own mine and the mines it may fight back for. MapActivities.cpp.
 class RelicActivity : public RecordingActivity {
     RPG_CLASS(RelicActivity)
 public:
-    void requestStart() { note("requestStart"); }
-    void onStart() { note("onStart"); }
-    // The mine open in the relic mine window: {areaID, id} (nil before one is opened).
+    static constexpr int kMinesPerArea = 8;
+
+    // Takes the summary that came before the object was made (the entry's push).
+    void init(Args& args);
+
+    // Enters the relic mines: asks for the summary (C2G_RELIC_START).
+    void requestStart();
+    // Shows the relic map.
+    void onStart();
+    // Asks for an area's mines (C2G_RELIC_AREA_QUERY); RELIC_LIST_REFRESH {relicAreaID} follows.
+    void requestStartByPage(int area);
+    // (areas, mines); nil mines before the summary came.
+    std::pair<int, Value> getTotalRelicInfo() const { return {areaCount_, mineCount_}; }
+    // Mine number to mine record, or nil for an area not told yet.
+    Value getRelicListByArea(int area) const;
+    Value getOneRelic(int area, int mine) const;
+    // Asks for one mine (C2G_RELIC_MINE_QUERY); RELIC_ONE_REFRESH {relicAreaID, relicID} follows.
+    void sendMsgOneRelicInfo(int area, int mine);
+    // The mine open in the relic mine window (nil before one is opened).
     Value getCurRelicInfo() const { return curRelic_; }
     void setCurRelicInfo(const Value& info) { curRelic_ = info; }
+    // {area, mine} of the hero's mine, or nil.
+    Value getMyRelic() const;
+    // (protection kind or nil, whole seconds left).
+    std::pair<Value, int64_t> getRelicProtectStateByInfo(const Value& record) const;
+    // (attack-down percent, nil).
+    std::pair<int64_t, Value> getBuffStateByInfo(const Value& record) const;
+    struct FightBack {
+        bool can = false;
+        int64_t secondsLeft = 0;
+        int64_t prizeEntry = 0;
+        int64_t count = 0;
+    };
+    FightBack checkRelicIsCanFightBack(int area, int mine) const;
+    int getMonsterLevelByRelicType(int size) const;
+    // The monster defender's (head, frame) images.
+    std::pair<std::string, std::string> getOneImageName() const;
+    // {pTime, funds, produce1, produce2, rivalPrize} of RelicMineConfig, or nil.
+    Value getRelicConfigByTypeAndLv(int size, int64_t level) const;
+    // The two material entries of a size and level (empty without settings).
+    std::vector<int64_t> getRelicProduceByLv(int size, int64_t level) const;
+
+    // What the relic attacks and help windows call: noted, answered with what is known.
+    void sendMsgToGetRankList(int tab) { note("sendMsgToGetRankList " + std::to_string(tab)); }
+    Value getReilcGetRankList(int) const { return Value::table(); }
+    void sendMsgToGetPlayerRelicInfo(const Value& playerId, const std::string&) {
+        note("sendMsgToGetPlayerRelicInfo " + playerId.toString());
+    }
+    Value getOnLinePlayerListByType(int) const { return Value::table(); }
+    bool sendMsgToFriendCallHelp(const Value& playerId, int area, int mine);
+    void sendMsgToGetDefenseList() { note("sendMsgToGetDefenseList"); }
+    std::pair<Value, int64_t> getQueueByPlayerID(const Value&) const { return {Value(), 0}; }
+    void sendMsgFightRelic(int area, int mine, const Value& order);
+
+    // ---- answers (the relic answers and tests hand them in)
+    // The summary: counts, the hero's mine (0, 0 for none) and the mines to fight back for
+    // ({areaID, id, endTime, prize, count} each). Fires RELIC_MY_REFRESH when the hero's mine changed.
+    void setSummary(int areas, int mines, int myArea, int myMine, const Value& fightBack);
+    // An area's mines as a list of mine records; fires RELIC_LIST_REFRESH.
+    void setAreaList(int area, const Value& mines);
+    // One mine; fires RELIC_ONE_REFRESH.
+    void setOneRelic(int area, int mine, const Value& record);
+    // Checks a mine record before it is kept: a table whose areaID and id are the given ones.
+    static bool checkMine(const Value& record, int area, int mine, const char* answer);
 
 private:
+    int areaCount_ = 0;
+    Value mineCount_;
+    std::map<int, Value> areas_;
+    int myArea_ = 0, myMine_ = 0;
+    Value fightBack_ = Value::table();
     Value curRelic_;
 };
+
+// The rich text naming a material entry in its quality colour ("#cyan" and the name), to be
+// followed directly by an amount; the entry itself for an entry without a template.
+std::string GetSuCaiNameColorByEntryId(const Value& entry);
 
 // Defines the classes above under ActivityBase (the layer's start).
 void defineMapActivityClasses();

@@ -34,6 +34,8 @@ public:
     // Whether the role id is a member of the hero's team.
     bool isTeamMember(const Value& id) const { return haveTeam_ && members_.count(id.toString()) > 0; }
     void setTeamMembers(const std::set<std::string>& ids) { members_ = ids; }
+    // Whether the player id belongs to the hero's combat team.
+    bool checkPlayerIsCombatTeamByID(const Value& id) const { return isTeamMember(id); }
 
     // The team's defence queue of the hero's side: records by slot 1 to 6 (field 2 the pet entry, 4 its
     // level, 5 its force), a missing record an empty slot; nil while none is known.

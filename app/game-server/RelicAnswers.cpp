@@ -1,0 +1,227 @@
+// The relic mines' answers for the sample mines of relic-mines.csv: three areas of eight mines held
+// by the hero, by other players and by their monsters (one under attack, one with a pending prize,
+// one protected). The summary goes out at the entry and on each start; the hero's mine and its
+// product are the role's own state (relic.json).
+#include "game-server/Features.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/messages/ChampionWire.h"
+#include "game/logic/messages/RelicWire.h"
+
+namespace rpg::tools {
+
+namespace {
+
+constexpr int32_t kAreas = 3;
+constexpr int32_t kMinesPerArea = 8;
+// The fight-back window of the mine the hero lost, from the entry on.
+constexpr int64_t kFightBackSeconds = 3 * 3600;
+
+// A row of relic-mines.csv. `holder` is "hero", "player" or "monster"; times are seconds from now
+// (`occupiedAgo` back, `prizeIn` and `protectIn` ahead, 0 for none).
+struct RelicMineRow {
+    static constexpr const char* kFile = "relic-mines.csv";
+    int32_t area = 0;
+    int32_t id = 0;
+    int32_t relicType = 1;
+    int32_t lockState = 0;
+    int32_t occupiedAgo = 0;
+    int32_t produce = 1;
+    int32_t entry = 1;
+    double amount = 0;
+    std::string holder;
+    int32_t playerId = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t legionId = 0;
+    std::string legionName;
+    int32_t legionBuff = 0;
+    int32_t force = 0;
+    int32_t look = 0;
+    std::string defence;
+    int32_t prize = 0;
+    int32_t prizeIn = 0;
+    int32_t protectIn = 0;
+    int32_t attackDown = 0;
+    template <class V>
+    void fields(V& v) {
+        v("area", area);
+        v("id", id);
+        v("relicType", relicType);
+        v("lockState", lockState);
+        v("occupiedAgo", occupiedAgo);
+        v("produce", produce);
+        v("entry", entry);
+        v("amount", amount);
+        v("holder", holder);
+        v("playerId", playerId);
+        v("name", name);
+        v("level", level);
+        v("legionId", legionId);
+        v("legionName", legionName);
+        v("legionBuff", legionBuff);
+        v("force", force);
+        v("look", look);
+        v("defence", defence);
+        v("prize", prize);
+        v("prizeIn", prizeIn);
+        v("protectIn", protectIn);
+        v("attackDown", attackDown);
+    }
+    std::string check() const {
+        if (area < 1 || area > kAreas || id < 1 || id > kMinesPerArea) return "an area of 1 to 3 and a mine of 1 to 8";
+        if (holder != "hero" && holder != "player" && holder != "monster") return "a holder hero, player or monster";
+        if (relicType < 1 || relicType > 3 || produce < 1 || produce > 6) return "a size of 1 to 3 and a product of 1 to 6";
+        return "";
+    }
+};
+
+// The role's relic state: the mine it holds (0, 0 for none) and the product chosen for it.
+struct RelicState {
+    static constexpr const char* kKey = "relic";
+    static constexpr const char* kFile = "relic.json";
+    int32_t myArea = 0;
+    int32_t myMine = 0;
+    int32_t produce = 1;
+    template <class V>
+    void fields(V& v) {
+        v("myArea", myArea);
+        v("myMine", myMine);
+        v("produce", produce);
+    }
+};
+
+Value defenceOf(const std::string& text) {
+    Value list = Value::table();
+    size_t at = 0;
+    while (at <= text.size() && list.len() < 6) {
+        const size_t end = text.find(' ', at);
+        const std::string piece = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!piece.empty()) list.push(Value(static_cast<int64_t>(std::atoll(piece.c_str()))));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    while (list.len() < 6) list.push(Value(0));
+    return list;
+}
+
+Value mineRecord(Answer& a, const RelicMineRow& r, const RelicState& s) {
+    const int64_t now = a.now();
+    const bool heroHolds = s.myArea == r.area && s.myMine == r.id;
+    Value m = Value::record({{"areaID", r.area}, {"id", r.id}, {"relicType", r.relicType}, {"lockState", r.lockState},
+                             {"occupationTime", now - r.occupiedAgo}});
+    m.set("produce", Value::list({Value(heroHolds ? s.produce : r.produce), Value::list({Value(r.entry), Value(r.amount)})}));
+    if (heroHolds || r.holder == "player") {
+        Value info = Value::table();
+        info.set(1, heroHolds ? Value(a.roleId()) : Value(r.playerId));
+        info.set(2, heroHolds ? Value(a.session().name) : Value(r.name));
+        info.set(3, r.level);
+        info.set(4, r.legionId);
+        if (!r.legionName.empty()) info.set(5, r.legionName);
+        info.set(6, r.legionBuff);
+        info.set(8, r.force);
+        info.set(9, r.look);
+        m.set("playerInfo", info);
+        m.set("defenceQueue", defenceOf(r.defence));
+    }
+    if (r.prize > 0) m.set("prizeInfo", Value::list({Value(r.prize), Value(now + r.prizeIn)}));
+    if (r.protectIn > 0) m.set("protectInfo", Value::list({Value(1), Value(now + r.protectIn)}));
+    if (r.attackDown > 0) m.set("attackDown", r.attackDown);
+    return m;
+}
+
+void sendSummary(Answer& a) {
+    const RelicState& s = a.part<RelicState>();
+    RelicSummaryBody out;
+    out.areaCount = kAreas;
+    out.mineCount = kAreas * kMinesPerArea;
+    out.myAreaID = s.myArea;
+    out.myRelicID = s.myMine;
+    // The hero lost mine 5 of area 2 and may fight back for it.
+    out.fightBack = table_util::save(Value::list({Value::record(
+        {{"areaID", 2}, {"id", 5}, {"endTime", static_cast<int64_t>(a.session().enteredAt) + kFightBackSeconds},
+         {"prize", 8102}, {"count", 2}})}));
+    a.reply(opCodes::G2C_RELIC_SUMMARY, out);
+}
+
+// C2G_RELIC_START: the summary again.
+void relicStart(Answer& a) {
+    EmptyBody in;
+    if (a.read(in)) sendSummary(a);
+}
+
+// C2G_RELIC_AREA_QUERY: the mines of an area.
+void relicArea(Answer& a) {
+    RelicAreaAskBody in;
+    if (!a.read(in)) return;
+    if (in.relicAreaID < 1 || in.relicAreaID > kAreas) return a.refuse("no area " + std::to_string(in.relicAreaID));
+    const RelicState& s = a.part<RelicState>();
+    Value mines = Value::table();
+    for (const RelicMineRow& r : a.table<RelicMineRow>())
+        if (r.area == in.relicAreaID) mines.push(mineRecord(a, r, s));
+    RelicAreaListBody out;
+    out.relicAreaID = in.relicAreaID;
+    out.mines = table_util::save(mines);
+    a.reply(opCodes::G2C_RELIC_AREA_LIST, out);
+}
+
+// C2G_RELIC_MINE_QUERY: one mine.
+void relicMine(Answer& a) {
+    RelicMineAskBody in;
+    if (!a.read(in)) return;
+    const RelicState& s = a.part<RelicState>();
+    for (const RelicMineRow& r : a.table<RelicMineRow>()) {
+        if (r.area != in.relicAreaID || r.id != in.relicID) continue;
+        RelicMineInfoBody out;
+        out.relicAreaID = r.area, out.relicID = r.id;
+        out.mine = table_util::save(mineRecord(a, r, s));
+        return a.reply(opCodes::G2C_RELIC_MINE_INFO, out);
+    }
+    a.refuse("no mine " + std::to_string(in.relicID) + " in area " + std::to_string(in.relicAreaID));
+}
+
+const RelicMineRow* rowOf(Answer& a, int32_t area, int32_t id) {
+    for (const RelicMineRow& r : a.table<RelicMineRow>())
+        if (r.area == area && r.id == id) return &r;
+    return nullptr;
+}
+
+// C2G_RELIC_MINE_PRODUCE: the product of the hero's mine; protection (4 to 6) on a small one only.
+void relicProduce(Answer& a) {
+    RelicProduceBody in;
+    if (!a.read(in)) return;
+    RelicState& s = a.part<RelicState>();
+    const RelicMineRow* row = rowOf(a, in.relicAreaID, in.relicID);
+    if (!row || s.myArea != in.relicAreaID || s.myMine != in.relicID) return a.refuse("not the hero's mine");
+    if (in.produceType < 1 || in.produceType > 6 || (in.produceType > 3 && row->relicType != 1))
+        return a.refuse("product " + std::to_string(in.produceType) + " does not fit the mine");
+    s.produce = in.produceType;
+    RelicMineInfoBody out;
+    out.relicAreaID = row->area, out.relicID = row->id;
+    out.mine = table_util::save(mineRecord(a, *row, s));
+    a.reply(opCodes::G2C_RELIC_MINE_INFO, out);
+}
+
+// C2G_RELIC_MINE_LEAVE: the hero leaves its mine.
+void relicLeave(Answer& a) {
+    RelicMineLeaveBody in;
+    if (!a.read(in)) return;
+    RelicState& s = a.part<RelicState>();
+    if (s.myArea != in.relicAreaID || s.myMine != in.relicID) return a.refuse("not the hero's mine");
+    s.myArea = 0, s.myMine = 0;
+    sendSummary(a);
+}
+
+}  // namespace
+
+void relicAnswers(FeatureSetup& s) {
+    s.part<RelicState>();
+    s.table<RelicMineRow>();
+    s.atEntry(&sendSummary);
+    s.answer(opCodes::C2G_RELIC_START, &relicStart);
+    s.answer(opCodes::C2G_RELIC_AREA_QUERY, &relicArea);
+    s.answer(opCodes::C2G_RELIC_MINE_QUERY, &relicMine);
+    s.answer(opCodes::C2G_RELIC_MINE_PRODUCE, &relicProduce);
+    s.answer(opCodes::C2G_RELIC_MINE_LEAVE, &relicLeave);
+}
+
+}  // namespace rpg::tools
