@@ -42,6 +42,7 @@
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/messages/EntryPageMessages.h"
+#include "game/logic/messages/TournamentMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -171,6 +172,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMapEventMessages,
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
+        &registerTournamentMessages,
     };
     return list;
 }

@@ -155,6 +155,7 @@ public:
 
 private:
     Value curRelic_;
+public: std::pair<std::string, std::string> getOneImageName() const { return {"", ""}; }
 };
 
 // Defines the classes above under ActivityBase (the layer's start).
