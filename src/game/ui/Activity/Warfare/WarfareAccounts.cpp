@@ -15,6 +15,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/ui/Activity/Warfare/WarfareHubs.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -24,7 +25,7 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr const char* kFont = "ht_24_lc_stroke_ublack";
+constexpr const char* kAccountFont = "ht_24_lc_stroke_ublack";
 
 // One result slot: its win mark, head frame and picture, name, level and (solo) force.
 void addSlot(std::vector<ElemInfo>& c, const std::string& slot, float x, float y, bool force) {
@@ -33,12 +34,12 @@ void addSlot(std::vector<ElemInfo>& c, const std::string& slot, float x, float y
     c.push_back({.index_type = T::Label, .name = slot + "_head", .parent = slot + "_frame", .x = 4, .y = 4, .w = 92,
                  .h = 92, .touchPassThrough = true});
     c.push_back({.index_type = T::Label, .name = slot + "_name", .x = x + 110, .y = y + 5, .w = 170, .h = 30,
-                 .title = "", .font = kFont, .color = "white", .touchPassThrough = true});
+                 .title = "", .font = kAccountFont, .color = "white", .touchPassThrough = true});
     c.push_back({.index_type = T::Label, .name = slot + "_level", .x = x + 110, .y = y + 37, .w = 170, .h = 30,
-                 .title = "", .font = kFont, .color = "lime", .touchPassThrough = true});
+                 .title = "", .font = kAccountFont, .color = "lime", .touchPassThrough = true});
     if (force)
         c.push_back({.index_type = T::Label, .name = slot + "_force", .x = x + 110, .y = y + 69, .w = 250, .h = 30,
-                     .title = "", .font = kFont, .color = "gold", .touchPassThrough = true});
+                     .title = "", .font = kAccountFont, .color = "gold", .touchPassThrough = true});
 }
 
 ElemInfo mark(const char* name, float x, float y) {
@@ -50,7 +51,7 @@ ElemInfo versus(float x, float y) {
             .font = "ht_40_cc_stroke_ublack", .color = "gold", .touchPassThrough = true};
 }
 
-void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
+void accountTip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
 }  // namespace
 
 // ---- the family
@@ -153,7 +154,7 @@ void WarfareAccountFrame::refreshFrame() {
     const bool heroFirst = !list.get(1).isNil() && GetHeroProperty("id") == list.get(1);
     const auto side = [&](const char* slot, int first, bool won) {
         const Value head = list.get(first + 2);
-        paintSlot(slot, won ? "sheng" : "bai", head, list.get(first + 1).toString(), list.get(first + 3));
+        paintSlot(slot, won ? "sheng" : "bai", head, tournamentText(list.get(first + 1)), list.get(first + 3));
         if (ui::Control* c = mElemList[std::string(slot) + "_force"])
             c->setTitle(list.get(first + 4).isNil()
                             ? ""
@@ -202,7 +203,7 @@ bool WarfareTeamAccountFrame::serves(int64_t kind) const {
 }
 
 void WarfareTeamAccountFrame::noteKind(int64_t kind) {
-    if (kind == opFightType::FIGHT_TYPE_MINIRELICMINE) tip("REILC_TEAM_CONTENT10");
+    if (kind == opFightType::FIGHT_TYPE_MINIRELICMINE) accountTip("REILC_TEAM_CONTENT10");
 }
 
 void WarfareTeamAccountFrame::beforeCallback() {
@@ -237,7 +238,7 @@ void WarfareTeamAccountFrame::refreshTeamFrame() {
         if (ui::Control* c = mElemList[std::string(side) + "_mark"]) c->setImage(won ? "sheng" : "bai");
         for (int m = 1; m <= 3; ++m) {
             const int at = 9 * (team - 1) + 3 * (m - 1) + 1;
-            paintSlot(side + std::to_string(m), "", list.get(at + 1), list.get(at).toString(), list.get(at + 2));
+            paintSlot(side + std::to_string(m), "", list.get(at + 1), tournamentText(list.get(at)), list.get(at + 2));
         }
     };
     column("left", heroFirst ? 1 : 2, heroFirst);
@@ -253,7 +254,7 @@ void WarfareTeamAccountFrame::refreshRelicFrame() {
     const auto column = [&](const char* side, const Value& members) {
         for (int m = 1; m <= 3; ++m) {
             const Value e = members.isTable() ? members.get(m) : Value();
-            if (e.isTable()) paintSlot(side + std::to_string(m), "", e.get(4), e.get(2).toString(), e.get(3));
+            if (e.isTable()) paintSlot(side + std::to_string(m), "", e.get(4), tournamentText(e.get(2)), e.get(3));
             else paintSlot(side + std::to_string(m), "", Value(), "", Value());
         }
     };

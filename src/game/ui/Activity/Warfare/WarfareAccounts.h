@@ -52,6 +52,8 @@ private:
 class WarfareAccountFrame : public TournamentAccountFrame {
     RPG_WINDOW(WarfareAccountFrame)
 public:
+    void init(Args& args) { TournamentAccountFrame::init(args); }
+    void destory() { TournamentAccountFrame::destory(); }
     void onShow() override;
     void onHide() override;
     void refreshFrame();
@@ -64,6 +66,8 @@ protected:
 class WarfareTeamAccountFrame : public TournamentAccountFrame {
     RPG_WINDOW(WarfareTeamAccountFrame)
 public:
+    void init(Args& args) { TournamentAccountFrame::init(args); }
+    void destory() { TournamentAccountFrame::destory(); }
     static constexpr double kAutoCloseMs = 2000;
 
     void onShow() override;

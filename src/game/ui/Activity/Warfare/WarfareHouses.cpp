@@ -177,11 +177,11 @@ void TournamentRoomFrame::refreshFrame() {
     const int64_t round = stage.get("matchRound").toInteger();
     if (ui::Control* title = mElemList["title"]) title->setTitle(roomRoundTitle(round));
     if (sides() == 1) {
-        setHead("left", 1, GetHeroProperty("body"), GetHeroProperty("level"), GetHeroProperty("name").toString());
+        setHead("left", 1, GetHeroProperty("body"), GetHeroProperty("level"), tournamentText(GetHeroProperty("name")));
     } else {
         for (int n = 1; n <= 3; ++n)
             setHead("left", n, numbered(info, "myBody", n, 3), numbered(info, "myLevel", n, 3),
-                    numbered(info, "myName", n, 3).toString());
+                    tournamentText(numbered(info, "myName", n, 3)));
     }
     for (const char* score : {"myWin", "colon", "emWin"})
         if (ui::Control* c = mElemList[score]) c->setVisible(false);
@@ -206,7 +206,7 @@ void TournamentRoomFrame::refreshFrame() {
                                           : (!ready.isNil() && !(ready.isBool() && !ready.asBool()));
         for (int n = 1; n <= sides(); ++n) {
             setHead("right", n, numbered(info, "targetBody", n, sides()), numbered(info, "targetLevel", n, sides()),
-                    numbered(info, "targetName", n, sides()).toString());
+                    tournamentText(numbered(info, "targetName", n, sides())));
             const std::string head = headName("right", n);
             if (ui::Control* stamp = mElemList[head + "_ready"]) stamp->setVisible(stamped);
             if (ui::Control* caption = mElemList[head + "_not_appear"]) caption->setVisible(false);

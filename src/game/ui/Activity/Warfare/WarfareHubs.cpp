@@ -39,13 +39,13 @@ constexpr const char* kButtonFont = "ht_24_cc_stroke_ublack";
 constexpr float kButtonY = 820, kButtonW = 160, kButtonH = 70;
 constexpr float kChampionY = 560;
 
-void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
+void hubTip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
 
 // The last register check of both hubs: a stage record, and the tournament not over.
 bool stageTakesApply(const Value& stageInfo) {
     if (stageInfo.isNil()) return false;
     if (stageInfo.get("stage").toInteger() == WUDOU_STAGE::JIESHU) {
-        tip("WARFARE_WEIDAOBAOMINGSHIJIAN");
+        hubTip("WARFARE_WEIDAOBAOMINGSHIJIAN");
         return false;
     }
     return true;
@@ -268,7 +268,7 @@ void TournamentHubFrame::refreshFrame() {
         show("ex_champion_title");
         for (int n = 1; n <= t.champions; ++n) {
             const std::string suffix = t.champions == 1 ? "" : std::to_string(n);
-            const std::string name = info.get("chamName" + suffix).toString();
+            const std::string name = tournamentText(info.get("chamName" + suffix));
             if (ui::Control* c = mElemList[championPart("ex_champion_name_bg", n)]) c->setVisible(true);
             if (ui::Control* c = mElemList[championPart("ex_champion_name", n)]) {
                 c->setVisible(true);
@@ -413,7 +413,7 @@ const TournamentHubFrame::Traits& WarfareFrame::traits() const {
 
 bool WarfareFrame::mayApply(const Value& stageInfo) const {
     if (GetHeroProperty("level").toInteger() < ConfigWuDou.limitLevel) {
-        tip("WARFARE_DENGJIBUZU");
+        hubTip("WARFARE_DENGJIBUZU");
         return false;
     }
     return stageTakesApply(stageInfo);
@@ -448,19 +448,19 @@ const TournamentHubFrame::Traits& WarfareTeamFrame::traits() const {
 
 bool WarfareTeamFrame::mayApply(const Value& stageInfo) const {
     if (!HeroIsInTeam() || !HeroIsCaption()) {
-        tip("WARFARE_TEAM_DUIZHANGBAOMING");
+        hubTip("WARFARE_TEAM_DUIZHANGBAOMING");
         return false;
     }
     const Value team = TeamSystem::getInstance()->getTeamInfo();
     if (team.isNil() || team.get("count").toInteger() != 3) {
-        tip("WARFARE_TEAM_WEIMANSANREN");
+        hubTip("WARFARE_TEAM_WEIMANSANREN");
         return false;
     }
     return stageTakesApply(stageInfo);
 }
 
 void WarfareTeamFrame::enterMatches() {
-    if (!HeroIsInTeam() || TeamSystem::getInstance()->getMemberCount() != 3) return tip("WARFARE_TEAM_DUIWUJINRU");
+    if (!HeroIsInTeam() || TeamSystem::getInstance()->getMemberCount() != 3) return hubTip("WARFARE_TEAM_DUIWUJINRU");
     WngMrg::getInstance()->showWindow("WarfareOpenFrame");
     sendTournamentQuery(opCodes::C2G_WUDOUTEAM_QUERY_HPRP);
     sendTournamentQuery(opCodes::C2G_WUDOUTEAM_GET_PREPARE);

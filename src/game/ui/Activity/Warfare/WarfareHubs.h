@@ -120,4 +120,7 @@ void showTournamentPage();
 // Seconds as "hh:mm:ss", the hours whole (past 24 when they are).
 std::string tournamentClock(int64_t seconds);
 
+// A record's text field as shown: an absent one is empty.
+inline std::string tournamentText(const Value& v) { return v.isNil() ? "" : v.toString(); }
+
 }  // namespace rpg

@@ -15,6 +15,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/ui/Activity/Warfare/WarfareHubs.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
@@ -23,7 +24,7 @@ namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kListX = 20, kListY = 150, kListW = 600, kListH = 760;
-constexpr const char* kFont = "ht_22_lc_stroke_ublack";
+constexpr const char* kListFont = "ht_22_lc_stroke_ublack";
 
 std::string part(const ui::Control* row, const char* name) { return row->name() + "_" + name; }
 std::string member(const ui::Control* row, const char* name, int n) { return part(row, name) + std::to_string(n); }
@@ -136,24 +137,24 @@ void TournamentListFrame::initItemWindow(ui::Control* row) {
         {.index_type = T::Label, .name = part(row, "bg"), .x = 0, .y = 0, .w = kRowW, .h = kRowH,
          .scale_image = "tiaoDi2", .touchPassThrough = true},
         {.index_type = T::Label, .name = part(row, "rank"), .x = 10, .y = t.crossServer ? 60 : 35, .w = 110, .h = 36,
-         .title = "", .font = kFont, .color = "gold", .touchPassThrough = true},
+         .title = "", .font = kListFont, .color = "gold", .touchPassThrough = true},
         {.index_type = T::Label, .name = part(row, "force"), .x = t.team ? 330 : 250, .y = 60, .w = 200, .h = 32,
-         .title = "", .font = kFont, .color = "white", .touchPassThrough = true},
+         .title = "", .font = kListFont, .color = "white", .touchPassThrough = true},
     };
     if (t.crossServer)
         c.push_back({.index_type = T::Label, .name = part(row, "server"), .x = 10, .y = 15, .w = 110, .h = 36,
-                     .title = "", .font = kFont, .color = "white", .scale_image = "rchd_huoDongTuHeibg3",
+                     .title = "", .font = kListFont, .color = "white", .scale_image = "rchd_huoDongTuHeibg3",
                      .touchPassThrough = true});
     if (t.team) {
         for (int n = 1; n <= 3; ++n) {
             const float y = 5 + static_cast<float>(n - 1) * 34;
             c.push_back({.index_type = T::Button, .name = member(row, "vip", n), .x = 120, .y = y, .w = 60, .h = 30,
-                         .title = "", .font = kFont, .color = "gold", .image = "VIP", .event_name = E::MouseUp,
+                         .title = "", .font = kListFont, .color = "gold", .image = "VIP", .event_name = E::MouseUp,
                          .fun_index = &TournamentListFrame::onClickIcon});
             c.push_back({.index_type = T::Label, .name = member(row, "name", n), .x = 185, .y = y, .w = 140, .h = 30,
-                         .title = "", .font = kFont, .color = "white", .touchPassThrough = true});
+                         .title = "", .font = kListFont, .color = "white", .touchPassThrough = true});
             c.push_back({.index_type = T::Label, .name = member(row, "level", n), .x = 330, .y = y, .w = 80, .h = 30,
-                         .title = "", .font = kFont, .color = "lime", .touchPassThrough = true});
+                         .title = "", .font = kListFont, .color = "lime", .touchPassThrough = true});
         }
     } else {
         if (!t.iconBoxes) {
@@ -163,10 +164,10 @@ void TournamentListFrame::initItemWindow(ui::Control* row) {
                          .y = 0, .w = 94, .h = 94, .touchPassThrough = true});
         }
         c.push_back({.index_type = T::Label, .name = part(row, "name"), .x = 250, .y = 15, .w = 200, .h = 32,
-                     .title = "", .font = kFont, .color = "white", .touchPassThrough = true});
+                     .title = "", .font = kListFont, .color = "white", .touchPassThrough = true});
         if (t.crossServer || t.iconBoxes)
             c.push_back({.index_type = T::Label, .name = part(row, "level"), .x = 250, .y = 60, .w = 100, .h = 32,
-                         .title = "", .font = kFont, .color = "lime", .visible = t.crossServer, .touchPassThrough = true});
+                         .title = "", .font = kListFont, .color = "lime", .visible = t.crossServer, .touchPassThrough = true});
     }
     if (t.betRequest)
         c.push_back({.index_type = T::Button, .name = part(row, "bet"), .x = 450, .y = 25, .w = 140, .h = 60,
@@ -188,13 +189,13 @@ void TournamentListFrame::refreshItemWindow(ui::Control* row, int position, cons
     const auto set = [&](const std::string& name, const std::string& text) {
         if (ui::Control* c = mElemList[name]) c->setTitle(text);
     };
-    const std::string name = entry.get("name").toString();
+    const std::string name = tournamentText(entry.get("name"));
     if (t.crossServer) {
         set(part(row, "rank"), format(Localize_cns("PAI_HANG_MING_CI"), entry.get("index").toInteger()));
-        set(part(row, "server"), entry.get("serverName").toString());
+        set(part(row, "server"), tournamentText(entry.get("serverName")));
         set(part(row, "force"), format(Localize_cns("FIGHT_CAMPAIGN_ZHANLI"), entry.get("force").toInteger()));
         set(part(row, "level"), "Lv " + std::to_string(entry.get("level").toInteger()));
-        set(part(row, "name"), withoutServerName(name, entry.get("serverName").toString()));
+        set(part(row, "name"), withoutServerName(name, tournamentText(entry.get("serverName"))));
     } else {
         const int64_t rank = t.team ? position : entry.get("index").toInteger();
         set(part(row, "rank"), Localize_cns("WARFARE_BAOMINGPAIMING") + std::to_string(rank));
@@ -204,7 +205,7 @@ void TournamentListFrame::refreshItemWindow(ui::Control* row, int position, cons
         for (int n = 1; n <= 3; ++n) {
             const std::string k = std::to_string(n);
             set(member(row, "vip", n), std::to_string(entry.get("vip" + k).toInteger()));
-            set(member(row, "name", n), entry.get("name" + k).toString());
+            set(member(row, "name", n), tournamentText(entry.get("name" + k)));
             set(member(row, "level", n), "Lv " + std::to_string(entry.get("level" + k).toInteger()));
         }
     } else {
