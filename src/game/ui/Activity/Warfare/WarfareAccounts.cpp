@@ -74,6 +74,7 @@ void TournamentAccountFrame::onLoad() {
     mRootFrame->setLayer(ui::Layer::Modal);
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &TournamentAccountFrame::onReturn, this);
+    if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
     setTitle("WARFARE_BISAIJIEGUO");
     createControls();
 }
@@ -137,7 +138,7 @@ WindowDesc WarfareAccountFrame::describe() {
             .mode = LOAD_RECYCLE_STATE,
             .init = true,
             .controls = std::move(c),
-            .madeInCode = {"return", "title"}};
+            .madeInCode = {"return", "title", "return_title"}};
 }
 
 bool WarfareAccountFrame::serves(int64_t kind) const { return kind == opFightType::FIGHT_TYPE_WUDOU; }
@@ -195,7 +196,7 @@ WindowDesc WarfareTeamAccountFrame::describe() {
             .mode = LOAD_RECYCLE_STATE,
             .init = true,
             .controls = std::move(c),
-            .madeInCode = {"return", "title"}};
+            .madeInCode = {"return", "title", "return_title"}};
 }
 
 bool WarfareTeamAccountFrame::serves(int64_t kind) const {

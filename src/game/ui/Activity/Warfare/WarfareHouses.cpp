@@ -266,6 +266,8 @@ void TournamentRoomFrame::stopCountdown() {
 // ---- the layer's calls
 
 void TournamentRoomFrame::updateWnd() {
+    // The layer calls it before the room's first load.
+    if (!activity) activity = GetActivityAs<WarfareActivity>(activityId());
     FightSystem* fight = FightSystem::getInstance();
     if (fight->isFight()) {
         fight->addEndFightHandler(
@@ -276,6 +278,7 @@ void TournamentRoomFrame::updateWnd() {
 }
 
 void TournamentRoomFrame::_updateWnd() {
+    if (!activity) activity = GetActivityAs<WarfareActivity>(activityId());
     if (!activity) return;
     if (activity->isFailWar() || !activity->isOnWarStage()) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("WARFARE_YIBEITAOTAI"));

@@ -340,6 +340,8 @@ void TournamentHubFrame::onUpdateApplyCount(const Value&) {
 // ---- the layer's update
 
 void TournamentHubFrame::updateWnd() {
+    // The layer calls it before the hub's first load.
+    if (!activity) activity = GetActivityAs<WarfareActivity>(traits().activityId);
     FightSystem* fight = FightSystem::getInstance();
     if (!fight->isFight()) return _updateWnd();
     const int64_t stage = activity ? activity->getStage().get("stage").toInteger() : 0;

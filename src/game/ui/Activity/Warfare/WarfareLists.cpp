@@ -23,7 +23,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kListX = 20, kListY = 150, kListW = 600, kListH = 760;
+constexpr float kListX = 20, kListY = 150, kListW = 600, kListH = 700;
 constexpr const char* kListFont = "ht_22_lc_stroke_ublack";
 
 std::string part(const ui::Control* row, const char* name) { return row->name() + "_" + name; }
@@ -50,6 +50,7 @@ void TournamentListFrame::onLoad() {
     mRootFrame->setAlign(ui::Align::Center);
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns(t.titleKey));
+    if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &TournamentListFrame::onRetrun, this);
     if (*t.tipKey) {
@@ -264,7 +265,7 @@ void TournamentListFrame::onRetrun(const Value&) {
 // ---- the five lists
 
 WindowDesc tournamentListDesc(const char* path) {
-    return {.path = path, .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE, .madeInCode = {"return", "title"}};
+    return {.path = path, .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE, .madeInCode = {"return", "title", "return_title"}};
 }
 
 WindowDesc WarfareBetFrame::describe() { return tournamentListDesc("Activity/Warfare/WarfareBetFrame"); }

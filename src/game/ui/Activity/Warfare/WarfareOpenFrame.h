@@ -19,6 +19,7 @@ public:
     static constexpr float kLightScale = 2.1f;
 
     void onLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 

@@ -60,10 +60,18 @@ protected:
         auto r = tap(path);
         ASSERT_TRUE(r.ok) << path << ": " << r.reason;
     }
+    // The tip a tap floats; the tips before it are let go first.
+    std::string tipOf(const std::string& path) {
+        frames(1, 2500);
+        tapOk(path);
+        const std::vector<std::string> tips = tagTips();
+        return tips.empty() ? "" : tips.back();
+    }
     void joinTeam(int members, bool captain) {
         Value list = Value::table();
         for (int i = 0; i < members; ++i)
-            list.set(static_cast<int64_t>(i == 0 ? 10001 : 20000 + i), Value::record({{"name", "M" + std::to_string(i)}}));
+            list.set(static_cast<int64_t>(i == 0 ? 10001 : 20000 + i),
+                     Value::record({{"id", i == 0 ? 10001 : 20000 + i}, {"name", "M" + std::to_string(i)}, {"pos", i + 1}}));
         TeamSystem::getInstance()->setTeamInfo(
             Value::record({{"captainId", captain ? 10001 : 20001}, {"membersList", list}}));
     }
@@ -148,10 +156,11 @@ TEST_F(TournamentHubTest, TheCountdownShowsAtOnceStopsAtZeroAndLeftTimeZeroStart
     open();
     EXPECT_EQ(rich("afterAttend_rd"), soon("00:00:03"));
     EXPECT_NE(hub()->timeTickAction, 0);
-    frames(1, 1000);
+    frames(1, 750);  // a second since the show
     EXPECT_EQ(rich("afterAttend_rd"), soon("00:00:02"));
-    frames(3, 1000);
+    frames(2, 1000);
     EXPECT_EQ(rich("afterAttend_rd"), soon("00:00:00"));
+    EXPECT_NE(hub()->timeTickAction, 0);
     frames(1, 1000);
     EXPECT_EQ(rich("afterAttend_rd"), soon("00:00:00"));
     EXPECT_EQ(hub()->timeTickAction, 0) << "past zero it stops";
@@ -258,8 +267,7 @@ TEST_F(TournamentHubTest, TheTeamHubRefusesWhoMayNotRegisterOrEnter) {
         if (c.members) joinTeam(c.members, c.captain);
         for (bool withdraw : {false, true}) {
             team()->setApply(withdraw);
-            tapOk("WarfareTeamFrame/attend");
-            EXPECT_EQ(tagTips().back(), text(c.tip));
+            EXPECT_EQ(tipOf("WarfareTeamFrame/attend"), text(c.tip));
         }
     }
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOUTEAM_APPLY), 0);
@@ -274,8 +282,7 @@ TEST_F(TournamentHubTest, TheTeamHubRefusesWhoMayNotRegisterOrEnter) {
     setStage(team(), WUDOU_STAGE::BISAI, 0, MATCH_ROUND::MATCH2);
     hub("WarfareTeamFrame")->updateWnd();
     joinTeam(2, true);
-    tapOk("WarfareTeamFrame/enter");
-    EXPECT_EQ(tagTips().back(), text("WARFARE_TEAM_DUIWUJINRU"));
+    EXPECT_EQ(tipOf("WarfareTeamFrame/enter"), text("WARFARE_TEAM_DUIWUJINRU"));
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOUTEAM_GET_PREPARE), 0);
     joinTeam(3, false);
     tapOk("WarfareTeamFrame/enter");

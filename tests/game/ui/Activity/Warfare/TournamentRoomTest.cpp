@@ -14,6 +14,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/kit/UIScrollList.h"
+#include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TeamSystem.h"
@@ -33,6 +34,12 @@ namespace {
 
 class TournamentTest : public WindowTest {
 protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // The cross-server tournament stands while it is announced.
+        if (!GetActivity(ActivityDefine::GlobalWarfare))
+            ActivitySystem::getInstance()->addActivity(GlobalWarfareActivity::New(ActivityDefine::GlobalWarfare));
+    }
     static std::string text(const std::string& key) { return Localize_cns(key); }
     WarfareActivity* solo() { return GetActivityAs<WarfareActivity>(ActivityDefine::Warfare); }
     TeamWarfareActivity* team() { return GetActivityAs<TeamWarfareActivity>(ActivityDefine::TeamWarfare); }
@@ -43,7 +50,9 @@ protected:
     }
     static void joinTeam(std::initializer_list<int64_t> ids, int64_t captain) {
         Value members = Value::table();
-        for (int64_t id : ids) members.set(id, Value::record({{"name", "M" + std::to_string(id)}}));
+        int64_t seat = 0;
+        for (int64_t id : ids)
+            members.set(id, Value::record({{"id", id}, {"name", "M" + std::to_string(id)}, {"pos", ++seat}}));
         TeamSystem::getInstance()->setTeamInfo(Value::record({{"captainId", captain}, {"membersList", members}}));
     }
     static std::string plain(ui::Control* c) {
@@ -481,7 +490,8 @@ TEST_F(TournamentResultTest, AnotherKindsEventWhileShownKeepsTheShownFightsCallb
             Value::record({{"param", teamFight}, {"callBack", other}, {"obj", Value(FightSystem::getInstance())}}));
     EXPECT_TRUE(team_()->isVisible()) << "the team screen takes its own kind";
     clearSent();
-    tapOk("WarfareAccountFrame/return");
+    // The team screen stands over it: the solo screen's button, as its tap would run it.
+    window<WarfareAccountFrame>("WarfareAccountFrame")->onReturn(Value());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(otherCalls, 0);
     EXPECT_EQ(prepares(), std::vector<int>{opCodes::C2G_WUDOU_GET_PREPARE});
