@@ -321,6 +321,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/hero_cns.csv",
         "data/config/Localize/promotion_cns.csv",
         "data/config/Localize/activity_pages_cns.csv",
+        "data/config/Localize/tournament_cns.csv",
     };
     return list;
 }
