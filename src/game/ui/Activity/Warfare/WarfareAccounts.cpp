@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -69,6 +70,10 @@ void TournamentAccountFrame::listen(bool on) {
 }
 
 void TournamentAccountFrame::onLoad() {
+    // The win marks and the empty slot's frame.
+    ui::UiSystem& ui = ui::UiSystem::get();
+    if (!ui.images().has("sheng")) ui.images().loadFile("ui/fight_pk.xml");
+    if (!ui.images().has("kuang_1")) ui.images().loadFile("ui/kit.xml");
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
     mRootFrame->setAlign(ui::Align::Center);
     mRootFrame->setLayer(ui::Layer::Modal);
