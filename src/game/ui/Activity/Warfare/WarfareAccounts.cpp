@@ -30,9 +30,9 @@ constexpr const char* kAccountFont = "ht_24_lc_stroke_ublack";
 
 // One result slot: its win mark, head frame and picture, name, level and (solo) force.
 void addSlot(std::vector<ElemInfo>& c, const std::string& slot, float x, float y, bool force) {
-    c.push_back({.index_type = T::Label, .name = slot + "_frame", .x = x, .y = y, .w = 100, .h = 100,
+    c.push_back({.index_type = T::ImageBox, .name = slot + "_frame", .x = x, .y = y, .w = 100, .h = 100,
                  .touchPassThrough = true});
-    c.push_back({.index_type = T::Label, .name = slot + "_head", .parent = slot + "_frame", .x = 4, .y = 4, .w = 92,
+    c.push_back({.index_type = T::ImageBox, .name = slot + "_head", .parent = slot + "_frame", .x = 4, .y = 4, .w = 92,
                  .h = 92, .touchPassThrough = true});
     c.push_back({.index_type = T::Label, .name = slot + "_name", .x = x + 110, .y = y + 5, .w = 170, .h = 30,
                  .title = "", .font = kAccountFont, .color = "white", .touchPassThrough = true});
@@ -44,7 +44,7 @@ void addSlot(std::vector<ElemInfo>& c, const std::string& slot, float x, float y
 }
 
 ElemInfo mark(const char* name, float x, float y) {
-    return {.index_type = T::Label, .name = name, .x = x, .y = y, .w = 70, .h = 70, .touchPassThrough = true};
+    return {.index_type = T::ImageBox, .name = name, .x = x, .y = y, .w = 70, .h = 70, .touchPassThrough = true};
 }
 
 ElemInfo versus(float x, float y) {

@@ -161,7 +161,7 @@ void TournamentListFrame::initItemWindow(ui::Control* row) {
         if (!t.iconBoxes) {
             c.push_back({.index_type = T::Button, .name = part(row, "head"), .x = 130, .y = 8, .w = 94, .h = 94,
                          .event_name = E::MouseUp, .fun_index = &TournamentListFrame::onClickIcon});
-            c.push_back({.index_type = T::Label, .name = part(row, "frame"), .parent = part(row, "head"), .x = 0,
+            c.push_back({.index_type = T::ImageBox, .name = part(row, "frame"), .parent = part(row, "head"), .x = 0,
                          .y = 0, .w = 94, .h = 94, .touchPassThrough = true});
         }
         c.push_back({.index_type = T::Label, .name = part(row, "name"), .x = 250, .y = 15, .w = 200, .h = 32,
