@@ -1,6 +1,7 @@
 // What the server tells the tournament hubs, lists and rooms, kept on the tournament objects: each
 // record is checked whole before an object changes, then the window that shows it hears of it.
 #include <initializer_list>
+#include <string>
 
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -65,9 +66,10 @@ bool listOfRecords(const Value& list) {
     return true;
 }
 
-// Shows a list window, or refreshes it when it is shown already.
-void showOrUpdate(const char* window) {
-    if (windowHooks().isWindowShown(window)) windowHooks().callWindow(window, "updateWnd", Value());
+// Shows a list window, or refreshes it when it is shown already: the bet lists through their
+// update, the registered lists (which have none) through their redraw.
+void showOrUpdate(const char* window, const char* refresh) {
+    if (windowHooks().isWindowShown(window)) windowHooks().callWindow(window, refresh, Value());
     else windowHooks().openLoadedWindow(window);
 }
 
@@ -102,7 +104,8 @@ void ActivitySystem::onWudouApplyList(const Value& record) {
     if (!t.object) return;
     t.object->setApplyList(record.get("list"));
     FireEvent(EventDefine::WARFARE_APPLYLIST_REC);
-    showOrUpdate(t.applyList);
+    // The cross-server list is its bet list too.
+    showOrUpdate(t.applyList, std::string(t.applyList) == t.betList ? "updateWnd" : "refreshFrame");
 }
 
 void ActivitySystem::onWudouPlayerList(const Value& record) {
@@ -112,7 +115,7 @@ void ActivitySystem::onWudouPlayerList(const Value& record) {
     if (!t.object) return;
     t.object->setPlayerList(record.get("list"));
     t.object->setBetPlayerId(record.get("betId"));
-    showOrUpdate(t.betList);
+    showOrUpdate(t.betList, "updateWnd");
 }
 
 void ActivitySystem::onWudouPrepare(const Value& record) {

@@ -394,6 +394,10 @@ TEST_F(TournamentListTest, TeamRowsNumberByPositionAndShowThreeMembers) {
     snapshotIfRequested("WarfareTeamRegRankFrame_rows", list("WarfareTeamRegRankFrame")->getRootFrame());
     tapOk("WarfareTeamRegRankFrame/list_item1_vip1");
     EXPECT_TRUE(list("WarfareTeamRegRankFrame")->isVisible()) << "a badge tap does nothing";
+    // A new registered list while shown is drawn again.
+    deliverServerEvent(EventDefine::WUDOU_WAR_APPLYLIST, Value::record({{"team", 1}, {"list", Value::list({teams.get(2)})}}));
+    EXPECT_EQ(list("WarfareTeamRegRankFrame")->scroll->shownCount(), 1);
+    EXPECT_EQ(rowPart("WarfareTeamRegRankFrame", 1, "name1")->title(), "T11");
     tapOk("WarfareTeamRegRankFrame/return");
     frames(5, 50);
     EXPECT_FALSE(list("WarfareTeamRegRankFrame")->isVisible()) << "the slide out hides it";
