@@ -456,6 +456,16 @@ TEST_F(TournamentResultTest, TheSoloResultPutsTheHeroOnTopWonOrLost) {
     EXPECT_EQ(part(solo_(), "top_name")->title(), "");
     tapOk("WarfareAccountFrame/return");
     EXPECT_EQ(calls, 5);
+    // A callback without its owner is not called: the return only hides.
+    Value fn = Value::function([this](std::span<const Value>) {
+        ++calls;
+        return Value();
+    });
+    deliver(EventDefine::COMBAT_FIGHT_WIN,
+            Value::record({{"param", Value::record({{"fightType", opFightType::FIGHT_TYPE_WUDOU}})}, {"callBack", fn}}));
+    tapOk("WarfareAccountFrame/return");
+    EXPECT_FALSE(solo_()->isVisible());
+    EXPECT_EQ(calls, 5);
 }
 
 TEST_F(TournamentResultTest, TheSoloCloseSendsThePrepareQueriesOfTheRunningTournaments) {
