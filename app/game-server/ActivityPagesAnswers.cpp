@@ -98,10 +98,10 @@ struct TournamentStageRow {
         v("matchRound", matchRound);
     }
     std::string check() const {
-        return (team == 0 || team == 1) && stage >= WUDOU_STAGE::BAOMING && stage <= WUDOU_STAGE::JIESHU &&
+        return (team == 0 || team == 1) && stage >= WUDOU_STAGE::BAOMING && stage <= WUDOU_STAGE::QUXIAO &&
                        leftTime >= 0 && matchRound >= 0
                    ? ""
-                   : "team 0 or 1, a stage 1 to 4, times from 0";
+                   : "team 0 or 1, a stage 1 to 5, times from 0";
     }
 };
 
@@ -301,9 +301,28 @@ void tournamentDetail(Answer& a) {
     if (!a.read(in)) return;
     const int32_t team = a.request() == opCodes::C2G_WUDOUTEAM_QUERY_DETAIL ? 1 : 0;
     sendStage(a, team);
-    Value applicants = Value::table();
-    for (const TournamentRankRow& r : a.table<TournamentRankRow>()) applicants.push(Value(r.name));
-    a.fireEvent("WARFARE_APPLYLIST_REC", Value::record({{"team", team}, {"list", applicants}}));
+    // The hub's detail: the stage again, the entrants counted from the ranking and its first as the
+    // last champion (a team's champions are its first three).
+    for (const TournamentStageRow& r : a.table<TournamentStageRow>()) {
+        if (r.team != team) continue;
+        const std::vector<TournamentRankRow>& ranks = a.table<TournamentRankRow>();
+        Value detail = Value::record({{"team", team},
+                                      {"stage", r.stage},
+                                      {"leftTime", r.leftTime},
+                                      {"matchRound", r.matchRound},
+                                      {"applyCount", static_cast<int64_t>(ranks.size())}});
+        Value info = Value::table();
+        const size_t champions = team ? 3 : 1;
+        for (size_t i = 0; i < champions && i < ranks.size(); ++i) {
+            const std::string n = team ? std::to_string(i + 1) : "";
+            info.set("chamName" + n, ranks[i].name);
+            info.set("chamLevel" + n, 60);
+        }
+        detail.set(team ? "lastCham" : "championId", ranks.empty() ? 0 : 1);
+        detail.set("info", info);
+        a.fireEvent("WUDOU_WAR_DETAIL", detail);
+        return;
+    }
 }
 
 // C2G_WUDOU_VIEDOLIST, C2G_WUDOU_RANKLIST: last season's replays and ranking.

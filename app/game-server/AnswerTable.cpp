@@ -37,7 +37,8 @@
     X("chaos-world", chaosWorldAnswers) \
     X("activity-pages", activityPagesAnswers) \
     X("promotion-panels", promotionPanelAnswers) \
-    X("relic", relicAnswers)
+    X("relic", relicAnswers)                     \
+    X("tournament", tournamentAnswers)
 
 namespace rpg::tools {
 

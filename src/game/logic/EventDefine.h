@@ -256,7 +256,11 @@ namespace rpg {
     X(WUDOUTEAM_STAGE_INFO, 26)                  \
     X(WUDOU_RANK_LIST, 26)                       \
     X(WUDOU_STAGE_INFO, 26)                      \
-    X(WUDOU_VIDEO_LIST, 26)
+    X(WUDOU_VIDEO_LIST, 26)                      \
+    X(WUDOU_WAR_APPLYLIST, 30)                   \
+    X(WUDOU_WAR_DETAIL, 30)                      \
+    X(WUDOU_WAR_PLAYERLIST, 30)                  \
+    X(WUDOU_WAR_PREPARE, 30)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

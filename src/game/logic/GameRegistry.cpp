@@ -43,6 +43,7 @@
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/messages/EntryPageMessages.h"
+#include "game/logic/messages/TournamentMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -177,6 +178,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerEntryPageMessages,
         &registerPromotionPanelMessages,
         &registerRelicMessages,
+        &registerTournamentMessages,
     };
     return list;
 }
@@ -327,6 +329,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/promotion_cns.csv",
         "data/config/Localize/activity_pages_cns.csv",
         "data/config/Localize/promotion_panels_cns.csv",
+        "data/config/Localize/tournament_cns.csv",
     };
     return list;
 }

@@ -10,6 +10,7 @@ inline constexpr int BAOMING = 1;        // registration open
 inline constexpr int BAOMINGJIESHU = 2;  // registration closed, the matches about to start
 inline constexpr int BISAI = 3;          // the matches running
 inline constexpr int JIESHU = 4;         // over for the season
+inline constexpr int QUXIAO = 5;         // called off
 }  // namespace WUDOU_STAGE
 
 // The tournament of teams of three keeps a stage table of its own, of the same values.
@@ -18,6 +19,7 @@ inline constexpr int BAOMING = 1;
 inline constexpr int BAOMINGJIESHU = 2;
 inline constexpr int BISAI = 3;
 inline constexpr int JIESHU = 4;
+inline constexpr int QUXIAO = 5;
 }  // namespace Activity_TeamWarfare::WUDOU_STAGE
 
 // The knock-out stages by the stage record's `matchRound`, counted from 1.
@@ -27,6 +29,30 @@ inline std::string roundStrOf(long long matchRound) {
     if (matchRound < 1 || matchRound > static_cast<long long>(RoundStr.size())) return "";
     return RoundStr[static_cast<size_t>(matchRound - 1)];
 }
+
+// The knock-out rounds by the stage record's `matchRound`: the values RoundStr names. The last
+// four stands between the last eight and the semi-final and has no RoundStr entry of its own.
+namespace MATCH_ROUND {
+inline constexpr int MATCH8 = 1;  // last 64 (cross-server only)
+inline constexpr int MATCH7 = 2;  // last 32
+inline constexpr int MATCH6 = 3;  // last 16
+inline constexpr int MATCH5 = 4;  // last 8
+inline constexpr int MATCH3 = 5;  // semi-final
+inline constexpr int MATCH2 = 6;  // final
+inline constexpr int MATCH4 = 7;  // last 4
+}  // namespace MATCH_ROUND
+
+// An entrant's state in the matches (getWarState): waiting for the server to draw the pairing.
+namespace WAR_WAITTING_STATE {
+inline constexpr int ZHUNBEI = 0;  // free to set the formation
+inline constexpr int DENGDAI = 1;  // waiting: the formation cannot be set
+}  // namespace WAR_WAITTING_STATE
+
+// The tournaments' fixed settings.
+struct ConfigWuDouTable {
+    int limitLevel = 30;  // the lowest hero level that may register
+};
+inline constexpr ConfigWuDouTable ConfigWuDou{};
 
 // Who sells through C2G_ITEM_SELL_LIST (`seller`), and the point shops' ids (`entryId`).
 namespace Message_C2G_ITEM_SELL_LIST {

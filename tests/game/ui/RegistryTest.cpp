@@ -124,6 +124,10 @@
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
+#include "game/logic/WarfareDefines.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/logic/systems/TimedActivities.h"
+#include "game/ui/Activity/Warfare/WarfareAccounts.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
@@ -554,6 +558,45 @@ template <class T>
 T& as(BaseWnd& w) {
     return dynamic_cast<T&>(w);
 }
+// The tournaments as the server tells them during the matches: the stage, the hub's record, a
+// drawn pairing and the entrant lists (the team ones by three members).
+void giveTournament() {
+    Value entrants = Value::table(), teams = Value::table();
+    for (int i = 1; i <= 6; ++i) {
+        entrants.push(Value::record({{"id", 500 + i}, {"name", "Player " + std::to_string(i)}, {"body", 18000},
+                                     {"serverName", "S1."}, {"index", i}, {"force", 9000 - i * 100}, {"level", 40}}));
+        Value team = Value::record({{"id", 600 + i}, {"force", 27000 - i * 300}});
+        for (int m = 1; m <= 3; ++m) {
+            team.set("name" + std::to_string(m), "Member " + std::to_string(i) + "-" + std::to_string(m));
+            team.set("level" + std::to_string(m), 40);
+            team.set("vip" + std::to_string(m), m);
+        }
+        teams.push(team);
+    }
+    Value pairing = Value::record({{"isWait", 1}, {"leftTime", 3725}, {"targetId", 7}, {"targetBody", 18001},
+                                   {"targetLevel", 41}, {"targetName", "Rival"}, {"targetReady", 0},
+                                   {"myWinCount", 1}, {"emWinCount", 0}});
+    for (int n = 1; n <= 3; ++n) {
+        const std::string k = std::to_string(n);
+        pairing.set("myName" + k, "Mate " + k);
+        pairing.set("targetName" + k, "Rival " + k);
+    }
+    if (!GetActivity(ActivityDefine::GlobalWarfare))
+        ActivitySystem::getInstance()->addActivity(GlobalWarfareActivity::New(ActivityDefine::GlobalWarfare));
+    for (const char* id : {ActivityDefine::Warfare, ActivityDefine::TeamWarfare, ActivityDefine::GlobalWarfare}) {
+        auto* a = GetActivityAs<WarfareActivity>(id);
+        if (!a) continue;
+        a->setStage(Value::record({{"stage", WUDOU_STAGE::BAOMINGJIESHU}, {"leftTime", 3725}, {"matchRound", 5}}));
+        a->setStageInfo(Value::record({{"stage", WUDOU_STAGE::BAOMINGJIESHU}, {"applyCount", 6}, {"championId", 1},
+                                       {"chamName", "Aria"}, {"chamBody", 18000}, {"chamLevel", 60}}));
+        a->setPrepareInfo(pairing);
+        const bool team = std::string(id) == ActivityDefine::TeamWarfare;
+        a->setApplyList(team ? teams : entrants);
+        a->setPlayerList(team ? teams : entrants);
+        a->setBetPlayerId(Value(team ? 602 : 502));
+    }
+}
+
 // The wing of the sample hero: level 3 with two looks, two common skills and one advanced slot open;
 // active, or not yet (for the activation screen, which would hand over to the hub).
 void giveWing(bool active) {
@@ -1188,6 +1231,31 @@ const std::map<std::string, Sample> kSamples = {
      }, {}}},
     {"MyRelicFrame", {[](RegistryTest&) { giveRelicMines(); },
                       [](RegistryTest&, BaseWnd& w) { as<MyRelicFrame>(w).SetRelicInfoAndShow(1, 3); }}},
+    // The tournament: a hub whose registration has closed, a room with a drawn opponent, the lists
+    // filled and a result of each kind.
+    {"WarfareFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareTeamFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareHouseFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareTeamHouseFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareBetFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareTeamBetFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareRegRankFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareTeamRegRankFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"GlobalWarfareRegRankFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    {"WarfareAccountFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<WarfareAccountFrame>(w).param = Value::record(
+             {{"fightType", opFightType::FIGHT_TYPE_WUDOU},
+              {"wudouList", Value::list({10001, "Hero", 18000, 30, 5200, 7, "Rival", 18001, 41, 4800})}});
+         w.showWnd();
+     }}},
+    {"WarfareTeamAccountFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         Value list = Value::table();
+         for (const char* name : {"Hero", "Aria", "Bran", "Cora", "Dax", "Elin"})
+             for (const Value& v : {Value(name), Value(18000), Value(40)}) list.push(v);
+         as<WarfareTeamAccountFrame>(w).param =
+             Value::record({{"fightType", opFightType::FIGHT_TYPE_WUDOUTEAM}, {"wudouTeamList", list}});
+         w.showWnd();
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

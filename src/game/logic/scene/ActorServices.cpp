@@ -29,6 +29,7 @@ std::string markTransfer(int mark) {
 }
 
 bool HeroIsCaption() { return TeamSystem::getInstance()->isCaptain(); }
+bool HeroIsInTeam() { return TeamSystem::getInstance()->isHaveTeam(); }
 
 void registerActorMessages() { registerMessage<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK); }
 

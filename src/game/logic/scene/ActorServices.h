@@ -51,6 +51,8 @@ std::string markTransfer(int mark);
 
 // Whether the hero leads a team.
 bool HeroIsCaption();
+// Whether the hero is in a team.
+bool HeroIsInTeam();
 
 // Asks the server to let the whole team talk with an NPC (the leader's tap on a team-talk NPC).
 class C2G_TASK_TEAM_TALK : public Message<C2G_TASK_TEAM_TALK> {

@@ -121,6 +121,12 @@ public:
     void onWudouTeamStage(const Value& record);
     void onWudouVideoList(const Value& record);
     void onWudouRankList(const Value& record);
+    // The tournaments' hub detail, registered and bet lists and pairing (TournamentNews.cpp); each
+    // record names its tournament by `team` (0 solo, 1 teams, 2 cross-server).
+    void onWudouDetail(const Value& record);
+    void onWudouApplyList(const Value& record);
+    void onWudouPlayerList(const Value& record);
+    void onWudouPrepare(const Value& record);
 
 private:
     void registerEntryPageNews();

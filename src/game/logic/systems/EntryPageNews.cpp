@@ -30,6 +30,10 @@ const News kNews[] = {
     {EventDefine::WUDOUTEAM_STAGE_INFO, &ActivitySystem::onWudouTeamStage},
     {EventDefine::WUDOU_VIDEO_LIST, &ActivitySystem::onWudouVideoList},
     {EventDefine::WUDOU_RANK_LIST, &ActivitySystem::onWudouRankList},
+    {EventDefine::WUDOU_WAR_DETAIL, &ActivitySystem::onWudouDetail},
+    {EventDefine::WUDOU_WAR_APPLYLIST, &ActivitySystem::onWudouApplyList},
+    {EventDefine::WUDOU_WAR_PLAYERLIST, &ActivitySystem::onWudouPlayerList},
+    {EventDefine::WUDOU_WAR_PREPARE, &ActivitySystem::onWudouPrepare},
 };
 
 // Whether each named field is absent or a whole number of at least `min`.
@@ -63,7 +67,7 @@ Value listOr(const Value& record, const char* name) {
 // A stage record as both tournaments tell it: a known stage and counts of at least 0.
 bool stageRecordOk(const Value& record) {
     const Value stage = record.get("stage");
-    return stage.isNumber() && stage.toInteger() >= WUDOU_STAGE::BAOMING && stage.toInteger() <= WUDOU_STAGE::JIESHU &&
+    return stage.isNumber() && stage.toInteger() >= WUDOU_STAGE::BAOMING && stage.toInteger() <= WUDOU_STAGE::QUXIAO &&
            wholeOrAbsent(record, {"leftTime", "matchRound"});
 }
 

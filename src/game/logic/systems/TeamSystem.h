@@ -47,6 +47,11 @@ public:
     // status, ready), teamDefenseQueue (slots 1 to 6, each {ownerId, entry, level, petId, force}),
     // skytowerFloor (only for a tower team)}; nil without a team.
     Value getTeamInfo() const { return teamInfo_; }
+    // The number of members of the hero's team (0 without a team).
+    int getMemberCount() const {
+        const Value members = teamInfo_.get("membersList");
+        return haveTeam_ && members.isTable() ? static_cast<int>(members.tablePtr()->size()) : 0;
+    }
     // Takes a whole team record (the answer builds one; tests hand one in): the flags, the members
     // and their pairs follow it. Nil or a record without members is no team. Fires nothing.
     void setTeamInfo(const Value& record);

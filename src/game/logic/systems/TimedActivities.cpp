@@ -1,5 +1,6 @@
 #include "game/logic/systems/TimedActivities.h"
 
+#include "game/logic/DataTables.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/systems/MapEventSystem.h"
 
@@ -15,6 +16,13 @@ void defineTimedActivityClasses() {
     redefine<SealedGroundActivity>(RecordingActivity::Class());
     redefine<AbsoZoneActivity>(RecordingActivity::Class());
     redefine<MiWuSenLinActivity>(RecordingActivity::Class());
+}
+
+Value WarfareActivity::petFightState(int64_t entry) const {
+    const Value tear = getTearQueue().get(entry);
+    const bool spent = tear.isTable() && tear.get(1).toNumber() <= 0;
+    return Value::record({{"visible", true}, {"enable", !spent},
+                          {"message", spent ? Value(Localize_cns("SKYTOWER_BUXIAJINZHI")) : Value("")}});
 }
 
 // ---- the quiz's entry and leave

@@ -42,10 +42,67 @@ public:
     Value getRankList() const { return ranks_; }
     void setRankList(const Value& list) { ranks_ = list; }
 
+    // ---- the hub, the lists and the room
+public:
+    // The hub's record {stage, applyCount, championId, chamName, chamBody, chamLevel} (teams: the
+    // three champions' fields with 1 to 3 appended and `lastCham`), or nil before the server told.
+    Value getStageInfo() const { return stageInfo_; }
+    void setStageInfo(const Value& info) { stageInfo_ = info; }
+    // Whether the hero (teams: the hero's team) is registered, and once out of the matches.
+    bool isApply() const { return apply_; }
+    void setApply(bool apply) { apply_ = apply; }
+    bool isFailWar() const { return failWar_; }
+    void setFailWar(bool failed) { failWar_ = failed; }
+    // False once the entrant no longer stands in the bracket.
+    bool isOnWarStage() const { return onWarStage_; }
+    void setOnWarStage(bool on) { onWarStage_ = on; }
+    // The entrant's ready mark: nil (not told) counts as ready, as true does.
+    Value isReadyToFight() const { return ready_; }
+    void setReadyToFight(const Value& ready) { ready_ = ready; }
+    // The registered entrants and the entrants one may bet on, in the server's order; the bet's id.
+    Value getApplyList() const { return applyList_; }
+    void setApplyList(const Value& list) { applyList_ = list.isTable() ? list : Value::table(); }
+    Value getPlayerList() const { return playerList_; }
+    void setPlayerList(const Value& list) { playerList_ = list.isTable() ? list : Value::table(); }
+    Value getBetPlayerId() const { return betId_; }
+    void setBetPlayerId(const Value& id) { betId_ = id; }
+    // The present pairing {isWait, leftTime, targetId, targetBody, targetLevel, targetName,
+    // targetReady, myWinCount, emWinCount} (teams: three of each side), or nil while none is held.
+    Value getPrepareInfo() const { return prepare_; }
+    void setPrepareInfo(const Value& info) { prepare_ = info; }
+    // WAR_WAITTING_STATE of the entrant.
+    int getWarState() const { return warState_; }
+    void setWarState(int state) { warState_ = state; }
+    // The tournament formation (slot 1 to 6 to pet entry, a missing slot empty) and the pets'
+    // remaining health (pet entry to a record whose first value is the health left).
+    Value getWarfareQueue() const { return queue_; }
+    void setWarfareQueue(const Value& queue) { queue_ = queue.isTable() ? queue : Value::table(); }
+    Value getTearQueue() const { return tear_; }
+    void setTearQueue(const Value& tear) { tear_ = tear.isTable() ? tear : Value::table(); }
+    // A pet's state for the formation editor {visible, enable, message}: barred, with
+    // "SKYTOWER_BUXIAJINZHI", once its health left is 0 or less; a pet without a record is fit.
+    Value petFightState(int64_t entry) const;
+    // Whether the tournament runs now (tests set it).
+    bool isStart() const { return started_; }
+    void setStart(bool started) { started_ = started; }
+
 private:
     Value stage_;
     Value videos_ = Value::table();
     Value ranks_ = Value::table();
+    Value stageInfo_;
+    bool apply_ = false;
+    bool failWar_ = false;
+    bool onWarStage_ = true;
+    Value ready_;
+    Value applyList_ = Value::table();
+    Value playerList_ = Value::table();
+    Value betId_;
+    Value prepare_;
+    int warState_ = 0;
+    Value queue_ = Value::table();
+    Value tear_ = Value::table();
+    bool started_ = false;
 };
 
 // The tournament of teams of three (`ActivityDefine::TeamWarfare`).
@@ -54,12 +111,8 @@ class TeamWarfareActivity : public WarfareActivity {
 public:
     // Opens the tournament's team screen.
     void enterWudouFrame() { note("enterWudouFrame"); }
-    // Whether the tournament runs now (tests set it).
-    bool isStart() const { return started_; }
-    void setStart(bool started) { started_ = started; }
-
-private:
-    bool started_ = false;
+    // The team room's pet check of the pick window: a pet without health left is barred.
+    Value onTeamPetLimit(int64_t entry) const { return petFightState(entry); }
 };
 
 // The cross-server tournament (`ActivityDefine::GlobalWarfare`).

@@ -46,7 +46,6 @@ FightSystem* fight() { return FightSystem::getInstance(); }
 int fightKind() { return fight()->getCurFightType().first; }
 // Whether the second story chapter is open: it unlocks the toggle and surrender.
 bool secondChapterOpen() { return CampaignSystem::getInstance()->isChapterPass(2).second; }
-bool HeroIsInTeam() { return TeamSystem::getInstance()->isHaveTeam(); }
 
 void setShown(ui::Control* c, bool shown) {
     if (c) c->setVisible(shown);

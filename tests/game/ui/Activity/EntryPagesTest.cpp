@@ -619,7 +619,7 @@ TEST_F(TournamentPageTest, TheModeButtonsOpenTheirHubsUnderTheNamesTheHubsGrowFr
     EXPECT_FALSE(host()->isVisible());
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOUTEAM_QUERY_DETAIL), 1);
     frames(5, 50);
-    tapOk("WarfareTeamFrame/close_btn");
+    tapOk("WarfareTeamFrame/return");
     frames(5, 50);
     EXPECT_TRUE(host()->isVisible());
     EXPECT_EQ(host()->wndIndex, "WarfareWindow");
@@ -735,7 +735,7 @@ TEST_F(EntryPagesTest, APlayerOpensTheSoloHubFromTheWeeklyList) {
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOU_QUERY_DETAIL), 1);
     auto* solo = GetActivityAs<WarfareActivity>(ActivityDefine::Warfare);
     EXPECT_EQ(solo->calls(), (std::vector<std::string>{"StartActivity"}));
-    step("WarfareFrame/close_btn");
+    step("WarfareFrame/return");
     EXPECT_FALSE(hub->isVisible());
     EXPECT_EQ(solo->calls(), (std::vector<std::string>{"StartActivity", "StopActivity"}));
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace opFightType;
 
-// The three result windows hear every result; each answers its own kinds of battle, and a kind
+// The result windows hear every result; each answers its own kinds of battle, and a kind
 // with no window of its own calls the continuation at once or leaves it to other subsystems.
 class FightResultRoutingTest : public WindowTest {
 protected:
@@ -24,7 +24,8 @@ protected:
         RoleSystem::getInstance()->setHeroInfo(sample::hero());
         for (const char* name : kResultWindows) window(name);  // made at start: fetch them
     }
-    static constexpr const char* kResultWindows[] = {"FightPrizeFrame", "FightLostFrame", "FightPkPrizeFrame"};
+    static constexpr const char* kResultWindows[] = {"FightPrizeFrame", "FightLostFrame", "FightPkPrizeFrame",
+                                                     "WarfareAccountFrame", "WarfareTeamAccountFrame"};
 
     void result(bool won, int fightType, const Value& common) {
         FightSystem::getInstance()->setCurFightType(fightType);
@@ -61,6 +62,8 @@ TEST_F(FightResultRoutingTest, WhichWindowAnswersWhichResult) {
     const char* prize = "FightPrizeFrame";
     const char* lost = "FightLostFrame";
     const char* pk = "FightPkPrizeFrame";
+    const char* solo = "WarfareAccountFrame";
+    const char* team = "WarfareTeamAccountFrame";
     const Case cases[] = {
         {true, FIGHT_TYPE_COMMON, "story stage", items, prize, 0, "FightPrizeFrame/return"},
         {true, FIGHT_TYPE_DAILY, "daily", items, prize, 0, "FightPrizeFrame/return"},
@@ -73,9 +76,9 @@ TEST_F(FightResultRoutingTest, WhichWindowAnswersWhichResult) {
         {true, FIGHT_TYPE_DEADFIELD, "dead field", items, prize, 0, "FightPrizeFrame/return"},
         {true, FIGHT_TYPE_WORLDBOSS, "world boss: called back at once", items, "none", 1, nullptr},
         {true, FIGHT_TYPE_PK, "field battle", none, pk, 0, "FightPkPrizeFrame/return"},
-        {true, FIGHT_TYPE_WUDOU, "tournament", items, "none", 0, nullptr},
-        {true, FIGHT_TYPE_WUDOUTEAM, "team tournament", items, "none", 0, nullptr},
-        {true, FIGHT_TYPE_RELIC, "relic", items, "none", 0, nullptr},
+        {true, FIGHT_TYPE_WUDOU, "tournament", items, solo, 0, "WarfareAccountFrame/return"},
+        {true, FIGHT_TYPE_WUDOUTEAM, "team tournament", items, team, 0, "WarfareTeamAccountFrame/return"},
+        {true, FIGHT_TYPE_RELIC, "relic", items, team, 0, "WarfareTeamAccountFrame/return"},
         {true, FIGHT_TYPE_MINIRELICMINE, "relic mine", items, "none", 0, nullptr},
 
         {false, FIGHT_TYPE_COMMON, "story stage", none, lost, 0, "FightLostFrame/returnBtn"},
@@ -88,9 +91,9 @@ TEST_F(FightResultRoutingTest, WhichWindowAnswersWhichResult) {
         {false, FIGHT_TYPE_DEADFIELD, "dead field: called back at once", none, "none", 1, nullptr},
         {false, FIGHT_TYPE_WORLDBOSS, "world boss: called back at once", none, "none", 1, nullptr},
         {false, FIGHT_TYPE_PK, "field battle", none, pk, 0, "FightPkPrizeFrame/return"},
-        {false, FIGHT_TYPE_WUDOU, "tournament", none, "none", 0, nullptr},
-        {false, FIGHT_TYPE_WUDOUTEAM, "team tournament", none, "none", 0, nullptr},
-        {false, FIGHT_TYPE_RELIC, "relic", none, "none", 0, nullptr},
+        {false, FIGHT_TYPE_WUDOU, "tournament", none, solo, 0, "WarfareAccountFrame/return"},
+        {false, FIGHT_TYPE_WUDOUTEAM, "team tournament", none, team, 0, "WarfareTeamAccountFrame/return"},
+        {false, FIGHT_TYPE_RELIC, "relic", none, team, 0, "WarfareTeamAccountFrame/return"},
         {false, FIGHT_TYPE_MINIRELICMINE, "relic mine", none, "none", 0, nullptr},
     };
     std::vector<std::string> waiting;

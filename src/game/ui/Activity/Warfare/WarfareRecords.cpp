@@ -45,6 +45,12 @@ Value WarfarePreVideoFrame::layerCall(const std::string& operation, const Value&
     return showOnUpdate(this, operation, args);
 }
 
+void WarfarePreVideoFrame::setVideoList(const std::string& box) {
+    loadWnd();
+    tab = box == "checkBox2" ? "team" : "solo";
+    recordCall("tab " + tab);
+}
+
 WindowDesc WarfarePreRankFrame::describe() {
     return {.path = "Activity/Warfare/WarfarePreRankFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
 }

@@ -13,6 +13,8 @@ public:
     void onShow() override;
     void onHide() override;
     Value layerCall(const std::string& operation, const Value& args) override;
+    // Loads the window and picks its tab ("checkBox1" solo, "checkBox2" teams) without showing it.
+    void setVideoList(const std::string& box);
 
     std::string tab;
 };

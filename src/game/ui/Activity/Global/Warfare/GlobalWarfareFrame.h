@@ -1,15 +1,24 @@
 #pragma once
-#include "game/ui/Activity/Warfare/WarfareHubs.h"
+#include "game/ui/Common/StandInWnd.h"
 
 namespace rpg {
 
-// Stand-in of the cross-server tournament's hub; its return shows the tournament page again.
-class GlobalWarfareFrame : public TournamentHubFrame {
+class FrameExplodeAction;
+
+// Stand-in of the cross-server tournament's hub: it grows out of its button on the tournament page
+// ("ActivityFrame/warfareWnd/global_mode") and shrinks back into it; its close button is the hub's
+// return, which shows the tournament page again.
+class GlobalWarfareFrame : public StandInWnd {
     RPG_WINDOW(GlobalWarfareFrame)
-protected:
-    std::string originPath() const override { return "ActivityFrame/warfareWnd/global_mode"; }
-    bool hearsStages() const override { return false; }
-    void onReturn() override { showTournamentPage(); }
+public:
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+    void onClickClose(const Value& args) override;
+
+private:
+    FrameExplodeAction* explode_ = nullptr;
 };
 
 }  // namespace rpg

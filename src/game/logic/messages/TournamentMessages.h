@@ -1,0 +1,37 @@
+#pragma once
+#include "game/logic/GameNet.h"
+#include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/TournamentWire.h"
+
+namespace rpg {
+
+// The requests of the tournament hubs, rooms, lists and result screens. The server answers with
+// generic events the tournament objects keep (TournamentNews.cpp).
+#define RPG_TOURNAMENT_REQUEST(Name, Body)             \
+    class Name : public Message<Name>, public Body {    \
+        RPG_CLASS(Name)                                 \
+    };
+RPG_TOURNAMENT_REQUEST(C2G_WUDOU_APPLY, TournamentApplyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOU_QUERY_APPLYLIST, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOU_QUERY_PLAYER, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOU_GET_PREPARE, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOU_SET_READY, TournamentReadyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOU_BET_PLAYER, TournamentBetBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_APPLY, TournamentApplyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_QUERY_APPLYLIST, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_QUERY_PLAYER, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_GET_PREPARE, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_QUERY_HPRP, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_SET_READY, TournamentTeamReadyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_BET_PLAYER, TournamentBetBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUTEAM_VIEDOLIST, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUSERVER_GET_PREPARE, EmptyBody)
+RPG_TOURNAMENT_REQUEST(C2G_WUDOUSERVER_BET_PLAYER, TournamentBetBody)
+#undef RPG_TOURNAMENT_REQUEST
+
+void registerTournamentMessages();
+
+// Sends a request without fields (the tournament's queries), with the wait flag when asked.
+void sendTournamentQuery(int id, bool wait = false);
+
+}  // namespace rpg
