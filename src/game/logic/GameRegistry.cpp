@@ -42,6 +42,7 @@
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/messages/EntryPageMessages.h"
+#include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -171,6 +172,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMapEventMessages,
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
+        &registerWelfareMessages,
     };
     return list;
 }
@@ -301,6 +303,11 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
         {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
         {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
+        {"PrizeConfig", "data/config/Activity/PrizeConfig.csv"},
+        {"LevelFundConfig", "data/config/Activity/LevelFundConfig.csv"},
+        {"ChoujiangConfig", "data/config/Activity/ChoujiangConfig.csv"},
+        {"AmbassadorAchieve", "data/config/Activity/AmbassadorAchieve.csv"},
+        {"DailySharePrize", "data/config/Activity/DailySharePrize.csv"},
     };
     return list;
 }
@@ -319,6 +326,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/hero_cns.csv",
         "data/config/Localize/promotion_cns.csv",
         "data/config/Localize/activity_pages_cns.csv",
+        "data/config/Localize/welfare_cns.csv",
     };
     return list;
 }
