@@ -17,92 +17,92 @@ namespace rpg {
 
 namespace {
 
-bool whole(const Value& v, int64_t min = 0) {
+bool welfareWhole(const Value& v, int64_t min = 0) {
     return v.isNumber() && v.toNumber() == static_cast<double>(v.toInteger()) && v.toInteger() >= min;
 }
 
-// Each named field absent or whole and at least `min`.
-bool wholeOrAbsent(const Value& record, std::initializer_list<const char*> names, int64_t min = 0) {
+// Each named field absent or welfareWhole and at least `min`.
+bool welfareWholeOrAbsent(const Value& record, std::initializer_list<const char*> names, int64_t min = 0) {
     for (const char* name : names) {
         const Value v = record.get(name);
-        if (!v.isNil() && !whole(v, min)) return false;
+        if (!v.isNil() && !welfareWhole(v, min)) return false;
     }
     return true;
 }
 
-bool flagOrAbsent(const Value& record, const char* name) {
+bool welfareFlagOrAbsent(const Value& record, const char* name) {
     const Value v = record.get(name);
-    return v.isNil() || (whole(v) && v.toInteger() <= 1);
+    return v.isNil() || (welfareWhole(v) && v.toInteger() <= 1);
 }
 
 // A list of `n` entries (1..n) and nothing else.
-bool plainList(const Value& v) { return v.isTable() && v.tablePtr()->size() == v.len(); }
+bool welfarePlainList(const Value& v) { return v.isTable() && v.tablePtr()->size() == v.len(); }
 
-bool outListOk(const Value& v) {
+bool welfareOutListOk(const Value& v) {
     if (v.isNil()) return true;
-    if (!plainList(v)) return false;
+    if (!welfarePlainList(v)) return false;
     for (size_t i = 1; i <= v.len(); ++i)
-        if (!whole(v.get(static_cast<int64_t>(i)))) return false;
+        if (!welfareWhole(v.get(static_cast<int64_t>(i)))) return false;
     return true;
 }
 
-bool warHornOk(const Value& v) {
-    return v.isNil() || (v.isTable() && whole(v.get("index")) && flagOrAbsent(v, "isget") &&
-                         wholeOrAbsent(v, {"time"}));
+bool welfareWarHornOk(const Value& v) {
+    return v.isNil() || (v.isTable() && welfareWhole(v.get("index")) && welfareFlagOrAbsent(v, "isget") &&
+                         welfareWholeOrAbsent(v, {"time"}));
 }
 
-bool prizeRowOk(const Value& row) {
-    if (!row.isTable() || !wholeOrAbsent(row, {"funds", "gold", "power"})) return false;
+bool welfarePrizeRowOk(const Value& row) {
+    if (!row.isTable() || !welfareWholeOrAbsent(row, {"funds", "gold", "power"})) return false;
     const Value item = row.get("item");
     if (item.isNil() || (item.isNumber() && item.toInteger() == 0)) return true;
     if (!item.isTable()) return false;
     if (item.len() == 0) return true;
     const Value pair = item.get(1);
-    return pair.isTable() && whole(pair.get(1), 1) && whole(pair.get(2));
+    return pair.isTable() && welfareWhole(pair.get(1), 1) && welfareWhole(pair.get(2));
 }
 
 // Up to six prize rows at 1..6, and the draws left.
-bool divinationOk(const Value& v) {
+bool welfareDivinationOk(const Value& v) {
     if (v.isNil()) return true;
-    if (!v.isTable() || v.len() > 6 || !wholeOrAbsent(v, {"count"})) return false;
+    if (!v.isTable() || v.len() > 6 || !welfareWholeOrAbsent(v, {"count"})) return false;
     for (size_t i = 1; i <= v.len(); ++i)
-        if (!prizeRowOk(v.get(static_cast<int64_t>(i)))) return false;
+        if (!welfarePrizeRowOk(v.get(static_cast<int64_t>(i)))) return false;
     return true;
 }
 
-bool achievementsOk(const Value& v) {
+bool welfareAchievementsOk(const Value& v) {
     if (v.isNil()) return true;
-    if (!plainList(v)) return false;
+    if (!welfarePlainList(v)) return false;
     for (size_t i = 1; i <= v.len(); ++i) {
         const Value a = v.get(static_cast<int64_t>(i));
-        if (!a.isTable() || !wholeOrAbsent(a, {"finish"})) return false;
+        if (!a.isTable() || !welfareWholeOrAbsent(a, {"finish"})) return false;
         const Value recharge = a.get("condition").get("recharge");
-        if (!recharge.isTable() || !whole(recharge.get(1)) || !recharge.get(2).isTable()) return false;
+        if (!recharge.isTable() || !welfareWhole(recharge.get(1)) || !recharge.get(2).isTable()) return false;
     }
     return true;
 }
 
-bool refused(const char* event, const Value& record, bool ok, const char* rule) {
+bool welfareRefused(const char* event, const Value& record, bool ok, const char* rule) {
     if (ok && record.isTable()) return false;
-    Log::Error("%s record refused (%s), dropped", event, rule);
+    Log::Error("%s record welfareRefused (%s), dropped", event, rule);
     return true;
 }
 
-WelfareActivity* welfareOf(const char* event) {
+WelfareActivity* welfareObjectOf(const char* event) {
     auto* welfare = GetActivityAs<WelfareActivity>(ActivityDefine::Welfare);
     if (!welfare) Log::Error("%s came with no %s object, dropped", event, ActivityDefine::Welfare);
     return welfare;
 }
 
-void onWelfareInfo(Object*, const Value& record) {
+void onWelfareInfoNews(Object*, const Value& record) {
     const char* e = EventDefine::WELFARE_INFO;
-    if (refused(e, record,
-                outListOk(record.get("outList")) && wholeOrAbsent(record, {"times", "invite"}) &&
-                    flagOrAbsent(record, "isget") && warHornOk(record.get("warhorn")) &&
-                    divinationOk(record.get("divination")) && achievementsOk(record.get("achievements")),
-                "closed ids, whole counts, flags 0 or 1, up to six prize rows, achievements with their progress"))
+    if (welfareRefused(e, record,
+                welfareOutListOk(record.get("outList")) && welfareWholeOrAbsent(record, {"times", "invite"}) &&
+                    welfareFlagOrAbsent(record, "isget") && welfareWarHornOk(record.get("warhorn")) &&
+                    welfareDivinationOk(record.get("divination")) && welfareAchievementsOk(record.get("achievements")),
+                "closed ids, welfareWhole counts, flags 0 or 1, up to six prize rows, achievements with their progress"))
         return;
-    WelfareActivity* welfare = welfareOf(e);
+    WelfareActivity* welfare = welfareObjectOf(e);
     if (!welfare) return;
     Value fields = Value::table();
     for (const char* name : {"outList", "times", "isget", "warhorn", "divination", "invite", "achievements"})
@@ -113,38 +113,38 @@ void onWelfareInfo(Object*, const Value& record) {
         FireEvent(EventDefine::UPDATE_INVITE_RECHARGE_NUM);
 }
 
-void onCardResult(Object*, const Value& record) {
+void onWelfareCardNews(Object*, const Value& record) {
     const char* e = EventDefine::WELFARE_CARD_RESULT;
-    if (refused(e, record, whole(record.get("card"), 1), "a card position from 1")) return;
-    WelfareActivity* welfare = welfareOf(e);
+    if (welfareRefused(e, record, welfareWhole(record.get("card"), 1), "a card position from 1")) return;
+    WelfareActivity* welfare = welfareObjectOf(e);
     if (!welfare) return;
     welfare->setDivination_card(record.get("card").toInteger());
     FireEvent(EventDefine::ZHANGBU_CARD);
 }
 
-bool vipActivityOk(const Value& v) {
+bool welfareVipActivityOk(const Value& v) {
     if (v.isNil()) return true;
     if (!v.isTable() || !v.get("stime").isNumber() || !v.get("etime").isNumber()) return false;
     const Value days = v.get("data");
     if (days.isNil()) return true;
-    if (!plainList(days)) return false;
+    if (!welfarePlainList(days)) return false;
     for (size_t i = 1; i <= days.len(); ++i) {
         const Value d = days.get(static_cast<int64_t>(i));
         const Value item = d.get("item");
-        if (!item.isTable() || !whole(item.get(1), 1) || !whole(item.get(2)) || !wholeOrAbsent(d, {"needRecharge"}))
+        if (!item.isTable() || !welfareWhole(item.get(1), 1) || !welfareWhole(item.get(2)) || !welfareWholeOrAbsent(d, {"needRecharge"}))
             return false;
     }
     return true;
 }
 
-bool vipStateOk(const Value& v) {
-    return v.isNil() || (v.isTable() && whole(v.get("curDayIndex"), 1) && flagOrAbsent(v, "curCanGet") &&
-                         flagOrAbsent(v, "isGet"));
+bool welfareVipStateOk(const Value& v) {
+    return v.isNil() || (v.isTable() && welfareWhole(v.get("curDayIndex"), 1) && welfareFlagOrAbsent(v, "curCanGet") &&
+                         welfareFlagOrAbsent(v, "isGet"));
 }
 
-void onVipSignIn(Object*, const Value& record) {
+void onWelfareVipNews(Object*, const Value& record) {
     const char* e = EventDefine::WELFARE_VIP_SIGN_IN;
-    if (refused(e, record, vipActivityOk(record.get("activity")) && vipStateOk(record.get("state")),
+    if (welfareRefused(e, record, welfareVipActivityOk(record.get("activity")) && welfareVipStateOk(record.get("state")),
                 "an event with its times and days of {entry, count}, a state with its day from 1"))
         return;
     ActivitySystem* activities = ActivitySystem::getInstance();
@@ -158,14 +158,14 @@ void onVipSignIn(Object*, const Value& record) {
     }
 }
 
-struct News {
+struct WelfareNewsRow {
     const char* event;
     void (*handler)(Object*, const Value&);
 };
-const News kNews[] = {
-    {EventDefine::WELFARE_INFO, &onWelfareInfo},
-    {EventDefine::WELFARE_CARD_RESULT, &onCardResult},
-    {EventDefine::WELFARE_VIP_SIGN_IN, &onVipSignIn},
+const WelfareNewsRow kWelfareNewsRows[] = {
+    {EventDefine::WELFARE_INFO, &onWelfareInfoNews},
+    {EventDefine::WELFARE_CARD_RESULT, &onWelfareCardNews},
+    {EventDefine::WELFARE_VIP_SIGN_IN, &onWelfareVipNews},
 };
 
 }  // namespace
@@ -173,11 +173,11 @@ const News kNews[] = {
 void registerWelfareNews() {
     // A second start of the layer registers once, not twice.
     unregisterWelfareNews();
-    for (const News& n : kNews) RegisterEvent(n.event, n.handler, ActivitySystem::getInstance());
+    for (const WelfareNewsRow& n : kWelfareNewsRows) RegisterEvent(n.event, n.handler, ActivitySystem::getInstance());
 }
 
 void unregisterWelfareNews() {
-    for (const News& n : kNews) UnRegisterEvent(n.event, n.handler, ActivitySystem::getInstance());
+    for (const WelfareNewsRow& n : kWelfareNewsRows) UnRegisterEvent(n.event, n.handler, ActivitySystem::getInstance());
 }
 
 bool JudgeContentByLimt(const std::string& text, const Value& limit) {

@@ -16,10 +16,10 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr float kWidth = 600, kHeight = 860;
+constexpr float kAchieveW = 600, kAchieveH = 860;
 
-std::string rowName(int i) { return "achieve_row" + std::to_string(i); }
-std::string cellName(int k, const char* part) { return "achieve_prize" + std::to_string(k) + part; }
+std::string achieveRowName(int i) { return "achieve_row" + std::to_string(i); }
+std::string achieveCell(int k, const char* part) { return "achieve_prize" + std::to_string(k) + part; }
 
 Value achieveRow(int i) { return GetDataTable("AmbassadorAchieve").get(i); }
 }  // namespace
@@ -43,9 +43,9 @@ WindowDesc AchievementFrame::describe() {
     };
     for (int k = 1; k <= kPrizeCells; ++k) {
         const float x = 130 + static_cast<float>(k - 1) * 100;
-        c.push_back({.index_type = T::Button, .name = cellName(k, "_icon"), .parent = "wupin_wnd", .x = x, .y = 112,
+        c.push_back({.index_type = T::Button, .name = achieveCell(k, "_icon"), .parent = "wupin_wnd", .x = x, .y = 112,
                      .w = 70, .h = 70, .event_name = ui::UiEvent::MouseUp, .fun_index = &AchievementFrame::onClickItem});
-        c.push_back({.index_type = T::Label, .name = cellName(k, "_count"), .parent = "wupin_wnd", .x = x, .y = 170,
+        c.push_back({.index_type = T::Label, .name = achieveCell(k, "_count"), .parent = "wupin_wnd", .x = x, .y = 170,
                      .w = 70, .h = 24, .title = "", .font = "ht_18_rc_stroke_ublack", .color = "white",
                      .touchPassThrough = true});
     }
@@ -54,7 +54,7 @@ WindowDesc AchievementFrame::describe() {
 }
 
 void AchievementFrame::onLoad() {
-    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kWidth, kHeight);
+    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kAchieveW, kAchieveH);
     mRootFrame->setLayer(ui::Layer::Modal);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("INVITE9"));
     for (const char* name : {"close_btn", "return"})
@@ -99,7 +99,7 @@ void AchievementFrame::onClickClose(const Value&) { hideWnd(); }
 ui::Control* AchievementFrame::rowOf(int i) {
     while (static_cast<int>(wnd_list.size()) < i) {
         const int k = static_cast<int>(wnd_list.size()) + 1;
-        const std::string row = rowName(k);
+        const std::string row = achieveRowName(k);
         ui_util::CreateElem(
             {
                 {.index_type = T::Button, .name = row, .parent = "achieve_scroll", .x = 0,
@@ -133,7 +133,7 @@ void AchievementFrame::refreshList() {
         row->setVisible(true);
         const Value a = AchievementList.get(i);
         const Value recharge = a.get("condition").get("recharge");
-        const std::string r = rowName(i);
+        const std::string r = achieveRowName(i);
         welfare_ui::WriteRich(elem(r + "_progress"),
                               "#cyan_24" + std::to_string(recharge.get(2).len()) + "#rf/" +
                                   std::to_string(recharge.get(1).toInteger()),
@@ -188,19 +188,19 @@ void AchievementFrame::fillPrizes(int i) {
         else if (kind == "rmb") image = "item_10005", amount = p.get(2).toInteger();
         else if (kind == "item") image = GetItemImageNameByEntryId(p.get(2)).image, amount = p.get(3).toInteger();
         else break;
-        elem(cellName(k, "_icon"))->setImage(image);
-        elem(cellName(k, "_count"))->setTitle("x" + std::to_string(amount));
+        elem(achieveCell(k, "_icon"))->setImage(image);
+        elem(achieveCell(k, "_count"))->setTitle("x" + std::to_string(amount));
     }
     for (; k <= kPrizeCells; ++k) {
-        elem(cellName(k, "_icon"))->setImage("");
-        elem(cellName(k, "_count"))->setTitle("");
+        elem(achieveCell(k, "_icon"))->setImage("");
+        elem(achieveCell(k, "_count"))->setTitle("");
     }
 }
 
 void AchievementFrame::onClickItem(const Value& args) {
     if (show_index == 0 || achieveRow(show_index).get("ptype").toInteger() == 2) return;
     const int cell = ui_util::RowOfName(args.get("name").toString(), "achieve_prize");
-    if (cell == 0 || elem(cellName(cell, "_icon"))->image().empty()) return;
+    if (cell == 0 || elem(achieveCell(cell, "_icon"))->image().empty()) return;
     const Value p = achieveRow(show_index).get("prize").get(cell);
     const std::string kind = p.get(1).toString();
     const Value entry = kind == "funds" ? Value(SpecailItemId::FUNDS) : kind == "rmb" ? Value(SpecailItemId::GOLD) : p.get(2);

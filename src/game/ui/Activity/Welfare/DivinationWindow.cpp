@@ -20,7 +20,7 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr const char* kPanel = "divination_wnd";
+constexpr const char* kDrawPanel = "divination_wnd";
 constexpr float kCardX[] = {10, 225, 440};
 constexpr float kCardY[] = {25, 275};
 constexpr float kCountY = 185;
@@ -54,7 +54,7 @@ WindowDesc DivinationWindow::describe() {
 }
 
 void DivinationWindow::attach(WelfareGetFrame*, ui::Control* frame, ui::Control*) {
-    panel_ = welfare_ui::MakePanel(*this, frame, kPanel);
+    panel_ = welfare_ui::MakePanel(*this, frame, kDrawPanel);
     std::vector<ElemInfo> c{
         {.index_type = T::RichDisplayer, .name = "divination_hint", .x = 20, .y = 515, .w = 600, .h = 70},
         {.index_type = T::Button, .name = "divination_btn", .x = 245, .y = 585, .w = 150, .h = 66,

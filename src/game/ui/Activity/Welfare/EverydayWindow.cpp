@@ -31,7 +31,7 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr const char* kPanel = "everyday_wnd";
+constexpr const char* kEverydayPanel = "everyday_wnd";
 constexpr float kCardH = 200, kTabY = 205, kGridY = 275, kGridH = 405, kCellPitchX = 150, kCellPitchY = 110;
 constexpr float kCellW = 130, kCellH = 105, kIcon = 90;
 // Room under the last row, so that the offset of row 8 can be reached in a grid this high.
@@ -91,7 +91,7 @@ float EverydayWindow::rowOffset(int64_t day) {
 }
 
 void EverydayWindow::attach(WelfareGetFrame*, ui::Control* frame, ui::Control*) {
-    panel_ = welfare_ui::MakePanel(*this, frame, kPanel);
+    panel_ = welfare_ui::MakePanel(*this, frame, kEverydayPanel);
     const bool canBuy = sdk_bridge::flag("CanBuyMonthCard", true);
     std::vector<ElemInfo> c{
         {.index_type = T::Window, .name = "yueka_wnd", .x = 0, .y = 0, .w = 640, .h = kCardH, .visible = canBuy},

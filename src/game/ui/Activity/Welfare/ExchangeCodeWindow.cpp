@@ -20,7 +20,7 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr const char* kPanel = "duihuanma_wnd";
+constexpr const char* kCodePanel = "duihuanma_wnd";
 constexpr const char* kGiftBox = "qudaoma_edit";
 constexpr const char* kInviteBox = "yaoqingma_edit";
 constexpr float kCodeRowY = 150, kHintRaise = 40;
@@ -37,7 +37,7 @@ WindowDesc ExchangeCodeWindow::describe() {
 
 void ExchangeCodeWindow::attach(WelfareGetFrame*, ui::Control* hubFrame, ui::Control*) {
     frame = hubFrame;
-    duihuanma_wnd = welfare_ui::MakePanel(*this, frame, kPanel);
+    duihuanma_wnd = welfare_ui::MakePanel(*this, frame, kCodePanel);
     std::string line1, line2;
     if (sdk_bridge::setting("QD_Key") == kOwnChannel) {
         line1 = Localize_cns("XINSHOUMAHINT1") + "1:" + Localize_cns("XINSHOUMAHINT4");

@@ -22,13 +22,13 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr const char* kPanel = "investment_wnd";
+constexpr const char* kFundPanel = "investment_wnd";
 constexpr float kListY = 120, kListH = 470, kRowW = 600;
 const char* const kRowIcons[] = {"item_40013", "item_10005", "item_40015"};
 
-std::string rowName(int i) { return "invest_row" + std::to_string(i); }
-std::string cellName(int i, int k, const char* part) { return rowName(i) + "_cell" + std::to_string(k) + part; }
-std::string buttonName(int i) { return "checkBox" + std::to_string(i); }
+std::string fundRow(int i) { return "invest_row" + std::to_string(i); }
+std::string fundCell(int i, int k, const char* part) { return fundRow(i) + "_cell" + std::to_string(k) + part; }
+std::string fundButton(int i) { return "checkBox" + std::to_string(i); }
 
 std::string twoDigits(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
@@ -48,7 +48,7 @@ WindowDesc InvestmentWindow::describe() {
 
 void InvestmentWindow::attach(WelfareGetFrame*, ui::Control* hubFrame, ui::Control*) {
     frame = hubFrame;
-    invite_wnd = welfare_ui::MakePanel(*this, frame, kPanel);
+    invite_wnd = welfare_ui::MakePanel(*this, frame, kFundPanel);
     ui_util::CreateElem({
                             {.index_type = T::RichDisplayer, .name = "invest_tips", .x = 20, .y = 5, .w = 600, .h = 60},
                             {.index_type = T::Label, .name = "invest_limit", .x = 20, .y = 75, .w = 180, .h = 36,
@@ -81,7 +81,7 @@ void InvestmentWindow::initInvestment() {
         const std::vector<int64_t> sorted = sortedKeys(levels);
         int64_t total = 0;
         for (int64_t level : sorted) total += levels.get(level).get("rmbGold").toInteger();
-        const std::string row = rowName(i);
+        const std::string row = fundRow(i);
         const float y = static_cast<float>(i - 1) * (kRowH + kRowGap);
         c.push_back({.index_type = T::Label, .name = row, .parent = "invest_scroll", .x = 0, .y = y, .w = kRowW,
                      .h = kRowH, .scale_image = "tips_wuPinTiao"});
@@ -96,21 +96,21 @@ void InvestmentWindow::initInvestment() {
             const bool has = static_cast<size_t>(k) <= sorted.size();
             const int64_t level = has ? sorted[static_cast<size_t>(k) - 1] : 0;
             if (has) levelToIndex[id][level] = k;
-            c.push_back({.index_type = T::Label, .name = cellName(i, k, ""), .parent = row, .x = cx, .y = cy, .w = 165,
+            c.push_back({.index_type = T::Label, .name = fundCell(i, k, ""), .parent = row, .x = cx, .y = cy, .w = 165,
                          .h = 30,
                          .title = has ? format(Localize_cns("GAIN_GOLD_LEVEL"), level, levels.get(level).get("rmbGold").toInteger())
                                       : std::string(),
                          .font = "ht_18_lc", .color = "white"});
-            c.push_back({.index_type = T::Label, .name = cellName(i, k, "_tick"), .parent = row, .x = cx + 135, .y = cy,
+            c.push_back({.index_type = T::Label, .name = fundCell(i, k, "_tick"), .parent = row, .x = cx + 135, .y = cy,
                          .w = 30, .h = 30, .image = "gou_xiao", .visible = false, .touchPassThrough = true});
-            c.push_back({.index_type = T::AnimBox, .name = cellName(i, k, "_glow"), .parent = row, .x = cx - 5,
+            c.push_back({.index_type = T::AnimBox, .name = fundCell(i, k, "_glow"), .parent = row, .x = cx - 5,
                          .y = cy - 5, .w = 175, .h = 40, .anim_name = "guideFang", .visible = false,
                          .touchPassThrough = true});
         }
-        c.push_back({.index_type = T::Button, .name = buttonName(i), .parent = row, .x = 440, .y = 35, .w = 145, .h = 66,
+        c.push_back({.index_type = T::Button, .name = fundButton(i), .parent = row, .x = 440, .y = 35, .w = 145, .h = 66,
                      .titleKey = "INVEST", .font = "ht_24_cc_stroke_saddlebrown", .color = "white",
                      .scale_image = "anNiu7", .event_name = ui::UiEvent::MouseUp, .fun_index = &InvestmentWindow::onInvest});
-        c.push_back({.index_type = T::AnimBox, .name = buttonName(i) + "_glow", .parent = row, .x = 430, .y = 25,
+        c.push_back({.index_type = T::AnimBox, .name = fundButton(i) + "_glow", .parent = row, .x = 430, .y = 25,
                      .w = 165, .h = 86, .anim_name = "guideFang", .visible = false, .touchPassThrough = true});
     }
     ui_util::CreateElem(c, frame, mElemList, this, invite_wnd);
@@ -170,21 +170,21 @@ void InvestmentWindow::onRefresh(const Value&) {
     for (size_t i = 1; pendingList.isTable() && i <= pendingList.len(); ++i)
         pending.push_back(pendingList.get(static_cast<int64_t>(i)).toInteger());
     for (int i = 1; i <= itemsNum; ++i) {
-        elem(buttonName(i) + "_glow")->setVisible(false);
+        elem(fundButton(i) + "_glow")->setVisible(false);
         for (int k = 1; k <= kCells; ++k) {
-            elem(cellName(i, k, "_tick"))->setVisible(false);
-            elem(cellName(i, k, "_glow"))->setVisible(false);
+            elem(fundCell(i, k, "_tick"))->setVisible(false);
+            elem(fundCell(i, k, "_glow"))->setVisible(false);
         }
     }
     if (bought == 0) {
         for (int i = 1; i <= itemsNum; ++i) {
-            ui::Control* b = elem(buttonName(i));
+            ui::Control* b = elem(fundButton(i));
             b->setEnabled(true);
             b->setTitle(Localize_cns("INVEST"));
         }
         return;
     }
-    for (int i = 1; i <= itemsNum; ++i) elem(buttonName(i))->setEnabled(false);
+    for (int i = 1; i <= itemsNum; ++i) elem(fundButton(i))->setEnabled(false);
     const auto row = idToIndex.find(bought);
     if (row == idToIndex.end()) {
         // A tier that is not configured here: nothing to claim on, every button stays off.
@@ -192,7 +192,7 @@ void InvestmentWindow::onRefresh(const Value&) {
         return;
     }
     const int i = row->second;
-    ui::Control* button = elem(buttonName(i));
+    ui::Control* button = elem(fundButton(i));
     button->setTitle(Localize_cns("LINGQU"));
     const std::map<int64_t, int>& cells = levelToIndex[bought];
     for (int64_t level : pending) {
@@ -201,16 +201,16 @@ void InvestmentWindow::onRefresh(const Value&) {
             Log::Error("InvestmentWindow: the pending level %d of tier %d has no cell", level, bought);
             continue;
         }
-        elem(cellName(i, at->second, "_glow"))->setVisible(true);
+        elem(fundCell(i, at->second, "_glow"))->setVisible(true);
     }
     if (!pending.empty()) {
         button->setEnabled(true);
-        elem(buttonName(i) + "_glow")->setVisible(true);
+        elem(fundButton(i) + "_glow")->setVisible(true);
     }
     const int64_t heroLevel = welfare_ui::HeroNumber("level");
     for (const auto& [level, k] : cells)
         if (level <= heroLevel && std::find(pending.begin(), pending.end(), level) == pending.end())
-            elem(cellName(i, k, "_tick"))->setVisible(true);
+            elem(fundCell(i, k, "_tick"))->setVisible(true);
 }
 
 void InvestmentWindow::onInvest(const Value& args) {

@@ -24,7 +24,7 @@ namespace rpg {
 
 namespace {
 using T = ui::ControlType;
-constexpr const char* kPanel = "invite_wnd";
+constexpr const char* kInvitePanel = "invite_wnd";
 constexpr float kBarX = 120, kBarY = 250;
 }  // namespace
 
@@ -36,7 +36,7 @@ bool InviteWindow::sharingOn() { return !GAME_FRESH && sdk_bridge::flag("InviteS
 
 void InviteWindow::attach(WelfareGetFrame*, ui::Control* hubFrame, ui::Control*) {
     frame = hubFrame;
-    invite_wnd = welfare_ui::MakePanel(*this, frame, kPanel);
+    invite_wnd = welfare_ui::MakePanel(*this, frame, kInvitePanel);
     const bool share = sharingOn();
     std::vector<ElemInfo> c{
         {.index_type = T::Label, .name = "invite_bg", .x = 20, .y = 10, .w = 600, .h = 640, .scale_image = "tips_xinXiDi03"},
