@@ -75,6 +75,7 @@
 #include "game/ui/Pet/OnLineInteractionFrame.h"
 #include "game/ui/PetInvite/FateInviteFrame.h"
 #include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Activity/Welfare/WelfareFixture.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
@@ -1139,6 +1140,9 @@ const std::map<std::string, Sample> kSamples = {
          records.set(opSaveRecordKey::worldbossWait, Value::list({GetServerTime() + 90}));
          RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
      }, {}}},
+    // The welfare hub and the achievements with the server's welfare record.
+    {"WelfareGetFrame", {[](RegistryTest&) { WelfareObject()->setWelfareFields(WelfareSampleRecord()); }, {}}},
+    {"AchievementFrame", {[](RegistryTest&) { WelfareObject()->setWelfareFields(WelfareSampleRecord()); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {
