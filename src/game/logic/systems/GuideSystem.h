@@ -138,6 +138,9 @@ public:
         const char* key;
     };
     static const std::vector<WelfareTip>& welfareTips();
+    // Forgets one button of a key (a strip button that now stands for another page); its dot is
+    // left as it is.
+    void unbindBtnTips(const std::string& key, ui::Control* button);
 
 private:
     struct TipButton {

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "engine/ui/Control.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -212,6 +213,14 @@ std::pair<bool, Value> GuideSystem::checkHaveVIPSignIn() const {
 const std::vector<GuideSystem::WelfareTip>& GuideSystem::welfareTips() {
     static const std::vector<WelfareTip> tips{{2801, "qdjl"}, {2802, "tzjh"}, {2803, "VIPSignIn"}};
     return tips;
+}
+
+void GuideSystem::unbindBtnTips(const std::string& key, ui::Control* button) {
+    auto [it, end] = tipButtons_.equal_range(key);
+    while (it != end) {
+        if (ui::controlOf(Value(it->second.button)) == button) it = tipButtons_.erase(it);
+        else ++it;
+    }
 }
 
 Value GuideSystem::getButtonPathList(int64_t id) const {

@@ -306,8 +306,15 @@ ui::Control* WelfareGetFrame::buttonOfTab(int tabId) {
     return nullptr;
 }
 
+// The strip's buttons stand for other pages after a page was dropped or added: the welfare tips
+// leave every strip button first, then mark the buttons of their pages now.
 void WelfareGetFrame::bindTipButtons() {
     GuideSystem* guide = GuideSystem::getInstance();
+    for (int i = 1; i <= kMenuCount; ++i) {
+        ui::Control* button = elem(buttonName(i));
+        for (const GuideSystem::WelfareTip& tip : GuideSystem::welfareTips()) guide->unbindBtnTips(tip.key, button);
+        if (ui::Control* dot = button->findChild(kRedDotName)) dot->setVisible(false);
+    }
     for (const GuideSystem::WelfareTip& tip : GuideSystem::welfareTips())
         if (ui::Control* button = getMenuBtnByShowBtnID(tip.id)) guide->bindBtnTips(tip.key, mRootFrame, button);
 }
