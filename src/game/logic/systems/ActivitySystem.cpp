@@ -8,6 +8,7 @@
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ActivityMessages.h"
 #include "game/logic/systems/Champion.h"
+#include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/logic/systems/WelfareNews.h"
 #include "launch/framework/Event.h"
@@ -93,6 +94,7 @@ void ActivitySystem::clearState() {
     playing_.clear();
     vipSignActivity_ = Value::table();
     vipSignList_ = Value();
+    WelfareRecord() = Value::table();
     announced_.clear();
     auto owned = std::move(activities_);
     activities_.clear();

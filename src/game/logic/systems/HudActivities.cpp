@@ -38,7 +38,7 @@ Value WelfareActivity::GetRecharge() const { return PaySystem::getInstance()->re
 void WelfareActivity::setWelfareFields(const Value& record) {
     const Table* t = record.tablePtr();
     if (!t) return;
-    for (const auto& [key, value] : *t) welfare_.set(key, value);
+    for (const auto& [key, value] : *t) WelfareRecord().set(key, value);
 }
 
 // ---- the light temple's entry and leave

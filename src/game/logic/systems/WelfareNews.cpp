@@ -89,11 +89,6 @@ bool welfareRefused(const char* event, const Value& record, bool ok, const char*
     return true;
 }
 
-WelfareActivity* welfareObjectOf(const char* event) {
-    auto* welfare = GetActivityAs<WelfareActivity>(ActivityDefine::Welfare);
-    if (!welfare) Log::Error("%s came with no %s object, dropped", event, ActivityDefine::Welfare);
-    return welfare;
-}
 
 void onWelfareInfoNews(Object*, const Value& record) {
     const char* e = EventDefine::WELFARE_INFO;
@@ -103,12 +98,8 @@ void onWelfareInfoNews(Object*, const Value& record) {
                     welfareDivinationOk(record.get("divination")) && welfareAchievementsOk(record.get("achievements")),
                 "closed ids, welfareWhole counts, flags 0 or 1, up to six prize rows, achievements with their progress"))
         return;
-    WelfareActivity* welfare = welfareObjectOf(e);
-    if (!welfare) return;
-    Value fields = Value::table();
     for (const char* name : {"outList", "times", "isget", "warhorn", "divination", "invite", "achievements"})
-        if (!record.get(name).isNil()) fields.set(name, record.get(name));
-    welfare->setWelfareFields(fields);
+        if (!record.get(name).isNil()) WelfareRecord().set(name, record.get(name));
     FireEvent(EventDefine::UPDATE_WELFARE, Value::table());
     if (!record.get("invite").isNil() || !record.get("achievements").isNil())
         FireEvent(EventDefine::UPDATE_INVITE_RECHARGE_NUM);
@@ -117,9 +108,7 @@ void onWelfareInfoNews(Object*, const Value& record) {
 void onWelfareCardNews(Object*, const Value& record) {
     const char* e = EventDefine::WELFARE_CARD_RESULT;
     if (welfareRefused(e, record, welfareWhole(record.get("card"), 1), "a card position from 1")) return;
-    WelfareActivity* welfare = welfareObjectOf(e);
-    if (!welfare) return;
-    welfare->setDivination_card(record.get("card").toInteger());
+    WelfareRecord().set("divinationCard", record.get("card").toInteger());
     FireEvent(EventDefine::ZHANGBU_CARD);
 }
 
@@ -171,6 +160,11 @@ const WelfareNewsRow kWelfareNewsRows[] = {
 
 }  // namespace
 
+Value& WelfareRecord() {
+    static Value record = Value::table();
+    return record;
+}
+
 void registerWelfareNews() {
     // A second start of the layer registers once, not twice.
     unregisterWelfareNews();
@@ -195,8 +189,7 @@ bool JudgeContentByLimt(const std::string& text, const Value& limit) {
 // ---- the hub's tips
 
 std::pair<bool, Value> GuideSystem::checkHaveDailyGet() const {
-    auto* welfare = GetActivityAs<WelfareActivity>(ActivityDefine::Welfare);
-    return {true, welfare && welfare->getisGet() == 1 ? Value("qdjl") : Value()};
+    return {true, WelfareRecord().get("isget").toInteger() == 1 ? Value("qdjl") : Value()};
 }
 
 std::pair<bool, Value> GuideSystem::checkHaveVIPSignIn() const {
