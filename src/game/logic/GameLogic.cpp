@@ -20,13 +20,21 @@
 namespace rpg {
 
 namespace {
-// The viewport's resume, told to the windows as GAME_RESUME (0: not subscribed).
+// The viewport's resume, told to the windows as GAME_RESUME: the subscription and the viewport it
+// was made on (a fresh engine has a fresh viewport, where the old id means nothing).
 int g_resumeSubscription = 0;
+engine::Viewport* g_resumeView = nullptr;
+
+void forgetResume() {
+    if (g_resumeSubscription && g_resumeView == &engine::viewport()) g_resumeView->unsubscribe(g_resumeSubscription);
+    g_resumeSubscription = 0;
+    g_resumeView = nullptr;
+}
 
 void forwardResume() {
-    engine::Viewport& view = engine::viewport();
-    if (g_resumeSubscription) view.unsubscribe(g_resumeSubscription);
-    g_resumeSubscription = view.onResume([] { FireEvent(EventDefine::GAME_RESUME); });
+    forgetResume();
+    g_resumeView = &engine::viewport();
+    g_resumeSubscription = g_resumeView->onResume([] { FireEvent(EventDefine::GAME_RESUME); });
 }
 }  // namespace
 
@@ -59,8 +67,7 @@ void loadGameLogicInit() {
 }
 
 void unloadGameLogic() {
-    if (g_resumeSubscription) engine::viewport().unsubscribe(g_resumeSubscription);
-    g_resumeSubscription = 0;
+    forgetResume();
     for (const auto& system : gameSystems()) system.release();
     releaseGameNet();
     resetDataTables();

@@ -175,6 +175,7 @@ TEST_F(ServerOpeningTest, TabsAndTheGoButton) {
     auto* welfare = window<WelfareGetFrame>("WelfareGetFrame");
     EXPECT_TRUE(welfare->isVisible());
     EXPECT_EQ(welfare->wnd_list.at(static_cast<size_t>(welfare->curShowMenuIndex) - 1), "InvestmentWindow");
+    answerMonthCard();  // the sign-in page's wait
     welfare->hideWnd();
 
     press("menu_wnd/menu_2");

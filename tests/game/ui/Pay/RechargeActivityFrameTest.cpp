@@ -184,6 +184,7 @@ TEST_F(RechargeActivityFrameTest, EachButtonLeadsToItsScreenAndClosesThePanel) {
         if (std::string(c.key) == "InvestmentRMB") {
             auto* welfare = window<WelfareGetFrame>("WelfareGetFrame");
             EXPECT_EQ(welfare->wnd_list.at(static_cast<size_t>(welfare->curShowMenuIndex) - 1), "InvestmentWindow");
+            answerMonthCard();  // the sign-in page's wait
         }
         if (std::string(c.key) == "rechargePayback") {
             EXPECT_EQ(pay()->curIndex, "checkBox2");

@@ -83,7 +83,9 @@ void InvestmentWindow::initInvestment() {
         for (int64_t level : sorted) total += levels.get(level).get("rmbGold").toInteger();
         const std::string row = fundRow(i);
         const float y = static_cast<float>(i - 1) * (kRowH + kRowGap);
-        c.push_back({.index_type = T::Label, .name = row, .parent = "invest_scroll", .x = 0, .y = y, .w = kRowW,
+        c.push_back({.index_type = T::Window, .name = row, .parent = "invest_scroll", .x = 0, .y = y, .w = kRowW,
+                     .h = kRowH});
+        c.push_back({.index_type = T::Label, .name = row + "_bg", .parent = row, .x = 0, .y = 0, .w = kRowW,
                      .h = kRowH, .scale_image = "tips_wuPinTiao"});
         c.push_back({.index_type = T::Label, .name = row + "_icon", .parent = row, .x = 10, .y = 10, .w = 70, .h = 70,
                      .image = i <= 3 ? kRowIcons[i - 1] : ""});

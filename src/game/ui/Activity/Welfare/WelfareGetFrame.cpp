@@ -97,9 +97,9 @@ WindowDesc WelfareGetFrame::describe() {
          .h = 55, .image = "YaoQingJianTou", .event_name = ui::UiEvent::MouseUp,
          .fun_index = &WelfareGetFrame::onClickRight},
         {.index_type = T::AnimBox, .name = "left_pulse", .x = kStripX - kArrowW - 15, .y = kStripY, .w = kArrowW + 20,
-         .h = 75, .anim_name = "guideFang", .visible = false, .touchPassThrough = true},
+         .h = 75, .anim_name = "guideFang", .visible = false, .touchPassThrough = true, .overflow = true},
         {.index_type = T::AnimBox, .name = "right_pulse", .x = kStripX + kStripW - 5, .y = kStripY, .w = kArrowW + 20,
-         .h = 75, .anim_name = "guideFang", .visible = false, .touchPassThrough = true},
+         .h = 75, .anim_name = "guideFang", .visible = false, .touchPassThrough = true, .overflow = true},
         {.index_type = T::ScrollWidget, .name = "menu_scroll", .x = kStripX, .y = kStripY, .w = kStripW, .h = kStripH},
     };
     for (int i = 1; i <= kMenuCount; ++i) {
@@ -329,6 +329,10 @@ void WelfareGetFrame::updateBtnTips() {
     const Value vip = guide->checkHaveVIPSignIn().second;
     guide->clearBtnTips("VIPSignIn");
     if (vip.isText()) guide->showBtnList(vip.text());
+    // The sign-in and the VIP sign-in mark one button: a key cleared after another was set hid
+    // their common dot, so the keys that stand draw it again.
+    for (const GuideSystem::WelfareTip& tip : GuideSystem::welfareTips())
+        if (guide->hasBtnTips(tip.key)) guide->showBtnList(tip.key);
     updateArrows();
 }
 

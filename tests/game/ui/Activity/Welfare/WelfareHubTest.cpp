@@ -67,6 +67,7 @@ TEST_F(WelfareHubTest, TheWalkBuildsThePagesTheModeTheDeviceAndTheFlagsAllow) {
             snapshotIfRequested("WelfareGetFrame_review", hub()->getRootFrame());
             GuideSystem::getInstance()->clearBtnTips("testDot");
         }
+        closeHub();
         hub()->unLoadWnd();
     }
 }
@@ -214,17 +215,17 @@ TEST_F(SignInTest, TheGridMarksTodayFromTheDayCount) {
 }
 
 TEST_F(SignInTest, OnlyTodaysCellClaimsAndOnlyWhileItIsOpen) {
-    openWith(day(5, 1));
+    openWith(day(6, 1));
     clearSent();
-    press(cell(4, "_icon"));
-    EXPECT_EQ(sentCount(opCodes::C2G_QIANDAO_AWARD), 0) << "yesterday's cell";
     press(cell(5, "_icon"));
+    EXPECT_EQ(sentCount(opCodes::C2G_QIANDAO_AWARD), 0) << "yesterday's cell";
+    press(cell(6, "_icon"));
     ASSERT_EQ(sentCount(opCodes::C2G_QIANDAO_AWARD), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_QIANDAO_AWARD).get("Date1").toInteger(), 1);
     snapshotIfRequested("WelfareGetFrame_EverydayWindow", hub()->getRootFrame());
     news(Value::record({{"isget", 0}}));
-    EXPECT_TRUE(partShown(cell(5, "_stamp")));
-    press(cell(5, "_icon"));
+    EXPECT_TRUE(partShown(cell(6, "_stamp")));
+    press(cell(6, "_icon"));
     EXPECT_EQ(sentCount(opCodes::C2G_QIANDAO_AWARD), 1) << "taken today";
 }
 
@@ -247,12 +248,16 @@ TEST_F(SignInTest, TheMonthCardWarnsOnceAtThreeDaysLeft) {
         EXPECT_EQ(partShown("yueka_buy"), c.index == 0);
         if (c.index > 0) {
             clearSent();
+            const size_t tipsBefore = tagTips().size();
             press("yueka_get");
             EXPECT_EQ(lastSent(opCodes::C2G_GET_WAR_HORN_REWARD).get("index").toInteger(), 1);
             r.set("warhorn", Value::record({{"index", 1}, {"isget", 1}, {"time", c.seconds}}));
             news(r);
             EXPECT_FALSE(part("yueka_get")->isEnabled());
-            EXPECT_EQ(tipped("YUE_KA_3_DAY_TIPS"), c.warns);
+            EXPECT_EQ(tagTips().size() - tipsBefore, c.warns ? 1u : 0u);
+            if (c.warns) {
+                EXPECT_EQ(tagTips().back(), Localize_cns("YUE_KA_3_DAY_TIPS"));
+            }
             const size_t tips = tagTips().size();
             news(r);
             EXPECT_EQ(tagTips().size(), tips) << "once";
@@ -298,8 +303,10 @@ TEST_F(SignInTest, ASevenDayVipListLeavesTheOtherCellsEmptyAndAWelfareChangeGoes
     // Today's top-up short of the day's threshold: a tip, nothing sent.
     deliverServerEvent(EventDefine::WELFARE_VIP_SIGN_IN,
                        Value::record({{"state", Value::record({{"curDayIndex", 3}, {"curCanGet", 0}, {"isGet", 1}})}}));
+    frames(12, 20);  // the grid's animated scroll to the top
     press(cell(3, "_icon"));
     EXPECT_EQ(sentCount(opCodes::C2G_VIP_SING_IN_GET_PRIZE), 0);
+    ASSERT_FALSE(tagTips().empty());
     EXPECT_EQ(tagTips().back(), format(Localize_cns("REACH_GOLD_CAN_GET"), 300));
     // A welfare change brings back the common sign-in, badges included.
     news(day(9, 1));

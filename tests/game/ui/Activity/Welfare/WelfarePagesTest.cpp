@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/Device.h"
+#include "engine/Viewport.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GameLogic.h"
@@ -176,11 +177,15 @@ TEST_F(LevelFundTest, ThePurchasePeriodEndsSevenDaysAfterTheRolesCreation) {
         int64_t age;
         bool out;
     };
-    for (const Case& c : {Case{InvestmentWindow::kPeriod, false}, Case{InvestmentWindow::kPeriod + 1, true}}) {
+    // One second before the end the countdown runs; one second after it the period is over.
+    for (const Case& c : {Case{InvestmentWindow::kPeriod - 1, false}, Case{InvestmentWindow::kPeriod + 1, true}}) {
         SCOPED_TRACE(c.age);
         RoleSystem::getInstance()->setRoleCreateTime(kNow - c.age);
         openOn("InvestmentWindow");
         EXPECT_EQ(fund()->timeIsOut, c.out);
+        if (!c.out) {
+            EXPECT_EQ(title("invest_time"), format(Localize_cns("GRADE_HIMI7"), "00", "00", "00", "01"));
+        }
         if (c.out) {
             EXPECT_EQ(title("invest_time"), Localize_cns("ACTIVITY_IS_OUT"));
             press("checkBox1");
@@ -453,7 +458,8 @@ TEST_F(RatingTest, TheSocialPageOpensItsAddressAndClaimsItsOwnKey) {
     press("FBAppraiseWnd_btn");
     EXPECT_EQ(engine::device().browserCalls().back(), "https://example.org/page");
     clearSent();
-    deliver(EventDefine::GAME_RESUME);
+    // The viewport's resume is the game's return to the foreground.
+    engine::viewport().raiseResume();
     EXPECT_EQ(lastSent(opCodes::C2G_PLAT_DAILY_SHARE).get("platKey").toString(), "FanScore");
 }
 
