@@ -76,7 +76,7 @@ void ActivityBase::init(Args& args) {
 
 void ActivitySystem::destory() {
     unregisterEntryPageNews();
-    unregisterWelfareNews();
+    unregisterWelfareNews(this);
     clearState();
 }
 
@@ -85,7 +85,7 @@ void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_WORLDBOSS_DAMAGE_RANK, &ActivitySystem::onWorldBossRank, this);
     registerSealedGroundAnswers();
     registerEntryPageNews();
-    registerWelfareNews();
+    registerWelfareNews(this);
 }
 
 void ActivitySystem::clearState() {

@@ -165,14 +165,14 @@ Value& WelfareRecord() {
     return record;
 }
 
-void registerWelfareNews() {
+void registerWelfareNews(Object* owner) {
     // A second start of the layer registers once, not twice.
-    unregisterWelfareNews();
-    for (const WelfareNewsRow& n : kWelfareNewsRows) RegisterEvent(n.event, n.handler, ActivitySystem::getInstance());
+    unregisterWelfareNews(owner);
+    for (const WelfareNewsRow& n : kWelfareNewsRows) RegisterEvent(n.event, n.handler, owner);
 }
 
-void unregisterWelfareNews() {
-    for (const WelfareNewsRow& n : kWelfareNewsRows) UnRegisterEvent(n.event, n.handler, ActivitySystem::getInstance());
+void unregisterWelfareNews(Object* owner) {
+    for (const WelfareNewsRow& n : kWelfareNewsRows) UnRegisterEvent(n.event, n.handler, owner);
 }
 
 bool JudgeContentByLimt(const std::string& text, const Value& limit) {
