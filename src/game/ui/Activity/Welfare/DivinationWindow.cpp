@@ -70,7 +70,7 @@ void DivinationWindow::attach(WelfareGetFrame*, ui::Control* frame, ui::Control*
                      .h = kCardH, .image = "paiMian"});
         c.push_back({.index_type = T::Button, .name = cardPart(k, "_icon"), .parent = f, .x = 50, .y = 60, .w = 90, .h = 90,
                      .event_name = ui::UiEvent::MouseUp, .fun_index = &DivinationWindow::onClickIcon});
-        c.push_back({.index_type = T::Label, .name = cardPart(k, "_name"), .parent = f, .x = 0, .y = 155, .w = kCardW,
+        c.push_back({.index_type = T::Label, .name = cardPart(k, "_name"), .parent = f, .x = 0, .y = kCountY, .w = kCardW,
                      .h = 28, .title = "", .font = "ht_20_cc_stroke_ublack", .color = "white", .touchPassThrough = true});
         c.push_back({.index_type = T::Label, .name = cardPart(k, "_count"), .parent = f, .x = 0, .y = kCountY, .w = kCardW,
                      .h = 28, .title = "", .font = "ht_20_cc_stroke_ublack", .color = "white", .touchPassThrough = true});
