@@ -102,6 +102,8 @@ TEST_F(WelfareHubTest, AClosedPageLeavesAtTheNextShowAndComesBackAtTheEnd) {
 TEST_F(WelfareHubTest, PushOpenFrameShowsABuiltPageAndIgnoresAnyOther) {
     openOn("InvestmentWindow");
     EXPECT_EQ(shownPage(), "InvestmentWindow");
+    EXPECT_TRUE(dynamic_cast<ui::CheckBox*>(part("menu2"))->isChecked()) << "its button is the chosen one";
+    EXPECT_FALSE(dynamic_cast<ui::CheckBox*>(part("menu1"))->isChecked());
     EXPECT_TRUE(partShown("investment_wnd"));
     EXPECT_FALSE(partShown("everyday_wnd"));
     closeHub();

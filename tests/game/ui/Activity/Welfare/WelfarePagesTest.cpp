@@ -77,6 +77,9 @@ TEST_F(CardDrawTest, TheCardsGatherSpreadAndTakeOnePickAShuffle) {
     openDraw(1000, 1);
     news(WelfareSampleRecord());
     EXPECT_EQ(image(card(1, "_icon")), "item_10003") << "the configured preview, face up";
+    // A material shows its name under its raised count; coins show none.
+    EXPECT_EQ(title(card(3, "_name")), ItemSystem::getInstance()->getItemTemplateInfo(40024).get("name").toString());
+    EXPECT_EQ(title(card(1, "_name")), "");
     EXPECT_FALSE(partShown(card(1, "_back")));
     press("divination_btn");
     answer(true);
@@ -315,6 +318,33 @@ TEST_F(CodeTest, TheGiftCodeIsCheckedAndGroupedWhenTheKeyboardCloses) {
     EXPECT_EQ(sentCount(opCodes::C2G_PLAT_FORM_CODE), 1) << "an empty box sends nothing";
 }
 
+TEST_F(CodeTest, TheHintLinesComeFromTheChannelAndStandOnlyWithText) {
+    struct Case {
+        const char* channel;
+        const char* way1;
+        const char* way2;
+        bool hints;
+    };
+    const Case cases[] = {{"", "", "", false}, {"", "At the shop", "", true}, {"", "", "From events", true},
+                          {ExchangeCodeWindow::kOwnChannel, "", "", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + "/" + c.way1 + "/" + c.way2);
+        sdk("QD_Key", c.channel);
+        sdk("LibaoWay1", c.way1);
+        sdk("LibaoWay2", c.way2);
+        openOn("ExchangeCodeWindow");
+        EXPECT_EQ(partShown("libao_hint1"), c.hints);
+        EXPECT_FLOAT_EQ(part("qudaoma_edit")->y(), c.hints ? 153 : 113) << "the code row takes the hints' place";
+        if (std::string(c.channel) == ExchangeCodeWindow::kOwnChannel) {
+            EXPECT_EQ(title("libao_hint1"), Localize_cns("XINSHOUMAHINT1") + "1:" + Localize_cns("XINSHOUMAHINT4"));
+        } else if (c.hints) {
+            EXPECT_EQ(title("libao_hint1"), c.way1);
+        }
+        closeHub();
+        hub()->unLoadWnd();
+    }
+}
+
 TEST_F(CodeTest, AnInvitationCodeIsTakenOnlyBeforeTheFirstTopUpAndWithoutAnInviter) {
     record(opSaveRecordKey::IsFirstRecharge, Value(1));
     openOn("ExchangeCodeWindow");
@@ -361,6 +391,9 @@ TEST_F(InviteTest, TheProgressCountsTheSecondAchievementsInvitees) {
     }
     news(Value::record({{"achievements", Value::list({Value::record({{"condition", Value::record({{"recharge", Value::list({1, Value::table()})}})}})})}}));
     EXPECT_EQ(title("invite_count"), "0/5") << "fewer than two achievements count 0";
+    WelfareRecord().set("invite", 9);
+    deliver(EventDefine::UPDATE_WELFARE, Value::table());
+    EXPECT_EQ(title("invite_person"), format(Localize_cns("INVITE3"), 9)) << "any welfare change repaints";
 }
 
 TEST_F(InviteTest, AShareAnswerAfterAHideAndAShowIsIgnored) {
