@@ -38,7 +38,8 @@
     X("activity-pages", activityPagesAnswers) \
     X("promotion-panels", promotionPanelAnswers) \
     X("relic", relicAnswers)                     \
-    X("tournament", tournamentAnswers)
+    X("tournament", tournamentAnswers)           \
+    X("welfare", welfareAnswers)
 
 namespace rpg::tools {
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <tuple>
 #include <chrono>
@@ -30,6 +31,7 @@
 #include "game/logic/messages/TradeWire.h"
 #include "game/logic/messages/FriendWire.h"
 #include "game/logic/messages/LegionWire.h"
+#include "game/logic/messages/WelfareWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
 #include "game/logic/messages/PromotionWire.h"
@@ -101,6 +103,18 @@ struct Player {
     BlackListBody black;
     MailListBody mails;
     Value topUps, returnStamps;
+    // The welfare record and the level fund's records, which close the entry, and what came
+    // between the top-up stamps and them (a private line kept for the role, its legion).
+    Value welfare;
+    HeroInfoUpdateBody fund;
+    std::deque<std::pair<uint16_t, std::vector<uint8_t>>> early;
+
+    std::pair<uint16_t, std::vector<uint8_t>> nextFrame() {
+        if (early.empty()) return game->next();
+        auto frame = std::move(early.front());
+        early.pop_front();
+        return frame;
+    }
 
     template <class Body>
     bool send(uint16_t id, Body body) {
@@ -109,9 +123,9 @@ struct Player {
     // The next frame, which must be `id`.
     template <class Body>
     Body expect(uint16_t id) {
-        auto [got, frame] = game->next();
-        // The relic summary is the entry's last push: a test that asks for another message passes over it.
-        while (got == opCodes::G2C_RELIC_SUMMARY && id != opCodes::G2C_RELIC_SUMMARY) std::tie(got, frame) = game->next();
+        auto [got, frame] = nextFrame();
+        // The relic summary is one of the entry's last pushes: a test that asks for another message passes over it.
+        while (got == opCodes::G2C_RELIC_SUMMARY && id != opCodes::G2C_RELIC_SUMMARY) std::tie(got, frame) = nextFrame();
         EXPECT_EQ(got, id) << "another message came";
         return got == id ? bodyOf<Body>(frame) : Body{};
     }
@@ -242,6 +256,19 @@ protected:
         // The running top-up activities and the double return's stamps follow the mail.
         p.topUps = p.event("RECHARGE_ACTIVITY_LIST");
         p.returnStamps = p.event("RECHARGE_RETURN_DOUBLE_RECORD");
+        while (true) {
+            auto [id, frame] = p.game->next();
+            if (id == 0) {
+                ADD_FAILURE() << "no welfare record at the entry";
+                break;
+            }
+            if (id == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(frame).eventName == "WELFARE_INFO") {
+                p.welfare = table_util::load(bodyOf<ServerEventBody>(frame).record);
+                p.fund = bodyOf<HeroInfoUpdateBody>(p.game->next().second);
+                break;
+            }
+            p.early.emplace_back(id, std::move(frame));
+        }
         return p;
     }
     bool logged(const std::string& needle) {
@@ -2039,6 +2066,55 @@ TEST_F(GameServerAnswersTest, TheRelicMinesListTheAreasAndKeepTheRolesProduct) {
     ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
     p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
     EXPECT_TRUE(logged("no area 4"));
+}
+
+TEST_F(GameServerAnswersTest, TheWelfareAnswersSignInOnceADayDrawAndPayTheLevelFund) {
+    Player p = enter("Ana");  // VIP 6, level 30, 10000 diamonds
+    EXPECT_EQ(p.welfare["times"].toInteger(), 1);
+    EXPECT_EQ(p.welfare["isget"].toInteger(), 1);
+    EXPECT_EQ(p.welfare["warhorn"]["index"].toInteger(), 1);
+    EXPECT_EQ(p.welfare["divination"]["count"].toInteger(), 3);
+    EXPECT_EQ(p.welfare["divination"][3]["item"][1][1].toInteger(), 40024);
+    ASSERT_EQ(p.fund.saveRecords.size(), 2u);
+    EXPECT_EQ(p.fund.saveRecords[0].key, opSaveRecordKey::levelFund);
+    EXPECT_EQ(p.fund.saveRecords[0].values, std::vector<int32_t>{0});
+    // What refuses a request leaves the next answer to the camp war's query.
+    const auto refusedWith = [&](const std::string& why) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_QUERY_INFO, EmptyBody{}));
+        p.event("CAMPWAR_WAR_INFO");
+        EXPECT_TRUE(logged(why)) << why;
+    };
+
+    ASSERT_TRUE(p.send(opCodes::C2G_QIANDAO_AWARD, SignInAwardBody{1}));
+    EXPECT_EQ(p.event("WELFARE_INFO")["isget"].toInteger(), 0);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10020);
+    ASSERT_TRUE(p.send(opCodes::C2G_QIANDAO_AWARD, SignInAwardBody{1}));
+    refusedWith("signed in today");
+
+    // A draw takes 50 diamonds and names the won card.
+    ASSERT_TRUE(p.send(opCodes::C2G_DAYLOTTERY_CLICK, EmptyBody{}));
+    EXPECT_EQ(p.event("WELFARE_INFO")["divination"]["count"].toInteger(), 2);
+    const int64_t card = p.event("WELFARE_CARD_RESULT")["card"].toInteger();
+    EXPECT_GE(card, 1);
+    EXPECT_LE(card, 6);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+
+    // The fund: tier 1000 once; at level 30 its levels 10, 20 and 30 wait, then are paid at once.
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_LEVEL_FUND, LevelFundBody{1500}));
+    refusedWith("no tier 1500");
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_LEVEL_FUND, LevelFundBody{1000}));
+    HeroInfoUpdateBody bought = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    ASSERT_EQ(bought.saveRecords.size(), 2u);
+    EXPECT_EQ(bought.saveRecords[0].values, std::vector<int32_t>{1000});
+    EXPECT_EQ(bought.saveRecords[1].saved, "{10, 20, 30}");
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_LEVEL_FUND, LevelFundBody{2000}));
+    refusedWith("a tier was bought");
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_LEVEL_FUND_REWARD, EmptyBody{}));
+    EXPECT_EQ(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).saveRecords[1].saved, "{}");
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROLE_LEVEL_FUND_REWARD, EmptyBody{}));
+    refusedWith("nothing to claim");
 }
 
 }  // namespace rpg::tools

@@ -91,6 +91,11 @@ inline constexpr int worldbossWait = 91;
 inline constexpr int monsterSiegeWait = 92;
 // The relic-mine attacks the hero has made today.
 inline constexpr int relicMineCount = 120;
+
+// The level fund: the id of the bought tier (0 or missing: none) and the levels of that tier whose
+// payback is earned and not yet claimed (a list).
+inline constexpr int levelFund = 130;
+inline constexpr int levelFundReward = 131;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
@@ -234,6 +239,9 @@ inline constexpr int SAODANG = 6010;
 // The entries whose icons stand for coins and diamonds in reward lists.
 inline constexpr int FUNDS = 50001;
 inline constexpr int GOLD = 50002;
+// The two summon scrolls whose prize cells carry a badge in the sign-in grid.
+inline constexpr int ZIZHAOHUAN = 40024;
+inline constexpr int JINZHAOHUAN = 40026;
 }  // namespace SpecailItemId
 
 // Item types; the equipment types lie from PLAYER_EQUIP_START to PLAYER_EQUIP_END, both included.

@@ -71,6 +71,7 @@ namespace rpg {
     X(EQUIP_MAKE_SUCCESS, 14)                    \
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
     X(EQUIP_RESET_RETURN, 13)                    \
+    X(EVERYDAYONLINE_UPDTAE, 28)                 \
     X(EXCITE_DATA, 23)                           \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
     X(FACTION_UNION_ENTER, 22)               \
@@ -85,6 +86,7 @@ namespace rpg {
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
     X(GAME_DISCONNECT, 1)                        \
     X(GAME_RECV_RESULT_STRING, 2)                \
+    X(GAME_RESUME, 28)                           \
     X(GAME_SERVER_EVENT_BROADCAST, 4)            \
     X(GAME_SERVER_START_TIME, 27)                \
     X(GEM_ENTER_VALUE_UPDATA, 15)                \
@@ -244,12 +246,19 @@ namespace rpg {
     X(UPDATE_CLUB_INFO, 22)                      \
     X(UPDATE_CLUB_MEINFO, 22)                    \
     X(UPDATE_CLUB_NOTICE, 22)                    \
+    X(UPDATE_EXCHANGE_CODE_BTN, 28)              \
+    X(UPDATE_INVITE_RECHARGE_NUM, 28)            \
     X(UPDATE_WELFARE, 24)                        \
+    X(VIP_SING_IN_ACTIVITY_UPDATE, 28)           \
+    X(VIP_SING_IN_PRIZE_UPDATE, 28)              \
     X(VIP_TEAM_INFO_UPDATE, 19)                  \
     X(VISITOR_BIND_UPDATE, 3)                    \
     X(WARFARE_APPLYLIST_REC, 26)                 \
     X(WARFARE_STAGE_UPDATE, 26)                  \
     X(WAR_HORN_REWARD_INFO, 24)                  \
+    X(WELFARE_CARD_RESULT, 28)                   \
+    X(WELFARE_INFO, 28)                          \
+    X(WELFARE_VIP_SIGN_IN, 28)                   \
     X(WINDOW_ANIMATION_STATE, 29)                \
     X(WING_UPDATE, 17)                           \
     X(WND_UPDATE_BTN_TIPS, 2)                    \
@@ -260,7 +269,8 @@ namespace rpg {
     X(WUDOU_WAR_APPLYLIST, 30)                   \
     X(WUDOU_WAR_DETAIL, 30)                      \
     X(WUDOU_WAR_PLAYERLIST, 30)                  \
-    X(WUDOU_WAR_PREPARE, 30)
+    X(WUDOU_WAR_PREPARE, 30)                     \
+    X(ZHANGBU_CARD, 28)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

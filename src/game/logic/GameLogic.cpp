@@ -3,7 +3,9 @@
 #include "core/Hooks.h"
 #include "engine/Engine.h"
 #include "engine/ModuleTable.h"
+#include "engine/Viewport.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/GamePrecedures.h"
 #include "game/logic/GameSystem.h"
@@ -11,10 +13,30 @@
 #include "game/logic/WindowHooks.h"
 #include "game/logic/kit/Kit.h"
 #include "launch/Boot.h"
+#include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/net/MessageBase.h"
 
 namespace rpg {
+
+namespace {
+// The viewport's resume, told to the windows as GAME_RESUME: the subscription and the viewport it
+// was made on (a fresh engine has a fresh viewport, where the old id means nothing).
+int g_resumeSubscription = 0;
+engine::Viewport* g_resumeView = nullptr;
+
+void forgetResume() {
+    if (g_resumeSubscription && g_resumeView == &engine::viewport()) g_resumeView->unsubscribe(g_resumeSubscription);
+    g_resumeSubscription = 0;
+    g_resumeView = nullptr;
+}
+
+void forwardResume() {
+    forgetResume();
+    g_resumeView = &engine::viewport();
+    g_resumeSubscription = g_resumeView->onResume([] { FireEvent(EventDefine::GAME_RESUME); });
+}
+}  // namespace
 
 void registerGameLogicModules(engine::ModuleTable& table) {
     table.add(std::string(kGameLogicWorkPath) + kGameLogicInitModule, &loadGameLogicInit);
@@ -36,6 +58,7 @@ void loadGameLogicInit() {
     hooks::table_print = [](const Value& table, int indent) { table_print(table, indent); };
 
     registerGamePrecedures();
+    forwardResume();
     loadInterfaceKitModule();
     if (engine::engine().modules().has(std::string(kGameLogicWorkPath) + kWindowManagerModule))
         import(kWindowManagerModule);
@@ -44,6 +67,7 @@ void loadGameLogicInit() {
 }
 
 void unloadGameLogic() {
+    forgetResume();
     for (const auto& system : gameSystems()) system.release();
     releaseGameNet();
     resetDataTables();

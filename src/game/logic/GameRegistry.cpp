@@ -44,6 +44,7 @@
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/messages/EntryPageMessages.h"
 #include "game/logic/messages/TournamentMessages.h"
+#include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -179,6 +180,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPromotionPanelMessages,
         &registerRelicMessages,
         &registerTournamentMessages,
+        &registerWelfareMessages,
     };
     return list;
 }
@@ -310,6 +312,11 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
         {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
         {"RelicMineConfig", "data/config/Activity/RelicMineConfig.csv"},
+        {"PrizeConfig", "data/config/Activity/PrizeConfig.csv"},
+        {"LevelFundConfig", "data/config/Activity/LevelFundConfig.csv"},
+        {"ChoujiangConfig", "data/config/Activity/ChoujiangConfig.csv"},
+        {"AmbassadorAchieve", "data/config/Activity/AmbassadorAchieve.csv"},
+        {"DailySharePrize", "data/config/Activity/DailySharePrize.csv"},
     };
     return list;
 }
@@ -330,6 +337,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/activity_pages_cns.csv",
         "data/config/Localize/promotion_panels_cns.csv",
         "data/config/Localize/tournament_cns.csv",
+        "data/config/Localize/welfare_cns.csv",
     };
     return list;
 }

@@ -378,7 +378,19 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WUDOUTEAM_BET_PLAYER, 30, 12) \
     X(C2G_WUDOUTEAM_VIEDOLIST, 30, 13) \
     X(C2G_WUDOUSERVER_GET_PREPARE, 30, 14) \
-    X(C2G_WUDOUSERVER_BET_PLAYER, 30, 15)
+    X(C2G_WUDOUSERVER_BET_PLAYER, 30, 15) \
+    X(C2G_QIANDAO_AWARD, 28, 20)           \
+    X(C2G_GET_WAR_HORN_REWARD, 28, 21)     \
+    X(C2G_VIP_SING_IN_GET_DATA, 28, 22)    \
+    X(C2G_VIP_SING_IN_GET_PRIZE, 28, 23)   \
+    X(C2G_DAYLOTTERY_SELECT, 28, 24)       \
+    X(C2G_DAYLOTTERY_CLICK, 28, 25)        \
+    X(C2G_ROLE_LEVEL_FUND, 28, 26)         \
+    X(C2G_ROLE_LEVEL_FUND_REWARD, 28, 27)  \
+    X(C2G_UPDATE_AMBASSADOR_COUNT, 28, 28) \
+    X(C2G_AMBASSADOR_INVITEE, 28, 29)      \
+    X(C2G_PLAT_FORM_CODE, 28, 30)          \
+    X(C2G_PLAT_DAILY_SHARE, 28, 31)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -75,6 +75,7 @@
 #include "game/ui/Pet/OnLineInteractionFrame.h"
 #include "game/ui/PetInvite/FateInviteFrame.h"
 #include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Activity/Welfare/WelfareFixture.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Activity/Recharge/FestivalFrames.h"
 #include "game/ui/Activity/Recharge/RechargeRankWindows.h"
@@ -1256,6 +1257,9 @@ const std::map<std::string, Sample> kSamples = {
              Value::record({{"fightType", opFightType::FIGHT_TYPE_WUDOUTEAM}, {"wudouTeamList", list}});
          w.showWnd();
      }}},
+    // The welfare hub and the achievements with the server's welfare record.
+    {"WelfareGetFrame", {[](RegistryTest&) { WelfareObject()->setWelfareFields(WelfareSampleRecord()); }, {}}},
+    {"AchievementFrame", {[](RegistryTest&) { WelfareObject()->setWelfareFields(WelfareSampleRecord()); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

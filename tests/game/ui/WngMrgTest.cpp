@@ -113,12 +113,14 @@ TEST_F(WngMrgTest, TheWelfareHubLoadsItsThirteenPagesInOrderBeforeItsOwnModule) 
     if (findClass("WelfareGetFrame")) resetClass("WelfareGetFrame");
     standInModuleRuns().clear();
     ASSERT_NE(win("WelfareGetFrame"), nullptr);
-    Names expected;
-    for (const auto& page : FrameDelayLoadMap.at("WelfareGetFrame")) expected.push_back(page);
-    expected.push_back("Activity/Welfare/WelfareGetFrame");
-    EXPECT_EQ(expected.size(), 14u);
-    EXPECT_EQ(expected.front(), "Activity/Welfare/EverydayWindow");
-    EXPECT_EQ(standInModuleRuns(), expected);
+    const auto& pages = FrameDelayLoadMap.at("WelfareGetFrame");
+    EXPECT_EQ(pages.size(), 13u);
+    EXPECT_EQ(pages.front(), "Activity/Welfare/EverydayWindow");
+    for (const auto& page : pages) EXPECT_NE(findClass(page.substr(page.rfind('/') + 1)), nullptr) << page;
+    // The pages the hub never builds are stand-ins still; their modules ran in the list's order.
+    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/Welfare/RankWindow", "Activity/Welfare/FeedBackWindow",
+                                          "Activity/Welfare/WarHornWindow", "Activity/Welfare/PrayWindow",
+                                          "Activity/Welfare/ShareWindow", "Activity/Welfare/GradeWindow"}));
 }
 
 TEST_F(WngMrgTest, TheStateWindowsFollowTheStateEvents) {
@@ -322,7 +324,7 @@ TEST_F(WngMrgTest, AReloadMakesTheWindowAnewFromItsModuleAndShowsItAgain) {
     win("WelfareGetFrame");
     standInModuleRuns().clear();
     wm().reloadWindow("WelfareGetFrame");
-    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/Welfare/WelfareGetFrame"}));
+    EXPECT_TRUE(standInModuleRuns().empty()) << "the delayed pages' modules do not run again";
     EXPECT_TRUE(win("WelfareGetFrame")->isLoaded());
     EXPECT_FALSE(shown("WelfareGetFrame"));
 }

@@ -8,7 +8,9 @@
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ActivityMessages.h"
 #include "game/logic/systems/Champion.h"
+#include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/logic/systems/WelfareNews.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -74,6 +76,7 @@ void ActivityBase::init(Args& args) {
 
 void ActivitySystem::destory() {
     unregisterEntryPageNews();
+    unregisterWelfareNews(this);
     clearState();
 }
 
@@ -82,12 +85,16 @@ void ActivitySystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_WORLDBOSS_DAMAGE_RANK, &ActivitySystem::onWorldBossRank, this);
     registerSealedGroundAnswers();
     registerEntryPageNews();
+    registerWelfareNews(this);
 }
 
 void ActivitySystem::clearState() {
     rechargeActivities_ = Value::table();
     rechargeInfo_ = Value::table();
     playing_.clear();
+    vipSignActivity_ = Value::table();
+    vipSignList_ = Value();
+    WelfareRecord() = Value::table();
     announced_.clear();
     auto owned = std::move(activities_);
     activities_.clear();

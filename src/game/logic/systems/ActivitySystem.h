@@ -128,7 +128,17 @@ public:
     void onWudouPlayerList(const Value& record);
     void onWudouPrepare(const Value& record);
 
+    // The VIP sign-in: the event {stime, etime, data = by day {item = {entry, count}, needRecharge}}
+    // (an empty table while none is known) and the player's state {curDayIndex, curCanGet, isGet}
+    // (nil while none is known), as the welfare news keep them.
+    Value getVipSignActivityData() const { return vipSignActivity_; }
+    Value getVipSignListData() const { return vipSignList_; }
+    void setVipSignActivityData(const Value& data) { vipSignActivity_ = data.isTable() ? data : Value::table(); }
+    void setVipSignListData(const Value& data) { vipSignList_ = data; }
+
 private:
+    Value vipSignActivity_ = Value::table();
+    Value vipSignList_;
     void registerEntryPageNews();
     void unregisterEntryPageNews();
     Value rechargeInfo_ = Value::table();

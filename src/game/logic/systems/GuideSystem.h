@@ -123,6 +123,25 @@ public:
     // Stops the arena guide's timer (the guide logic's; the call is noted, DevCommands.h).
     void stopTimerJJC();
 
+    // The welfare hub's tip checks: each gives whether it was made and the tip key to set, or nil
+    // for none: "qdjl" while today's sign-in can be taken, "VIPSignIn" while the VIP sign-in's day
+    // can be taken now (its event running and the day's top-up reached).
+    std::pair<bool, Value> checkHaveDailyGet() const;
+    std::pair<bool, Value> checkHaveVIPSignIn() const;
+    // The button path list of a tip id: the windows whose buttons the tip marks, each under the
+    // window's name with the button it names there (the welfare hub's a tab id); nil for an id
+    // that names no buttons.
+    Value getButtonPathList(int64_t id) const;
+    // The tip ids of the welfare hub's strip and their keys, in the order the hub checks them.
+    struct WelfareTip {
+        int64_t id;
+        const char* key;
+    };
+    static const std::vector<WelfareTip>& welfareTips();
+    // Forgets one button of a key (a strip button that now stands for another page); its dot is
+    // left as it is.
+    void unbindBtnTips(const std::string& key, ui::Control* button);
+
 private:
     struct TipButton {
         ObjectRef rootFrame;

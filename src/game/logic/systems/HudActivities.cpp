@@ -35,6 +35,12 @@ void defineHudActivityClasses() {
 
 Value WelfareActivity::GetRecharge() const { return PaySystem::getInstance()->rechargeRewards(); }
 
+void WelfareActivity::setWelfareFields(const Value& record) {
+    const Table* t = record.tablePtr();
+    if (!t) return;
+    for (const auto& [key, value] : *t) WelfareRecord().set(key, value);
+}
+
 // ---- the light temple's entry and leave
 
 void LightTempleActivity::requestStart() {

@@ -213,6 +213,10 @@ private:
     Value rankList_ = Value::table();
 };
 
+// The welfare record the layer keeps for the welfare activity (WelfareNews.cpp); emptied with the
+// activity system's state.
+Value& WelfareRecord();
+
 // The welfare logic (`ActivityDefine::Welfare`): whether the free stamina of the moment may be claimed.
 class WelfareActivity : public RecordingActivity {
     RPG_CLASS(WelfareActivity)
@@ -222,6 +226,24 @@ public:
     // The VIP-level reward rows of the last UPDATE_WELFARE (a list; empty before it), each
     // {number, prize}. PaySystem keeps them, so rows that came before this object are not lost.
     Value GetRecharge() const;
+
+    // The welfare pages' state as the server's welfare records left it (WelfareNews.cpp checks each
+    // record whole first and keeps it for the layer, so a record that came before this object was
+    // made is not lost): the closed page ids (a list of numbers), the sign-in run's day count and
+    // whether today's sign-in can still be taken (1) or was taken (0), the month card {index, isget,
+    // time}, the day's card-draw list (prize rows 1..6 and `count`, the draws left), the position in
+    // it of the last draw's prize, the invitation figure and the ambassador achievements.
+    Value GetOutList() const { return WelfareRecord().get("outList"); }
+    int64_t getTimes() const { return WelfareRecord().get("times").toInteger(); }
+    int64_t getisGet() const { return WelfareRecord().get("isget").toInteger(); }
+    Value GetWarHorn() const { return WelfareRecord().get("warhorn"); }
+    Value GetDivination() const { return WelfareRecord().get("divination"); }
+    int64_t GetDivination_card() const { return WelfareRecord().get("divinationCard").toInteger(); }
+    int64_t GetInviteNews() const { return WelfareRecord().get("invite").toInteger(); }
+    Value getAchievementList() const { return WelfareRecord().get("achievements"); }
+    // Takes the fields a checked record carries; fields it leaves out keep their values.
+    void setWelfareFields(const Value& record);
+    void setDivination_card(int64_t position) { WelfareRecord().set("divinationCard", position); }
 
 private:
     bool showGetPower_ = false;

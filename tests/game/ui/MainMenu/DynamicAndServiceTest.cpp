@@ -174,8 +174,8 @@ TEST_F(ServerOpeningTest, TabsAndTheGoButton) {
     frame()->onOpenWindow(Value());
     auto* welfare = window<WelfareGetFrame>("WelfareGetFrame");
     EXPECT_TRUE(welfare->isVisible());
-    ASSERT_NE(welfare->lastCall("PushOpenFrame"), nullptr);
-    EXPECT_EQ(welfare->lastCall("PushOpenFrame")->args.get(1).toString(), "InvestmentWindow");
+    EXPECT_EQ(welfare->wnd_list.at(static_cast<size_t>(welfare->curShowMenuIndex) - 1), "InvestmentWindow");
+    answerMonthCard();  // the sign-in page's wait
     welfare->hideWnd();
 
     press("menu_wnd/menu_2");

@@ -182,8 +182,9 @@ TEST_F(RechargeActivityFrameTest, EachButtonLeadsToItsScreenAndClosesThePanel) {
             EXPECT_EQ(lotto->activityType, 0) << "forgotten at the hide";
         }
         if (std::string(c.key) == "InvestmentRMB") {
-            EXPECT_EQ(window<WelfareGetFrame>("WelfareGetFrame")->lastCall("PushOpenFrame")->args[1].toString(),
-                      "InvestmentWindow");
+            auto* welfare = window<WelfareGetFrame>("WelfareGetFrame");
+            EXPECT_EQ(welfare->wnd_list.at(static_cast<size_t>(welfare->curShowMenuIndex) - 1), "InvestmentWindow");
+            answerMonthCard();  // the sign-in page's wait
         }
         if (std::string(c.key) == "rechargePayback") {
             EXPECT_EQ(pay()->curIndex, "checkBox2");

@@ -370,6 +370,8 @@ TEST_F(PetEventsTest, EachGoalsFirstOptionReachesItsTarget) {
             EXPECT_EQ(window<LegionFrame>(c.window)->getCurShowMenu(), 1);
             deliverAnswer<G2C_FACTION_MEMBER_LIST>(opCodes::G2C_FACTION_MEMBER_LIST, [](G2C_FACTION_MEMBER_LIST&) {});
         }
+        // The welfare hub's sign-in page waits for the month card's state.
+        if (c.goal == 4005) answerMonthCard();
         if (c.goal == 4011) {
             EXPECT_EQ(window<GlodAndPowerBuyFrame>(c.window)->type1, 2);
             answerExchanges();

@@ -1,11 +1,13 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Activity/Welfare/AppraiseTab.h"
 
 namespace rpg {
 
-// Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
-class FBAppraiseWindow : public StandInWnd {
+// The social-page rating page: the player rates the game on its official page (the store SDK's "OfficialUrl").
+class FBAppraiseWindow : public AppraiseTab {
     RPG_WINDOW(FBAppraiseWindow)
+protected:
+    const AppraiseLook& look() const override;
 };
 
 }  // namespace rpg

@@ -1,11 +1,13 @@
 #pragma once
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Activity/Welfare/AppraiseTab.h"
 
 namespace rpg {
 
-// Stand-in of a page of the welfare hub, recording the calls it gets until the window itself is built.
-class ShopAppraiseWindow : public StandInWnd {
+// The store rating page: the player rates the game on the store's review page.
+class ShopAppraiseWindow : public AppraiseTab {
     RPG_WINDOW(ShopAppraiseWindow)
+protected:
+    const AppraiseLook& look() const override;
 };
 
 }  // namespace rpg

@@ -1,5 +1,6 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/Welfare/AchievementFrame.h"
 #include "game/ui/Activity/Welfare/DivinationWindow.h"
 #include "game/ui/Activity/Welfare/EverydayWindow.h"
 #include "game/ui/Activity/Welfare/ExchangeCodeWindow.h"
@@ -34,6 +35,7 @@ void addWelfareWindows(WindowFragment& f) {
     f.add(FBAppraiseWindow::description());
     f.add(GradeWindow::description());
     f.add(SevenDayAimFrame::description());
+    f.add(AchievementFrame::description());
 }
 
 }  // namespace rpg
