@@ -224,7 +224,6 @@ private:
     int myArea_ = 0, myMine_ = 0;
     Value fightBack_ = Value::table();
     Value curRelic_;
-public: std::pair<std::string, std::string> getOneImageName() const { return {"", ""}; }
 };
 
 // The rich text naming a material entry in its quality colour ("#cyan" and the name), to be
