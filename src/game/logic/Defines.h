@@ -89,6 +89,8 @@ inline constexpr int addBody = 112;
 inline constexpr int robberPunishTime = 90;
 inline constexpr int worldbossWait = 91;
 inline constexpr int monsterSiegeWait = 92;
+// The end of the hero's revive wait on the legion-war map, in server seconds.
+inline constexpr int factionWarWait = 93;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a

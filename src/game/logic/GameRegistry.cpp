@@ -42,6 +42,7 @@
 #include "game/logic/messages/WingMessages.h"
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/messages/EntryPageMessages.h"
+#include "game/logic/messages/LegionWarMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -171,6 +172,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMapEventMessages,
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
+        &registerLegionWarMessages,
     };
     return list;
 }
@@ -319,6 +321,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/hero_cns.csv",
         "data/config/Localize/promotion_cns.csv",
         "data/config/Localize/activity_pages_cns.csv",
+        "data/config/Localize/legion_war_cns.csv",
     };
     return list;
 }
