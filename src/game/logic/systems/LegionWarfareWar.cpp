@@ -153,9 +153,10 @@ bool LegionWarfareActivity::takeReadyInfo(const Value& record) {
     if (!isGlobal() && record.get("status").isNumber())
         setCurLegionWarStatus(static_cast<int>(record.get("status").toInteger()),
                               record.get("nextStatusTime").toInteger());
-    FireEvent(EventDefine::LEGION_WARFARE_READY_INFO);
+    // The screen the page asked for opens first, so that the news fills it.
     if (openStart_ && !inside_) windowHooks().openLoadedWindow("LegionWarfareStartFrame");
     openStart_ = false;
+    FireEvent(EventDefine::LEGION_WARFARE_READY_INFO);
     return true;
 }
 
@@ -179,9 +180,9 @@ bool LegionWarfareActivity::takeChampionInfo(const Value& record) {
     if (refused(e, ok, "rounds of whole ids and icons")) return false;
     championInfo_ = rounds;
     joinChampion_ = record.get("join").asBool();
-    FireEvent(EventDefine::LEGION_WARFARE_CHAMPION_INFO);
     if (openBracket_) windowHooks().openLoadedWindow("ChampionModel_ResultFrame");
     openBracket_ = false;
+    FireEvent(EventDefine::LEGION_WARFARE_CHAMPION_INFO);
     return true;
 }
 

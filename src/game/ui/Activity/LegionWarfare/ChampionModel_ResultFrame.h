@@ -58,6 +58,7 @@ public:
     static constexpr float kW = 445, kH = 345;
 
     void onLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 

@@ -9,6 +9,8 @@
 #include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
+#include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
@@ -51,8 +53,9 @@ protected:
     void tell(const Value& r) { deliverServerEvent(EventDefine::FACTIONWAR_READY_INFO, r); }
 
     void setReviveUntil(const Value& until) {
+        // An empty entry reads as no record (the hero's records merge key by key).
         Value records = Value::table();
-        if (!until.isNil()) records.set(opSaveRecordKey::factionWarWait, Value::list({until}));
+        records.set(opSaveRecordKey::factionWarWait, until.isNil() ? Value::table() : Value::list({until}));
         updateHero(Value::record({{"saveRecord", records}}));
     }
 
@@ -74,6 +77,15 @@ protected:
         return c && c->isVisible();
     }
     std::vector<std::string> calls(LegionWarfareActivity* a) { return a->calls(); }
+    // One second: the server's clock follows the scheduler's.
+    void tick() { frames(1, 1000); }
+    // The images a digit box draws, left to right.
+    std::string digits(const std::string& path) {
+        std::string out;
+        if (ui::Control* box = control(path))
+            for (const auto& d : box->draws()) out += d->image + " ";
+        return out;
+    }
 };
 
 }  // namespace rpg::test

@@ -15,14 +15,6 @@ namespace {
 
 class LegionWarListsTest : public LegionWarTest {
 protected:
-    // The images a digit box shows, left to right.
-    std::string digits(const std::string& path) {
-        std::string out;
-        if (ui::Control* box = control(path))
-            for (ui::Control* d : box->children())
-                if (d->isVisible()) out += d->image() + " ";
-        return out;
-    }
     static Value member(int64_t id, int64_t score) {
         return Value::record({{"id", id}, {"name", "M" + std::to_string(id)}, {"body", 301}, {"level", 30}, {"score", score}});
     }

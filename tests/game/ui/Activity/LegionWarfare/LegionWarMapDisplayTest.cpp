@@ -26,11 +26,6 @@ protected:
     std::string p(const std::string& name) { return "LegionWarfareMainFrame/" + name; }
     float width(const std::string& name) { return control(p(name))->width(); }
     ui::Color colour(const std::string& name) { return control(p(name))->titleColor().value_or(ui::Color{}); }
-    // One second later on the server's clock and on the scheduler.
-    void tick() {
-        setServerTime(GetServerTime() + 1);
-        frames(1, 1000);
-    }
 };
 
 TEST_F(LegionWarMapDisplayTest, TheScoreBarSplitsByTheLeftShareAndColoursTheHerosLegion) {
@@ -94,7 +89,9 @@ TEST_F(LegionWarMapDisplayTest, TheTipStripFollowsTheMinutesLeftWithNoTipInTheFo
         SCOPED_TRACE(c.time);
         show(round(4, c.left, legion(kMine, 0), legion(kTheirs, 0)));
         EXPECT_EQ(shown(p("tip_strip")), !c.tip.empty());
-        if (!c.tip.empty()) EXPECT_EQ(rich(p("tip_strip/tip_text")), c.tip);
+        if (!c.tip.empty()) {
+            EXPECT_EQ(rich(p("tip_strip/tip_text")), c.tip);
+        }
         EXPECT_NE(rich(p("bottom_bar/time_text")).find(text("LEGION_WARFARE_CONTENT64") + c.time), std::string::npos)
             << rich(p("bottom_bar/time_text"));
         display()->hideWnd();
@@ -127,7 +124,7 @@ TEST_F(LegionWarMapDisplayTest, ASeniorTimeAheadTakesTheStripInAnyBand) {
     }
     war()->setSeniorTime(Value(GetServerTime()));
     show(round(4, 1500, legion(kMine, 0), legion(kTheirs, 0)));
-    EXPECT_EQ(rich(p("tip_strip/tip_text")), text("LEGION_WARFARE_CONTENT63", 25, 0)) << "a senior time now is over";
+    EXPECT_EQ(rich(p("tip_strip/tip_text")), text("LEGION_WARFARE_CONTENT50")) << "a senior time now is over";
 }
 
 TEST_F(LegionWarMapDisplayTest, TheReviveWaitCountsDownAndEndsItsTimer) {
@@ -135,8 +132,7 @@ TEST_F(LegionWarMapDisplayTest, TheReviveWaitCountsDownAndEndsItsTimer) {
     show(round(4, 600, legion(kMine, 0), legion(kTheirs, 0)));
     EXPECT_EQ(title(p("revive_wait")), "01:15" + text("LEGION_WARFARE_CONTENT33"));
     ASSERT_TRUE(display()->reviveRuns());
-    setServerTime(GetServerTime() + 74);
-    frames(1, 1000);
+    frames(74, 1000);
     EXPECT_EQ(title(p("revive_wait")), "00:01" + text("LEGION_WARFARE_CONTENT33"));
     tick();
     EXPECT_EQ(title(p("revive_wait")), "");
@@ -210,12 +206,16 @@ TEST_F(LegionWarMapDisplayTest, TheFormationCheckAsksForAPetAndItsOkReopensTheEd
     ASSERT_TRUE(tap(p("menu_strip/menu_strip_zhenxing")));
     auto* editor = window<EmbattleFrame>("EmbattleFrame");
     ASSERT_TRUE(editor->isVisible());
+    ASSERT_TRUE(tap("EmbattleFrame/returnBtn"));
+    frames(5, 50);
+    // The return ran the check: the dialog without a formation, whose OK opens the editor again.
+    ASSERT_TRUE(control("ConfirmFrame/wnd") && control("ConfirmFrame/wnd")->isShown());
+    EXPECT_NE(rich("ConfirmFrame/wnd/text").find(text("HUNDUNSHIJIE21")), std::string::npos);
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_TRUE(tap("ConfirmFrame/wnd/ok"));
+    frames(5, 50);
+    EXPECT_TRUE(editor->isVisible());
     editor->hideWnd();
-    // The return callback ran the check: the dialog without a formation.
-    ConfirmFrame* dialog = MsgSystem::getInstance()->confirmDialog;
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(dialog->isVisible());
-    EXPECT_NE(rich("ConfirmFrame/text").find(text("HUNDUNSHIJIE21")), std::string::npos);
 }
 
 TEST_F(LegionWarMapDisplayTest, TheCrossServerDisplayIgnoresRefreshesWhileHiddenAndAsksForItsScores) {

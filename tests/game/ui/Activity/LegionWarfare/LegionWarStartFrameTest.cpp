@@ -16,17 +16,13 @@ namespace {
 class LegionWarStartFrameTest : public LegionWarTest {
 protected:
     LegionWarfareStartFrame* screen() { return window<LegionWarfareStartFrame>("LegionWarfareStartFrame"); }
-    // The screen shown, then filled by the round's news.
-    void showWith(const Value& r) {
+    // The screen shown, then filled by the news of a round ending `left` seconds from then.
+    void showWith(int status, const Value& left, const Value& mine, const Value& theirs) {
         screen()->showWnd();
         frames(5, 50);
-        tell(r);
+        tell(round(status, left, mine, theirs));
     }
     std::string p(const std::string& name) { return "LegionWarfareStartFrame/" + name; }
-    void tick() {
-        setServerTime(GetServerTime() + 1);
-        frames(1, 1000);
-    }
     int ready() { return sentCount(opCodes::C2G_FACTIONWAR_QUEUE_READY); }
 };
 
@@ -46,7 +42,7 @@ TEST_F(LegionWarStartFrameTest, TheCountdownCountsWholeMinutesAndTheStatusPicksI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + " with " + std::to_string(c.left));
-        showWith(round(c.status, c.left, legion(kMine, 1), legion(kTheirs, 2)));
+        showWith(c.status, c.left, legion(kMine, 1), legion(kTheirs, 2));
         EXPECT_EQ(title(p("countdown")), text(c.format, c.minutes, c.seconds));
         EXPECT_EQ(title(p("status_line")), *c.line ? text(c.line) : "");
         EXPECT_EQ(title(p("title_bg/title")), text(c.title));
@@ -59,7 +55,7 @@ TEST_F(LegionWarStartFrameTest, APreparationRunOutSendsTheReadyRequestOnceAndABa
     for (int status : {12, 4}) {
         SCOPED_TRACE(status);
         const int before = ready();
-        showWith(round(status, 1, legion(kMine, 0), legion(kTheirs, 0)));
+        showWith(status, 1, legion(kMine, 0), legion(kTheirs, 0));
         tick();
         EXPECT_EQ(title(p("countdown")), text(status == 12 ? "LEGION_WARFARE_CONTENT23" : "LEGION_WARFARE_CONTENT22", 0, 0));
         EXPECT_EQ(ready(), before);
@@ -75,7 +71,7 @@ TEST_F(LegionWarStartFrameTest, APreparationRunOutSendsTheReadyRequestOnceAndABa
 }
 
 TEST_F(LegionWarStartFrameTest, APastTimeShowsZeroAndStartsNoTimerWhileAnEarlierTimerStillSends) {
-    showWith(round(12, -30, legion(kMine, 0), legion(kTheirs, 0)));
+    showWith(12, -30, legion(kMine, 0), legion(kTheirs, 0));
     EXPECT_EQ(title(p("countdown")), text("LEGION_WARFARE_CONTENT23", 0, 0));
     EXPECT_FALSE(screen()->countdownRuns());
     frames(3, 1000);
@@ -99,7 +95,7 @@ TEST_F(LegionWarStartFrameTest, EmblemsOutsideOneToEightShowTheBye) {
     for (const Case& c : {Case{0, true, "lunKong"}, Case{9, true, "lunKong"}, Case{1, false, "junTuanTB_01"},
                           Case{8, false, "junTuanTB_08"}}) {
         SCOPED_TRACE(c.icon);
-        showWith(round(12, 60, legion(kMine, 0), legion(kTheirs, 0, c.icon)));
+        showWith(12, 60, legion(kMine, 0), legion(kTheirs, 0, c.icon));
         EXPECT_EQ(control(p("other_icon"))->image(), c.image);
         EXPECT_EQ(title(p("other_name")), c.bye ? text("LEGION_WARFARE_CONTENT49") : "L102");
         EXPECT_EQ(shown(p("bye_notice")), c.bye);
@@ -108,7 +104,7 @@ TEST_F(LegionWarStartFrameTest, EmblemsOutsideOneToEightShowTheBye) {
 }
 
 TEST_F(LegionWarStartFrameTest, AWinnerStopsEnterWithATipWhileTheButtonStaysEnabled) {
-    showWith(round(4, 60, legion(kMine, 3), legion(kTheirs, 1, 0, 1)));
+    showWith(4, 60, legion(kMine, 3), legion(kTheirs, 1, 0, 1));
     EXPECT_TRUE(shown(p("other_win")));
     EXPECT_FALSE(shown(p("my_win")));
     EXPECT_TRUE(control(p("enter_btn"))->isEnabled());
@@ -123,7 +119,7 @@ TEST_F(LegionWarStartFrameTest, AWinnerStopsEnterWithATipWhileTheButtonStaysEnab
 }
 
 TEST_F(LegionWarStartFrameTest, TheHerosLegionIsLimeOnEitherSideAndAMissingSideKeepsItsPanel) {
-    showWith(round(12, 60, legion(kTheirs, 4), legion(kMine, 2)));
+    showWith(12, 60, legion(kTheirs, 4), legion(kMine, 2));
     EXPECT_EQ(control(p("other_name"))->titleColor(), ui::colorByName("lime"));
     EXPECT_EQ(control(p("other_member"))->titleColor(), ui::colorByName("lime"));
     EXPECT_EQ(control(p("my_score"))->titleColor(), ui::colorByName("navajowhite"));
@@ -149,6 +145,7 @@ TEST_F(LegionWarStartFrameTest, TheCrossServerScreenWaitsForARefreshAndItsPrepar
     cross->showWnd();
     frames(5, 50);
     EXPECT_FALSE(control("GlobalLegionWarStartFrame/enter_btn")->isEnabled());
+    g->setReadyInfo(round(10, 1, legion(kMine, 0), legion(kTheirs, 0)));
     cross->refreshWindow();
     EXPECT_TRUE(control("GlobalLegionWarStartFrame/enter_btn")->isEnabled());
     EXPECT_EQ(title("GlobalLegionWarStartFrame/status_line"), text("LEGION_WAR_CONTENT3"));

@@ -26,10 +26,7 @@ TEST_F(LegionWarStoryTest, FromThePageThroughThePreparationOntoTheMapAndOut) {
     EXPECT_EQ(title("LegionWarfareStartFrame/status_line"), text("LEGION_WARFARE_CONTENT25"));
     snapshotIfRequested("LegionWarfareStartFrame_story");
 
-    for (int s = 0; s < 4; ++s) {
-        setServerTime(GetServerTime() + 1);
-        frames(1, 1000);
-    }
+    for (int s = 0; s < 4; ++s) tick();
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_QUEUE_READY), 1);
     tell(round(4, 1800, legion(kMine, 3), legion(kTheirs, 1)));
     EXPECT_EQ(title("LegionWarfareStartFrame/status_line"), text("LEGION_WARFARE_CONTENT19"));
