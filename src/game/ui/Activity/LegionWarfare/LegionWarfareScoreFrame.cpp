@@ -96,7 +96,7 @@ void LegionWarfareScoreFrame::makeRow(int i) {
         {
             {.index_type = T::Label, .name = row, .parent = "score_scroll", .x = 0, .y = y, .w = kRowW, .h = kRowH,
              .scale_image = "tiaoDi2"},
-            {.index_type = T::Label, .name = part(i, "medal"), .parent = row, .x = 15, .y = 15, .w = 75, .h = 75},
+            {.index_type = T::ImageBox, .name = part(i, "medal"), .parent = row, .x = 15, .y = 15, .w = 75, .h = 75},
             {.index_type = T::ImageBox, .name = part(i, "place"), .parent = row, .x = 25, .y = 32, .w = 60, .h = 40},
             {.index_type = T::ImageBox, .name = part(i, "frame"), .parent = row, .x = 105, .y = 6, .w = 92, .h = 92},
             {.index_type = T::ImageBox, .name = part(i, "head"), .parent = part(i, "frame"), .x = 6, .y = 6, .w = 80,

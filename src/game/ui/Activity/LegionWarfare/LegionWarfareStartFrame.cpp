@@ -198,9 +198,13 @@ void LegionWarStartScreen::refreshWindow(const Value&) {
         rules->clear();
         rules->setRowDistance(10);
         static const XmlStyle style{.default_color = "ublack", .defalut_font = "ht_20_cc", .no_change_font = true};
+        bool first = true;
         for (const char* key : {"LEGION_WARFARE_TIPS1", "LEGION_WARFARE_TIPS2", "LEGION_WARFARE_TIPS3",
-                                "LEGION_WARFARE_TIPS4", "LEGION_WARFARE_TIPS5", "LEGION_WARFARE_TIPS12"})
-            rules->addText(XmlConverter::parseText(Localize_cns(key), style));
+                                "LEGION_WARFARE_TIPS4", "LEGION_WARFARE_TIPS5", "LEGION_WARFARE_TIPS12"}) {
+            // One row per rule.
+            rules->addText(XmlConverter::parseText((first ? "" : "#br") + Localize_cns(key), style));
+            first = false;
+        }
         rules->scrollToLastRow();
     }
 }

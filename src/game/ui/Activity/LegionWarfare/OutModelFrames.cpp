@@ -111,7 +111,7 @@ void OutModel_LegionRankFrame::makeRow(int n) {
         {
             {.index_type = T::Label, .name = row, .parent = "rank_scroll", .x = 10,
              .y = static_cast<float>(n - 1) * kRowPitch, .w = kRowW, .h = kRowH, .scale_image = "tiaoDi2"},
-            {.index_type = T::Label, .name = part("medal"), .parent = row, .x = 15, .y = 20, .w = 75, .h = 75},
+            {.index_type = T::ImageBox, .name = part("medal"), .parent = row, .x = 15, .y = 20, .w = 75, .h = 75},
             {.index_type = T::ImageBox, .name = part("place"), .parent = row, .x = 25, .y = 38, .w = 60, .h = 40},
             {.index_type = T::Label, .name = part("frame"), .parent = row, .x = 110, .y = 8, .w = 100, .h = 100,
              .image = "kuang02"},

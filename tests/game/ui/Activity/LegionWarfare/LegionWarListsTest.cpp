@@ -43,6 +43,7 @@ protected:
 TEST_F(LegionWarScoresTest, TheHeldListPaintsAtOnceBestFirstAndTheAnswerRepaints) {
     war()->setLegionScoreList(Value::list({member(1, 10), member(2, 50), member(kHero, 20), member(4, 40), member(5, 30)}));
     frame()->showWnd();
+    frames(5, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_QUERY_SCORE), 1);
     const char* const names[] = {"M2", "M4", "M5", "M77", "M1"};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(title(row(i, "name")), names[i - 1]) << i;
@@ -133,6 +134,7 @@ TEST_F(LegionWarBracketTest, WinnersLightTheirPathsAndUndecidedPlacesStayQuestio
          {1, 3, 4, 5, 6, 9, 10, 13}},
     };
     bracket()->showWnd();
+    frames(5, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_QUERY_CHAMPION), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -218,6 +220,7 @@ protected:
 TEST_F(LegionWarOutModeTest, TypeSixteenKeepsTheStrongestSixteenWithTheirBadges) {
     war()->setApplyList(applicants(20));
     ranking()->SetShowTypeAndShow(ShowWindowType::sixteen);
+    frames(5, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_QUERY_APPLY), 1);
     EXPECT_EQ(ranking()->shownRows(), 16);
     EXPECT_EQ(title("OutModel_LegionRankFrame/title_bg/title"), text("LEGION_WARFARE_CONTENT6"));
