@@ -158,6 +158,19 @@ TEST_F(LegionWarBracketTest, WinnersLightTheirPathsAndUndecidedPlacesStayQuestio
     EXPECT_EQ(slotImage(3), "wenHao");
 }
 
+TEST_F(LegionWarBracketTest, TheSlotsStandWhereTheBracketPlacesThem) {
+    bracket()->showWnd();
+    frames(5, 50);
+    const float at[ChampionModel_ResultFrame::kSlots][2] = {{240, 4},   {87, 168},  {393, 168}, {13, 346},
+                                                             {161, 346}, {319, 346}, {467, 346}};
+    for (int n = 1; n <= ChampionModel_ResultFrame::kSlots; ++n) {
+        ui::Control* slot = control("ChampionModel_ResultFrame/bg_paiwei/" + ChampionModel_ResultFrame::slotName(n));
+        ASSERT_NE(slot, nullptr) << n;
+        EXPECT_FLOAT_EQ(slot->x(), at[n - 1][0]) << n;
+        EXPECT_FLOAT_EQ(slot->y(), at[n - 1][1]) << n;
+    }
+}
+
 TEST_F(LegionWarBracketTest, EntriesBeyondARoundsPlacesAreSkipped) {
     Value r = Value::table();
     r.set(4, Value::list({entry(11), entry(12), entry(13), entry(14), entry(15, 6)}));

@@ -87,6 +87,10 @@ TEST_F(LegionWarStartFrameTest, APastTimeShowsZeroAndStartsNoTimerWhileAnEarlier
 }
 
 TEST_F(LegionWarStartFrameTest, EmblemsOutsideOneToEightShowTheBye) {
+    screen()->showWnd();
+    for (const char* mark : {"bye_notice", "my_win", "other_win"})
+        EXPECT_FALSE(shown(p(mark))) << mark << " before the first news";
+    screen()->hideWnd();
     struct Case {
         int64_t icon;
         bool bye;
