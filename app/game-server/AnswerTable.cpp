@@ -39,7 +39,8 @@
     X("promotion-panels", promotionPanelAnswers) \
     X("relic", relicAnswers)                     \
     X("tournament", tournamentAnswers)           \
-    X("welfare", welfareAnswers)
+    X("welfare", welfareAnswers)                 \
+    X("legion-war", legionWarAnswers)
 
 namespace rpg::tools {
 

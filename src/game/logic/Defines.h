@@ -96,6 +96,8 @@ inline constexpr int relicMineCount = 120;
 // payback is earned and not yet claimed (a list).
 inline constexpr int levelFund = 130;
 inline constexpr int levelFundReward = 131;
+// The end of the hero's revive wait on the legion-war map, in server seconds.
+inline constexpr int factionWarWait = 93;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a

@@ -50,6 +50,8 @@ void ConfirmBeginCrossServer(const std::string& text, std::optional<int64_t> add
                        serverName, extra));
 }
 
+void ConfirmFinishCrossServer(const std::string& text) { noteDevCall(format("ConfirmFinishCrossServer '%s'", text)); }
+
 void Command_JumpMapToTalkNpc(int64_t mapId, int64_t x, int64_t y, int64_t cellX, int64_t cellY, int64_t scope,
                               int64_t entry, int requestId, const Value& autoAction) {
     noteDevCall(format("Command_JumpMapToTalkNpc %d %d %d %d %d %d %d %d %s", mapId, x, y, cellX, cellY, scope, entry,

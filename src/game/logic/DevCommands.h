@@ -48,6 +48,8 @@ inline constexpr int64_t FINDWAY_NPC = 1;
 // The cross-server hand-over: notes its call.
 void ConfirmBeginCrossServer(const std::string& text, std::optional<int64_t> address, std::optional<int64_t> port,
                              const std::string& serverName, const std::string& extra);
+// The hand-back from the cross-server session: notes its call.
+void ConfirmFinishCrossServer(const std::string& text);
 // Goes to a map and talks to an NPC there: notes its call.
 void Command_JumpMapToTalkNpc(int64_t mapId, int64_t x, int64_t y, int64_t cellX, int64_t cellY, int64_t scope,
                               int64_t entry, int requestId, const Value& autoAction);

@@ -74,6 +74,12 @@ namespace rpg {
     X(EVERYDAYONLINE_UPDTAE, 28)                 \
     X(EXCITE_DATA, 23)                           \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
+    X(FACTIONWAR_APPLY_LIST, 32)             \
+    X(FACTIONWAR_CHAMPION_LIST, 32)          \
+    X(FACTIONWAR_ENTER_MAP, 32)              \
+    X(FACTIONWAR_READY_INFO, 32)             \
+    X(FACTIONWAR_SCORES_INFO, 32)            \
+    X(FACTIONWAR_SCORE_LIST, 32)             \
     X(FACTION_UNION_ENTER, 22)               \
     X(FACTION_UNION_LEVEL, 22)               \
     X(FAIRY_UPDATE, 16)                          \
@@ -116,7 +122,12 @@ namespace rpg {
     X(ITEM_SELL_LIST, 21)                        \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
+    X(LEGION_WARFARE_APPLY_LIST, 32)         \
+    X(LEGION_WARFARE_CHAMPION_INFO, 32)      \
     X(LEGION_WARFARE_GET_STATUS, 26)             \
+    X(LEGION_WARFARE_LEGION_SCORE_LIST, 32)  \
+    X(LEGION_WARFARE_READY_INFO, 32)         \
+    X(LEGION_WARFARE_SCORES_LIST, 32)        \
     X(LEGION_WARFARE_STATUS, 26)                 \
     X(LGION_WARE_HOUSE_UPDATE, 22)               \
     X(LIGHT_TEMPLE_BUFF_INFO, 26)                \

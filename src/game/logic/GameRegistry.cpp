@@ -45,6 +45,7 @@
 #include "game/logic/messages/EntryPageMessages.h"
 #include "game/logic/messages/TournamentMessages.h"
 #include "game/logic/messages/WelfareMessages.h"
+#include "game/logic/messages/LegionWarMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -181,6 +182,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerRelicMessages,
         &registerTournamentMessages,
         &registerWelfareMessages,
+        &registerLegionWarMessages,
     };
     return list;
 }
@@ -338,6 +340,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/promotion_panels_cns.csv",
         "data/config/Localize/tournament_cns.csv",
         "data/config/Localize/welfare_cns.csv",
+        "data/config/Localize/legion_war_cns.csv",
     };
     return list;
 }

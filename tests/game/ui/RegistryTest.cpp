@@ -133,6 +133,7 @@
 #include "support/WindowTest.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
 #include "game/ui/Activity/Relic/RelicFixture.h"
+#include "game/ui/Activity/LegionWarfare/ChampionModel_ResultFrame.h"
 
 namespace rpg::test {
 
@@ -734,6 +735,41 @@ void giveRelicMines() {
     relic_sample::fill(GetServerTime());
 }
 
+// The legion war's sample: the hero in the left legion of a knock-out round a minute from its end,
+// both legions' members with their scores, four applicants and a bracket with its finalists.
+void giveLegionWar(RegistryTest&) {
+    auto* war = GetActivityAs<LegionWarfareActivity>(ActivityDefine::LegionWarfare);
+    if (!war) return;
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"faction", 101}}));
+    auto side = [](int64_t id, const char* name, int64_t icon, int64_t score) {
+        return Value::record({{"id", id}, {"name", name}, {"icon", icon}, {"memberCount", 28}, {"score", score}});
+    };
+    war->takeReadyInfo(Value::record({{"status", 12}, {"nextStatusTime", GetServerTime() + 60},
+                                      {"myLegionInfo", side(101, "Iron Wolves", 1, 3)},
+                                      {"otherLegionInfo", side(102, "Silver Dawn", 2, 1)}}));
+    Value members = Value::table(), others = Value::table();
+    for (int i = 1; i <= 6; ++i) {
+        members.push(Value::record({{"id", 20010 + i}, {"name", "Member " + std::to_string(i)}, {"body", 301},
+                                    {"level", 30 + i}, {"score", 20 * i}}));
+        others.push(Value::record({{"name", "Rival " + std::to_string(i)}, {"score", 10 * i}}));
+    }
+    war->setLegionScoreList(members);
+    war->setScoresInfoList(Value::record({{"myLegionScoresList", members}, {"otherLegionScoresList", others}}));
+    Value applicants = Value::table();
+    for (int i = 1; i <= 4; ++i)
+        applicants.push(Value::record({{"name", "Legion " + std::to_string(i)}, {"icon", i}, {"force", 100000 * i}}));
+    war->setApplyList(applicants);
+    Value semis = Value::table(), finals = Value::table(), rounds = Value::table();
+    for (int i = 1; i <= 4; ++i)
+        semis.push(Value::record({{"id", 100 + i}, {"icon", i}, {"name", "Legion " + std::to_string(i)}}));
+    finals.push(semis.get(3));
+    finals.push(semis.get(2));
+    rounds.set(4, semis);
+    rounds.set(2, finals);
+    war->setChampionInfoList(rounds);
+    war->setMyLegionIsJoinChampion(true);
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1260,6 +1296,19 @@ const std::map<std::string, Sample> kSamples = {
     // The welfare hub and the achievements with the server's welfare record.
     {"WelfareGetFrame", {[](RegistryTest&) { WelfareObject()->setWelfareFields(WelfareSampleRecord()); }, {}}},
     {"AchievementFrame", {[](RegistryTest&) { WelfareObject()->setWelfareFields(WelfareSampleRecord()); }, {}}},
+    // The legion war: a knock-out round of two legions, their members and the bracket.
+    {"LegionWarfareStartFrame", {&giveLegionWar, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         FireEvent(EventDefine::LEGION_WARFARE_READY_INFO);
+     }}},
+    {"LegionWarfareMainFrame", {&giveLegionWar, {}}},
+    {"LegionWarfareScoreFrame", {&giveLegionWar, {}}},
+    {"ChampionModel_ResultFrame", {&giveLegionWar, {}}},
+    {"OutModel_LegionRankFrame", {&giveLegionWar, {}}},
+    {"OutModel_LegionScroeFrame", {&giveLegionWar, {}}},
+    {"LegionWarfareChampionFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<LegionWarfareChampionFrame>(w).setShowStrAndShow(Value("Plant the legion's flag on the ridge"), Value("Flag"));
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -84,6 +84,11 @@ public:
     }
     void setUnionFactionName(int64_t factionID, std::string name) { unionFactionNames_[factionID] = std::move(name); }
 
+    // The image of a legion emblem id ("junTuanTB_0" and the id), whatever the id.
+    static std::string getClubIconImageByType(int64_t icon) { return "junTuanTB_0" + std::to_string(icon); }
+    // The member record of a role in the hero's legion, or nil.
+    Value getClubMemberInfoById(int64_t roleId) const { return getRoleClub(roleId); }
+
     // ---- taking the answers: each checks its body whole (false, an error line and nothing changed
     // when it is unsound), keeps it and fires its event. The handlers call them; tests and samples
     // may too.

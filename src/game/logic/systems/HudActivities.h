@@ -36,8 +36,10 @@ public:
     void onStart();
     void onStop() { note("onStop"); }
     void sendMsgToApplyWar() { note("sendMsgToApplyWar"); }
-    void enterChampionModel() { note("enterChampionModel"); }
-    void enterOutModel() { note("enterOutModel"); }
+    // The two modes' buttons: each asks for its mode's state, and the answer shows the champion
+    // mode's bracket or the knock-out round's start screen.
+    void enterChampionModel();
+    void enterOutModel();
     // The war's status code and the server time of its next change (0: none), as last told.
     std::pair<int, int64_t> getCurLegionWarStatus() const { return {status_, nextChange_}; }
     void setCurLegionWarStatus(int status, int64_t nextChange) { status_ = status, nextChange_ = nextChange; }
@@ -45,6 +47,79 @@ public:
 private:
     int status_ = 0;
     int64_t nextChange_ = 0;
+
+    // ---- the war itself: the round, its map, the lists (LegionWarfareWar.cpp). The home object
+    // takes the server's news of the war; the cross-server object is told by its hub's code (and
+    // by tests) through the setters.
+public:
+    void init(Args& args);
+    void destory();
+
+    // The round as last told: status, nextStatusTime, myLegionInfo, otherLegionInfo (each side
+    // {id, name, icon, memberCount, score, winType}). Always a record; any field may be absent.
+    Value getReadyInfo() const { return readyInfo_; }
+    void setReadyInfo(const Value& info) { readyInfo_ = info.isTable() ? info : Value::table(); }
+    // Seconds until the hero may revive on the war map (0 once the wait is over), or nil while the
+    // hero has no revive state: read from the save record factionWarWait (server seconds).
+    Value getPlayerOpStatus() const;
+    // The server second the senior's time ends, or nil.
+    Value getSeniorTime() const { return seniorTime_; }
+    void setSeniorTime(const Value& at) { seniorTime_ = at; }
+    // The revive window and the walk to the map's leave NPC: noted until they are built.
+    void showWaitTimeFrame() { note("showWaitTimeFrame"); }
+    void FindLeaveNpc() { note("FindLeaveNpc"); }
+    // Asks for the round (the start screen shows the answer) and for the hero's entry to its map.
+    void sendMsgToGetReadyInfo();
+    void sendMsgToEnterMap();
+    // The members of the hero's legion with their war scores {id, name, body, level, score}: a list
+    // the caller may sort in place (empty before the first answer).
+    Value getLegionScoreList() const { return legionScores_; }
+    void setLegionScoreList(const Value& list) { legionScores_ = list.isTable() ? list : Value::table(); }
+    void sendMsgToGetLegionScoreList();
+    // The champion mode's bracket: rounds 4, 2 and 1 to lists of {id, icon, name}; nil before an answer.
+    Value getChampionInfoList() const { return championInfo_; }
+    void setChampionInfoList(const Value& info) { championInfo_ = info; }
+    void sendMsgToGetChampionInfo();
+    bool getMyLegionIsJoinChampion() const { return joinChampion_; }
+    void setMyLegionIsJoinChampion(bool join) { joinChampion_ = join; }
+    void enterChampionMap();
+    // The knock-out mode's applicants {name, icon, force}, a list the caller may sort in place.
+    Value getApplyList() const { return applyList_; }
+    void setApplyList(const Value& list) { applyList_ = list.isTable() ? list : Value::table(); }
+    void sendMsgToGetApplyList();
+    // The two legions' member scores {myLegionScoresList, otherLegionScoresList}, or nil.
+    Value getScoresInfoList() const { return scoresInfo_; }
+    void setScoresInfoList(const Value& info) { scoresInfo_ = info; }
+    void sendMsgToGetScoresInfo();
+    // The add-flag notice's answer.
+    void sendMsgToAddFlag();
+
+    // The server's news of the war, each record checked whole before anything changes.
+    bool takeReadyInfo(const Value& record);
+    bool takeLegionScoreList(const Value& record);
+    bool takeChampionInfo(const Value& record);
+    bool takeApplyList(const Value& record);
+    bool takeScoresInfo(const Value& record);
+    bool takeEnterMap(const Value& record);
+
+private:
+    bool isGlobal() const;
+    void onReadyNews(const Value& record) { takeReadyInfo(record); }
+    void onScoreNews(const Value& record) { takeLegionScoreList(record); }
+    void onChampionNews(const Value& record) { takeChampionInfo(record); }
+    void onApplyNews(const Value& record) { takeApplyList(record); }
+    void onScoresNews(const Value& record) { takeScoresInfo(record); }
+    void onEnterNews(const Value& record) { takeEnterMap(record); }
+
+    bool listening_ = false;
+    bool openStart_ = false, openBracket_ = false;
+    Value readyInfo_ = Value::table();
+    Value seniorTime_;
+    Value legionScores_ = Value::table();
+    Value championInfo_;
+    bool joinChampion_ = false;
+    Value applyList_ = Value::table();
+    Value scoresInfo_;
 };
 
 // The maze palace (`ActivityDefine::PuzzlePalace`): inside while fighting is allowed.

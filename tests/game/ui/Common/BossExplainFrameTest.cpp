@@ -58,7 +58,8 @@ TEST_F(BossExplainFrameTest, KeysListTheirLinesInOrder) {
     }
     rules()->showWithActivity("LegionWarfare_champion");
     std::string plain = text();
-    size_t tip5 = plain.find("LEGION_WARFARE_TIPS5"), tip11 = plain.find("LEGION_WARFARE_TIPS11");
+    size_t tip5 = plain.find(Localize_cns("LEGION_WARFARE_TIPS5"));
+    size_t tip11 = plain.find(Localize_cns("LEGION_WARFARE_TIPS11"));
     ASSERT_NE(tip11, std::string::npos);
     EXPECT_LT(tip5, tip11);
     EXPECT_EQ(plain.find("LEGION_WARFARE_TIPS6"), std::string::npos);

@@ -2,12 +2,16 @@
 
 #include "game/ui/Activity/Global/LegionWarfare/GlobalLegionFrame.h"
 #include "game/ui/Activity/Global/LegionWarfare/GlobalPointListFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarMainFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarStartFrame.h"
 
 namespace rpg {
 
 void addGlobalLegionWarfareWindows(WindowFragment& f) {
     f.add(GlobalPointListFrame::description());
     f.add(GlobalLegionFrame::description());
+    f.add(GlobalLegionWarMainFrame::description());
+    f.add(GlobalLegionWarStartFrame::description());
 }
 
 }  // namespace rpg
