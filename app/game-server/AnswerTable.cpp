@@ -35,7 +35,8 @@
     X("promotions", promotionAnswers) \
     X("map-events", mapEventAnswers) \
     X("chaos-world", chaosWorldAnswers) \
-    X("activity-pages", activityPagesAnswers)
+    X("activity-pages", activityPagesAnswers) \
+    X("point-shops", pointShopAnswers)
 
 namespace rpg::tools {
 

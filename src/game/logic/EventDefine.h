@@ -249,7 +249,11 @@ namespace rpg {
     X(WUDOUTEAM_STAGE_INFO, 26)                  \
     X(WUDOU_RANK_LIST, 26)                       \
     X(WUDOU_STAGE_INFO, 26)                      \
-    X(WUDOU_VIDEO_LIST, 26)
+    X(WUDOU_VIDEO_LIST, 26)                      \
+    X(CAMPWAR_DETAIL, 29)                        \
+    X(CAMPWAR_HISTORY, 29)                       \
+    X(CAMPWAR_POINT, 29)                         \
+    X(WARFARE_POINT, 30)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

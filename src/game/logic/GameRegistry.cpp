@@ -74,6 +74,8 @@
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/logic/systems/PointShopNews.h"
+#include "game/logic/messages/PointShopMessages.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 
@@ -122,6 +124,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RoleHonorAnswers>(),
         systemEntry<PromotionAnswers>(),
         systemEntry<MapEventSystem>(),
+        systemEntry<PointShopNews>(),
     };
     return list;
 }
@@ -171,6 +174,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerMapEventMessages,
         &registerChaosWorldMessages,
         &registerEntryPageMessages,
+        &registerPointShopMessages,
     };
     return list;
 }
@@ -301,6 +305,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"HonorPointPrizeConfig", "data/config/Hero/HonorPointPrizeConfig.csv"},
         {"WorldQuestionConfig", "data/config/Activity/WorldQuestionConfig.csv"},
         {"MonAggressBoss", "data/config/Activity/MonAggressBoss.csv"},
+        {"SellItemConfig", "data/config/Item/SellItemConfig.csv"},
     };
     return list;
 }
@@ -319,6 +324,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/hero_cns.csv",
         "data/config/Localize/promotion_cns.csv",
         "data/config/Localize/activity_pages_cns.csv",
+        "data/config/Localize/point_shops_cns.csv",
     };
     return list;
 }

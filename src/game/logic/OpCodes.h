@@ -350,7 +350,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WUDOU_QUERY_POINT, 26, 73)         \
     X(C2G_WUDOUTEAM_QUERY_POINT, 26, 74)     \
     X(C2G_FACTIONWARSERVER_QUERY_STAGEEX, 26, 75) \
-    X(C2G_FACTIONWAR_QUERY_STATUS, 26, 76)
+    X(C2G_FACTIONWAR_QUERY_STATUS, 26, 76)   \
+    X(C2G_EXCITE_GET_PRIZE, 29, 10)          \
+    X(C2G_ZHENXING_UPDATE, 29, 11)           \
+    X(C2G_ZHENXING_READY, 29, 12)            \
+    X(C2G_ZHENXING_LEAVE, 29, 13)            \
+    X(C2G_ZHENXING_INSPIRE, 29, 14)          \
+    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -1,9 +1,13 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/Global/Warfare/GlobalWarfareExchangeFrame.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareFrame.h"
 
 namespace rpg {
 
-void addGlobalWarfareWindows(WindowFragment& f) { f.add(GlobalWarfareFrame::description()); }
+void addGlobalWarfareWindows(WindowFragment& f) {
+    f.add(GlobalWarfareFrame::description());
+    f.add(GlobalWarfareExchangeFrame::description());
+}
 
 }  // namespace rpg
