@@ -694,6 +694,8 @@ void givePointShops() {
     RoleSystem::getInstance()->updateHeroProperties(Value::record({{"JJCPoint", 300}}));
     auto* war = GetActivityAs<CampWarActivity>(ActivityDefine::CampWar);
     war->setCampWarPoint(150);
+    if (!GetActivity(ActivityDefine::GlobalWarfare))
+        ActivitySystem::getInstance()->addActivity(GlobalWarfareActivity::New(ActivityDefine::GlobalWarfare));
     for (const char* kind : {ActivityDefine::Warfare, ActivityDefine::TeamWarfare, ActivityDefine::GlobalWarfare})
         GetActivityAs<WarfareActivity>(kind)->setWarfarePoint(120);
     war->setActTimeLeft(1500);

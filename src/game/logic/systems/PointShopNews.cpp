@@ -100,6 +100,8 @@ void PointShopNews::registerAnswers() {
 
 void PointShopNews::clearState() {}
 
+void PointShopNews::destory() { unregisterNews(); }
+
 void PointShopNews::unregisterNews() {
     UnRegisterEvent(EventDefine::CAMPWAR_DETAIL, &PointShopNews::onCampWarDetail, this);
     UnRegisterEvent(EventDefine::CAMPWAR_HISTORY, &PointShopNews::onCampWarHistory, this);

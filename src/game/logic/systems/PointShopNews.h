@@ -28,6 +28,7 @@ class PointShopNews : public GameSystem {
 public:
     void registerAnswers() override;
     void clearState() override;
+    void destory();
 
     void onCampWarDetail(const Value& record);
     void onCampWarHistory(const Value& record);

@@ -37,12 +37,15 @@ protected:
     }
     std::string rich(BaseWnd* w, const std::string& name) {
         auto* box = dynamic_cast<ui::RichDisplayer*>(part(w, name));
-        return box ? box->plainText() : "<no rich text " + name + ">";
+        if (!box) return "<no rich text " + name + ">";
+        std::string t = box->plainText();
+        t.erase(std::remove(t.begin(), t.end(), '\n'), t.end());  // the wrapped rows as one line
+        return t;
     }
     std::vector<std::string> feed() {
         std::vector<std::string> rows;
         for (int k = 1; screen()->mElemList.contains("news_list_item" + std::to_string(k) + "_text"); ++k)
-            if (part(screen(), "news_list_item" + std::to_string(k))->isVisible())
+            if (part(screen(), "news_list_item" + std::to_string(k) + "_text")->isShown())
                 rows.push_back(rich(screen(), "news_list_item" + std::to_string(k) + "_text"));
         return rows;
     }
@@ -143,11 +146,11 @@ TEST_F(CampWarFrameTest, TheInspireDialogChecksTheCapBeforeTheDiamonds) {
         EXPECT_EQ(part(inspire, "effect")->title(), "Lv." + std::to_string(l) + ":" + format(text("FINAL_BOSS_TIPS6"), l * 10));
         EXPECT_EQ(part(inspire, "now_gold")->title(), std::to_string(c.gold));
         clearSent();
-        const size_t tips = tagTips().size();
+        const size_t tips = tagTips().size(), capTips = c.tip.empty() ? 0 : tipCount(c.tip);
         press(part(inspire, "update_btn"));
         EXPECT_EQ(sentCount(opCodes::C2G_ZHENXING_INSPIRE), c.buys ? 1 : 0);
         if (!c.tip.empty()) {
-            EXPECT_EQ(lastTip(), c.tip);
+            EXPECT_EQ(tipCount(c.tip), capTips + 1);
         } else {
             EXPECT_EQ(tagTips().size(), tips);
         }
@@ -187,7 +190,7 @@ TEST_F(CampWarFrameTest, TheHistoryJoinsTheNonEmptyNamesAndColoursTheWinner) {
         EXPECT_EQ(line.substr(line.size() - c.names.size()), c.names) << line;
     }
     deliverServerEvent(EventDefine::CAMPWAR_HISTORY, Value::record({{"history", Value::table()}}));
-    EXPECT_FALSE(part(list, "history_list_item1")->isVisible()) << "an empty history shows no row";
+    EXPECT_FALSE(part(list, "history_list_item1_text")->isShown()) << "an empty history shows no row";
 }
 
 }  // namespace

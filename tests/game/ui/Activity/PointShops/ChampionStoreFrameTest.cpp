@@ -53,7 +53,8 @@ TEST_F(ChampionStoreTest, TheFirstFortyGoodsShowByPriceThenEntryDescending) {
     for (int k = 0; k < 5; ++k) many.push_back({40211, 999});
     stock(ChampionStoreFrame::kShopId, many);
     ASSERT_EQ(store()->itemSellList.size(), 40u) << "goods past the 40th are dropped before sorting";
-    EXPECT_EQ(std::vector<int64_t>(entries().begin(), entries().begin() + 3), (std::vector<int64_t>{40211, 30001, 5001}));
+    const std::vector<int64_t> shown = entries();
+    EXPECT_EQ(std::vector<int64_t>(shown.begin(), shown.begin() + 3), (std::vector<int64_t>{40211, 30001, 5001}));
     EXPECT_EQ(Item::from(store()->itemSellList[0])->getProperty("buy_price").toInteger(), 80);
 }
 
@@ -101,13 +102,13 @@ TEST_F(ChampionStoreTest, TheBoughtTipComesOnceThePointsDropAndTheGoodsArriveInE
         EXPECT_EQ(sent.get("id").toInteger(), 7002);
         EXPECT_EQ(sent.get("count").toInteger(), 1);
         EXPECT_EQ(sent.get("priceType").toInteger(), opItemUnit::JJC_POINT);
-        const size_t before = tagTips().size();
+        const size_t before = tagTips().size(), bought = tipCount("cost 300 for Iron Sword");
         if (gainFirst) gain(5001);
         else points(700);
         EXPECT_EQ(tagTips().size(), before) << "one confirmation is not enough";
         if (gainFirst) points(700);
         else gain(5001);
-        EXPECT_EQ(lastTip(), "cost 300 for Iron Sword");
+        EXPECT_EQ(tipCount("cost 300 for Iron Sword"), bought + 1);
         store()->hideWnd();
         frames(10, 50);
     }
@@ -123,7 +124,7 @@ TEST_F(ChampionStoreTest, ACancelledConfirmationSendsNothingAndKeepsThePendingPu
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_BUY), 0);
     points(500);
     gain(40211);
-    EXPECT_EQ(lastTip(), "cost 500 for Book of Storm") << "the pending purchase stayed";
+    EXPECT_EQ(tipCount("cost 500 for Book of Storm"), 1u) << "the pending purchase stayed";
     press(buy(2));
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_BUY), 1) << "a row without confirmation sends at once";
 }

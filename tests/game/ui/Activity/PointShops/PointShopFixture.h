@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,11 @@ protected:
     std::string lastTip() {
         const std::vector<std::string> tips = tagTips();
         return tips.empty() ? "" : tips.back();
+    }
+    // How many floating tips read `tip` now (the standing tips are not kept in the order shown).
+    static size_t tipCount(const std::string& tip) {
+        const std::vector<std::string> tips = tagTips();
+        return static_cast<size_t>(std::count(tips.begin(), tips.end(), tip));
     }
     static std::string text(const std::string& key) { return Localize_cns(key); }
 };

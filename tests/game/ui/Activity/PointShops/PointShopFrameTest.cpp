@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/CampWar/CampWarExchangeFrame.h"
@@ -25,6 +26,7 @@ struct Member {
 };
 
 void warfarePoints(const char* kind, int64_t points) {
+    if (!GetActivity(kind)) ActivitySystem::getInstance()->addActivity(GlobalWarfareActivity::New(ActivityDefine::GlobalWarfare));
     GetActivityAs<WarfareActivity>(kind)->setWarfarePoint(points);
     FireEvent(EventDefine::HERO_INFO_UPDATE);
 }
@@ -81,8 +83,9 @@ TEST_F(PointExchangeShopTest, EveryMemberListsCheapestFirstAndGuardsItsExchanges
         EXPECT_EQ(part(shop, dear + "_tips")->title(), text("WARFARE_MEIRIZONGSHU") + ":N");
         EXPECT_EQ(part(shop, weekly + "_tips")->title(),
                   m.weekly ? text("WARFARE_MEIZHOUZONGSHU") + ":2" : text("WARFARE_MEIRIZONGSHU") + ":5");
+        const size_t shortTips = tipCount(text("JIFENBUZU"));
         press(part(shop, dear + "_btnTips"));
-        EXPECT_EQ(lastTip(), text("JIFENBUZU"));
+        EXPECT_EQ(tipCount(text("JIFENBUZU")), shortTips + 1);
 
         // Used-up limits win over short points; the team shop's weekly row ignores the day.
         bought({2, 5, 3, 1}, {3, 2});
@@ -92,10 +95,12 @@ TEST_F(PointExchangeShopTest, EveryMemberListsCheapestFirstAndGuardsItsExchanges
         EXPECT_EQ(part(shop, weekly + "_tips")->title(),
                   m.weekly ? text("WARFARE_MEIZHOUZONGSHU") + ":0" : text("WARFARE_MEIRIZONGSHU") + ":4");
         m.setPoints(0);
+        const size_t limitTips = tipCount(text("CHAOGOUMAISHULIANG"));
         press(part(shop, cheap + "_btnTips"));
-        EXPECT_EQ(lastTip(), text("CHAOGOUMAISHULIANG"));
+        EXPECT_EQ(tipCount(text("CHAOGOUMAISHULIANG")), limitTips + 1) << "the limit wins over short points";
         shop->hideWnd();
         bought({}, {});
+        frames(100, 50);  // the tips fade
     }
 }
 
@@ -131,12 +136,12 @@ TEST_F(PointExchangeShopTest, APurchaseFloatsTheBoughtTipOnceAndOnlyForItsOwnGoo
             gain(6001, 3);
             EXPECT_EQ(tagTips().size() > before, c.tip);
             if (c.tip) {
-                EXPECT_EQ(lastTip(), "cost 60 for Red Potion");
+                EXPECT_EQ(tipCount("cost 60 for Red Potion"), 1u);
             }
             gain(6001, 3);
             EXPECT_EQ(tagTips().size() > before, c.tip) << "once";
             shop->hideWnd();
-            frames(10, 50);
+            frames(100, 50);
         }
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareExchangeFrame.h"
 
 #include "game/logic/Defines.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
@@ -15,8 +17,9 @@ int64_t GlobalWarfareExchangeFrame::points() const {
     auto* a = GetActivityAs<WarfareActivity>(ActivityDefine::GlobalWarfare);
     return a ? a->getWarfarePoint() : 0;
 }
+// The cross-server object may not be made yet (its event not announced): the query goes out anyway.
 void GlobalWarfareExchangeFrame::sendPointsRequest() const {
-    if (auto* a = GetActivityAs<WarfareActivity>(ActivityDefine::GlobalWarfare)) a->queryWarfarePoint();
+    SendGameMessage(GetMessage(opCodes::C2G_WUDOUSERVER_QUERY_POINT));
 }
 
 }  // namespace rpg
