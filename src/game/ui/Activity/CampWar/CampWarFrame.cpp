@@ -52,18 +52,18 @@ std::string named(const Value& name) {
 std::vector<ElemInfo> campPanel(const Camp& c, float x) {
     const std::string p = c.panel;
     std::vector<ElemInfo> out = {
-        {.index_type = T::Label, .name = p + "_bg", .x = x, .y = 90, .w = 200, .h = 300, .scale_image = "diKuang3"},
-        {.index_type = T::Label, .name = p + "_emblem", .x = x + 70, .y = 100, .w = 60, .h = 60,
+        {.index_type = T::Label, .name = p + "_bg", .x = x, .y = 180, .w = 200, .h = 300, .scale_image = "diKuang3"},
+        {.index_type = T::Label, .name = p + "_emblem", .x = x + 70, .y = 190, .w = 60, .h = 60,
          .image = c.side == CampWarSide::NVWANG ? "icon_zy_1_xiao" : "icon_zy_2_xiao"},
-        {.index_type = T::Label, .name = p + "_count", .x = x, .y = 166, .w = 200, .h = 28, .font = "ht_20_cc",
+        {.index_type = T::Label, .name = p + "_count", .x = x, .y = 256, .w = 200, .h = 28, .font = "ht_20_cc",
          .color = "white"},
-        {.index_type = T::Label, .name = p + "_pointIcon", .x = x + 40, .y = 198, .w = 30, .h = 30, .image = "icon_zy_jifen_2"},
-        {.index_type = T::Label, .name = p + "_point", .x = x + 74, .y = 198, .w = 120, .h = 30, .font = "ht_22_lc",
+        {.index_type = T::Label, .name = p + "_pointIcon", .x = x + 40, .y = 288, .w = 30, .h = 30, .image = "icon_zy_jifen_2"},
+        {.index_type = T::Label, .name = p + "_point", .x = x + 74, .y = 288, .w = 120, .h = 30, .font = "ht_22_lc",
          .color = "lime"},
     };
     for (int k = 1; k <= 3; ++k) {
         const std::string r = p + "_rank" + std::to_string(k);
-        const float y = 236 + static_cast<float>(k - 1) * 48;
+        const float y = 326 + static_cast<float>(k - 1) * 48;
         out.push_back({.index_type = T::Label, .name = r + "_name", .x = x + 10, .y = y, .w = 110, .h = 40, .font = "ht_20_lc",
                        .color = "white"});
         out.push_back({.index_type = T::Label, .name = r + "_icon", .x = x + 122, .y = y + 6, .w = 28, .h = 28,
@@ -113,8 +113,8 @@ WindowDesc CampWarFrame::describe() {
     };
     for (const auto& part : {campPanel(kCamps[0], 10), campPanel(kCamps[1], 430)}) c.insert(c.end(), part.begin(), part.end());
     const std::vector<ElemInfo> rest = {
-        {.index_type = T::Label, .name = "middle_bg", .x = 215, .y = 90, .w = 210, .h = 560, .scale_image = "diKuang3"},
-        {.index_type = T::RichDisplayer, .name = "last_win", .x = 10, .y = 400, .w = 620, .h = 36},
+        {.index_type = T::Label, .name = "middle_bg", .x = 215, .y = 180, .w = 210, .h = 470, .scale_image = "diKuang3"},
+        {.index_type = T::RichDisplayer, .name = "last_win", .x = 10, .y = 490, .w = 200, .h = 80},
         {.index_type = T::Label, .name = "record_bg", .x = 10, .y = 660, .w = 620, .h = 110, .scale_image = "diKuang3"},
         {.index_type = T::Label, .name = "record_title", .x = 20, .y = 664, .w = 200, .h = 30, .titleKey = "CAMPWAR_ZHANJI",
          .font = "ht_22_lc", .color = "gold"},
@@ -146,7 +146,7 @@ void CampWarFrame::onLoad() {
     createControls();
     if (ui::Control* t = elem("title")) t->setTitle(format(Localize_cns("CAMPWAR_TITLE_DAOJISHI"), 30, "00"));
     feed_ = UIScrollList::New(mRootFrame, mRootFrame);
-    feed_->createScrollWidget(kFeed, mElemList, ui::Rect::xywh(220, 96, kFeedRowW - 200, 548));
+    feed_->createScrollWidget(kFeed, mElemList, ui::Rect::xywh(220, 186, kFeedRowW - 200, 458));
     chat_ = UIChatViewer::New(this, mRootFrame, mElemList, 5, 65);
 }
 

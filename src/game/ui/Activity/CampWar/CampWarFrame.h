@@ -22,7 +22,7 @@ class CampWarFrame : public BaseWnd, public DialogCallBackTarget {
     RPG_WINDOW(CampWarFrame)
 public:
     static constexpr double kTickMs = 1000, kPollMs = 5000;
-    static constexpr float kFeedRowW = 400, kFeedRowH = 56;
+    static constexpr float kFeedRowW = 400, kFeedRowH = 84;
 
     void onLoad() override;
     void onUnLoad() override;
