@@ -1973,6 +1973,15 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
 namespace rpg::tools {
 namespace {
 
+// The body of a purchase, as the client's C2G_ITEM_BUY writes it.
+struct BuyAsk {
+    int32_t npc_id, id, count, priceType;
+    template <class V>
+    void fields(V& v) {
+        v("npc_id", npc_id), v("id", id), v("count", count), v("priceType", priceType);
+    }
+};
+
 // The point shops' answers: a shop's stock into the point-shop store before its list event, a
 // purchase paid in the shop's points under its limits, the arena milestones and the camp war.
 TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) {
@@ -1987,13 +1996,6 @@ TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) 
 
     // 40211 at 500 points, one a day: the hero's 900 points pay once.
     const ItemRecordField book = stock.items[3];
-    struct BuyAsk {
-        int32_t npc_id, id, count, priceType;
-        template <class V>
-        void fields(V& v) {
-            v("npc_id", npc_id), v("id", id), v("count", count), v("priceType", priceType);
-        }
-    };
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{CHAMPION_SELLID, book.id, 1, 11}));
     std::map<uint16_t, std::vector<uint8_t>> got;
     for (int k = 0; k < 3; ++k) {
@@ -2013,7 +2015,8 @@ TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) 
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singlejjc"}));
     const Value states = p.event("EXCITE_DATA")["exciteData"];
     EXPECT_EQ(states[1].toInteger(), 1) << "rank 37 has reached 500";
-    EXPECT_EQ(states[3].toInteger(), 0) << "but not 50";
+    EXPECT_EQ(states[3].toInteger(), 1) << "and 50";
+    EXPECT_EQ(states[4].toInteger(), 0) << "but not 20";
     ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_UPDATE, EmptyBody{}));
     const Value detail = p.event("CAMPWAR_DETAIL");
     EXPECT_EQ(detail["records"].len(), 4u);

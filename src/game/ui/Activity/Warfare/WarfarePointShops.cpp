@@ -1,6 +1,7 @@
 #include "game/ui/Activity/Warfare/WarfarePointShops.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/ui/Colors.h"
 #include "engine/ui/Control.h"
@@ -95,15 +96,16 @@ void PointShopFrame::onReturn(const Value&) { slides_.slideOut(); }
 // ---- the rows
 
 void PointShopFrame::initItemInfoList(std::vector<std::pair<Value, Value>>& pairs) const {
+    // The first sell row of each entry, in the table's order.
     const Value rows = SellItemConfig(sellId());
+    std::unordered_map<int64_t, Value> firstRow;
+    for (size_t k = 1; k <= rows.len(); ++k) {
+        const Value row = rows.get(Value(static_cast<int64_t>(k)));
+        firstRow.emplace(row.get("itemEntry").toInteger(), row);
+    }
     for (Item* goods : ItemSystem::getInstance()->getStore(itemRefStore::NpcShop)->getItemListBatch(sellId())) {
-        const int64_t entry = goods->getProperty("entry").toInteger();
-        for (size_t k = 1; k <= rows.len(); ++k) {
-            const Value row = rows.get(Value(static_cast<int64_t>(k)));
-            if (row.get("itemEntry").toInteger() != entry) continue;
-            pairs.emplace_back(Value(static_cast<Object*>(goods)), row);
-            break;
-        }
+        const auto row = firstRow.find(goods->getProperty("entry").toInteger());
+        if (row != firstRow.end()) pairs.emplace_back(Value(static_cast<Object*>(goods)), row->second);
     }
     // Rows without a price go last.
     const auto price = [](const Value& row) { return hasPrice(row) ? row.get("price").toInteger() : INT64_MAX; };

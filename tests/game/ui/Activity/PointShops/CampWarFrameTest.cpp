@@ -193,5 +193,31 @@ TEST_F(CampWarFrameTest, TheHistoryJoinsTheNonEmptyNamesAndColoursTheWinner) {
     EXPECT_FALSE(part(list, "history_list_item1_text")->isShown()) << "an empty history shows no row";
 }
 
+TEST_F(CampWarFrameTest, AMalformedRecordIsDroppedWholeAndChangesNothing) {
+    const Value good = Value::list({kill("Ann", "Bob", 1, 0)});
+    deliverServerEvent(EventDefine::CAMPWAR_DETAIL, Value::record({{"records", good}}));
+    const struct {
+        const char* what;
+        const char* event;
+        Value record;
+    } cases[] = {
+        {"a name that is no text", EventDefine::CAMPWAR_DETAIL,
+         Value::record({{"records", Value::list({kill("Ann", "Bob", 1, 0), Value::record({{"winName", 7}})})}})},
+        {"a side that is no number", EventDefine::CAMPWAR_DETAIL,
+         Value::record({{"detail", Value::record({{"myInfo", Value::record({{"mySide", "left"}})}})}})},
+        {"points below 0", EventDefine::CAMPWAR_POINT, Value::record({{"point", -5}})},
+        {"an unknown tournament", EventDefine::WARFARE_POINT, Value::record({{"kind", "Chess"}, {"point", 5}})},
+    };
+    war()->setCampWarPoint(40);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectErrorLine(std::string(c.event) + " record refused");
+        deliverServerEvent(c.event, c.record);
+        EXPECT_EQ(war()->getRecordList().len(), 1u);
+        EXPECT_TRUE(war()->getDetail().get("myInfo").isNil());
+        EXPECT_EQ(war()->getCampWarPoint(), 40);
+    }
+}
+
 }  // namespace
 }  // namespace rpg::test
