@@ -1939,6 +1939,7 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     refusedWith("no such side");
     ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_ENTER, CampWarEnterBody{0}));
     EXPECT_EQ(p.event("CAMPWAR_WAR_INFO")["mySide"].toInteger(), CampWarSide::NVWANG) << "the smaller camp";
+    EXPECT_EQ(p.event("CAMPWAR_DETAIL")["enter"].toInteger(), 1) << "the war screen's detail follows the entry";
 
     // The siege opens at 19:30: four minutes before, in its third wave's first minute, and over.
     server->setServerTime(at(0, 19, 26));
@@ -1961,6 +1962,8 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     EXPECT_EQ(p.event("WUDOUTEAM_STAGE_INFO")["matchRound"].toInteger(), 4);
 
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, WUDOU_SELLID}));
+    EXPECT_EQ(p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE).items.size(), 2u) << "the goods go into the store first";
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     const Value shop = p.event("ITEM_SELL_LIST");
     EXPECT_EQ(shop["sellId"].toInteger(), WUDOU_SELLID);
     EXPECT_EQ(shop["goods"].len(), 2u);

@@ -237,7 +237,7 @@ void CampWarFrame::updateInspire(const Value&) {
 // ---- the refresh
 
 void CampWarFrame::writeLine(const char* name, const std::string& text, const char* font) {
-    auto* box = dynamic_cast<ui::RichDisplayer*>(elem(name));
+    auto* box = elem<ui::RichDisplayer>(name);
     if (!box) return;
     box->clear();
     box->addText(XmlConverter::parseText(text, {.default_color = "oldlace", .defalut_font = font, .no_change_font = true}));
@@ -317,7 +317,7 @@ void CampWarFrame::refreshNews() {
                     {.index_type = T::RichDisplayer, .name = n + "_text", .x = 4, .y = 2, .w = kFeedRowW - 212, .h = kFeedRowH - 4},
                 },
                 mRootFrame, mElemList, this, row);
-        if (auto* box = dynamic_cast<ui::RichDisplayer*>(mElemList[n + "_text"])) {
+        if (auto* box = elem<ui::RichDisplayer>(n + "_text")) {
             box->clear();
             box->addText(XmlConverter::parseText(campWarKillLine(r),
                                                  {.default_color = "oldlace", .defalut_font = "ht_18_lc", .no_change_font = true}));

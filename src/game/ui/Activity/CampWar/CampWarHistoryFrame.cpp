@@ -75,7 +75,7 @@ void CampWarHistoryFrame::refreshList() {
                     {.index_type = T::RichDisplayer, .name = n + "_text", .x = 10, .y = 6, .w = kRowW - 20, .h = kRowH - 12},
                 },
                 mRootFrame, mElemList, this, row);
-        if (auto* box = dynamic_cast<ui::RichDisplayer*>(mElemList[n + "_text"])) {
+        if (auto* box = elem<ui::RichDisplayer>(n + "_text")) {
             box->clear();
             box->addText(XmlConverter::parseText(campWarHistoryLine(history.get(Value(static_cast<int64_t>(k)))),
                                                  {.default_color = "oldlace", .defalut_font = "ht_20_lc", .no_change_font = true}));
