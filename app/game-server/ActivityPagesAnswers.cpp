@@ -153,20 +153,6 @@ struct LegionWarRow {
     }
 };
 
-struct PointShopRow {
-    static constexpr const char* kFile = "point-shops.csv";
-    int32_t sellId = 0;
-    int32_t entry = 0;
-    int32_t price = 0;
-    template <class V>
-    void fields(V& v) {
-        v("sellId", sellId);
-        v("entry", entry);
-        v("price", price);
-    }
-    std::string check() const { return sellId > 0 && entry > 0 && price > 0 ? "" : "a shop, an entry and a price"; }
-};
-
 struct Clock {
     LocalDate date;
     int64_t now = 0;
@@ -218,6 +204,7 @@ void campWarEnter(Answer& a) {
         side = war.nwCount <= war.mvCount ? CampWarSide::NVWANG : CampWarSide::MONV;
     }
     sendCampWar(a, side);
+    sendCampWarDetail(a, true);
 }
 
 // The siege of today nearest now: its opening, or nothing when today has none.
@@ -358,22 +345,6 @@ void legionWarStatus(Answer& a) {
     a.fireEvent("LEGION_WARFARE_STATUS", Value::record({{"status", 1}, {"nextTime", 0}}));
 }
 
-// C2G_ITEM_SELL_LIST: the goods of a point shop.
-void sellList(Answer& a) {
-    ItemSellListBody in;
-    if (!a.read(in)) return;
-    if (in.seller != Message_C2G_ITEM_SELL_LIST::NPC_TYPE) return a.refuse("no such seller");
-    Value goods = Value::table();
-    bool known = false;
-    for (const PointShopRow& r : a.table<PointShopRow>()) {
-        if (r.sellId != in.entryId) continue;
-        known = true;
-        goods.push(Value::record({{"entry", r.entry}, {"price", r.price}}));
-    }
-    if (!known) return a.refuse("no such shop");
-    a.fireEvent("ITEM_SELL_LIST", Value::record({{"sellId", in.entryId}, {"goods", goods}}));
-}
-
 }  // namespace
 
 void activityPagesAnswers(FeatureSetup& s) {
@@ -384,7 +355,6 @@ void activityPagesAnswers(FeatureSetup& s) {
     s.table<TournamentVideoRow>();
     s.table<TournamentRankRow>();
     s.table<LegionWarRow>();
-    s.table<PointShopRow>();
     s.answer(opCodes::C2G_ZHENXING_QUERY_INFO, &campWarInfo);
     s.answer(opCodes::C2G_ZHENXING_ENTER, &campWarEnter);
     s.answer(opCodes::C2G_MONSTER_SIEGE_INFO, &siegeInfo);
@@ -396,7 +366,6 @@ void activityPagesAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_WUDOU_VIEDOLIST, &tournamentVideos);
     s.answer(opCodes::C2G_WUDOU_RANKLIST, &tournamentRanks);
     s.answer(opCodes::C2G_FACTIONWAR_QUERY_STATUS, &legionWarStatus);
-    s.answer(opCodes::C2G_ITEM_SELL_LIST, &sellList);
 }
 
 }  // namespace rpg::tools

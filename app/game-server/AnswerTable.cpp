@@ -40,7 +40,8 @@
     X("relic", relicAnswers)                     \
     X("tournament", tournamentAnswers)           \
     X("welfare", welfareAnswers)                 \
-    X("legion-war", legionWarAnswers)
+    X("legion-war", legionWarAnswers)            \
+    X("point-shops", pointShopAnswers)
 
 namespace rpg::tools {
 

@@ -93,4 +93,10 @@ void petBoard(Answer& a, int32_t rankType);
 // Minutes of the day of "H:MM" ("9:00", "21:30"), or nothing (the activities' schedules).
 std::optional<int> minutesOf(const std::string& clock);
 
+// The point shops and camp war's parts shared with other features (PointShopAnswers.cpp): the
+// camp war's detail and kill list as CAMPWAR_DETAIL (`enter`: the answer to the entry), and the
+// arena milestone lists ("singlejjc", "serverjjc") as EXCITE_DATA.
+void sendCampWarDetail(Answer& a, bool enter);
+void sendArenaMilestones(Answer& a, const std::string& exciteType);
+
 }  // namespace rpg::tools

@@ -1970,6 +1970,7 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     refusedWith("no such side");
     ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_ENTER, CampWarEnterBody{0}));
     EXPECT_EQ(p.event("CAMPWAR_WAR_INFO")["mySide"].toInteger(), CampWarSide::NVWANG) << "the smaller camp";
+    EXPECT_EQ(p.event("CAMPWAR_DETAIL")["enter"].toInteger(), 1) << "the war screen's detail follows the entry";
 
     // The siege opens at 19:30: four minutes before, in its third wave's first minute, and over.
     server->setServerTime(at(0, 19, 26));
@@ -1992,6 +1993,8 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     EXPECT_EQ(p.event("WUDOUTEAM_STAGE_INFO")["matchRound"].toInteger(), 4);
 
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, WUDOU_SELLID}));
+    EXPECT_EQ(p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE).items.size(), 2u) << "the goods go into the store first";
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     const Value shop = p.event("ITEM_SELL_LIST");
     EXPECT_EQ(shop["sellId"].toInteger(), WUDOU_SELLID);
     EXPECT_EQ(shop["goods"].len(), 2u);
@@ -2117,4 +2120,59 @@ TEST_F(GameServerAnswersTest, TheWelfareAnswersSignInOnceADayDrawAndPayTheLevelF
     refusedWith("nothing to claim");
 }
 
+}  // namespace rpg::tools
+
+namespace rpg::tools {
+namespace {
+
+// The body of a purchase, as the client's C2G_ITEM_BUY writes it.
+struct BuyAsk {
+    int32_t npc_id, id, count, priceType;
+    template <class V>
+    void fields(V& v) {
+        v("npc_id", npc_id), v("id", id), v("count", count), v("priceType", priceType);
+    }
+};
+
+// The point shops' answers: a shop's stock into the point-shop store before its list event, a
+// purchase paid in the shop's points under its limits, the arena milestones and the camp war.
+TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, CHAMPION_SELLID}));
+    const ItemStoreBody stock = p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE);
+    EXPECT_EQ(stock.store, 8);
+    ASSERT_EQ(stock.items.size(), 4u);
+    EXPECT_EQ(numberOf(stock.items[0].numbers, "sellId"), CHAMPION_SELLID);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(p.event("ITEM_SELL_LIST")["sellId"].toInteger(), CHAMPION_SELLID);
+
+    // 40211 at 500 points, one a day: the hero's 900 points pay once.
+    const ItemRecordField book = stock.items[3];
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{CHAMPION_SELLID, book.id, 1, 11}));
+    std::map<uint16_t, std::vector<uint8_t>> got;
+    for (int k = 0; k < 3; ++k) {
+        auto [id, frame] = p.game->next();
+        got[id] = frame;
+    }
+    ASSERT_TRUE(got.count(opCodes::G2C_ITEM_CHANGE));
+    const ItemChangeBody change = bodyOf<ItemChangeBody>(got[opCodes::G2C_ITEM_CHANGE]);
+    ASSERT_EQ(change.updated.size(), 1u);
+    EXPECT_EQ(change.updated[0].item.entry, 40211);
+    EXPECT_EQ(change.updated[0].gain, 1);
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{CHAMPION_SELLID, book.id, 1, 11}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_UPDATE_POINT, EmptyBody{}));
+    EXPECT_EQ(p.event("CAMPWAR_POINT")["point"].toInteger(), 500) << "the second book was refused";
+    EXPECT_TRUE(logged("the day's limit is reached"));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singlejjc"}));
+    const Value states = p.event("EXCITE_DATA")["exciteData"];
+    EXPECT_EQ(states[1].toInteger(), 1) << "rank 37 has reached 500";
+    EXPECT_EQ(states[3].toInteger(), 1) << "and 50";
+    EXPECT_EQ(states[4].toInteger(), 0) << "but not 20";
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_UPDATE, EmptyBody{}));
+    const Value detail = p.event("CAMPWAR_DETAIL");
+    EXPECT_EQ(detail["records"].len(), 4u);
+}
+
+}  // namespace
 }  // namespace rpg::tools

@@ -369,7 +369,8 @@ TEST_F(GameServerTest, TheLoginAndGameExchangesLeadToTheHero) {
         {"store_cash", 500},    {"gold", 10000},          {"power", 80},     {"energy", 120},
         {"status", 0},          {"faction", 0},           {"corpsId", 0},    {"VIP_level", 6},
         {"legend_powder", 800}, {"weapon_level", 12}, {"cloth_level", 10}, {"cap_level", 9},
-        {"shoes_level", 7},     {"neck_level", 11},       {"belt_level", 8}, {"sacHoopLv", 5}};
+        {"shoes_level", 7},     {"neck_level", 11},       {"belt_level", 8}, {"sacHoopLv", 5},
+        {"JJCPoint", 900}};
     EXPECT_EQ(numbers, expected);
     ASSERT_EQ(hero.texts.size(), 1u);
     EXPECT_EQ(hero.texts[0].name, "name");

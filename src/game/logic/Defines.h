@@ -98,6 +98,8 @@ inline constexpr int levelFund = 130;
 inline constexpr int levelFundReward = 131;
 // The end of the hero's revive wait on the legion-war map, in server seconds.
 inline constexpr int factionWarWait = 93;
+// The camp war's inspire level bought so far (0 to 10).
+inline constexpr int zhenxingInspire = 121;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
@@ -288,6 +290,8 @@ inline constexpr int ITEM_TYPE_EQUIP_STONE = 35;
 namespace opItemUnit {
 inline constexpr int FUNDS = 1;
 inline constexpr int GOLD = 2;
+// Arena points (the hero's `JJCPoint`), the arena store's price unit.
+inline constexpr int JJC_POINT = 11;
 }  // namespace opItemUnit
 
 // What the trading post pays for a piece of equipment: its entry's sell amount times the ratio of

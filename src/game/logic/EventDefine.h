@@ -32,6 +32,9 @@ namespace rpg {
     X(CAMPAIGN_FIRST_PASS_UPDATE, 6)             \
     X(CAMPAIGN_NOTPASS_SERVER, 7)                \
     X(CAMPAIGN_RECORD_LIST, 7)                   \
+    X(CAMPWAR_DETAIL, 29)                        \
+    X(CAMPWAR_HISTORY, 29)                       \
+    X(CAMPWAR_POINT, 29)                         \
     X(CAMPWAR_WAR_INFO, 26)                      \
     X(CHAMPION_REFRESH, 23)                      \
     X(CHAMPION_REFRESH_EX, 29)                   \
@@ -265,6 +268,7 @@ namespace rpg {
     X(VIP_TEAM_INFO_UPDATE, 19)                  \
     X(VISITOR_BIND_UPDATE, 3)                    \
     X(WARFARE_APPLYLIST_REC, 26)                 \
+    X(WARFARE_POINT, 30)                         \
     X(WARFARE_STAGE_UPDATE, 26)                  \
     X(WAR_HORN_REWARD_INFO, 24)                  \
     X(WELFARE_CARD_RESULT, 28)                   \

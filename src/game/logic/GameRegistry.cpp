@@ -78,6 +78,8 @@
 #include "game/logic/systems/TaskSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/logic/systems/PointShopNews.h"
+#include "game/logic/messages/PointShopMessages.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
@@ -129,6 +131,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<MapEventSystem>(),
         systemEntry<PromotionPanelAnswers>(),
         systemEntry<RelicAnswers>(),
+        systemEntry<PointShopNews>(),
     };
     return list;
 }
@@ -183,6 +186,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerTournamentMessages,
         &registerWelfareMessages,
         &registerLegionWarMessages,
+        &registerPointShopMessages,
     };
     return list;
 }
@@ -319,6 +323,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"ChoujiangConfig", "data/config/Activity/ChoujiangConfig.csv"},
         {"AmbassadorAchieve", "data/config/Activity/AmbassadorAchieve.csv"},
         {"DailySharePrize", "data/config/Activity/DailySharePrize.csv"},
+        {"SellItemConfig", "data/config/Item/SellItemConfig.csv"},
     };
     return list;
 }
@@ -341,6 +346,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/tournament_cns.csv",
         "data/config/Localize/welfare_cns.csv",
         "data/config/Localize/legion_war_cns.csv",
+        "data/config/Localize/point_shops_cns.csv",
     };
     return list;
 }

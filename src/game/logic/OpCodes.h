@@ -401,7 +401,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FACTIONWAR_QUERY_SCORES, 32, 7) \
     X(C2G_FACTIONWAR_ADD_FLAG, 32, 8) \
     X(C2G_FACTIONWARSERVER_ADD_FLAG, 32, 9) \
-    X(C2G_FACTIONWARSERVER_ENTER_MAP, 32, 10)
+    X(C2G_FACTIONWARSERVER_ENTER_MAP, 32, 10) \
+    X(C2G_ZHENXING_UPDATE, 29, 11)           \
+    X(C2G_ZHENXING_READY, 29, 12)            \
+    X(C2G_ZHENXING_LEAVE, 29, 13)            \
+    X(C2G_ZHENXING_INSPIRE, 29, 14)          \
+    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

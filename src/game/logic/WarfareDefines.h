@@ -61,5 +61,10 @@ inline constexpr int NPC_TYPE = 1;
 inline constexpr int ZHENYING_SELLID = 9001;   // the camp-goods shop
 inline constexpr int WUDOU_SELLID = 9002;      // the solo tournament's point shop
 inline constexpr int WUDOUTEAM_SELLID = 9003;  // the team tournament's point shop
+namespace Activity_GlobalWarfare {
+inline constexpr int SELLID = 9004;  // the cross-server tournament's point shop
+}  // namespace Activity_GlobalWarfare
+// The arena point store's shop id.
+inline constexpr int CHAMPION_SELLID = 9999;
 
 }  // namespace rpg

@@ -52,7 +52,7 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 
 TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
     StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* b = win("ChampionStoreFrame");
+    StandInWnd* b = win("MonAggressIntroFrame");
     a->showWnd();
     b->showWnd();
     EXPECT_EQ(a->getShowOrder(), 100);
@@ -65,7 +65,7 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
     StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* b = win("ChampionStoreFrame");
+    StandInWnd* b = win("MonAggressIntroFrame");
     StandInWnd* c = win("BrokenHistroyMenuFrame");
     a->showWnd();
     b->showWnd();
@@ -94,8 +94,8 @@ TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt)
 TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     StandInWnd* a = win("KillRankListFrame");
     a->showWnd();
-    a->pushShowWnd("ChampionStoreFrame", true);
-    StandInWnd* b = win("ChampionStoreFrame");
+    a->pushShowWnd("MonAggressIntroFrame", true);
+    StandInWnd* b = win("MonAggressIntroFrame");
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->getRelateParent(), a);
@@ -105,14 +105,14 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     EXPECT_TRUE(a->isVisible());
 
     // Forward again, then close: the whole chain goes.
-    a->pushShowWnd("ChampionStoreFrame", true);
+    a->pushShowWnd("MonAggressIntroFrame", true);
     b->hideWnd();
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
 
     // Opened above a window that stays: closing the child closes the parent too.
     a->showWnd();
-    a->pushShowWnd("ChampionStoreFrame", false);
+    a->pushShowWnd("MonAggressIntroFrame", false);
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     b->hideWnd();
@@ -195,7 +195,7 @@ TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
     StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* popup = win("ChampionStoreFrame");
+    StandInWnd* popup = win("MonAggressIntroFrame");
     a->showWnd();
     popup->showWnd(a);
     popup->SetDoModelAutoClose(true);
@@ -232,7 +232,7 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
 TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
     StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* child = win("ChampionStoreFrame");
+    StandInWnd* child = win("MonAggressIntroFrame");
     StandInWnd* grandchild = win("BrokenHistroyMenuFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
@@ -245,12 +245,12 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"KillRankListFrame", "ChampionStoreFrame", "BrokenHistroyMenuFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"KillRankListFrame", "MonAggressIntroFrame", "BrokenHistroyMenuFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
     StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* child = win("ChampionStoreFrame");
+    StandInWnd* child = win("MonAggressIntroFrame");
     a->showWnd();
     child->showWnd(a);
     a->_hideWnd();
@@ -263,7 +263,7 @@ TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
 TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
     StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* b = win("ChampionStoreFrame");
+    StandInWnd* b = win("MonAggressIntroFrame");
     StandInWnd* c = win("BrokenHistroyMenuFrame");
     a->showWnd();
     b->showWnd(a);
@@ -274,7 +274,7 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
     expectErrorLine("KillRankListFrame showWnd loop");
-    expectErrorLine("ChampionStoreFrame showWnd loop");
+    expectErrorLine("MonAggressIntroFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->getRelateParent(), nullptr);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -81,6 +83,7 @@
 #include "game/ui/Activity/Recharge/RechargeRankWindows.h"
 #include "game/ui/Common/WindowDesc.h"
 #include "game/ui/WindowModules.h"
+#include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Friend/PlayerInfo/PlayerAllInfoFrame.h"
 #include "game/ui/Friend/SocialConfirmFrame.h"
 #include "game/ui/Friend/ZhanDuiFrames.h"
@@ -770,6 +773,46 @@ void giveLegionWar(RegistryTest&) {
     war->setMyLegionIsJoinChampion(true);
 }
 
+// The point shops' sample stock: two goods of each shop in the point-shop store (their ITEM_SELL_LIST
+// comes at the open), the points of each event, the camp war's detail, kills and past wars.
+void givePointShops() {
+    std::vector<Value> goods;
+    int64_t id = 7100;
+    for (int64_t shop : {9001, 9002, 9003, 9004, 9999})
+        for (auto [entry, price] : {std::pair{40211, 500}, {30001, 80}, {6001, 50}})
+            goods.push_back(Value::record({{"id", ++id}, {"entry", entry}, {"count", 1}, {"sellId", shop}, {"buy_price", price}}));
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::NpcShop, goods);
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"JJCPoint", 300}}));
+    auto* war = GetActivityAs<CampWarActivity>(ActivityDefine::CampWar);
+    war->setCampWarPoint(150);
+    if (!GetActivity(ActivityDefine::GlobalWarfare))
+        ActivitySystem::getInstance()->addActivity(GlobalWarfareActivity::New(ActivityDefine::GlobalWarfare));
+    for (const char* kind : {ActivityDefine::Warfare, ActivityDefine::TeamWarfare, ActivityDefine::GlobalWarfare})
+        GetActivityAs<WarfareActivity>(kind)->setWarfarePoint(120);
+    war->setActTimeLeft(1500);
+    const auto camp = [](int count, int point, const char* a, const char* b) {
+        return Value::record({{"count", count}, {"point", point},
+                              {"rankList", Value::list({Value::record({{"name", a}, {"point", 40}}),
+                                                        Value::record({{"name", b}, {"point", 25}})})}});
+    };
+    war->setDetail(Value::record({{"nwInfo", camp(128, 420, "Aurora", "Bramble")},
+                                  {"mvInfo", camp(131, 390, "Cinder", "Dusk")},
+                                  {"lastWinInfo", Value::record({{"win", 2}, {"name", "Aurora"}, {"maxKill", 12}})},
+                                  {"myInfo", Value::record({{"mySide", 2}, {"maxKill", 3}, {"winCount", 2}, {"point", 36}, {"ready", 0}})}}));
+    Value kills = Value::table();
+    for (auto [winner, loser, streak] : {std::tuple{"Aurora", "Cinder", 1}, {"Dusk", "Bramble", 3}, {"Aurora", "Dusk", 2}})
+        kills.push(Value::record({{"winSide", std::string(winner) == "Dusk" ? 1 : 2}, {"lostSide", std::string(winner) == "Dusk" ? 2 : 1},
+                                  {"winName", winner}, {"lostName", loser}, {"liansha", streak}, {"zhongjiels", 0}, {"point", 12}}));
+    war->setRecordList(kills);
+    war->setWarHistory(Value::list({Value::record({{"time", 1766430000}, {"winSide", 2}, {"rank1", "Aurora"}, {"rank2", "Bramble"}, {"rank3", "Cinder"}}),
+                                    Value::record({{"time", 1766343600}, {"winSide", 1}, {"rank1", "Cinder"}, {"rank2", ""}, {"rank3", "Dusk"}})}));
+}
+// Shows a point shop and answers its stock query.
+void openShop(BaseWnd& w, int64_t sellId) {
+    w.showWnd();
+    FireEvent(EventDefine::ITEM_SELL_LIST, Value::record({{"sellId", sellId}}));
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1309,6 +1352,14 @@ const std::map<std::string, Sample> kSamples = {
     {"LegionWarfareChampionFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<LegionWarfareChampionFrame>(w).setShowStrAndShow(Value("Plant the legion's flag on the ridge"), Value("Flag"));
      }}},
+    // The point shops, the arena store and the camp war's screens.
+    {"ChampionStoreFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9999); }}},
+    {"CampWarExchangeFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9001); }}},
+    {"WarfareExchangeFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9002); }}},
+    {"WarfareTeamExchangeFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9003); }}},
+    {"GlobalWarfareExchangeFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9004); }}},
+    {"CampWarFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
+    {"CampWarHistoryFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

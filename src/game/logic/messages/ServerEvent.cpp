@@ -3,6 +3,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/systems/PointShopNews.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -30,6 +31,7 @@ void ServerEventRelay::onServerEvent(NetDispatcher*, MessageBase* message) {
         Log::Error("ServerEventMessage %s record refused, dropped: %s", m->eventName, error);
         return;
     }
+    if (m->eventName == EventDefine::EXCITE_DATA) handOutMilestoneList(record);
     FireEvent(m->eventName, record);
 }
 

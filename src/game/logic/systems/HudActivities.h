@@ -267,6 +267,35 @@ public:
 private:
     Value warInfo_ = Value::table();
     int64_t timeLeft_ = 0;
+
+    // ---- the war screen, its inspire dialog, its history and its shop
+public:
+    // The newest kill records kept; older ones give way.
+    static constexpr size_t kMaxRecords = 100;
+    // The war's detail {nwInfo, mvInfo, lastWinInfo, myInfo}, each part absent until told.
+    Value getDetail() const { return detail_; }
+    void setDetail(const Value& detail) { detail_ = detail.isTable() ? detail : Value::table(); }
+    // The kill records, oldest first, at most kMaxRecords of the newest.
+    Value getRecordList() const { return records_; }
+    void setRecordList(const Value& records);
+    // The pet entries barred from the war's formation.
+    Value getBlackPetList() const { return blackPets_; }
+    void setBlackPetList(const Value& list) { blackPets_ = list.isTable() ? list : Value::table(); }
+    // The past wars, newest first as the server sends them.
+    Value getWarHistory() const { return history_; }
+    void setWarHistory(const Value& list) { history_ = list.isTable() ? list : Value::table(); }
+    // The hero's camp points, spent in the camp shop.
+    int64_t getCampWarPoint() const { return campPoint_; }
+    void setCampWarPoint(int64_t point) { campPoint_ = point; }
+    // Asks to buy one inspire level (C2G_ZHENXING_INSPIRE); the level comes back as a hero update.
+    void upSkillInspire();
+
+private:
+    Value detail_ = Value::table();
+    Value records_ = Value::table();
+    Value blackPets_ = Value::table();
+    Value history_ = Value::table();
+    int64_t campPoint_ = 0;
 };
 
 // The world boss (`ActivityDefine::FinalBoss`): inside while the hero is on its map.

@@ -75,6 +75,13 @@ std::vector<Item*> ItemStore::getItemList() const {
     return list;
 }
 
+std::vector<Item*> ItemStore::getItemListBatch(int64_t sellId) const {
+    std::vector<Item*> list;
+    for (const auto& [id, item] : items_)
+        if (item->getProperty("sellId").toInteger() == sellId) list.push_back(item.get());
+    return list;
+}
+
 Item* ItemStore::getItem(int64_t id) const {
     auto it = items_.find(id);
     return it == items_.end() ? nullptr : it->second.get();
@@ -191,6 +198,7 @@ void ItemSystem::setStoreItems(int store, const std::vector<Value>& items) {
 void ItemSystem::updateItem(int store, const Value& properties, bool gain) {
     ItemStore* target = getStore(store);
     Item* item = target->getItem(properties.get("id").toInteger());
+    const int64_t before = item ? item->getProperty("count").toInteger() : 0;
     if (item) {
         item->setPropertyInfo(properties);
     } else {
@@ -203,7 +211,8 @@ void ItemSystem::updateItem(int store, const Value& properties, bool gain) {
         FireEvent(EventDefine::ITEM_GAIN, Value::record({{"store", store},
                                                          {"item", Value(item)},
                                                          {"itemEntryId", entry},
-                                                         {"itemLogic", Value(item)}}));
+                                                         {"itemLogic", Value(item)},
+                                                         {"count", std::max<int64_t>(1, item->getProperty("count").toInteger() - before)}}));
     else
         FireEvent(EventDefine::ITEM_UPDATE, Value::record({{"store", store}, {"item", Value(item)}}));
     // A gained powder box is announced on its own, so that a window that sent the player for

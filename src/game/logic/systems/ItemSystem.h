@@ -19,6 +19,9 @@ public:
     int getStoreId() const { return store_; }
     // The store's items, in no set order.
     std::vector<Item*> getItemList() const;
+    // The point-shop store's goods of one shop (their `sellId` property), by id: the order the
+    // shop's list gave them.
+    std::vector<Item*> getItemListBatch(int64_t sellId) const;
     Item* getItem(int64_t id) const;
     size_t size() const { return items_.size(); }
 

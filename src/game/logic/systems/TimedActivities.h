@@ -103,6 +103,18 @@ private:
     Value queue_ = Value::table();
     Value tear_ = Value::table();
     bool started_ = false;
+
+    // ---- the point shop
+public:
+    // The hero's tournament points as last told (WARFARE_POINT), 0 before.
+    int64_t getWarfarePoint() const { return warfarePoint_; }
+    void setWarfarePoint(int64_t point) { warfarePoint_ = point; }
+    // Asks for the points: C2G_WUDOU_QUERY_POINT, C2G_WUDOUTEAM_QUERY_POINT or
+    // C2G_WUDOUSERVER_QUERY_POINT by the object's kind.
+    void queryWarfarePoint();
+
+private:
+    int64_t warfarePoint_ = 0;
 };
 
 // The tournament of teams of three (`ActivityDefine::TeamWarfare`).

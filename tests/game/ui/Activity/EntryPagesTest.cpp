@@ -339,10 +339,6 @@ TEST_F(CampWarPageTest, ThePageAsksEveryFiveSecondsWhileShownAndTheShopAfterItsL
     EXPECT_EQ(sent()[1].id, opCodes::C2G_ZHENXING_UPDATE_POINT);
     auto* shop = window<CampWarExchangeFrame>("CampWarExchangeFrame");
     EXPECT_TRUE(shop->isVisible());
-    deliverServerEvent(EventDefine::ITEM_SELL_LIST, Value::record({{"sellId", WUDOU_SELLID}}));
-    EXPECT_EQ(shop->callCount("list"), 1) << "another shop's list";
-    deliverServerEvent(EventDefine::ITEM_SELL_LIST, Value::record({{"sellId", ZHENYING_SELLID}}));
-    EXPECT_EQ(shop->callCount("list"), 2);
 }
 
 // ---- the monster siege

@@ -5,6 +5,7 @@
 #include "game/ui/Activity/Champion/ChampionPopFrame.h"
 #include "game/ui/Activity/Champion/ChampionRankFrame.h"
 #include "game/ui/Activity/Champion/ChampionRecodeFrame.h"
+#include "game/ui/Activity/Champion/ChampionServerPrizeFrame.h"
 #include "game/ui/Activity/Champion/ChampionStoreFrame.h"
 #include "game/ui/Activity/Champion/ChampionTipsFrame.h"
 
@@ -19,6 +20,7 @@ void addChampionWindows(WindowFragment& f) {
     f.add(ChampionRecodeFrame::description());
     f.add(ChampionPlaybackFrame::description());
     f.add(ChampionPopFrame::description());
+    f.add(ChampionServerPrizeFrame::description());
 }
 
 }  // namespace rpg

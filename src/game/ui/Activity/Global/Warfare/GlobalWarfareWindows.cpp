@@ -1,5 +1,6 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/Global/Warfare/GlobalWarfareExchangeFrame.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareFrame.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareRegRankFrame.h"
 
@@ -8,6 +9,7 @@ namespace rpg {
 void addGlobalWarfareWindows(WindowFragment& f) {
     f.add(GlobalWarfareFrame::description());
     f.add(GlobalWarfareRegRankFrame::description());
+    f.add(GlobalWarfareExchangeFrame::description());
 }
 
 }  // namespace rpg
