@@ -402,6 +402,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_FACTIONWAR_ADD_FLAG, 32, 8) \
     X(C2G_FACTIONWARSERVER_ADD_FLAG, 32, 9) \
     X(C2G_FACTIONWARSERVER_ENTER_MAP, 32, 10) \
+    X(C2G_EXCITE_GET_PRIZE, 29, 10)          \
     X(C2G_ZHENXING_UPDATE, 29, 11)           \
     X(C2G_ZHENXING_READY, 29, 12)            \
     X(C2G_ZHENXING_LEAVE, 29, 13)            \
