@@ -5,7 +5,7 @@
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg::ui {
-class DrawOp;
+struct DrawOp;
 }
 
 namespace rpg {

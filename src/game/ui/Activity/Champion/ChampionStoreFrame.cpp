@@ -427,7 +427,8 @@ void ChampionStoreFrame::applyPrizeStates() {
     if (!list || !prizeList_) return;
     const std::vector<milestones::Row>& rows = milestones::readRows(kStoreMilestones);
     for (const auto& [index, state] : *list) {
-        const auto at = std::find_if(rows.begin(), rows.end(), [&](const milestones::Row& r) { return r.index == index.toInteger(); });
+        const int64_t wanted = index.toInteger();
+        const auto at = std::find_if(rows.begin(), rows.end(), [&](const milestones::Row& r) { return r.index == wanted; });
         ui::Control* button = nullptr;
         if (at != rows.end()) {
             const std::string name = std::string(kPrizeList) + "_item" + std::to_string(at - rows.begin() + 1) + "_get";

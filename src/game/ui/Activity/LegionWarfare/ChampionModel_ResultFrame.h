@@ -10,7 +10,7 @@ namespace rpg {
 class LegionWarfareActivity;
 class MoveAlignAction;
 namespace ui {
-class DrawOp;
+struct DrawOp;
 }
 
 // The champion mode's bracket of the home legion war: four legions in two semi-finals, then the
