@@ -131,7 +131,7 @@ TEST_F(MyRelicFrameTest, EdgesOfTheYieldLines) {
         const char* what;
         int size;
         int64_t level;     // the holder's level; 0 has no settings
-        int64_t entry;     // 1 coins, else a material
+        int64_t entry;     // 1 coins, 0 none (read as coins), else a material
         int code;
         int64_t elapsed;
         std::string line2, line3;
@@ -141,10 +141,12 @@ TEST_F(MyRelicFrameTest, EdgesOfTheYieldLines) {
         {"3 a hour reads 3.0", 1, 30, 8101, 2, 10, "Mine Ore3.0/", ""},
         {"codes 3 and 6 read the second material", 1, 30, 8102, 6, 10, "Mine Crystal2.0/", ""},
         {"no settings leave lines 1 to 3 empty", 1, 0, 1, 1, 10, "", ""},
+        {"a product without an entry reads coins", 1, 30, 0, 1, 10, "600/", ""},
     };
     for (const Case& c : cases) {
         Value m = held(1, 6, 20003, "Bob", kNow, c.elapsed, c.size, c.entry, 5, c.code);
         m.get("playerInfo").set(3, c.level);
+        if (c.entry == 0) m.get("produce").get(2).set(1, Value());
         put(m);
         show(1, 6);
         if (std::string(c.what).rfind("no settings", 0) == 0) {

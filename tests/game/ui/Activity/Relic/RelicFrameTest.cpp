@@ -77,6 +77,13 @@ TEST_F(RelicFrameTest, PlacementPutsTheAreasOnTheThreePageWindows) {
         EXPECT_EQ(part("right_arrow")->isVisible(), c.right) << what;
         EXPECT_EQ(lastSent(opCodes::C2G_RELIC_AREA_QUERY)["relicAreaID"], Value(c.area)) << what;
         EXPECT_FALSE(map()->isSettling()) << what << ": a jump pages without the wait";
+        // Each shown area's refresh lands on its own page window.
+        for (int k = 1; k <= 3; ++k) {
+            const int area = c.shows[k - 1];
+            if (area == 0) continue;
+            relic()->setAreaList(area, Value::list({monster(area, 1)}));
+            EXPECT_FALSE(part(cell(k, 2, "cell"))->isVisible()) << what << ": area " << area << " on page window " << k;
+        }
     }
 }
 
