@@ -285,7 +285,11 @@ namespace rpg {
     X(WUDOU_WAR_DETAIL, 30)                      \
     X(WUDOU_WAR_PLAYERLIST, 30)                  \
     X(WUDOU_WAR_PREPARE, 30)                     \
-    X(ZHANGBU_CARD, 28)
+    X(ZHANGBU_CARD, 28)                          \
+    X(SEVEN_DAY_PRIZE_INFO, 28)                  \
+    X(SEVEN_DAY_DAY_NEWS, 28)                    \
+    X(SHARE_RETURN, 28)                          \
+    X(PAY_FORM_GAME_SERVER, 24)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;
