@@ -3,7 +3,7 @@
 // kind. A goal's progress is the sample's own; the claims are kept per role. Rewards of diamonds are
 // paid into the hero's gold; item rewards are the bag's and are not granted here.
 #include "game-server/Features.h"
-#include "game/logic/messages/SevenDayMessages.h"
+#include "game/logic/messages/SevenDayWire.h"
 
 namespace rpg::tools {
 

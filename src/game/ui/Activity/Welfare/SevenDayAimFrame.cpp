@@ -129,7 +129,7 @@ WindowDesc SevenDayAimFrame::describe() {
         c.push_back({.index_type = T::Button, .name = dayButton(d), .x = 12 + static_cast<float>(d - 1) * 88, .y = kDayY,
                      .w = 80, .h = 80, .title = std::to_string(d), .font = "ht_28_cc_stroke_ublack", .color = "white",
                      .image = "icon_day_1", .event_name = ui::UiEvent::MouseUp, .fun_index = &SevenDayAimFrame::onDayClick});
-        c.push_back({.index_type = T::Label, .name = dayButton(d) + "_tips", .parent = dayButton(d), .x = 50, .y = 0,
+        c.push_back({.index_type = T::Label, .name = dayButton(d) + "_tips", .parent = dayButton(d), .x = 47, .y = 0,
                      .w = 33, .h = 33, .title = "", .image = "TanHao2", .visible = false, .touchPassThrough = true});
     }
     for (int kind = 1; kind <= 2; ++kind) {
@@ -137,9 +137,9 @@ WindowDesc SevenDayAimFrame::describe() {
         c.push_back({.index_type = T::Button, .name = tab, .x = 20 + static_cast<float>(kind - 1) * 190, .y = 175, .w = 180,
                      .h = 66, .titleKey = aimKindOf(kind).tabTitle, .font = "ht_24_lc_stroke_ublack", .color = "darksalmon",
                      .image = "qiRiRenWu_tab", .event_name = ui::UiEvent::MouseUp, .fun_index = &SevenDayAimFrame::onTabClick});
-        c.push_back({.index_type = T::Label, .name = tab + "_icon", .parent = tab, .x = 5, .y = 5, .w = 56, .h = 56,
+        c.push_back({.index_type = T::Label, .name = tab + "_icon", .parent = tab, .x = 110, .y = 5, .w = 56, .h = 56,
                      .image = aimKindOf(kind).defaultIcon, .touchPassThrough = true});
-        c.push_back({.index_type = T::Label, .name = tab + "_tips", .parent = tab, .x = 150, .y = 0, .w = 33, .h = 33,
+        c.push_back({.index_type = T::Label, .name = tab + "_tips", .parent = tab, .x = 147, .y = 0, .w = 33, .h = 33,
                      .title = "", .image = "TanHao2", .visible = false, .touchPassThrough = true});
     }
     // The stone button: its turning background, its icon and the bar of fragments held.
@@ -155,11 +155,11 @@ WindowDesc SevenDayAimFrame::describe() {
                  .image = "qiRiRenWu_loading2", .visible = false, .touchPassThrough = true});
     c.push_back({.index_type = T::Label, .name = "stone_label", .parent = "stone_btn", .x = 88, .y = 14, .w = 100, .h = 30,
                  .title = "", .font = "ht_20_cc_stroke_ublack", .color = "white", .touchPassThrough = true});
-    c.push_back({.index_type = T::AnimBox, .name = "stone_glow", .parent = "stone_btn", .x = -5, .y = -5, .w = 96, .h = 96,
+    c.push_back({.index_type = T::AnimBox, .name = "stone_glow", .parent = "stone_btn", .x = 0, .y = 0, .w = 86, .h = 86,
                  .anim_name = "guideFang", .visible = false, .touchPassThrough = true});
     c.push_back({.index_type = T::ScrollWidget, .name = kAimList, .x = 20, .y = kAimListY, .w = kRowW, .h = kAimListH});
     // The completion panel over the foot of the list, and the all-done panel in the list's place.
-    c.push_back({.index_type = T::Window, .name = "finish_panel", .x = 20, .y = kAimListY + kAimListH - kListFoot, .w = kRowW,
+    c.push_back({.index_type = T::Window, .name = "finish_panel", .x = 20, .y = kAimListY + kAimListH - kListFoot - 40, .w = kRowW,
                  .h = kListFoot + 40});
     c.push_back({.index_type = T::Label, .name = "finish_bg", .parent = "finish_panel", .x = 0, .y = 0, .w = kRowW,
                  .h = kListFoot + 40, .scale_image = "tips_xinXiDi"});
@@ -562,11 +562,11 @@ void SevenDayAimFrame::fillCells(const std::string& prefix, const Value& rewards
             const Value name = ItemSystem::getInstance()->getItemTemplateInfo(entry).get("name");
             const bool named = name.isText() && !name.text().empty();
             elem(cell + "_name")->setTitle(named ? name.text() : std::string());
-            elem(cell + "_name")->setPos(elem(cell + "_frame")->x() - 15, elem(cell + "_frame")->y() + kAimCellSize);
+            const float x = elem(cell + "_frame")->x(), y = elem(cell + "_frame")->y();
+            elem(cell + "_name")->setPos(x - 15, y + kAimCellSize - 46);
             elem(cell + "_count")->setTitle("x" + std::to_string(tuple.get(3).toInteger()));
             // The count stands under the name when there is one, else lower in the cell.
-            elem(cell + "_count")->setPos(elem(cell + "_frame")->x(),
-                                          elem(cell + "_frame")->y() + kAimCellSize + (named ? 24.0f : 0.0f));
+            elem(cell + "_count")->setPos(x, y + kAimCellSize - (named ? 24.0f : 20.0f));
             for (const char* part : {"_frame", "_icon", "_count"}) elem(cell + part)->setVisible(true);
             elem(cell + "_name")->setVisible(named);
             cellItems[cell + "_icon"] = {entry, quality};

@@ -234,6 +234,13 @@ TEST_F(TierPagesTest, ThePrayerPageShowsItsCountRewardsAndBonus) {
     clearSent();
     press("pray_btn");
     EXPECT_EQ(sentCount(opCodes::C2G_ATTENDANCE_DAY), 1);
+
+    // Rewards beyond the three slots are left out.
+    expectErrorLine("PrayWindow: a prize of 4 rewards for 3 slots");
+    pary.set("prize1", Value::record({{"funds", 1}, {"gold", 2}, {"item", Value::list({Value::list({kMaterial, 3})})},
+                                      {"pet", Value::list({kPet})}}));
+    news(Value::record({{"pary", pary}}));
+    EXPECT_EQ(slot("pray_slot3"), std::make_pair(GetItemImageNameByEntryId(kMaterial).image, std::string("x3")));
     (void)page;
     snapshotIfRequested("WelfareGetFrame_PrayWindow", hub()->getRootFrame());
 }
