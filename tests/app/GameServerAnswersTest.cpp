@@ -31,6 +31,7 @@
 #include "game/logic/messages/TradeWire.h"
 #include "game/logic/messages/FriendWire.h"
 #include "game/logic/messages/LegionWire.h"
+#include "game/logic/messages/SevenDayWire.h"
 #include "game/logic/messages/WelfareWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/PayWire.h"
@@ -2172,6 +2173,42 @@ TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) 
     ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_UPDATE, EmptyBody{}));
     const Value detail = p.event("CAMPWAR_DETAIL");
     EXPECT_EQ(detail["records"].len(), 4u);
+}
+
+}  // namespace
+}  // namespace rpg::tools
+
+namespace rpg::tools {
+namespace {
+
+// The seven-day goals' answers: a day's records from the sample, a finished goal's claim paid once,
+// and the claims the sample's progress does not allow refused.
+TEST_F(GameServerAnswersTest, TheSevenDayAnswersTellADayAndTakeEachClaimOnce) {
+    Player p = enter("Ana");  // 10000 diamonds
+    const auto refusedWith = [&](const std::string& why) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_QUERY_INFO, EmptyBody{}));
+        p.event("CAMPWAR_WAR_INFO");
+        EXPECT_TRUE(logged(why)) << why;
+    };
+    ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_PRIZE_INFO, SevenDayIndexBody{1}));
+    Value day = p.event("SEVEN_DAY_DAY_NEWS");
+    EXPECT_EQ(day["dayIndex"].toInteger(), 1);
+    EXPECT_EQ(day["prizeInfo"][1][3].toInteger(), 1);
+    EXPECT_EQ(day["prizeInfo"][1][4].toInteger(), 0);
+    EXPECT_EQ(day["prizeInfo"][2][1].toInteger(), 1);
+    EXPECT_EQ(day["prizeInfo"][2][3].toInteger(), 0);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_GET_PRIZE, SevenDayClaimBody{1, 1, 1}));
+    EXPECT_EQ(p.event("SEVEN_DAY_DAY_NEWS")["prizeInfo"][1][4].toInteger(), 1);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "gold"), 10020);
+    ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_GET_PRIZE, SevenDayClaimBody{1, 1, 1}));
+    refusedWith("claimed already");
+    ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_GET_PRIZE, SevenDayClaimBody{1, 2, 1}));
+    refusedWith("the goal is not finished");
+    ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_GET_PRIZE, SevenDayClaimBody{2, 1, 1}));
+    refusedWith("a goal is not finished");
+    ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_PRIZE_INFO, SevenDayIndexBody{8}));
+    refusedWith("dayIndex 1 to 7");
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ inline constexpr int levelFundReward = 131;
 inline constexpr int factionWarWait = 93;
 // The camp war's inspire level bought so far (0 to 10).
 inline constexpr int zhenxingInspire = 121;
+// The hero's first picture share to each social network: set once the first share was recorded.
+namespace firstShare {
+inline constexpr int xinLang = 145;
+inline constexpr int weiXin = 146;
+inline constexpr int qq = 147;
+}  // namespace firstShare
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Format.h"
+#include "core/Hooks.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/FastJumpSystem.h"
@@ -70,7 +71,18 @@ void MovieSystem::beginPlay(const std::string& movieName) { noteDevCall("MovieSy
 
 void FastJumpSystem::setSevenDayAllOpen(bool open) {
     noteDevCall(std::string("FastJumpSystem:setSevenDayAllOpen ") + (open ? "true" : "false"));
+    sevenDayAllOpen_ = open;
 }
+
+bool FastJumpSystem::getSevenDayAllOpen() const { return GAME_DEBUG && sevenDayAllOpen_; }
+
+bool FastJumpSystem::doFastJump(const std::string& key, const Value& param) {
+    jumps_.push_back(key);
+    const auto it = openers_.find(key);
+    return it != openers_.end() && it->second && it->second(param);
+}
+
+void FastJumpSystem::setOpener(const std::string& key, Opener opener) { openers_[key] = std::move(opener); }
 
 void FightSystem::showClientFight(int64_t fightId) { noteDevCall(format("FightSystem:showClientFight %d", fightId)); }
 

@@ -50,6 +50,8 @@ void ConfirmBeginCrossServer(const std::string& text, std::optional<int64_t> add
                              const std::string& serverName, const std::string& extra);
 // The hand-back from the cross-server session: notes its call.
 void ConfirmFinishCrossServer(const std::string& text);
+// The seven-day goals' developer switch (FastJumpSystem::setSevenDayAllOpen) notes its call and sets
+// the switch, which FastJumpSystem::getSevenDayAllOpen reads only while GAME_DEBUG is on.
 // Goes to a map and talks to an NPC there: notes its call.
 void Command_JumpMapToTalkNpc(int64_t mapId, int64_t x, int64_t y, int64_t cellX, int64_t cellY, int64_t scope,
                               int64_t entry, int requestId, const Value& autoAction);

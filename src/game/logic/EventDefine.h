@@ -162,6 +162,7 @@ namespace rpg {
     X(ONLINE_QUESTION, 11)                       \
     X(OTHER_PET_INFO, 23)                        \
     X(PAY_BACK_SERVER, 24)                       \
+    X(PAY_FORM_GAME_SERVER, 24)                  \
     X(PET_ACTIVE_INFO, 8)                        \
     X(PET_AWAKE_SUCCESS, 9)                      \
     X(PET_BREAK_OUT_EVENT, 9)                    \
@@ -229,6 +230,9 @@ namespace rpg {
     X(SEALED_GROUND_UPDATA, 22)                  \
     X(SERVER_APPLY_STATUS, 19)                   \
     X(SERVER_RETURN_BOOK, 17)                    \
+    X(SEVEN_DAY_DAY_NEWS, 28)                    \
+    X(SEVEN_DAY_PRIZE_INFO, 28)                  \
+    X(SHARE_RETURN, 28)                          \
     X(SHOW_COMBATFORCE_CHANGED, 8)               \
     X(SHOW_INTERACTION_COST, 9)                  \
     X(SKILL_LIST_INFO, 14)                       \

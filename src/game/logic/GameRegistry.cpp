@@ -83,6 +83,7 @@
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
+#include "game/logic/messages/SevenDayMessages.h"
 
 namespace rpg {
 
@@ -187,6 +188,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerWelfareMessages,
         &registerLegionWarMessages,
         &registerPointShopMessages,
+        &registerSevenDayMessages,
     };
     return list;
 }
@@ -324,6 +326,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"AmbassadorAchieve", "data/config/Activity/AmbassadorAchieve.csv"},
         {"DailySharePrize", "data/config/Activity/DailySharePrize.csv"},
         {"SellItemConfig", "data/config/Item/SellItemConfig.csv"},
+        {"SevenDayDetailPrizeConfig", "data/config/Activity/SevenDayDetailPrize.csv"},
+        {"SevenDayPrizeConfig", "data/config/Activity/SevenDayPrize.csv"},
     };
     return list;
 }
@@ -347,6 +351,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/welfare_cns.csv",
         "data/config/Localize/legion_war_cns.csv",
         "data/config/Localize/point_shops_cns.csv",
+        "data/config/Localize/seven_day_cns.csv",
     };
     return list;
 }

@@ -407,7 +407,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ZHENXING_READY, 29, 12)            \
     X(C2G_ZHENXING_LEAVE, 29, 13)            \
     X(C2G_ZHENXING_INSPIRE, 29, 14)          \
-    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)
+    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60) \
+    X(C2G_SEVEN_DAY_PRIZE_INFO, 28, 40) \
+    X(C2G_SEVEN_DAY_GET_PRIZE, 28, 41) \
+    X(C2G_ATTENDANCE_INFO, 28, 42) \
+    X(C2G_ATTENDANCE_DAY, 28, 43) \
+    X(C2G_LEVEL_REWARD_INFO, 28, 44) \
+    X(C2G_LEVEL_REWARD_AWARD, 28, 45)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -117,10 +117,8 @@ TEST_F(WngMrgTest, TheWelfareHubLoadsItsThirteenPagesInOrderBeforeItsOwnModule) 
     EXPECT_EQ(pages.size(), 13u);
     EXPECT_EQ(pages.front(), "Activity/Welfare/EverydayWindow");
     for (const auto& page : pages) EXPECT_NE(findClass(page.substr(page.rfind('/') + 1)), nullptr) << page;
-    // The pages the hub never builds are stand-ins still; their modules ran in the list's order.
-    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/Welfare/RankWindow", "Activity/Welfare/FeedBackWindow",
-                                          "Activity/Welfare/WarHornWindow", "Activity/Welfare/PrayWindow",
-                                          "Activity/Welfare/ShareWindow", "Activity/Welfare/GradeWindow"}));
+    // Every page is built: no stand-in module runs with the hub's.
+    EXPECT_TRUE(standInModuleRuns().empty());
 }
 
 TEST_F(WngMrgTest, TheStateWindowsFollowTheStateEvents) {

@@ -345,6 +345,11 @@ public:
     int64_t GetDivination_card() const { return WelfareRecord().get("divinationCard").toInteger(); }
     int64_t GetInviteNews() const { return WelfareRecord().get("invite").toInteger(); }
     Value getAchievementList() const { return WelfareRecord().get("achievements"); }
+    // The prayer record {status (1: a prayer can be made now), count, prize1, prize2} and the level
+    // reward list (entries {level, rank_list} and the field `recordList`, the claimable levels as keys);
+    // nil before the server sends them.
+    Value GetPary() const { return WelfareRecord().get("pary"); }
+    Value GetRankList() const { return WelfareRecord().get("rankList"); }
     // Takes the fields a checked record carries; fields it leaves out keep their values.
     void setWelfareFields(const Value& record);
     void setDivination_card(int64_t position) { WelfareRecord().set("divinationCard", position); }

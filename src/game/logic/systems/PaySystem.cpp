@@ -126,6 +126,8 @@ void PaySystem::onWelfare(const Value& args) {
         }
         kept.push(row);
     }
+    // The thresholds whose reward can be claimed now, as keys.
+    if (rows.get("recordList").isTable()) kept.set("recordList", rows.get("recordList"));
     rewards_ = kept;
 }
 

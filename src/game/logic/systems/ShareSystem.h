@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "engine/StoreSdk.h"
 
 namespace rpg {
 
@@ -10,6 +11,9 @@ namespace rpg {
 namespace ShareTypeIndex {
 inline constexpr int FBShare = 1;
 inline constexpr int LineShare = 2;
+inline constexpr int XinLangShare = 3;
+inline constexpr int WeiXinShare = 4;
+inline constexpr int QQShare = 5;
 }  // namespace ShareTypeIndex
 
 // The outcome of the store SDK's shares. What the game does with a share's result is kept as a record
@@ -27,10 +31,25 @@ public:
     // `result` {id, info}: id 0 a success, -200 a failure.
     void onShareReturn(int type, const Value& result) { returns_.push_back({type, result}); }
     const std::vector<Return>& returns() const { return returns_; }
-    void clear() { returns_.clear(); }
+    void clear() {
+        returns_.clear();
+        started_.clear();
+    }
+
+    // Picture shares to a social network: each asks the store SDK for the share ("sharePic" with
+    // "network=<name>"); the answer comes later as SHARE_RETURN. The networks started, in order.
+    void sharePicToSianWeibo() { sharePic("xinLang"); }
+    void sharePicToWXZone() { sharePic("weiXin"); }
+    void sharePicToQQZone() { sharePic("qq"); }
+    const std::vector<std::string>& startedShares() const { return started_; }
 
 private:
+    void sharePic(const std::string& network) {
+        started_.push_back(network);
+        engine::storeSdk().callFunction("sharePic", "network=" + network);
+    }
     std::vector<Return> returns_;
+    std::vector<std::string> started_;
 };
 
 }  // namespace rpg

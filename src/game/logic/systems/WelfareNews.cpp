@@ -11,6 +11,7 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/logic/systems/SevenDayNews.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -95,10 +96,11 @@ void onWelfareInfoNews(Object*, const Value& record) {
     if (welfareRefused(e, record,
                 welfareOutListOk(record.get("outList")) && welfareWholeOrAbsent(record, {"times", "invite"}) &&
                     welfareFlagOrAbsent(record, "isget") && welfareWarHornOk(record.get("warhorn")) &&
-                    welfareDivinationOk(record.get("divination")) && welfareAchievementsOk(record.get("achievements")),
+                    welfareDivinationOk(record.get("divination")) && welfareAchievementsOk(record.get("achievements")) &&
+                    WelfarePrayRecordOk(record.get("pary")) && WelfareLevelListOk(record.get("rankList")),
                 "closed ids, welfareWhole counts, flags 0 or 1, up to six prize rows, achievements with their progress"))
         return;
-    for (const char* name : {"outList", "times", "isget", "warhorn", "divination", "invite", "achievements"})
+    for (const char* name : {"outList", "times", "isget", "warhorn", "divination", "invite", "achievements", "pary", "rankList"})
         if (!record.get(name).isNil()) WelfareRecord().set(name, record.get(name));
     FireEvent(EventDefine::UPDATE_WELFARE, Value::table());
     if (!record.get("invite").isNil() || !record.get("achievements").isNil())
@@ -156,6 +158,7 @@ const WelfareNewsRow kWelfareNewsRows[] = {
     {EventDefine::WELFARE_INFO, &onWelfareInfoNews},
     {EventDefine::WELFARE_CARD_RESULT, &onWelfareCardNews},
     {EventDefine::WELFARE_VIP_SIGN_IN, &onWelfareVipNews},
+    {EventDefine::SEVEN_DAY_DAY_NEWS, &onSevenDayDayNews},
 };
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(PushEventFrameTest, TheTopUpActivityComesFirstWithItsBadge) {
     roleMadeDaysAgo(2);
     ActivitySystem::getInstance()->setAllRechergeActivity(Value::list({Value::record({{"id", 1}})}));
     deliver(EventDefine::PLAYER_CREAT_TIME);
+    // The seven-day goals' login query waits for its answer.
+    deliverServerEvent(EventDefine::SEVEN_DAY_DAY_NEWS, Value::record({{"dayIndex", 1}}));
     EXPECT_EQ(column(), (std::vector<std::string>{"activityRecharge", "sevenDay", "dailyRecharge"}));
     ui::Control* slot = slotOf("activityRecharge");
     EXPECT_FLOAT_EQ(slot->width(), 100);

@@ -12,6 +12,8 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/RoleSystem.h"
+#include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 #include "game/ui/Common/MainMenuPushEventFrame.h"
@@ -187,6 +189,8 @@ TEST_F(ServerOpeningTest, TabsAndTheGoButton) {
     EXPECT_TRUE(frame()->isVisible()) << "the window stays open";
     pay->hideWnd();
 
+    // The seven-day goals stay open only for a role inside its first seven days.
+    RoleSystem::getInstance()->setRoleCreateTime(GetServerTime() - 100);
     press("menu_wnd/menu_1");
     press("goToBtn");
     EXPECT_TRUE(wm().isVisible("SevenDayAimFrame")) << "any other name opens that window";

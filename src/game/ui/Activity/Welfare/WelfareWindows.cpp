@@ -14,6 +14,7 @@
 #include "game/ui/Activity/Welfare/SevenDayAimFrame.h"
 #include "game/ui/Activity/Welfare/ShareWindow.h"
 #include "game/ui/Activity/Welfare/ShopAppraiseWindow.h"
+#include "game/ui/Activity/Welfare/WarHornBuyFrame.h"
 #include "game/ui/Activity/Welfare/WarHornWindow.h"
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 
@@ -36,6 +37,7 @@ void addWelfareWindows(WindowFragment& f) {
     f.add(GradeWindow::description());
     f.add(SevenDayAimFrame::description());
     f.add(AchievementFrame::description());
+    f.add(WarHornBuyFrame::description());
 }
 
 }  // namespace rpg
