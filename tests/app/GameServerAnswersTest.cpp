@@ -2174,5 +2174,22 @@ TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) 
     EXPECT_EQ(detail["records"].len(), 4u);
 }
 
+
+TEST_F(GameServerAnswersTest, TheCrossServerLegionWarAnswersItsStageTreeAndPointList) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX, EmptyBody{}));
+    const Value stage = p.event("FACTIONWARSERVER_STAGE");
+    EXPECT_EQ(stage["globalStage"].toInteger(), 3);
+    EXPECT_EQ(stage["taotaiStart"].toInteger(), int64_t{kTime} + 600);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_MATCHTREE, EmptyBody{}));
+    const Value tree = p.event("FACTIONWARSERVER_MATCHTREE")["tree"];
+    int entrants = 0;
+    for (size_t i = 1; i <= tree.len(); ++i)
+        entrants += tree.get(static_cast<int64_t>(i))["deep"].toInteger() == 6 && tree.get(static_cast<int64_t>(i))["legionId"].toInteger() != 0;
+    EXPECT_EQ(entrants, 32);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, EmptyBody{}));
+    EXPECT_GE(p.event("FACTIONWARSERVER_ALL_SCORES")["list"].len(), 200u);
+}
+
 }  // namespace
 }  // namespace rpg::tools
