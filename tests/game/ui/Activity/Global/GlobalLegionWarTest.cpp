@@ -515,6 +515,7 @@ TEST_F(GlobalPointListTest, TheBestHundredShowWithMedalsDigitsAndTheOwnLine) {
     points()->showWnd();
     EXPECT_EQ(titleOf(points(), "own_rank"), text("MONAGGRESS_WODEPAIMING") + "7");
     EXPECT_EQ(titleOf(points(), "own_points"), text("LEGION_WARFARE_CONTENT37", 9935));
+    frames(5, 50);
     snapshotIfRequested("GlobalPointListFrame_ranked", points()->getRootFrame());
     gw()->setPointList(players(5));
     points()->updateWnd();
