@@ -131,6 +131,7 @@ TEST_F(GlobalLegionHubTest, EachStageShowsItsPanelsAndLetsItsButtonEnter) {
 
 TEST_F(GlobalLegionHubTest, WithoutAStageRecordNothingPaintsAndBothButtonsTip) {
     openHub();
+    EXPECT_TRUE(shownIn(hub(), "chatViewer")) << "the chat strip shows with the hub";
     for (int n : {1, 2}) {
         EXPECT_TRUE(panelShown(n));
         EXPECT_TRUE(has(panel(n), countdown("00:00:00"))) << "the panels as built";
@@ -140,6 +141,8 @@ TEST_F(GlobalLegionHubTest, WithoutAStageRecordNothingPaintsAndBothButtonsTip) {
     ASSERT_TRUE(tapIn(hub(), "btn_taotai"));
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWARSERVER_SERVERINFO), 0);
     EXPECT_EQ(tagTips().size(), 2u);
+    hub()->hideWnd();
+    EXPECT_FALSE(shownIn(hub(), "chatViewer"));
 }
 
 TEST_F(GlobalLegionHubTest, ACountdownThatRunsOutShowsZeroAndAsksForTheStageOnce) {
@@ -415,6 +418,7 @@ TEST_F(GlobalLegionScoresTest, TabsRepaintOnlyTheRowsAndAShorterListHidesTheRest
     global()->setReadyInfo(Value::record({{"myLegionInfo", legion(kMine, 300)}, {"otherLegionInfo", legion(kTheirs, 100)}}));
     global()->setScoresInfoList(Value::record({{"myLegionScoresList", members(10, "M")}, {"otherLegionScoresList", members(4, "O")}}));
     scores()->showWnd();
+    EXPECT_TRUE(scores()->getRootFrame()->isModal()) << "modal while shown";
     EXPECT_EQ(scores()->madeRows(), 10);
     EXPECT_EQ(titleOf(scores(), "score_row_1_name"), "M1");
     EXPECT_EQ(titleOf(scores(), "score_row_1_level"), "Lv 31");
@@ -495,8 +499,10 @@ protected:
 TEST_F(GlobalPointListTest, TheBestHundredShowWithMedalsDigitsAndTheOwnLine) {
     gw()->setPointList(players(130, 101));
     points()->showWnd();
+    EXPECT_TRUE(points()->getRootFrame()->isModal()) << "modal while shown";
     EXPECT_EQ(points()->list()->shownCount(), 100);
     EXPECT_EQ(titleOf(points(), row(1, "name")), "P1");
+    EXPECT_NE(titleOf(points(), row(1, "head_level")).find("40"), std::string::npos) << "the player's look and level";
     EXPECT_EQ(titleOf(points(), row(100, "name")), "P100");
     EXPECT_EQ(titleOf(points(), row(2, "points")), text("GLOBAL_JUNTUAN_JIFEN") + text("MAOHAO") + "9980");
     EXPECT_EQ(titleOf(points(), "own_rank"), text("SKYTOWER_NO_RANK1"));
@@ -523,6 +529,8 @@ TEST_F(GlobalPointListTest, TheBestHundredShowWithMedalsDigitsAndTheOwnLine) {
     EXPECT_EQ(titleOf(points(), "own_rank"), text("MONAGGRESS_WODEPAIMING") + "7")
         << "the hero's place is kept until the list hides";
     points()->hideWnd();
+    EXPECT_FALSE(points()->getRootFrame()->isModal());
+    EXPECT_FALSE(points()->getRootFrame()->isVisible());
     points()->showWnd();
     EXPECT_EQ(titleOf(points(), "own_rank"), text("SKYTOWER_NO_RANK1"));
 }
@@ -585,6 +593,8 @@ TEST_F(GlobalLegionAccountTest, ClosingHandsTheFightBackOnceAndOnlyWithCallbackA
         called = 0;
         deliver(EventDefine::COMBAT_FIGHT_WIN, fightEnd(opFightType::FIGHT_TYPE_GLOBALLEGION, c.callback, c.owner));
         ASSERT_TRUE(account()->isVisible());
+        EXPECT_TRUE(account()->getRootFrame()->isModal());
+        EXPECT_EQ(titleOf(account(), "title"), text("WARFARE_BISAIJIEGUO"));
         EXPECT_EQ(titleOf(account(), "left_name"), "Hero");
         EXPECT_EQ(imageOf(account(), "left_mark"), "sheng");
         EXPECT_EQ(imageOf(account(), "right_mark"), "bai");
@@ -633,6 +643,7 @@ TEST_F(GlobalLegionWarTest, FromTheLegionWarPageThroughTheHubAndTheTreeBack) {
         nodes.push(Value::record({{"deep", 6}, {"index", k}, {"legionId", 100 + k}, {"legionIcon", 1 + k % 8},
                                   {"legionName", "L" + std::to_string(k)}, {"sName", "S9"}}));
     deliverServerEvent(EventDefine::FACTIONWARSERVER_MATCHTREE, Value::record({{"tree", nodes}}));
+    EXPECT_EQ(titleOf(tree, GlobalLegionProFrame::boxName(1, 2, 1) + "_name1"), "S9.L1") << "the answer paints the shown tree";
     ASSERT_TRUE(tap("GlobalLegionProFrame/tabs/checkBox2"));
     EXPECT_EQ(titleOf(tree, GlobalLegionProFrame::boxName(1, 2, 1) + "_name2"), "S9.L19");
     snapshotIfRequested("GlobalLegionProFrame_groupB", tree->getRootFrame());
