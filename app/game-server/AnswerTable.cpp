@@ -42,7 +42,8 @@
     X("welfare", welfareAnswers)                 \
     X("legion-war", legionWarAnswers)            \
     X("point-shops", pointShopAnswers)           \
-    X("seven-day", sevenDayAnswers)
+    X("seven-day", sevenDayAnswers)              \
+    X("global-legion-war", globalLegionAnswers)
 
 namespace rpg::tools {
 

@@ -570,10 +570,10 @@ TEST_F(GameServerAnswersTest, AMalformedOrUnknownRequestIsLoggedAndTheConnection
     nextAnswerIsThePotion(p, 49);
     EXPECT_TRUE(logged("game C2G_ITEM_USE -1 account=Ana [malformed"));
 
-    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, EmptyBody{}));  // a request no feature answers
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_ADD_FLAG, EmptyBody{}));  // a request no feature answers
     ASSERT_TRUE(p.game->sendFrame({0x39, 0x30}));                       // an id no message has
     nextAnswerIsThePotion(p, 48);
-    EXPECT_TRUE(logged("game C2G_FACTIONWARSERVER_QUERY_ALL_SCORES -1 account=Ana [unknown message, ignored]"));
+    EXPECT_TRUE(logged("game C2G_FACTIONWARSERVER_ADD_FLAG -1 account=Ana [unknown message, ignored]"));
     EXPECT_TRUE(logged("game 12345 -1 account=Ana [unknown message, ignored]"));
 
     Wire early(server->gamePort());
@@ -2173,6 +2173,23 @@ TEST_F(GameServerAnswersTest, ThePointShopsSellForTheirPointsWithinTheirLimits) 
     ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_UPDATE, EmptyBody{}));
     const Value detail = p.event("CAMPWAR_DETAIL");
     EXPECT_EQ(detail["records"].len(), 4u);
+}
+
+
+TEST_F(GameServerAnswersTest, TheCrossServerLegionWarAnswersItsStageTreeAndPointList) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX, EmptyBody{}));
+    const Value stage = p.event("FACTIONWARSERVER_STAGE");
+    EXPECT_EQ(stage["globalStage"].toInteger(), 3);
+    EXPECT_EQ(stage["taotaiStart"].toInteger(), int64_t{kTime} + 600);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_MATCHTREE, EmptyBody{}));
+    const Value tree = p.event("FACTIONWARSERVER_MATCHTREE")["tree"];
+    int entrants = 0;
+    for (size_t i = 1; i <= tree.len(); ++i)
+        entrants += tree.get(static_cast<int64_t>(i))["deep"].toInteger() == 6 && tree.get(static_cast<int64_t>(i))["legionId"].toInteger() != 0;
+    EXPECT_EQ(entrants, 32);
+    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, EmptyBody{}));
+    EXPECT_GE(p.event("FACTIONWARSERVER_ALL_SCORES")["list"].len(), 200u);
 }
 
 }  // namespace

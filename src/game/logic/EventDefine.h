@@ -77,6 +77,10 @@ namespace rpg {
     X(EVERYDAYONLINE_UPDTAE, 28)                 \
     X(EXCITE_DATA, 23)                           \
     X(EXCITE_LIMIT_CAMPAIGN, 7)                  \
+    X(FACTIONWARSERVER_ALL_SCORES, 32)       \
+    X(FACTIONWARSERVER_MATCHTREE, 32)        \
+    X(FACTIONWARSERVER_SCORES_INFO, 32)      \
+    X(FACTIONWARSERVER_STAGE, 32)            \
     X(FACTIONWAR_APPLY_LIST, 32)             \
     X(FACTIONWAR_CHAMPION_LIST, 32)          \
     X(FACTIONWAR_ENTER_MAP, 32)              \

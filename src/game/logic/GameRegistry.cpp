@@ -352,6 +352,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/legion_war_cns.csv",
         "data/config/Localize/point_shops_cns.csv",
         "data/config/Localize/seven_day_cns.csv",
+        "data/config/Localize/global_legion_war_cns.csv",
     };
     return list;
 }

@@ -413,7 +413,9 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ATTENDANCE_INFO, 28, 42) \
     X(C2G_ATTENDANCE_DAY, 28, 43) \
     X(C2G_LEVEL_REWARD_INFO, 28, 44) \
-    X(C2G_LEVEL_REWARD_AWARD, 28, 45)
+    X(C2G_LEVEL_REWARD_AWARD, 28, 45)          \
+    X(C2G_FACTIONWARSERVER_SERVERINFO, 32, 20) \
+    X(C2G_FACTIONWARSERVER_MATCHTREE, 32, 21)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

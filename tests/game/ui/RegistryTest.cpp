@@ -132,6 +132,8 @@
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Warfare/WarfareAccounts.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionAccountFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionFrame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
@@ -773,6 +775,36 @@ void giveLegionWar(RegistryTest&) {
     war->setMyLegionIsJoinChampion(true);
 }
 
+// The cross-server legion war: stage 3 with the elimination rounds ten minutes ahead, a tree with
+// its first round and part of the second, a point list, and a round of two legions with members.
+void giveGlobalLegionWar(RegistryTest&) {
+    if (!GetActivity(ActivityDefine::GlobalLegion))
+        ActivitySystem::getInstance()->addActivity(GlobalLegionActivity::New(ActivityDefine::GlobalLegion));
+    auto* war = GetActivityAs<GlobalLegionActivity>(ActivityDefine::GlobalLegion);
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"faction", 101}}));
+    war->setGlobalInfo(Value::record(
+        {{"globalStage", 3}, {"taotaiStart", GetServerTime() + 600}, {"juesaiStart", GetServerTime() + 7200}}));
+    Value tree = Value::table();
+    for (int64_t k = 1; k <= 32; ++k)
+        tree.push(Value::record({{"deep", 6}, {"index", k}, {"legionId", 300 + k}, {"legionIcon", 1 + k % 8},
+                                 {"legionName", "Legion " + std::to_string(k)}, {"sName", "S" + std::to_string(1 + k % 4)}}));
+    for (int64_t m = 1; m <= 8; ++m)
+        tree.push(Value::record({{"deep", 5}, {"index", m}, {"legionId", 300 + m}, {"legionIcon", 1 + m % 8},
+                                 {"legionName", "Legion " + std::to_string(m)}, {"sName", "S" + std::to_string(1 + m % 4)}}));
+    war->setMatchTree(tree);
+    Value points = Value::table(), members = Value::table(), others = Value::table();
+    for (int i = 1; i <= 12; ++i) {
+        points.push(Value::record({{"id", 40000 + i}, {"name", "Player " + std::to_string(i)}, {"body", 301},
+                                   {"level", 40 + i}, {"score", 50 * i}}));
+        members.push(Value::record({{"name", "Member " + std::to_string(i)}, {"body", 301}, {"level", 30 + i}, {"score", 20 * i}}));
+        others.push(Value::record({{"name", "Rival " + std::to_string(i)}, {"body", 301}, {"level", 35}, {"score", 10 * i}}));
+    }
+    war->setPointList(points);
+    war->setReadyInfo(Value::record({{"myLegionInfo", Value::record({{"id", 101}, {"name", "Iron Wolves"}, {"score", 300}})},
+                                     {"otherLegionInfo", Value::record({{"id", 102}, {"name", "Silver Dawn"}, {"score", 100}})}}));
+    war->setScoresInfoList(Value::record({{"myLegionScoresList", members}, {"otherLegionScoresList", others}}));
+}
+
 // The point shops' sample stock: two goods of each shop in the point-shop store (their ITEM_SELL_LIST
 // comes at the open), the points of each event, the camp war's detail, kills and past wars.
 void givePointShops() {
@@ -1360,6 +1392,23 @@ const std::map<std::string, Sample> kSamples = {
     {"GlobalWarfareExchangeFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9004); }}},
     {"CampWarFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
     {"CampWarHistoryFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
+    // The cross-server legion war's hub, tree, scores, point list and battle result.
+    {"GlobalLegionFrame", {&giveGlobalLegionWar, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<GlobalLegionFrame>(w).updateWnd();
+     }}},
+    {"GlobalLegionProFrame", {&giveGlobalLegionWar, {}}},
+    {"GlobalLegionWarScoreFrame", {&giveGlobalLegionWar, {}}},
+    {"GlobalPointListFrame", {&giveGlobalLegionWar, {}}},
+    {"GlobalLegionAccountFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto side = [](const char* name, int64_t score) {
+             return Value::record({{"name", name}, {"body", 301}, {"level", 45}, {"score", score}});
+         };
+         as<GlobalLegionAccountFrame>(w).param = Value::record({{"fightType", opFightType::FIGHT_TYPE_GLOBALLEGION},
+                                                                {"winnerInfo", side("Aria", 30)},
+                                                                {"loserInfo", side("Bran", 5)}});
+         w.showWnd();
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

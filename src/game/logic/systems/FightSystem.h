@@ -31,6 +31,7 @@ inline constexpr int FIGHT_TYPE_RELIC = 11;
 inline constexpr int FIGHT_TYPE_MINIRELICMINE = 12;
 inline constexpr int FIGHT_TYPE_WUDOU = 13;
 inline constexpr int FIGHT_TYPE_WUDOUTEAM = 14;
+inline constexpr int FIGHT_TYPE_GLOBALLEGION = 15;  // a battle of the cross-server legion war
 }  // namespace opFightType
 
 // Formation places of a side: 1 to 3 the front row, 4 to 6 the back row; place 7 of the left side

@@ -10,6 +10,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/NewsChecks.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "launch/framework/Event.h"
@@ -22,15 +23,8 @@ namespace {
 // The longest list a news record may carry; a longer one is refused.
 constexpr size_t kMaxRows = 5000;
 
-bool whole(const Value& v) { return v.isNumber() && v.toNumber() == static_cast<double>(v.toInteger()); }
-
-bool wholeOrAbsent(const Value& record, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        const Value v = record.get(name);
-        if (!v.isNil() && !whole(v)) return false;
-    }
-    return true;
-}
+using news_check::refused;
+using news_check::wholeOrAbsent;
 
 bool textOrAbsent(const Value& record, const char* name) {
     const Value v = record.get(name);
@@ -51,12 +45,6 @@ bool sideOk(const Value& side) {
     return side.isNil() ||
            (side.isTable() && wholeOrAbsent(side, {"id", "icon", "memberCount", "score", "winType"}) &&
             textOrAbsent(side, "name"));
-}
-
-bool refused(const char* news, bool ok, const char* rule) {
-    if (ok) return false;
-    Log::Error("%s record refused (%s), dropped", news, rule);
-    return true;
 }
 
 void send(uint16_t id) { SendGameMessage(GetMessage(id)); }

@@ -144,6 +144,42 @@ public:
 
 private:
     Value globalInfo_;
+
+    // ---- the hub's server news, the match tree and the point list (GlobalLegionWar.cpp)
+public:
+    void init(Args& args);
+    void destory();
+
+    // The knock-out tree as last told: a list of nodes {deep, index, legionId, legionIcon, legionName,
+    // sName} in no order, or nil before the server told.
+    Value getMatchTree() const { return matchTree_; }
+    void setMatchTree(const Value& tree) { matchTree_ = tree; }
+    // The players ranked by their war points {id, name, body, level, score}: a list the caller may
+    // sort in place (empty before the first answer).
+    Value getPointList() const { return pointList_; }
+    void setPointList(const Value& list) { pointList_ = list.isTable() ? list : Value::table(); }
+
+    // The server's news, each record checked whole before anything changes; the windows that show
+    // it are told by their direct refresh operations.
+    // FACTIONWARSERVER_STAGE {globalStage 0 to 4, taotaiStart, juesaiStart}: the hub's updateWnd.
+    bool takeGlobalStage(const Value& record);
+    // FACTIONWARSERVER_MATCHTREE {tree}: the match tree's updateWnd.
+    bool takeMatchTree(const Value& record);
+    // FACTIONWARSERVER_ALL_SCORES {list}: the point list's updateWnd.
+    bool takePointList(const Value& record);
+    // FACTIONWARSERVER_SCORES_INFO {myLegionScoresList, otherLegionScoresList}: on the war map, the
+    // war scores window shows (or repaints its bar and rows when it is shown already).
+    bool takeGlobalScores(const Value& record);
+
+private:
+    void onGlobalStageNews(const Value& record) { takeGlobalStage(record); }
+    void onGlobalTreeNews(const Value& record) { takeMatchTree(record); }
+    void onGlobalPointNews(const Value& record) { takePointList(record); }
+    void onGlobalScoresNews(const Value& record) { takeGlobalScores(record); }
+
+    bool listeningGlobal_ = false;
+    Value matchTree_;
+    Value pointList_ = Value::table();
 };
 
 // The monster siege (`ActivityDefine::MonAggress`).

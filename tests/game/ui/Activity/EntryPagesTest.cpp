@@ -184,7 +184,7 @@ TEST_F(LegionWarPageTest, ThePageTellsTheWarOfEachShowAndHideAndPassesEveryChoic
     auto* hub = window<GlobalLegionFrame>("GlobalLegionFrame");
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX), 1);
-    EXPECT_EQ(hub->callCount("paint"), 0) << "a show does not paint the hub";
+    EXPECT_EQ(timersOf(hub), 0) << "a show does not paint the hub: no countdown runs before updateWnd";
 }
 
 // ---- the camp war
