@@ -80,6 +80,7 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/logic/systems/PointShopNews.h"
 #include "game/logic/messages/PointShopMessages.h"
+#include "game/logic/messages/LotteryMessages.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
@@ -132,6 +133,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PromotionPanelAnswers>(),
         systemEntry<RelicAnswers>(),
         systemEntry<PointShopNews>(),
+        systemEntry<LotteryAnswers>(),
     };
     return list;
 }
@@ -187,6 +189,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerWelfareMessages,
         &registerLegionWarMessages,
         &registerPointShopMessages,
+        &registerLotteryMessages,
     };
     return list;
 }
@@ -347,6 +350,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/welfare_cns.csv",
         "data/config/Localize/legion_war_cns.csv",
         "data/config/Localize/point_shops_cns.csv",
+        "data/config/Localize/lottery_cns.csv",
     };
     return list;
 }

@@ -407,7 +407,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ZHENXING_READY, 29, 12)            \
     X(C2G_ZHENXING_LEAVE, 29, 13)            \
     X(C2G_ZHENXING_INSPIRE, 29, 14)          \
-    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)
+    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)   \
+    X(C2G_ACTIVITY_WELFARE_LOTTERY, 27, 40)  \
+    X(G2C_ACTIVITY_WELFARE_LOTTERY, 27, 41)  \
+    X(C2G_LOTTERY_EQUIP, 27, 42)             \
+    X(G2C_LOTTERY_EQUIP, 27, 43)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
