@@ -1,6 +1,7 @@
 #include "game/ui/Activity/Recharge/ActivityLottoFrame.h"
 
 #include "engine/ui/Control.h"
+#include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
 #include "launch/framework/LaunchDefine.h"
@@ -15,13 +16,7 @@ WindowDesc ActivityLottoFrame::describe() {
 // ---- life
 
 void ActivityLottoFrame::onLoad() {
-    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template12", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
-    mRootFrame->setAlign(ui::Align::Center, 0, 0);
-    if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("SHENJIANGHUODONG"));
-    if (ui::Control* back = mElemList["return"])
-        ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &ActivityLottoFrame::onClickReturn, this);
-    if (ui::Control* backTitle = mElemList["return_title"]) backTitle->setTitle(Localize_cns("RETURN_TITLE"));
-    frameAction = ZoomAction::New(mRootFrame, kZoomMs, Value::record({{"scale", 1}, {"anchor", true}}));
+    frameAction = LoadLottoHost(*this, "SHENJIANGHUODONG", &ActivityLottoFrame::onClickReturn);
     wndList.clear();
     wndList["ActivityLottoWindow"] =
         std::make_unique<ActivityLottoWindow>(this, mRootFrame, getRootWindow(), activityType);
@@ -37,18 +32,11 @@ void ActivityLottoFrame::onUnLoad() {
 void ActivityLottoFrame::onShow() {
     mRootFrame->setVisible(true);
     refreshFrame();
-    if (!isVisible()) return;
-    mRootFrame->setScale(0.1f);
-    if (frameAction) {
-        frameAction->stop();
-        frameAction->run();
-    }
+    if (isVisible()) RunLottoHostZoom(*this, frameAction);
 }
 
 void ActivityLottoFrame::onHide() {
-    if (mRootFrame) mRootFrame->setVisible(false);
-    if (frameAction) frameAction->stop();
-    if (mRootFrame) mRootFrame->setScale(1);
+    StopLottoHost(*this, frameAction);
     activityType = 0;
     // A wheel left running unseen would open its popup over whatever the player went on to.
     for (auto& [name, p] : wndList) p->onHide();

@@ -17,7 +17,6 @@ class ZoomAction;
 class ActivityLottoFrame : public BaseWnd {
     RPG_WINDOW(ActivityLottoFrame)
 public:
-    static constexpr double kZoomMs = 200;
 
     void onLoad() override;
     void onUnLoad() override;

@@ -13,6 +13,14 @@ class FrameZoomAction;
 class Item;
 class Player;
 class TimerAction;
+class ZoomAction;
+
+// The life the two lottery windows share: the full-screen template "Wnd/template12" titled by a
+// text key with its return button bound to `onReturn`, and the 200 ms zoom to full size that every
+// show runs from a tenth of it.
+ZoomAction* LoadLottoHost(BaseWnd& host, const char* titleKey, EventHandler onReturn);
+void RunLottoHostZoom(BaseWnd& host, ZoomAction* zoom);
+void StopLottoHost(BaseWnd& host, ZoomAction* zoom);
 
 // The item tips of a won item (an Item object; anything else opens nothing), with the tips window's
 // deal button hidden.

@@ -33,13 +33,7 @@ WindowDesc EquipLottoFrame::describe() {
 }
 
 void EquipLottoFrame::onLoad() {
-    mElemList = ui_util::SetLookAndFeelWindow("Wnd/template12", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
-    mRootFrame->setAlign(ui::Align::Center, 0, 0);
-    if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("XINGYUNZHUANPAN"));
-    if (ui::Control* back = mElemList["return"])
-        ui_util::SubscribeEvent(back, E::MouseUp, &EquipLottoFrame::onClickReturn, this);
-    if (ui::Control* backTitle = mElemList["return_title"]) backTitle->setTitle(Localize_cns("RETURN_TITLE"));
-    frameAction = ZoomAction::New(mRootFrame, kZoomMs, Value::record({{"scale", 1}, {"anchor", true}}));
+    frameAction = LoadLottoHost(*this, "XINGYUNZHUANPAN", &EquipLottoFrame::onClickReturn);
     wndList.clear();
     wndList["EquipLottoWindow"] = std::make_unique<EquipLottoWindow>(this, mRootFrame, getRootWindow());
 }
@@ -53,18 +47,11 @@ void EquipLottoFrame::onUnLoad() {
 void EquipLottoFrame::onShow() {
     mRootFrame->setVisible(true);
     refreshFrame();
-    if (!isVisible()) return;
-    mRootFrame->setScale(0.1f);
-    if (frameAction) {
-        frameAction->stop();
-        frameAction->run();
-    }
+    if (isVisible()) RunLottoHostZoom(*this, frameAction);
 }
 
 void EquipLottoFrame::onHide() {
-    if (mRootFrame) mRootFrame->setVisible(false);
-    if (frameAction) frameAction->stop();
-    if (mRootFrame) mRootFrame->setScale(1);
+    StopLottoHost(*this, frameAction);
     for (auto& [name, p] : wndList) p->hideWindow();
 }
 

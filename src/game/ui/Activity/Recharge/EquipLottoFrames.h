@@ -21,7 +21,6 @@ class ZoomAction;
 class EquipLottoFrame : public BaseWnd {
     RPG_WINDOW(EquipLottoFrame)
 public:
-    static constexpr double kZoomMs = 200;
 
     void onLoad() override;
     void onUnLoad() override;
