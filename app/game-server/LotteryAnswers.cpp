@@ -66,8 +66,7 @@ struct Lottery {
         v("equipDrawn", equipDrawn);
     }
     std::string check() const {
-        if (ring.empty() || ring.size() > kMaxEntries || drawOrder.empty() || pool.empty() || pool.size() > kMaxEntries)
-            return "a ring of 1 to 50 prizes, a draw order and a pool of 1 to 50 pieces";
+        if (ring.size() > kMaxEntries || pool.size() > kMaxEntries) return "a ring and a pool of at most 50 each";
         for (int32_t slot : drawOrder)
             if (slot < 1 || static_cast<size_t>(slot) > ring.size()) return "a draw order of ring slots";
         for (const RingPrize& p : ring)
@@ -95,6 +94,7 @@ void welfareDraw(Answer& a) {
     if (in.activityIndex != kWelfareIndex) return a.refuse("no welfare lottery " + std::to_string(in.activityIndex));
     if (in.lotteryType != 1 && in.lotteryType != 2) return a.refuse("no draw kind " + std::to_string(in.lotteryType));
     Lottery& l = a.part<Lottery>();
+    if (l.ring.empty() || l.drawOrder.empty()) return a.refuse("no welfare lottery runs");
     if (!pay(a, in.lotteryType == 1 ? l.oncePrice : l.tenPrice)) return;
     WelfareLotteryBody out;
     out.lotteryType = in.lotteryType;
@@ -116,6 +116,7 @@ void equipDraw(Answer& a) {
     if (!a.read(in)) return;
     if (in.ltype != kEquipOnce && in.ltype != kEquipTen) return a.refuse("no draw kind " + std::to_string(in.ltype));
     Lottery& l = a.part<Lottery>();
+    if (l.pool.empty()) return a.refuse("no equipment lottery runs");
     if (!pay(a, in.ltype == kEquipOnce ? l.equipPrice : l.equipPrice * 9)) return;
     EquipLotteryBody out;
     out.ltype = in.ltype;
@@ -134,6 +135,7 @@ void equipDraw(Answer& a) {
 
 void lotteryRecords(Answer& a, Value& info) {
     const Lottery& l = a.part<Lottery>();
+    if (l.ring.empty()) return;
     Value list = Value::table();
     for (const RingPrize& p : l.ring)
         list.push(Value::record({{"itemType", p.itemType}, {"entryId", p.entryId}, {"count", p.count}}));

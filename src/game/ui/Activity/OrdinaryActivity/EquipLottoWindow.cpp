@@ -94,9 +94,9 @@ void EquipLottoWindow::onLoad() {
                      .touchPassThrough = true});
         c.push_back(LottoSpin::glowElem(i, cell));
     }
-    c.push_back({.index_type = T::Label, .name = "hint_icon", .x = 40, .y = kEquipAreaY + LottoSpin::kAreaH + 10, .w = 40,
+    c.push_back({.index_type = T::Label, .name = "hint_icon", .x = 40, .y = kEquipAreaY + 662, .w = 40,
                  .h = 40, .image = "tanHao"});
-    c.push_back({.index_type = T::Label, .name = "hint_text", .x = 90, .y = kEquipAreaY + LottoSpin::kAreaH + 10, .w = 520,
+    c.push_back({.index_type = T::Label, .name = "hint_text", .x = 90, .y = kEquipAreaY + 662, .w = 520,
                  .h = 40, .titleKey = "EQUIP_LOTTO_LABEL_1", .font = "ht_22_cc_stroke_ublack", .color = "white"});
     c.push_back({.index_type = T::Window, .name = kEquipBoard, .parent = kEquipArea, .x = 150, .y = 140, .w = 340, .h = 400});
     c.push_back({.index_type = T::Label, .name = "role_title", .parent = kEquipBoard, .x = 20, .y = 20, .w = 120, .h = 40,
