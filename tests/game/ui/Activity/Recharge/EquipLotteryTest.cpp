@@ -150,10 +150,18 @@ TEST_F(EquipLotteryTest, TheStopBoxShowsTheWonItemUntilTheNextSpinOrShowAndItsTa
     EXPECT_TRUE(wm().isVisible("LottoTenTimesPriceFrame"));
     closePopups();
 
+    // The next spin closes the box again; so does the next show, on every slot.
+    setGameRandomSequence({1});
+    equipReply(opLotteryEquipType::Once, prizes({item(5004, 102)}));
+    ASSERT_EQ(spin().stopNum, 1);
+    EXPECT_EQ(slotImage(10), "baoXiang_jin");
+    runOut(spin());
+    closePopups();
+    EXPECT_EQ(slotImage(1), GetItemImageNameByEntryId(Value(5004)).image);
     equipHost()->hideWnd();
     openEquip();
-    EXPECT_EQ(slotImage(10), "baoXiang_jin");
-    ASSERT_TRUE(tap("EquipLottoFrame/image10").ok);
+    EXPECT_EQ(slotImage(1), "baoXiang_Lan");
+    ASSERT_TRUE(tap("EquipLottoFrame/image1").ok);
     EXPECT_TRUE(wm().isVisible("EquipLottoTipsFrame")) << "the box is closed again";
 }
 
