@@ -186,6 +186,7 @@ TEST_F(EquipLotteryTest, ATapOnAClosedBoxListsThePartsOfItsTier) {
         for (int i = 1; i <= 6; ++i) {
             ui::Control* label = control("EquipLottoTipsFrame/part" + std::to_string(i) + "_label");
             ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->isShown()) << "a row hidden by the last refresh shows again";
             EXPECT_EQ(label->title(), std::to_string(i) + "." + Localize_cns(kParts[i - 1]));
             EXPECT_EQ(colourOf(label), ui::colorText(ui::colorByName(c.colour)));
         }
