@@ -43,7 +43,8 @@
     X("legion-war", legionWarAnswers)            \
     X("point-shops", pointShopAnswers)           \
     X("seven-day", sevenDayAnswers)              \
-    X("global-legion-war", globalLegionAnswers)
+    X("global-legion-war", globalLegionAnswers)  \
+    X("lottery", lotteryAnswers)
 
 namespace rpg::tools {
 

@@ -79,6 +79,8 @@ void promotionRecords(Answer& a, Value& info);
 // The promotion panels' records on that list ("discountInfo", "rechargeRankInServers"), and the pets
 // of the limited-time recruit offer (entry to {discount}).
 void promotionPanelRecords(Answer& a, Value& info);
+// The welfare lottery's record on that list ("activityChoujiang").
+void lotteryRecords(Answer& a, Value& info);
 Value limitPetOffer(Answer& a);
 
 // Queues the one G2C_ITEM_CHANGE that tells the client what the edit did to the bag.

@@ -145,6 +145,7 @@ void sendRunning(Answer& a) {
                                 {"limitRebate", rebate}});
     promotionRecords(a, info);
     promotionPanelRecords(a, info);
+    lotteryRecords(a, info);
     a.fireEvent("RECHARGE_ACTIVITY_LIST", Value::record({{"activities", keys}, {"info", info}}));
 }
 

@@ -54,6 +54,7 @@
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/messages/PromotionPanelWire.h"
 #include "game/logic/systems/WingSystem.h"
+#include "game/logic/messages/LotteryWire.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 #include "support/ScopedTimeZone.h"
@@ -1198,7 +1199,7 @@ TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndC
 TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimedOnceReached) {
     Player p = enter("Ana");
     const Value running = p.topUps["activities"];
-    ASSERT_EQ(running.len(), 14u);
+    ASSERT_EQ(running.len(), 15u);
     EXPECT_EQ(running[1].toString(), "firstRecharge");
     EXPECT_EQ(running[5].toString(), "rechargeReturnDouble");
     EXPECT_EQ(p.topUps["info"]["rechargeGetDouble"]["times"].toInteger(), 2);
@@ -2226,6 +2227,25 @@ TEST_F(GameServerAnswersTest, TheSevenDayAnswersTellADayAndTakeEachClaimOnce) {
     refusedWith("a goal is not finished");
     ASSERT_TRUE(p.send(opCodes::C2G_SEVEN_DAY_PRIZE_INFO, SevenDayIndexBody{8}));
     refusedWith("dayIndex 1 to 7");
+}
+
+}  // namespace
+}  // namespace rpg::tools
+
+namespace rpg::tools {
+namespace {
+
+TEST_F(GameServerAnswersTest, TheLotteriesDrawTheirPrizesInTurnForDiamonds) {
+    Player p = enter("Ana");
+    const Value lottery = p.topUps["info"]["activityChoujiang"];
+    EXPECT_EQ(lottery["itemList"].len(), 18u);
+    EXPECT_EQ(lottery["index"].toInteger(), 3);
+    EXPECT_EQ(lottery["oncePrice"].toInteger(), 100);
+    ASSERT_TRUE(p.send(opCodes::C2G_ACTIVITY_WELFARE_LOTTERY, WelfareLotteryAskBody{1, 3}));
+    const WelfareLotteryBody once = p.expect<WelfareLotteryBody>(opCodes::G2C_ACTIVITY_WELFARE_LOTTERY);
+    ASSERT_EQ(once.prizes.size(), 1u);
+    EXPECT_EQ(once.prizes[0].entry, 7001) << "ring slot 4, the first of the draw order";
+    EXPECT_EQ(once.getType, "item");
 }
 
 }  // namespace

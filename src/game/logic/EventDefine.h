@@ -9,6 +9,7 @@ namespace rpg {
 // line each, in sorted place (a test keeps the list sorted and free of doubles).
 #define RPG_EVENT_DEFINE_LIST(X)                 \
     X(ACTIVATED_PET_UPDATE, 10)                  \
+    X(ACTIVITY_LOTTO_ONCE, 27)                   \
     X(ACTIVITY_QUESTION, 26)                     \
     X(ACTIVITY_QUESTION_ENTER, 26)               \
     X(ACTIVITY_QUESTION_INFO, 26)                \
@@ -71,6 +72,7 @@ namespace rpg {
     X(DAILY_ACTIVITY_RECORD_UPDATE, 34)          \
     X(DAILY_PRICE_LIMIT_TIME, 24)                \
     X(EQUIP_IDENTIFY_SUCCESS, 5)                 \
+    X(EQUIP_LOTTO_ONCE, 27)                      \
     X(EQUIP_MAKE_SUCCESS, 14)                    \
     X(EQUIP_RESET_CHOOSE_RETURN, 13)             \
     X(EQUIP_RESET_RETURN, 13)                    \

@@ -80,6 +80,7 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/logic/systems/PointShopNews.h"
 #include "game/logic/messages/PointShopMessages.h"
+#include "game/logic/messages/LotteryMessages.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
@@ -133,6 +134,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PromotionPanelAnswers>(),
         systemEntry<RelicAnswers>(),
         systemEntry<PointShopNews>(),
+        systemEntry<LotteryAnswers>(),
     };
     return list;
 }
@@ -189,6 +191,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerLegionWarMessages,
         &registerPointShopMessages,
         &registerSevenDayMessages,
+        &registerLotteryMessages,
     };
     return list;
 }
@@ -353,6 +356,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/point_shops_cns.csv",
         "data/config/Localize/seven_day_cns.csv",
         "data/config/Localize/global_legion_war_cns.csv",
+        "data/config/Localize/lottery_cns.csv",
     };
     return list;
 }

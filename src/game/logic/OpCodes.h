@@ -415,7 +415,11 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_LEVEL_REWARD_INFO, 28, 44) \
     X(C2G_LEVEL_REWARD_AWARD, 28, 45)          \
     X(C2G_FACTIONWARSERVER_SERVERINFO, 32, 20) \
-    X(C2G_FACTIONWARSERVER_MATCHTREE, 32, 21)
+    X(C2G_FACTIONWARSERVER_MATCHTREE, 32, 21)  \
+    X(C2G_ACTIVITY_WELFARE_LOTTERY, 27, 40)  \
+    X(G2C_ACTIVITY_WELFARE_LOTTERY, 27, 41)  \
+    X(C2G_LOTTERY_EQUIP, 27, 42)             \
+    X(G2C_LOTTERY_EQUIP, 27, 43)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

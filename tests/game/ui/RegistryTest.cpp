@@ -139,6 +139,9 @@
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
 #include "game/ui/Activity/Relic/RelicFixture.h"
 #include "game/ui/Activity/LegionWarfare/ChampionModel_ResultFrame.h"
+#include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
+#include "game/ui/Activity/Recharge/EquipLottoFrames.h"
+#include "game/logic/messages/LotteryMessages.h"
 
 namespace rpg::test {
 
@@ -845,6 +848,27 @@ void openShop(BaseWnd& w, int64_t sellId) {
     FireEvent(EventDefine::ITEM_SELL_LIST, Value::record({{"sellId", sellId}}));
 }
 
+// The running welfare lottery on the top-up activities' list: a ring of eighteen prizes.
+void giveWelfareLottery() {
+    Value ring = Value::table();
+    const int entries[] = {18010, 6001, 5001, 7001, 6002, 5004, 7002, 6003, 5002,
+                           18031, 6001, 7004, 6005, 5201, 7003, 6010, 6301, 7001};
+    for (int e : entries)
+        ring.push(Value::record({{"itemType", e > 10000 ? "pet" : "item"}, {"entryId", e}, {"count", 2}}));
+    ActivitySystem::getInstance()->setRechargeActivityInfo(
+        "activityChoujiang", Value::record({{"title", "Lucky Wheel"}, {"endTime", GetServerTime() + 86400},
+                                            {"oncePrice", 100}, {"tenPrice", 900}, {"index", 3}, {"itemList", ring}}));
+}
+// Won pieces of the three qualities, as an equipment ten-draw's answer brings them (the layer keeps
+// them).
+Value lotteryPieces(RegistryTest& t, int n) {
+    t.deliverAnswer<G2C_LOTTERY_EQUIP>(opCodes::G2C_LOTTERY_EQUIP, [n](G2C_LOTTERY_EQUIP& m) {
+        m.ltype = opLotteryEquipType::Times;
+        for (int i = 0; i < n; ++i) m.prizes.push_back({"item", i % 3 == 0 ? 5002 : 5004, 1, 101 + i % 3});
+    });
+    return LotteryAnswers::getInstance()->equipPrizes;
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1407,6 +1431,32 @@ const std::map<std::string, Sample> kSamples = {
          as<GlobalLegionAccountFrame>(w).param = Value::record({{"fightType", opFightType::FIGHT_TYPE_GLOBALLEGION},
                                                                 {"winnerInfo", side("Aria", 30)},
                                                                 {"loserInfo", side("Bran", 5)}});
+         w.showWnd();
+     }}},
+    // The lottery wheels: the running welfare lottery, a won pet, won pieces and a tier's parts.
+    {"ActivityLottoFrame", {[](RegistryTest&) { giveWelfareLottery(); }, {}}},
+    {"ActivityLottoPetFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ActivityLottoPetFrame>(w).setResult(18010, false);
+         w.showWnd();
+     }}},
+    {"ActivityLottoShowTipsFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<ActivityLottoShowTipsFrame>(w).setTable(5002, lotteryPieces(t, 1));
+         w.showWnd();
+     }}},
+    {"ActivityLottoTenFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<ActivityLottoTenFrame>(w).setRecruitPrize(lotteryPieces(t, 10));
+         w.showWnd();
+     }}},
+    {"LottoTenTimesPriceFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<LottoTenTimesPriceFrame>(w).setRecruitPrize(lotteryPieces(t, 10));
+         w.showWnd();
+     }}},
+    {"EquipLottoShowEquipTipsFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<EquipLottoShowEquipTipsFrame>(w).setTable(103, 5002, lotteryPieces(t, 1).get(1));
+         w.showWnd();
+     }}},
+    {"EquipLottoTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<EquipLottoTipsFrame>(w).setTable(102, {3, 4, 5, 6, 7, 8});
          w.showWnd();
      }}},
 };

@@ -2,6 +2,7 @@
 
 #include "game/logic/messages/PromotionMessages.h"
 #include "game/logic/messages/PromotionPanelMessages.h"
+#include "game/logic/messages/LotteryMessages.h"
 
 #include <string>
 
@@ -36,6 +37,7 @@ constexpr const char* kDailyAccKeys[] = {"dailyAccRecharge", "dailyAccConsume"};
 const std::pair<const char*, std::string (*)(const Value&)> kPanelRecords[] = {
     {"discountInfo", &PromotionPanelAnswers::discountInfoFault},
     {"rechargeRankInServers", &PromotionPanelAnswers::rankInServersFault},
+    {"activityChoujiang", &LotteryAnswers::welfareLotteryFault},
 };
 
 // What a record's checks found wrong; empty while all is well. Each check names the field it read.
