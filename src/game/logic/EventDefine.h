@@ -285,7 +285,8 @@ namespace rpg {
     X(WUDOU_WAR_DETAIL, 30)                      \
     X(WUDOU_WAR_PLAYERLIST, 30)                  \
     X(WUDOU_WAR_PREPARE, 30)                     \
-    X(ZHANGBU_CARD, 28)
+    X(ZHANGBU_CARD, 28)                          \
+    X(WUDOUSERVER_ACT_TIME, 30)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

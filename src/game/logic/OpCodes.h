@@ -407,7 +407,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ZHENXING_READY, 29, 12)            \
     X(C2G_ZHENXING_LEAVE, 29, 13)            \
     X(C2G_ZHENXING_INSPIRE, 29, 14)          \
-    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)
+    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60) \
+    X(C2G_CENTERSERVER_WUDOU, 30, 20) \
+    X(C2G_WUDOUSERVER_QUERY_APPLYLIST, 30, 21) \
+    X(C2G_WUDOUSERVER_RANKLIST, 30, 22) \
+    X(C2G_WUDOUSERVER_VIEDOLIST, 30, 23) \
+    X(C2G_WUDOUSERVER_SET_READY, 30, 24)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
