@@ -17,6 +17,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/logic/kit/UIScrollList.h"
 #include "game/ui/Activity/ActivityHubFixture.h"
 #include "game/ui/Activity/CampWar/CampWarExchangeFrame.h"
 #include "game/ui/Activity/Global/LegionWarfare/GlobalLegionFrame.h"

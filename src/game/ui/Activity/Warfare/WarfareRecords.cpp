@@ -345,10 +345,10 @@ UIScrollList* TournamentVideoFrame::scrollOf(const std::string& t) const {
 }
 
 void TournamentVideoFrame::refreshFrame() {
-    repaint(GetActivityAs<WarfareActivity>(ActivityDefine::GlobalWarfare), kSolo, false);
+    repaint(GetActivityAs<WarfareActivity>(ActivityDefine::GlobalWarfare), kSolo, false, true);
 }
 
-void TournamentVideoFrame::repaint(WarfareActivity* activity, const std::string& t, bool matches) {
+void TournamentVideoFrame::repaint(WarfareActivity* activity, const std::string& t, bool matches, bool inOrder) {
     UIScrollList* list = scrollOf(t);
     if (!list) return;
     for (auto& [name, other] : lists_)
@@ -362,7 +362,7 @@ void TournamentVideoFrame::repaint(WarfareActivity* activity, const std::string&
     const int n = records.isTable() ? static_cast<int>(records.len()) : 0;
     const bool team = t == kTeam;
     for (int k = 1; k <= n; ++k) {
-        const Value record = records.get(matches ? k : n + 1 - k);
+        const Value record = records.get(inOrder ? k : n + 1 - k);
         auto [row, made] = list->getItemWindow(k, kRowW, kRowH, 0, 5, 5);
         if (!row) continue;
         if (made) initItemWindow(row, team);
@@ -515,7 +515,7 @@ void WarfarePreVideoFrame::refreshFrame() {
     const Value stage = activity ? activity->getStage() : Value();
     const bool matches = stage.isTable() && stage.get("stage").isNumber() &&
                          stage.get("stage").toInteger() == WUDOU_STAGE::BISAI;
-    repaint(activity, t, matches);
+    repaint(activity, t, matches, matches);
 }
 
 }  // namespace rpg

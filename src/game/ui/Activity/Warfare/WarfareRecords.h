@@ -99,7 +99,9 @@ protected:
     virtual std::string tab() const { return "checkBox1"; }
     // Builds the tab bar (the local window).
     virtual void buildTabs() {}
-    void repaint(WarfareActivity* activity, const std::string& tab, bool matches);
+    // `matches`: the live bracket's title and refresh button; `inOrder`: the list's own order (else
+    // last record first).
+    void repaint(WarfareActivity* activity, const std::string& tab, bool matches, bool inOrder);
 
     std::map<std::string, UIScrollList*> lists_;
 

@@ -21,6 +21,8 @@
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/FightSystem.h"
+#include "game/logic/systems/PetSystem.h"
+#include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareFrame.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareHouseFrame.h"
@@ -74,7 +76,9 @@ class GlobalHubTest : public GlobalTournamentTest {
 protected:
     GlobalWarfareFrame* hub() { return window<GlobalWarfareFrame>("GlobalWarfareFrame"); }
     std::string line() { return plain(hub()->mElemList["rd"]); }
-    std::string countdown(const std::string& hms) { return text("GLOBAL_KAISHIDAOJISHI") + " " + hms; }
+    // The line's texts as the player reads them: the mark's colour token keeps a blank in front.
+    std::string countdown(const std::string& hms) { return " " + text("GLOBAL_KAISHIDAOJISHI") + " " + hms; }
+    std::string noEvent() { return " " + text("GLOBAL_BUNENGTIAOFU"); }
     void times(int64_t start, int64_t close, bool scheduled) {
         global()->setActTime(Value::record({{"startTime", start}, {"closeTime", close}}));
         global()->setThereActive(scheduled);
@@ -94,12 +98,12 @@ TEST_F(GlobalHubTest, TheStateAgainstTheServerClockAndWhatTheButtonDoes) {
         std::string line;      // "" the line hidden
         std::string tip;       // "" the transfer is sent
     };
-    const std::string none = text("GLOBAL_BUNENGTIAOFU");
+    const std::string none = noEvent();
     const std::vector<Case> cases = {
         {"start equal to close, now on both: running", 0, 0, true, "", ""},
         {"start equal to close, later: no event", 5, 5, true, none, text("GLOBAL_WUFUJINRU")},
         {"running", -10, 100, true, "", ""},
-        {"running but nothing scheduled", -10, 100, false, "", none},
+        {"running but nothing scheduled", -10, 100, false, "", text("GLOBAL_BUNENGTIAOFU")},
         {"before the start, nothing scheduled", 100, 200, false, none, text("GLOBAL_WUFUJINRU")},
         {"over", -200, -100, true, none, text("GLOBAL_WUFUJINRU")},
         {"coming", 3725, 9000, true, countdown("01:02:05"), text("GLOBAL_WUFUJINRU")},
@@ -111,14 +115,22 @@ TEST_F(GlobalHubTest, TheStateAgainstTheServerClockAndWhatTheButtonDoes) {
         times(kNow + c.start, kNow + c.close, c.scheduled);
         open();
         EXPECT_EQ(shown(hub(), "rd_bg"), !c.line.empty());
-        if (!c.line.empty()) EXPECT_EQ(line(), c.line);
+        if (!c.line.empty()) {
+            EXPECT_EQ(line(), c.line);
+        }
         EXPECT_EQ(shown(hub(), "state_title"), c.line.empty()) << "the in-progress mark only while running";
         clearSent();
         tapOk("GlobalWarfareFrame/btn");
         EXPECT_EQ(sentCount(opCodes::C2G_CENTERSERVER_WUDOU), c.tip.empty() ? 1 : 0);
-        if (!c.tip.empty()) EXPECT_EQ(tagTips().back(), c.tip);
-        if (c.line.empty() && c.start == -10) snapshotIfRequested("GlobalWarfareFrame_running", hub()->getRootFrame());
-        if (c.start == 3725) snapshotIfRequested("GlobalWarfareFrame_coming", hub()->getRootFrame());
+        if (!c.tip.empty()) {
+            EXPECT_EQ(tagTips().back(), c.tip);
+        }
+        if (c.line.empty() && c.start == -10) {
+            snapshotIfRequested("GlobalWarfareFrame_running", hub()->getRootFrame());
+        }
+        if (c.start == 3725) {
+            snapshotIfRequested("GlobalWarfareFrame_coming", hub()->getRootFrame());
+        }
         hub()->hideWnd();
     }
 }
@@ -140,11 +152,18 @@ TEST_F(GlobalHubTest, ACountdownReachingTheStartSwitchesToRunningWithoutARedraw)
     tapOk("GlobalWarfareFrame/btn");
     EXPECT_EQ(sentCount(opCodes::C2G_CENTERSERVER_WUDOU), 1);
 
-    // A redraw restarts the countdown rather than adding a second one.
+    // A redraw restarts the countdown rather than adding a second one, and one that finds no event
+    // stops it: the old start turns nothing to running.
     times(kNow + 600, kNow + 900, true);
     hub()->updateWnd();
     hub()->updateWnd();
     EXPECT_EQ(timersOf(hub()), 1);
+    times(kNow + 610, kNow + 610, true);
+    hub()->updateWnd();
+    EXPECT_EQ(timersOf(hub()), 0);
+    frames(1, 700 * 1000);
+    EXPECT_EQ(line(), noEvent());
+    EXPECT_FALSE(shown(hub(), "state_title"));
 }
 
 TEST_F(GlobalHubTest, WithoutTimesTheButtonDoesNothingAndTheDebugSwitchTransfersOnceTimesCame) {
@@ -158,7 +177,7 @@ TEST_F(GlobalHubTest, WithoutTimesTheButtonDoesNothingAndTheDebugSwitchTransfers
     // Over and not scheduled: the switch transfers all the same.
     times(kNow - 200, kNow - 100, false);
     hub()->updateWnd();
-    EXPECT_EQ(line(), text("GLOBAL_BUNENGTIAOFU"));
+    EXPECT_EQ(line(), noEvent());
     tapOk("GlobalWarfareFrame/btn");
     EXPECT_EQ(sentCount(opCodes::C2G_CENTERSERVER_WUDOU), 1);
     EXPECT_TRUE(tagTips().empty());
@@ -174,7 +193,7 @@ TEST_F(GlobalHubTest, WithoutTimesTheButtonDoesNothingAndTheDebugSwitchTransfers
     EXPECT_TRUE(shown(hub(), "state_title"));
     deliver(EventDefine::WUDOUSERVER_ACT_TIME,
             Value::record({{"startTime", kNow + 60}, {"closeTime", kNow + 120}, {"isThereActive", 0}}));
-    EXPECT_EQ(line(), text("GLOBAL_BUNENGTIAOFU"));
+    EXPECT_EQ(line(), noEvent());
     expectErrorLine("WUDOUSERVER_ACT_TIME record refused (whole start and close times, or neither), dropped");
     deliver(EventDefine::WUDOUSERVER_ACT_TIME, Value::record({{"startTime", "soon"}, {"closeTime", kNow}}));
     EXPECT_EQ(global()->getActTime().get("startTime").toInteger(), kNow + 60) << "a bad record changes nothing";
@@ -211,10 +230,6 @@ TEST_F(GlobalHubTest, TheListButtonsSendTheirQueriesAndReturnGoesBackToTheTourna
         EXPECT_EQ(sentCount(c.request), 1);
         EXPECT_EQ(sent().size(), 1u);
     }
-    tapOk("GlobalWarfareFrame/shop");
-    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_SELL_LIST).get("entryId").toInteger(), Activity_GlobalWarfare::SELLID);
-    EXPECT_TRUE(window("GlobalWarfareExchangeFrame")->isVisible());
-    window("GlobalWarfareExchangeFrame")->hideWnd();
     tapOk("GlobalWarfareFrame/rule");
     EXPECT_TRUE(window("BossExplainFrame")->isVisible());
     window("BossExplainFrame")->hideWnd();
@@ -223,6 +238,12 @@ TEST_F(GlobalHubTest, TheListButtonsSendTheirQueriesAndReturnGoesBackToTheTourna
     frames(6, 50);
     EXPECT_FALSE(hub()->isVisible()) << "hidden at the shrink's end";
     EXPECT_TRUE(window("ActivityFrame")->isVisible());
+
+    // The shop's stock is awaited: the last tap here.
+    open();
+    tapOk("GlobalWarfareFrame/shop");
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_SELL_LIST).get("entryId").toInteger(), Activity_GlobalWarfare::SELLID);
+    EXPECT_TRUE(window("GlobalWarfareExchangeFrame")->isVisible());
 }
 
 // ---- the waiting room
@@ -653,6 +674,7 @@ TEST_F(ReplayTest, RowOrderTitleAndRefreshByStage) {
         if (c.matches) snapshotIfRequested("WarfarePreVideoFrame_matches", videos()->getRootFrame());
     }
     snapshotIfRequested("GlobalWarfareVideoFrame", videos("GlobalWarfareVideoFrame")->getRootFrame());
+    videos("GlobalWarfareVideoFrame")->hideWnd();
 
     // Each refresh sends the shown tab's query, without limit.
     clearSent();
@@ -703,9 +725,15 @@ TEST_F(ReplayTest, RoundTextsWinFlagAndReplayButtons) {
         EXPECT_EQ(rowPart("WarfarePreVideoFrame", "checkBox1", 1, "win")->x() < TournamentVideoFrame::kRowW / 2, left);
     }
     // Replays go by the remembered pair; the cross-server one by its own call.
+    videos("GlobalWarfareVideoFrame")->hideWnd();
     frames(5, 50);
     tapOk("WarfarePreVideoFrame/list_checkBox1_item1_video");
+    window("WaitFightVideoFrame")->hideWnd();
+    videos()->hideWnd();
+    videos("GlobalWarfareVideoFrame")->updateWnd();
+    frames(5, 50);
     tapOk("GlobalWarfareVideoFrame/list_checkBox1_item1_video");
+    window("WaitFightVideoFrame")->hideWnd();
     const std::vector<Value>& asked = FightSystem::getInstance()->fightVideos();
     ASSERT_GE(asked.size(), 2u);
     EXPECT_EQ(asked[asked.size() - 2].get("videoId").toInteger(), 'A');
@@ -761,7 +789,7 @@ TEST_F(ReplayTest, ARepaintKeepsTheScrollPosition) {
     w->updateWnd();
     frames(5, 50);
     ui::ScrollArea* area = w->scrollOf("checkBox1")->getScrollWidget();
-    area->setScrollPos(0, 900);
+    area->scrollTo(0, 900);
     const float y = area->scrollPos().y;
     ASSERT_GT(y, 0);
     w->updateWnd();

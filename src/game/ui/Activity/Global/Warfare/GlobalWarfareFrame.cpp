@@ -64,7 +64,7 @@ void GlobalWarfareFrame::onLoad() {
                         .event_name = E::MouseUp, .fun_index = tap};
     };
     std::vector<ElemInfo> c = {
-        {.index_type = T::Label, .name = "bg", .x = 20, .y = 90, .w = 600, .h = 760, .image = "kuaFuDouji_bg",
+        {.index_type = T::Label, .name = "hub_bg", .x = 20, .y = 90, .w = 600, .h = 760, .image = "kuaFuDouji_bg",
          .touchPassThrough = true},
         {.index_type = T::Button, .name = "btn", .x = 170, .y = 300, .w = 300, .h = 140, .image = "kuaFuDouji_btn",
          .event_name = E::MouseUp, .fun_index = &W::onClickBtn},
@@ -136,6 +136,13 @@ void GlobalWarfareFrame::updateWnd() {
     if (isVisible()) refreshFrame();
 }
 
+void GlobalWarfareFrame::stopTick() {
+    if (auto it = timerList.find("tick"); it != timerList.end()) {
+        Timer::getInstance()->killTimer(it->second);
+        timerList.erase(it);
+    }
+}
+
 void GlobalWarfareFrame::killTimers() {
     for (auto& [name, id] : timerList) Timer::getInstance()->killTimer(id);
     timerList.clear();
@@ -168,6 +175,9 @@ void GlobalWarfareFrame::refreshFrame() {
     if (times.isNil()) return;
     controlDataTable.clear();
     if (ui::Control* c = mElemList["state_title"]) c->setVisible(false);
+    // A countdown from an earlier redraw would turn the hub to running at a start that no longer
+    // holds.
+    stopTick();
     const int64_t now = GetServerTime();
     const int64_t start = times.get("startTime").toInteger(), close = times.get("closeTime").toInteger();
     if (start <= now && now <= close) return showRunning();
@@ -176,10 +186,6 @@ void GlobalWarfareFrame::refreshFrame() {
         if (ui::Control* c = mElemList["rd_bg"]) c->setVisible(true);
         controlDataTable["btn"] = kRefuse;
         startTime_ = start;
-        if (auto it = timerList.find("tick"); it != timerList.end()) {
-            Timer::getInstance()->killTimer(it->second);
-            timerList.erase(it);
-        }
         // The first call comes at once and may find the start reached already.
         const int id = Timer::getInstance()->setTimer(TimerHandler(&GlobalWarfareFrame::onTick), this, kTickMs, false);
         timerList["tick"] = id;
@@ -192,10 +198,7 @@ void GlobalWarfareFrame::refreshFrame() {
 void GlobalWarfareFrame::onTick(double) {
     int64_t now = GetServerTime();
     if (startTime_ <= now) {
-        if (auto it = timerList.find("tick"); it != timerList.end()) {
-            Timer::getInstance()->killTimer(it->second);
-            timerList.erase(it);
-        }
+        stopTick();
         now = startTime_;
         showRunning();
     }

@@ -54,6 +54,7 @@ private:
     void setLine(const std::string& text);
     void showRunning();
     void showNoEvent();
+    void stopTick();
     void killTimers();
 
     GlobalWarfareActivity* activity = nullptr;
