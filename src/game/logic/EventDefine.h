@@ -277,6 +277,7 @@ namespace rpg {
     X(WINDOW_ANIMATION_STATE, 29)                \
     X(WING_UPDATE, 17)                           \
     X(WND_UPDATE_BTN_TIPS, 2)                    \
+    X(WUDOUSERVER_ACT_TIME, 30)                  \
     X(WUDOUTEAM_STAGE_INFO, 26)                  \
     X(WUDOU_RANK_LIST, 26)                       \
     X(WUDOU_STAGE_INFO, 26)                      \
@@ -285,8 +286,7 @@ namespace rpg {
     X(WUDOU_WAR_DETAIL, 30)                      \
     X(WUDOU_WAR_PLAYERLIST, 30)                  \
     X(WUDOU_WAR_PREPARE, 30)                     \
-    X(ZHANGBU_CARD, 28)                          \
-    X(WUDOUSERVER_ACT_TIME, 30)
+    X(ZHANGBU_CARD, 28)
 
 namespace EventDefine {
 #define RPG_EVENT_NAME(name, subsystem) inline constexpr const char* name = #name;

@@ -380,7 +380,7 @@ void TournamentVideoFrame::initItemWindow(ui::Control* row, bool team) {
          .font = "ht_24_cc_stroke_ublack", .color = "gold", .touchPassThrough = true},
         {.index_type = T::Label, .name = recordPart(row, "vs"), .x = 270, .y = 60, .w = 60, .h = 40, .title = "VS",
          .font = "ht_32_cc_stroke_ublack", .color = "gold", .touchPassThrough = true},
-        {.index_type = T::Label, .name = recordPart(row, "win"), .x = 0, .y = 30, .w = 80, .h = 40,
+        {.index_type = T::Label, .name = recordPart(row, "win"), .x = 10, .y = 2, .w = 80, .h = 32,
          .titleKey = "CHAMPION_RESULT_WIN", .font = kRecordFont, .color = "white", .image = "shengLiQi",
          .touchPassThrough = true},
         {.index_type = T::Button, .name = recordPart(row, "video"), .x = 250, .y = 105, .w = 100, .h = 40,
@@ -425,7 +425,7 @@ void TournamentVideoFrame::paintRow(ui::Control* row, const Value& record, bool 
     setTitle(mElemList, recordPart(row, "round"), round);
     if (ui::Control* flag = mElemList[recordPart(row, "win")]) {
         const bool left = record.get("winSide").isNumber() && record.get("winSide").toInteger() == fightSide::FIGHT_LEFT;
-        flag->setPos(left ? 10 : kRowW / 2 + 10, flag->y());
+        flag->setPos(left ? 10 : kRowW - 90, flag->y());
     }
     controlDataTable[recordPart(row, "video")] =
         Value::record({{"ownerId", record.get("ownerId")}, {"videoId", record.get("videoId")}});

@@ -571,8 +571,8 @@ TEST_F(RankingTest, ThreeEntriesGiveMedalsOnlyAndAHeadOpensTheCardByName) {
         EXPECT_EQ(rowPart("GlobalWarfareRankFrame", k, "medal_title"), nullptr) << "the medal alone";
         EXPECT_EQ(rowPart("WarfarePreRankFrame", k, "placing"), nullptr);
     }
-    snapshotIfRequested("GlobalWarfareRankFrame", rank("GlobalWarfareRankFrame")->getRootFrame());
     frames(5, 50);
+    snapshotIfRequested("GlobalWarfareRankFrame", rank("GlobalWarfareRankFrame")->getRootFrame());
     tapOk("GlobalWarfareRankFrame/list_item2_head");
     EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "P2");
     tapOk("GlobalWarfareRankFrame/return");
@@ -671,8 +671,12 @@ TEST_F(ReplayTest, RowOrderTitleAndRefreshByStage) {
         EXPECT_EQ(shown(videos(), "refresh"), c.matches);
         EXPECT_EQ(order("GlobalWarfareVideoFrame", "checkBox1"), inOrder) << "the cross-server list keeps its order";
         EXPECT_EQ(videos("GlobalWarfareVideoFrame")->mElemList["title"]->title(), text("WARFARE_SHANGJIELUXIANG"));
-        if (c.matches) snapshotIfRequested("WarfarePreVideoFrame_matches", videos()->getRootFrame());
+        if (c.matches) {
+            frames(5, 50);
+            snapshotIfRequested("WarfarePreVideoFrame_matches", videos()->getRootFrame());
+        }
     }
+    frames(5, 50);
     snapshotIfRequested("GlobalWarfareVideoFrame", videos("GlobalWarfareVideoFrame")->getRootFrame());
     videos("GlobalWarfareVideoFrame")->hideWnd();
 

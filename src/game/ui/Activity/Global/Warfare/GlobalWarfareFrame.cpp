@@ -119,6 +119,7 @@ void GlobalWarfareFrame::onShow() {
 }
 
 void GlobalWarfareFrame::onHide() {
+    if (frameAction) frameAction->stop();
     if (mRootFrame) mRootFrame->setVisible(false);
     if (chat_) chat_->setVisible(false);
     for (auto& [name, action] : actionList) action->stop();
