@@ -5,7 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "WindowBench.h"
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/TimedActivities.h"
 #include "launch/framework/Event.h"
 
 namespace {
@@ -40,7 +43,11 @@ const Records kGlobalRanks{"GlobalWarfareRankFrame", rpg::EventDefine::WUDOU_RAN
 const Records kLocalVideos{"WarfarePreVideoFrame", rpg::EventDefine::WUDOU_VIDEO_LIST, "videos", 0, &fights};
 const Records kGlobalVideos{"GlobalWarfareVideoFrame", rpg::EventDefine::WUDOU_VIDEO_LIST, "videos", 2, &fights};
 
+// The answer of the tournament, whose object stands (the cross-server one while announced).
 rpg::Value recordsAnswer(const Records& r, int n) {
+    if (r.team == 2 && !rpg::GetActivity(rpg::ActivityDefine::GlobalWarfare))
+        rpg::ActivitySystem::getInstance()->addActivity(
+            rpg::GlobalWarfareActivity::New(rpg::ActivityDefine::GlobalWarfare));
     return rpg::Value::record({{"team", r.team}, {r.field, r.entries(n)}});
 }
 
