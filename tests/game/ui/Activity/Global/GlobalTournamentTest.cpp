@@ -320,10 +320,12 @@ TEST_F(GlobalRoomTest, ThePreparationCountsToZeroThenTheQueriesResume) {
     frames(1, 1);
     EXPECT_EQ(polls(), 1);
 
-    // A refresh without preparation time stops a count left running.
+    // A refresh without preparation time stops a count left running and puts the waiting line back.
     enter(pairing(1, 50));
     enter(pairing(0, 0));
     EXPECT_EQ(room()->timeTickAction, 0);
+    EXPECT_EQ(plain(part("tips_rd")), text("WARFARE_DENGDAIZHUNBEI1"));
+    EXPECT_FALSE(on("daojishi_rd_bg"));
     frames(60, 1000);
     EXPECT_EQ(polls(), 1 + 20) << "one poll every 3 s, no second one from a count's end";
 }
