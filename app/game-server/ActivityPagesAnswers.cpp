@@ -280,6 +280,7 @@ void tournamentStage(Answer& a) {
     if (!a.read(in)) return;
     sendStage(a, 0);
     sendStage(a, 1);
+    sendGlobalTournamentTimes(a);
 }
 
 // C2G_WUDOU_QUERY_DETAIL, C2G_WUDOUTEAM_QUERY_DETAIL: the hub's stage and its application list.
@@ -317,8 +318,11 @@ void tournamentVideos(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     Value videos = Value::table();
+    int64_t id = 0;
+    // The sample's fights are the final's: winner 1 is the left player.
     for (const TournamentVideoRow& r : a.table<TournamentVideoRow>())
-        videos.push(Value::record({{"left", r.left}, {"right", r.right}, {"winner", r.winner}}));
+        videos.push(Value::record({{"round", 2}, {"leftName", r.left}, {"leftLevel", 60}, {"rightName", r.right},
+                                   {"rightLevel", 60}, {"winSide", r.winner}, {"ownerId", 1}, {"videoId", ++id}}));
     a.fireEvent("WUDOU_VIDEO_LIST", Value::record({{"videos", videos}}));
 }
 void tournamentRanks(Answer& a) {
@@ -326,7 +330,7 @@ void tournamentRanks(Answer& a) {
     if (!a.read(in)) return;
     Value ranks = Value::table();
     for (const TournamentRankRow& r : a.table<TournamentRankRow>())
-        ranks.push(Value::record({{"rank", r.rank}, {"name", r.name}, {"points", r.points}}));
+        ranks.push(Value::record({{"rank", r.rank}, {"name", r.name}, {"level", 60}, {"points", r.points}}));
     a.fireEvent("WUDOU_RANK_LIST", Value::record({{"ranks", ranks}}));
 }
 

@@ -44,7 +44,8 @@
     X("point-shops", pointShopAnswers)           \
     X("seven-day", sevenDayAnswers)              \
     X("global-legion-war", globalLegionAnswers)  \
-    X("lottery", lotteryAnswers)
+    X("lottery", lotteryAnswers)                 \
+    X("global-tournament", globalTournamentAnswers)
 
 namespace rpg::tools {
 

@@ -100,5 +100,8 @@ std::optional<int> minutesOf(const std::string& clock);
 // arena milestone lists ("singlejjc", "serverjjc") as EXCITE_DATA.
 void sendCampWarDetail(Answer& a, bool enter);
 void sendArenaMilestones(Answer& a, const std::string& exciteType);
+// The cross-server tournament's times as WUDOUSERVER_ACT_TIME (GlobalTournamentAnswers.cpp), told
+// beside the local tournaments' stages.
+void sendGlobalTournamentTimes(Answer& a);
 
 }  // namespace rpg::tools

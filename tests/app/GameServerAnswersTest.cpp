@@ -23,6 +23,7 @@
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/RelicWire.h"
+#include "game/logic/messages/TournamentWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
@@ -1993,6 +1994,9 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     ASSERT_TRUE(p.send(opCodes::C2G_WUDOU_QUERY_STAGE, EmptyBody{}));
     EXPECT_EQ(p.event("WUDOU_STAGE_INFO")["stage"].toInteger(), WUDOU_STAGE::BAOMINGJIESHU);
     EXPECT_EQ(p.event("WUDOUTEAM_STAGE_INFO")["matchRound"].toInteger(), 4);
+    const Value times = p.event("WUDOUSERVER_ACT_TIME");
+    EXPECT_LT(times["startTime"].toInteger(), times["closeTime"].toInteger());
+    EXPECT_EQ(times["isThereActive"].toInteger(), 1);
 
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, WUDOU_SELLID}));
     EXPECT_EQ(p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE).items.size(), 2u) << "the goods go into the store first";
@@ -2246,6 +2250,37 @@ TEST_F(GameServerAnswersTest, TheLotteriesDrawTheirPrizesInTurnForDiamonds) {
     ASSERT_EQ(once.prizes.size(), 1u);
     EXPECT_EQ(once.prizes[0].entry, 7001) << "ring slot 4, the first of the draw order";
     EXPECT_EQ(once.getType, "item");
+}
+
+TEST_F(GameServerAnswersTest, TheCrossServerTournamentAnswersThePairingPlacingsAndReplays) {
+    Player p = enter("Ana");
+    for (uint16_t ask : {opCodes::C2G_CENTERSERVER_WUDOU, opCodes::C2G_WUDOUSERVER_GET_PREPARE}) {
+        ASSERT_TRUE(p.send(ask, EmptyBody{}));
+        const Value pairing = p.event("WUDOU_WAR_PREPARE");
+        EXPECT_EQ(pairing["team"].toInteger(), 2);
+        EXPECT_EQ(pairing["isStart"].toInteger(), 1);
+        EXPECT_FALSE(pairing["ready"].truthy());
+        EXPECT_EQ(pairing["info"]["targetName"].toString(), "S12.Lyra");
+    }
+    TournamentReadyBody ready;
+    ready.queue = {{.slot = 1, .entry = 1001}};
+    ASSERT_TRUE(p.send(opCodes::C2G_WUDOUSERVER_SET_READY, ready));
+    EXPECT_TRUE(p.event("WUDOU_WAR_PREPARE")["ready"].truthy());
+    ready.queue = {{.slot = 7, .entry = 1001}};
+    ASSERT_TRUE(p.send(opCodes::C2G_WUDOUSERVER_SET_READY, ready));
+    ASSERT_TRUE(p.send(opCodes::C2G_WUDOUSERVER_RANKLIST, EmptyBody{}));
+    const Value ranks = p.event("WUDOU_RANK_LIST");
+    EXPECT_TRUE(logged("a slot outside 1 to 6")) << "the bad ready answered nothing";
+    EXPECT_EQ(ranks["team"].toInteger(), 2);
+    ASSERT_EQ(ranks["ranks"].len(), 5u);
+    EXPECT_EQ(ranks["ranks"][2]["sName"].toString(), "S12");
+    ASSERT_TRUE(p.send(opCodes::C2G_WUDOUSERVER_QUERY_APPLYLIST, EmptyBody{}));
+    EXPECT_EQ(p.event("WUDOU_WAR_APPLYLIST")["list"][3]["index"].toInteger(), 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_WUDOUSERVER_VIEDOLIST, EmptyBody{}));
+    const Value videos = p.event("WUDOU_VIDEO_LIST")["videos"];
+    ASSERT_EQ(videos.len(), 4u);
+    EXPECT_EQ(videos[4]["round"].toInteger(), 2);
+    EXPECT_EQ(videos[3]["winSide"].toInteger(), 2);
 }
 
 }  // namespace

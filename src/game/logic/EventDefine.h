@@ -287,6 +287,7 @@ namespace rpg {
     X(WINDOW_ANIMATION_STATE, 29)                \
     X(WING_UPDATE, 17)                           \
     X(WND_UPDATE_BTN_TIPS, 2)                    \
+    X(WUDOUSERVER_ACT_TIME, 30)                  \
     X(WUDOUTEAM_STAGE_INFO, 26)                  \
     X(WUDOU_RANK_LIST, 26)                       \
     X(WUDOU_STAGE_INFO, 26)                      \

@@ -419,7 +419,12 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ACTIVITY_WELFARE_LOTTERY, 27, 40)  \
     X(G2C_ACTIVITY_WELFARE_LOTTERY, 27, 41)  \
     X(C2G_LOTTERY_EQUIP, 27, 42)             \
-    X(G2C_LOTTERY_EQUIP, 27, 43)
+    X(G2C_LOTTERY_EQUIP, 27, 43)               \
+    X(C2G_CENTERSERVER_WUDOU, 30, 20) \
+    X(C2G_WUDOUSERVER_QUERY_APPLYLIST, 30, 21) \
+    X(C2G_WUDOUSERVER_RANKLIST, 30, 22) \
+    X(C2G_WUDOUSERVER_VIEDOLIST, 30, 23) \
+    X(C2G_WUDOUSERVER_SET_READY, 30, 24)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -607,6 +607,28 @@ void giveTournament() {
     }
 }
 
+void giveTournamentRecords() {
+    giveTournament();
+    Value ranks = Value::table(), videos = Value::table();
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        ranks.push(Value::record({{"name", "Player " + n}, {"body", 18000}, {"level", 60 - i}, {"sName", "S" + n}}));
+        videos.push(Value::record({{"round", 1 + i}, {"leftName", "Player " + n}, {"rightName", "Rival " + n},
+                                   {"leftBody", 18000}, {"rightBody", 18001}, {"leftLevel", 50}, {"rightLevel", 49},
+                                   {"winSide", 1 + i % 2}, {"ownerId", 500 + i}, {"videoId", 900 + i}}));
+    }
+    auto* global = GetActivityAs<GlobalWarfareActivity>(ActivityDefine::GlobalWarfare);
+    for (const char* id : {ActivityDefine::Warfare, ActivityDefine::GlobalWarfare}) {
+        auto* a = GetActivityAs<WarfareActivity>(id);
+        a->setRankList(ranks);
+        a->setVideoList(videos);
+    }
+    const int64_t now = GetServerTime();
+    global->setActTime(Value::record({{"startTime", now - 60}, {"closeTime", now + 3600}}));
+    global->setThereActive(true);
+    global->setStart(true);
+}
+
 // The wing of the sample hero: level 3 with two looks, two common skills and one advanced slot open;
 // active, or not yet (for the activation screen, which would hand over to the hub).
 void giveWing(bool active) {
@@ -1378,6 +1400,13 @@ const std::map<std::string, Sample> kSamples = {
     {"WarfareRegRankFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
     {"WarfareTeamRegRankFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
     {"GlobalWarfareRegRankFrame", {[](RegistryTest&) { giveTournament(); }, {}}},
+    // The cross-server hub running, its room paired, and last season's placings and replays.
+    {"GlobalWarfareFrame", {[](RegistryTest&) { giveTournamentRecords(); }, {}}},
+    {"GlobalWarfareHouseFrame", {[](RegistryTest&) { giveTournamentRecords(); }, {}}},
+    {"WarfarePreRankFrame", {[](RegistryTest&) { giveTournamentRecords(); }, {}}},
+    {"GlobalWarfareRankFrame", {[](RegistryTest&) { giveTournamentRecords(); }, {}}},
+    {"WarfarePreVideoFrame", {[](RegistryTest&) { giveTournamentRecords(); }, {}}},
+    {"GlobalWarfareVideoFrame", {[](RegistryTest&) { giveTournamentRecords(); }, {}}},
     {"WarfareAccountFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<WarfareAccountFrame>(w).param = Value::record(
              {{"fightType", opFightType::FIGHT_TYPE_WUDOU},

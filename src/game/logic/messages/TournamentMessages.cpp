@@ -21,6 +21,11 @@ void registerTournamentMessages() {
     registerMessage<C2G_WUDOUTEAM_VIEDOLIST>(opCodes::C2G_WUDOUTEAM_VIEDOLIST);
     registerMessage<C2G_WUDOUSERVER_GET_PREPARE>(opCodes::C2G_WUDOUSERVER_GET_PREPARE);
     registerMessage<C2G_WUDOUSERVER_BET_PLAYER>(opCodes::C2G_WUDOUSERVER_BET_PLAYER);
+    registerMessage<C2G_CENTERSERVER_WUDOU>(opCodes::C2G_CENTERSERVER_WUDOU);
+    registerMessage<C2G_WUDOUSERVER_QUERY_APPLYLIST>(opCodes::C2G_WUDOUSERVER_QUERY_APPLYLIST);
+    registerMessage<C2G_WUDOUSERVER_RANKLIST>(opCodes::C2G_WUDOUSERVER_RANKLIST);
+    registerMessage<C2G_WUDOUSERVER_VIEDOLIST>(opCodes::C2G_WUDOUSERVER_VIEDOLIST);
+    registerMessage<C2G_WUDOUSERVER_SET_READY>(opCodes::C2G_WUDOUSERVER_SET_READY);
 }
 
 void sendTournamentQuery(int id, bool wait) {

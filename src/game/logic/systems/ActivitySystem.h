@@ -127,6 +127,8 @@ public:
     void onWudouApplyList(const Value& record);
     void onWudouPlayerList(const Value& record);
     void onWudouPrepare(const Value& record);
+    // The cross-server event's times {startTime, closeTime, isThereActive}.
+    void onWudouServerActTime(const Value& record);
 
     // The VIP sign-in: the event {stime, etime, data = by day {item = {entry, count}, needRecharge}}
     // (an empty table while none is known) and the player's state {curDayIndex, curCanGet, isGet}

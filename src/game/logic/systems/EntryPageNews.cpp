@@ -34,6 +34,7 @@ const News kNews[] = {
     {EventDefine::WUDOU_WAR_APPLYLIST, &ActivitySystem::onWudouApplyList},
     {EventDefine::WUDOU_WAR_PLAYERLIST, &ActivitySystem::onWudouPlayerList},
     {EventDefine::WUDOU_WAR_PREPARE, &ActivitySystem::onWudouPrepare},
+    {EventDefine::WUDOUSERVER_ACT_TIME, &ActivitySystem::onWudouServerActTime},
 };
 
 // Whether each named field is absent or a whole number of at least `min`.
@@ -159,27 +160,33 @@ void ActivitySystem::onWudouTeamStage(const Value& record) {
 
 namespace {
 
-// A list of last season's answers kept on the solo tournament's object, then the window that shows
-// it told (its update shows it).
+// A list of last season's answers kept on the tournament its `team` names (absent or 0 solo, 1
+// teams, 2 cross-server), then the window that shows it told (its update shows it).
 void keepSeasonList(const char* event, const Value& record, const char* field,
-                    void (WarfareActivity::*keep)(const Value&), const char* window) {
-    if (refused(event, record, record.get(field).isNil() || record.get(field).isTable(), "a list")) return;
-    auto* solo = objectOf<WarfareActivity>(event, ActivityDefine::Warfare);
-    if (!solo) return;
-    (solo->*keep)(listOr(record, field));
-    windowHooks().callWindow(window, "updateWnd", Value());
+                    void (WarfareActivity::*keep)(const Value&), const char* window, const char* globalWindow) {
+    const Value list = record.get(field);
+    bool ok = list.isNil() || list.isTable();
+    for (size_t i = 1; ok && list.isTable() && i <= list.len(); ++i) ok = list.get(static_cast<int64_t>(i)).isTable();
+    if (refused(event, record, ok && wholeOrAbsent(record, {"team"}), "a list of records")) return;
+    const int64_t kind = record.get("team").toInteger();
+    if (refused(event, record, kind <= 2, "a known tournament")) return;
+    const char* id = kind == 1 ? ActivityDefine::TeamWarfare : kind == 2 ? ActivityDefine::GlobalWarfare : ActivityDefine::Warfare;
+    auto* object = objectOf<WarfareActivity>(event, id);
+    if (!object) return;
+    (object->*keep)(listOr(record, field));
+    windowHooks().callWindow(kind == 2 ? globalWindow : window, "updateWnd", Value());
 }
 
 }  // namespace
 
 void ActivitySystem::onWudouVideoList(const Value& record) {
     keepSeasonList(EventDefine::WUDOU_VIDEO_LIST, record, "videos", &WarfareActivity::setVideoList,
-                   "WarfarePreVideoFrame");
+                   "WarfarePreVideoFrame", "GlobalWarfareVideoFrame");
 }
 
 void ActivitySystem::onWudouRankList(const Value& record) {
     keepSeasonList(EventDefine::WUDOU_RANK_LIST, record, "ranks", &WarfareActivity::setRankList,
-                   "WarfarePreRankFrame");
+                   "WarfarePreRankFrame", "GlobalWarfareRankFrame");
 }
 
 // ---- the layer's calls

@@ -97,6 +97,12 @@ void GetFightVideo(const Value& videoId, const Value& roleId) {
     FireEvent(EventDefine::COMBAT_FIGHT_VIDEO_APPLY);
 }
 
+void GetGlobalFightVideo(const Value& videoId, const Value& roleId) {
+    FightSystem::getInstance()->noteFightVideo(
+        Value::record({{"videoId", videoId}, {"roleId", roleId}, {"global", true}}));
+    FireEvent(EventDefine::COMBAT_FIGHT_VIDEO_APPLY);
+}
+
 // ---- a scripted battle
 
 void FightSystem::startFight(const FightSetup& setup) {

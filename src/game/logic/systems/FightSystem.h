@@ -207,5 +207,7 @@ private:
 // kept in FightSystem::fightVideos(). Fires COMBAT_FIGHT_VIDEO_APPLY at once; the battle logic fires
 // COMBAT_FIGHT_VIDEO_BEGIN when the replay starts.
 void GetFightVideo(const Value& videoId, const Value& roleId);
+// A cross-server replay: kept beside the local ones with `global` true.
+void GetGlobalFightVideo(const Value& videoId, const Value& roleId);
 
 }  // namespace rpg

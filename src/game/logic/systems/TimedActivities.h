@@ -38,6 +38,7 @@ public:
     void setStage(const Value& stage) { stage_ = stage; }
     // The last season's replays and ranking (lists; empty before the server told).
     Value getVideoList() const { return videos_; }
+    Value getPreVideoList() const { return videos_; }
     void setVideoList(const Value& list) { videos_ = list; }
     Value getRankList() const { return ranks_; }
     void setRankList(const Value& list) { ranks_ = list; }
@@ -130,6 +131,17 @@ public:
 // The cross-server tournament (`ActivityDefine::GlobalWarfare`).
 class GlobalWarfareActivity : public WarfareActivity {
     RPG_CLASS(GlobalWarfareActivity)
+public:
+    // The event's times {startTime, closeTime} in server seconds, or nil before the server told.
+    Value getActTime() const { return actTime_; }
+    void setActTime(const Value& times) { actTime_ = times; }
+    // Whether a cross-server event is scheduled.
+    bool isThereActive() const { return thereActive_; }
+    void setThereActive(bool scheduled) { thereActive_ = scheduled; }
+
+private:
+    Value actTime_;
+    bool thereActive_ = false;
 };
 
 // The cross-server legion war (`ActivityDefine::GlobalLegion`): a legion-war map like the home one.

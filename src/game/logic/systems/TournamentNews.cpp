@@ -36,11 +36,14 @@ Tournament tournamentOf(const char* event, const Value& record) {
         t = {GetActivityAs<WarfareActivity>(ActivityDefine::TeamWarfare), "WarfareTeamFrame", "WarfareTeamHouseFrame",
              "WarfareTeamRegRankFrame", "WarfareTeamBetFrame"};
     else if (kind == 2)
-        t = {GetActivityAs<WarfareActivity>(ActivityDefine::GlobalWarfare), "", "", "GlobalWarfareRegRankFrame",
-             "GlobalWarfareRegRankFrame"};
+        t = {GetActivityAs<WarfareActivity>(ActivityDefine::GlobalWarfare), "", "GlobalWarfareHouseFrame",
+             "GlobalWarfareRegRankFrame", "GlobalWarfareRegRankFrame"};
     if (!t.object) Log::Error("%s names no tournament (team %s), dropped", event, team.toString());
     return t;
 }
+
+// A mark the server sends as a number or a bool: 0 and false are off.
+bool markOn(const Value& v) { return v.isBool() ? v.asBool() : v.toInteger() != 0; }
 
 bool refused(const char* event, bool ok, const char* rule) {
     if (ok) return false;
@@ -124,7 +127,8 @@ void ActivitySystem::onWudouPrepare(const Value& record) {
     if (refused(e,
                 record.isTable() && (info.isNil() || (info.isTable() && wholeOrAbsent(info, {"isWait", "leftTime"}) &&
                                                       wholeOrAbsent(info, {"targetId"}, INT64_MIN))) &&
-                    wholeOrAbsent(record, {"warState"}),
+                    wholeOrAbsent(record, {"warState"}) &&
+                    (info.isNil() || wholeOrAbsent(info, {"myWinCount", "emWinCount", "matchRound", "targetLevel"})),
                 "a pairing record with whole times"))
         return;
     const Tournament t = tournamentOf(e, record);
@@ -136,7 +140,26 @@ void ActivitySystem::onWudouPrepare(const Value& record) {
     t.object->setWarState(static_cast<int>(record.get("warState").toInteger()));
     if (record.get("queue").isTable()) t.object->setWarfareQueue(record.get("queue"));
     if (record.get("tear").isTable()) t.object->setTearQueue(record.get("tear"));
+    // The cross-server pairing tells whether the event still runs.
+    if (!record.get("isStart").isNil()) t.object->setStart(markOn(record.get("isStart")));
     windowHooks().callWindow(t.room, "updateWnd", Value());
+}
+
+void ActivitySystem::onWudouServerActTime(const Value& record) {
+    const char* e = EventDefine::WUDOUSERVER_ACT_TIME;
+    const bool times = record.get("startTime").isNil() && record.get("closeTime").isNil();
+    if (refused(e, record.isTable() && (times || (whole(record.get("startTime")) && whole(record.get("closeTime")))),
+                "whole start and close times, or neither"))
+        return;
+    auto* global = GetActivityAs<GlobalWarfareActivity>(ActivityDefine::GlobalWarfare);
+    if (!global) {
+        Log::Error("%s came with no cross-server tournament, dropped", e);
+        return;
+    }
+    global->setActTime(times ? Value()
+                             : Value::record({{"startTime", record.get("startTime")}, {"closeTime", record.get("closeTime")}}));
+    global->setThereActive(markOn(record.get("isThereActive")));
+    windowHooks().callWindow("GlobalWarfareFrame", "updateWnd", Value());
 }
 
 }  // namespace rpg

@@ -17,6 +17,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/TimedActivities.h"
+#include "game/logic/kit/UIScrollList.h"
 #include "game/ui/Activity/ActivityHubFixture.h"
 #include "game/ui/Activity/CampWar/CampWarExchangeFrame.h"
 #include "game/ui/Activity/Global/LegionWarfare/GlobalLegionFrame.h"
@@ -553,7 +554,7 @@ TEST_F(TournamentPageTest, ReplaysOpenAtOnceDuringTheMatchesAndAreAskedForOtherw
     tapOk("ActivityFrame/warfareWnd/last_video_btn");
     auto* videos = window<WarfarePreVideoFrame>("WarfarePreVideoFrame");
     EXPECT_TRUE(videos->isVisible());
-    EXPECT_EQ(videos->callCount("running"), 1);
+    EXPECT_EQ(videos->mElemList["title"]->title(), text("WARFARE_BISAIZHANKUANG"));
     EXPECT_TRUE(sent().empty());
     videos->hideWnd();
 
@@ -564,9 +565,9 @@ TEST_F(TournamentPageTest, ReplaysOpenAtOnceDuringTheMatchesAndAreAskedForOtherw
     EXPECT_FALSE(videos->isVisible());
     // The list's answer opens it.
     deliverServerEvent(EventDefine::WUDOU_VIDEO_LIST,
-                       Value::record({{"videos", Value::list({Value::record({{"left", "Aria"}, {"right", "Bran"}})})}}));
+                       Value::record({{"videos", Value::list({Value::record({{"leftName", "Aria"}, {"rightName", "Bran"}})})}}));
     EXPECT_TRUE(videos->isVisible());
-    EXPECT_EQ(videos->lastCall("list")->args.get("count").toInteger(), 1);
+    EXPECT_EQ(videos->scrollOf("checkBox1")->shownCount(), 1);
     videos->hideWnd();
 
     tapOk("ActivityFrame/warfareWnd/last_rank_btn");

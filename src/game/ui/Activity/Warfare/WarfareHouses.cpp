@@ -62,6 +62,12 @@ std::string TournamentRoomFrame::plateName(const char* side, int n) const {
     return std::string(side) + (sides() == 1 ? "" : std::to_string(n)) + "_name";
 }
 
+void packTournamentQueue(std::vector<TournamentQueueSlot>& queue, const PetArray& array) {
+    queue.clear();
+    for (size_t i = 0; i < array.size(); ++i)
+        if (array[i] != 0) queue.push_back({.slot = static_cast<int32_t>(i + 1), .entry = static_cast<int32_t>(array[i])});
+}
+
 // ---- life
 
 void TournamentRoomFrame::onLoad() {
@@ -329,10 +335,7 @@ void WarfareHouseFrame::readyFormation() {
 void WarfareHouseFrame::sendPrepareQueue(int, const PetArray& array) {
     auto* ask = GetMessageAs<C2G_WUDOU_SET_READY>(opCodes::C2G_WUDOU_SET_READY);
     if (!ask) return;
-    ask->queue.clear();
-    for (size_t i = 0; i < array.size(); ++i)
-        if (array[i] != 0)
-            ask->queue.push_back({.slot = static_cast<int32_t>(i + 1), .entry = static_cast<int32_t>(array[i])});
+    packTournamentQueue(ask->queue, array);
     SendGameMessage(ask);
 }
 

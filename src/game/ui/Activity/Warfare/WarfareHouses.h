@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/messages/TournamentWire.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/ui/Common/BaseWnd.h"
 
@@ -99,6 +100,9 @@ protected:
     void readyFormation() override;
     void leave() override;
 };
+
+// A confirmed formation as the ready requests carry it: slot (1 to 6) to pet entry, empty slots out.
+void packTournamentQueue(std::vector<TournamentQueueSlot>& queue, const PetArray& array);
 
 // The round title of a room by the stage record's `matchRound` ("" for a round without one).
 std::string roomRoundTitle(int64_t matchRound);

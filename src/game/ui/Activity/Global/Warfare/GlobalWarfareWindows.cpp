@@ -2,7 +2,9 @@
 
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareExchangeFrame.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareFrame.h"
+#include "game/ui/Activity/Global/Warfare/GlobalWarfareHouseFrame.h"
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareRegRankFrame.h"
+#include "game/ui/Activity/Warfare/WarfareRecords.h"
 
 namespace rpg {
 
@@ -10,6 +12,9 @@ void addGlobalWarfareWindows(WindowFragment& f) {
     f.add(GlobalWarfareFrame::description());
     f.add(GlobalWarfareRegRankFrame::description());
     f.add(GlobalWarfareExchangeFrame::description());
+    f.add(GlobalWarfareHouseFrame::description());
+    f.add(GlobalWarfareRankFrame::description());
+    f.add(GlobalWarfareVideoFrame::description());
 }
 
 }  // namespace rpg
