@@ -100,6 +100,11 @@ inline constexpr int levelFundReward = 131;
 inline constexpr int factionWarWait = 93;
 // The camp war's inspire level bought so far (0 to 10).
 inline constexpr int zhenxingInspire = 121;
+// The inspire levels bought for the world boss and for the monster siege (0 to 10), and the key of
+// the siege buff the hero holds ("att", "criatt", "hp", "double"; a text the layer keeps).
+inline constexpr int worldbossInspire = 155;
+inline constexpr int monsterSiegeInspire = 156;
+inline constexpr int monsterSiegeBuff = 157;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a

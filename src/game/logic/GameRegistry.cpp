@@ -347,6 +347,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/welfare_cns.csv",
         "data/config/Localize/legion_war_cns.csv",
         "data/config/Localize/point_shops_cns.csv",
+        "data/config/Localize/world_boss_cns.csv",
     };
     return list;
 }

@@ -407,7 +407,9 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_ZHENXING_READY, 29, 12)            \
     X(C2G_ZHENXING_LEAVE, 29, 13)            \
     X(C2G_ZHENXING_INSPIRE, 29, 14)          \
-    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)
+    X(C2G_WUDOUSERVER_QUERY_POINT, 30, 60)   \
+    X(C2G_MONSTER_SIEGE_LEAVE, 31, 40)       \
+    X(C2G_WORLDBOSS_ENTER, 31, 41)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \
