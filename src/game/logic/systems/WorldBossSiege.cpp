@@ -106,8 +106,6 @@ bool FinalBossActivity::takeBossInfo(const Value& record) {
     if (listCame) setKillPartRank(record.get("partRank"));
     const Value inside = record.get("inside");
     if (!inside.isNil()) setInside(inside.truthy() && inside.toInteger() != 0);
-    FireEvent(EventDefine::FINAL_BOSSHP_UPDATE);
-    if (listCame) tellWindow("BossSKillFrame", "updatePartRank");
     // Entering the boss's map shows the plate and the panel; leaving it hides them.
     if (!inside.isNil()) {
         for (const char* window : {"BossHPFrame", "BossSKillFrame"}) {
@@ -115,6 +113,8 @@ bool FinalBossActivity::takeBossInfo(const Value& record) {
             if (!inside_ && windowHooks().hideWindow) windowHooks().hideWindow(window);
         }
     }
+    FireEvent(EventDefine::FINAL_BOSSHP_UPDATE);
+    if (listCame) tellWindow("BossSKillFrame", "updatePartRank");
     return true;
 }
 

@@ -161,7 +161,7 @@ WindowDesc autoFightDialogDesc(const char* path) {
         const float y = 15 + static_cast<float>(i - 1) * 68;
         d.controls.push_back({.index_type = T::CheckBox, .name = W::boxName(i), .parent = "options", .x = 20, .y = y,
                               .w = 56, .h = 56, .image = "gouxuan_tab", .event_name = E::MouseUp,
-                              .fun_index = &W::onClickOption});
+                              .fun_index = &W::onClickOption, .checkMode = false});
         d.controls.push_back({.index_type = T::Label, .name = W::boxName(i) + "_caption", .parent = "options", .x = 90,
                               .y = y + 8, .w = 360, .h = 40, .titleKey = kCaptions[i - 1], .font = "ht_24_lc",
                               .color = "white", .touchPassThrough = true});

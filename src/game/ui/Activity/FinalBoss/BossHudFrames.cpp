@@ -254,6 +254,7 @@ void BossSKillFrame::onShowReviveWnd() {
 void BossSKillFrame::onRevived(const Value&) { showRevive(false); }
 
 void BossSKillFrame::updatePartRank(const Value& rankList) {
+    if (!mbLoad) return;
     auto* list = elem<ui::RichDisplayer>("rank_list");
     if (!list) return;
     FinalBossActivity* b = finalBoss();
@@ -268,7 +269,7 @@ void BossSKillFrame::updatePartRank(const Value& rankList) {
         const double share = full > 0 ? damage / full * 100 : 0;
         const std::string part = format("%d", damage) + "(" + format("%0.2f", share) + "%" + ")";
         list->addText(XmlConverter::parseText(
-            format(Localize_cns("FINAL_BOSS_RANK"), static_cast<int64_t>(i), XmlConverter::escapeTokens(e.get(1).toString()), part),
+            std::string(i > 1 ? "#br" : "") + format(Localize_cns("FINAL_BOSS_RANK"), static_cast<int64_t>(i), XmlConverter::escapeTokens(e.get(1).toString()), part),
             style));
     }
     list->scrollToLastRow();

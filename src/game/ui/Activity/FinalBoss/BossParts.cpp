@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/Defines.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/systems/MapActivities.h"
@@ -26,6 +27,8 @@ std::string minutesSeconds(int64_t seconds) {
 
 void setHealthBar(ui::Control* box, int64_t hp, int64_t maxHp) {
     if (!box) return;
+    ui::UiSystem& ui = ui::UiSystem::get();
+    if (!ui.images().has(kBar)) ui.images().loadFile("ui/map_events.xml");
     auto image = image_set::createImageWithName(kBar);
     image_set::beginDraw(image);
     const double fraction = maxHp > 0 ? static_cast<double>(hp) / static_cast<double>(maxHp) : 0;

@@ -77,7 +77,7 @@ WindowDesc MonAggressFrame::describe() {
              .font = "ht_20_lc", .color = "lime", .touchPassThrough = true},
             {.index_type = T::Window, .name = "top_box", .x = 20, .y = 270, .w = 380, .h = 200, .touchPassThrough = true},
             {.index_type = T::RichDisplayer, .name = "top_list", .parent = "top_box", .x = 10, .y = 10, .w = 360, .h = 180,
-             .touchPassThrough = true},
+             .visible = false, .touchPassThrough = true},
             {.index_type = T::Label, .name = "buff_icon", .x = 420, .y = 270, .w = 60, .h = 60, .visible = false,
              .touchPassThrough = true},
             {.index_type = T::Label, .name = "buff_label", .x = 480, .y = 285, .w = 150, .h = 30, .title = "",
@@ -284,6 +284,7 @@ void MonAggressFrame::updateCrrentRank() {
 }
 
 void MonAggressFrame::updatePartRank(const Value& rankList) {
+    if (!mbLoad) return;
     auto* list = elem<ui::RichDisplayer>("top_list");
     if (!list) return;
     MonAggressActivity* s = siege();
@@ -297,12 +298,13 @@ void MonAggressFrame::updatePartRank(const Value& rankList) {
         const double max = e.get("bossMHP").toNumber();
         const double share = max != 0 ? e.get("scorse").toNumber() / max * 100 : 0;
         list->addText(XmlConverter::parseText(
-            format(row, static_cast<int64_t>(i), XmlConverter::escapeTokens(e.get("name").toString()), shareText(share)), style));
+            std::string(i > 1 ? "#br" : "") + format(row, static_cast<int64_t>(i), XmlConverter::escapeTokens(e.get("name").toString()), shareText(share)), style));
         list->scrollToLastRow();
     }
 }
 
 void MonAggressFrame::onClearWnd() {
+    if (!mbLoad) return;
     if (auto* list = elem<ui::RichDisplayer>("top_list")) list->clear();
 }
 
