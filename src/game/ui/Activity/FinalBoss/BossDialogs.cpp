@@ -42,7 +42,7 @@ WindowDesc inspireDialogDesc(const char* path) {
             .group = PRECEDURE_GAME,
             .mode = LOAD_RECYCLE_STATE,
             .controls = {
-                {.index_type = T::RichDisplayer, .name = "desc", .x = 30, .y = 60, .w = W::kWidth - 60, .h = 110},
+                {.index_type = T::RichDisplayer, .name = "desc", .x = 30, .y = 85, .w = W::kWidth - 60, .h = 90},
                 {.index_type = T::Label, .name = "icon", .x = 40, .y = 180, .w = 100, .h = 100, .image = "guWuTuBiao"},
                 {.index_type = T::Label, .name = "level", .x = 160, .y = 190, .w = 330, .h = 36, .title = "",
                  .font = "ht_24_lc", .color = "lime"},
@@ -154,7 +154,7 @@ WindowDesc autoFightDialogDesc(const char* path) {
     using W = AutoFightDialog;
     static const char* const kCaptions[] = {"FINAL_BOSS_TIPS17", "FINAL_BOSS_TIPS18", "FINAL_BOSS_TIPS27"};
     WindowDesc d{.path = path, .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE};
-    d.controls.push_back({.index_type = T::RichDisplayer, .name = "desc", .x = 30, .y = 60, .w = W::kWidth - 60, .h = 120});
+    d.controls.push_back({.index_type = T::RichDisplayer, .name = "desc", .x = 30, .y = 85, .w = W::kWidth - 60, .h = 100});
     d.controls.push_back({.index_type = T::Window, .name = "options", .x = 30, .y = 190, .w = W::kWidth - 60, .h = 220,
                           .scale_image = "hunDunDiKuang"});
     for (int i = 1; i <= W::kOptions; ++i) {
