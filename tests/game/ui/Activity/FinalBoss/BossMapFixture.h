@@ -45,6 +45,15 @@ protected:
         t.erase(std::remove(t.begin(), t.end(), '\n'), t.end());  // wrapped rows as one line
         return t;
     }
+    // The line breaks written into a rich-text box (one between each two lines of a list).
+    size_t breaks(const std::string& path) {
+        auto* box = dynamic_cast<ui::RichDisplayer*>(control(path));
+        size_t n = 0;
+        for (size_t at = box ? box->markup().find("<br/>") : std::string::npos; at != std::string::npos;
+             at = box->markup().find("<br/>", at + 1))
+            ++n;
+        return n;
+    }
     // The width of the part of the health bar drawn on a box (0: none).
     float barWidth(const std::string& path) {
         ui::Control* box = control(path);

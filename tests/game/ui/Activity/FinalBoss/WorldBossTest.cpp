@@ -129,6 +129,9 @@ TEST_F(WorldBossTest, AnInspireRecordOfZeroStartsTheBoostCountdownThatStopsWithN
     EXPECT_EQ(title("BossSKillFrame/buff_time"), "00:01:05" + text("FINAL_BOSS_TIPS5"));
     updateHero(Value::record({{"level", 41}}));
     EXPECT_EQ(timersOf(panel()), 1) << "a running countdown is not started twice";
+    panel()->hideWnd();
+    EXPECT_EQ(timersOf(panel()), 0) << "the hide stops the boost countdown";
+    panel()->showWnd();
     clearRecord(opSaveRecordKey::worldbossInspire);
     EXPECT_FALSE(shown("BossSKillFrame/buff_time"));
     EXPECT_EQ(timersOf(panel()), 0);
@@ -177,6 +180,7 @@ TEST_F(WorldBossTest, TheLiveListSharesTheBossesFullHp) {
     EXPECT_TRUE(shown("BossSKillFrame/rank_list"));
     EXPECT_EQ(rich("BossSKillFrame/rank_list"),
               format(text("FINAL_BOSS_RANK"), 1, "Aria", "100(33.33%)") + format(text("FINAL_BOSS_RANK"), 2, "Bran", "300(100.00%)"));
+    EXPECT_EQ(breaks("BossSKillFrame/rank_list"), 1u) << "one line per entry";
     ConfigWorldBoss.bossHp = 0;
     boss->setKillPartRank(Value::list({pair("Cid", 5)}));
     panel()->updatePartRank();

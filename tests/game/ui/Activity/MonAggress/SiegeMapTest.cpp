@@ -51,6 +51,7 @@ TEST_F(SiegeMapTest, TheTopListAndTheScoreShowCutShares) {
     const std::string row = text("FINAL_BOSS_RANK");
     EXPECT_EQ(rich("MonAggressFrame/top_box/top_list"), format(row, 1, "Aria", "33.33") + format(row, 2, "Bran", "66.66") +
                                                              format(row, 3, "Cora", "12.5") + format(row, 4, "Dax", "0"));
+    EXPECT_EQ(breaks("MonAggressFrame/top_box/top_list"), 3u) << "one line per entry";
     siege->setMySumScorse(4, 98000, 0);
     hud()->updateMyScorse();
     EXPECT_EQ(title("MonAggressFrame/my_score"), "98000(0%)");
@@ -104,12 +105,23 @@ TEST_F(SiegeMapTest, TheReviveWaitHoldsTheFreezeFlagUntilItEnds) {
     EXPECT_FALSE(shown("MonAggressFrame/revive_panel"));
     EXPECT_FALSE(siege->isFreezeUp());
     EXPECT_EQ(timersOf(hud()), 0) << "the end countdown stopped long ago, the wait now";
+
+    // A record change that finds no wait ends it at once.
+    setRecord(opSaveRecordKey::monsterSiegeWait, GetServerTime() + 30);
+    EXPECT_TRUE(shown("MonAggressFrame/revive_panel"));
+    clearRecord(opSaveRecordKey::monsterSiegeWait);
+    EXPECT_FALSE(shown("MonAggressFrame/revive_panel"));
+    EXPECT_FALSE(siege->isFreezeUp());
+    EXPECT_EQ(timersOf(hud()), 0);
 }
 
 TEST_F(SiegeMapTest, TheLeaveQuestionDeclinedClearsTheFreezeAndConfirmedSends) {
     hud()->showWnd();
+    const size_t walks = heroCalls().size();
     press("MonAggressFrame/leave_btn");
     EXPECT_TRUE(siege->isFreezeUp());
+    ASSERT_GT(heroCalls().size(), walks);
+    EXPECT_EQ(heroCalls()[walks], "moveStop") << "the hero stops before the question";
     answerDialog(false);
     EXPECT_FALSE(siege->isFreezeUp());
     EXPECT_EQ(sentCount(opCodes::C2G_MONSTER_SIEGE_LEAVE), 0);
