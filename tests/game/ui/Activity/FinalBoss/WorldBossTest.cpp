@@ -306,9 +306,14 @@ TEST_F(WorldBossTest, TheBoardFillsItsFiveRowsFromTheAnswerAndKeepsTheCaption) {
     boss->setKillRank(Value::record({{"body", 0}}), Value::table());
     deliver(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(rowShown(i));
+    EXPECT_TRUE(board()->getRootFrame()->isModal());
     press("KillRankListFrame/return");
     frames(5, 50);
     EXPECT_FALSE(board()->isVisible());
+    EXPECT_FALSE(board()->getRootFrame()->isShown()) << "the frame goes with the board";
+    EXPECT_FALSE(board()->getRootFrame()->isModal());
+    board()->showWnd();
+    EXPECT_EQ(sentCount(opCodes::C2G_WORLDBOSS_DAMAGE_RANK), 2) << "a board closed whole opens again";
 }
 
 // ---- on the map

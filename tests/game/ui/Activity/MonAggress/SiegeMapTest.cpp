@@ -325,6 +325,7 @@ TEST_F(SiegeMapTest, TheIntroductionShowsItsBossOnceAndClosesOnAnUnknownOne) {
     for (int64_t id : {301, 304}) {
         intro()->showWithBOssEntry(id);
         ASSERT_TRUE(intro()->isVisible());
+        EXPECT_TRUE(shown("MonAggressIntroFrame"));
         EXPECT_EQ(title("MonAggressIntroFrame/name_plate/name"), "Abyss Arch-enemy");
         const Value row = GetDataRow("MonAggressBoss", id);
         EXPECT_EQ(control("MonAggressIntroFrame/picture")->image(), "pet_" + row.get("icon").toString());
@@ -333,6 +334,7 @@ TEST_F(SiegeMapTest, TheIntroductionShowsItsBossOnceAndClosesOnAnUnknownOne) {
         EXPECT_EQ(control("MonAggressIntroFrame/picture")->image(), "pet_" + row.get("icon").toString()) << "the earlier boss stays";
         intro()->hideWnd();
         EXPECT_FALSE(intro()->bossId.has_value());
+        EXPECT_FALSE(intro()->getRootFrame()->isShown());
     }
     intro()->showWithBOssEntry(999);
     EXPECT_FALSE(intro()->isVisible());
