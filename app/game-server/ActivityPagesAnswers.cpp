@@ -6,6 +6,7 @@
 // point shops' goods (point-shops.csv).
 #include <optional>
 
+#include "game-server/BossMapAnswers.h"
 #include "game-server/Features.h"
 #include "game/logic/Defines.h"
 #include "game/logic/TimeUtil.h"
@@ -74,12 +75,18 @@ struct SiegeRankRow {
     static constexpr const char* kFile = "siege-rank.csv";
     std::string name;
     double damage = 0;
+    int32_t body = 0;
+    int32_t playerId = 0;
     template <class V>
     void fields(V& v) {
         v("name", name);
         v("damage", damage);
+        v("body", body);
+        v("playerId", playerId);
     }
-    std::string check() const { return !name.empty() && damage >= 0 ? "" : "a name and a damage from 0"; }
+    std::string check() const {
+        return !name.empty() && damage >= 0 && body >= 0 && playerId >= 0 ? "" : "a name, a damage, a look and an id from 0";
+    }
 };
 
 // A tournament's stage: `team` 0 the solo tournament, 1 the team one; `leftTime` counted from the
@@ -237,7 +244,12 @@ Value siegeRecord(Answer& a, bool withRanks) {
     if (withRanks) {
         Value ranks = Value::table();
         for (const SiegeRankRow& r : a.table<SiegeRankRow>())
-            ranks.push(Value::record({{"name", r.name}, {"damage", r.damage}}));
+            ranks.push(Value::record({{"name", r.name},
+                                      {"damage", r.damage},
+                                      {"playerName", r.name},
+                                      {"scorse", r.damage},
+                                      {"body", r.body},
+                                      {"playerId", r.playerId}}));
         record.set("ranks", ranks);
     }
     return record;
@@ -263,6 +275,7 @@ void siegeEnter(Answer& a) {
     const std::optional<int64_t> opening = siegeOpening(a, c);
     if (!opening || c.now < *opening) return a.refuse("the siege is not running");
     a.fireEvent("MONSTER_SIEGE_INFO", siegeRecord(a, false));
+    announceSiegeMap(a);
 }
 
 void sendStage(Answer& a, int32_t team) {

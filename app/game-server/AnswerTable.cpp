@@ -45,7 +45,8 @@
     X("seven-day", sevenDayAnswers)              \
     X("global-legion-war", globalLegionAnswers)  \
     X("lottery", lotteryAnswers)                 \
-    X("global-tournament", globalTournamentAnswers)
+    X("global-tournament", globalTournamentAnswers) \
+    X("boss-maps", bossMapAnswers)
 
 namespace rpg::tools {
 

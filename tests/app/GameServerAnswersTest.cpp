@@ -1987,6 +1987,14 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     EXPECT_EQ(wave["openTime"].toInteger(), at(0, 19, 30));
     EXPECT_EQ(wave["nextBossTime"].toInteger(), at(0, 19, 43));
     EXPECT_EQ(wave["ranks"].len(), 4u);
+    EXPECT_EQ(wave["ranks"][1]["playerName"].toString(), "Aria");
+    EXPECT_EQ(wave["ranks"][1]["scorse"].toInteger(), 182000);
+    ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_ENTER, EmptyBody{}));
+    p.event("MONSTER_SIEGE_INFO");
+    const Value map = p.event("MONSTER_SIEGE_STATE");
+    EXPECT_EQ(map["inside"].toInteger(), 1) << "the entry puts the hero on the siege map";
+    EXPECT_EQ(map["topList"].len(), 4u);
+    EXPECT_EQ(map["buff"].toString(), "criatt");
     server->setServerTime(at(0, 20, 0));
     ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_ENTER, EmptyBody{}));
     refusedWith("the siege is not running");
@@ -2281,6 +2289,20 @@ TEST_F(GameServerAnswersTest, TheCrossServerTournamentAnswersThePairingPlacingsA
     ASSERT_EQ(videos.len(), 4u);
     EXPECT_EQ(videos[4]["round"].toInteger(), 2);
     EXPECT_EQ(videos[3]["winSide"].toInteger(), 2);
+}
+
+TEST_F(GameServerAnswersTest, TheBossMapComesWithTheEntryAndTheSiegeMapGoesWithTheLeave) {
+    Player p = enter("Ana");
+    server->setServerTime(1800000000);
+    ASSERT_TRUE(p.send(opCodes::C2G_WORLDBOSS_ENTER, EmptyBody{}));
+    const Value boss = p.event("FINAL_BOSS_INFO");
+    EXPECT_EQ(boss["inside"].toInteger(), 1);
+    EXPECT_EQ(boss["startTime"].toInteger(), 1800000000 + 1200);
+    EXPECT_LE(boss["hp"].toNumber(), boss["maxHp"].toNumber());
+    ASSERT_EQ(boss["partRank"].len(), 5u);
+    EXPECT_EQ(boss["partRank"][1][1].toString(), "Aria");
+    ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_LEAVE, EmptyBody{}));
+    EXPECT_EQ(p.event("MONSTER_SIEGE_STATE")["inside"].toInteger(), 0);
 }
 
 }  // namespace

@@ -106,6 +106,11 @@ inline constexpr int xinLang = 145;
 inline constexpr int weiXin = 146;
 inline constexpr int qq = 147;
 }  // namespace firstShare
+// The inspire levels bought for the world boss and for the monster siege (0 to 10), and the key of
+// the siege buff the hero holds ("att", "criatt", "hp", "double"; a text the layer keeps).
+inline constexpr int worldbossInspire = 155;
+inline constexpr int monsterSiegeInspire = 156;
+inline constexpr int monsterSiegeBuff = 157;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a

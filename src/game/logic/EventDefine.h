@@ -94,8 +94,12 @@ namespace rpg {
     X(FAIRY_UPDATE, 16)                          \
     X(FESTIVAL_MIDAUTUMN_INFO, 27)               \
     X(FESTIVAL_NATIONALDAY_INFO, 27)             \
+    X(FINAL_BOSSHP_UPDATE, 31)                   \
+    X(FINAL_BOSS_INFO, 31)                       \
     X(FINAL_BOSS_KILLCOUNT_UPDATE, 31)           \
     X(FINAL_BOSS_PLAYER_REVIVE, 31)              \
+    X(FINAL_BOSS_PLAYER_UPDATE, 31)              \
+    X(FINAL_BOSS_REFRESH_BUFFTIME, 31)           \
     X(FRIEND_LIST_UPDATE, 19)                    \
     X(FRIEND_ONOFF_LINE, 19)                     \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
@@ -157,6 +161,7 @@ namespace rpg {
     X(MESSAGE_LIST_UPDATE, 19)                   \
     X(MESSAGE_UPDATE, 11)                        \
     X(MONSTER_SIEGE_INFO, 26)                    \
+    X(MONSTER_SIEGE_STATE, 31)                   \
     X(MOVIE_BEGIN, 4)                            \
     X(MOVIE_END, 4)                              \
     X(MSG_WAIT_BEGIN, 2)                         \
@@ -224,6 +229,7 @@ namespace rpg {
     X(ROBBER_KILL_POS, 31)                       \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
+    X(ROBBER_STATUE_STATUS_UPDATE, 31)           \
     X(ROBBER_TEST_ENTER, 31)                     \
     X(ROLE_CHENGJIU_UPDATE, 25)                  \
     X(ROLE_HONOR_UPDATE, 25)                     \

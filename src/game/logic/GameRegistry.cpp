@@ -358,6 +358,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/global_legion_war_cns.csv",
         "data/config/Localize/lottery_cns.csv",
         "data/config/Localize/global_tournament_cns.csv",
+        "data/config/Localize/world_boss_cns.csv",
     };
     return list;
 }

@@ -424,7 +424,9 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WUDOUSERVER_QUERY_APPLYLIST, 30, 21) \
     X(C2G_WUDOUSERVER_RANKLIST, 30, 22) \
     X(C2G_WUDOUSERVER_VIEDOLIST, 30, 23) \
-    X(C2G_WUDOUSERVER_SET_READY, 30, 24)
+    X(C2G_WUDOUSERVER_SET_READY, 30, 24)       \
+    X(C2G_MONSTER_SIEGE_LEAVE, 31, 40)       \
+    X(C2G_WORLDBOSS_ENTER, 31, 41)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -3,7 +3,7 @@
 #include "core/ScriptError.h"
 
 #include "engine/ui/UiSystem.h"
-#include "game/ui/Activity/FinalBoss/KillRankListFrame.h"
+#include "game/ui/Activity/Relic/RelicStandIns.h"
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "launch/framework/Timer.h"
@@ -30,17 +30,17 @@ protected:
 
 TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
     WindowEventLog events;
-    StandInWnd* deal = win("KillRankListFrame");
+    StandInWnd* deal = win("RelicDefendListFrame");
     ASSERT_NE(deal, nullptr);
     EXPECT_FALSE(deal->isLoaded());
     EXPECT_EQ(deal->getRootFrame(), nullptr);
 
     deal->showWnd();
-    EXPECT_EQ(events.of("KillRankListFrame"),
-              (Calls{"KillRankListFrame.onLoad", "UI_SHOW_START KillRankListFrame", "KillRankListFrame.onShow", "UI_SHOW KillRankListFrame"}));
+    EXPECT_EQ(events.of("RelicDefendListFrame"),
+              (Calls{"RelicDefendListFrame.onLoad", "UI_SHOW_START RelicDefendListFrame", "RelicDefendListFrame.onShow", "UI_SHOW RelicDefendListFrame"}));
     EXPECT_TRUE(deal->isVisible());
     ASSERT_NE(deal->getRootFrame(), nullptr);
-    EXPECT_EQ(deal->getRootFrame()->name(), "KillRankListFrame");
+    EXPECT_EQ(deal->getRootFrame()->name(), "RelicDefendListFrame");
     EXPECT_TRUE(deal->getRootFrame()->isShown());
     EXPECT_EQ(deal->getShowOrder(), 100);
 
@@ -51,8 +51,8 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 }
 
 TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
-    StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* b = win("MonAggressIntroFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
+    StandInWnd* b = win("PlayerDefenseQueueFrame");
     a->showWnd();
     b->showWnd();
     EXPECT_EQ(a->getShowOrder(), 100);
@@ -64,8 +64,8 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 }
 
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
-    StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* b = win("MonAggressIntroFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
+    StandInWnd* b = win("PlayerDefenseQueueFrame");
     StandInWnd* c = win("BrokenHistroyMenuFrame");
     a->showWnd();
     b->showWnd();
@@ -86,16 +86,16 @@ TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt)
 
     c->addRelateChild(a);
     c->addRelateChild(a);
-    EXPECT_EQ(childrenOf(c), Calls{"KillRankListFrame"}) << "a child is listed once";
+    EXPECT_EQ(childrenOf(c), Calls{"RelicDefendListFrame"}) << "a child is listed once";
     c->removeRelateChild(a);
     EXPECT_TRUE(childrenOf(c).empty());
 }
 
 TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
-    StandInWnd* a = win("KillRankListFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
     a->showWnd();
-    a->pushShowWnd("MonAggressIntroFrame", true);
-    StandInWnd* b = win("MonAggressIntroFrame");
+    a->pushShowWnd("PlayerDefenseQueueFrame", true);
+    StandInWnd* b = win("PlayerDefenseQueueFrame");
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->getRelateParent(), a);
@@ -105,14 +105,14 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     EXPECT_TRUE(a->isVisible());
 
     // Forward again, then close: the whole chain goes.
-    a->pushShowWnd("MonAggressIntroFrame", true);
+    a->pushShowWnd("PlayerDefenseQueueFrame", true);
     b->hideWnd();
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
 
     // Opened above a window that stays: closing the child closes the parent too.
     a->showWnd();
-    a->pushShowWnd("MonAggressIntroFrame", false);
+    a->pushShowWnd("PlayerDefenseQueueFrame", false);
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     b->hideWnd();
@@ -162,7 +162,7 @@ TEST_F(BaseWndTest, WindowsKeptLoadedOrMadeWithoutAnEntryStayLoadedWhenHidden) {
     EXPECT_TRUE(bag->isLoaded());
     EXPECT_FALSE(bag->getRootFrame()->isVisible());
 
-    StandInWnd* deal = win("KillRankListFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
+    StandInWnd* deal = win("RelicDefendListFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
     deal->showWnd();
     deal->hideWnd();
     EXPECT_TRUE(deal->isLoaded());
@@ -194,8 +194,8 @@ TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
 }
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
-    StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* popup = win("MonAggressIntroFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
+    StandInWnd* popup = win("PlayerDefenseQueueFrame");
     a->showWnd();
     popup->showWnd(a);
     popup->SetDoModelAutoClose(true);
@@ -219,7 +219,7 @@ TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
 }
 
 TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
-    StandInWnd* w = win("KillRankListFrame");
+    StandInWnd* w = win("RelicDefendListFrame");
     w->showWnd();
     w->adjustImePos(Value::record({{"left", 0}, {"top", 480}, {"right", 640}, {"bottom", 960}}));
     ui::Rect r = w->getRootFrame()->screenRect();
@@ -231,8 +231,8 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
 // child already hidden is not hidden a second time.
 TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
-    StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* child = win("MonAggressIntroFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
+    StandInWnd* child = win("PlayerDefenseQueueFrame");
     StandInWnd* grandchild = win("BrokenHistroyMenuFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
@@ -245,12 +245,12 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"KillRankListFrame", "MonAggressIntroFrame", "BrokenHistroyMenuFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"RelicDefendListFrame", "PlayerDefenseQueueFrame", "BrokenHistroyMenuFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
-    StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* child = win("MonAggressIntroFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
+    StandInWnd* child = win("PlayerDefenseQueueFrame");
     a->showWnd();
     child->showWnd(a);
     a->_hideWnd();
@@ -262,8 +262,8 @@ TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
 
 TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
-    StandInWnd* a = win("KillRankListFrame");
-    StandInWnd* b = win("MonAggressIntroFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
+    StandInWnd* b = win("PlayerDefenseQueueFrame");
     StandInWnd* c = win("BrokenHistroyMenuFrame");
     a->showWnd();
     b->showWnd(a);
@@ -273,8 +273,8 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     // A hidden window shown under its own descendant is neither shown nor linked.
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
-    expectErrorLine("KillRankListFrame showWnd loop");
-    expectErrorLine("MonAggressIntroFrame showWnd loop");
+    expectErrorLine("RelicDefendListFrame showWnd loop");
+    expectErrorLine("PlayerDefenseQueueFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->getRelateParent(), nullptr);
@@ -310,7 +310,7 @@ TEST_F(BaseWndTest, AWindowWithoutItsOwnLoadAndUnloadSaysSo) {
 }
 
 TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) {
-    StandInWnd* a = win("KillRankListFrame");
+    StandInWnd* a = win("RelicDefendListFrame");
     BaseWnd* bag = window("ItemBeiBaoFrame");
     a->showWnd();
     bag->showWnd(a);

@@ -142,6 +142,7 @@
 #include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
 #include "game/ui/Activity/Recharge/EquipLottoFrames.h"
 #include "game/logic/messages/LotteryMessages.h"
+#include "game/ui/Activity/MonAggress/MonAggressIntroFrame.h"
 
 namespace rpg::test {
 
@@ -891,6 +892,38 @@ Value lotteryPieces(RegistryTest& t, int n) {
     return LotteryAnswers::getInstance()->equipPrizes;
 }
 
+void giveBossMaps(RegistryTest&) {
+    auto* boss = GetActivityAs<FinalBossActivity>(ActivityDefine::FinalBoss);
+    if (!boss) ActivitySystem::getInstance()->addActivity(boss = FinalBossActivity::New(ActivityDefine::FinalBoss));
+    auto* siege = GetActivityAs<MonAggressActivity>(ActivityDefine::MonAggress);
+    if (!siege) ActivitySystem::getInstance()->addActivity(siege = MonAggressActivity::New(ActivityDefine::MonAggress));
+    const int64_t now = GetServerTime();
+    boss->setBossHP(50000000, 31250000);
+    boss->setMEKill(1562500, 50000000, 7);
+    boss->setStartTime(now + 1200);
+    boss->setKillPartRank(Value::list({Value::list({"Aria", 5200000}), Value::list({"Bran", 4800000}), Value::list({"Corin", 3100000})}));
+    auto line = [](const char* name, int body, double harm, double percent) {
+        return Value::record({{"name", name}, {"body", body}, {"harm", harm}, {"percent", percent}});
+    };
+    boss->setKillRank(Value::record({{"body", 12}, {"name", "Bran"}}),
+                      Value::list({line("Aria", 301, 5200000, 0.104), line("Bran", 12, 4800000, 0.096), line("Corin", 812, 3100000, 0.062)}));
+    siege->setActInfo(Value::record({{"openTime", now - 420}, {"round", 2}, {"bossId", 302}}));
+    siege->setBossHp(1260000, 1800000);
+    siege->setBossPos(Value(41));
+    siege->setMySumScorse(4, 98000, 600000);
+    siege->setCrrentRank(Value::list({Value::record({{"name", "Aria"}, {"scorse", 182000}, {"bossMHP", 1800000}}),
+                                      Value::record({{"name", "Bran"}, {"scorse", 150500}, {"bossMHP", 1800000}})}));
+    Value ranks = Value::table();
+    for (const char* name : {"Aria", "Bran", "Cora", "Dax", "Ember"})
+        ranks.push(Value::record({{"playerName", name}, {"scorse", 180000 - 30000 * static_cast<int64_t>(ranks.len())}, {"body", 301}, {"playerId", 1}}));
+    siege->setRankList(ranks);
+    Value records = Value::table();
+    records.set(opSaveRecordKey::worldbossInspire, Value::list({3}));
+    records.set(opSaveRecordKey::monsterSiegeInspire, Value::list({2}));
+    records.set(opSaveRecordKey::monsterSiegeBuff, Value::list({"att"}));
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -1488,6 +1521,23 @@ const std::map<std::string, Sample> kSamples = {
          as<EquipLottoTipsFrame>(w).setTable(102, {3, 4, 5, 6, 7, 8});
          w.showWnd();
      }}},
+    // The world boss's and the siege's map windows over a fight half way through.
+    {"BossHPFrame", {&giveBossMaps, {}}},
+    {"BossSKillFrame", {&giveBossMaps, {}}},
+    {"InspireSkillUpdateFrame", {&giveBossMaps, {}}},
+    {"BossAutoFightFrame", {&giveBossMaps, {}}},
+    {"KillRankListFrame", {&giveBossMaps, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         FireEvent(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE);
+     }}},
+    {"MonAggressFrame", {&giveBossMaps, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         for (const char* op : {"updateBossHp", "updateBossPos", "updateMyScorse", "updateCrrentRank"}) w.layerCall(op, Value());
+     }}},
+    {"MonAggressEntrustFrame", {&giveBossMaps, {}}},
+    {"MonAggressInspireFrame", {&giveBossMaps, {}}},
+    {"MonAggressIntroFrame", {&giveBossMaps, [](RegistryTest&, BaseWnd& w) { as<MonAggressIntroFrame>(w).showWithBOssEntry(302); }}},
+    {"MonAggressRankFrame", {&giveBossMaps, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -305,17 +305,17 @@ TEST_F(WngMrgTest, WindowsOnTheNoWalkListStopTheHeroWhereItStands) {
 }
 
 TEST_F(WngMrgTest, AReloadMakesTheWindowAnewFromItsModuleAndShowsItAgain) {
-    wm().showWindow("KillRankListFrame");
-    BaseWnd* old = win("KillRankListFrame");
+    wm().showWindow("RelicDefendListFrame");
+    BaseWnd* old = win("RelicDefendListFrame");
     standInModuleRuns().clear();
-    wm().reloadWindow("KillRankListFrame");
-    BaseWnd* fresh = win("KillRankListFrame");
+    wm().reloadWindow("RelicDefendListFrame");
+    BaseWnd* fresh = win("RelicDefendListFrame");
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
     EXPECT_TRUE(old->isRetired());
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/FinalBoss/KillRankListFrame"}));
-    EXPECT_EQ(control("KillRankListFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
+    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/Relic/RelicDefendListFrame"}));
+    EXPECT_EQ(control("RelicDefendListFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
 
     // A hidden window comes back loaded and hidden; the delayed modules do not run again.
     if (findClass("WelfareGetFrame")) resetClass("WelfareGetFrame");

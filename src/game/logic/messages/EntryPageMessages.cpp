@@ -22,6 +22,8 @@ void registerEntryPageMessages() {
     registerMessage<C2G_WUDOUTEAM_QUERY_POINT>(opCodes::C2G_WUDOUTEAM_QUERY_POINT);
     registerMessage<C2G_FACTIONWARSERVER_QUERY_STAGEEX>(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX);
     registerMessage<C2G_FACTIONWAR_QUERY_STATUS>(opCodes::C2G_FACTIONWAR_QUERY_STATUS);
+    registerMessage<C2G_MONSTER_SIEGE_LEAVE>(opCodes::C2G_MONSTER_SIEGE_LEAVE);
+    registerMessage<C2G_WORLDBOSS_ENTER>(opCodes::C2G_WORLDBOSS_ENTER);
 }
 
 }  // namespace rpg

@@ -213,7 +213,8 @@ void ActivitySystem::onWorldBossRank(NetDispatcher*, MessageBase* message) {
                        at, r.name);
             return;
         }
-        list.push(Value::record({{"name", r.name}, {"body", r.body}, {"damage", r.damage}, {"percent", r.percent}}));
+        // The wire carries the share in per cent; the board reads it as a fraction of 1.
+        list.push(Value::record({{"name", r.name}, {"body", r.body}, {"damage", r.damage}, {"harm", r.damage}, {"percent", r.percent / 100}}));
     }
     auto* boss = dynamic_cast<FinalBossActivity*>(getActivity(ActivityDefine::FinalBoss));
     if (!boss) {

@@ -303,19 +303,80 @@ class FinalBossActivity : public PkMapActivity {
     RPG_CLASS(FinalBossActivity)
 public:
     bool isEnterFinalBoss() const { return inside_; }
-    // Asks to enter the boss fight (its page's Enter).
-    void _onStart() { note("_onStart"); }
+    // Asks to enter the boss fight (its page's Enter): C2G_WORLDBOSS_ENTER, answered with the
+    // boss's FINAL_BOSS_INFO.
+    void _onStart();
     // Asks to end the hero's revive wait for diamonds.
     void SendClearTimeMessage() { note("SendClearTimeMessage"); }
     // The last damage board: the last hit {body, name} (body 0: none yet) and the lines, best first,
-    // each {name, body, damage, percent}. Empty until the first board arrives.
+    // each {name, body, damage, harm (the damage shown), percent (a fraction of 1)}. Empty until the
+    // first board arrives.
     std::pair<Value, Value> GetKillRank() const { return {lastKill_, rankList_}; }
     void setKillRank(const Value& lastKill, const Value& rankList) { lastKill_ = lastKill, rankList_ = rankList; }
 
 private:
     Value lastKill_ = Value::record({{"body", 0}, {"name", ""}});
     Value rankList_ = Value::table();
+
+    // ---- the fight on the boss's map (WorldBossSiege.cpp): what the plate, the panel, the inspire
+    // and the auto-fight dialogs read, kept from the server's FINAL_BOSS_INFO records.
+public:
+    void init(Args& args);
+    void destory();
+
+    // (maximum HP, current HP), both 0 before the first record.
+    std::pair<int64_t, int64_t> GetBossHP() const { return {bossMaxHp_, bossHp_}; }
+    void setBossHP(int64_t maxHp, int64_t hp) { bossMaxHp_ = maxHp, bossHp_ = hp; }
+    // (own damage, HP total the share is measured against, own rank); the damage is nil until told.
+    std::tuple<Value, Value, Value> GetMEKill() const { return {myDamage_, myTotal_, myRank_}; }
+    void setMEKill(const Value& damage, const Value& total, const Value& rank) {
+        myDamage_ = damage, myTotal_ = total, myRank_ = rank;
+    }
+    // The server second the fight's countdown ends, or nil.
+    Value GetStartTime() const { return startTime_; }
+    void setStartTime(const Value& at) { startTime_ = at; }
+    // The live damage list, a list of {name, damage} pairs in the order to show.
+    Value GetKillPartRank() const { return partRank_; }
+    void setKillPartRank(const Value& list) { partRank_ = list.isTable() ? list : Value::table(); }
+    // Sends the hero towards the boss.
+    void FindBoss() { note("FindBoss"); }
+    // The inspire level as the server last told it, or nil (the save record is read then).
+    Value GetSkill_level() const { return skillLevel_; }
+    void setSkill_level(const Value& level) { skillLevel_ = level; }
+    // Asks to buy the next inspire level; the level comes back as a hero update.
+    void SendAutoUpSkillMessage() { note("SendAutoUpSkillMessage"); }
+    // The automatic fight and its three options.
+    bool GetAutoClearTime() const { return autoClearTime_; }
+    void SetAutoClearTime(bool on) { autoClearTime_ = on; }
+    bool GetAutoUpSkill() const { return autoUpSkill_; }
+    void SetAutoUpSkill(bool on) { autoUpSkill_ = on; }
+    bool GetAutoShowSkill() const { return autoShowSkill_; }
+    void SetAutoShowSkill(bool on) { autoShowSkill_ = on; }
+    bool GetAutoFight() const { return autoFight_; }
+    void SetAutoFight(bool on) { autoFight_ = on; }
+    // Acts on the options: fights for the hero while the automatic fight is on.
+    void StartAutoFight() { note("StartAutoFight"); }
+
+    // A FINAL_BOSS_INFO record, checked whole before anything changes: maxHp, hp, startTime, damage,
+    // total, rank, inside (whole numbers from 0), skillLevel (0 to 10), partRank (a list of {name,
+    // damage}). `inside` 1 puts the hero on the boss's map and shows the plate and the panel; 0 hides
+    // them.
+    bool takeBossInfo(const Value& record);
+
+private:
+    void onBossNews(const Value& record) { takeBossInfo(record); }
+
+    bool listening_ = false;
+    int64_t bossMaxHp_ = 0, bossHp_ = 0;
+    Value myDamage_, myTotal_, myRank_;
+    Value startTime_;
+    Value partRank_ = Value::table();
+    Value skillLevel_;
+    bool autoClearTime_ = false, autoUpSkill_ = false, autoShowSkill_ = false, autoFight_ = false;
 };
+
+// Stops the hero's walk where it stands.
+void HeroMoveStop();
 
 // The welfare record the layer keeps for the welfare activity (WelfareNews.cpp); emptied with the
 // activity system's state.

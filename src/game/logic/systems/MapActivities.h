@@ -130,7 +130,13 @@ public:
     // Asks where a tapped killer stands (C2G_ROBBER_KILL_POS); ROBBER_KILL_POS {mapId, index} answers.
     void requestKillerPos(const std::string& name);
 
+    // ---- the world boss's inspire boost: (whether it runs, seconds left; 0 or less when none).
+    std::pair<bool, int64_t> isOnGuwu() const;
+    // The server second the boost ends (0: none).
+    void setGuwuEnd(int64_t at) { guwuEnd_ = at; }
+
 private:
+    int64_t guwuEnd_ = 0;
     void onBossTime(const Value& args);
     void onKillList(const Value& args);
 

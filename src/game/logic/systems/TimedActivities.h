@@ -198,8 +198,8 @@ private:
 class MonAggressActivity : public RecordingActivity {
     RPG_CLASS(MonAggressActivity)
 public:
-    // Asks to end the hero's revive wait for diamonds, from the wait dialog `window`.
-    void quickRestore(const Object* window) { noteWithWindow("quickRestore", window); }
+    // Asks to end the hero's revive wait for diamonds, from the wait dialog `window` (or the display).
+    void quickRestore(const Object* window = nullptr) { noteWithWindow("quickRestore", window); }
 
     // ---- the entry page
 public:
@@ -212,15 +212,75 @@ public:
     // The server time the next boss comes; 0 while the wave's boss attacks.
     int64_t getNextBossTime() const { return nextBoss_; }
     void setNextBossTime(int64_t at) { nextBoss_ = at; }
-    // The damage ranking, best first ({name, damage} each).
+    // The damage ranking, best first ({playerName, scorse, body, playerId} each).
     Value getRankList() const { return ranks_; }
-    void setRankList(const Value& list) { ranks_ = list; }
+    void setRankList(const Value& list) { ranks_ = list.isTable() ? list : Value::table(); }
 
 private:
     int64_t openLeft_ = 0;
     Value actInfo_ = Value::table();
     int64_t nextBoss_ = 0;
     Value ranks_ = Value::table();
+
+    // ---- the siege map (WorldBossSiege.cpp): what its display, entrust and inspire dialogs read,
+    // kept from the server's MONSTER_SIEGE_STATE records.
+public:
+    void init(Args& args);
+    void destory();
+
+    int64_t getOpenTime() const { return actInfo_.get("openTime").toInteger(); }
+    int64_t getCurBossId() const { return actInfo_.get("bossId").toInteger(); }
+    int64_t getCurRound() const { return actInfo_.get("round").toInteger(); }
+    // {bossHp, bossMaxHp} of the boss up now.
+    Value getBossHp() const { return bossHp_; }
+    void setBossHp(int64_t hp, int64_t maxHp) { bossHp_ = Value::record({{"bossHp", hp}, {"bossMaxHp", maxHp}}); }
+    // {cellX}: the boss's map column; cellX absent while not told.
+    Value getBossPos() const { return bossPos_; }
+    void setBossPos(const Value& cellX) { bossPos_ = cellX.isNil() ? Value::table() : Value::record({{"cellX", cellX}}); }
+    // The live top list {name, scorse, bossMHP} in rank order.
+    Value getCrrentRank() const { return topList_; }
+    void setCrrentRank(const Value& list) { topList_ = list.isTable() ? list : Value::table(); }
+    // {myRank, myScorse, sumScorse}.
+    Value getMySumScorse() const { return myScore_; }
+    void setMySumScorse(int64_t rank, int64_t score, int64_t sum) {
+        myScore_ = Value::record({{"myRank", rank}, {"myScorse", score}, {"sumScorse", sum}});
+    }
+    // Whether the hero is on the siege map (a record's `inside`: 1 shows the display, 0 hides it).
+    bool isInside() const { return inside_; }
+    // Held set while the hero waits to revive or is asked whether to leave.
+    void setFreezeUp(bool on) { freezeUp_ = on; }
+    bool isFreezeUp() const { return freezeUp_; }
+    // The entrust options and the automatic fight.
+    bool getAutoRestore() const { return autoRestore_; }
+    void setAutoRestore(bool on) { autoRestore_ = on; }
+    bool getAutoInspire() const { return autoInspire_; }
+    void setAutoInspire(bool on) { autoInspire_ = on; }
+    bool getAutoShowSkill() const { return autoShowSkill_; }
+    void setAutoShowSkill(bool on) { autoShowSkill_ = on; }
+    bool getAutoFight() const { return autoFight_; }
+    void setAutoFight(bool on) { autoFight_ = on; }
+    // Acts on the four flags.
+    void startEntrust() { note("startEntrust"); }
+    // Asks to buy the next inspire level.
+    void upSkillLevel() { note("upSkillLevel"); }
+
+    // A MONSTER_SIEGE_STATE record, checked whole before anything changes: openTime, round, bossId,
+    // nextBossTime, bossHp, bossMaxHp, cellX, myRank, myScorse, sumScorse, inside (whole numbers, each
+    // optional), buff (a known buff key or "") and topList ({name, scorse, bossMHP} each). The display
+    // then hears each part that came.
+    bool takeSiegeState(const Value& record);
+
+private:
+    void onSiegeNews(const Value& record) { takeSiegeState(record); }
+
+    bool listening_ = false;
+    bool inside_ = false;
+    Value bossHp_ = Value::record({{"bossHp", 0}, {"bossMaxHp", 0}});
+    Value bossPos_ = Value::table();
+    Value topList_ = Value::table();
+    Value myScore_ = Value::record({{"myRank", 0}, {"myScorse", 0}, {"sumScorse", 0}});
+    bool freezeUp_ = false;
+    bool autoRestore_ = false, autoInspire_ = false, autoShowSkill_ = false, autoFight_ = false;
 };
 
 // The abso zone (`ActivityDefine::AbsoZone`).

@@ -446,7 +446,7 @@ TEST_F(SiegePageTest, ThePortraitOpensTheShownBossAndEnterRefusesATeam) {
     showAt("MonAggressWindow", weekTime(kMonday, 20, 0));
     auto* intro = window<MonAggressIntroFrame>("MonAggressIntroFrame");
     dynamic_cast<MonAggressWindow*>(host()->page("MonAggressWindow"))->onClickPortrait(Value());
-    EXPECT_EQ(intro->callCount("showWithBOssEntry"), 0) << "no boss before any info";
+    EXPECT_FALSE(intro->isVisible()) << "no boss before any info";
 
     update(Value::record({{"openTime", GetServerTime()}, {"round", 1}, {"bossId", 302}}), 0);
     EXPECT_EQ(portrait(), "pet_4041");
@@ -456,7 +456,7 @@ TEST_F(SiegePageTest, ThePortraitOpensTheShownBossAndEnterRefusesATeam) {
     tapOk("ActivityFrame/monAggressPanel/monAggress_boss/Image");
     EXPECT_EQ(intro->bossId, 303);
     EXPECT_TRUE(intro->isVisible());
-    EXPECT_EQ(intro->shown.get("portrait").toString(), "pet_4044");
+    EXPECT_EQ(control("MonAggressIntroFrame/picture")->image(), "pet_4044");
     intro->hideWnd();
     intro->showWithBOssEntry(999);
     EXPECT_FALSE(intro->isVisible()) << "a boss without a row hides the introduction";

@@ -1,5 +1,7 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/FinalBoss/BossDialogs.h"
+#include "game/ui/Activity/FinalBoss/BossHudFrames.h"
 #include "game/ui/Activity/FinalBoss/BossWaiteFrame.h"
 #include "game/ui/Activity/FinalBoss/KillRankListFrame.h"
 
@@ -8,6 +10,10 @@ namespace rpg {
 void addFinalBossWindows(WindowFragment& f) {
     f.add(KillRankListFrame::description());
     f.add(BossWaiteFrame::description());
+    f.add(BossHPFrame::description());
+    f.add(BossSKillFrame::description());
+    f.add(InspireSkillUpdateFrame::description());
+    f.add(BossAutoFightFrame::description());
 }
 
 }  // namespace rpg
