@@ -98,5 +98,9 @@ std::optional<int> minutesOf(const std::string& clock);
 // arena milestone lists ("singlejjc", "serverjjc") as EXCITE_DATA.
 void sendCampWarDetail(Answer& a, bool enter);
 void sendArenaMilestones(Answer& a, const std::string& exciteType);
+// The sky tower's personal milestones ("singletower") as EXCITE_DATA, and a claim of one of them
+// (SkyTowerAnswers.cpp).
+void sendTowerMilestones(Answer& a);
+void claimTowerMilestone(Answer& a, int32_t index);
 
 }  // namespace rpg::tools

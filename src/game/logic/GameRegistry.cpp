@@ -83,6 +83,7 @@
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
+#include "game/logic/messages/SkyTowerMessages.h"
 
 namespace rpg {
 
@@ -132,6 +133,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PromotionPanelAnswers>(),
         systemEntry<RelicAnswers>(),
         systemEntry<PointShopNews>(),
+        systemEntry<SkyTowerAnswers>(),
     };
     return list;
 }
@@ -187,6 +189,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerWelfareMessages,
         &registerLegionWarMessages,
         &registerPointShopMessages,
+        &registerSkyTowerMessages,
     };
     return list;
 }
@@ -324,6 +327,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"AmbassadorAchieve", "data/config/Activity/AmbassadorAchieve.csv"},
         {"DailySharePrize", "data/config/Activity/DailySharePrize.csv"},
         {"SellItemConfig", "data/config/Item/SellItemConfig.csv"},
+        {"SkyTowerVipConfig", "data/config/Activity/SkyTowerVipConfig.csv"},
+        {"skyTowerFirstPassConfig", "data/config/Activity/skyTowerFirstPassConfig.csv"},
     };
     return list;
 }
@@ -347,6 +352,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/welfare_cns.csv",
         "data/config/Localize/legion_war_cns.csv",
         "data/config/Localize/point_shops_cns.csv",
+        "data/config/Localize/sky_tower_cns.csv",
     };
     return list;
 }

@@ -807,6 +807,17 @@ void givePointShops() {
     war->setWarHistory(Value::list({Value::record({{"time", 1766430000}, {"winSide", 2}, {"rank1", "Aurora"}, {"rank2", "Bramble"}, {"rank3", "Cinder"}}),
                                     Value::record({{"time", 1766343600}, {"winSide", 1}, {"rank1", "Cinder"}, {"rank2", ""}, {"rank3", "Dusk"}})}));
 }
+// The sky tower object with its record, a first passer and a floor whose fight offers a jump.
+void giveSkyTower() {
+    auto* tower = GetActivityAs<SkyTowerActivity>(ActivityDefine::SkyTower);
+    if (!tower) {
+        tower = SkyTowerActivity::New(ActivityDefine::SkyTower);
+        ActivitySystem::getInstance()->addActivity(tower);
+    }
+    tower->setFloorRecord(Value::record({{"currentFloor", 12}, {"jumpFloor", 3}}));
+    tower->setFirstFloorEnter(Value::list({0, "Ann", 301}), Value());
+    tower->setFloorData(Value::record({{"currentFloor", 15}, {"jumpTime", 60}, {"jumpFloor", 3}}));
+}
 // Shows a point shop and answers its stock query.
 void openShop(BaseWnd& w, int64_t sellId) {
     w.showWnd();
@@ -1360,6 +1371,21 @@ const std::map<std::string, Sample> kSamples = {
     {"GlobalWarfareExchangeFrame", {[](RegistryTest&) { givePointShops(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 9004); }}},
     {"CampWarFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
     {"CampWarHistoryFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
+    // The sky tower on floor 12 with a jump of 3, a first passer on the card and a jump in the fight.
+    {"SkyTowerFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerBGMoiveFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerTimerFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerMapFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerRankFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         auto entry = [](const char* name, int64_t layer, int64_t time) {
+             return Value::record({{"name", name}, {"body", 301}, {"force", 81949}, {"layer", layer}, {"time", time}});
+         };
+         FireEvent(EventDefine::SKYTOWER_TOP_RANK,
+                   Value::record({{"enemyList", Value::list({Value::list({entry("Ann", 59, 66), entry("Bob", 58, 73),
+                                                                           entry("Cid", 57, 125), entry("Dee", 40, 3599)}),
+                                                              Value::list({entry("Eve", 60, 60)})})}}));
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {
