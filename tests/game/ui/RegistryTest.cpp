@@ -280,6 +280,10 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"GoodSellFrame", "a rotation controller on guang2", "the rings stop at the end of the turn under way"},
     {"BlackMarketFrame", "a rotation controller on guang1", "the rings stop at the end of the turn under way"},
     {"BlackMarketFrame", "a rotation controller on guang2", "the rings stop at the end of the turn under way"},
+    {"SkyTowerFrame", "a position controller on cloud1", "the backdrop's cloud banks drift on until its next show restarts them"},
+    {"SkyTowerFrame", "a position controller on cloud2", "the backdrop's cloud banks drift on until its next show restarts them"},
+    {"SkyTowerBGMoiveFrame", "a position controller on cloud1", "the cloud banks drift on until the next show restarts them"},
+    {"SkyTowerBGMoiveFrame", "a position controller on cloud2", "the cloud banks drift on until the next show restarts them"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture

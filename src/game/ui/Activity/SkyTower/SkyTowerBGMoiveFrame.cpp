@@ -78,7 +78,7 @@ WindowDesc SkyTowerBGMoiveFrame::describe() {
          .title = "", .font = "ht_22_lc", .color = "white", .touchPassThrough = true},
         {.index_type = T::Label, .name = "player_caption", .parent = "player_wnd", .x = 100, .y = 0, .w = 300, .h = 30,
          .titleKey = "SKYTOWER_FIRST_PASS_FLOOR", .font = "ht_20_cc", .color = "navajowhite", .touchPassThrough = true},
-        {.index_type = T::ImageBox, .name = "player_badge", .parent = "player_wnd", .x = 60, .y = -4, .w = 40, .h = 38,
+        {.index_type = T::ImageBox, .name = "player_badge", .parent = "player_wnd", .x = 60, .y = 0, .w = 40, .h = 30,
          .image = "diYiMing", .touchPassThrough = true},
         {.index_type = T::Window, .name = "player_touch", .parent = "player_wnd", .x = 0, .y = 30, .w = 400, .h = 90,
          .event_name = E::MouseUp, .fun_index = &R::onClickPlayer},
