@@ -157,10 +157,8 @@ void SkyTowerRankFrame::onHide() {
     BaseWnd::onHide();
 }
 
-ui::PageWidget* SkyTowerRankFrame::pageView() const { return dynamic_cast<ui::PageWidget*>(mElemList["pageView"]); }
-ui::ScrollArea* SkyTowerRankFrame::rankList(int cls) const {
-    return dynamic_cast<ui::ScrollArea*>(mElemList[listName(cls)]);
-}
+ui::PageWidget* SkyTowerRankFrame::pageView() const { return elem<ui::PageWidget>("pageView"); }
+ui::ScrollArea* SkyTowerRankFrame::rankList(int cls) const { return elem<ui::ScrollArea>(listName(cls)); }
 ui::Control* SkyTowerRankFrame::rowPart(int cls, int n, const std::string& part) const {
     return mElemList[rowPartName(part, cls, n)];
 }

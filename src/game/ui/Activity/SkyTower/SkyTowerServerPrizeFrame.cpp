@@ -204,7 +204,7 @@ Value SkyTowerServerPrizeFrame::layerCall(const std::string& operation, const Va
 
 void SkyTowerServerPrizeFrame::showTab(int tab) {
     for (int k = 1; k <= 2; ++k) {
-        if (auto* box = dynamic_cast<ui::CheckBox*>(mElemList["tab" + std::to_string(k)])) box->setChecked(k == tab);
+        if (auto* box = elem<ui::CheckBox>("tab" + std::to_string(k))) box->setChecked(k == tab);
         if (ui::Control* list = mElemList[kListNames[k - 1]]) list->setVisible(k == tab);
     }
 }
