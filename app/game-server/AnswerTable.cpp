@@ -46,7 +46,8 @@
     X("global-legion-war", globalLegionAnswers)  \
     X("lottery", lotteryAnswers)                 \
     X("global-tournament", globalTournamentAnswers) \
-    X("boss-maps", bossMapAnswers)
+    X("boss-maps", bossMapAnswers)                  \
+    X("sky-tower", skyTowerAnswers)
 
 namespace rpg::tools {
 

@@ -103,5 +103,9 @@ void sendArenaMilestones(Answer& a, const std::string& exciteType);
 // The cross-server tournament's times as WUDOUSERVER_ACT_TIME (GlobalTournamentAnswers.cpp), told
 // beside the local tournaments' stages.
 void sendGlobalTournamentTimes(Answer& a);
+// The sky tower's personal milestones ("singletower") as EXCITE_DATA, and a claim of one of them
+// (SkyTowerAnswers.cpp).
+void sendTowerMilestones(Answer& a);
+void claimTowerMilestone(Answer& a, int32_t index);
 
 }  // namespace rpg::tools

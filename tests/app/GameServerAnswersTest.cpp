@@ -24,6 +24,8 @@
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/RelicWire.h"
 #include "game/logic/messages/TournamentWire.h"
+#include "game/logic/messages/PointShopWire.h"
+#include "game/logic/messages/SkyTowerWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
@@ -1648,7 +1650,7 @@ TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSam
     ASSERT_EQ(firsts.len(), 3u);
     EXPECT_EQ(firsts.get(1).get(3).toString(), "Bob");
     EXPECT_EQ(firsts.get(1).get(1).toInteger(), 2);
-    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singletower"}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"serverDead"}));
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"servertower"}));
     const Value tower = p.event("EXCITE_DATA");
     EXPECT_TRUE(logged("no records of that exciteType"));
@@ -2306,4 +2308,37 @@ TEST_F(GameServerAnswersTest, TheBossMapComesWithTheEntryAndTheSiegeMapGoesWithT
 }
 
 }  // namespace
+// The sky tower: the sample record, the floor entry with its jump, the prize kind, the personal
+// milestones claimable once passed and claimed once, and the restart back to the first floor.
+TEST_F(GameServerAnswersTest, TheSkyTowerKeepsTheRolesClimbAndItsMilestones) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{}));
+    const SkyTowerRecordBody record = p.expect<SkyTowerRecordBody>(opCodes::G2C_SKYTOWER_RECORD);
+    EXPECT_EQ(record.currentFloor, 12);
+    EXPECT_EQ(record.jumpFloor, 3);
+    ASSERT_TRUE(p.send(opCodes::C2G_DAILY_ENTER_FLOOR, DailyIndexBody{opDailyIndex::Six}));
+    const SkyTowerEnterFloorBody floor = p.expect<SkyTowerEnterFloorBody>(opCodes::G2C_SKYTOWER_ENTER_FLOOR);
+    EXPECT_EQ(floor.floor, 15);
+    EXPECT_EQ(floor.jumpTime, 60);
+    ASSERT_TRUE(p.send(opCodes::C2G_SKYTOWER_REWARD_CHOOSE, SkyTowerChooseBody{opSkyTowerRewardChoose::playerExp}));
+    EXPECT_EQ(p.expect<SkyTowerRecordBody>(opCodes::G2C_SKYTOWER_RECORD).prizeType, opSkyTowerRewardChoose::playerExp);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singletower"}));
+    Value states = p.event("EXCITE_DATA")["exciteData"];
+    EXPECT_EQ(states[2].toInteger(), 1) << "floor 10 is passed";
+    EXPECT_EQ(states[3].toInteger(), 0) << "floor 20 is not";
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_GET_PRIZE, ExcitePrizeBody{"singletower", 2}));
+    EXPECT_EQ(p.event("EXCITE_DATA")["exciteData"][2].toInteger(), 2);
+    for (int32_t index : {2, 3}) {
+        ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_GET_PRIZE, ExcitePrizeBody{"singletower", index}));
+        ASSERT_TRUE(p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{}));
+        p.expect<SkyTowerRecordBody>(opCodes::G2C_SKYTOWER_RECORD);
+        EXPECT_TRUE(logged("milestone not claimable")) << index;
+    }
+    ASSERT_TRUE(p.send(opCodes::C2G_DAILY_RESET_RECORD, DailyIndexBody{opDailyIndex::Six}));
+    const SkyTowerRecordBody reset = p.expect<SkyTowerRecordBody>(opCodes::G2C_SKYTOWER_RECORD);
+    EXPECT_EQ(reset.currentFloor, 0);
+    EXPECT_EQ(reset.jumpFloor, 1);
+}
+
 }  // namespace rpg::tools

@@ -153,7 +153,8 @@ void WindowTest::expectBareShowLines() {
                              "LegionActivityTipsFrame.onShow cardInfo is not Exsit",
                              "FairyEquipFrame.refreshFrame fairyId is not Exsit",
                              "UnderlingInfoFrame.refreshLayer otherPetList is not Exsit",
-                             "MyRelicFrame.getRelicInfo err is nil 0 ,0 "})
+                             "MyRelicFrame.getRelicInfo err is nil 0 ,0 ",
+                             "SkyTowerTimerFrame.setConfig err maxTime or jumpFloor is nil!"})
         expectErrorLine(line);
 }
 

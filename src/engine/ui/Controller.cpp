@@ -14,6 +14,7 @@ MoveType moveTypeByName(std::string_view name) {
     if (name == "accelerate") return MoveType::Accelerate;
     if (name == "smooth") return MoveType::Smooth;
     if (name == "custom") return MoveType::Custom;
+    if (name == "slowed") return MoveType::Slowed;
     return MoveType::Linear;
 }
 
@@ -25,6 +26,7 @@ double moveCurve(MoveType type, double p) {
         case MoveType::Accelerate: return p * p;
         case MoveType::Smooth: return p * p * (3 - 2 * p);
         case MoveType::Custom: return p;
+        case MoveType::Slowed: return 1 - (1 - p) * (1 - p) * (1 - p);
     }
     return p;
 }

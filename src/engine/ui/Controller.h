@@ -23,8 +23,10 @@ enum class MoveType {
     // The caller's own: each step fires ControllerCalculate and the window goes where a handler
     // says (linear where none answers).
     Custom = 4,
+    Slowed = 5,      // 1 - (1 - p)^3: faster start than inertial, a longer slow end
 };
-// "linear", "inertional" (and "inertial"), "accelerate", "smooth", "custom"; anything else is linear.
+// "linear", "inertional" (and "inertial"), "accelerate", "smooth", "custom", "slowed"; anything else
+// is linear.
 MoveType moveTypeByName(std::string_view name);
 double moveCurve(MoveType type, double p);
 

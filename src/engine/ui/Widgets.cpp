@@ -587,4 +587,11 @@ void AnimBox::tick(int64_t micros) {
     changed();
 }
 
+Control* RootWindow::topmostFrame() const {
+    const std::vector<Control*>& frames = childrenInDrawOrder();
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+        if ((*it)->isVisible()) return *it;
+    return nullptr;
+}
+
 }  // namespace rpg::ui

@@ -394,6 +394,8 @@ private:
 class RootWindow : public Control {
 public:
     using Control::Control;
+    // The visible frame drawn on top of all others (last in draw order), or null when none shows.
+    Control* topmostFrame() const;
 };
 
 }  // namespace rpg::ui

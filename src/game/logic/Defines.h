@@ -111,6 +111,9 @@ inline constexpr int qq = 147;
 inline constexpr int worldbossInspire = 155;
 inline constexpr int monsterSiegeInspire = 156;
 inline constexpr int monsterSiegeBuff = 157;
+// The sky tower's restarts: those kept beside the VIP ones, and the VIP ones used today.
+inline constexpr int dailyActivity = 165;
+inline constexpr int skyTowerVipRestart = 166;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a
@@ -420,6 +423,9 @@ namespace opSkyTowerRewardChoose {
 inline constexpr int petExp = 1;
 inline constexpr int playerExp = 2;
 }  // namespace opSkyTowerRewardChoose
+
+// The sky tower's highest floor: a climb above it is not open yet.
+inline constexpr int opSkyTowerMaxFloor = 100;
 
 // The activity a team is set for (TeamSystem::getTeamState): none, the sky tower, the chaos world.
 // The name `NULL` of the no-activity state is a macro of the language, so it reads `NULL_` here.

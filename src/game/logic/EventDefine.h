@@ -250,6 +250,7 @@ namespace rpg {
     X(SKILL_LIST_INFO, 14)                       \
     X(SKILL_UPDATE, 14)                          \
     X(SKYTOWER_INVITE_LIST, 18)                  \
+    X(SKYTOWER_PRIZE_CHOOSE, 34)                 \
     X(SKYTOWER_TOP_RANK, 23)                     \
     X(STATE_ACTIVE, 1)                           \
     X(STATE_DEACTIVE, 1)                         \

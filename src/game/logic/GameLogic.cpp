@@ -76,4 +76,11 @@ void unloadGameLogic() {
 
 bool Icon_OpenLoadedWindows(const std::string& name) { return windowHooks().openLoadedWindow(name); }
 
+namespace {
+int waitMsgShows = 0;
+}  // namespace
+
+void GetAndShowWaitMsgList() { ++waitMsgShows; }
+int waitMsgListShows() { return waitMsgShows; }
+
 }  // namespace rpg

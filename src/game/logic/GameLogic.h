@@ -30,6 +30,11 @@ void unloadGameLogic();
 // shown (false when the window manager refused or is missing).
 bool Icon_OpenLoadedWindows(const std::string& name);
 
+// Shows the messages that wait for the player (the windows call it when the screen under them is
+// theirs again); the calls are counted for checks.
+void GetAndShowWaitMsgList();
+int waitMsgListShows();
+
 // The registry of the layer (GameRegistry.cpp): the message groups in registration order, and the
 // classes that are neither systems nor messages.
 const std::vector<void (*)()>& gameMessageGroups();

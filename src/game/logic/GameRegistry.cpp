@@ -85,6 +85,7 @@
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
 #include "game/logic/messages/SevenDayMessages.h"
+#include "game/logic/messages/SkyTowerMessages.h"
 
 namespace rpg {
 
@@ -135,6 +136,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<RelicAnswers>(),
         systemEntry<PointShopNews>(),
         systemEntry<LotteryAnswers>(),
+        systemEntry<SkyTowerAnswers>(),
     };
     return list;
 }
@@ -192,6 +194,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerPointShopMessages,
         &registerSevenDayMessages,
         &registerLotteryMessages,
+        &registerSkyTowerMessages,
     };
     return list;
 }
@@ -331,6 +334,8 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"SellItemConfig", "data/config/Item/SellItemConfig.csv"},
         {"SevenDayDetailPrizeConfig", "data/config/Activity/SevenDayDetailPrize.csv"},
         {"SevenDayPrizeConfig", "data/config/Activity/SevenDayPrize.csv"},
+        {"SkyTowerVipConfig", "data/config/Activity/SkyTowerVipConfig.csv"},
+        {"skyTowerFirstPassConfig", "data/config/Activity/skyTowerFirstPassConfig.csv"},
     };
     return list;
 }
@@ -359,6 +364,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/lottery_cns.csv",
         "data/config/Localize/global_tournament_cns.csv",
         "data/config/Localize/world_boss_cns.csv",
+        "data/config/Localize/sky_tower_cns.csv",
     };
     return list;
 }

@@ -426,7 +426,16 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_WUDOUSERVER_VIEDOLIST, 30, 23) \
     X(C2G_WUDOUSERVER_SET_READY, 30, 24)       \
     X(C2G_MONSTER_SIEGE_LEAVE, 31, 40)       \
-    X(C2G_WORLDBOSS_ENTER, 31, 41)
+    X(C2G_WORLDBOSS_ENTER, 31, 41)             \
+    X(C2G_SKYTOWER_START, 34, 0)             \
+    X(G2C_SKYTOWER_RECORD, 34, 1)            \
+    X(C2G_DAILY_ENTER_FLOOR, 34, 2)          \
+    X(G2C_SKYTOWER_ENTER_FLOOR, 34, 3)       \
+    X(C2G_DAILY_RESET_RECORD, 34, 4)         \
+    X(C2G_SKYTOWER_REWARD_CHOOSE, 34, 5)     \
+    X(C2G_SKYTOWER_EXIT_FLOOR, 34, 6)        \
+    X(C2G_SKYTOWER_STOP, 34, 7)              \
+    X(C2G_SKYTOWER_STOP_NOTICE, 34, 8)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -286,6 +286,10 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"GoodSellFrame", "a rotation controller on guang2", "the rings stop at the end of the turn under way"},
     {"BlackMarketFrame", "a rotation controller on guang1", "the rings stop at the end of the turn under way"},
     {"BlackMarketFrame", "a rotation controller on guang2", "the rings stop at the end of the turn under way"},
+    {"SkyTowerFrame", "a position controller on cloud1", "the backdrop's cloud banks drift on until its next show restarts them"},
+    {"SkyTowerFrame", "a position controller on cloud2", "the backdrop's cloud banks drift on until its next show restarts them"},
+    {"SkyTowerBGMoiveFrame", "a position controller on cloud1", "the cloud banks drift on until the next show restarts them"},
+    {"SkyTowerBGMoiveFrame", "a position controller on cloud2", "the cloud banks drift on until the next show restarts them"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture
@@ -864,6 +868,17 @@ void givePointShops() {
     war->setRecordList(kills);
     war->setWarHistory(Value::list({Value::record({{"time", 1766430000}, {"winSide", 2}, {"rank1", "Aurora"}, {"rank2", "Bramble"}, {"rank3", "Cinder"}}),
                                     Value::record({{"time", 1766343600}, {"winSide", 1}, {"rank1", "Cinder"}, {"rank2", ""}, {"rank3", "Dusk"}})}));
+}
+// The sky tower object with its record, a first passer and a floor whose fight offers a jump.
+void giveSkyTower() {
+    auto* tower = GetActivityAs<SkyTowerActivity>(ActivityDefine::SkyTower);
+    if (!tower) {
+        tower = SkyTowerActivity::New(ActivityDefine::SkyTower);
+        ActivitySystem::getInstance()->addActivity(tower);
+    }
+    tower->setFloorRecord(Value::record({{"currentFloor", 12}, {"jumpFloor", 3}}));
+    tower->setFirstFloorEnter(Value::list({0, "Ann", 301}), Value());
+    tower->setFloorData(Value::record({{"currentFloor", 15}, {"jumpTime", 60}, {"jumpFloor", 3}}));
 }
 // Shows a point shop and answers its stock query.
 void openShop(BaseWnd& w, int64_t sellId) {
@@ -1538,6 +1553,21 @@ const std::map<std::string, Sample> kSamples = {
     {"MonAggressInspireFrame", {&giveBossMaps, {}}},
     {"MonAggressIntroFrame", {&giveBossMaps, [](RegistryTest&, BaseWnd& w) { as<MonAggressIntroFrame>(w).showWithBOssEntry(302); }}},
     {"MonAggressRankFrame", {&giveBossMaps, {}}},
+    // The sky tower on floor 12 with a jump of 3, a first passer on the card and a jump in the fight.
+    {"SkyTowerFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerBGMoiveFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerTimerFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerMapFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"SkyTowerRankFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         auto entry = [](const char* name, int64_t layer, int64_t time) {
+             return Value::record({{"name", name}, {"body", 301}, {"force", 81949}, {"layer", layer}, {"time", time}});
+         };
+         FireEvent(EventDefine::SKYTOWER_TOP_RANK,
+                   Value::record({{"enemyList", Value::list({Value::list({entry("Ann", 59, 66), entry("Bob", 58, 73),
+                                                                           entry("Cid", 57, 125), entry("Dee", 40, 3599)}),
+                                                              Value::list({entry("Eve", 60, 60)})})}}));
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

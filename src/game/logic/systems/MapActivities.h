@@ -35,12 +35,45 @@ private:
 class SkyTowerActivity : public RecordingActivity {
     RPG_CLASS(SkyTowerActivity)
 public:
-    // Asks to enter the tower; `window` is the window the entry started from, when there is one.
-    void requestStart(const Object* window = nullptr) { noteWithWindow("requestStart", window); }
+    // Asks to enter the tower (C2G_SKYTOWER_START); `window` is the window the entry started from,
+    // when there is one. The record's answer then shows the hub and slides it in.
+    void requestStart(const Object* window = nullptr);
     // Opens the tower's team flow (1).
     void showFrameAndSetCallBack(int kind) { note("showFrameAndSetCallBack " + std::to_string(kind)); }
-    // Enters the current floor of the tower again.
-    void enterFloor() { note("enterFloor"); }
+    // Enters the current floor of the tower (again): after a floor entry the floor screen shows in
+    // the hub's place.
+    void enterFloor();
+    // Confirms the hub's solo start once the floor entry came (DAILY_ACTIVITY_ENTER_FLOOR): the
+    // hub's buttons go off and the backdrop zooms into the tower, the black fade ending in the hub's
+    // onEnterFloor.
+    void onSureEnterTower();
+    // Leaves the floor for the tower (C2G_SKYTOWER_EXIT_FLOOR): the floor screen hides, the hub shows.
+    void exitFloor();
+    // A team member's pets looked at when the climb ends.
+    void checkTeamPetListState() { note("checkTeamPetListState"); }
+    // The captain's leaving, told to the members (C2G_SKYTOWER_STOP_NOTICE), and leaving the tower
+    // (C2G_SKYTOWER_STOP).
+    void requestStopNoticMember();
+    void requestStop();
+    // The floor the hero stands on: always a record, `currentFloor` 0 outside a floor; `jumpTime`
+    // and `jumpFloor` the jump of its fight when the entry told one.
+    Value getFloorData() const { return floorData_; }
+    void setFloorData(const Value& data) { floorData_ = data.isTable() ? data : Value::record({{"currentFloor", 0}}); }
+    // The jump of the floor's fight: (time limit in seconds, floors), each nil when not told.
+    std::pair<Value, Value> getJumpFloorConfig() const { return {floorData_.get("jumpTime"), floorData_.get("jumpFloor")}; }
+    // The personal milestones by index, each a list {index, band, floor, diamonds, items, coins}
+    // (skyTowerFirstPassConfig).
+    Value getFirstPassConfig() const;
+    // The floor of the lowest personal milestone above the record's current floor, or nil.
+    Value getNearFloorByCurFloor() const;
+    // The floor of the next server-first milestone above the record's floor that nobody passed, or
+    // nil (the milestone window's answer).
+    Value getServerNearFloor() const;
+    // Keeps an answer of the record (G2C_SKYTOWER_RECORD) and tells the windows: the hub's kept
+    // prize kind, SKYTOWER_PRIZE_CHOOSE, DAILY_ACTIVITY_RECORD_UPDATE; after a start, the hub.
+    void onRecord(const Value& record, int prizeType);
+    // Keeps a floor entry (G2C_SKYTOWER_ENTER_FLOOR) and fires DAILY_ACTIVITY_ENTER_FLOOR.
+    void onEnterFloorAnswer(const Value& floorData);
     // The entry key the last floor won: {title, image name, item name}, or nil when none.
     Value GetSkytowerEnterKeyInfo() const { return enterKeyInfo_; }
     void setSkytowerEnterKeyInfo(const Value& info) { enterKeyInfo_ = info; }
@@ -65,6 +98,9 @@ public:
     void setSkyInfo(const Value& info) { skyInfo_ = info; }
 
 private:
+    Value floorData_ = Value::record({{"currentFloor", 0}});
+    bool startPending_ = false;
+    bool floorEntered_ = false;
     Value enterKeyInfo_;
     Value floorRecord_;
     std::set<int64_t> barred_;

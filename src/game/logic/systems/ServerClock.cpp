@@ -32,4 +32,6 @@ void ServerClock::onServerTime(NetDispatcher*, MessageBase* message) {
 
 int64_t GetServerTime() { return ServerClock::getInstance()->now(); }
 
+std::optional<LocalDate> GetServerNormalTime() { return localDateOf(GetServerTime()); }
+
 }  // namespace rpg

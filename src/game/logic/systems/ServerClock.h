@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "game/logic/GameSystem.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/messages/GameWire.h"
 
 namespace rpg {
@@ -35,5 +37,8 @@ void registerServerClockMessages();
 
 // The server time in whole seconds.
 int64_t GetServerTime();
+
+// The server time on the local calendar (hour, minute, ...); nothing when it has no local date.
+std::optional<LocalDate> GetServerNormalTime();
 
 }  // namespace rpg

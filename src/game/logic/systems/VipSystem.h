@@ -26,6 +26,11 @@ public:
         Value buff = GetHeroProperty("VIPBuff");
         return buff.isTable() ? buff : Value();
     }
+    // The sky tower restarts a day that the hero's VIP level grants (`SkyTowerVipConfig`
+    // `restartCount`), 0 for a level without a row.
+    int64_t GetVipCanRestartTower() const;
+    // The VIP restarts left today: those granted less those used (save record skyTowerVipRestart).
+    int64_t GetCurVipSkytowerCount() const;
 };
 
 }  // namespace rpg

@@ -148,10 +148,7 @@ void SkyTowerRankWnd::sendRankRequire() {
 
 // ---- the ranking
 
-std::string SkyTowerRankWnd::timeText(int64_t seconds) {
-    if (seconds < 0) seconds = 0;
-    return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
-}
+std::string SkyTowerRankWnd::timeText(int64_t seconds) { return skytower::timeText(seconds); }
 
 void SkyTowerRankWnd::onTopRankEvent(const Value& args) {
     const Value list = args.get("enemyList");

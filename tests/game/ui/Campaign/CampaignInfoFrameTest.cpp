@@ -491,7 +491,7 @@ TEST_F(CampaignInfoFrameTest, DropRowLaysOutItsEntriesAndPreviewsThem) {
         }
         sheet()->hideWnd();
     }
-    window<SkyTowerFrame>("SkyTowerFrame")->savePrizeType = opSkyTowerRewardChoose::playerExp;
+    window<SkyTowerFrame>("SkyTowerFrame")->setSavePrizeType(Value(opSkyTowerRewardChoose::playerExp));
     showTower(Value::record({{"prizeItem", records(4)}, {"prizePlrItem", records(1)}}));
     EXPECT_TRUE(shown(CampaignInfoFrame::dropName(1, "slot")));
     EXPECT_FALSE(shown(CampaignInfoFrame::dropName(2, "slot")));

@@ -28,6 +28,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/StateManager.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Activity/SkyTower/SkyTowerBGMoiveFrame.h"
 #include "game/ui/Activity/SkyTower/SkyTowerFrame.h"
 #include "game/ui/Activity/SkyTower/SkyTowerGetEnterKeyFrame.h"
 #include "game/ui/Fight/FightPrizeFrame.h"
@@ -554,7 +555,7 @@ TEST_F(FightPrizeFrameTest, AloneOnATowerFloorConfirmRunsTheFloorStep) {
 
     ASSERT_TRUE(tap("FightPrizeFrame/return"));
     EXPECT_TRUE(window<FullBalckFrame>("FullBalckFrame")->isVisible());
-    EXPECT_FALSE(hub->refreshFloorEnable);
+    EXPECT_FALSE(hub->refreshFloor);
     EXPECT_EQ(calls, 0) << "not before the black screen covers";
     frames(8, 50);
     EXPECT_EQ(calls, 0);
@@ -579,7 +580,7 @@ TEST_F(FightPrizeFrameTest, TeamsInTheTowerOrAFieldAreaCloseByThemselves) {
     };
     auto* tower = activity<SkyTowerActivity>(ActivityDefine::SkyTower);
     auto* field = activity<BrokenHistoryActivity>(ActivityDefine::BrokenHistory);
-    auto* hub = window<SkyTowerFrame>("SkyTowerFrame");
+    auto* backdrop = window<SkyTowerBGMoiveFrame>("SkyTowerBGMoiveFrame");
     TeamSystem::getInstance()->setTeam(true);
     ownPet(1, 301, 20);
     Value petExp = Value::table();
@@ -588,7 +589,7 @@ TEST_F(FightPrizeFrameTest, TeamsInTheTowerOrAFieldAreaCloseByThemselves) {
         SCOPED_TRACE(c.what);
         calls = 0;
         tower->clearCalls();
-        hub->clearCalls();
+        backdrop->state = SkyTowerBGMoiveFrame::NONE;
         inSkyTower(c.tower);
         field->setIsBrokenActivity(c.field);
         win(FIGHT_TYPE_DAILY, Value::record({{"petExp", petExp}}));
@@ -601,7 +602,7 @@ TEST_F(FightPrizeFrameTest, TeamsInTheTowerOrAFieldAreaCloseByThemselves) {
             deliver(EventDefine::DAILY_ACTIVITY_ENTER_FLOOR);
             EXPECT_EQ(calls, 1) << "at once";
             EXPECT_FALSE(frame()->isVisible());
-            EXPECT_EQ(hub->callCount("resetWndToReadEnter"), 1);
+            EXPECT_EQ(backdrop->state, SkyTowerBGMoiveFrame::NEXT) << "the climb finished at once";
         } else {
             frames(59, 50);
             EXPECT_EQ(calls, 0);

@@ -1,21 +1,75 @@
 #pragma once
+#include <map>
+#include <string>
+
 #include "core/Value.h"
-#include "game/ui/Common/StandInWnd.h"
+#include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-// The sky tower's combat-force bands, rows keyed 1 to N in band order, each with `minForce` and
+class MoveAlignAction;
+namespace ui {
+class PageWidget;
+class ScrollArea;
+}  // namespace ui
+
+// The sky tower's combat-force classes, rows keyed 1 to N in class order, each with `minForce` and
 // `maxForce` (both included). Empty until SkyTowerRankFrame is made, which reads its file once.
 extern Value SkyTowerForceRangeConfig;
 
-// Stand-in of the sky tower's ranking window. It is made when the window manager starts; making it
+namespace skytower {
+// The first class, in class order, whose range holds the force; 0 for none.
+int forceClassOf(int64_t force);
+// The time text of a number of seconds: whole minutes, a colon, the seconds left, unpadded.
+std::string timeText(int64_t seconds);
+}  // namespace skytower
+
+// The sky tower's ranking: one page per force class, swiped or turned with two buttons, each page
+// listing the class's players (at most rankMaxNum) with place, head, name, force, floor and time;
+// a touch on a row opens the player's card. It is made when the window manager starts; making it
 // fills SkyTowerForceRangeConfig from its data file (which can be read once only).
-class SkyTowerRankFrame : public StandInWnd {
+class SkyTowerRankFrame : public BaseWnd {
     RPG_WINDOW(SkyTowerRankFrame)
 public:
     static constexpr const char* kBandFile = "data\\config\\Activity\\ForceRange.csv";
+    static constexpr int rankMaxNum = 50;
+    static constexpr float kListW = 600, kListH = 600, kRowH = 120, kDotPitch = 30;
 
     void init(Args& args);
+    void onLoad() override;
+    void onUnLoad() override;
+    void onShow() override;
+    void onHide() override;
+
+    void onTopRankEvent(const Value& args);
+    void onPageChange(const Value& args = Value());
+    void onClickUp(const Value& args = Value());
+    void onClickDown(const Value& args = Value());
+    void onClickRow(const Value& args);
+    void onClickReturn(const Value& args);
+
+    // The last answer (classes of entries) and its class count (3 before the first answer).
+    Value topRankList = Value::table();
+    int rankTotalClass = 3;
+    int curClassIndex = 1;
+
+    int classCount() const { return classCount_; }
+    ui::PageWidget* pageView() const;
+    ui::ScrollArea* rankList(int cls) const;
+    // A row's part ("window", "name", "force", "layer", "time", "rank", "rank_num", "head") of a class
+    // and position, or null while the row is not made.
+    ui::Control* rowPart(int cls, int n, const std::string& part) const;
+    ui::Control* dot(int cls) const;
+
+private:
+    void paint();
+    ui::Control* makeRow(int cls, int n);
+
+    int classCount_ = 0;
+    std::map<int, int> rowsMade_;
+    std::map<int, std::map<const ui::Control*, std::string>> rowNames_;
+    MoveAlignAction* slideIn_ = nullptr;
+    MoveAlignAction* slideOut_ = nullptr;
 };
 
 }  // namespace rpg
