@@ -41,7 +41,8 @@
     X("tournament", tournamentAnswers)           \
     X("welfare", welfareAnswers)                 \
     X("legion-war", legionWarAnswers)            \
-    X("point-shops", pointShopAnswers)
+    X("point-shops", pointShopAnswers) \
+    X("abso-zone", absoZoneAnswers)
 
 namespace rpg::tools {
 

@@ -99,4 +99,9 @@ std::optional<int> minutesOf(const std::string& clock);
 void sendCampWarDetail(Answer& a, bool enter);
 void sendArenaMilestones(Answer& a, const std::string& exciteType);
 
+// The abso zone's milestone lists ("singleDead", "serverDead") as EXCITE_DATA, and a claim of a
+// personal one (AbsoZoneAnswers.cpp).
+void sendAbsoZoneMilestones(Answer& a, const std::string& exciteType);
+void claimAbsoZoneMilestone(Answer& a, int32_t index);
+
 }  // namespace rpg::tools

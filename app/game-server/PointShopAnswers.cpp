@@ -310,6 +310,7 @@ void campWarHistory(Answer& a) {
 void claimMilestone(Answer& a) {
     ExcitePrizeBody in;
     if (!a.read(in)) return;
+    if (in.exciteType == "singleDead") return claimAbsoZoneMilestone(a, in.getIndex);
     if (in.exciteType != "singlejjc") return a.refuse("no claims of that exciteType");
     PointShopState& s = stateOf(a);
     for (const ArenaMilestoneRow& r : a.table<ArenaMilestoneRow>()) {

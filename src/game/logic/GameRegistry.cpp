@@ -83,6 +83,7 @@
 #include "game/logic/systems/VipSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/logic/messages/RelicMessages.h"
+#include "game/logic/systems/AbsoZone.h"
 
 namespace rpg {
 
@@ -132,6 +133,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PromotionPanelAnswers>(),
         systemEntry<RelicAnswers>(),
         systemEntry<PointShopNews>(),
+        systemEntry<AbsoZoneAnswers>(),
     };
     return list;
 }
@@ -187,6 +189,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerWelfareMessages,
         &registerLegionWarMessages,
         &registerPointShopMessages,
+        &registerAbsoZoneMessages,
     };
     return list;
 }
@@ -324,6 +327,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"AmbassadorAchieve", "data/config/Activity/AmbassadorAchieve.csv"},
         {"DailySharePrize", "data/config/Activity/DailySharePrize.csv"},
         {"SellItemConfig", "data/config/Item/SellItemConfig.csv"},
+        {"AbsoZoneConfig", "data/config/Activity/AbsoZoneConfig.csv"},
+        {"AbsoZoneExcite", "data/config/Activity/AbsoZoneExcite.csv"},
+        {"AbsoZoneSExcite", "data/config/Activity/AbsoZoneSExcite.csv"},
     };
     return list;
 }
@@ -347,6 +353,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/welfare_cns.csv",
         "data/config/Localize/legion_war_cns.csv",
         "data/config/Localize/point_shops_cns.csv",
+        "data/config/Localize/abso_zone_cns.csv",
     };
     return list;
 }

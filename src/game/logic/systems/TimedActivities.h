@@ -1,4 +1,5 @@
 #pragma once
+#include "game/logic/systems/AbsoZone.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/SealedGround.h"
 
@@ -173,11 +174,6 @@ private:
     Value actInfo_ = Value::table();
     int64_t nextBoss_ = 0;
     Value ranks_ = Value::table();
-};
-
-// The abso zone (`ActivityDefine::AbsoZone`).
-class AbsoZoneActivity : public RecordingActivity {
-    RPG_CLASS(AbsoZoneActivity)
 };
 
 // The misty forest (`ActivityDefine::MiWuSenLin`).
