@@ -64,8 +64,10 @@ WindowDesc AbsoZoneHouseFrame::describe() {
                 {.index_type = T::ImageBox, .name = "daojishi_imb", .x = 195, .y = 160, .w = kBarW, .h = 30},
                 {.index_type = T::RichDisplayer, .name = "daojishi_rd", .x = 160, .y = 194, .w = 320, .h = 34,
                  .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER},
-                {.index_type = T::ActorViewer, .name = "actor_view", .x = 120, .y = 240, .w = 400, .h = 380,
-                 .event_name = E::MouseUp, .fun_index = &AbsoZoneHouseFrame::onClickMonster},
+                {.index_type = T::ActorViewer, .name = "actor_view", .x = 120, .y = 240, .w = 400, .h = 380},
+                // The viewer takes no touch itself: a bare button over it answers the tap.
+                {.index_type = T::Button, .name = "actor_btn", .parent = "actor_view", .x = 0, .y = 0, .w = 400, .h = 380,
+                 .image = "", .event_name = E::MouseUp, .fun_index = &AbsoZoneHouseFrame::onClickMonster},
                 {.index_type = T::Label, .name = "mon_rd_bg", .x = 330, .y = 236, .w = 280, .h = 90, .scale_image = "qiPao",
                  .visible = false, .touchPassThrough = true},
                 {.index_type = T::RichDisplayer, .name = "mon_rd", .parent = "mon_rd_bg", .x = 10, .y = 8, .w = 260, .h = 74,
@@ -102,6 +104,7 @@ void AbsoZoneHouseFrame::onLoad() {
     if (!ui.images().has(kHpImage)) ui.images().loadFile("ui/abso_zone.xml");
     ui_util::SetFrameSize(mRootFrame, kHouseW, kHouseH, 0, 0);
     createControls();
+    if (ui::Control* b = elem("actor_btn")) b->clearDraws();
     skills_ = UIScrollList::New(mRootFrame, elem("skill_panel"));
     skills_->createScrollWidget(kSkillList, mElemList, ui::Rect::xywh(0, 0, 600, 150), true);
     setRich(elem<ui::RichDisplayer>("rules"), "#GANTANHAO" + Localize_cns("LONG_DOWN_INFO"), plain("ht_20_lc", "navajowhite"));

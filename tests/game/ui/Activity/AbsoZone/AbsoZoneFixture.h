@@ -59,7 +59,7 @@ protected:
     }
     bool shown(const std::string& path) {
         ui::Control* c = control(path);
-        return c && c->isVisible();
+        return c && c->isShown();
     }
 };
 

@@ -145,11 +145,6 @@ TEST_F(AbsoZonePrizeFrameTest, FromTheLobbyAtAQuarterToSevenIntoAFight) {
     ASSERT_TRUE(hit.ok) << hit.reason;
     frames(6, 50);
     auto* editor = window<EmbattleFrame>("EmbattleFrame");
-    if (!editor->isVisible()) {
-        house->onClickMonster(Value());
-        ADD_FAILURE() << "the tap missed; direct call shows: " << editor->isVisible() << " field "
-                      << hasEntries(zone()->getFieldInfo());
-    }
     ASSERT_TRUE(editor->isVisible());
     EXPECT_EQ(CampaignSystem::getInstance()->getArrayType(), BattleQueueType::DailyThree);
     ASSERT_TRUE(tap("EmbattleFrame/sureBtn").ok);
