@@ -2190,9 +2190,12 @@ TEST_F(GameServerAnswersTest, TheAbsoZoneFightsItsWavesClearsALayerAndPaysItsMil
     EXPECT_EQ(field["skillList"][3], Value(0));
     EXPECT_EQ(field["petData"][18006][1], Value(0)) << "the sample's fallen pet";
 
+    // Refusals send nothing: the layer's answer that follows is the next frame.
     ASSERT_TRUE(p.send(opCodes::C2G_USE_SKILL_DEAD_FIELD, AbsoZoneSkillBody{3}));
-    EXPECT_TRUE(logged("no use left"));
     ASSERT_TRUE(p.send(opCodes::C2G_TIME_OVER_DEAD_FIELD, EmptyBody{}));
+    ASSERT_TRUE(p.send(opCodes::C2G_DEAD_FIELD_LAYER_INFO, EmptyBody{}));
+    (void)p.expect<AbsoZoneLayerBody>(opCodes::G2C_DEAD_FIELD_LAYER_INFO);
+    EXPECT_TRUE(logged("no use left"));
     EXPECT_TRUE(logged("the deadline has not passed"));
     // Three fights a wave: the third wave's fall clears layer 12.
     Value last;
@@ -2213,9 +2216,9 @@ TEST_F(GameServerAnswersTest, TheAbsoZoneFightsItsWavesClearsALayerAndPaysItsMil
     EXPECT_EQ(states[2], Value(1));
     EXPECT_EQ(states[3], Value(0));
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_GET_PRIZE, ExcitePrizeBody{"singleDead", 3}));
-    EXPECT_TRUE(logged("the milestone is not reached"));
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_GET_PRIZE, ExcitePrizeBody{"singleDead", 2}));
     states = p.event("EXCITE_DATA")["exciteData"];
+    EXPECT_TRUE(logged("the milestone is not reached"));
     EXPECT_EQ(states[2], Value(2));
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"serverDead"}));
     const Value firsts = p.event("EXCITE_DATA")["exciteData"];
