@@ -81,6 +81,9 @@ TEST_F(AbsoZoneFrameTest, EmptyLayerInfoKeepsWhatTheLobbyShowsAndStillAsks) {
     EXPECT_EQ(time(), Localize_cns("CAMPWAR_KAIQISHIJIAN"));
     EXPECT_EQ(sentCount(opCodes::C2G_DEAD_FIELD_LAYER_INFO), 1);
     EXPECT_EQ(timersOf(lobby()), 0);
+    const std::string rules = rich("AbsoZoneFrame/rules");
+    EXPECT_NE(rules.find("18:30-19:00"), std::string::npos) << rules;
+    EXPECT_NE(rules.find("\xe6\xaf\x8f\xe5\x8c\xba\xe5\x9f\x9f"), std::string::npos) << "both rules: " << rules;
     EXPECT_TRUE(lobby()->preview()->entryAt(1).isNil()) << "the preview fills with the layer info";
 
     // The answer repaints through the object; a later show without layer info keeps it all.

@@ -48,6 +48,7 @@ TEST_F(AbsoZoneHouseFrameTest, TheWaveReadsOutOfThreeWhileTheBubbleTakesTheOrder
     }
     showWith(field(0, 100, 345, kNow - 60, kNow + 60));
     EXPECT_EQ(rich("AbsoZoneHouseFrame/mon_rd_bg/mon_rd"), "You shall not pass!");
+    EXPECT_NE(rich("AbsoZoneHouseFrame/rules").find(Localize_cns("LONG_DOWN_INFO")), std::string::npos);
     EXPECT_EQ(title("AbsoZoneHouseFrame/zone"), format(Localize_cns("ABSOZONE_DIJIQU"), 1));
     EXPECT_EQ(title("AbsoZoneHouseFrame/time"), Localize_cns("FINAL_BOSS_TIPS11") + " 00:15:00");
     frames(2, 1000);
