@@ -45,6 +45,10 @@ TEST_F(AbsoZoneHouseFrameTest, TheWaveReadsOutOfThreeWhileTheBubbleTakesTheOrder
         EXPECT_EQ(title("AbsoZoneHouseFrame/pro_title"), Localize_cns("ABSOZONE_DANGQIANBOSHU") + c.wave) << c.order;
         EXPECT_EQ(shown("AbsoZoneHouseFrame/mon_rd_bg"), c.bubble) << c.order;
         ASSERT_NE(house()->monster(), nullptr);
+        // Layer 1's models are 3001 to 3003 by wave.
+        if (c.order >= 0 && c.order <= 2) {
+            EXPECT_EQ(house()->monster()->actor().model(), std::to_string(3001 + c.order)) << c.order;
+        }
     }
     showWith(field(0, 100, 345, kNow - 60, kNow + 60));
     EXPECT_EQ(rich("AbsoZoneHouseFrame/mon_rd_bg/mon_rd"), "You shall not pass!");

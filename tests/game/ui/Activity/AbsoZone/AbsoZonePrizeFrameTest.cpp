@@ -42,6 +42,8 @@ protected:
 TEST_F(AbsoZonePrizeFrameTest, TheFirstShowListsTheServerMilestonesAndAsksOnce) {
     prizes()->showWnd();
     EXPECT_EQ(prizes()->selected(), AbsoZonePrizeFrame::kServerTab);
+    EXPECT_FALSE(shown("AbsoZonePrizeFrame/checkBox1"));
+    EXPECT_FALSE(shown("AbsoZonePrizeFrame/checkBox2")) << "the tab buttons are built hidden";
     EXPECT_EQ(asked("serverDead"), 1);
     EXPECT_EQ(asked("singleDead"), 0);
     EXPECT_EQ(title(row(1, "_title")), format(Localize_cns("ABSOZONE_SHOUTONGQUYU"), 10));
@@ -106,6 +108,7 @@ TEST_F(AbsoZonePrizeFrameTest, ThePopupsCloseTappedTwiceDuringItsZoomRunsOnce) {
     zone()->onLayerPassed(3);
     auto* pass = window<AbsoZonePassFrame>("AbsoZonePassFrame");
     ASSERT_TRUE(pass->isVisible());
+    EXPECT_EQ(pass->getRootFrame()->layer(), ui::Layer::Modal);
     EXPECT_EQ(title("AbsoZonePassFrame/title_bg/title"), format(Localize_cns("ABSOZONE_GONGXITONGGUAN"), 3));
     EXPECT_TRUE(pass->items()->entryAt(1).isNil()) << "nothing fills the cells";
     frames(10, 50);
