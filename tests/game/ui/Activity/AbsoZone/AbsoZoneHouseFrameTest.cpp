@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -133,6 +134,12 @@ TEST_F(AbsoZoneHouseFrameTest, SkillsShowTheirUsesConfirmBeforeSendingAndExplain
     EXPECT_TRUE(control(skill(1, "/skill_list_item1_btn"))->isEnabled());
     EXPECT_EQ(control(skill(1, "/skill_list_item1_btn"))->image(), "siWan_shiKong");
     EXPECT_EQ(title(skill(1, "/skill_list_item1_badge")), "1");
+    {
+        // The badge over the button lets touches through to it.
+        const ui::Rect r = control(skill(1, "/skill_list_item1_badge"))->visibleRect();
+        EXPECT_EQ(ui::UiSystem::get().hitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2),
+                  control(skill(1, "/skill_list_item1_btn")));
+    }
     EXPECT_EQ(title(skill(1, "/skill_list_item1_name")), Localize_cns("ABSOZONE_SKILL1"));
     EXPECT_FALSE(control(skill(2, "/skill_list_item2_btn"))->isEnabled()) << "no use left";
     // An id without a row of the skill table: an empty cell.

@@ -59,6 +59,8 @@ TEST_F(AbsoZonePrizeFrameTest, TheFirstShowListsTheServerMilestonesAndAsksOnce) 
     EXPECT_TRUE(shown(row(1, "_player_bg")));
     EXPECT_EQ(title(row(1, "_player_bg/prize_list_item1_name")), "Ann");
     EXPECT_FALSE(shown(row(2, "_player_bg"))) << "nobody has reached it";
+    ASSERT_TRUE(tap(row(1, "_player_bg/prize_list_item1_player")).ok) << "the frame over the head lets the tap through";
+    EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_GET_CARD), 1) << "the first achiever's card, by name";
     answer("singletower", firsts());
     EXPECT_TRUE(shown(row(1, "_player_bg"))) << "another kind is ignored";
 
