@@ -47,7 +47,8 @@
     X("lottery", lotteryAnswers)                 \
     X("global-tournament", globalTournamentAnswers) \
     X("boss-maps", bossMapAnswers)                  \
-    X("sky-tower", skyTowerAnswers)
+    X("sky-tower", skyTowerAnswers)                 \
+    X("abso-zone", absoZoneAnswers)
 
 namespace rpg::tools {
 

@@ -108,4 +108,9 @@ void sendGlobalTournamentTimes(Answer& a);
 void sendTowerMilestones(Answer& a);
 void claimTowerMilestone(Answer& a, int32_t index);
 
+// The abso zone's milestone lists ("singleDead", "serverDead") as EXCITE_DATA, and a claim of a
+// personal one (AbsoZoneAnswers.cpp).
+void sendAbsoZoneMilestones(Answer& a, const std::string& exciteType);
+void claimAbsoZoneMilestone(Answer& a, int32_t index);
+
 }  // namespace rpg::tools

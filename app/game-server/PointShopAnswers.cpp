@@ -311,6 +311,7 @@ void claimMilestone(Answer& a) {
     ExcitePrizeBody in;
     if (!a.read(in)) return;
     if (in.exciteType == "singletower") return claimTowerMilestone(a, in.getIndex);
+    if (in.exciteType == "singleDead") return claimAbsoZoneMilestone(a, in.getIndex);
     if (in.exciteType != "singlejjc") return a.refuse("no claims of that exciteType");
     PointShopState& s = stateOf(a);
     for (const ArenaMilestoneRow& r : a.table<ArenaMilestoneRow>()) {

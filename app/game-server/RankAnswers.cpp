@@ -218,6 +218,7 @@ void exciteData(Answer& a) {
     if (!a.read(in)) return;
     if (in.exciteType == "singlejjc" || in.exciteType == "serverjjc") return sendArenaMilestones(a, in.exciteType);
     if (in.exciteType == "singletower") return sendTowerMilestones(a);
+    if (in.exciteType == "singleDead" || in.exciteType == "serverDead") return sendAbsoZoneMilestones(a, in.exciteType);
     if (in.exciteType != "servertower") return a.refuse("no records of that exciteType");
     Value data = Value::table();
     for (const FirstClearRow& r : a.table<FirstClearRow>())

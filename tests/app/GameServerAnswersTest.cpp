@@ -26,6 +26,7 @@
 #include "game/logic/messages/TournamentWire.h"
 #include "game/logic/messages/PointShopWire.h"
 #include "game/logic/messages/SkyTowerWire.h"
+#include "game/logic/messages/AbsoZoneWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
@@ -2205,6 +2206,56 @@ TEST_F(GameServerAnswersTest, TheCrossServerLegionWarAnswersItsStageTreeAndPoint
     EXPECT_EQ(entrants, 32);
     ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, EmptyBody{}));
     EXPECT_GE(p.event("FACTIONWARSERVER_ALL_SCORES")["list"].len(), 200u);
+}
+
+TEST_F(GameServerAnswersTest, TheAbsoZoneFightsItsWavesClearsALayerAndPaysItsMilestones) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_DEAD_FIELD_LAYER_INFO, EmptyBody{}));
+    EXPECT_EQ(table_util::load(p.expect<AbsoZoneLayerBody>(opCodes::G2C_DEAD_FIELD_LAYER_INFO).info)["layer"], Value(12));
+    ASSERT_TRUE(p.send(opCodes::C2G_ENTER_DEAD_FIELD, EmptyBody{}));
+    const AbsoZoneFieldBody entered = p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO);
+    EXPECT_EQ(entered.enter, 1);
+    const Value field = table_util::load(entered.info);
+    EXPECT_EQ(field["monsterOrder"], Value(0));
+    EXPECT_EQ(field["curHp"], Value(345));
+    EXPECT_EQ(field["deadLineTime"].toInteger() - field["beginTime"].toInteger(), 180);
+    EXPECT_EQ(field["skillList"][3], Value(0));
+    EXPECT_EQ(field["petData"][18006][1], Value(0)) << "the sample's fallen pet";
+
+    // Refusals send nothing: the layer's answer that follows is the next frame.
+    ASSERT_TRUE(p.send(opCodes::C2G_USE_SKILL_DEAD_FIELD, AbsoZoneSkillBody{3}));
+    ASSERT_TRUE(p.send(opCodes::C2G_TIME_OVER_DEAD_FIELD, EmptyBody{}));
+    ASSERT_TRUE(p.send(opCodes::C2G_DEAD_FIELD_LAYER_INFO, EmptyBody{}));
+    (void)p.expect<AbsoZoneLayerBody>(opCodes::G2C_DEAD_FIELD_LAYER_INFO);
+    EXPECT_TRUE(logged("no use left"));
+    EXPECT_TRUE(logged("the deadline has not passed"));
+    // Three fights a wave: the third wave's fall clears layer 12.
+    Value last;
+    for (int k = 0; k < 8; ++k) {
+        ASSERT_TRUE(p.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{}));
+        last = table_util::load(p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO).info);
+    }
+    EXPECT_EQ(last["monsterOrder"], Value(2));
+    ASSERT_TRUE(p.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{}));
+    EXPECT_EQ(p.expect<AbsoZonePassBody>(opCodes::G2C_DEAD_FIELD_PASS).layer, 12);
+    last = table_util::load(p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO).info);
+    EXPECT_EQ(last["layer"], Value(13));
+    EXPECT_EQ(last["monsterOrder"], Value(0));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singleDead"}));
+    Value states = p.event("EXCITE_DATA")["exciteData"];
+    EXPECT_EQ(states[1], Value(2)) << "claimed in the sample";
+    EXPECT_EQ(states[2], Value(1));
+    EXPECT_EQ(states[3], Value(0));
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_GET_PRIZE, ExcitePrizeBody{"singleDead", 3}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_GET_PRIZE, ExcitePrizeBody{"singleDead", 2}));
+    states = p.event("EXCITE_DATA")["exciteData"];
+    EXPECT_TRUE(logged("the milestone is not reached"));
+    EXPECT_EQ(states[2], Value(2));
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"serverDead"}));
+    const Value firsts = p.event("EXCITE_DATA")["exciteData"];
+    EXPECT_EQ(firsts[1][2].toString(), "Ann");
+    EXPECT_TRUE(firsts[3].isNil()) << "nobody has reached it";
 }
 
 }  // namespace

@@ -603,4 +603,9 @@ namespace opRelicMineProduceRatio {
 inline constexpr double timeRatioConfig[6] = {1.0, 1.1, 1.2, 1.3, 1.4, 1.5};
 }  // namespace opRelicMineProduceRatio
 
+// The abso zone's rules: the lowest hero level that may enter.
+namespace opDeadFieldConfig {
+inline constexpr int limitLevel = 30;
+}  // namespace opDeadFieldConfig
+
 }  // namespace rpg

@@ -86,6 +86,7 @@
 #include "game/logic/messages/RelicMessages.h"
 #include "game/logic/messages/SevenDayMessages.h"
 #include "game/logic/messages/SkyTowerMessages.h"
+#include "game/logic/systems/AbsoZone.h"
 
 namespace rpg {
 
@@ -137,6 +138,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<PointShopNews>(),
         systemEntry<LotteryAnswers>(),
         systemEntry<SkyTowerAnswers>(),
+        systemEntry<AbsoZoneAnswers>(),
     };
     return list;
 }
@@ -195,6 +197,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerSevenDayMessages,
         &registerLotteryMessages,
         &registerSkyTowerMessages,
+        &registerAbsoZoneMessages,
     };
     return list;
 }
@@ -336,6 +339,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"SevenDayPrizeConfig", "data/config/Activity/SevenDayPrize.csv"},
         {"SkyTowerVipConfig", "data/config/Activity/SkyTowerVipConfig.csv"},
         {"skyTowerFirstPassConfig", "data/config/Activity/skyTowerFirstPassConfig.csv"},
+        {"AbsoZoneConfig", "data/config/Activity/AbsoZoneConfig.csv"},
+        {"AbsoZoneExcite", "data/config/Activity/AbsoZoneExcite.csv"},
+        {"AbsoZoneSExcite", "data/config/Activity/AbsoZoneSExcite.csv"},
     };
     return list;
 }
@@ -365,6 +371,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/global_tournament_cns.csv",
         "data/config/Localize/world_boss_cns.csv",
         "data/config/Localize/sky_tower_cns.csv",
+        "data/config/Localize/abso_zone_cns.csv",
     };
     return list;
 }

@@ -435,7 +435,19 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_SKYTOWER_REWARD_CHOOSE, 34, 5)     \
     X(C2G_SKYTOWER_EXIT_FLOOR, 34, 6)        \
     X(C2G_SKYTOWER_STOP, 34, 7)              \
-    X(C2G_SKYTOWER_STOP_NOTICE, 34, 8)
+    X(C2G_SKYTOWER_STOP_NOTICE, 34, 8)         \
+    X(C2G_DEAD_FIELD_LAYER_INFO, 34, 40) \
+    X(C2G_ENTER_DEAD_FIELD, 34, 41) \
+    X(C2G_RESET_DEAD_FIELD, 34, 42) \
+    X(C2G_DEAD_FIELD_INFO, 34, 43) \
+    X(C2G_USE_SKILL_DEAD_FIELD, 34, 44) \
+    X(C2G_CREATE_FIGHT_DEAD_FIELD, 34, 45) \
+    X(C2G_TIME_OVER_DEAD_FIELD, 34, 46) \
+    X(C2G_EXIT_DEAD_FIELD, 34, 47) \
+    X(G2C_DEAD_FIELD_LAYER_INFO, 34, 60) \
+    X(G2C_DEAD_FIELD_INFO, 34, 61) \
+    X(G2C_DEAD_FIELD_TIME, 34, 62) \
+    X(G2C_DEAD_FIELD_PASS, 34, 63)
 
 #define RPG_LOGIN_OPCODE_LIST(X)             \
     X(L2C_FIRE_EVENT, 1, 0)                  \

@@ -28,6 +28,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addGlobalWarfareWindows,
         &addMonAggressWindows,
         &addRelicWindows,
+        &addAbsoZoneWindows,
     };
     return fragments;
 }

@@ -53,6 +53,7 @@ void addWarfareWindows(WindowFragment& f);
 void addGlobalWarfareWindows(WindowFragment& f);
 void addMonAggressWindows(WindowFragment& f);
 void addRelicWindows(WindowFragment& f);
+void addAbsoZoneWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

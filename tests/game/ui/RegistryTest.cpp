@@ -137,6 +137,7 @@
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
+#include "game/logic/systems/AbsoZone.h"
 #include "game/ui/Activity/Relic/RelicFixture.h"
 #include "game/ui/Activity/LegionWarfare/ChampionModel_ResultFrame.h"
 #include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
@@ -768,6 +769,22 @@ void giveRelicMines() {
     if (!GetActivityAs<RelicActivity>(ActivityDefine::Relic))
         ActivitySystem::getInstance()->addActivity(RelicActivity::New(ActivityDefine::Relic));
     relic_sample::fill(GetServerTime());
+}
+
+// The abso zone's object, open, with a layer record and a field record.
+void giveAbsoZone() {
+    if (!GetActivityAs<AbsoZoneActivity>(ActivityDefine::AbsoZone))
+        ActivitySystem::getInstance()->addActivity(AbsoZoneActivity::New(ActivityDefine::AbsoZone));
+    auto* zone = GetActivityAs<AbsoZoneActivity>(ActivityDefine::AbsoZone);
+    zone->announced = true;
+    zone->setLayerInfo(Value::record({{"layer", 4}}));
+    const int64_t now = GetServerTime();
+    Value skills = Value::table();
+    for (int64_t id = 1; id <= 5; ++id) skills.set(Value(id), Value(id % 3));
+    zone->setFieldInfo(Value::record({{"layer", 1}, {"monsterOrder", 0}, {"curHp", 304}, {"maxHp", 345},
+                                      {"beginTime", now - 60}, {"deadLineTime", now + 120}, {"skillList", skills},
+                                      {"petData", Value::table()}}),
+                       false);
 }
 
 // The legion war's sample: the hero in the left legion of a knock-out round a minute from its end,
@@ -1568,6 +1585,9 @@ const std::map<std::string, Sample> kSamples = {
                                                                            entry("Cid", 57, 125), entry("Dee", 40, 3599)}),
                                                               Value::list({entry("Eve", 60, 60)})})}}));
      }}},
+    // The abso zone open on layer 4, inside on its first wave.
+    {"AbsoZoneFrame", {[](RegistryTest&) { giveAbsoZone(); }, {}}},
+    {"AbsoZoneHouseFrame", {[](RegistryTest&) { giveAbsoZone(); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -6,6 +6,7 @@
 #include "game/logic/kit/LookAndFeel.h"
 #include "game/logic/kit/UICloudSkyFrame.h"
 #include "game/logic/kit/UIEmptyMascot.h"
+#include "game/logic/kit/UIItemList.h"
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "launch/ui/UiUtil.h"
@@ -18,6 +19,7 @@ void loadInterfaceKitModule() {
     redefine<UIScrollList>(nullptr);
     redefine<UIPetIconBox>(nullptr);
     redefine<UIEmptyMascot>(nullptr);
+    redefine<UIItemList>(nullptr);
     ui_util::SetDecorator(&ui_lookandfeel_set::decorate);
     ui::UiSystem& ui = ui::UiSystem::get();
     ui.images().loadFile("ui/kit.xml");

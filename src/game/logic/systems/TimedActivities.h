@@ -1,4 +1,5 @@
 #pragma once
+#include "game/logic/systems/AbsoZone.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/SealedGround.h"
 
@@ -281,11 +282,6 @@ private:
     Value myScore_ = Value::record({{"myRank", 0}, {"myScorse", 0}, {"sumScorse", 0}});
     bool freezeUp_ = false;
     bool autoRestore_ = false, autoInspire_ = false, autoShowSkill_ = false, autoFight_ = false;
-};
-
-// The abso zone (`ActivityDefine::AbsoZone`).
-class AbsoZoneActivity : public RecordingActivity {
-    RPG_CLASS(AbsoZoneActivity)
 };
 
 // The misty forest (`ActivityDefine::MiWuSenLin`).

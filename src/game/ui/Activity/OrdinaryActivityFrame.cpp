@@ -152,6 +152,11 @@ void OrdinaryActivityFrame::onClickPage(const Value& args) {
     const ui::Control* button = ui::controlOf(args["window"]);
     auto it = button ? controlDataTable.find(button->name()) : controlDataTable.end();
     if (it == controlDataTable.end()) return;
+    // A row without a host title opens its own window by name.
+    if (it->second.second.empty()) {
+        WngMrg::getInstance()->showWindow(it->second.first);
+        return;
+    }
     auto* host = WngMrg::getInstance()->getWindow<ActivityFrame>("ActivityFrame");
     if (!host) return;
     host->showFrameWithTitle(it->second.first, Localize_cns(it->second.second), true);

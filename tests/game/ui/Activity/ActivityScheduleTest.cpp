@@ -100,11 +100,12 @@ TEST_F(ActivityScheduleTest, TheDailyTabAt1740OrdersBySoonestLeadThenSortNumber)
 TEST_F(ActivityScheduleTest, TheWeeklyTabOnMondayNoonPutsTheSoonestFirst) {
     const S::TabList list = S::getActivityList(S::kWeeklyTab, weekTime(kMonday, 12, 0), Value::table());
     // Keys without a row are asked about but add no row and no lead.
-    ASSERT_EQ(order(list), (std::vector<std::string>{"HDSHUANGBEI", "DOUJI", "MODAOJILV", "FAZHENJILV"}));
+    ASSERT_EQ(order(list), (std::vector<std::string>{"HDSHUANGBEI", "DOUJI", "MODAOJILV", "FAZHENJILV", "DEADFIELD"}));
     EXPECT_EQ(list.rows[0].leftTime, -(86400 + 7 * 3600));
     EXPECT_EQ(list.rows[1].leftTime, -(86400 + 8 * 3600));
     EXPECT_EQ(list.rows[2].leftTime, -(5 * 86400 + 10 * 3600));
     EXPECT_EQ(list.rows[3].leftTime, -(6 * 86400 + 10 * 3600));
+    EXPECT_EQ(list.rows[4].leftTime, -(5 * 86400 + 6 * 3600 + 1800)) << "Saturday 18:30";
     EXPECT_EQ(list.soonest, list.rows[0].leftTime);
     for (const S::ActivityRow& r : list.rows) EXPECT_EQ(r.state, S::kWaiting) << r.key;
 }

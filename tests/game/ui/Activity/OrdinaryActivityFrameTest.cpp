@@ -92,7 +92,7 @@ TEST_F(OrdinaryActivityFrameTest, At1210TheRunningRowsComeFirstOnceTheServerAnsw
     EXPECT_FALSE(redDot(1));
 }
 
-TEST_F(OrdinaryActivityFrameTest, TheWeeklyTabAsksNineIdsAndShowsFourRows) {
+TEST_F(OrdinaryActivityFrameTest, TheWeeklyTabAsksNineIdsAndShowsFiveRows) {
     open(weekTime(kMonday, 12, 0));
     clearSent();
     ASSERT_TRUE(tap("OrdinaryActivityFrame/checkBox2").ok);
@@ -100,8 +100,9 @@ TEST_F(OrdinaryActivityFrameTest, TheWeeklyTabAsksNineIdsAndShowsFourRows) {
                                                I::JUNCHUANZHAN, I::MOWUGONGCHENG, I::PUZZLEPALACE, I::DEADFIELD}));
     EXPECT_EQ(title(1), text("HUNDUNSHUANGBEI")) << "the tap repaints before any answer";
     answer({});
-    EXPECT_NE(list()->rowWindow(4), nullptr);
-    EXPECT_FALSE(list()->rowWindow(5) && list()->rowWindow(5)->isVisible());
+    EXPECT_NE(list()->rowWindow(5), nullptr);
+    EXPECT_FALSE(list()->rowWindow(6) && list()->rowWindow(6)->isVisible());
+    EXPECT_EQ(title(5), text("ABSOZONE_TITLE")) << "the abso zone's row last, by its index";
     EXPECT_EQ(title(1), text("HUNDUNSHUANGBEI"));
     EXPECT_EQ(badge(1), text("JIJIANGKAISHI"));
     const std::string yellowTuesday = "#yellow " + text("ZHOUER") + "#rf";
@@ -189,6 +190,21 @@ TEST_F(OrdinaryActivityFrameTest, ARowWithoutAnOpenerIgnoresTaps) {
     list()->onClickPage(Value::record({{"window", Value(static_cast<Object*>(list()->getRootFrame()))}}));
     EXPECT_FALSE(host()->isVisible());
     EXPECT_TRUE(list()->isVisible());
+}
+
+TEST_F(OrdinaryActivityFrameTest, TheAbsoZoneRowOpensItsLobbyByName) {
+    list()->curIndex = S::kWeeklyTab;
+    open(weekTime(kSunday - 1, 18, 40));
+    answer({I::DEADFIELD});
+    int row = 0;
+    for (int k = 1; k <= 9 && !row; ++k)
+        if (list()->rowWindow(k) && list()->rowWindow(k)->isVisible() && title(k) == text("ABSOZONE_TITLE")) row = k;
+    ASSERT_NE(row, 0);
+    EXPECT_EQ(badge(row), text("ZHENGZAIJINXING"));
+    ASSERT_TRUE(ui::testing::tap(rowPart(row, "btn")).ok);
+    BaseWnd* lobby = wm().getWindow("AbsoZoneFrame");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->isVisible());
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ ActivityRow pageRow(std::string key, int index, std::string title, std::string c
     return r;
 }
 
+// A page row that opens a window of its own by name instead of a page of the host: it has no
+// host title.
+ActivityRow windowRow(std::string key, int index, std::string title, std::string content, std::string bgpic,
+                      std::map<int, std::vector<std::string>> time, std::string window) {
+    ActivityRow r = pageRow(std::move(key), index, std::move(title), std::move(content), std::move(bgpic),
+                            std::move(time), std::move(window));
+    r.pageTitle.clear();
+    return r;
+}
+
 std::map<int, std::vector<std::string>> everyDay(std::vector<std::string> slots) { return {{kEveryDay, slots}}; }
 
 std::map<int, std::vector<std::string>> onDays(std::initializer_list<int> days, const std::vector<std::string>& slots) {
@@ -75,6 +85,8 @@ const std::vector<ActivityRow>& activityInfoList() {
                 "rchd_bg_moDao", onDays({6}, {"22:00-23:00"})),
         textRow("FAZHENJILV", 14, "FA_ZHEN_RATE_UP", "FA_ZHEN_RATE_UP_TIPS", "FA_ZHEN_RATE_UP_TITLE", "rchd_bg_faZhen",
                 onDays({0}, {"22:00-23:00"})),
+        windowRow("DEADFIELD", 19, "ABSOZONE_TITLE", "ABSOZONE_GUIZE", "rchd_bg_jueDuiLingYu", onDays({6}, {"18:30-19:00"}),
+                  "AbsoZoneFrame"),
     };
     return rows;
 }
