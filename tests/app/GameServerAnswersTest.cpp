@@ -1651,7 +1651,7 @@ TEST_F(GameServerAnswersTest, TheBoardsTheArenaAndTheFirstClearsAnswerFromTheSam
     ASSERT_EQ(firsts.len(), 3u);
     EXPECT_EQ(firsts.get(1).get(3).toString(), "Bob");
     EXPECT_EQ(firsts.get(1).get(1).toInteger(), 2);
-    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"serverDead"}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"no-such-kind"}));
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"servertower"}));
     const Value tower = p.event("EXCITE_DATA");
     EXPECT_TRUE(logged("no records of that exciteType"));

@@ -1,5 +1,7 @@
 #pragma once
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 #include "core/Value.h"
@@ -9,13 +11,24 @@ namespace rpg::news_check {
 
 // The checks a news record of the server passes before anything of it is kept.
 
-inline bool whole(const Value& v) { return v.isNumber() && v.toNumber() == static_cast<double>(v.toInteger()); }
+inline bool whole(const Value& v) {
+    return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() == static_cast<double>(v.toInteger());
+}
+// A whole number of at least `min`.
+inline bool whole(const Value& v, int64_t min) { return whole(v) && v.toInteger() >= min; }
 
 inline bool wholeOrAbsent(const Value& record, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const Value v = record.get(name);
         if (!v.isNil() && !whole(v)) return false;
     }
+    return true;
+}
+
+// Whether each named field is absent or a whole number of at least `min`.
+inline bool wholeOrAbsent(const Value& record, std::initializer_list<const char*> names, int64_t min) {
+    for (const char* name : names)
+        if (const Value v = record.get(name); !v.isNil() && !whole(v, min)) return false;
     return true;
 }
 

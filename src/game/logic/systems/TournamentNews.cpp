@@ -8,6 +8,7 @@
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/NewsChecks.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -15,6 +16,10 @@
 namespace rpg {
 
 namespace {
+
+using news_check::refused;
+using news_check::whole;
+using news_check::wholeOrAbsent;
 
 struct Tournament {
     WarfareActivity* object = nullptr;
@@ -45,22 +50,6 @@ Tournament tournamentOf(const char* event, const Value& record) {
 // A mark the server sends as a number or a bool: 0 and false are off.
 bool markOn(const Value& v) { return v.isBool() ? v.asBool() : v.toInteger() != 0; }
 
-bool refused(const char* event, bool ok, const char* rule) {
-    if (ok) return false;
-    Log::Error("%s record refused (%s), dropped", event, rule);
-    return true;
-}
-
-bool whole(const Value& v, int64_t min = 0) {
-    return v.isNumber() && v.toNumber() == static_cast<double>(v.toInteger()) && v.toInteger() >= min;
-}
-
-bool wholeOrAbsent(const Value& record, std::initializer_list<const char*> names, int64_t min = 0) {
-    for (const char* name : names)
-        if (!record.get(name).isNil() && !whole(record.get(name), min)) return false;
-    return true;
-}
-
 // A list of records (entrants), each a table.
 bool listOfRecords(const Value& list) {
     if (!list.isTable()) return false;
@@ -82,7 +71,7 @@ void ActivitySystem::onWudouDetail(const Value& record) {
     const char* e = EventDefine::WUDOU_WAR_DETAIL;
     const Value stage = record.get("stage");
     if (refused(e, record.isTable() && whole(stage, WUDOU_STAGE::BAOMING) && stage.toInteger() <= WUDOU_STAGE::QUXIAO &&
-                       wholeOrAbsent(record, {"leftTime", "matchRound", "applyCount", "championId", "lastCham"}) &&
+                       wholeOrAbsent(record, {"leftTime", "matchRound", "applyCount", "championId", "lastCham"}, 0) &&
                        (record.get("info").isNil() || record.get("info").isTable()),
                 "a known stage and counts of at least 0"))
         return;
@@ -125,10 +114,10 @@ void ActivitySystem::onWudouPrepare(const Value& record) {
     const char* e = EventDefine::WUDOU_WAR_PREPARE;
     const Value info = record.get("info");
     if (refused(e,
-                record.isTable() && (info.isNil() || (info.isTable() && wholeOrAbsent(info, {"isWait", "leftTime"}) &&
+                record.isTable() && (info.isNil() || (info.isTable() && wholeOrAbsent(info, {"isWait", "leftTime"}, 0) &&
                                                       wholeOrAbsent(info, {"targetId"}, INT64_MIN))) &&
-                    wholeOrAbsent(record, {"warState"}) &&
-                    (info.isNil() || wholeOrAbsent(info, {"myWinCount", "emWinCount", "matchRound", "targetLevel"})),
+                    wholeOrAbsent(record, {"warState"}, 0) &&
+                    (info.isNil() || wholeOrAbsent(info, {"myWinCount", "emWinCount", "matchRound", "targetLevel"}, 0)),
                 "a pairing record with whole times"))
         return;
     const Tournament t = tournamentOf(e, record);
@@ -148,7 +137,7 @@ void ActivitySystem::onWudouPrepare(const Value& record) {
 void ActivitySystem::onWudouServerActTime(const Value& record) {
     const char* e = EventDefine::WUDOUSERVER_ACT_TIME;
     const bool times = record.get("startTime").isNil() && record.get("closeTime").isNil();
-    if (refused(e, record.isTable() && (times || (whole(record.get("startTime")) && whole(record.get("closeTime")))),
+    if (refused(e, record.isTable() && (times || (whole(record.get("startTime"), 0) && whole(record.get("closeTime"), 0))),
                 "whole start and close times, or neither"))
         return;
     auto* global = GetActivityAs<GlobalWarfareActivity>(ActivityDefine::GlobalWarfare);

@@ -14,6 +14,7 @@
 #include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/logic/systems/NewsChecks.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -22,23 +23,9 @@ namespace rpg {
 
 namespace {
 
-bool whole(const Value& v, int64_t min) {
-    return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() == static_cast<double>(v.toInteger()) &&
-           v.toInteger() >= min;
-}
-
-// Whether each named field is absent or a whole number of at least `min`.
-bool wholeOrAbsent(const Value& record, std::initializer_list<const char*> names, int64_t min = 0) {
-    for (const char* name : names)
-        if (const Value v = record.get(name); !v.isNil() && !whole(v, min)) return false;
-    return true;
-}
-
-bool refused(const char* news, bool ok, const char* rule) {
-    if (ok) return false;
-    Log::Error("%s record refused (%s), dropped", news, rule);
-    return true;
-}
+using news_check::refused;
+using news_check::whole;
+using news_check::wholeOrAbsent;
 
 // A list (or absent) whose every entry passes `ok`.
 template <class F>
@@ -93,7 +80,7 @@ bool FinalBossActivity::takeBossInfo(const Value& record) {
     const Value level = record.get("skillLevel");
     if (refused(news,
                 record.isTable() &&
-                    wholeOrAbsent(record, {"maxHp", "hp", "startTime", "damage", "total", "rank", "inside"}) &&
+                    wholeOrAbsent(record, {"maxHp", "hp", "startTime", "damage", "total", "rank", "inside"}, 0) &&
                     (level.isNil() || (whole(level, 0) && level.toInteger() <= 10)) && pairs,
                 "whole numbers from 0, a level up to 10, pairs of a name and a damage"))
         return false;
@@ -140,7 +127,7 @@ bool MonAggressActivity::takeSiegeState(const Value& record) {
     if (refused(news,
                 record.isTable() &&
                     wholeOrAbsent(record, {"openTime", "bossId", "nextBossTime", "bossHp", "bossMaxHp", "cellX",
-                                           "myRank", "myScorse", "sumScorse", "inside"}) &&
+                                           "myRank", "myScorse", "sumScorse", "inside"}, 0) &&
                     wholeOrAbsent(record, {"round"}, 1) && top &&
                     (buff.isNil() || (buff.isText() && (buff.toString().empty() || isSiegeBuff(buff.toString())))),
                 "whole numbers from 0, a round from 1, a known buff, top entries {name, scorse, bossMHP}"))
