@@ -122,8 +122,12 @@ TEST_F(SevenDayTest, TheDayFollowsTheRolesAgeAndTheLoginQueriesTheDaysReached) {
         SCOPED_TRACE(c.age);
         madeAgo(c.age);
         clearSent();
+        const bool waitedBefore = GameNetDispatcher::getInstance()->isWaiting();
         deliver(EventDefine::PLAYER_CREAT_TIME);
         EXPECT_EQ(queriedDays(), c.login);
+        if (!waitedBefore) {
+            EXPECT_TRUE(GameNetDispatcher::getInstance()->isWaiting()) << "the login query waits for its answer";
+        }
         clearSent();
         open();
         EXPECT_EQ(aims()->curDayIndex, c.day);
