@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/LazyRows.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -12,9 +13,16 @@ void UIScrollList::init(Args& args) {
 }
 
 void UIScrollList::destory() {
-    // The rows are children of the widget and go with it.
-    if (ui::ScrollArea* widget = getScrollWidget()) ui_util::ReleaseWindow(widget);
+    // The rows are children of the widget and go with it. A long list's hooks call back into this
+    // list, so the widget gets empty ones first (the window tears its own row data down itself).
+    fill_ = nullptr;
+    drop_ = nullptr;
+    if (ui::ScrollArea* widget = getScrollWidget()) {
+        if (widget->lazyRows()) widget->setLazyRows({});
+        ui_util::ReleaseWindow(widget);
+    }
     rows_.clear();
+    fresh_.clear();
 }
 
 ui::ScrollArea* UIScrollList::getScrollWidget() const {
@@ -46,6 +54,7 @@ ui::ScrollArea* UIScrollList::createScrollWidget(const std::string& name, ElemLi
 }
 
 void UIScrollList::clearItemList() {
+    if (lazy_) return setRowCount(0);
     for (auto& [index, row] : rows_)
         if (ui::Control* w = ui::controlOf(Value(row.window))) w->setVisible(false);
 }
@@ -57,6 +66,7 @@ std::pair<ui::Control*, bool> UIScrollList::getItemWindow(int index, float w, fl
         Log::Error("UIScrollList.getItemWindow %s has no row %d", name_, index);
         return {nullptr, false};
     }
+    if (lazy_) return {widget->lazyRows()->ensure(index), false};
     float gap = space.value_or(0);
     float x, y;
     if (horizontal_) {
@@ -92,6 +102,11 @@ std::pair<ui::Control*, bool> UIScrollList::getItemWindow(int index, float w, fl
 void UIScrollList::refreshScroll(bool force) {
     ui::ScrollArea* widget = getScrollWidget();
     if (!widget) return;
+    if (lazy_) {
+        sizeLazyContent(*widget);
+        if (force) widget->scrollTo(0, 0);
+        return;
+    }
     float extent = 0;
     for (auto& [index, row] : rows_) {
         ui::Control* w = ui::controlOf(Value(row.window));
@@ -111,6 +126,7 @@ void UIScrollList::restoreViewXY(bool animated) {
 }
 
 int UIScrollList::shownCount() const {
+    if (lazy_) return count_;
     int n = 0;
     for (const auto& [index, row] : rows_) {
         ui::Control* w = ui::controlOf(Value(row.window));
@@ -120,8 +136,100 @@ int UIScrollList::shownCount() const {
 }
 
 ui::Control* UIScrollList::itemWindow(int index) const {
+    if (lazy_) {
+        ui::ScrollArea* widget = getScrollWidget();
+        return widget && widget->lazyRows() ? widget->lazyRows()->row(index) : nullptr;
+    }
     auto it = rows_.find(index);
     return it == rows_.end() ? nullptr : ui::controlOf(Value(it->second.window));
+}
+
+// ---- long lists
+
+bool UIScrollList::setLazyRows(float w, float h, FillRow fill, std::optional<float> offsetX,
+                               std::optional<float> space, std::optional<float> offsetY, DropRow drop) {
+    ui::ScrollArea* widget = getScrollWidget();
+    if (!widget || horizontal_) {
+        Log::Error("UIScrollList.setLazyRows %s needs a vertical scroll widget", name_);
+        return false;
+    }
+    // The rows made so far, eager or lazy, give way to the long list's (a long list's own go
+    // through its present drop function).
+    if (widget->lazyRows()) widget->lazyRows()->releaseAll();
+    for (auto& [index, row] : rows_)
+        if (ui::Control* made = ui::controlOf(Value(row.window))) made->release();
+    rows_.clear();
+    fresh_.clear();
+    fill_ = std::move(fill);
+    drop_ = std::move(drop);
+    rowW_ = w;
+    rowH_ = h;
+    count_ = 0;
+    lazy_ = true;
+    const std::string prefix = name_ + "_item";
+    ui::LazyRows& rows = widget->setLazyRows({
+        .make =
+            [this, prefix](int index) -> ui::Control* {
+                ui::ScrollArea* area = getScrollWidget();
+                if (!area) return nullptr;
+                const std::string rowName = prefix + std::to_string(index);
+                ElemList list;
+                ui_util::CreateElem({{.index_type = ui::ControlType::Window, .name = rowName, .w = rowW_, .h = rowH_}},
+                                    ui::controlOf(Value(root_)), list, nullptr, area);
+                ui::Control* made = list[rowName];
+                if (!made) return nullptr;
+                made->setSize(rowW_, rowH_);
+                fresh_.insert(index);
+                return made;
+            },
+        .fill =
+            [this](int index, ui::Control* row) {
+                const bool made = fresh_.erase(index) > 0;
+                if (fill_) fill_(index, row, made);
+            },
+        .drop =
+            [this](int index, ui::Control* row) {
+                fresh_.erase(index);
+                if (drop_) drop_(index, row);
+            },
+        .indexOf =
+            [prefix](std::string_view name) {
+                if (!name.starts_with(prefix)) return 0;
+                int index = 0;
+                for (size_t i = prefix.size(); i < name.size() && name[i] >= '0' && name[i] <= '9'; ++i)
+                    index = std::min(index * 10 + (name[i] - '0'), 1 << 24);
+                return index;
+            },
+    });
+    const float gap = space.value_or(0);
+    const float x = offsetX.value_or(std::max(0.0f, (widget->width() - w) / 2));
+    // The content ends at the last row's bottom, as for the rows made one by one.
+    rows.setGrid({x, offsetY.value_or(0)}, 0, h + gap, 1, -gap);
+    sizeLazyContent(*widget);
+    return true;
+}
+
+void UIScrollList::setRowCount(int count) {
+    ui::ScrollArea* widget = getScrollWidget();
+    if (!lazy_ || !widget || !widget->lazyRows()) {
+        Log::Error("UIScrollList.setRowCount %s is not a long list", name_);
+        return;
+    }
+    count_ = std::max(0, count);
+    widget->lazyRows()->setCount(count_);
+    sizeLazyContent(*widget);
+}
+
+void UIScrollList::sizeLazyContent(ui::ScrollArea& widget) const {
+    const ui::LazyRows* rows = widget.lazyRows();
+    const float h = rows && count_ > 0 ? rows->contentHeight() : 0;
+    widget.setContentSize(widget.width(), std::max(h, widget.height()));
+}
+
+int UIScrollList::madeCount() const {
+    if (!lazy_) return static_cast<int>(rows_.size());
+    ui::ScrollArea* widget = getScrollWidget();
+    return widget && widget->lazyRows() ? widget->lazyRows()->madeCount() : 0;
 }
 
 }  // namespace rpg
