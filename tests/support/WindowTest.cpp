@@ -3,9 +3,12 @@
 #include <functional>
 
 #include "core/Retire.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/kit/UIScrollList.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/ui/Chat/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
@@ -79,6 +82,22 @@ void WindowTest::resetProcessCounters() {
 }
 
 ui::RootWindow* WindowTest::root() const { return ui::UiSystem::get().rootWindow(); }
+
+ui::Control* WindowTest::scrollToRow(UIScrollList* list, int index) {
+    ui::ScrollArea* area = list ? list->getScrollWidget() : nullptr;
+    if (!area || index < 1) return nullptr;
+    float top = 0;
+    if (ui::LazyRows* rows = area->lazyRows()) {
+        if (index > rows->count()) return nullptr;
+        top = rows->itemPos(index).y;
+    } else if (ui::Control* row = list->itemWindow(index)) {
+        top = row->y();
+    } else {
+        return nullptr;
+    }
+    area->scrollTo(area->scrollPos().x, top);
+    return list->itemWindow(index);
+}
 
 std::multiset<std::string> WindowTest::registrationsOf(const Object* owner) {
     std::multiset<std::string> names;

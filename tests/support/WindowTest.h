@@ -11,6 +11,9 @@
 namespace rpg::ui {
 class RootWindow;
 }
+namespace rpg {
+class UIScrollList;
+}
 
 namespace rpg::test {
 
@@ -48,6 +51,10 @@ protected:
         return ui::testing::dragBy(from, dx, dy);
     }
     ui::Control* control(const std::string& path) const { return ui::testing::find(path); }
+    // Scrolls a kit list so that row `index` stands at the top of its view (as far as the content
+    // allows), as a finger would before reading or tapping a row far down a long list; gives the
+    // row window (null when the list has no such row).
+    static ui::Control* scrollToRow(UIScrollList* list, int index);
 
     // The error lines of the windows that need a pet to draw and say so when a walk over every
     // window shows them bare: each is expected once.

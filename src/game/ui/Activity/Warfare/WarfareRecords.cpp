@@ -98,6 +98,14 @@ void TournamentRankFrame::onLoad() {
     if (!crossServer()) buildTabBar(mRootFrame, mElemList, this, &TournamentRankFrame::onClickMainMenu);
     scroll = UIScrollList::New(mRootFrame, nullptr);
     scroll->createScrollWidget("list", mElemList, ui::Rect::xywh(kRecordsX, kRecordsY, kRecordsW, kRecordsH));
+    // Only the rows near the view are made; a row's controls depend on its position.
+    scroll->setLazyRows(
+        kRowW, kRowH,
+        [this](int k, ui::Control* row, bool made) {
+            if (made) initItemWindow(row, k);
+            refreshItemWindow(row, ranks_.get(k));
+        },
+        0, 5, 5);
     slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
     slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
 }
@@ -110,6 +118,7 @@ void TournamentRankFrame::onUnLoad() {
         *a = nullptr;
     }
     controlDataTable.clear();
+    ranks_ = Value();
 }
 
 void TournamentRankFrame::onShow() {
@@ -154,17 +163,9 @@ void TournamentRankFrame::refreshFrame() {
     const char* id = crossServer() ? ActivityDefine::GlobalWarfare
                                    : (curIndex == kTeam ? ActivityDefine::TeamWarfare : ActivityDefine::Warfare);
     auto* activity = GetActivityAs<WarfareActivity>(id);
-    const Value list = activity ? activity->getRankList() : Value::table();
+    ranks_ = activity ? activity->getRankList() : Value::table();
     controlDataTable.clear();
-    scroll->clearItemList();
-    const int count = list.isTable() ? static_cast<int>(list.len()) : 0;
-    for (int k = 1; k <= count; ++k) {
-        auto [row, made] = scroll->getItemWindow(k, kRowW, kRowH, 0, 5, 5);
-        if (!row) continue;
-        if (made) initItemWindow(row, k);
-        refreshItemWindow(row, list.get(k));
-    }
-    scroll->refreshScroll();
+    scroll->setRowCount(ranks_.isTable() ? static_cast<int>(ranks_.len()) : 0);
 }
 
 void TournamentRankFrame::initItemWindow(ui::Control* row, int position) {
@@ -290,6 +291,11 @@ void TournamentVideoFrame::onLoad() {
     for (const char* t : crossServer() ? std::vector<const char*>{kSolo} : std::vector<const char*>{kSolo, kTeam}) {
         UIScrollList* list = UIScrollList::New(mRootFrame, nullptr);
         list->createScrollWidget(std::string("list_") + t, mElemList, ui::Rect::xywh(kRecordsX, kRecordsY, kRecordsW, kRecordsH));
+        // Only the rows near the view are made; a row's head boxes go with it.
+        const std::string tab = t;
+        list->setLazyRows(
+            kRowW, kRowH, [this, tab](int k, ui::Control* row, bool made) { fillRow(tab, k, row, made); }, 0, 5, 5,
+            [this](int, ui::Control* row) { dropHeads(row); });
         lists_[t] = list;
     }
     slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
@@ -301,6 +307,7 @@ void TournamentVideoFrame::onUnLoad() {
     heads_.clear();
     for (auto& [name, list] : lists_) Delete(list);
     lists_.clear();
+    shown_.clear();
     for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
         if (*a) Delete(*a);
         *a = nullptr;
@@ -356,20 +363,29 @@ void TournamentVideoFrame::repaint(WarfareActivity* activity, const std::string&
     setTitle(mElemList, "title", Localize_cns(matches ? "WARFARE_BISAIZHANKUANG" : "WARFARE_SHANGJIELUXIANG"));
     setShown(mElemList, "refresh", matches);
     controlDataTable.clear();
-    list->saveViewXY();
-    list->clearItemList();
-    const Value records = activity ? activity->getPreVideoList() : Value::table();
-    const int n = records.isTable() ? static_cast<int>(records.len()) : 0;
+    Shown& shown = shown_[t];
+    shown.records = activity ? activity->getPreVideoList() : Value::table();
+    shown.inOrder = inOrder;
+    // The view keeps its place as far as the new list allows.
+    list->setRowCount(shown.records.isTable() ? static_cast<int>(shown.records.len()) : 0);
+}
+
+void TournamentVideoFrame::fillRow(const std::string& t, int k, ui::Control* row, bool made) {
     const bool team = t == kTeam;
-    for (int k = 1; k <= n; ++k) {
-        const Value record = records.get(inOrder ? k : n + 1 - k);
-        auto [row, made] = list->getItemWindow(k, kRowW, kRowH, 0, 5, 5);
-        if (!row) continue;
-        if (made) initItemWindow(row, team);
-        paintRow(row, record.isTable() ? record : Value::table(), team);
+    if (made) initItemWindow(row, team);
+    const Shown& shown = shown_[t];
+    const int n = static_cast<int>(shown.records.len());
+    const Value record = shown.records.get(shown.inOrder ? k : n + 1 - k);
+    paintRow(row, record.isTable() ? record : Value::table(), team);
+}
+
+void TournamentVideoFrame::dropHeads(ui::Control* row) {
+    for (const char* side : {"leftHead", "rightHead"}) {
+        const auto it = heads_.find(recordPart(row, side));
+        if (it == heads_.end()) continue;
+        Delete(it->second);
+        heads_.erase(it);
     }
-    list->refreshScroll(true);
-    list->restoreViewXY(false);
 }
 
 void TournamentVideoFrame::initItemWindow(ui::Control* row, bool team) {

@@ -46,6 +46,9 @@ private:
     void initItemWindow(ui::Control* row, int position);
     void refreshItemWindow(ui::Control* row, const Value& entry);
 
+    // The placings the rows show, kept for the rows made as the view moves.
+    Value ranks_;
+
     MoveAlignAction* slideIn_ = nullptr;
     MoveAlignAction* slideOut_ = nullptr;
 };
@@ -108,6 +111,15 @@ protected:
 private:
     void initItemWindow(ui::Control* row, bool team);
     void paintRow(ui::Control* row, const Value& record, bool team);
+    void fillRow(const std::string& tab, int k, ui::Control* row, bool made);
+    void dropHeads(ui::Control* row);
+
+    // Each tab's records and their order, kept for the rows made as the view moves.
+    struct Shown {
+        Value records;
+        bool inOrder = true;
+    };
+    std::map<std::string, Shown> shown_;
 
     std::map<std::string, UIPetIconBox*> heads_;
     MoveAlignAction* slideIn_ = nullptr;

@@ -549,11 +549,13 @@ TEST_F(RankingTest, PlacingsComeFromThePositionAndTheCrossServerWindowDropsTheTe
     for (const char* w : {"WarfarePreRankFrame", "GlobalWarfareRankFrame"}) rank(w)->updateWnd();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
+        for (const char* w : {"WarfarePreRankFrame", "GlobalWarfareRankFrame"}) scrollToRow(rank(w)->scroll, c.position);
         EXPECT_EQ(rowPart("WarfarePreRankFrame", c.position, "placing")->title(), c.local);
         EXPECT_EQ(rowPart("GlobalWarfareRankFrame", c.position, "placing")->title(), c.cross);
         EXPECT_EQ(rowPart("GlobalWarfareRankFrame", c.position, "medal"), nullptr);
     }
     EXPECT_EQ(rank("GlobalWarfareRankFrame")->scroll->shownCount(), 200) << "no row limit";
+    scrollToRow(rank("GlobalWarfareRankFrame")->scroll, 7);
     EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 7, "server")->title(), "S7");
     EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 7, "level")->title(), "Lv 37");
 }
