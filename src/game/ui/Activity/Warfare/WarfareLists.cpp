@@ -1,5 +1,7 @@
 #include "game/ui/Activity/Warfare/WarfareLists.h"
 
+#include <algorithm>
+
 #include "core/Format.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
@@ -64,6 +66,20 @@ void TournamentListFrame::onLoad() {
     }
     scroll = UIScrollList::New(mRootFrame, nullptr);
     scroll->createScrollWidget("list", mElemList, ui::Rect::xywh(kListX, kListY, kListW, kListH));
+    // Only the rows near the view are made; a row's icon box goes with it.
+    scroll->setLazyRows(
+        kRowW, kRowH,
+        [this](int k, ui::Control* row, bool made) {
+            if (made) initItemWindow(row);
+            refreshItemWindow(row, k, entries_.get(k), betId_);
+        },
+        0, 5, 5,
+        [this](int, ui::Control* row) {
+            const auto it = iconBoxes_.find(part(row, "head"));
+            if (it == iconBoxes_.end()) return;
+            Delete(it->second);
+            iconBoxes_.erase(it);
+        });
     if (t.slides) {
         slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
         slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
@@ -80,6 +96,7 @@ void TournamentListFrame::onUnLoad() {
         *a = nullptr;
     }
     controlDataTable.clear();
+    entries_ = betId_ = Value();
 }
 
 void TournamentListFrame::onShow() {
@@ -117,18 +134,11 @@ void TournamentListFrame::updateWnd() {
 void TournamentListFrame::refreshFrame() {
     if (!scroll || !activity) return;
     const Traits& t = traits();
-    const Value list = t.applyList ? activity->getApplyList() : activity->getPlayerList();
-    const Value betId = activity->getBetPlayerId();
+    entries_ = t.applyList ? activity->getApplyList() : activity->getPlayerList();
+    betId_ = activity->getBetPlayerId();
     controlDataTable.clear();
-    scroll->clearItemList();
-    const int count = static_cast<int>(list.len());
-    for (int k = 1; k <= count; ++k) {
-        if (t.rows && k > t.rows) break;
-        auto [row, made] = scroll->getItemWindow(k, kRowW, kRowH, 0, 5, 5);
-        if (!row) continue;
-        if (made) initItemWindow(row);
-        refreshItemWindow(row, k, list.get(k), betId);
-    }
+    const int count = static_cast<int>(entries_.len());
+    scroll->setRowCount(t.rows ? std::min(count, t.rows) : count);
     scroll->refreshScroll(t.betRequest != 0);
 }
 

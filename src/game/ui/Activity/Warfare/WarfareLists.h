@@ -59,6 +59,9 @@ private:
 
     WarfareActivity* activity = nullptr;
     std::map<std::string, UIPetIconBox*> iconBoxes_;
+    // The entries and the current bet the rows show, kept for the rows made as the view moves.
+    Value entries_;
+    Value betId_;
     MoveAlignAction* slideIn_ = nullptr;
     MoveAlignAction* slideOut_ = nullptr;
 };
