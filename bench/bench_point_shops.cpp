@@ -50,7 +50,7 @@ void BM_PointShopRebuilt(benchmark::State& state) {
         rpg::FireEvent(rpg::EventDefine::ITEM_SELL_LIST, Value::record({{"sellId", rpg::WUDOU_SELLID}}));
         client.frames(1, 16);
     }
-    state.counters["rows"] = static_cast<double>(shop->itemWindowList.size());
+    state.counters["rows"] = static_cast<double>(state.range(0));
     shop->hideWnd();
 }
 BENCHMARK(BM_PointShopRebuilt)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -62,7 +62,7 @@ void BM_PointShopRefreshed(benchmark::State& state) {
         rpg::FireEvent(rpg::EventDefine::HERO_INFO_UPDATE);
         client.frames(1, 16);
     }
-    state.counters["rows"] = static_cast<double>(shop->itemWindowList.size());
+    state.counters["rows"] = static_cast<double>(state.range(0));
     shop->hideWnd();
 }
 BENCHMARK(BM_PointShopRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -61,6 +61,10 @@ void PointShopFrame::onLoad() {
         mRootFrame, mElemList, this);
     list_ = UIScrollList::New(mRootFrame, mRootFrame);
     list_->createScrollWidget(kGoodsList, mElemList, ui::Rect::xywh(20, kGoodsListY, kRowW, kGoodsListH));
+    // Only the rows near the view are made and painted.
+    list_->setLazyRows(
+        kRowW, kRowH, [this](int k, ui::Control* row, bool made) { fillRow(k, row, made); }, 0, kRowGap, 0,
+        [this](int k, ui::Control*) { dropRow(k); });
     slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
@@ -69,6 +73,8 @@ void PointShopFrame::onUnLoad() {
     if (list_) Delete(list_);
     list_ = nullptr;
     itemWindowList.clear();
+    painted_.clear();
+    goods_.clear();
     controlDataTable.clear();
 }
 
@@ -88,6 +94,7 @@ void PointShopFrame::onHide() {
     UnRegisterEvent(EventDefine::HERO_INFO_UPDATE, &PointShopFrame::updateWarfarePoint, this);
     slides_.hide();
     itemWindowList.clear();
+    painted_.clear();
     BaseWnd::onHide();
 }
 
@@ -119,19 +126,31 @@ void PointShopFrame::initItemInfoList(std::vector<std::pair<Value, Value>>& pair
 void PointShopFrame::refreshFrame() {
     controlDataTable.clear();
     itemWindowList.clear();
+    painted_.clear();
     buyInfo = Value();
     if (!list_) return;
-    std::vector<std::pair<Value, Value>> pairs;
-    initItemInfoList(pairs);
-    list_->clearItemList();
-    for (size_t k = 0; k < pairs.size(); ++k) {
-        auto [row, made] = list_->getItemWindow(static_cast<int>(k) + 1, kRowW, kRowH, 0, kRowGap, 0);
-        if (!row) continue;
-        if (made) initItemWindow(row);
-        refreshItemWindow(row, pairs[k].first, pairs[k].second);
-        itemWindowList.push_back(row);
-    }
+    goods_.clear();
+    initItemInfoList(goods_);
+    list_->setRowCount(static_cast<int>(goods_.size()));
     list_->refreshScroll(true);
+}
+
+void PointShopFrame::fillRow(int k, ui::Control* row, bool made) {
+    if (k < 1 || static_cast<size_t>(k) > goods_.size()) return;
+    if (made) initItemWindow(row);
+    const auto& [goods, sellRow] = goods_[static_cast<size_t>(k) - 1];
+    refreshItemWindow(row, goods, sellRow);
+    painted_[k] = row;
+    listPainted();
+}
+
+void PointShopFrame::dropRow(int k) {
+    if (painted_.erase(k)) listPainted();
+}
+
+void PointShopFrame::listPainted() {
+    itemWindowList.clear();
+    for (const auto& [index, painted] : painted_) itemWindowList.push_back(painted);
 }
 
 void PointShopFrame::initItemWindow(ui::Control* row) {

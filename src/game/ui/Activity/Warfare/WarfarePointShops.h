@@ -47,7 +47,8 @@ public:
     // Row control name -> {goods item, sell row}; name + "_confirm" -> goods uid; name + "_btnTips"
     // -> the reason a row cannot be exchanged (nil, kPointsShort or kLimitReached).
     std::map<std::string, Value> controlDataTable;
-    // The row windows of the last rebuild, in list order.
+    // The row windows painted since the last rebuild, in list order: the list makes only the rows
+    // near its view, so these are the rows made now.
     std::vector<ui::Control*> itemWindowList;
     // The sell row of the last purchase the dialog confirmed, or nil.
     Value buyInfo;
@@ -72,8 +73,15 @@ private:
     void applyPurchaseState(const std::string& row, const Value& sellRow, int64_t held);
     void bought(const Value& goods, int64_t count);
 
+    void fillRow(int k, ui::Control* row, bool made);
+    void dropRow(int k);
+    void listPainted();
+
     UIScrollList* list_ = nullptr;
     PetPopupSlides slides_;
+    // The goods and their sell rows of the last rebuild, in list order, and the rows painted since.
+    std::vector<std::pair<Value, Value>> goods_;
+    std::map<int, ui::Control*> painted_;
 };
 
 // The solo tournament's point shop.
