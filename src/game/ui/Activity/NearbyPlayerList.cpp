@@ -48,6 +48,11 @@ void NearbyPlayerList::initListWindow(const Setup& setup, ElemList& elemList) {
                         setup.rootFrame, elemList, setup.owner, panel_);
     list_ = UIScrollList::New(setup.rootFrame, panel_);
     list_->createScrollWidget(kNearbyListName, elemList, ui::Rect::xywh(kNearbyListX, kNearbyListY, kListW, kListH));
+    // Only the rows near the view are made, each written from the snapshot of the last fill.
+    list_->setLazyRows(kRowW, kRowH, [this](int k, ui::Control* window, bool made) {
+        if (made) initItemWindow(window, k);
+        if (static_cast<size_t>(k) <= shown_.size()) refreshItemWindow(window, shown_[static_cast<size_t>(k) - 1]);
+    });
     slideIn_ = MoveAction::New(panel_, kSlideMs,
                                Value::record({{"startX", setup.inFromX}, {"startY", setup.y}, {"endX", setup.inToX},
                                               {"endY", setup.y}, {"moveType", "inertional"}}));
@@ -68,6 +73,7 @@ void NearbyPlayerList::drop() {
     panel_ = nullptr;
     elems_ = nullptr;
     controlDataTable_.clear();
+    shown_.clear();
 }
 
 // ---- filling
@@ -79,17 +85,11 @@ bool NearbyPlayerList::refreshPlayerList() {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("BROKENHISTROY_FUJINMEIREN"));
         return false;
     }
-    list_->clearItemList();
     controlDataTable_.clear();
-    int index = 0;
-    for (Player* player : players) {
-        ++index;
-        auto [window, made] = list_->getItemWindow(index, kRowW, kRowH);
-        if (!window) continue;
-        if (made) initItemWindow(window, index);
-        refreshItemWindow(window, *player);
-    }
-    list_->refreshScroll();
+    shown_.clear();
+    shown_.reserve(players.size());
+    for (Player* player : players) shown_.push_back(player->getPropertyInfo());
+    list_->setRowCount(static_cast<int>(shown_.size()));
     return true;
 }
 
@@ -115,16 +115,16 @@ void NearbyPlayerList::initItemWindow(ui::Control* window, int) {
     ui_util::CreateElem(c, setup_.rootFrame, *elems_, setup_.owner, window);
 }
 
-void NearbyPlayerList::refreshItemWindow(ui::Control* window, const Player& config) {
+void NearbyPlayerList::refreshItemWindow(ui::Control* window, const Value& config) {
     ElemList& e = *elems_;
     const std::string& row = window->name();
-    const int64_t body = config.getProperty("body").toInteger();
+    const int64_t body = config.get("body").toInteger();
     const PetSystem& pets = *PetSystem::getInstance();
     e[nearbyPart(row, "_frame")]->setImage(pets.getPetQualityCase(body));
     e[nearbyPart(row, "_head")]->setImage(pets.getPetIconImage(body).first);
-    e[nearbyPart(row, "_name")]->setTitle(config.getProperty("name").toString());
-    e[nearbyPart(row, "_level")]->setTitle("Lv " + config.getProperty("level").toString());
-    controlDataTable_[row] = config.getPropertyInfo();
+    e[nearbyPart(row, "_name")]->setTitle(config.get("name").toString());
+    e[nearbyPart(row, "_level")]->setTitle("Lv " + config.get("level").toString());
+    controlDataTable_[row] = config;
 
     for (int i = 1; i <= kStatusPlaces; ++i) {
         ui::Control* place = e[nearbyStatusPlace(row, i)];
@@ -132,7 +132,7 @@ void NearbyPlayerList::refreshItemWindow(ui::Control* window, const Player& conf
         place->setEnabled(true);
     }
     int shown = 0;
-    const Value status = config.getProperty("status");
+    const Value status = config.get("status");
     if (status.isNumber()) {
         const int64_t bits = status.toInteger();
         for (const StatusIcon& icon : kStatusIcons) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/logic/kit/Actions.h"
@@ -85,7 +86,7 @@ public:
 
 private:
     void initItemWindow(ui::Control* window, int index);
-    void refreshItemWindow(ui::Control* window, const Player& config);
+    void refreshItemWindow(ui::Control* window, const Value& config);
 
     Setup setup_;
     ElemList* elems_ = nullptr;
@@ -94,6 +95,8 @@ private:
     MoveAction* slideIn_ = nullptr;
     MoveAction* slideOut_ = nullptr;
     std::map<std::string, Value> controlDataTable_;
+    // The property records of the players at the last fill, in list order.
+    std::vector<Value> shown_;
 };
 
 }  // namespace rpg

@@ -121,6 +121,10 @@ void LightTempleBottomFrame::onLoad() {
                .no_change_color = true});
     list_ = UIScrollList::New(mRootFrame, elem(kPanel));
     list_->createScrollWidget(kListName, mElemList, ui::Rect::xywh(5, 10, kPanelW - 10, kPanelH - 20));
+    // Only the rows near the view are made, each written from the records of the last fill.
+    list_->setLazyRows(
+        kRowW, kRowH, [this](int k, ui::Control* window, bool made) { paintNearbyRow(k, window, made); },
+        std::nullopt, kRowStep - kRowH, 0);
     drawGauge(0);
     elem("buff_percent")->setTitle("0%");
 }
@@ -130,6 +134,7 @@ void LightTempleBottomFrame::onUnLoad() {
     list_ = nullptr;
     totalPlayerWndCount = 0;
     controlDataTable.clear();
+    nearby_.clear();
 }
 
 void LightTempleBottomFrame::onShow() {
@@ -316,51 +321,52 @@ void LightTempleBottomFrame::onClickNearby(const Value&) {
 // ---- the nearby panel
 
 void LightTempleBottomFrame::fillNearby() {
-    LightTempleActivity* temple = activity();
-    if (!list_ || !temple) return;
-    list_->clearItemList();
+    if (!list_ || !activity()) return;
     controlDataTable.clear();
-    const PetSystem& pets = *PetSystem::getInstance();
-    int k = 0;
-    for (Player* player : ActorManager::getInstance()->getPlayerList()) {
-        ++k;
-        auto [window, made] = list_->getItemWindow(k, kRowW, kRowH, std::nullopt, kRowStep - kRowH, 0);
-        if (!window) continue;
-        const std::string row = window->name();
-        if (made) {
-            ++totalPlayerWndCount;
-            ui_util::CreateElem(
-                {
-                    {.index_type = T::Button, .name = templePart(row, "_bg"), .x = 0, .y = 0, .w = kRowW, .h = kRowH,
-                     .scale_image = "hunDunDiKuang", .event_name = E::Click,
-                     .fun_index = &LightTempleBottomFrame::onClickRow},
-                    {.index_type = T::Label, .name = templePart(row, "_frame"), .x = 10, .y = 10, .w = 88, .h = 88,
-                     .touchPassThrough = true},
-                    {.index_type = T::Label, .name = templePart(row, "_head"), .x = 14, .y = 14, .w = 80, .h = 80,
-                     .touchPassThrough = true},
-                    {.index_type = T::Label, .name = templePart(row, "_name"), .x = 105, .y = 15, .w = 180, .h = 30,
-                     .title = "", .font = "ht_20_lc_stroke", .color = "white", .touchPassThrough = true},
-                    {.index_type = T::Label, .name = templePart(row, "_level"), .x = 105, .y = 55, .w = 180, .h = 30,
-                     .title = "", .font = "ht_20_lc_stroke", .color = "lime", .touchPassThrough = true},
-                    {.index_type = T::RichDisplayer, .name = templePart(row, "_prize"), .x = 0, .y = 105, .w = kRowW,
-                     .h = 36, .displayFlags = ui::TEXT_CENTER, .touchPassThrough = true},
-                },
-                mRootFrame, mElemList, this, window);
-        }
-        const int64_t body = player->getProperty("body").toInteger();
-        mElemList[templePart(row, "_frame")]->setImage(pets.getPetQualityCase(body));
-        mElemList[templePart(row, "_head")]->setImage(pets.getPetIconImage(body).first);
-        mElemList[templePart(row, "_name")]->setTitle(player->getProperty("name").toString());
-        mElemList[templePart(row, "_level")]->setTitle("Lv" + player->getProperty("level").toString());
-        controlDataTable[row] = player->getPropertyInfo();
-        const Value pieces = temple->getBuffInfoByID(player->getProperty("id"));
-        const std::string line =
-            pieces.isTable() ? "#LT_BIG_ICON_TB#green33" + pieces.get(1).toString() + "#LT_SMALL_ICON_TB#green33" +
-                                   pieces.get(2).toString()
-                             : "#LT_BIG_ICON_TB#green330#LT_SMALL_ICON_TB#green330";
-        templeWriteRich(elem<ui::RichDisplayer>(templePart(row, "_prize")), line, kRowPrizeStyle);
-    }
+    nearby_.clear();
+    for (Player* player : ActorManager::getInstance()->getPlayerList()) nearby_.push_back(player->getPropertyInfo());
+    list_->setRowCount(static_cast<int>(nearby_.size()));
     list_->refreshScroll(true);
+}
+
+void LightTempleBottomFrame::paintNearbyRow(int k, ui::Control* window, bool made) {
+    if (k < 1 || static_cast<size_t>(k) > nearby_.size()) return;
+    const Value& player = nearby_[static_cast<size_t>(k) - 1];
+    LightTempleActivity* temple = activity();
+    const PetSystem& pets = *PetSystem::getInstance();
+    const std::string row = window->name();
+    if (made) {
+        ++totalPlayerWndCount;
+        ui_util::CreateElem(
+            {
+                {.index_type = T::Button, .name = templePart(row, "_bg"), .x = 0, .y = 0, .w = kRowW, .h = kRowH,
+                 .scale_image = "hunDunDiKuang", .event_name = E::Click,
+                 .fun_index = &LightTempleBottomFrame::onClickRow},
+                {.index_type = T::Label, .name = templePart(row, "_frame"), .x = 10, .y = 10, .w = 88, .h = 88,
+                 .touchPassThrough = true},
+                {.index_type = T::Label, .name = templePart(row, "_head"), .x = 14, .y = 14, .w = 80, .h = 80,
+                 .touchPassThrough = true},
+                {.index_type = T::Label, .name = templePart(row, "_name"), .x = 105, .y = 15, .w = 180, .h = 30,
+                 .title = "", .font = "ht_20_lc_stroke", .color = "white", .touchPassThrough = true},
+                {.index_type = T::Label, .name = templePart(row, "_level"), .x = 105, .y = 55, .w = 180, .h = 30,
+                 .title = "", .font = "ht_20_lc_stroke", .color = "lime", .touchPassThrough = true},
+                {.index_type = T::RichDisplayer, .name = templePart(row, "_prize"), .x = 0, .y = 105, .w = kRowW,
+                 .h = 36, .displayFlags = ui::TEXT_CENTER, .touchPassThrough = true},
+            },
+            mRootFrame, mElemList, this, window);
+    }
+    const int64_t body = player.get("body").toInteger();
+    mElemList[templePart(row, "_frame")]->setImage(pets.getPetQualityCase(body));
+    mElemList[templePart(row, "_head")]->setImage(pets.getPetIconImage(body).first);
+    mElemList[templePart(row, "_name")]->setTitle(player.get("name").toString());
+    mElemList[templePart(row, "_level")]->setTitle("Lv" + player.get("level").toString());
+    controlDataTable[row] = player;
+    const Value pieces = temple ? temple->getBuffInfoByID(player.get("id")) : Value();
+    const std::string line =
+        pieces.isTable() ? "#LT_BIG_ICON_TB#green33" + pieces.get(1).toString() + "#LT_SMALL_ICON_TB#green33" +
+                               pieces.get(2).toString()
+                         : "#LT_BIG_ICON_TB#green330#LT_SMALL_ICON_TB#green330";
+    templeWriteRich(elem<ui::RichDisplayer>(templePart(row, "_prize")), line, kRowPrizeStyle);
 }
 
 void LightTempleBottomFrame::onClickRow(const Value& args) {

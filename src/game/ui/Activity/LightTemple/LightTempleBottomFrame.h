@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
@@ -63,8 +64,11 @@ private:
     void stopCountdown();
     void drawGauge(double value);
     void fillNearby();
+    void paintNearbyRow(int k, ui::Control* window, bool made);
 
     UIScrollList* list_ = nullptr;
+    // The property records of the players at the last fill, in list order.
+    std::vector<Value> nearby_;
 };
 
 }  // namespace rpg
