@@ -47,6 +47,10 @@ void DailyAccWindow::onLoad() {
     makePanelWindow(std::string(kind_.key) + "_wnd");
     makeHeader(kind_.key, "leiji", "");
     makeList(kind_.key, kMilestoneW);
+    // Only the milestones near the view are made and painted.
+    scroll->setLazyRows(kMilestoneW, kMilestoneH, [this](int k, ui::Control* window, bool made) {
+        paintMilestone(k, window, made);
+    }, std::nullopt, 6);
 }
 
 void DailyAccWindow::onShow() {
@@ -71,7 +75,6 @@ bool DailyAccWindow::updateFrame(const Value& update) {
 }
 
 void DailyAccWindow::refreshFrame(const Value&) {
-    scroll->clearItemList();
     controlDataTable.clear();
     const std::string p = kind_.key;
     const Value end = info.get("etime");
@@ -80,30 +83,28 @@ void DailyAccWindow::refreshFrame(const Value&) {
     part(p + "_leiji")->setTitle(format(Localize_cns(kind_.accumulated), cur.isNumber() ? cur.toInteger() : 0));
     WriteActivityText(part(p + "_info"), Localize_cns(kind_.explanation), "white", "ht_24_lc");
     const Value data = info.get("data");
-    for (size_t i = 1; data.isTable() && i <= data.len(); ++i) {
-        const int k = static_cast<int>(i);
-        const Value milestone = data.get(k);
-        auto [window, made] = scroll->getItemWindow(k, kMilestoneW, kMilestoneH, std::nullopt, 6);
-        if (!window) continue;
-        const std::string row = rowName(k);
-        if (made)
-            makeMilestoneRow(window, row, Localize_cns(kind_.rowCaption), true, kind_.badge, &DailyAccWindow::onClickBtn,
-                             &DailyAccWindow::onOpenTips);
-        const int64_t claims = countAt(recordInfo, "prices", k), issued = countAt(recordInfo, "given", k);
-        part(row + "_btn")->setVisible(claims > 0);
-        ui::Control* state = part(row + "_state");
-        state->setVisible(claims <= 0);
-        state->setImage(issued > 0 ? "yiFaFang" : "weiDaCheng");
-        if (kind_.badge) {
-            ui::Control* badge = part(row + "_badge");
-            badge->setVisible(claims > 1);
-            badge->setTitle(std::to_string(claims));
-        }
-        part(row + "_amount")->setTitle(milestone.get(1).toString());
-        controlDataTable[row + "_btn"] = Value::record({{"index", k}, {"row", milestone}});
-        fillMilestoneRewards(row, milestone.get(2), controlDataTable);
+    scroll->setRowCount(data.isTable() ? static_cast<int>(data.len()) : 0);
+}
+
+void DailyAccWindow::paintMilestone(int k, ui::Control* window, bool made) {
+    const Value milestone = info.get("data").get(k);
+    const std::string row = rowName(k);
+    if (made)
+        makeMilestoneRow(window, row, Localize_cns(kind_.rowCaption), true, kind_.badge, &DailyAccWindow::onClickBtn,
+                         &DailyAccWindow::onOpenTips);
+    const int64_t claims = countAt(recordInfo, "prices", k), issued = countAt(recordInfo, "given", k);
+    part(row + "_btn")->setVisible(claims > 0);
+    ui::Control* state = part(row + "_state");
+    state->setVisible(claims <= 0);
+    state->setImage(issued > 0 ? "yiFaFang" : "weiDaCheng");
+    if (kind_.badge) {
+        ui::Control* badge = part(row + "_badge");
+        badge->setVisible(claims > 1);
+        badge->setTitle(std::to_string(claims));
     }
-    scroll->refreshScroll();
+    part(row + "_amount")->setTitle(milestone.get(1).toString());
+    controlDataTable[row + "_btn"] = Value::record({{"index", k}, {"row", milestone}});
+    fillMilestoneRewards(row, milestone.get(2), controlDataTable);
 }
 
 void DailyAccWindow::onClickBtn(const Value& args) {

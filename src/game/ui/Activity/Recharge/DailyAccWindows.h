@@ -47,6 +47,9 @@ public:
     std::map<std::string, Value> controlDataTable;
 
 private:
+    // Milestone k's row: its controls when the list made it just now, then its state and rewards.
+    void paintMilestone(int k, ui::Control* window, bool made);
+
     const DailyAccKind& kind_;
 };
 
