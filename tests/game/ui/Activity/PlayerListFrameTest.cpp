@@ -157,6 +157,33 @@ TEST_F(PlayerListFrameTest, ATappedRowOpensTheCardOrRefreshesWhenItsPlayerLeft) 
     EXPECT_TRUE(card()->playerInfo.isNil()) << "no card for a player who left";
 }
 
+TEST_F(PlayerListFrameTest, AFarRowShowsThePlayerOfTheFillAndItsTapActsOnHim) {
+    std::vector<Player*> crowd;
+    for (int k = 0; k < 60; ++k) crowd.push_back(addPlayer(100 + k));
+    show();
+    toggle();
+    UIScrollList* list = frame()->nearby().list();
+    EXPECT_EQ(rows(), 60);
+    EXPECT_LT(list->madeCount(), 15) << "only the rows near the view are made";
+    // A player who leaves after the fill keeps his row until the list is filled again.
+    removePlayer(crowd[40]);
+    ASSERT_NE(scrollToRow(list, 41), nullptr);
+    EXPECT_EQ(rowPart(41, "_name")->title(), "P140");
+    EXPECT_EQ(rowPart(42, "_name")->title(), "P141");
+    ASSERT_TRUE(tap("PlayerListFrame/list_window/list_window_list/" + NearbyPlayerList::rowName(42) + "/" +
+                    NearbyPlayerList::rowName(42) + "_bg"));
+    EXPECT_EQ(card()->playerInfo["id"], Value(141));
+    card()->hideWnd();
+    card()->playerInfo = Value();
+    ASSERT_TRUE(tap("PlayerListFrame/list_window/list_window_list/" + NearbyPlayerList::rowName(41) + "/" +
+                    NearbyPlayerList::rowName(41) + "_bg"));
+    EXPECT_EQ(lastTip(), Localize_cns("CHAT_ERROR_MUBIAO"));
+    EXPECT_EQ(rows(), 59) << "the list is filled again";
+    EXPECT_TRUE(card()->playerInfo.isNil());
+    ASSERT_NE(scrollToRow(list, 41), nullptr);
+    EXPECT_EQ(rowPart(41, "_name")->title(), "P141");
+}
+
 TEST_F(PlayerListFrameTest, TheOnlyPlayerLeavingBeforeHisRowIsTappedClosesTheList) {
     Player* only = addPlayer(11);
     show();

@@ -560,6 +560,24 @@ TEST_F(RankingTest, PlacingsComeFromThePositionAndTheCrossServerWindowDropsTheTe
     EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 7, "level")->title(), "Lv 37");
 }
 
+TEST_F(RankingTest, AFarRowIsBuiltForItsPositionWhenTheViewReachesIt) {
+    global()->setRankList(entries(1000));
+    auto* w = rank("GlobalWarfareRankFrame");
+    w->updateWnd();
+    frames(5, 50);
+    EXPECT_EQ(w->scroll->shownCount(), 1000);
+    EXPECT_LT(w->scroll->madeCount(), 20);
+    ASSERT_NE(scrollToRow(w->scroll, 900), nullptr);
+    EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 900, "placing")->title(), "1024");
+    EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 900, "name")->title(), "P900");
+    tapOk("GlobalWarfareRankFrame/list_item901_head");
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "P901");
+    // Back at the top the medals are built again for the first three.
+    scrollToRow(w->scroll, 1);
+    EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 2, "medal")->image(), "yin");
+    EXPECT_EQ(rowPart("GlobalWarfareRankFrame", 2, "placing"), nullptr);
+}
+
 TEST_F(RankingTest, ThreeEntriesGiveMedalsOnlyAndAHeadOpensTheCardByName) {
     solo()->setRankList(entries(3));
     global()->setRankList(entries(3));
@@ -804,6 +822,42 @@ TEST_F(ReplayTest, ARepaintKeepsTheScrollPosition) {
     EXPECT_EQ(area->scrollPos().y, y);
     deliverServerEvent(EventDefine::WUDOU_VIDEO_LIST, Value::record({{"team", 2}, {"videos", list}}));
     EXPECT_EQ(area->scrollPos().y, y) << "the layer's answer repaints in place";
+}
+
+TEST_F(ReplayTest, ALongListPaintsTheRowsTheViewReachesAndTheirButtonsActOnThem) {
+    // 300 fights, last record first (no match under way): row k shows fight 301 - k.
+    Value list = Value::table();
+    for (int k = 1; k <= 300; ++k) {
+        Value r = record("F" + std::to_string(k), 2);
+        r.set("videoId", 7000 + k);
+        list.push(r);
+    }
+    solo()->setVideoList(list);
+    videos()->updateWnd();
+    frames(5, 50);
+    UIScrollList* rows = videos()->scrollOf("checkBox1");
+    EXPECT_EQ(rows->shownCount(), 300);
+    EXPECT_LT(rows->madeCount(), 20) << "only the rows near the view are made";
+    EXPECT_EQ(rowPart("WarfarePreVideoFrame", "checkBox1", 1, "leftName")->title(), "F300");
+    for (int k : {250, 300, 120}) {
+        SCOPED_TRACE(k);
+        ASSERT_NE(scrollToRow(rows, k), nullptr);
+        EXPECT_EQ(rowPart("WarfarePreVideoFrame", "checkBox1", k, "leftName")->title(), "F" + std::to_string(301 - k));
+        EXPECT_EQ(rowPart("WarfarePreVideoFrame", "checkBox1", 1, "leftName"), nullptr) << "the top rows went";
+    }
+    tapOk("WarfarePreVideoFrame/list_checkBox1_item120_video");
+    window("WaitFightVideoFrame")->hideWnd();
+    EXPECT_EQ(FightSystem::getInstance()->fightVideos().back().get("videoId").toInteger(), 7000 + 181);
+    tapOk("WarfarePreVideoFrame/list_checkBox1_item121_leftHead_btn");
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "F180");
+
+    // A shorter answer while scrolled down: the view moves up as far as it must, the rows near it
+    // show the new list.
+    solo()->setVideoList(Value::list({record("X", 2), record("Y", 2), record("Z", 2)}));
+    videos()->refreshFrame();
+    EXPECT_EQ(rows->shownCount(), 3);
+    EXPECT_EQ(rows->getScrollWidget()->scrollPos().y, 0);
+    EXPECT_EQ(order("WarfarePreVideoFrame", "checkBox1"), (std::vector<std::string>{"Z", "Y", "X"}));
 }
 
 }  // namespace

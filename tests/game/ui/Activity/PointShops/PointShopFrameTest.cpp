@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Widgets.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
@@ -143,6 +144,39 @@ TEST_F(PointExchangeShopTest, APurchaseFloatsTheBoughtTipOnceAndOnlyForItsOwnGoo
             shop->hideWnd();
             frames(100, 50);
         }
+}
+
+TEST_F(PointExchangeShopTest, ALongShopPaintsTheRowsTheViewReachesWithThePointsOfTheirPainting) {
+    const Member& m = kMembers[1];
+    sellRows(m.sellId, {{1, 6001, 10, 0, 0}, {2, 40211, 30, 0, 0}});
+    PointShopFrame* shop = open(m);
+    m.setPoints(20);
+    // 150 goods at 10 points, then 150 at 30.
+    std::vector<Goods> goods;
+    for (int k = 0; k < 300; ++k) goods.push_back({k < 150 ? 6001 : 40211, 0});
+    stock(m.sellId, goods);
+    ASSERT_LT(shop->itemWindowList.size(), 20u) << "only the rows near the view are painted";
+    EXPECT_TRUE(part(shop, row(shop, 0) + "_confirm")->isEnabled());
+
+    // Scrolled down to row 151 (rows stand 136 apart): the first goods at 30 points.
+    auto* area = dynamic_cast<ui::ScrollArea*>(part(shop, "goods_list"));
+    ASSERT_NE(area, nullptr);
+    area->scrollTo(0, 150 * 136);
+    const std::string far = "goods_list_item151";
+    ASSERT_NE(part(shop, far + "_confirm"), nullptr);
+    EXPECT_EQ(part(shop, "goods_list_item1_confirm"), nullptr) << "the top rows went";
+    EXPECT_FALSE(part(shop, far + "_confirm")->isEnabled()) << "30 points asked, 20 held";
+    EXPECT_TRUE(part(shop, far + "_btnTips")->isVisible());
+    EXPECT_EQ(listed(shop).front(), 6001) << "the rows above it are painted too";
+    EXPECT_EQ(listed(shop).back(), 40211);
+    m.setPoints(40);
+    EXPECT_TRUE(part(shop, far + "_confirm")->isEnabled()) << "the painted rows follow the points";
+    EXPECT_FALSE(part(shop, far + "_btnTips")->isVisible());
+    press(part(shop, far + "_confirm"));
+    auto* deal = window<NpcItemDealFrame>("NpcItemDealFrame");
+    EXPECT_TRUE(deal->isVisible()) << "the exchange of the far row opens the dialog";
+    deal->hideWnd();
+    shop->hideWnd();
 }
 
 TEST_F(PointExchangeShopTest, AnotherShopsListAndHiddenUpdatesLeaveTheShopAlone) {

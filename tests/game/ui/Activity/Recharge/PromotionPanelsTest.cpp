@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Format.h"
+#include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GameLogic.h"
@@ -87,6 +88,36 @@ TEST_F(PromotionPanelsTest, DailyMilestonesShowTheirClaimStateAndClaimByPosition
     EXPECT_EQ(title("dailyAccRecharge_tips"), Localize_cns("YIJIESHU"));
     EXPECT_EQ(title("dailyAccRecharge_tips_time"), "");
     EXPECT_TRUE(partShown(row("dailyAccRecharge", 2, "btn")));
+}
+
+TEST_F(PromotionPanelsTest, ALongMilestoneListPaintsTheRowsTheViewReachesFromTheRecords) {
+    Value data = Value::table();
+    for (int k = 1; k <= 200; ++k) data.push(Value::list({k * 10, pairs({{40024, k % 5 + 1}})}));
+    Value info = Value::table();
+    info.set("dailyAccRecharge", dailyRecord(data, kNow + kDay));
+    announce({"dailyAccRecharge"}, info);
+    openHub();
+    deliverServerEvent(EventDefine::DAILY_ACC_RECHARGE_INFO,
+                       Value::record({{"cur", 5}, {"prices", counts({{150, 1}})}, {"given", counts({{151, 1}})}}));
+    auto* list = dynamic_cast<ui::ScrollArea*>(part("dailyAccRecharge_list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->lazyRows(), nullptr);
+    EXPECT_LT(list->lazyRows()->madeCount(), 20) << "only the rows near the view are made";
+    // Rows stand 124 apart; row 150 at the top of the view.
+    list->scrollTo(0, 149 * 124);
+    EXPECT_EQ(title(row("dailyAccRecharge", 150, "amount")), "1500");
+    EXPECT_TRUE(partShown(row("dailyAccRecharge", 150, "btn")));
+    EXPECT_EQ(image(row("dailyAccRecharge", 151, "state")), "yiFaFang");
+    EXPECT_EQ(image(row("dailyAccRecharge", 152, "state")), "weiDaCheng");
+    press("AllActivityFrame/" + row("dailyAccRecharge", 150, "btn"));
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY)["index"].toInteger(), 150);
+
+    // A repaint keeps the view and writes the rows from the new record.
+    deliverServerEvent(EventDefine::DAILY_ACC_RECHARGE_INFO,
+                       Value::record({{"cur", 5}, {"prices", counts({})}, {"given", counts({{150, 1}})}}));
+    EXPECT_FLOAT_EQ(list->scrollPos().y, 149 * 124);
+    EXPECT_FALSE(partShown(row("dailyAccRecharge", 150, "btn")));
+    EXPECT_EQ(image(row("dailyAccRecharge", 150, "state")), "yiFaFang");
 }
 
 TEST_F(PromotionPanelsTest, TheConsumptionTwinHasNoBadgeAndARecordWhileHiddenIsDropped) {

@@ -354,6 +354,31 @@ TEST_F(TournamentListTest, TheCurrentBetIsDisabledAndABetTapSendsItsId) {
     EXPECT_EQ(list("WarfareBetFrame")->scroll->shownCount(), 5);
 }
 
+TEST_F(TournamentListTest, AFarRowOfALongBetListBetsOnItsEntrantAndAnAnswerBringsTheViewBack) {
+    solo()->setPlayerList(entrants(300));
+    solo()->setBetPlayerId(Value(500 + 249));
+    TournamentListFrame* bets = list("WarfareBetFrame");
+    bets->showWnd();
+    frames(5, 50);
+    EXPECT_EQ(bets->scroll->shownCount(), 300);
+    EXPECT_LT(bets->scroll->madeCount(), 20) << "only the rows near the view are made";
+    ASSERT_NE(scrollToRow(bets->scroll, 249), nullptr);
+    EXPECT_EQ(rowPart("WarfareBetFrame", 249, "name")->title(), "P249");
+    EXPECT_EQ(rowPart("WarfareBetFrame", 250, "bet")->title(), text("WARFARE_YIYAZHU"));
+    EXPECT_FALSE(rowPart("WarfareBetFrame", 250, "bet")->isEnabled());
+    tapOk("WarfareBetFrame/list_item251_bet");
+    EXPECT_EQ(lastSent(opCodes::C2G_WUDOU_BET_PLAYER).get("roleId").toInteger(), 750);
+
+    // The answer refills the list from the top.
+    deliverServerEvent(EventDefine::WUDOU_WAR_PLAYERLIST,
+                       Value::record({{"team", 0}, {"list", entrants(300)}, {"betId", 750}}));
+    EXPECT_EQ(bets->scroll->getScrollWidget()->scrollPos().y, 0);
+    EXPECT_EQ(rowPart("WarfareBetFrame", 1, "name")->title(), "P1");
+    ASSERT_NE(scrollToRow(bets->scroll, 251), nullptr);
+    EXPECT_EQ(rowPart("WarfareBetFrame", 251, "bet")->title(), text("WARFARE_YIYAZHU"));
+    EXPECT_TRUE(rowPart("WarfareBetFrame", 250, "bet")->isEnabled());
+}
+
 TEST_F(TournamentListTest, ACrossServerNameLosesItsServerAsPlainText) {
     struct Case {
         std::string name, server, shown;
