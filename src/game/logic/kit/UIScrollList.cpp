@@ -222,7 +222,7 @@ void UIScrollList::setRowCount(int count) {
 
 void UIScrollList::sizeLazyContent(ui::ScrollArea& widget) const {
     const ui::LazyRows* rows = widget.lazyRows();
-    const float h = rows && count_ > 0 ? rows->contentHeight() : 0;
+    const float h = rows ? rows->contentHeight() : 0;
     widget.setContentSize(widget.width(), std::max(h, widget.height()));
 }
 

@@ -253,9 +253,11 @@ TEST_F(LongListTest, ANewCountRefillsTheRowsItKeepsAndHidesThoseBeyondIt) {
     widget->scrollTo(0, 0);
     EXPECT_EQ(dropped, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
     EXPECT_EQ(list->itemWindow(14), nullptr);
-    ui::Control* found = ui::testing::find("FriendsFrame/page/list/list_item14_name");
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->title(), "t14");
+    for (int k : {10, 14}) {
+        ui::Control* found = ui::testing::find("FriendsFrame/page/list/list_item" + std::to_string(k) + "_name");
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->title(), "t" + std::to_string(k));
+    }
     EXPECT_EQ(ui::testing::find("FriendsFrame/page/list/list_item17_name"), nullptr) << "past the count";
 
     // A refresh that keeps the count but changes the data reaches a row kept out of view when it is
@@ -265,6 +267,12 @@ TEST_F(LongListTest, ANewCountRefillsTheRowsItKeepsAndHidesThoseBeyondIt) {
     list->refreshScroll();
     list->setRowCount(16);
     for (int k : {1, 6, 10}) EXPECT_EQ(textOf(k), "u" + std::to_string(k));
+
+    // A taller view takes the content up to its height at the next layout.
+    widget->setSize(600, 2000);
+    list->refreshScroll();
+    EXPECT_FLOAT_EQ(widget->contentSize().h, 2000);
+    widget->setSize(600, 300);
 
     // Emptying the list hides every row; the content is the view.
     ui::Control* top = list->itemWindow(1);
