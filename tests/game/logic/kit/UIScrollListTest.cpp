@@ -296,7 +296,8 @@ TEST_F(LongListTest, RefusalsAndTheDeleteOfALongList) {
     list = UIScrollList::New(window, page);
     list->createScrollWidget("list", elems, ui::Rect::xywh(0, 0, 600, 300));
     fill(3);
-    makeLong();
+    ui::ScrollArea* widget = makeLong();
+    EXPECT_FLOAT_EQ(widget->contentSize().h, 300) << "no rows yet: the content is the view";
     frames(1, 10);
     EXPECT_EQ(list->itemWindow(1), nullptr);
     EXPECT_EQ(page->findDescendant("list_item3"), nullptr);
