@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 class UIScrollList;
 class WarfareActivity;
@@ -59,8 +59,7 @@ private:
 
     WarfareActivity* activity = nullptr;
     std::map<std::string, UIPetIconBox*> iconBoxes_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 #define RPG_TOURNAMENT_LIST(Name)                 \

@@ -98,37 +98,25 @@ void TournamentRankFrame::onLoad() {
     if (!crossServer()) buildTabBar(mRootFrame, mElemList, this, &TournamentRankFrame::onClickMainMenu);
     scroll = UIScrollList::New(mRootFrame, nullptr);
     scroll->createScrollWidget("list", mElemList, ui::Rect::xywh(kRecordsX, kRecordsY, kRecordsW, kRecordsH));
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void TournamentRankFrame::onUnLoad() {
     if (scroll) Delete(scroll);
     scroll = nullptr;
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
 }
 
 void TournamentRankFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     if (!crossServer()) setSelected();
     refreshFrame();
 }
 
 void TournamentRankFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -257,9 +245,7 @@ void TournamentRankFrame::onClickIcon(const Value& args) {
 }
 
 void TournamentRankFrame::onRetrun(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ==== replays
@@ -292,8 +278,7 @@ void TournamentVideoFrame::onLoad() {
         list->createScrollWidget(std::string("list_") + t, mElemList, ui::Rect::xywh(kRecordsX, kRecordsY, kRecordsW, kRecordsH));
         lists_[t] = list;
     }
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void TournamentVideoFrame::onUnLoad() {
@@ -301,29 +286,18 @@ void TournamentVideoFrame::onUnLoad() {
     heads_.clear();
     for (auto& [name, list] : lists_) Delete(list);
     lists_.clear();
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
 }
 
 void TournamentVideoFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     refreshFrame();
 }
 
 void TournamentVideoFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -467,9 +441,7 @@ void TournamentVideoFrame::onClickIcon(const Value& args) {
 }
 
 void TournamentVideoFrame::onRetrun(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- the local window

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 class UIScrollList;
 class WarfareActivity;
@@ -46,8 +46,7 @@ private:
     void initItemWindow(ui::Control* row, int position);
     void refreshItemWindow(ui::Control* row, const Value& entry);
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 class WarfarePreRankFrame : public TournamentRankFrame {
@@ -110,8 +109,7 @@ private:
     void paintRow(ui::Control* row, const Value& record, bool team);
 
     std::map<std::string, UIPetIconBox*> heads_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 class WarfarePreVideoFrame : public TournamentVideoFrame {
