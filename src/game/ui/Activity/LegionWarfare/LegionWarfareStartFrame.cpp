@@ -109,8 +109,7 @@ void LegionWarStartScreen::onLoad() {
     for (auto& part : sidePanel("other_", 360)) c.push_back(part);
     ui_util::CreateElem(c, mRootFrame, mElemList, this);
     chat_ = UIChatViewer::New(this, mRootFrame, mElemList, 5, 65);
-    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kSlideMs, .recentre = false}
-);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kSlideMs, .recentre = false});
 }
 
 void LegionWarStartScreen::onUnLoad() {
