@@ -78,6 +78,8 @@ TEST_F(FrameSlidesTest, AWindowsLifeFromShowToUnload) {
          join({{S::Make, S::Show}, in4, {S::Out}, in4, {S::Hide, S::Show}}), -640, true, true, true, 1},
         {"unload and load again: a fresh pair",
          join({{S::Make, S::Show, S::Frame50, S::Release, S::Make, S::Show}, in4}), 0, true, true, false, 0},
+        {"made again mid-slide: the old pair is dropped where it stands",
+         join({{S::Make, S::Show, S::Frame50, S::Make}, in4}), -360, true, true, false, 0},
         {"nothing made: show, return and hide do nothing to the frame", {S::Show, S::Out, S::Hide}, 0, false, false,
          false, 0},
     };
