@@ -162,6 +162,69 @@ MoveAlignAction* SideSlide(ui::Control* frame, double ms, float fromX, float toX
     return MoveAlignAction::New(frame, ms, data, std::move(end), owner);
 }
 
+void FrameSlides::make(ui::Control* frame, Object* owner, ActionHandler outEnd, SlideWay way) {
+    release();
+    way_ = way;
+    frame_ = ObjectRef(frame);
+    auto slide = [&](float fromX, float toX, ActionHandler end) {
+        Value data = Value::record({{"startX", fromX},
+                                    {"endX", toX},
+                                    {"align", static_cast<int>(way.align)},
+                                    {"moveType", "inertional"}});
+        if (way.y) {
+            data.set("startY", *way.y);
+            data.set("endY", *way.y);
+        }
+        return MoveAlignAction::New(frame, way.ms, data, std::move(end), owner);
+    };
+    in_ = slide(way.inFromX, 0, {});
+    out_ = slide(0, way.outToX, std::move(outEnd));
+}
+
+void FrameSlides::release() {
+    for (MoveAlignAction** a : {&in_, &out_}) {
+        if (*a) Delete(*a);
+        *a = nullptr;
+    }
+    frame_ = ObjectRef();
+}
+
+ui::Control* FrameSlides::frame() const { return ui::controlOf(Value(frame_)); }
+
+void FrameSlides::show() {
+    if (ui::Control* f = frame()) {
+        f->setVisible(true);
+        if (way_.modal) f->setModal(true);
+    }
+    in();
+}
+
+void FrameSlides::hide() {
+    stop();
+    ui::Control* f = frame();
+    if (!f) return;
+    if (way_.recentre) f->setAlign(way_.align, 0, way_.y.value_or(0));
+    if (way_.modal) f->setModal(false);
+    f->setVisible(false);
+}
+
+void FrameSlides::in() {
+    if (out_) out_->stop();
+    if (in_) in_->run();
+}
+
+bool FrameSlides::out() {
+    if (!out_) return false;
+    if (in_) in_->stop();
+    if (!out_->isRunning()) out_->run();
+    return true;
+}
+
+void FrameSlides::stop() {
+    for (MoveAlignAction* a : {in_, out_})
+        if (a) a->stop();
+}
+
 void MoveAlignAction::setMoveFunction(MoveStepFunction step, Object* owner) {
     step_ = std::move(step);
     stepOwner_ = owner;

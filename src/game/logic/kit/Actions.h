@@ -10,6 +10,7 @@
 #include "engine/ui/Controller.h"
 #include "launch/framework/Callback.h"
 #include "launch/framework/Class.h"
+#include "launch/framework/LaunchDefine.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
@@ -168,6 +169,62 @@ private:
 // offset is held at 0; otherwise it stays where it is.
 MoveAlignAction* SideSlide(ui::Control* frame, double ms, float fromX, float toX, ActionHandler end, Object* owner,
                            bool holdY = false);
+
+// How a window's frame slides in and out (FrameSlides): the time of each slide, the horizontal
+// offset the slide-in starts from and the one the slide-out ends at (the rest offset is 0), the
+// alignment, the vertical offset held through both (none: it stays where it is), whether a show makes
+// the frame modal and a hide modeless, and whether a hide puts the frame back at its rest offsets.
+struct SlideWay {
+    double ms = 200;
+    float inFromX = -DESIGN_WIDTH;
+    float outToX = DESIGN_WIDTH;
+    ui::Align align = ui::Align::Center;
+    std::optional<float> y = 0.0f;
+    bool modal = true;
+    bool recentre = true;
+};
+
+// The two side slides of a window's frame, held by the window as a member: made at its load
+// (`make`), given back at its unload (`release`, also safe when nothing is made), `show` and `hide`
+// from its onShow and onHide, and `out` from its return button, which slides the frame away and then
+// calls the end handler on the owner (a window's hideWnd or popShowWnd). Nothing is called once the
+// owner is gone. Not copyable: it owns its actions.
+class FrameSlides {
+public:
+    FrameSlides() = default;
+    FrameSlides(const FrameSlides&) = delete;
+    FrameSlides& operator=(const FrameSlides&) = delete;
+
+    // Makes both slides on `frame` (any made before are released first).
+    void make(ui::Control* frame, Object* owner, ActionHandler outEnd, SlideWay way = {});
+    void release();
+    bool made() const { return in_ != nullptr; }
+
+    // The frame visible (and modal), sliding in.
+    void show();
+    // Both slides halted; the frame back at its rest offsets, modeless and hidden, as the way says.
+    void hide();
+    // Stops the slide-out and starts the slide-in from its start.
+    void in();
+    // Stops the slide-in and starts the slide-out, unless it is under way already (a second tap
+    // lets the first slide end). False when nothing is made: the caller closes the window itself.
+    bool out();
+    // Halts both where the frame is; no handler call.
+    void stop();
+
+    bool slidingIn() const { return in_ && in_->isRunning(); }
+    bool slidingOut() const { return out_ && out_->isRunning(); }
+    bool sliding() const { return slidingIn() || slidingOut(); }
+    const SlideWay& way() const { return way_; }
+
+private:
+    ui::Control* frame() const;
+
+    MoveAlignAction* in_ = nullptr;
+    MoveAlignAction* out_ = nullptr;
+    ObjectRef frame_;
+    SlideWay way_;
+};
 
 // Moves the window's plain position: data `startX`, `startY`, `endX`, `endY` (an absent start is the
 // present position) and `moveType`.

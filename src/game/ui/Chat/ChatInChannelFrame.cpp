@@ -54,17 +54,6 @@ int channelOfName(const std::string& name) {
     return std::stoi(name.substr(at));
 }
 
-// The slide of the frame, aligned by its left edge at height 50.
-MoveAlignAction* frameSlide(ui::Control* frame, float fromX, float toX, ActionHandler end, Object* owner) {
-    Value data = Value::record({{"startX", fromX},
-                                {"endX", toX},
-                                {"startY", kFrameY},
-                                {"endY", kFrameY},
-                                {"align", static_cast<int>(ui::Align::LeftTop)},
-                                {"moveType", "inertional"}});
-    return MoveAlignAction::New(frame, kSlideMs, data, std::move(end), owner);
-}
-
 void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
 }  // namespace
 
@@ -117,7 +106,6 @@ void ChatInChannelFrame::init(Args&) {
     saveTotalChatCount = 0;
     lastSendTime = 0;
     lastWorldText.reset();
-    slideIn_ = slideOut_ = nullptr;
     showEvents_ = false;
     initSuperVIPImageConfig();
     registerLifeEvents(true);
@@ -128,7 +116,7 @@ void ChatInChannelFrame::destory() {
     stopFakeChat();
     registerLifeEvents(false);
     registerShowEvents(false);
-    releaseSlides();
+    slides_.release();
 }
 
 void ChatInChannelFrame::registerLifeEvents(bool on) {
@@ -153,13 +141,6 @@ void ChatInChannelFrame::registerShowEvents(bool on) {
                   {EventDefine::SYSTEM_RECORD_START, &ChatInChannelFrame::onStartVoiceRecord},
                   {EventDefine::SYSTEM_RECORD_STOP, &ChatInChannelFrame::onStopVoiceRecord}},
                  this, on);
-}
-
-void ChatInChannelFrame::releaseSlides() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
 }
 
 // ---- life
@@ -187,8 +168,10 @@ void ChatInChannelFrame::onLoad() {
         if (tab) tab->addItem(elem<ui::CheckBox>(tabName(channel)));
     }
     ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::ModalScreen, &ChatInChannelFrame::onDeactivate, this);
-    slideIn_ = frameSlide(mRootFrame, kWidth, 0, {}, this);
-    slideOut_ = frameSlide(mRootFrame, 0, kWidth, &BaseWnd::hideWnd, this);
+    // In from the right and back there, aligned by its left edge at height 50.
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd,
+                 {.ms = kSlideMs, .inFromX = kWidth, .outToX = kWidth, .align = ui::Align::LeftTop, .y = kFrameY,
+                  .recentre = false});
     saveTotalChatCount = 0;
     rowShows_.clear();
     selectTab(mCurSendChannel);
@@ -197,7 +180,7 @@ void ChatInChannelFrame::onLoad() {
 void ChatInChannelFrame::onUnLoad() {
     stopFakeChat();
     voice_.unbind();
-    releaseSlides();
+    slides_.release();
     saveTotalChatCount = 0;
     rowShows_.clear();
     nameToPlayerId.clear(), saveVoiceList.clear(), systemRows.clear();
@@ -216,19 +199,10 @@ void ChatInChannelFrame::onShow() {
 }
 
 void ChatInChannelFrame::onHide() {
-    if (mRootFrame) {
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
-    stopSlides();
+    slides_.hide();
     registerShowEvents(false);
     voice_.hidden();
     BaseWnd::onHide();
-}
-
-void ChatInChannelFrame::stopSlides() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
 }
 
 Value ChatInChannelFrame::layerCall(const std::string& operation, const Value& args) {
@@ -240,14 +214,12 @@ Value ChatInChannelFrame::layerCall(const std::string& operation, const Value& a
 
 void ChatInChannelFrame::SHOW_Action() {
     if (!isLoaded()) loadWnd();
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.in();
     showWnd();
 }
 
 void ChatInChannelFrame::onClickClose(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
+    slides_.out();
 }
 
 // While the recording overlay shows, a tap outside ends the recording and the window stays.

@@ -9,12 +9,11 @@
 
 #include "core/Value.h"
 #include "game/logic/Defines.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Chat/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The chat window: a 640 x 698 panel that slides in from the right over the game screen, with five
 // channel tabs (System, World, Team, Legion, Union), the received messages of the selected channel
@@ -213,15 +212,12 @@ private:
     void selectTab(int channel);
     void drawBadges();
     void applyInputRow();
-    void stopSlides();
-    void releaseSlides();
     void registerLifeEvents(bool on);
     void registerShowEvents(bool on);
     // The row a clicked control stands in (its parent), or null.
     ui::Control* rowOf(const Value& args) const;
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
     bool showEvents_ = false;
 };
 

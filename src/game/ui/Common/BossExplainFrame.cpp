@@ -11,15 +11,6 @@ namespace rpg {
 
 namespace {
 
-Value slide(float fromX, float toX) {
-    return Value::record({{"startX", fromX},
-                          {"startY", 0},
-                          {"endX", toX},
-                          {"endY", 0},
-                          {"align", static_cast<int>(ui::Align::Center)},
-                          {"moveType", "inertional"}});
-}
-
 // The lines of a key: a text key prefix with a number range, each line after a line break or not.
 struct KeyLines {
     const char* activity;
@@ -44,10 +35,7 @@ WindowDesc BossExplainFrame::describe() {
     return {.path = "Common/BossExplainFrame", .group = PRECEDURE_GAME, .mode = LOAD_ALWAYS};
 }
 
-void BossExplainFrame::init(Args&) {
-    slideIn_ = nullptr;
-    slideOut_ = nullptr;
-}
+void BossExplainFrame::init(Args&) {}
 
 void BossExplainFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template15", mRootFrame, 615, 700);
@@ -63,27 +51,22 @@ void BossExplainFrame::onLoad() {
          .w = bg ? bg->width() : 615.0f, .h = 460},
     };
     ui_util::CreateElem(controls, mRootFrame, mElemList, this);
-    slideIn_ = MoveAlignAction::New(mRootFrame, kSlideMs, slide(-640, 0));
-    slideOut_ = MoveAlignAction::New(mRootFrame, kSlideMs, slide(0, 640), &BaseWnd::hideWnd, this);
+    // Modal from its load on: the slides leave that alone.
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kSlideMs, .modal = false});
 }
 
 void BossExplainFrame::onUnLoad() {
-    if (slideIn_) Delete(slideIn_);
-    if (slideOut_) Delete(slideOut_);
-    slideIn_ = nullptr;
-    slideOut_ = nullptr;
+    slides_.release();
 }
 
 void BossExplainFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
+    slides_.show();
 }
 
 void BossExplainFrame::onHide() {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->stop();
     // A tap outside hides the popup in the middle of a slide: the next show starts from its place.
-    if (mRootFrame) mRootFrame->setAlign(ui::Align::Center, 0, 0);
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -123,7 +106,7 @@ void BossExplainFrame::showWithActivity(const std::string& activity, const Value
 }
 
 void BossExplainFrame::onCloseExplain(const Value&) {
-    if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
+    slides_.out();
 }
 
 void BossExplainFrame::addLine(const std::string& text) {

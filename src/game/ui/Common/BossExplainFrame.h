@@ -2,12 +2,11 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The shared rules popup of the activities and features: the rules of a fixed key as a scrolling
 // list of lines, always opened at the first line.
@@ -32,8 +31,7 @@ private:
     void addKeyLines(const std::string& prefix, int from, int to, bool withBreak);
     void addRuleTable(const std::string& table);
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -95,19 +95,13 @@ void DealItemFrame::onLoad() {
         slider->setRange(0, 100);
         slider->setThumbImage("huaDongAnNiu", 40, 40);
     }
-    auto slide = [this](float fromX, float toX, ActionHandler end) {
-        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this, true);
-    };
-    slideIn_ = slide(-kSlideBy, 0, {});
-    slideOut_ = slide(0, kSlideBy, &BaseWnd::hideWnd);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd,
+                 {.ms = kSlideMs, .inFromX = -kSlideBy, .outToX = kSlideBy, .recentre = false});
     panelGrow_ = FrameExplodeAction::New(elem("num_panel"), elem("sure_btn"), Value(), {}, {}, this);
 }
 
 void DealItemFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     if (panelGrow_) Delete(panelGrow_);
     panelGrow_ = nullptr;
     detail_.reset();
@@ -117,10 +111,7 @@ void DealItemFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &DealItemFrame::refresh, this);
     RegisterEvent(EventDefine::HERO_INFO_UPDATE, &DealItemFrame::refresh, this);
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     count = 0;
     placeSlider(0);
     updateItemInfo();
@@ -131,13 +122,8 @@ void DealItemFrame::onShow() {
 void DealItemFrame::onHide() {
     UnRegisterEvent(EventDefine::ITEM_LIMIT_UPDATE, &DealItemFrame::refresh, this);
     UnRegisterEvent(EventDefine::HERO_INFO_UPDATE, &DealItemFrame::refresh, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
+    slides_.hide();
     if (panelGrow_) panelGrow_->stop();
-    if (mRootFrame) {
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
     BaseWnd::onHide();
 }
 
@@ -205,12 +191,7 @@ void DealItemFrame::onConfirm(int chosen) {
 }
 
 void DealItemFrame::close(const Value&) {
-    if (!slideOut_) {
-        hideWnd();
-        return;
-    }
-    slideOut_->stop();
-    slideOut_->run();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- confirming

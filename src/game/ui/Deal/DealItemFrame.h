@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "core/Object.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
 
 class DealItemDetail;
-class MoveAlignAction;
 class FrameExplodeAction;
 class Item;
 
@@ -86,8 +86,7 @@ private:
     ObjectRef ownerRef_;
     Object* owner_ = nullptr;
     Callback callback_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
     FrameExplodeAction* panelGrow_ = nullptr;
     bool placingSlider_ = false;
     bool canPay_ = true;

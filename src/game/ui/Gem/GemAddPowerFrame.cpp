@@ -91,8 +91,10 @@ void GemAddPowerFrame::onLoad() {
                                     Value::record({{"startX", 640}, {"startY", kApHeroY}, {"endX", 120},
                                                    {"endY", kApHeroY}, {"moveType", "inertional"}}),
                                     &GemAddPowerFrame::stopHero, this);
-    slideIn_ = SideSlide(mRootFrame, kRowSlideMs, 640, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, kRowSlideMs, 0, 640, &BaseWnd::popShowWnd, this);
+    // In from the right and back there; modal from its load on.
+    slides_.make(mRootFrame, this, &BaseWnd::popShowWnd,
+                 {.ms = kRowSlideMs, .inFromX = 640, .outToX = 640, .y = std::nullopt, .modal = false,
+                  .recentre = false});
 }
 
 void GemAddPowerFrame::onUnLoad() {
@@ -100,17 +102,15 @@ void GemAddPowerFrame::onUnLoad() {
     dropHero();
     for (auto& [i, slide] : rowSlides_) Delete(slide);
     rowSlides_.clear();
-    for (UIAction** a : {reinterpret_cast<UIAction**>(&heroMove_), reinterpret_cast<UIAction**>(&slideIn_),
-                         reinterpret_cast<UIAction**>(&slideOut_)})
-        if (*a) Delete(*a), *a = nullptr;
+    if (heroMove_) Delete(heroMove_), heroMove_ = nullptr;
+    slides_.release();
     list_.clear();
     ItemList_.clear();
 }
 
 void GemAddPowerFrame::onShow() {
     BaseWnd::onShow();
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     for (const char* part : {"ring1", "ring2", "heroFrame", "bubble"})
         if (ui::Control* c = elem(part)) c->setVisible(false);
     onRefresh();
@@ -118,8 +118,7 @@ void GemAddPowerFrame::onShow() {
 }
 
 void GemAddPowerFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
+    slides_.hide();
     BaseWnd::onHide();
     // onClear: the ticks go and the working choice starts empty.
     for (int i = 1; i <= candidateCount(); ++i)
@@ -305,9 +304,7 @@ void GemAddPowerFrame::onSure(const Value& args) {
 
 void GemAddPowerFrame::onCloseframe(const Value&) {
     if (auto* power = WngMrg::getInstance()->getWindow<GemPowerFrame>("GemPowerFrame")) power->SetItemList();
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
-    else if (!slideOut_) popShowWnd();
+    if (!slides_.out()) popShowWnd();
 }
 
 // ---- the empty-list scene

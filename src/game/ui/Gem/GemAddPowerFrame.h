@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Item.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
 class MoveAction;
-class MoveAlignAction;
 
 namespace ui {
 class Control;
@@ -74,8 +74,7 @@ private:
     int64_t outerTurn_ = 0;
     ObjectRef player_;
     MoveAction* heroMove_ = nullptr;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -117,14 +117,11 @@ void LegionActivityTipsFrame::onLoad() {
     ui_util::SetFrameSize(mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT, 0, 0);
     mRootFrame->setLayer(ui::Layer::Modal);
     createControls();
-    slideIn_ = SideSlide(mRootFrame, kSlideMs, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, kSlideMs, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kSlideMs});
 }
 
 void LegionActivityTipsFrame::onUnLoad() {
-    if (slideIn_) Delete(slideIn_);
-    if (slideOut_) Delete(slideOut_);
-    slideIn_ = slideOut_ = nullptr;
+    slides_.release();
 }
 
 void LegionActivityTipsFrame::onShow() {
@@ -137,7 +134,7 @@ void LegionActivityTipsFrame::onShow() {
     }
     RegisterEvent(EventDefine::SEALED_GROUND_UPDATA, &LegionActivityTipsFrame::onStateUpdate, this);
     RegisterEvent(EventDefine::SEALED_GROUND_CREATE, &LegionActivityTipsFrame::onCreated, this);
-    if (slideIn_) slideIn_->run();
+    slides_.in();
     refreshCard();
     if (MessageBase* query = GetMessage(opCodes::C2G_FACTIONMAP_QUERY)) SendGameMessage(query);
 }
@@ -146,13 +143,7 @@ void LegionActivityTipsFrame::onHide() {
     stopCountdown();
     UnRegisterEvent(EventDefine::SEALED_GROUND_UPDATA, &LegionActivityTipsFrame::onStateUpdate, this);
     UnRegisterEvent(EventDefine::SEALED_GROUND_CREATE, &LegionActivityTipsFrame::onCreated, this);
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -372,8 +363,7 @@ void LegionActivityTipsFrame::onClickPrize(const Value& args) {
 }
 
 void LegionActivityTipsFrame::onClickClose(const Value&) {
-    if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
-    else if (!slideOut_) hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- the open-rights popup

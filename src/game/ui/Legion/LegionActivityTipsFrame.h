@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
@@ -60,8 +61,7 @@ private:
     Value club_;
     int64_t target_ = 0;
     int timer_ = 0;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 // A short note on who may open a legion dungeon; a tap beside it hides it.

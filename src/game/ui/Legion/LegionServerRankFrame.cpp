@@ -61,35 +61,24 @@ void LegionServerRankFrame::onLoad() {
         });
         area->lazyRows()->setGrid({0, 0}, 0, kRowPitch);
     }
-    slideIn_ = SideSlide(mRootFrame, kRankSlideMs, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, kRankSlideMs, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kRankSlideMs});
 }
 
 void LegionServerRankFrame::onUnLoad() {
-    if (slideIn_) Delete(slideIn_);
-    if (slideOut_) Delete(slideOut_);
-    slideIn_ = slideOut_ = nullptr;
+    slides_.release();
     records_ = Value();
 }
 
 void LegionServerRankFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::SEALED_GROUND_RANK, &LegionServerRankFrame::onRefresh, this);
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     if (MessageBase* ask = GetMessage(opCodes::C2G_FACTIONMAP_RANKDATA)) SendGameMessage(ask);
 }
 
 void LegionServerRankFrame::onHide() {
     UnRegisterEvent(EventDefine::SEALED_GROUND_RANK, &LegionServerRankFrame::onRefresh, this);
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -167,8 +156,7 @@ std::array<std::string, 6> LegionServerRankFrame::clearParts(int64_t seconds) {
 }
 
 void LegionServerRankFrame::onClickReturn(const Value&) {
-    if (slideOut_ && !slideOut_->isRunning()) slideOut_->run();
-    else if (!slideOut_) hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 }  // namespace rpg

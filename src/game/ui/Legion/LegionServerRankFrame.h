@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 namespace ui {
 class LazyRows;
 class ScrollArea;
@@ -42,8 +42,7 @@ private:
     void fillRow(int p);
 
     Value records_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

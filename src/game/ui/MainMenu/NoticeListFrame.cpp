@@ -62,14 +62,13 @@ void NoticeListFrame::init(Args&) {
     bEnterGameCheck = false;
     bSlide = true;
     rowCount = 0;
-    slideIn_ = slideOut_ = nullptr;
     RegisterEvent(EventDefine::HERO_ENTER_GAME, &NoticeListFrame::onEnterGame, this);
 }
 
 void NoticeListFrame::destory() {
     UnRegisterEvent(EventDefine::HERO_ENTER_GAME, &NoticeListFrame::onEnterGame, this);
     if (HttpHelper_pendingCount()) HttpHelper_cancel(Value(static_cast<Object*>(this)));
-    releaseActions();
+    slides_.release();
 }
 
 void NoticeListFrame::onLoad() {
@@ -94,17 +93,14 @@ void NoticeListFrame::onLoad() {
         // Rows from (4, 2), the content ending with the last row.
         list->lazyRows()->setGrid({4, 2}, 0, kRowStep, 1, -kRowGap - 2);
     }
-    auto slide = [this](float fromX, float toX, ActionHandler end) {
-        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this);
-    };
-    slideIn_ = slide(-kWidth, 0, {});
-    slideOut_ = slide(0, kWidth, &BaseWnd::hideWnd);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd,
+                 {.ms = kSlideMs, .inFromX = -kWidth, .outToX = kWidth, .y = std::nullopt, .recentre = false});
     rowCount = 0;
     rowIds.clear(), rowTitles.clear();
 }
 
 void NoticeListFrame::onUnLoad() {
-    releaseActions();
+    slides_.release();
     rowCount = 0;
     rowIds.clear(), rowTitles.clear();
 }
@@ -114,30 +110,14 @@ void NoticeListFrame::onShow() {
     mRootFrame->setVisible(true);
     mRootFrame->setModal(true);
     if (bEnterGameCheck || !bSlide) return;
-    if (slideIn_) slideIn_->run();
+    slides_.in();
     requestList();
 }
 
 void NoticeListFrame::onHide() {
-    if (mRootFrame) {
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
-    stopActions();
+    slides_.hide();
     bSlide = true;
     BaseWnd::onHide();
-}
-
-void NoticeListFrame::releaseActions() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
-}
-
-void NoticeListFrame::stopActions() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
 }
 
 // ---- requests
@@ -360,9 +340,7 @@ bool NoticeListFrame::historyHolds(const Value& history, const Value& id) {
 // ---- closing
 
 void NoticeListFrame::onClickClose(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 void NoticeListFrame::onCloseFrame(const Value&) { hideWnd(); }

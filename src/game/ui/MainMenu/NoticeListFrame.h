@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "launch/framework/net/HttpHelper.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // One notice of the list answer: its id (a number or a text), its importance (1 badge, 0 none) and
 // its title.
@@ -97,13 +96,10 @@ private:
     void fillRow(int row);
     void setRowRead(int row, bool read);
     void scrollTop();
-    void stopActions();
-    void releaseActions();
 
     // The read history as the last fill of the list found it.
     Value history_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -39,7 +39,7 @@ void MapNameTipsFrame::destory() {
     UnRegisterEvent(EventDefine::HERO_ENTER_SERVERMAP, &MapNameTipsFrame::onHeroEnterServerMap, this);
     killShowTimer();
     killStayTimer();
-    dropSlides();
+    slides_.release();
 }
 
 void MapNameTipsFrame::onLoad() {
@@ -47,26 +47,15 @@ void MapNameTipsFrame::onLoad() {
     mRootFrame->setAlign(ui::Align::CenterTop);
     mRootFrame->setTouchPassThrough(true);
     createControls();
-    auto slide = [this](float from, float to, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", from},
-                                                   {"startY", kTop},
-                                                   {"endX", to},
-                                                   {"endY", kTop},
-                                                   {"align", static_cast<int>(ui::Align::CenterTop)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
-    };
-    slideIn_ = slide(-640, 0, {});
-    slideOut_ = slide(0, 640, &BaseWnd::hideWnd);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd,
+                 {.ms = kSlideMs, .align = ui::Align::CenterTop, .y = kTop, .modal = false, .recentre = false});
 }
 
-void MapNameTipsFrame::onUnLoad() { dropSlides(); }
+void MapNameTipsFrame::onUnLoad() { slides_.release(); }
 
 void MapNameTipsFrame::onShow() {
     BaseWnd::onShow();
-    mRootFrame->setVisible(true);
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     if (!isShow) {
         hideWnd();
         return;
@@ -76,10 +65,8 @@ void MapNameTipsFrame::onShow() {
 }
 
 void MapNameTipsFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
+    slides_.hide();
     killStayTimer();
-    if (mRootFrame) mRootFrame->setVisible(false);
     BaseWnd::onHide();
 }
 
@@ -93,13 +80,6 @@ void MapNameTipsFrame::killStayTimer() {
     if (!stayTimer) return;
     Timer::getInstance()->killTimer(stayTimer);
     stayTimer = 0;
-}
-
-void MapNameTipsFrame::dropSlides() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
 }
 
 void MapNameTipsFrame::onHeroEnterServerMap(const Value&) {
@@ -121,7 +101,7 @@ void MapNameTipsFrame::onShowTimer(double) {
 
 void MapNameTipsFrame::onStayTimer(double) {
     killStayTimer();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 }  // namespace rpg

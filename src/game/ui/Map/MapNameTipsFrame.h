@@ -1,10 +1,9 @@
 #pragma once
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The banner with the name of the map the hero has just entered: it slides in near the top, stays
 // three seconds and slides out. Driven by HERO_ENTER_SERVERMAP alone, which it follows from its
@@ -35,10 +34,8 @@ public:
 
 private:
     void killStayTimer();
-    void dropSlides();
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

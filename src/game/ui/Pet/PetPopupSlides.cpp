@@ -22,34 +22,14 @@ void WriteRichText(ui::Control* control, const std::string& text, const char* co
 }
 
 void PetPopupSlides::make(ui::Control* frame, Object* owner, ActionHandler outEnd) {
-    drop();
     frame_ = frame;
-    in_ = SideSlide(frame, kSlideMs, -640, 0, {}, owner);
-    out_ = SideSlide(frame, kSlideMs, 0, 640, std::move(outEnd), owner);
+    // The modal flag is the show's to set (with its group): the slides leave it alone.
+    slides_.make(frame, owner, std::move(outEnd), {.ms = kSlideMs, .y = std::nullopt, .modal = false});
 }
 
 void PetPopupSlides::drop() {
-    for (MoveAlignAction** a : {&in_, &out_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     frame_ = nullptr;
-}
-
-void PetPopupSlides::slideIn() {
-    if (out_) out_->stop();
-    if (in_) in_->run();
-}
-
-void PetPopupSlides::slideOut() {
-    if (in_) in_->stop();
-    if (out_ && !out_->isRunning()) out_->run();
-}
-
-void PetPopupSlides::stop() {
-    for (MoveAlignAction* a : {in_, out_})
-        if (a) a->stop();
-    if (frame_) frame_->setAlign(ui::Align::Center, 0, 0);
 }
 
 void PetPopupSlides::show(int modalGroup, bool modal) {
@@ -57,17 +37,12 @@ void PetPopupSlides::show(int modalGroup, bool modal) {
         frame_->setVisible(true);
         if (modal) frame_->setModal(true, modalGroup);
     }
-    slideIn();
+    slides_.in();
 }
 
-bool PetPopupSlides::slidingIn() const { return in_ && in_->isRunning(); }
-
 void PetPopupSlides::hide() {
-    stop();
-    if (frame_) {
-        frame_->setVisible(false);
-        frame_->setModal(false);
-    }
+    slides_.hide();
+    if (frame_) frame_->setModal(false);
 }
 
 }  // namespace rpg

@@ -25,23 +25,17 @@ public:
     void make(ui::Control* frame, Object* owner, ActionHandler outEnd);
     void drop();
     // Stops the slide-in and starts the slide-out, unless it is already under way.
-    void slideOut();
+    void slideOut() { slides_.out(); }
     // A show: the frame visible and modal (in `modalGroup`; a full-screen window may stay modeless),
     // sliding in.
     void show(int modalGroup = 0, bool modal = true);
-    bool slidingIn() const;
-    // A hide: both slides stopped, the frame hidden and no longer modal.
+    bool slidingIn() const { return slides_.slidingIn(); }
+    // A hide: both slides stopped, the frame back at its place, hidden and no longer modal.
     void hide();
 
 private:
-    // Stops the slide-out and starts the slide-in.
-    void slideIn();
-    // Stops both and puts the frame back at its place.
-    void stop();
-
     ui::Control* frame_ = nullptr;
-    MoveAlignAction* in_ = nullptr;
-    MoveAlignAction* out_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -106,17 +106,15 @@ void TeamFrame::onLoad() {
         });
         list->lazyRows()->setGrid({(kTeamListW - kRowW) / 2, 0}, 0, kRowPitch, 1, 0);
     }
-    slideIn_ = SideSlide(mRootFrame, kTeamSlideMs, -kListFrameW, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, kTeamSlideMs, 0, kListFrameW, &BaseWnd::popShowWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::popShowWnd,
+                 {.ms = kTeamSlideMs, .inFromX = -kListFrameW, .outToX = kListFrameW, .y = std::nullopt,
+                  .modal = false, .recentre = false});
 }
 
 void TeamFrame::onUnLoad() { releaseActions(); }
 
 void TeamFrame::releaseActions() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void TeamFrame::onShow() {
@@ -132,16 +130,13 @@ void TeamFrame::onShow() {
 void TeamFrame::onHide() {
     UnRegisterEvent(EventDefine::TEAM_INFO_UPDATE, &TeamFrame::onReceiveTeamInfo, this);
     UnRegisterEvent(EventDefine::TEAM_ACTIVITY_QUERY, &TeamFrame::refreshFrame, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) mRootFrame->setVisible(false);
+    slides_.hide();
     BaseWnd::onHide();
 }
 
 void TeamFrame::FrameshowAction() {
     isAction = true;
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.in();
 }
 
 // ---- the list
@@ -333,8 +328,7 @@ void TeamFrame::onClickReturn(const Value&) { onCloseFrame(); }
 void TeamFrame::onCloseFrame() {
     if (isAction) {
         isAction = false;
-        if (slideIn_) slideIn_->stop();
-        if (slideOut_) slideOut_->stop(), slideOut_->run();
+        slides_.out();
         return;
     }
     popShowWnd();

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The open teams of one team activity (the sky tower or the chaos-world field), on a long list: the
 // player applies to a team, lets the list pick the first with a free seat, or creates one. It shows
@@ -54,8 +53,7 @@ private:
     // By row: the tower floor (inside the tower only) and the member names.
     std::map<int, int64_t> floors_;
     std::map<int, std::array<std::string, 3>> names_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 
     ui::Control* makeRow(int n);
     void fillRow(int n);

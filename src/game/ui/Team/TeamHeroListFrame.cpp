@@ -27,15 +27,6 @@ constexpr double kPickSlideMs = 200;
 std::string cellName(int n) { return "heroWindow" + std::to_string(n); }
 std::string boxName(int n) { return "petArray_" + std::to_string(n); }
 
-MoveAlignAction* pickSlide(ui::Control* frame, float fromX, float toX, ActionHandler end, Object* owner) {
-    Value data = Value::record({{"startX", fromX},
-                                {"endX", toX},
-                                {"startY", kPickSlideY},
-                                {"endY", kPickSlideY},
-                                {"align", static_cast<int>(ui::Align::Center)},
-                                {"moveType", "inertional"}});
-    return MoveAlignAction::New(frame, kPickSlideMs, data, std::move(end), owner);
-}
 }  // namespace
 
 WindowDesc TeamHeroListFrame::describe() {
@@ -76,8 +67,8 @@ void TeamHeroListFrame::onLoad() {
         });
         list->lazyRows()->setGrid({15, 5}, kPitchX, kPitchY, kColumns, 0);
     }
-    slideIn_ = pickSlide(mRootFrame, -kPickW, 0, {}, this);
-    slideOut_ = pickSlide(mRootFrame, 0, kPickW, &BaseWnd::popShowWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::popShowWnd,
+                 {.ms = kPickSlideMs, .inFromX = -kPickW, .outToX = kPickW, .y = kPickSlideY, .recentre = false});
 }
 
 void TeamHeroListFrame::onUnLoad() { releaseAll(); }
@@ -86,30 +77,19 @@ void TeamHeroListFrame::releaseAll() {
     for (auto& [n, box] : boxes_)
         if (box) Delete(box);
     boxes_.clear();
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void TeamHeroListFrame::onShow() {
     BaseWnd::onShow();
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     refreshFrame();
     RegisterEvent(EventDefine::TEAM_DISBAND, &TeamHeroListFrame::onTeamDisband, this);
 }
 
 void TeamHeroListFrame::onHide() {
     UnRegisterEvent(EventDefine::TEAM_DISBAND, &TeamHeroListFrame::onTeamDisband, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
+    slides_.hide();
     petLimit_ = {};
     listener_ = ObjectRef();
     BaseWnd::onHide();
@@ -212,8 +192,7 @@ void TeamHeroListFrame::handOver() {
     Value list = Value::table();
     for (int64_t e : pickedEntries()) list.push(e);
     TeamSystem::getInstance()->setMemberDefenseByID(Value(palyerID), list);
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->stop(), slideOut_->run();
+    slides_.out();
 }
 
 void TeamHeroListFrame::onClickSure(const Value&) {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Team/TeamMemberFrame.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 
 // The team room's pet pick: the hero's pets strongest first, five to a row on a long list, of which
@@ -53,8 +53,7 @@ private:
     TeamMemberFrame::PetLimitCallBack petLimit_;
     ObjectRef listener_;
     std::map<int, UIPetIconBox*> boxes_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 
     ui::Control* makeCell(int n);
     void fillCell(int n);

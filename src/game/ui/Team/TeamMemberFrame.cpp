@@ -110,8 +110,9 @@ void TeamMemberFrame::onLoad() {
     createControls();
     buildCards();
     buildChat();
-    slideIn_ = SideSlide(mRootFrame, kRoomSlideMs, -kWidth, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, kRoomSlideMs, 0, kWidth, &BaseWnd::popShowWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::popShowWnd,
+                 {.ms = kRoomSlideMs, .inFromX = -kWidth, .outToX = kWidth, .y = std::nullopt, .modal = false,
+                  .recentre = false});
 }
 
 void TeamMemberFrame::onUnLoad() {
@@ -124,10 +125,7 @@ void TeamMemberFrame::onUnLoad() {
 }
 
 void TeamMemberFrame::releaseActions() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void TeamMemberFrame::onShow() {
@@ -142,9 +140,7 @@ void TeamMemberFrame::onShow() {
     RegisterEvent(EventDefine::SYSTEM_RECORD_START, &TeamMemberFrame::onRecordStart, this);
     RegisterEvent(EventDefine::SYSTEM_RECORD_STOP, &TeamMemberFrame::onRecordStop, this);
     RegisterEvent(EventDefine::ROOTWINDOW_MOUSE_UP, &TeamMemberFrame::onRootMouseUp, this);
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
+    slides_.show();
     refreshFrame();
 }
 
@@ -159,9 +155,7 @@ void TeamMemberFrame::onHide() {
     UnRegisterEvent(EventDefine::SYSTEM_RECORD_START, &TeamMemberFrame::onRecordStart, this);
     UnRegisterEvent(EventDefine::SYSTEM_RECORD_STOP, &TeamMemberFrame::onRecordStop, this);
     UnRegisterEvent(EventDefine::ROOTWINDOW_MOUSE_UP, &TeamMemberFrame::onRootMouseUp, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) mRootFrame->setVisible(false);
+    slides_.hide();
     voice_.hidden();
     releaseModels();
     petLimitCallBack = {};
@@ -418,8 +412,7 @@ void TeamMemberFrame::onClickStart(const Value&) {
         }
     }
     if (callPair(start_).asBool()) {
-        if (slideIn_) slideIn_->stop();
-        if (slideOut_) slideOut_->stop(), slideOut_->run();
+        slides_.out();
     }
 }
 
@@ -454,7 +447,7 @@ void TeamMemberFrame::onClickReturn(const Value&) { onCloseFrame(); }
 void TeamMemberFrame::onCloseFrame() {
     if (return_.call && callPair(return_).asBool()) return;
     if (!mRootFrame || !mRootFrame->isVisible()) return;
-    if (slideOut_) slideOut_->stop(), slideOut_->run();
+    slides_.out();
 }
 
 void TeamMemberFrame::onClickMember(const Value& args) {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Chat/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class Player;
 namespace ui {
 class ActorViewer;
@@ -144,8 +144,7 @@ private:
     int64_t newRecordId = 0;
     PushToTalk voice_{PushToTalk::Kind::Team};
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 
     void buildCards();
     void buildFormation();

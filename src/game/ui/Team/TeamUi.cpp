@@ -45,8 +45,7 @@ void ListFrame::build(BaseWnd* window, const char* titleKey, float listY, EventH
                           .fun_index = std::move(onRefresh)}},
                         root, list, window);
     scroll = window->elem<ui::ScrollArea>("list");
-    slideIn = SideSlide(root, 200, -DESIGN_WIDTH, 0, {}, window);
-    slideOut = SideSlide(root, 200, 0, DESIGN_WIDTH, &BaseWnd::popShowWnd, window);
+    slides.make(root, window, &BaseWnd::popShowWnd, {.y = std::nullopt});
 }
 
 void ListFrame::rows(std::string prefix, float top, float pitch, std::function<ui::Control*(int)> make,
@@ -68,26 +67,14 @@ void ListFrame::showRows(int count, float width, float contentPitch) {
 }
 
 void ListFrame::release() {
-    for (MoveAlignAction** a : {&slideIn, &slideOut}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides.release();
     scroll = nullptr;
 }
 
-void ListFrame::stop() {
-    for (MoveAlignAction* a : {slideIn, slideOut})
-        if (a) a->stop();
-}
+void ListFrame::stop() { slides.stop(); }
 
-void ListFrame::in() {
-    if (slideOut) slideOut->stop();
-    if (slideIn) slideIn->run();
-}
+void ListFrame::in() { slides.in(); }
 
-void ListFrame::out() {
-    if (slideIn) slideIn->stop();
-    if (slideOut) slideOut->stop(), slideOut->run();
-}
+void ListFrame::out() { slides.out(); }
 
 }  // namespace rpg::team_ui

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
 class BaseWnd;
-class MoveAlignAction;
 namespace ui {
 class Control;
 class ScrollArea;
@@ -27,8 +27,7 @@ std::string vipImage(const Value& vipLevel);
 // scroll area "list" and the centred refresh button "refresh_btn" calling `onRefresh`; and the two
 // 200 ms slides, in from the left and out to the right (then popShowWnd).
 struct ListFrame {
-    MoveAlignAction* slideIn = nullptr;
-    MoveAlignAction* slideOut = nullptr;
+    FrameSlides slides;
     ui::ScrollArea* scroll = nullptr;
     void build(BaseWnd* window, const char* titleKey, float listY, EventHandler onReturn, EventHandler onRefresh);
     // The list's rows, named `prefix` and the row number, made and filled as they come into view;

@@ -233,15 +233,9 @@ void ChampionFrame::onLoad() {
         if (ui::Control* top = mElemList["top_wnd"]) top->setVisible(false), top->setPos(0, kTopEndY);
         topWndMoveFunc(1);
     }
-    const auto slide = [this](float from, float to, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", from}, {"endX", to}, {"startY", 0}, {"endY", 0},
-                                                   {"align", static_cast<int>(ui::Align::CenterBottom)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
-    };
-    slideIn_ = slide(-kMainW, 0, {});
-    slideOut_ = slide(0, kMainW, &BaseWnd::popShowWnd);
+    slides_.make(mRootFrame, this, &BaseWnd::popShowWnd,
+                 {.ms = kSlideMs, .inFromX = -kMainW, .outToX = kMainW, .align = ui::Align::CenterBottom,
+                  .modal = false, .recentre = false});
     if (ui::Control* cloud = mElemList["cloud_wnd"]) {
         cloudDrift_ = MoveAlignAction::New(cloud, kCloudDriftMs,
                                            Value::record({{"startX", 0}, {"endX", -kCloudStep}, {"startY", kCloudY},
@@ -259,7 +253,8 @@ void ChampionFrame::onCloudEnd(Object*) {
 void ChampionFrame::onUnLoad() {
     releaseEnemyModels();
     releaseTopFive();
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_, &podiumSlide_, &cloudDrift_}) {
+    slides_.release();
+    for (MoveAlignAction** a : {&podiumSlide_, &cloudDrift_}) {
         if (*a) Delete(*a);
         *a = nullptr;
     }
@@ -273,8 +268,7 @@ void ChampionFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::GAME_RECV_RESULT_STRING, &ChampionFrame::onClearRevMsgEvent, this);
     RegisterEvent(EventDefine::EXCITE_DATA, &ChampionFrame::onUpdateTips, this);
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
+    slides_.show();
     refreshMainWindow();
     if (auto* a = GetActivityAs<ChampionActivity>(ActivityDefine::Champion)) a->requestInfo();
     if (firstOpen) {
@@ -296,8 +290,7 @@ void ChampionFrame::onHide() {
     topRankListening_ = false;
     UnRegisterEvent(EventDefine::GAME_RECV_RESULT_STRING, &ChampionFrame::onClearRevMsgEvent, this);
     UnRegisterEvent(EventDefine::EXCITE_DATA, &ChampionFrame::onUpdateTips, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
+    slides_.stop();
     // An opening cut short by a hide ends where it would have: nothing animates a hidden window.
     if (isPodiumRunning()) cutPodium();
     releaseEnemyModels();
@@ -649,9 +642,7 @@ void ChampionFrame::refreshPauseEnd(double) { killTimer(changeEnemyTimer); }
 
 void ChampionFrame::OnClickReturn(const Value&) {
     haveShowWnd = false;
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else popShowWnd();
+    if (!slides_.out()) popShowWnd();
 }
 
 void ChampionFrame::onClickRank(const Value&) { Icon_OpenLoadedWindows("ChampionRankFrame"); }

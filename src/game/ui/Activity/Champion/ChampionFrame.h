@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
@@ -119,8 +120,7 @@ private:
     int changeEnemyTimer = 0;
     int nextTimeTimer = 0;
     int tickMoveTimer = 0;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
     MoveAlignAction* podiumSlide_ = nullptr;
     MoveAlignAction* cloudDrift_ = nullptr;
 };

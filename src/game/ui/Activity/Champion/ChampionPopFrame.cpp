@@ -80,17 +80,13 @@ void ChampionPopFrame::onLoad() {
         icons_[i] = box;
     }
     ui_util::SubscribeEvent(mRootFrame, E::ModalScreen, &ChampionPopFrame::onModalScreen, this);
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.y = std::nullopt});
 }
 
 void ChampionPopFrame::onUnLoad() {
     for (auto& [i, box] : icons_) Delete(box);
     icons_.clear();
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     slotMap_.clear();
 }
 
@@ -101,9 +97,7 @@ void ChampionPopFrame::setWndTypeAndShow(int wndType) {
 
 void ChampionPopFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     RegisterEvent(EventDefine::CAMPAIGN_ARRAY_UPDATE, &ChampionPopFrame::onFightArrayUpdate, this);
     if (auto* ask = GetMessageAs<C2G_FIGHT_GET_BATTLE_QUEUE>(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE)) {
         ask->queueType = popDefenceQueue(wndType_);
@@ -113,13 +107,7 @@ void ChampionPopFrame::onShow() {
 }
 
 void ChampionPopFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     UnRegisterEvent(EventDefine::CAMPAIGN_ARRAY_UPDATE, &ChampionPopFrame::onFightArrayUpdate, this);
     BaseWnd::onHide();
 }
@@ -188,8 +176,7 @@ bool ChampionPopFrame::checkPetList() {
 }
 
 void ChampionPopFrame::onClickAdjust(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
     if (wndType_ != wndTypeConfig::champion) return;
     if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
         editor->showWithListener(this, {}, {}, BattleQueueType::ChampionDefence, {}, [this] { return checkPetList(); });
@@ -224,8 +211,7 @@ void ChampionPopFrame::DialogCallBack(bool result, const Value&) {
 }
 
 void ChampionPopFrame::onModalScreen(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 }  // namespace rpg

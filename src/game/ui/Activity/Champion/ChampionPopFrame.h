@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 
 // A saved defence formation as six pet heads with their total force, leading to the formation
@@ -58,8 +58,7 @@ private:
     bool storing_ = false;
     std::map<std::string, int64_t> slotMap_;
     std::map<int, UIPetIconBox*> icons_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

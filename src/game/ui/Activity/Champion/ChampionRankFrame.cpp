@@ -64,23 +64,17 @@ void ChampionRankFrame::onLoad() {
         ui_util::SubscribeEvent(back, E::MouseUp, &ChampionRankFrame::onClickReturn, this);
     createControls();
     if (auto* area = elem<ui::ScrollArea>("rank_scroll")) area->setContentSize(kRankListW, rankMaxNum * kRowPitch + 5);
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void ChampionRankFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
 }
 
 void ChampionRankFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     RegisterEvent(EventDefine::CHAMPION_TOP_RANK, &ChampionRankFrame::onTopRankEvent, this);
     refreshRankWindow();
     if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK)) SendGameMessage(ask);
@@ -88,13 +82,7 @@ void ChampionRankFrame::onShow() {
 
 void ChampionRankFrame::onHide() {
     UnRegisterEvent(EventDefine::CHAMPION_TOP_RANK, &ChampionRankFrame::onTopRankEvent, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -141,8 +129,7 @@ void ChampionRankFrame::onClickPlayerHead(const Value& args) {
 }
 
 void ChampionRankFrame::onClickReturn(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 }  // namespace rpg

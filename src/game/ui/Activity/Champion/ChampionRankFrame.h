@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The ten best players of the arena; each show asks for the list again and a row opens that
 // player's card with the arena defence line-up.
@@ -35,8 +34,7 @@ private:
 
     std::vector<Value> topRankList_;
     std::map<std::string, int64_t> controlDataTable;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -76,35 +76,23 @@ void ChampionRecodeFrame::onLoad() {
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &ChampionRecodeFrame::OnClickClose, this);
     createControls();
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void ChampionRecodeFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
 }
 
 void ChampionRecodeFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_RECORD)) SendGameMessage(ask);
     refreshRecodeWindow();
 }
 
 void ChampionRecodeFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -164,8 +152,7 @@ void ChampionRecodeFrame::OnClickOpenPlayback(const Value& args) {
 }
 
 void ChampionRecodeFrame::OnClickClose(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 // ---- the replay card

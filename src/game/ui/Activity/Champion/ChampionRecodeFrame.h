@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The hero's latest arena fights, newest first (ten at most): the opponent, the result and a replay
 // button that opens the replay card. Each show asks for the records and paints the ones held; the
@@ -36,8 +35,7 @@ public:
 private:
     std::vector<Value> records_;
     std::map<std::string, int64_t> controlDataTable;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 // One fight's two sides, winner on top, and its replay.

@@ -71,35 +71,23 @@ void KillRankListFrame::onLoad() {
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("FINAL_BOSS_TIPS13"));
     if (ui::Control* back = mElemList["return"]) ui_util::SubscribeEvent(back, E::MouseUp, &KillRankListFrame::onClickReturn, this);
     createControls();
-    slideIn_ = SideSlide(mRootFrame, 200, -640, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, 640, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void KillRankListFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void KillRankListFrame::onShow() {
     BaseWnd::onShow();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     SendGameMessage(GetMessage(opCodes::C2G_WORLDBOSS_DAMAGE_RANK));
     RegisterEvent(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE, &KillRankListFrame::refresh, this);
 }
 
 void KillRankListFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
     UnRegisterEvent(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE, &KillRankListFrame::refresh, this);
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -138,7 +126,7 @@ void KillRankListFrame::refresh(const Value&) {
 }
 
 void KillRankListFrame::onClickReturn(const Value&) {
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 }  // namespace rpg

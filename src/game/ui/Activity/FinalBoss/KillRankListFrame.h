@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
 
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The world boss's damage board: the five best damage dealers with their heads, damage and share,
 // and the player who dealt the last hit. Each show asks the server for the board
@@ -28,8 +27,7 @@ public:
     static std::string rowName(int i, const char* part = "") { return "row" + std::to_string(i) + part; }
 
 private:
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -69,11 +69,10 @@ WindowDesc OpenServiceActivityFrame::describe() {
 }
 
 void OpenServiceActivityFrame::init(Args&) {
-    slideIn_ = slideOut_ = nullptr;
     rowCount = 0;
 }
 
-void OpenServiceActivityFrame::destory() { releaseSlides(); }
+void OpenServiceActivityFrame::destory() { slides_.release(); }
 
 void OpenServiceActivityFrame::onLoad() {
     using T = ui::ControlType;
@@ -109,42 +108,24 @@ void OpenServiceActivityFrame::onLoad() {
     if (auto* tab = elem<ui::CheckBox>(tabName(1))) tab->setChecked(true);
     SetDoModelAutoClose(true);
 
-    auto slide = [this](float fromX, float toX, ActionHandler end) {
-        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this, true);
-    };
-    releaseSlides();
-    slideIn_ = slide(-kWidth, 0, {});
-    slideOut_ = slide(0, kWidth, &BaseWnd::popShowWnd);
+    slides_.make(mRootFrame, this, &BaseWnd::popShowWnd,
+                 {.ms = kSlideMs, .inFromX = -kWidth, .outToX = kWidth, .recentre = false});
 }
 
 void OpenServiceActivityFrame::onUnLoad() {
-    releaseSlides();
+    slides_.release();
     rowCount = 0;
     windowToOpen.clear();
 }
 
-void OpenServiceActivityFrame::releaseSlides() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
-}
-
 void OpenServiceActivityFrame::onShow() {
     BaseWnd::onShow();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     refreshFrame();
 }
 
 void OpenServiceActivityFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -212,8 +193,7 @@ void OpenServiceActivityFrame::onOpenWindow(const Value&) {
 }
 
 void OpenServiceActivityFrame::onReturnBtnClick(const Value&) {
-    if (slideOut_) slideOut_->run();
-    else popShowWnd();
+    if (!slides_.out()) popShowWnd();
 }
 
 }  // namespace rpg

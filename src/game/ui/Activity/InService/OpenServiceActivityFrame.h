@@ -2,11 +2,10 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The activities of a newly opened server, one tab per row of OpenServiceActivityConfig: title,
 // time, description, prizes and a go button to the window where the activity is played.
@@ -44,10 +43,8 @@ public:
 
 private:
     void fillRich(const char* name, const std::string& text, const char* color);
-    void releaseSlides();
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -107,15 +107,11 @@ void ChampionModel_ResultFrame::onLoad() {
     if (ui::Control* back = mElemList["return"]) ui_util::SubscribeEvent(back, E::MouseUp, &R::onClickReturn, this);
     createControls();
     for (int n = 1; n <= kLines; ++n) fills_[static_cast<size_t>(n - 1)] = nullptr;
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.recentre = false});
 }
 
 void ChampionModel_ResultFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     fills_.fill(nullptr);
 }
 
@@ -125,22 +121,14 @@ void ChampionModel_ResultFrame::onShow() {
     RegisterEvent(EventDefine::LEGION_WARFARE_GET_STATUS, &R::refreshWindow, this);
     activity_ = legion_war::homeWar();
     if (activity_) activity_->sendMsgToGetChampionInfo();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     refreshWindow();
 }
 
 void ChampionModel_ResultFrame::onHide() {
     UnRegisterEvent(EventDefine::LEGION_WARFARE_CHAMPION_INFO, &R::refreshWindow, this);
     UnRegisterEvent(EventDefine::LEGION_WARFARE_GET_STATUS, &R::refreshWindow, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -203,10 +191,7 @@ void ChampionModel_ResultFrame::onClickEnter(const Value&) {
 }
 
 void ChampionModel_ResultFrame::onClickReturn(const Value&) {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- the add-flag notice

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
 class LegionWarfareActivity;
-class MoveAlignAction;
 namespace ui {
 struct DrawOp;
 }
@@ -45,8 +45,7 @@ private:
     LegionWarfareActivity* activity_ = nullptr;
     std::array<bool, kLines> lit_{};
     std::array<ui::DrawOp*, kLines> fills_{};
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 // The add-flag notice, a small modal window of two text areas and one button, for the home and the

@@ -109,37 +109,25 @@ void LegionWarStartScreen::onLoad() {
     for (auto& part : sidePanel("other_", 360)) c.push_back(part);
     ui_util::CreateElem(c, mRootFrame, mElemList, this);
     chat_ = UIChatViewer::New(this, mRootFrame, mElemList, 5, 65);
-    slideIn_ = SideSlide(mRootFrame, kSlideMs, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, kSlideMs, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kSlideMs, .recentre = false});
 }
 
 void LegionWarStartScreen::onUnLoad() {
     if (chat_) Delete(chat_);
     chat_ = nullptr;
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void LegionWarStartScreen::onShow() {
     BaseWnd::onShow();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     if (chat_) chat_->setVisible(true);
     activity_ = isGlobal() ? legion_war::globalWar() : legion_war::homeWar();
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
 }
 
 void LegionWarStartScreen::onHide() {
-    if (mRootFrame) {
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     if (chat_) chat_->setVisible(false);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
     stopTimer();
     BaseWnd::onHide();
 }
@@ -254,10 +242,7 @@ void LegionWarStartScreen::enterMap() {
 }
 
 void LegionWarStartScreen::onClickReturn(const Value&) {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 }  // namespace rpg

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
 class LegionWarfareActivity;
-class MoveAlignAction;
 class UIChatViewer;
 
 // The screen between a legion-war round and its map: the round's two legions side by side (name,
@@ -51,8 +51,7 @@ protected:
     int timer_ = 0;
     bool haveGetWinner_ = false;
     UIChatViewer* chat_ = nullptr;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 // The home war's start screen.

@@ -36,41 +36,26 @@ void OutModelListFrame::onLoad() {
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &OutModelListFrame::onClickReturn, this);
     createControls();
-    slideIn_ = SideSlide(mRootFrame, kSlideMs, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, kSlideMs, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.ms = kSlideMs, .recentre = false});
 }
 
 void OutModelListFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void OutModelListFrame::onShow() {
     BaseWnd::onShow();
     activity_ = legion_war::homeWar();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.show();
 }
 
 void OutModelListFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
 void OutModelListFrame::onClickReturn(const Value&) {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- the applicants' ranking

@@ -2,12 +2,12 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
 class LegionWarfareActivity;
-class MoveAlignAction;
 
 // The two full-screen lists of the home legion war's knock-out mode. Both slide in from the left,
 // out to the right on their return (hiding at the slide's end), are modal while shown and ask the
@@ -26,8 +26,7 @@ protected:
     virtual const char* titleKey() const = 0;
     // Shows row n of a list (made by `make` on first need) and counts it.
     LegionWarfareActivity* activity_ = nullptr;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 namespace ShowWindowType {

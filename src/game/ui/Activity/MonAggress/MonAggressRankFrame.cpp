@@ -50,15 +50,11 @@ void MonAggressRankFrame::onLoad() {
     createControls();
     list_ = UIScrollList::New(mRootFrame, mRootFrame);
     list_->createScrollWidget(kList, mElemList, ui::Rect::xywh(kListX, kListY, kListW, kListH));
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void MonAggressRankFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     if (list_) Delete(list_);
     list_ = nullptr;
     rowPlayers_.clear();
@@ -66,21 +62,13 @@ void MonAggressRankFrame::onUnLoad() {
 
 void MonAggressRankFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     SendGameMessage(GetMessage(opCodes::C2G_MONSTER_SIEGE_DAMAGE_RANK));
     fill();
 }
 
 void MonAggressRankFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -142,10 +130,7 @@ void MonAggressRankFrame::onClickHead(const Value& args) {
 }
 
 void MonAggressRankFrame::onClickReturn(const Value&) {
-    if (slideOut_) {
-        slideOut_->stop();
-        slideOut_->run();
-    }
+    slides_.out();
 }
 
 }  // namespace rpg

@@ -2,11 +2,11 @@
 #include <map>
 #include <string>
 
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIScrollList;
 
 // The siege's ranking: every ranked player with head, name and accumulated damage, in the order the
@@ -34,8 +34,7 @@ private:
 
     UIScrollList* list_ = nullptr;
     std::map<std::string, std::string> rowPlayers_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

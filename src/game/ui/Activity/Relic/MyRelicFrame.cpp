@@ -146,15 +146,11 @@ void MyRelicFrame::onLoad() {
     createControls();
     if (ui::Control* t = mElemList["return_title"]) t->setTitle(Localize_cns("BUTTON_CLOSE"));
     if (ui::Control* back = mElemList["return"]) ui_util::SubscribeEvent(back, E::MouseUp, &MyRelicFrame::onClickReturn, this);
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.y = std::nullopt});
 }
 
 void MyRelicFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void MyRelicFrame::SetRelicInfoAndShow(int area, int mine) {
@@ -167,9 +163,7 @@ void MyRelicFrame::onShow() {
     ownerId_ = 0;
     RegisterEvent(EventDefine::RELIC_ONE_REFRESH, &MyRelicFrame::onOneRefresh, this);
     RegisterEvent(EventDefine::RELIC_MY_REFRESH, &MyRelicFrame::onMyRefresh, this);
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
+    slides_.show();
     refresh();
     if (!isVisible()) return;
     // The product choice stays above the mine window and reads the hero's mine again.
@@ -183,13 +177,7 @@ void MyRelicFrame::onShow() {
 void MyRelicFrame::onHide() {
     UnRegisterEvent(EventDefine::RELIC_ONE_REFRESH, &MyRelicFrame::onOneRefresh, this);
     UnRegisterEvent(EventDefine::RELIC_MY_REFRESH, &MyRelicFrame::onMyRefresh, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     killTimer();
     BaseWnd::onHide();
 }
@@ -200,8 +188,7 @@ void MyRelicFrame::killTimer() {
 }
 
 void MyRelicFrame::onClickReturn(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 void MyRelicFrame::onOneRefresh(const Value& args) {

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The window of one relic mine: the hero's own (defend), another player's or a monster's (attack),
 // with its yield, production period, protection, buffs, prize or fight-back panel and defenders.
@@ -70,8 +69,7 @@ private:
     Value slotQueue_[kSlots];
     int64_t slotForce_[kSlots] = {0, 0, 0};
     int timer_ = 0;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

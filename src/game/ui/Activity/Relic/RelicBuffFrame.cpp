@@ -30,15 +30,11 @@ void RelicBuffFrame::onLoad() {
     if (ui::Control* close = mElemList["close_btn"])
         ui_util::SubscribeEvent(close, E::MouseUp, &RelicBuffFrame::onClickClose, this);
     ui_util::SubscribeEvent(mRootFrame, E::ModalScreen, &RelicBuffFrame::onClickClose, this);
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.y = std::nullopt});
 }
 
 void RelicBuffFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 bool RelicBuffFrame::showTips(int kind, const std::string& title, const std::string& content) {
@@ -49,9 +45,7 @@ bool RelicBuffFrame::showTips(int kind, const std::string& title, const std::str
 
 void RelicBuffFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
+    slides_.show();
     if (kind_ != 1) return;
     if (ui::Control* title = mElemList["title"]) title->setTitle(title_);
     if (auto* text = elem<ui::RichDisplayer>("content")) {
@@ -63,13 +57,7 @@ void RelicBuffFrame::onShow() {
 }
 
 void RelicBuffFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     kind_ = 1;
     title_.clear();
     content_.clear();
@@ -77,13 +65,12 @@ void RelicBuffFrame::onHide() {
 }
 
 bool RelicBuffFrame::isSliding() const {
-    return (slideIn_ && slideIn_->isRunning()) || (slideOut_ && slideOut_->isRunning());
+    return slides_.sliding();
 }
 
 void RelicBuffFrame::onClickClose(const Value&) {
     if (isSliding()) return;
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 }  // namespace rpg

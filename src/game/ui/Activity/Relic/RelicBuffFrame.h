@@ -2,11 +2,10 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The tip of a buff of the mine window: the caller's title and text, slid in and out.
 class RelicBuffFrame : public BaseWnd {
@@ -27,8 +26,7 @@ public:
 private:
     int kind_ = 1;
     std::string title_, content_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

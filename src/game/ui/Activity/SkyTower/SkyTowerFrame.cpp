@@ -160,22 +160,12 @@ void SkyTowerFrame::onLoad() {
         if (SkyTowerBGMoiveFrame* bg = backdrop()) bg->addToSkyTowerFrame(area);
     }
     if (ui::Control* back = mElemList["return"]) back->moveToFront();
-    slideIn_ = MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", -DESIGN_WIDTH}, {"startY", 0}, {"endX", 0}, {"endY", 0},
-                                                   {"align", static_cast<int>(ui::Align::LeftTop)},
-                                                   {"moveType", "inertional"}}));
-    slideOut_ = MoveAlignAction::New(mRootFrame, kSlideMs,
-                                     Value::record({{"startX", 0}, {"startY", 0}, {"endX", DESIGN_WIDTH}, {"endY", 0},
-                                                    {"align", static_cast<int>(ui::Align::LeftTop)},
-                                                    {"moveType", "inertional"}}),
-                                     &BaseWnd::hideWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd,
+                 {.ms = kSlideMs, .align = ui::Align::LeftTop, .modal = false, .recentre = false});
 }
 
 void SkyTowerFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     // The backdrop lives in this frame's tree: it goes with it.
     if (SkyTowerBGMoiveFrame* bg = backdrop(); bg && bg->isLoaded()) bg->unLoadWnd();
 }
@@ -215,9 +205,7 @@ void SkyTowerFrame::onShow() {
 
 void SkyTowerFrame::onHide() {
     listen(false);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) mRootFrame->setVisible(false);
+    slides_.hide();
     if (SkyTowerBGMoiveFrame* bg = backdrop()) bg->hideWnd();
     sendPrizeChoose();
     stopJumpTimer();
@@ -261,7 +249,7 @@ void SkyTowerFrame::setAllBtnEnable(bool enable) {
 }
 
 void SkyTowerFrame::playerShowAction() {
-    if (slideIn_) slideIn_->run();
+    slides_.in();
 }
 
 void SkyTowerFrame::onEnterFloor() {
@@ -400,8 +388,7 @@ void SkyTowerFrame::onClickClose(const Value&) {
 void SkyTowerFrame::onCloseDelay(double) {
     stopCloseTimer();
     setViewInputEnabled(true);
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 void SkyTowerFrame::onClickDescribe(const Value&) { Icon_OpenLoadedWindows("SkyTowerDescribeFrame"); }

@@ -1,12 +1,11 @@
 #pragma once
 #include "core/Value.h"
 #include "game/logic/Defines.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The sky tower's hub over its animated backdrop (SkyTowerBGMoiveFrame): the floor to climb next,
 // the solo start or the team entry, the restarts the VIP level grants, the prize kind of the
@@ -90,8 +89,7 @@ private:
     void stopJumpTimer();
     void stopCloseTimer();
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

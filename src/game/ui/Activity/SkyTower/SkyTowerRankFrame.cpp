@@ -118,15 +118,11 @@ void SkyTowerRankFrame::onLoad() {
         view->subscribeEvent(E::PageChange, [this](const Value& args) { onPageChange(args); });
         view->setCurrentPage(0, false);
     }
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void SkyTowerRankFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     rowsMade_.clear();
     rowNames_.clear();
 }
@@ -134,9 +130,7 @@ void SkyTowerRankFrame::onUnLoad() {
 void SkyTowerRankFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::SKYTOWER_TOP_RANK, &SkyTowerRankFrame::onTopRankEvent, this);
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
+    slides_.show();
     curClassIndex = 1;
     if (auto* ask = GetMessageAs<C2G_GET_DAILY_RANK>(opCodes::C2G_GET_DAILY_RANK)) {
         ask->rankType = opDailyIndex::Six;
@@ -147,13 +141,7 @@ void SkyTowerRankFrame::onShow() {
 
 void SkyTowerRankFrame::onHide() {
     UnRegisterEvent(EventDefine::SKYTOWER_TOP_RANK, &SkyTowerRankFrame::onTopRankEvent, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -305,8 +293,7 @@ void SkyTowerRankFrame::onClickRow(const Value& args) {
 }
 
 void SkyTowerRankFrame::onClickReturn(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 }  // namespace rpg

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 namespace ui {
 class PageWidget;
 class ScrollArea;
@@ -68,8 +68,7 @@ private:
     int classCount_ = 0;
     std::map<int, int> rowsMade_;
     std::map<int, std::map<const ui::Control*, std::string>> rowNames_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -97,8 +97,7 @@ void SkyTowerServerPrizeFrame::onLoad() {
         lists_[tab - 1]->createScrollWidget(kListNames[tab - 1], mElemList, ui::Rect::xywh(20, kPrizeListY, kRowW, kPrizeListH - 100));
         buildRows(tab);
     }
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.modal = false});
 }
 
 void SkyTowerServerPrizeFrame::onUnLoad() {
@@ -106,10 +105,7 @@ void SkyTowerServerPrizeFrame::onUnLoad() {
         if (list) Delete(list);
         list = nullptr;
     }
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     serverNames_.clear();
 }
 
@@ -178,8 +174,7 @@ void SkyTowerServerPrizeFrame::buildRows(int tab) {
 void SkyTowerServerPrizeFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::EXCITE_DATA, &SkyTowerServerPrizeFrame::onExciteData, this);
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
+    slides_.show();
     showTab(1);
     milestones::askList(kSelf);
     redrawSelf();
@@ -188,12 +183,7 @@ void SkyTowerServerPrizeFrame::onShow() {
 
 void SkyTowerServerPrizeFrame::onHide() {
     UnRegisterEvent(EventDefine::EXCITE_DATA, &SkyTowerServerPrizeFrame::onExciteData, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -347,8 +337,7 @@ void SkyTowerServerPrizeFrame::onClickHead(const Value& args) {
 }
 
 void SkyTowerServerPrizeFrame::onClickReturn(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
+    slides_.out();
 }
 
 }  // namespace rpg

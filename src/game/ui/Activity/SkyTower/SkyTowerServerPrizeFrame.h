@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Activity/Champion/ChampionMilestones.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIScrollList;
 
 // The sky tower's milestone prizes on two tabs: the hero's own first passes with their claims
@@ -63,8 +63,7 @@ private:
     std::vector<milestones::Row> selfRows_, serverRows_;
     UIScrollList* lists_[2] = {nullptr, nullptr};
     std::map<int, std::string> serverNames_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -81,8 +81,7 @@ void TournamentListFrame::onLoad() {
             iconBoxes_.erase(it);
         });
     if (t.slides) {
-        slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-        slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+        slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
     }
 }
 
@@ -91,25 +90,22 @@ void TournamentListFrame::onUnLoad() {
     iconBoxes_.clear();
     if (scroll) Delete(scroll);
     scroll = nullptr;
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
     entries_ = betId_ = Value();
 }
 
 void TournamentListFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
+    // The bet lists have no slides: their frame shows and hides as it is.
+    slides_.in();
     mRootFrame->setModal(true);
     mRootFrame->setVisible(true);
     refreshFrame();
 }
 
 void TournamentListFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
+    slides_.stop();
     if (mRootFrame) {
         mRootFrame->setAlign(ui::Align::Center, 0, 0);
         mRootFrame->setModal(false);
@@ -267,9 +263,7 @@ void TournamentListFrame::onClickIcon(const Value& args) {
 }
 
 void TournamentListFrame::onRetrun(const Value&) {
-    if (!slideOut_) return hideWnd();
-    if (slideIn_) slideIn_->stop();
-    slideOut_->run();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- the five lists

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 class UIScrollList;
 class WarfareActivity;
@@ -62,8 +62,7 @@ private:
     // The entries and the current bet the rows show, kept for the rows made as the view moves.
     Value entries_;
     Value betId_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 #define RPG_TOURNAMENT_LIST(Name)                 \

@@ -106,38 +106,26 @@ void TournamentRankFrame::onLoad() {
             refreshItemWindow(row, ranks_.get(k));
         },
         0, 5, 5);
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void TournamentRankFrame::onUnLoad() {
     if (scroll) Delete(scroll);
     scroll = nullptr;
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
     ranks_ = Value();
 }
 
 void TournamentRankFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     if (!crossServer()) setSelected();
     refreshFrame();
 }
 
 void TournamentRankFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -258,9 +246,7 @@ void TournamentRankFrame::onClickIcon(const Value& args) {
 }
 
 void TournamentRankFrame::onRetrun(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ==== replays
@@ -298,8 +284,7 @@ void TournamentVideoFrame::onLoad() {
             [this](int, ui::Control* row) { dropHeads(row); });
         lists_[t] = list;
     }
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void TournamentVideoFrame::onUnLoad() {
@@ -308,29 +293,18 @@ void TournamentVideoFrame::onUnLoad() {
     for (auto& [name, list] : lists_) Delete(list);
     lists_.clear();
     shown_.clear();
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     controlDataTable.clear();
 }
 
 void TournamentVideoFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     refreshFrame();
 }
 
 void TournamentVideoFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -483,9 +457,7 @@ void TournamentVideoFrame::onClickIcon(const Value& args) {
 }
 
 void TournamentVideoFrame::onRetrun(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 // ---- the local window

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 class UIScrollList;
 class WarfareActivity;
@@ -49,8 +49,7 @@ private:
     // The placings the rows show, kept for the rows made as the view moves.
     Value ranks_;
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 class WarfarePreRankFrame : public TournamentRankFrame {
@@ -122,8 +121,7 @@ private:
     std::map<std::string, Shown> shown_;
 
     std::map<std::string, UIPetIconBox*> heads_;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 class WarfarePreVideoFrame : public TournamentVideoFrame {

@@ -102,13 +102,9 @@ WindowDesc ItemHintFrame::describe() {
 
 // ---- life
 
-void ItemHintFrame::init(Args&) {
-    slideIn_ = slideOut_ = nullptr;
-}
+void ItemHintFrame::init(Args&) {}
 
-void ItemHintFrame::destory() {
-    releaseActions();
-}
+void ItemHintFrame::destory() { slides_.release(); }
 
 void ItemHintFrame::onLoad() {
     ui::UiSystem& ui = ui::UiSystem::get();
@@ -123,48 +119,26 @@ void ItemHintFrame::onLoad() {
         if (ui::Control* label = mElemList[poolName("label", i)]) label->addDraw(ui::DrawOp{});
     if (ui::Control* icon = mElemList["image"]) icon->addDraw(ui::DrawOp{});
     ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::ModalScreen, &ItemHintFrame::HideAction, this);
-    auto slide = [this](float fromX, float toX, ActionHandler end) {
-        return SideSlide(mRootFrame, kSlideMs, fromX, toX, std::move(end), this);
-    };
-    slideIn_ = slide(-kWidth, 0, {});
-    slideOut_ = slide(0, kWidth, &ItemHintFrame::OnClickClose);
+    slides_.make(mRootFrame, this, &ItemHintFrame::OnClickClose,
+                 {.ms = kSlideMs, .inFromX = -kWidth, .outToX = kWidth, .y = std::nullopt, .recentre = false});
     height_ = kHeight;
 }
 
-void ItemHintFrame::onUnLoad() { releaseActions(); }
+void ItemHintFrame::onUnLoad() { slides_.release(); }
 
 void ItemHintFrame::onShow() {
     BaseWnd::onShow();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
+    slides_.show();
     RegisterEvent(EventDefine::EQUIP_IDENTIFY_SUCCESS, &ItemHintFrame::onIdentifySuccess, this);
     RegisterEvent(EventDefine::ITEM_UPDATE, &ItemHintFrame::onItemUpdate, this);
 }
 
 void ItemHintFrame::onHide() {
-    slideStop();
-    if (mRootFrame) {
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-        mRootFrame->setActivate(false);
-    }
+    slides_.hide();
+    if (mRootFrame) mRootFrame->setActivate(false);
     UnRegisterEvent(EventDefine::EQUIP_IDENTIFY_SUCCESS, &ItemHintFrame::onIdentifySuccess, this);
     UnRegisterEvent(EventDefine::ITEM_UPDATE, &ItemHintFrame::onItemUpdate, this);
     BaseWnd::onHide();
-}
-
-void ItemHintFrame::slideStop() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-}
-
-void ItemHintFrame::releaseActions() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
 }
 
 Value ItemHintFrame::layerCall(const std::string& operation, const Value& args) {
@@ -247,9 +221,7 @@ ui::Control* ItemHintFrame::getDealButton() const { return mElemList["useItem1"]
 // ---- closing
 
 void ItemHintFrame::HideAction(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_ && isVisible()) slideOut_->run();
-    else OnClickClose();
+    if (!isVisible() || !slides_.out()) OnClickClose();
 }
 
 void ItemHintFrame::OnClickClose() {

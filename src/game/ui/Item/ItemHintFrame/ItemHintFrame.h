@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class Item;
 
 namespace ui {
@@ -184,15 +184,12 @@ private:
     float promoteLine(Cursor& c);
     float legendSet(Cursor& c);
     float fairySet(Cursor& c, const Value& effect);
-    void slideStop();
-    void releaseActions();
     // Shows a bottom slot with its caption, beside the close button at the window's foot.
     ui::Control* showSlot(int slot, const char* captionKey);
     void setSellButton();
     void setIdentifyButton();
 
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
     float height_ = kHeight;
 };
 

@@ -73,37 +73,25 @@ void GlobalLegionWarScoreFrame::onLoad() {
         tab->select(0);
     }
     made_ = 0;
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.recentre = false});
 }
 
 void GlobalLegionWarScoreFrame::onUnLoad() {
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     made_ = 0;
 }
 
 void GlobalLegionWarScoreFrame::onShow() {
     BaseWnd::onShow();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     curTab_ = 1;
     if (auto* tab = elem<ui::Tab>("tabs")) tab->select(0);
-    if (slideOut_) slideOut_->stop();
-    if (slideIn_) slideIn_->run();
     refreshScoreInfo();
     refreshWindow();
 }
 
 void GlobalLegionWarScoreFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
@@ -115,10 +103,7 @@ Value GlobalLegionWarScoreFrame::layerCall(const std::string& operation, const V
 }
 
 void GlobalLegionWarScoreFrame::onClickReturn(const Value&) {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 void GlobalLegionWarScoreFrame::onOpenWindow(const Value& args) {

@@ -2,11 +2,10 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
-
-class MoveAlignAction;
 
 // The scores of the two legions of a cross-server round: a bar at the bottom parts its width by the
 // two legions' totals (the hero's legion captioned and coloured as such on whichever side it
@@ -40,8 +39,7 @@ private:
 
     int curTab_ = 1;
     int made_ = 0;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

@@ -67,8 +67,7 @@ void GlobalPointListFrame::onLoad() {
     scroll_ = UIScrollList::New(mRootFrame, nullptr);
     scroll_->createScrollWidget("point_list", mElemList,
                                 ui::Rect::xywh((DESIGN_WIDTH - kListW) / 2, kPointListY, kListW, kListH));
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this, true);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this, true);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd, {.recentre = false});
 }
 
 void GlobalPointListFrame::onUnLoad() {
@@ -77,27 +76,17 @@ void GlobalPointListFrame::onUnLoad() {
     headNames_.clear();
     if (scroll_) Delete(scroll_);
     scroll_ = nullptr;
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void GlobalPointListFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     refreshFrame();
 }
 
 void GlobalPointListFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     heroRecord_ = Value();
     heroRank_ = 0;
     BaseWnd::onHide();
@@ -179,8 +168,7 @@ void GlobalPointListFrame::onClickIcon(const Value& args) {
 }
 
 void GlobalPointListFrame::onRetrun(const Value&) {
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 }  // namespace rpg

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 class UIScrollList;
 
@@ -46,8 +46,7 @@ private:
     std::map<std::string, std::string> headNames_;
     Value heroRecord_;
     int heroRank_ = 0;
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg
