@@ -192,7 +192,9 @@ int32_t goodsId(int32_t sellId, size_t k) { return kGoodsIdBase + sellId % 10000
 void sellList(Answer& a) {
     ItemSellListBody in;
     if (!a.read(in)) return;
-    if (in.seller != Message_C2G_ITEM_SELL_LIST::NPC_TYPE) return a.refuse("no such seller");
+    // The forest's shop asks with seller 0, the others with NPC_TYPE.
+    const bool forestAsk = in.seller == 0 && in.entryId == kFogForestSellId;
+    if (in.seller != Message_C2G_ITEM_SELL_LIST::NPC_TYPE && !forestAsk) return a.refuse("no such seller");
     const std::vector<const PointShopRow*> rows = goodsOf(a, in.entryId);
     if (rows.empty()) return a.refuse("no such shop");
     ItemStoreBody store;

@@ -2440,7 +2440,7 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
     EXPECT_EQ(next["doorList"][4][3], Value(1));
 
     // Shop 5: its goods, then two books at 25 forest points each.
-    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, 5}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{0, 5}));
     const ItemStoreBody stock = p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE);
     ASSERT_EQ(stock.items.size(), 4u);
     EXPECT_EQ(stock.items[0].entry, 40211);

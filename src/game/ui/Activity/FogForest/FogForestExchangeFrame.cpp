@@ -3,7 +3,6 @@
 #include "engine/ui/Control.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
-#include "game/logic/WarfareDefines.h"
 #include "game/logic/messages/EntryPageMessages.h"
 
 namespace rpg {
@@ -33,7 +32,7 @@ void FogForestExchangeFrame::setFogForestPoint(int64_t points) {
 void FogForestExchangeFrame::sendPointsRequest() const {
     if (MessageBase* ask = GetMessage(opCodes::C2G_FOG_FOREST_POINT)) SendGameMessage(ask);
     if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
-        ask->seller = Message_C2G_ITEM_SELL_LIST::NPC_TYPE;
+        ask->seller = kSeller;
         ask->entryId = kSellId;
         SendGameMessage(ask);
     }

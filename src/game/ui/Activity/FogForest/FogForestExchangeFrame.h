@@ -10,6 +10,8 @@ class FogForestExchangeFrame : public PointShopFrame {
     RPG_WINDOW(FogForestExchangeFrame)
 public:
     static constexpr int64_t kSellId = 5;
+    // The forest's stock query names seller 0, not the other shops' NPC_TYPE.
+    static constexpr int32_t kSeller = 0;
 
     int64_t sellId() const override { return kSellId; }
     int64_t points() const override { return fogForestPoint_; }

@@ -17,6 +17,7 @@ public:
     static constexpr float kW = 640, kH = 150;
 
     void onLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     Value layerCall(const std::string& operation, const Value& args) override;
 

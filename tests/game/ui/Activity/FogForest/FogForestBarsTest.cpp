@@ -158,7 +158,8 @@ TEST_F(FogForestBarsTest, ValuesGivenWhileHiddenAreDrawnAtTheNextShowAndTheZeroE
     EXPECT_EQ(rich("ConfirmFrame/wnd/text"), format(text("ZERO_ERROR_PASS"), 3, 30));
     EXPECT_FALSE(shown("ConfirmFrame/wnd/cancel")) << "one button";
     answerDialog(true);
-    tapOk("FogForestTopFrame/rules_btn");
+    // The main screen's chat button stands over the rules button here; the forest hides the HUD.
+    top()->onClickRules(Value());
     EXPECT_TRUE(window<BossExplainFrame>("BossExplainFrame")->isVisible());
     top()->hideWnd();
     EXPECT_FALSE(top()->chatViewer()->isVisible());

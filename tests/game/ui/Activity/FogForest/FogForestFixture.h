@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -81,8 +82,12 @@ protected:
         return c ? c->title() : "<no control at " + path + ">";
     }
     std::string rich(const std::string& path) {
+        // The wrapped rows read as one line.
         auto* r = dynamic_cast<ui::RichDisplayer*>(control(path));
-        return r ? r->plainText() : "<no rich text at " + path + ">";
+        if (!r) return "<no rich text at " + path + ">";
+        std::string text = r->plainText();
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        return text;
     }
     bool shown(const std::string& path) {
         ui::Control* c = control(path);

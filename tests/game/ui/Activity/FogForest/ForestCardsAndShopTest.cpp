@@ -112,7 +112,7 @@ protected:
     std::vector<int64_t> listed() {
         std::vector<int64_t> out;
         for (ui::Control* row : shop()->itemWindowList)
-            out.push_back(Item::from(shop()->controlDataTable[row->name()].get(1))->getProperty("entry").toInteger());
+            out.push_back(shop()->controlDataTable[row->name()].get(2).get("itemEntry").toInteger());
         return out;
     }
     std::string row(size_t k) { return shop()->itemWindowList.at(k)->name(); }
@@ -131,6 +131,7 @@ TEST_F(ForestShopTest, TheShopAsksItsPointsAndGoodsAndListsThemCheapestFirst) {
     EXPECT_EQ(listed(), (std::vector<int64_t>{5001, 6001, 30001})) << "price, then entry; an entry without a row is left out";
     stock(9001, {{40211, 0}}, 7100);
     EXPECT_EQ(listed(), (std::vector<int64_t>{5001, 6001, 30001})) << "another shop's sellId is ignored";
+    stock(5, {{30001, 0}, {6001, 0}, {5001, 0}});
 
     struct Case {
         const char* what;

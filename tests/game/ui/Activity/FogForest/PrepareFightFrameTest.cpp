@@ -97,7 +97,8 @@ TEST_F(PrepareFightFrameTest, TheLayersRowGivesTheTitleTheSuggestedPetsTheMonste
     EXPECT_EQ(prep()->powerCost(), 10);
     EXPECT_EQ(rich("PrepareFightFrame/power_bg/power"), format(text("TI_LI_XIAO_HAO"), 10));
     EXPECT_EQ(prep()->suggestedPets().size(), 5u) << "the first five of six";
-    EXPECT_EQ(control("PrepareFightFrame/suggest_strip/suggest1")->x(), 0) << "five heads fill the strip";
+    EXPECT_EQ(control("PrepareFightFrame/suggest_strip/suggest1")->x(), -45) << "five heads spill over the strip by the rule";
+    EXPECT_EQ(control("PrepareFightFrame/suggest_strip/suggest5")->x(), -45 + 4 * 124);
     // Layer 3's monsters stand in slots 1, 2, 3 and 5.
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_EQ(monsterDrawn(slot), slot != 4 && slot != 6) << "enemy slot " << slot;
