@@ -2438,6 +2438,10 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
     EXPECT_EQ(next["layer"], Value(4));
     EXPECT_EQ(next["finish"], Value(0));
     EXPECT_EQ(next["doorList"][4][3], Value(1));
+    // The stamina paid comes as a hero update, read past here.
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_POINT, EmptyBody{}));
+    for (int k = 0; k < 4 && p.nextFrame().first != opCodes::G2C_FOG_FOREST_POINT; ++k) {
+    }
 
     // Shop 5: its goods, then two books at 25 forest points each.
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{0, 5}));

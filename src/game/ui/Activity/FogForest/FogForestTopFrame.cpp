@@ -64,8 +64,8 @@ WindowDesc FogForestTopFrame::describe() {
                  .h = 36, .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true},
                 {.index_type = T::Button, .name = "task_btn", .x = 10, .y = 250, .w = 90, .h = 90, .image = "miWuSenLin_renWu",
                  .event_name = E::MouseUp, .fun_index = &FogForestTopFrame::onClickTask, .visible = false},
-                {.index_type = T::Label, .name = "task_text", .parent = "task_btn", .x = -20, .y = 90, .w = 130, .h = 30,
-                 .title = "", .font = "ht_20_cc_stroke_ublack", .color = "lime", .touchPassThrough = true},
+                {.index_type = T::Label, .name = "task_text", .x = 0, .y = 340, .w = 130, .h = 30,
+                 .title = "", .font = "ht_20_cc_stroke_ublack", .color = "lime", .visible = false, .touchPassThrough = true},
                 // The markers over the scene's left, raised middle and right doors.
                 {.index_type = T::Label, .name = "door1", .x = 110, .y = 470, .w = 56, .h = 56, .image = "miWuSenLin_shuZi1",
                  .visible = false, .touchPassThrough = true},
@@ -162,7 +162,8 @@ void FogForestTopFrame::hideDoors() {
 
 void FogForestTopFrame::refreshFrame() {
     if (!mRootFrame) return;
-    if (ui::Control* c = elem("task_btn")) c->setVisible(false);
+    for (const char* c : {"task_btn", "task_text"})
+        if (ui::Control* control = elem(c)) control->setVisible(false);
     if (ui::Control* c = elem("question_bg")) c->setVisible(false);
     hideDoors();
     const Value layer = playerData_.get("layer");
@@ -177,7 +178,8 @@ void FogForestTopFrame::refreshFrame() {
     // Task and its goal layer.
     const int64_t taskId = playerData_.get("taskId").toInteger();
     if (taskId != 0) {
-        if (ui::Control* c = elem("task_btn")) c->setVisible(true);
+        for (const char* c : {"task_btn", "task_text"})
+            if (ui::Control* control = elem(c)) control->setVisible(true);
         const int64_t goal = GetDataRow("ForestTaskConfig", Value(taskId)).get("layer").toInteger();
         if (ui::Control* c = elem("task_text")) c->setTitle(format(Localize_cns("NO_ERROR_TO_GOAL"), goal));
     }

@@ -134,7 +134,7 @@ TEST_F(FogForestBarsTest, TheTaskButtonAndItsCardAndTheQuestionStrip) {
             EXPECT_FALSE(card->isVisible()) << "no task: the tap does nothing";
             continue;
         }
-        EXPECT_EQ(title("FogForestTopFrame/task_btn/task_text"), format(text("NO_ERROR_TO_GOAL"), std::stoi(c.goal)));
+        EXPECT_EQ(title("FogForestTopFrame/task_text"), format(text("NO_ERROR_TO_GOAL"), std::stoi(c.goal)));
         tapOk("FogForestTopFrame/task_btn");
         ASSERT_TRUE(card->isVisible());
         EXPECT_EQ(shown("AreaPrizeFrame/stamp"), c.finished);
