@@ -55,6 +55,8 @@ TEST_F(FogForestBarsTest, TheBarDrawsTheLayerTheDoorsAndTheProgressFromTheRecord
         EXPECT_EQ(control("FogForestTopFrame/layer_bg/layer_num")->draws().empty(), !c.digits);
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(doorShown(k), c.doors[k - 1]) << "door " << k;
     }
+    // The door markers let touches through to the scene's doors.
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(control("FogForestTopFrame/door" + std::to_string(k))->touchPassThrough()) << k;
     // hideDoors hides the markers until the next redraw brings them back from the record.
     showTop(Value::record({{"layer", 3}, {"doorList", doors(3, {1, 2, 3})}}));
     top()->hideDoors();
@@ -216,6 +218,8 @@ TEST_F(FogForestMenuTest, TheSkillsAskTheBossFirstThenTheCharges) {
 TEST_F(FogForestMenuTest, PointsWhileHiddenAndShownTheShopAndTheLeaveDialog) {
     menu()->setFogForestPoint(40);
     showMenu(Value::record({{"finish", 1}}));
+    EXPECT_EQ(control("FogForestMenuFrame")->layer(), ui::Layer::Bottom) << "the strip lies beneath ordinary windows";
+    EXPECT_EQ(control("FogForestTopFrame") ? control("FogForestTopFrame")->layer() : ui::Layer::Bottom, ui::Layer::Bottom);
     EXPECT_EQ(title("FogForestMenuFrame/shop_btn/shop_point"), "40") << "given while hidden, drawn at the show";
     menu()->setFogForestPoint(75);
     EXPECT_EQ(title("FogForestMenuFrame/shop_btn/shop_point"), "75") << "at once while shown";
