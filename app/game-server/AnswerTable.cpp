@@ -48,7 +48,8 @@
     X("global-tournament", globalTournamentAnswers) \
     X("boss-maps", bossMapAnswers)                  \
     X("sky-tower", skyTowerAnswers)                 \
-    X("abso-zone", absoZoneAnswers)
+    X("abso-zone", absoZoneAnswers)                 \
+    X("fog-forest", fogForestAnswers)
 
 namespace rpg::tools {
 

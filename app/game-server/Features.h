@@ -112,5 +112,7 @@ void claimTowerMilestone(Answer& a, int32_t index);
 // personal one (AbsoZoneAnswers.cpp).
 void sendAbsoZoneMilestones(Answer& a, const std::string& exciteType);
 void claimAbsoZoneMilestone(Answer& a, int32_t index);
+// The misty forest's points pay for goods of its shop: false (nothing taken) when too few.
+bool payFogForestPoints(Answer& a, int64_t cost);
 
 }  // namespace rpg::tools

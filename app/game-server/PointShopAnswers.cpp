@@ -21,6 +21,8 @@ constexpr int32_t kGoodsIdBase = 1000000;
 constexpr int32_t kInspirePrice = 10;
 constexpr int32_t kInspireCap = 10;
 constexpr int64_t kDaySeconds = 24 * 3600;
+// The misty forest's shop, paid in the forest's points (FogForestAnswers.cpp).
+constexpr int32_t kFogForestSellId = 5;
 
 // A row of point-shops.csv: one goods of a shop; `rowId` the sell row's `Id` the purchases count
 // under, `limit` a day's pieces (0: no limit), `weekLimit` a week's (0: none).
@@ -190,7 +192,9 @@ int32_t goodsId(int32_t sellId, size_t k) { return kGoodsIdBase + sellId % 10000
 void sellList(Answer& a) {
     ItemSellListBody in;
     if (!a.read(in)) return;
-    if (in.seller != Message_C2G_ITEM_SELL_LIST::NPC_TYPE) return a.refuse("no such seller");
+    // The forest's shop asks with seller 0, the others with NPC_TYPE.
+    const bool forestAsk = in.seller == 0 && in.entryId == kFogForestSellId;
+    if (in.seller != Message_C2G_ITEM_SELL_LIST::NPC_TYPE && !forestAsk) return a.refuse("no such seller");
     const std::vector<const PointShopRow*> rows = goodsOf(a, in.entryId);
     if (rows.empty()) return a.refuse("no such shop");
     ItemStoreBody store;
@@ -235,6 +239,8 @@ void buy(Answer& a) {
         if (held < cost) return a.refuse("too few tournament points");
         held -= static_cast<int32_t>(cost);
         a.fireEvent("WARFARE_POINT", Value::record({{"kind", warfareKind(w)}, {"point", held}}));
+    } else if (row.sellId == kFogForestSellId) {
+        if (!payFogForestPoints(a, cost)) return a.refuse("too few forest points");
     } else {
         return a.refuse("no points for that shop");
     }

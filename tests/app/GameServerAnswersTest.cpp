@@ -27,6 +27,7 @@
 #include "game/logic/messages/PointShopWire.h"
 #include "game/logic/messages/SkyTowerWire.h"
 #include "game/logic/messages/AbsoZoneWire.h"
+#include "game/logic/messages/FogForestWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
 #include "game/logic/Defines.h"
@@ -2390,6 +2391,73 @@ TEST_F(GameServerAnswersTest, TheSkyTowerKeepsTheRolesClimbAndItsMilestones) {
     const SkyTowerRecordBody reset = p.expect<SkyTowerRecordBody>(opCodes::G2C_SKYTOWER_RECORD);
     EXPECT_EQ(reset.currentFloor, 0);
     EXPECT_EQ(reset.jumpFloor, 1);
+}
+
+
+// The misty forest: the entry's four answers, a layer prize claimed once, the skills' checks, a
+// fight that moves the climb on behind the banner's two events, and shop 5 paid in forest points.
+TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoints) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_START, EmptyBody{}));
+    EXPECT_EQ(p.expect<FogForestPointBody>(opCodes::G2C_FOG_FOREST_POINT).point, 120);
+    EXPECT_EQ(table_util::load(p.expect<FogForestTableBody>(opCodes::G2C_FOG_FOREST_PRIZE).info)[3], Value(1));
+    EXPECT_EQ(table_util::load(p.expect<FogForestTableBody>(opCodes::G2C_FOG_FOREST_PET_HP).info)[18006][1], Value(0));
+    const FogForestInfoBody entered = p.expect<FogForestInfoBody>(opCodes::G2C_FOG_FOREST_INFO);
+    EXPECT_EQ(entered.enter, 1);
+    const Value record = table_util::load(entered.info);
+    EXPECT_EQ(record["layer"], Value(3));
+    EXPECT_EQ(record["doorList"][3][1], Value(1));
+    EXPECT_TRUE(record["doorList"][3][2].isNil());
+    EXPECT_EQ(record["taskId"], Value(1));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_GET_PRIZE, FogForestPrizeBody{3}));
+    EXPECT_EQ(table_util::load(p.expect<FogForestTableBody>(opCodes::G2C_FOG_FOREST_PRIZE).info)[3], Value(0));
+    EXPECT_EQ(p.expect<FogForestPointBody>(opCodes::G2C_FOG_FOREST_POINT).point, 170);
+    // Refusals send nothing: the points' answer that follows is the next frame.
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_GET_PRIZE, FogForestPrizeBody{3}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_GET_PRIZE, FogForestPrizeBody{6}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_USE_SKILL, FogForestSkillBody{2}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_POINT, EmptyBody{}));
+    EXPECT_EQ(p.expect<FogForestPointBody>(opCodes::G2C_FOG_FOREST_POINT).point, 170);
+    EXPECT_TRUE(logged("already claimed"));
+    EXPECT_TRUE(logged("the layer is not reached"));
+    EXPECT_TRUE(logged("no charge left"));
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_USE_SKILL, FogForestSkillBody{1}));
+    EXPECT_EQ(table_util::load(p.expect<FogForestInfoBody>(opCodes::G2C_FOG_FOREST_INFO).info)["skill1"], Value(1));
+
+    // The fight: armed, the new layer, its prizes, then the banner's start.
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_FIGHT, EmptyBody{}));
+    std::vector<std::string> events;
+    Value next;
+    for (int k = 0; k < 8 && (events.empty() || events.back() != "JUMP_TO_NEXT_LAYER_NOW"); ++k) {
+        auto [id, frame] = p.nextFrame();
+        if (id == opCodes::G2C_FIRE_EVENT) events.push_back(bodyOf<ServerEventBody>(frame).eventName);
+        if (id == opCodes::G2C_FOG_FOREST_INFO) next = table_util::load(bodyOf<FogForestInfoBody>(frame).info);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"JUMP_TO_NEXT_LAYER", "JUMP_TO_NEXT_LAYER_NOW"}));
+    EXPECT_EQ(next["layer"], Value(4));
+    EXPECT_EQ(next["finish"], Value(0));
+    EXPECT_EQ(next["doorList"][4][3], Value(1));
+    // The stamina paid comes as a hero update, read past here.
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_POINT, EmptyBody{}));
+    for (int k = 0; k < 4 && p.nextFrame().first != opCodes::G2C_FOG_FOREST_POINT; ++k) {
+    }
+
+    // Shop 5: its goods, then two books at 25 forest points each.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{0, 5}));
+    const ItemStoreBody stock = p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE);
+    ASSERT_EQ(stock.items.size(), 4u);
+    EXPECT_EQ(stock.items[0].entry, 40211);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(p.event("ITEM_SELL_LIST")["sellId"].toInteger(), 5);
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{5, stock.items[0].id, 2, 15}));
+    bool gained = false;
+    for (int k = 0; k < 4 && !gained; ++k) gained = p.nextFrame().first == opCodes::G2C_ITEM_CHANGE;
+    EXPECT_TRUE(gained);
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{5, stock.items[0].id, 9, 15}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_POINT, EmptyBody{}));
+    EXPECT_EQ(p.expect<FogForestPointBody>(opCodes::G2C_FOG_FOREST_POINT).point, 120) << "nine books are too dear";
+    EXPECT_TRUE(logged("too few forest points"));
 }
 
 }  // namespace rpg::tools

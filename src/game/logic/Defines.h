@@ -608,4 +608,16 @@ namespace opDeadFieldConfig {
 inline constexpr int limitLevel = 30;
 }  // namespace opDeadFieldConfig
 
+// The misty forest's two skills, by the id C2G_FOG_FOREST_USE_SKILL sends.
+namespace opFogForestSkillIndex {
+inline constexpr int guideDoor = 1;
+inline constexpr int godBless = 2;
+}  // namespace opFogForestSkillIndex
+
+// The misty forest's rules: the top layer, the full length of the layer progress. A setting of the
+// game's rules, not a constant: the tests change it.
+namespace opFogForestConfig {
+inline int maxLayer = 10;
+}  // namespace opFogForestConfig
+
 }  // namespace rpg

@@ -100,6 +100,7 @@ namespace rpg {
     X(FINAL_BOSS_PLAYER_REVIVE, 31)              \
     X(FINAL_BOSS_PLAYER_UPDATE, 31)              \
     X(FINAL_BOSS_REFRESH_BUFFTIME, 31)           \
+    X(FINISH_PLAYING_JUMP_EFFECT, 34)            \
     X(FRIEND_LIST_UPDATE, 19)                    \
     X(FRIEND_ONOFF_LINE, 19)                     \
     X(G2C_TEAM_COMBAT_QUEUE, 18)                 \
@@ -135,6 +136,8 @@ namespace rpg {
     X(ITEM_SELL_LIST, 21)                        \
     X(ITEM_UPDATE, 5)                            \
     X(JINGSHI_CHANGE_LIST_UPDATA, 24)            \
+    X(JUMP_TO_NEXT_LAYER, 34)                    \
+    X(JUMP_TO_NEXT_LAYER_NOW, 34)                \
     X(LEGION_WARFARE_APPLY_LIST, 32)         \
     X(LEGION_WARFARE_CHAMPION_INFO, 32)      \
     X(LEGION_WARFARE_GET_STATUS, 26)             \
@@ -219,6 +222,7 @@ namespace rpg {
     X(RECHARGE_REBATE_INFO, 24)                  \
     X(RECHARGE_RETURN_DOUBLE_RECORD, 24)         \
     X(RECOMMEND_FRIEND, 19)                      \
+    X(RECV_ZERO_ERROR_PASS, 34)                  \
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
     X(RELIC_LIST_REFRESH, 33)                    \

@@ -87,6 +87,7 @@
 #include "game/logic/messages/SevenDayMessages.h"
 #include "game/logic/messages/SkyTowerMessages.h"
 #include "game/logic/systems/AbsoZone.h"
+#include "game/logic/systems/FogForest.h"
 
 namespace rpg {
 
@@ -139,6 +140,7 @@ const std::vector<GameSystemEntry>& gameSystems() {
         systemEntry<LotteryAnswers>(),
         systemEntry<SkyTowerAnswers>(),
         systemEntry<AbsoZoneAnswers>(),
+        systemEntry<FogForestAnswers>(),
     };
     return list;
 }
@@ -198,6 +200,7 @@ const std::vector<void (*)()>& gameMessageGroups() {
         &registerLotteryMessages,
         &registerSkyTowerMessages,
         &registerAbsoZoneMessages,
+        &registerFogForestMessages,
     };
     return list;
 }
@@ -342,6 +345,9 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"AbsoZoneConfig", "data/config/Activity/AbsoZoneConfig.csv"},
         {"AbsoZoneExcite", "data/config/Activity/AbsoZoneExcite.csv"},
         {"AbsoZoneSExcite", "data/config/Activity/AbsoZoneSExcite.csv"},
+        {"ForestConfig", "data/config/Activity/ForestConfig.csv"},
+        {"ForestTaskConfig", "data/config/Activity/ForestTaskConfig.csv"},
+        {"ForestQuestionLibConfig", "data/config/Activity/ForestQuestionLibConfig.csv"},
     };
     return list;
 }
@@ -372,6 +378,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/world_boss_cns.csv",
         "data/config/Localize/sky_tower_cns.csv",
         "data/config/Localize/abso_zone_cns.csv",
+        "data/config/Localize/fog_forest_cns.csv",
     };
     return list;
 }

@@ -436,6 +436,16 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_SKYTOWER_EXIT_FLOOR, 34, 6)        \
     X(C2G_SKYTOWER_STOP, 34, 7)              \
     X(C2G_SKYTOWER_STOP_NOTICE, 34, 8)         \
+    X(C2G_FOG_FOREST_START, 34, 10)          \
+    X(C2G_FOG_FOREST_GET_PRIZE, 34, 11)      \
+    X(C2G_FOG_FOREST_USE_SKILL, 34, 12)      \
+    X(C2G_FOG_FOREST_FIGHT, 34, 13)          \
+    X(C2G_FOG_FOREST_POINT, 34, 14)          \
+    X(C2G_FOG_FOREST_STOP, 34, 15)           \
+    X(G2C_FOG_FOREST_INFO, 34, 30)           \
+    X(G2C_FOG_FOREST_PRIZE, 34, 31)          \
+    X(G2C_FOG_FOREST_POINT, 34, 32)          \
+    X(G2C_FOG_FOREST_PET_HP, 34, 33)         \
     X(C2G_DEAD_FIELD_LAYER_INFO, 34, 40) \
     X(C2G_ENTER_DEAD_FIELD, 34, 41) \
     X(C2G_RESET_DEAD_FIELD, 34, 42) \

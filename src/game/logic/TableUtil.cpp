@@ -368,6 +368,15 @@ std::string save(const Value& value) {
     return saver.out;
 }
 
+bool loadAnswerTable(std::string_view text, Value& out, const char* answer) {
+    std::string error;
+    if (!tryLoad(text, out, error) || !out.isTable()) {
+        Log::Error("%s record does not read%s%s, answer dropped", answer, error.empty() ? "" : ": ", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool tryLoad(std::string_view text, Value& out, std::string& error) {
     out = Value();
     error.clear();

@@ -26,6 +26,9 @@ std::string save(const Value& value);
 Value load(std::string_view text);
 // The same without a line: false and the reason in `error` when the text is refused.
 bool tryLoad(std::string_view text, Value& out, std::string& error);
+// The table of a server answer's saved text: false, with the error line "<answer> record does not
+// read[: reason], answer dropped", when the text is refused or holds no table.
+bool loadAnswerTable(std::string_view text, Value& out, const char* answer);
 
 // A new table holding the fields of `table` (one level deep: inner tables are shared); an empty
 // table for any value that is no table.

@@ -29,6 +29,7 @@ const std::vector<FragmentFunction>& windowFragments() {
         &addMonAggressWindows,
         &addRelicWindows,
         &addAbsoZoneWindows,
+        &addFogForestWindows,
     };
     return fragments;
 }

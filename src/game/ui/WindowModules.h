@@ -54,6 +54,7 @@ void addGlobalWarfareWindows(WindowFragment& f);
 void addMonAggressWindows(WindowFragment& f);
 void addRelicWindows(WindowFragment& f);
 void addAbsoZoneWindows(WindowFragment& f);
+void addFogForestWindows(WindowFragment& f);
 
 // The fragments in registry order.
 const std::vector<FragmentFunction>& windowFragments();

@@ -138,6 +138,8 @@
 #include "support/WindowTest.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
 #include "game/logic/systems/AbsoZone.h"
+#include "game/logic/systems/FogForest.h"
+#include "game/ui/Activity/FogForest/ForestPrizeCards.h"
 #include "game/ui/Activity/Relic/RelicFixture.h"
 #include "game/ui/Activity/LegionWarfare/ChampionModel_ResultFrame.h"
 #include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
@@ -785,6 +787,35 @@ void giveAbsoZone() {
                                       {"beginTime", now - 60}, {"deadLineTime", now + 120}, {"skillList", skills},
                                       {"petData", Value::table()}}),
                        false);
+}
+
+// The misty forest's object at layer 3 with its doors, a task, a question, a claimable layer prize,
+// 120 forest points and a fallen pet, and the forest shop's goods.
+void giveFogForest() {
+    if (!GetActivityAs<MiWuSenLinActivity>(ActivityDefine::MiWuSenLin))
+        ActivitySystem::getInstance()->addActivity(MiWuSenLinActivity::New(ActivityDefine::MiWuSenLin));
+    auto* forest = GetActivityAs<MiWuSenLinActivity>(ActivityDefine::MiWuSenLin);
+    Value doors = Value::table();
+    doors.set(Value(1), 1);
+    doors.set(Value(3), 1);
+    Value doorList = Value::table();
+    doorList.set(Value(3), doors);
+    Value prizes = Value::table();
+    prizes.set(Value(3), 1);
+    Value hp = Value::table();
+    hp.set(Value(18006), Value::list({0}));
+    forest->setFogForestPoint(120);
+    forest->setPrizeProgress(prizes);
+    forest->setPetListHP(hp);
+    forest->setPlayerData(Value::record({{"layer", 3}, {"doorList", doorList}, {"taskId", 1}, {"wrongTimes", 0},
+                                         {"questionId", 1}, {"skill1", 2}, {"skill2", 1}, {"finish", 1},
+                                         {"powerMaxLayer", 0}}),
+                          false);
+    std::vector<Value> goods;
+    int64_t id = 7500;
+    for (auto [entry, price] : {std::pair{40211, 25}, {30001, 10}, {5001, 10}, {6001, 5}})
+        goods.push_back(Value::record({{"id", ++id}, {"entry", entry}, {"count", 1}, {"sellId", 5}, {"buy_price", price}}));
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::NpcShop, goods);
 }
 
 // The legion war's sample: the hero in the left legion of a knock-out round a minute from its end,
@@ -1588,6 +1619,27 @@ const std::map<std::string, Sample> kSamples = {
     // The abso zone open on layer 4, inside on its first wave.
     {"AbsoZoneFrame", {[](RegistryTest&) { giveAbsoZone(); }, {}}},
     {"AbsoZoneHouseFrame", {[](RegistryTest&) { giveAbsoZone(); }, {}}},
+    // The misty forest at layer 3 with its prizes, points and shop.
+    {"FogForestTopFrame", {[](RegistryTest&) { giveFogForest(); }, {}}},
+    {"FogForestMenuFrame", {[](RegistryTest&) { giveFogForest(); }, {}}},
+    {"PrepareFightFrame", {[](RegistryTest&) { giveFogForest(); }, {}}},
+    {"ExternalPrizeFrame",
+     {[](RegistryTest&) { giveFogForest(); },
+      [](RegistryTest&, BaseWnd& w) {
+          as<ExternalPrizeFrame>(w).setPrizeInfo(3, GetActivityAs<MiWuSenLinActivity>(ActivityDefine::MiWuSenLin)->getPrizeProgress());
+          w.showWnd();
+      }}},
+    {"FogForestExchangeFrame", {[](RegistryTest&) { giveFogForest(); }, [](RegistryTest&, BaseWnd& w) { openShop(w, 5); }}},
+    {"AreaPrizeFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+                            as<AreaPrizeFrame>(w).setTaskInfo(1, 2, false);
+                            w.showWnd();
+                        }}},
+    // The transition's banner, armed and played.
+    {"SceneChangeEffectFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+                                    w.showWnd();
+                                    FireEvent(EventDefine::JUMP_TO_NEXT_LAYER, Value::table());
+                                    FireEvent(EventDefine::JUMP_TO_NEXT_LAYER_NOW, Value::table());
+                                }}},
 };
 
 const Sample* sampleFor(const std::string& window) {

@@ -36,15 +36,6 @@ void callIfShown(const char* window, const char* operation, const Value& args = 
 
 bool isWhole(const Value& v) { return v.isNumber() && v.toNumber() == static_cast<double>(v.toInteger()); }
 
-// A saved-table text that must read as a table; `what` names it in the error line.
-bool readTable(const std::string& text, Value& out, const char* answer) {
-    std::string error;
-    if (!table_util::tryLoad(text, out, error) || !out.isTable()) {
-        Log::Error("%s record does not read%s%s, answer dropped", answer, error.empty() ? "" : ": ", error.c_str());
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 void registerAbsoZoneMessages() {
@@ -140,7 +131,7 @@ void AbsoZoneAnswers::onLayerInfo(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_DEAD_FIELD_LAYER_INFO>(message);
     if (!m) return;
     Value info;
-    if (!readTable(m->info, info, answer)) return;
+    if (!table_util::loadAnswerTable(m->info, info, answer)) return;
     const Value layer = info.get("layer");
     if (!isWhole(layer) || layer.toInteger() < 1) {
         Log::Error("%s layer %s is no layer, answer dropped", answer, layer.toString().c_str());
@@ -182,7 +173,7 @@ void AbsoZoneAnswers::onFieldInfo(NetDispatcher*, MessageBase* message) {
     auto* m = answerAs<G2C_DEAD_FIELD_INFO>(message);
     if (!m) return;
     Value info;
-    if (!readTable(m->info, info, answer)) return;
+    if (!table_util::loadAnswerTable(m->info, info, answer)) return;
     std::string why;
     if (!checkField(info, why)) {
         Log::Error("%s %s, answer dropped", answer, why.c_str());

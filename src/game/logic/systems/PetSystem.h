@@ -159,6 +159,9 @@ public:
                 if (record.get("entry").toInteger() == entry) return record;
         return Value();
     }
+    // A field of the hero's own pet of an entry ("combateForce", ...), nil when the hero has no
+    // such pet.
+    Value getPetProperty(int64_t entry, const std::string& field) const { return getPetInfoEntry(entry).get(field); }
     // The experience that fills a pet's level (PlayerExpConfig `petExp` of the next level) and whether
     // the level is below the top one; {0, false} at the top level. The sample table has one column for
     // every quality.
@@ -174,6 +177,8 @@ public:
     // The owned pets strongest first: higher quality, then combat force, then level, then entry; pets
     // equal in all four keep the uid order. The keys are read once per pet, not per comparison.
     std::vector<Value> getPetInfoListByStrength() const;
+    // The owned pets in the roster's order (strongest first); one per pet of getPetInfoList.
+    std::vector<Value> getPetSortList() const { return getPetInfoListByStrength(); }
     // Replaces every record by those of `recordsByUid` (uid to record) and fires PET_LIST_UPDATE.
     void setPetList(const Value& recordsByUid);
     // A pet record's normal skills (the keys of its `skill_table` group petSkillType::NORMAL) in the

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/logic/systems/AbsoZone.h"
+#include "game/logic/systems/FogForest.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/SealedGround.h"
 
@@ -282,11 +283,6 @@ private:
     Value myScore_ = Value::record({{"myRank", 0}, {"myScorse", 0}, {"sumScorse", 0}});
     bool freezeUp_ = false;
     bool autoRestore_ = false, autoInspire_ = false, autoShowSkill_ = false, autoFight_ = false;
-};
-
-// The misty forest (`ActivityDefine::MiWuSenLin`).
-class MiWuSenLinActivity : public RecordingActivity {
-    RPG_CLASS(MiWuSenLinActivity)
 };
 
 // Tells the game logic the hero enters (StartActivity) or leaves (StopActivity) an activity's own

@@ -279,7 +279,8 @@ void PointShopFrame::onItemGainEvent(const Value& args) {
     if (row.get("itemEntry").toInteger() != args.get("itemEntryId").toInteger()) return;
     const int64_t count = std::max<int64_t>(1, args.get("count").toInteger(1));
     MsgSystem::getInstance()->LocalizeTipsHandler(
-        "CHAMPION_BUY_ITEM_TIPS", Value::list({row.get("price").toInteger() * count, row.get("itemEntry")}));
+        boughtTip(), Value::list({row.get("price").toInteger() * count, row.get("itemEntry")}));
+    afterBought();
 }
 
 void PointShopFrame::onClickExchange(const Value& args) {
@@ -309,7 +310,7 @@ void PointShopFrame::onClickTipe(const Value& args) {
     const auto found = controlDataTable.find(catcher->name());
     if (found == controlDataTable.end() || found->second.isNil()) return;
     const int64_t reason = found->second.toInteger();
-    if (reason == kPointsShort) MsgSystem::getInstance()->AddTagTips(Localize_cns("JIFENBUZU"));
+    if (reason == kPointsShort) MsgSystem::getInstance()->AddTagTips(Localize_cns(pointsShortTip()));
     if (reason == kLimitReached) MsgSystem::getInstance()->AddTagTips(Localize_cns("CHAOGOUMAISHULIANG"));
 }
 

@@ -65,6 +65,11 @@ protected:
     // Rows with a weekly limit above 0 count by the week (the team shop).
     virtual bool weeklyRows() const { return false; }
     virtual ui::UiEvent exchangeEvent() const { return ui::UiEvent::Click; }
+    // The tag tip of a row short of points, and the info message a purchase's goods bring.
+    virtual const char* pointsShortTip() const { return "JIFENBUZU"; }
+    virtual const char* boughtTip() const { return "CHAMPION_BUY_ITEM_TIPS"; }
+    // What a member does after its bought tip (the forest shop asks for its points again).
+    virtual void afterBought() {}
 
 private:
     void initItemInfoList(std::vector<std::pair<Value, Value>>& pairs) const;

@@ -1,0 +1,45 @@
+#include "game/ui/Activity/FogForest/FogForestExchangeFrame.h"
+
+#include "engine/ui/Control.h"
+#include "game/logic/GameNet.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/EntryPageMessages.h"
+
+namespace rpg {
+
+WindowDesc FogForestExchangeFrame::describe() { return pointShopDesc("Activity/FogForest/FogForestExchangeFrame"); }
+
+// The points kept while hidden stand on the points bar until the query's answer.
+void FogForestExchangeFrame::onShow() {
+    PointShopFrame::onShow();
+    if (ui::Control* c = mElemList["count_num"]) c->setTitle(std::to_string(fogForestPoint_));
+}
+
+Value FogForestExchangeFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setFogForestPoint") return PointShopFrame::layerCall(operation, args);
+    setFogForestPoint(args.toInteger());
+    return Value();
+}
+
+void FogForestExchangeFrame::setFogForestPoint(int64_t points) {
+    fogForestPoint_ = points;
+    if (!isVisible()) return;
+    if (ui::Control* c = mElemList["count_num"]) c->setTitle(std::to_string(points));
+    refreshFrame();
+}
+
+// The points first, then the goods of shop 5; the answers repaint the list.
+void FogForestExchangeFrame::sendPointsRequest() const {
+    if (MessageBase* ask = GetMessage(opCodes::C2G_FOG_FOREST_POINT)) SendGameMessage(ask);
+    if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
+        ask->seller = kSeller;
+        ask->entryId = kSellId;
+        SendGameMessage(ask);
+    }
+}
+
+void FogForestExchangeFrame::afterBought() {
+    if (MessageBase* ask = GetMessage(opCodes::C2G_FOG_FOREST_POINT)) SendGameMessage(ask);
+}
+
+}  // namespace rpg
