@@ -78,7 +78,11 @@ bool BrokenHistoryActivity::takeFieldRecord(const Value& record) {
         if (!record.get(name).isNil()) fieldInfo_.set(name, record.get(name));
     if (!record.get("bossTime").isNil()) bossTime_ = record.get("bossTime").toInteger();
     if (!record.get("monsterTime").isNil()) monsterTime_ = record.get("monsterTime").toInteger();
-    if (statuses.isTable()) setStatusList(statuses);
+    // The strip repaints from the activity's list: a new list is told to it.
+    if (statuses.isTable()) {
+        setStatusList(statuses);
+        FireEvent(EventDefine::ROBBER_STATUE_STATUS_REFRESHLAYER, Value());
+    }
     return true;
 }
 

@@ -82,6 +82,7 @@ public:
     static constexpr float kWidth = 107, kHeight = 88, kY = 120;
 
     void onLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 

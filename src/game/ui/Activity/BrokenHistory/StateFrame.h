@@ -18,6 +18,7 @@ public:
     static constexpr float kPitch = 65, kIconSize = 60, kWidthPerStatus = 70, kHeight = 65, kY = 650;
 
     void onLoad() override;
+    void onUnLoad() override {}
     void onShow() override;
     void onHide() override;
 

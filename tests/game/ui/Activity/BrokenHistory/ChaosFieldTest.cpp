@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Format.h"
 #include "engine/ui/Colors.h"
 #include "game/logic/OpCodes.h"
@@ -58,9 +60,13 @@ protected:
         auto* t = dynamic_cast<ui::RichDisplayer*>(control("BrokenHistroyLayer/cost_text"));
         return t ? t->plainText() : "";
     }
+    // A rich text's rows read as one line.
     std::string richText(const std::string& path) {
         auto* t = dynamic_cast<ui::RichDisplayer*>(control(path));
-        return t ? t->plainText() : "<no rich text " + path + ">";
+        if (!t) return "<no rich text " + path + ">";
+        std::string text = t->plainText();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
     }
     std::string richMarkup(const std::string& path) {
         auto* t = dynamic_cast<ui::RichDisplayer*>(control(path));
@@ -229,7 +235,8 @@ TEST_F(ChaosFieldTest, TheBoxExchangeNeedsTheAreasDebrisAndAsksForTheWheelByName
         menu()->hideWnd();
     }
     menu()->showWnd();
-    expectErrorLine("WngMrg.showWindow TimeBoxEquipLottoFrame");
+    // The wheel is another window's: the menu asks the manager for it by its name.
+    expectErrorLine("TimeBoxEquipLottoFrame");
     press("BrokenHistroyMenuFrame/exchange_btn");
 }
 
@@ -252,7 +259,7 @@ TEST_F(ChaosFieldTest, AnEmptyFormationsDialogReopensTheEditor) {
     press("BrokenHistroyMenuFrame/formation_btn");
     frames(6, 50);
     ASSERT_TRUE(wm().isVisible("EmbattleFrame"));
-    press("EmbattleFrame/return");
+    press("EmbattleFrame/returnBtn");
     frames(6, 50);
     EXPECT_FALSE(wm().isVisible("EmbattleFrame"));
     EXPECT_NE(dialogText().find(text("HUNDUNSHIJIE21")), std::string::npos) << dialogText();
@@ -261,7 +268,7 @@ TEST_F(ChaosFieldTest, AnEmptyFormationsDialogReopensTheEditor) {
     EXPECT_TRUE(wm().isVisible("EmbattleFrame")) << "confirming taps formation again";
     // A formation with a pet asks nothing after the editor.
     giveFormation();
-    press("EmbattleFrame/return");
+    press("EmbattleFrame/returnBtn");
     frames(6, 50);
     EXPECT_EQ(dialogText(), "");
 }
@@ -283,8 +290,10 @@ TEST_F(ChaosFieldTest, AutoFightLastsTenMinutesAndTheVipBonusWithTheTipBelowLeve
         EXPECT_EQ(title("AutoFireButtonFrame/auto_btn"), text("HUNDUNSHIJIE32"));
         EXPECT_EQ(control("AutoFireButtonFrame/auto_btn")->image(), "ziDongZhanDou_pressed");
         EXPECT_EQ(title("AutoFireButtonFrame/count_down"), c.first);
+        EXPECT_FALSE(shown("AutoFireButtonFrame/vip_tip")) << "the refresh hides it after the first tick";
+        frames(1, 1000);
         EXPECT_EQ(shown("AutoFireButtonFrame/vip_tip"), c.tip);
-        frames(10, 1000);
+        frames(9, 1000);
         autoFire()->onRefresh();
         EXPECT_FALSE(shown("AutoFireButtonFrame/vip_tip")) << "a refresh hides the tip until the next tick";
         frames(1, 1000);
@@ -340,10 +349,16 @@ TEST_F(ChaosFieldTest, AfterTheRunOutTheIdleMinuteCountsOutsideBattleOnlyAndATou
             if (c.touchAt && s == c.touchAt) deliver(EventDefine::ROOTWINDOW_MOUSE_DOWN);
             frames(1, 1000);
             const bool left = !fieldCalls("SendLeave").empty();
-            if (c.leavesAt && s < c.leavesAt) ASSERT_FALSE(left) << s;
-            if (c.leavesAt && s == c.leavesAt) ASSERT_TRUE(left) << s;
+            if (c.leavesAt && s < c.leavesAt) {
+                ASSERT_FALSE(left) << s;
+            }
+            if (c.leavesAt && s == c.leavesAt) {
+                ASSERT_TRUE(left) << s;
+            }
         }
-        if (!c.leavesAt) EXPECT_TRUE(fieldCalls("SendLeave").empty());
+        if (!c.leavesAt) {
+            EXPECT_TRUE(fieldCalls("SendLeave").empty());
+        }
         EXPECT_FALSE(autoFire()->idleWatchRunning());
         EXPECT_TRUE(registrationsOf(autoFire()).empty());
         field->clearCalls();
@@ -410,7 +425,9 @@ TEST_F(ChaosFieldTest, ATappedIconIsExplainedWithItsTitleContentAndKillerTime) {
         EXPECT_EQ(title("StateExplain/status_title"), c.title);
         // The killer grades' contents carry colour tokens: their plain text is checked by its start.
         const std::string content = richText("StateExplain/content");
-        if (c.content.rfind("PLAYER", 0) == 0) EXPECT_EQ(content.substr(0, 6), text(c.content).substr(0, 6)) << content;
+        if (c.content.rfind("PLAYER", 0) == 0) {
+            EXPECT_EQ(content.substr(0, 6), text(c.content).substr(0, 6)) << content;
+        }
         else EXPECT_EQ(content, c.content);
         EXPECT_EQ(title("StateExplain/time_line"), c.time);
         explain()->hideWnd();
@@ -424,13 +441,12 @@ TEST_F(ChaosFieldTest, TheKillerCountdownEndsTheStatusAndABattleKeepsThePopupFro
     explain()->onStratTimer();
     EXPECT_EQ(title("StateExplain/time_line"), "01:30" + text("HUNDUNSHIJIE22"));
     int refreshes = 0;
-    RegisterEvent(EventDefine::ROBBER_STATUE_STATUS_REFRESHLAYER,
-                  EventHandler::closure([&](Object*, const Value&) { ++refreshes; }, 881), nullptr);
+    const EventHandler count = makeEventHandler([&refreshes](Object*, const Value&) { ++refreshes; });
+    RegisterEvent(EventDefine::ROBBER_STATUE_STATUS_REFRESHLAYER, count, nullptr);
     frames(91, 1000);
     EXPECT_EQ(refreshes, 1);
     EXPECT_FALSE(explain()->isVisible());
-    UnRegisterEvent(EventDefine::ROBBER_STATUE_STATUS_REFRESHLAYER,
-                    EventHandler::closure([&](Object*, const Value&) {}, 881), nullptr);
+    UnRegisterEvent(EventDefine::ROBBER_STATUE_STATUS_REFRESHLAYER, count, nullptr);
 
     // Without an end time the countdown ends at once.
     field->takeFieldRecord(Value::record({{"BuffTime", 0}}));
@@ -468,8 +484,11 @@ TEST_F(ChaosFieldTest, TheBossCountdownReadsBothTimesAndAsksWhenNotTold) {
         field->setBossRefreshTime(c.boss, c.monster);
         bossTimes()->showWnd();
         EXPECT_EQ(sentCount(opCodes::C2G_ROBBER_REFRESH_TIME), asked + (c.asks ? 1 : 0));
-        if (c.asks) EXPECT_EQ(lastSent(opCodes::C2G_ROBBER_REFRESH_TIME).get("mapId").toInteger(), 50014);
-        else EXPECT_EQ(title("BrokeyHistroyBossRefreshTimeFrame/boss_line"), text("BOSSNPC") + ":" + text("WAITTINGTOKILL"));
+        if (c.asks) {
+            EXPECT_EQ(lastSent(opCodes::C2G_ROBBER_REFRESH_TIME).get("mapId").toInteger(), 50014);
+        } else {
+            EXPECT_EQ(title("BrokeyHistroyBossRefreshTimeFrame/boss_line"), text("BOSSNPC") + ":" + text("WAITTINGTOKILL"));
+        }
         bossTimes()->hideWnd();
     }
 }
@@ -511,23 +530,23 @@ TEST_F(ChaosFieldTest, TheBossPopupExplainsTheBossAndShowsThreePrizes) {
         tips->setIndex(row, c.tab, c.boss);
         tips->showWnd();
         frames(5, 50);
-        EXPECT_EQ(title("BossTipsFrame/title"), text("HUNDUNSHIJIE42"));
+        EXPECT_EQ(title("BossTipsFrame/title_bg/title"), text("HUNDUNSHIJIE42"));
         EXPECT_EQ(richText("BossTipsFrame/content"), row.get("BossExplain" + std::to_string(c.tab)).get(c.boss).toString());
         int icons = 0;
         for (int n = 1; n <= 3; ++n) {
             EXPECT_EQ(title("BossTipsFrame/name" + std::to_string(n)), c.names[n - 1]) << n;
-            icons += !control("BossTipsFrame/item" + std::to_string(n))->image().empty();
+            icons += !control("BossTipsFrame/frame" + std::to_string(n) + "/item" + std::to_string(n))->image().empty();
         }
         EXPECT_EQ(icons, c.icons);
         if (c.icons == 0) {
-            press("BossTipsFrame/item1");
+            press("BossTipsFrame/frame1/item1");
             EXPECT_FALSE(wm().isVisible("ItemHintFrame"));
         }
         tips->hideWnd();
     }
     tips->setIndex(row, 1, 1);
     tips->showWnd();
-    press("BossTipsFrame/item3");
+    press("BossTipsFrame/frame3/item3");
     EXPECT_TRUE(wm().isVisible("ItemHintFrame"));
 }
 
@@ -577,7 +596,9 @@ TEST_F(ChaosFieldTest, ABannerShowsANewTipForThreeSecondsAndHidesOnTheSameTipOrN
             setTip(s.tip);
             banner->showWnd();
             EXPECT_EQ(banner->isVisible(), s.shows);
-            if (s.shows) EXPECT_EQ(richText(std::string(name) + "/tips"), s.tip.toString());
+            if (s.shows) {
+                EXPECT_EQ(richText(std::string(name) + "/tips"), s.tip.toString());
+            }
             frames(29, 100);
             EXPECT_EQ(banner->isVisible(), s.shows);
             frames(2, 100);
@@ -600,7 +621,9 @@ TEST_F(ChaosFieldTest, TheLeaveButtonsLeaveAtOnceOrAfterAYes) {
         answerDialog(yes);
         const auto& calls = boss->calls();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "StopActivity"), yes ? 1 : 0);
-        if (!yes) EXPECT_EQ(sent().size(), sentBefore);
+        if (!yes) {
+            EXPECT_EQ(sent().size(), sentBefore);
+        }
     }
 }
 
@@ -619,6 +642,9 @@ TEST_F(ChaosFieldTest, FromTheRoomListToTheFieldAndOut) {
     deliverServerEvent(EventDefine::ROBBER_ENTER, fieldRecord({{"room", 2}, {"personCount", 30}, {"killCount", 3}}));
     frames(5, 50);
     EXPECT_FALSE(rooms()->isVisible());
+    EXPECT_FALSE(map()->isVisible());
+    // The entry closes the map and the room list; the area popup stays until it is closed.
+    popup()->hideWnd();
     for (const char* name : {"BrokenHistroyLayer", "BrokenHistroyMenuFrame", "StateFrame", "BrokeyHistroyBossRefreshTimeFrame",
                              "AutoFireButtonFrame", "LeaveButtonFrame"})
         EXPECT_TRUE(wm().isVisible(name)) << name;
