@@ -294,6 +294,8 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"SkyTowerFrame", "a position controller on cloud2", "the backdrop's cloud banks drift on until its next show restarts them"},
     {"SkyTowerBGMoiveFrame", "a position controller on cloud1", "the cloud banks drift on until the next show restarts them"},
     {"SkyTowerBGMoiveFrame", "a position controller on cloud2", "the cloud banks drift on until the next show restarts them"},
+    {"TestPalyRobberTipsFrame", "a position controller on TestPalyRobberTipsFrame",
+     "the trial banner's hide leaves its slide running: a slide-in ends where it would, a slide-out ends in a hide"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture
