@@ -49,7 +49,7 @@ private:
 class BrokeyHistroyBossRefreshTimeFrame : public BaseWnd {
     RPG_WINDOW(BrokeyHistroyBossRefreshTimeFrame)
 public:
-    static constexpr float kLineW = 400, kLineH = 50, kY = 800;
+    static constexpr float kLineW = 400, kLineH = 50, kY = 575;
 
     void onLoad() override;
     void onUnLoad() override;

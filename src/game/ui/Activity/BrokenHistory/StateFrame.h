@@ -15,7 +15,7 @@ class StateFrame : public BaseWnd {
     RPG_WINDOW(StateFrame)
 public:
     static constexpr int kPlaces = 5;
-    static constexpr float kPitch = 65, kIconSize = 60, kWidthPerStatus = 70, kHeight = 65, kY = 650;
+    static constexpr float kPitch = 65, kIconSize = 60, kWidthPerStatus = 70, kHeight = 65, kY = 680;
 
     void onLoad() override;
     void onUnLoad() override {}
