@@ -86,6 +86,11 @@ TEST_F(ChaosFieldTest, TheEntryShowsTheBarMenuAndStripsWithTheRoomsRecord) {
     EXPECT_TRUE(field->GetIsBrokenActivity());
     EXPECT_EQ(title("BrokenHistroyLayer/prize_title"), text("SKYTOWER_CURPRIZE") + text("ZHUANGBEISUCAI"));
     EXPECT_EQ(title("BrokenHistroyLayer/count_down"), text("COUNT_DOWN") + "00:10:00");
+    // The bar spans the bottom of the screen, under the other windows.
+    const ui::Control* frame = bar()->getRootFrame();
+    EXPECT_EQ(std::vector<float>({frame->x(), frame->y(), frame->width(), frame->height()}),
+              std::vector<float>({0, 860, 640, 100}));
+    EXPECT_EQ(frame->layer(), ui::Layer::Bottom);
     snapshotIfRequested("BrokenHistroyLayer");
 }
 
@@ -334,6 +339,7 @@ TEST_F(ChaosFieldTest, AfterTheRunOutTheIdleMinuteCountsOutsideBattleOnlyAndATou
         enterField();
         press("AutoFireButtonFrame/auto_btn");
         autoFire()->hideWnd();
+        EXPECT_FALSE(autoFire()->getRootFrame()->isVisible());
         frames(600, 1000);
         EXPECT_TRUE(field->getAutoFire()) << "the countdown counts on while hidden";
         frames(1, 1000);
@@ -390,6 +396,34 @@ TEST_F(ChaosFieldTest, TheStripShowsTheHeldStatusesInPlaces65Apart) {
     field->setStatusList(Value::table());
     deliver(EventDefine::ROBBER_STATUE_STATUS_REFRESHLAYER);
     EXPECT_FALSE(strip()->isVisible()) << "nothing to show";
+}
+
+TEST_F(ChaosFieldTest, TheStripsOwnRecordFollowsTheLayersCalls) {
+    enterField();
+    const struct {
+        const char* call;
+        Value args;
+        int64_t status;  // the hero's, for onRefresh; -1: none
+        const char* key;
+        Value held;
+    } steps[] = {
+        {"gain", Value::record({{"buffName", "kuangnu"}}), 0, "kuangnu", Value("DS03_kuangNu")},
+        {"gain", Value::record({{"buffName", "nosuch"}}), 0, "nosuch", Value()},
+        {"lose", Value::record({{"buffName", "kuangnu"}}), 0, "kuangnu", Value()},
+        {"killer", Value(), opStatusType::STATUS_TYPE_BAOTU, "sharen", Value("ZT_baoTu")},
+        {"killer", Value(), opStatusType::STATUS_TYPE_TEAM, "sharen", Value("")},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.key);
+        if (std::string(c.call) == "gain") strip()->onRefresh2(c.args);
+        if (std::string(c.call) == "lose") strip()->onRefresh3(c.args);
+        if (std::string(c.call) == "killer") {
+            updateHero(Value::record({{"status", c.status}}));
+            strip()->onRefresh();
+        }
+        EXPECT_EQ(strip()->statusList().get(c.key), c.held);
+    }
+    EXPECT_EQ(strip()->shownList(), std::vector<std::string>{"DS01_lieShaZhe"}) << "the strip paints the activity's list";
 }
 
 TEST_F(ChaosFieldTest, ATappedIconIsExplainedWithItsTitleContentAndKillerTime) {
