@@ -1,5 +1,6 @@
 // The chaos world's answers, all through the generic event: an area's rooms of robber-rooms.csv
-// (BROKENHISTROY_RECV_ROOMLIST), the entry test and the entry (ROBBER_TEST_ENTER, ROBBER_ENTER),
+// (BROKENHISTROY_RECV_ROOMLIST), the entry test and the entry with the room's field record
+// (ROBBER_TEST_ENTER, ROBBER_ENTER), the area's update (ROBBER_FRAME_UPDATE),
 // the field boss's times (BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME), and the hero's killers of
 // robber-killers.csv with where each one stands (ROBBER_KILLLIST_UPDATE, ROBBER_KILL_POS).
 #include "game-server/Features.h"
@@ -9,7 +10,8 @@ namespace rpg::tools {
 
 namespace {
 
-constexpr int64_t kRobberBossAfter = 1800, kRobberMonstersAfter = 600;
+constexpr int64_t kRobberBossAfter = 1800, kRobberMonstersAfter = 600, kRobberUpdateAfter = 600;
+constexpr int32_t kRobberSampleKills = 12;
 
 // A room of an area: its place in the area's list is its room number.
 struct RobberRoomRow {
@@ -69,12 +71,32 @@ void robberTestEnter(Answer& a) {
     a.fireEvent("ROBBER_TEST_ENTER", Value::record({{"isTeam", in.isTeam}}));
 }
 
-// C2G_ROBBER_ENTER: the hero is in the field.
+// The field record of the room the hero stands in: the room's crowd, a few kills, the area's next
+// update in ten minutes, the boss times and the hunter's buff.
+Value robberFieldRecord(Answer& a, int32_t area, int32_t menuIndex, int32_t room) {
+    const int64_t now = a.now();
+    int32_t people = 0, place = 0;
+    for (const RobberRoomRow& r : a.table<RobberRoomRow>())
+        if (r.area == area && ++place == room) people = r.people;
+    return Value::record({{"areaId", area}, {"menuIndex", menuIndex}, {"room", room}, {"killCount", kRobberSampleKills},
+                          {"personCount", people}, {"Time", now + kRobberUpdateAfter}, {"BuffTime", 0}, {"multiple", 1},
+                          {"bossTime", now + kRobberBossAfter}, {"monsterTime", now + kRobberMonstersAfter},
+                          {"statusList", Value::list({"DS01_lieShaZhe"})}});
+}
+
+// C2G_ROBBER_ENTER: the hero is in the field, with the room's field record.
 void robberEnter(Answer& a) {
     RobberEnterBody in;
     if (!a.read(in)) return;
     if (!robberAreaKnown(a, in.map_id) || in.index < 1 || in.index > 4 || in.room < 1) return a.refuse("no such room");
-    a.fireEvent("ROBBER_ENTER", Value::table());
+    a.fireEvent("ROBBER_ENTER", robberFieldRecord(a, in.map_id, in.index, in.room));
+}
+
+// C2G_ROBBER_UPDATE_MSG: the area's next update, ten minutes on.
+void robberFieldUpdate(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    a.fireEvent("ROBBER_FRAME_UPDATE", Value::record({{"Time", a.now() + kRobberUpdateAfter}}));
 }
 
 // C2G_ROBBER_REFRESH_TIME: the boss comes half an hour from now, the hard monsters in ten minutes.
@@ -118,6 +140,7 @@ void chaosWorldAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_ROBBER_REFRESH_TIME, &robberBossTimes);
     s.answer(opCodes::C2G_ROBBER_KILLER_LIST, &robberKillers);
     s.answer(opCodes::C2G_ROBBER_KILL_POS, &robberKillerPlace);
+    s.answer(opCodes::C2G_ROBBER_UPDATE_MSG, &robberFieldUpdate);
 }
 
 }  // namespace rpg::tools

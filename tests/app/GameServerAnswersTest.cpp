@@ -1925,7 +1925,13 @@ TEST_F(GameServerAnswersTest, TheChaosWorldAnswersItsRoomsEntryBossTimesAndKille
     ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_TEST_ENTER, RobberTestEnterBody{50014, 2, 1, 2}));
     EXPECT_EQ(p.event("ROBBER_TEST_ENTER")["isTeam"].toInteger(), 2);
     ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_ENTER, RobberEnterBody{50014, 2, 1}));
-    p.event("ROBBER_ENTER");
+    const Value field = p.event("ROBBER_ENTER");
+    EXPECT_EQ(field["areaId"].toInteger(), 50014);
+    EXPECT_EQ(field["menuIndex"].toInteger(), 2);
+    EXPECT_GT(field["Time"].toInteger(), 0);
+    EXPECT_EQ(field["statusList"].len(), 1u);
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_UPDATE_MSG, EmptyBody{}));
+    EXPECT_GE(p.event("ROBBER_FRAME_UPDATE")["Time"].toInteger(), field["Time"].toInteger());
 
     server->setServerTime(1800000000);
     ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_REFRESH_TIME, RobberRefreshTimeBody{50017, 1}));

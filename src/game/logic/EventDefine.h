@@ -229,6 +229,7 @@ namespace rpg {
     X(RELIC_MY_REFRESH, 33)                      \
     X(RELIC_ONE_REFRESH, 33)                     \
     X(ROBBER_ENTER, 31)                          \
+    X(ROBBER_FRAME_UPDATE, 31)                   \
     X(ROBBER_KILLLIST_UPDATE, 31)                \
     X(ROBBER_KILL_POS, 31)                       \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \

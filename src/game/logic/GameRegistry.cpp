@@ -379,6 +379,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/sky_tower_cns.csv",
         "data/config/Localize/abso_zone_cns.csv",
         "data/config/Localize/fog_forest_cns.csv",
+        "data/config/Localize/chaos_field_cns.csv",
     };
     return list;
 }

@@ -66,18 +66,18 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
     StandInWnd* a = win("RelicDefendListFrame");
     StandInWnd* b = win("PlayerDefenseQueueFrame");
-    StandInWnd* c = win("BrokenHistroyMenuFrame");
+    StandInWnd* c = win("RelicTeamFightFrame");
     a->showWnd();
     b->showWnd();
     c->showWnd(a);
     EXPECT_EQ(c->getRelateParent(), a);
-    EXPECT_EQ(childrenOf(a), Calls{"BrokenHistroyMenuFrame"});
+    EXPECT_EQ(childrenOf(a), Calls{"RelicTeamFightFrame"});
 
     int order = c->getShowOrder();
     c->showWnd(b);
     EXPECT_EQ(c->getRelateParent(), b);
     EXPECT_TRUE(childrenOf(a).empty());
-    EXPECT_EQ(childrenOf(b), Calls{"BrokenHistroyMenuFrame"});
+    EXPECT_EQ(childrenOf(b), Calls{"RelicTeamFightFrame"});
     EXPECT_EQ(c->getShowOrder(), order) << "a shown window keeps its order when it changes parent";
 
     c->showWnd();
@@ -233,7 +233,7 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
     StandInWnd* a = win("RelicDefendListFrame");
     StandInWnd* child = win("PlayerDefenseQueueFrame");
-    StandInWnd* grandchild = win("BrokenHistroyMenuFrame");
+    StandInWnd* grandchild = win("RelicTeamFightFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
     child->showWnd(a);
@@ -245,7 +245,7 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"RelicDefendListFrame", "PlayerDefenseQueueFrame", "BrokenHistroyMenuFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"RelicDefendListFrame", "PlayerDefenseQueueFrame", "RelicTeamFightFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
@@ -264,7 +264,7 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
     StandInWnd* a = win("RelicDefendListFrame");
     StandInWnd* b = win("PlayerDefenseQueueFrame");
-    StandInWnd* c = win("BrokenHistroyMenuFrame");
+    StandInWnd* c = win("RelicTeamFightFrame");
     a->showWnd();
     b->showWnd(a);
     c->showWnd(b);

@@ -124,8 +124,11 @@
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 #include "launch/ui/UiUtil.h"
+#include "game/logic/systems/ChaosWorld.h"
 #include "game/logic/systems/MapActivities.h"
+#include "game/ui/Activity/BrokenHistory/BossTipsFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
+#include "game/ui/Activity/BrokenHistory/StateFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "game/logic/WarfareDefines.h"
@@ -293,6 +296,8 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"SkyTowerFrame", "a position controller on cloud2", "the backdrop's cloud banks drift on until its next show restarts them"},
     {"SkyTowerBGMoiveFrame", "a position controller on cloud1", "the cloud banks drift on until the next show restarts them"},
     {"SkyTowerBGMoiveFrame", "a position controller on cloud2", "the cloud banks drift on until the next show restarts them"},
+    {"TestPalyRobberTipsFrame", "a position controller on TestPalyRobberTipsFrame",
+     "the trial banner's hide leaves its slide running: a slide-in ends where it would, a slide-out ends in a hide"},
 };
 
 // The windows whose picture is one colour throughout by design, each with the reason: the picture
@@ -736,6 +741,20 @@ void giveTopUpActivities() {
 }
 
 // The map events' sample state (the registry walk's screens over the map).
+// The chaos world's field as the entry leaves it: room 1 of the first area, a crowd, kills, the
+// three statuses and an announcement.
+BrokenHistoryActivity* giveChaosField() {
+    auto* field = GetActivityAs<BrokenHistoryActivity>(ActivityDefine::BrokenHistory);
+    if (!field) ActivitySystem::getInstance()->addActivity(field = BrokenHistoryActivity::New(ActivityDefine::BrokenHistory));
+    const int64_t now = GetServerTime();
+    field->takeFieldRecord(Value::record(
+        {{"areaId", 50014}, {"menuIndex", 1}, {"room", 1}, {"killCount", 1234}, {"personCount", 24}, {"Time", now + 540},
+         {"multiple", 2}, {"bossTime", now + 1800}, {"monsterTime", now + 600},
+         {"statusList", Value::list({"ZT_eRen", "DS01_lieShaZhe", "DS03_kuangNu"})}}));
+    field->setTipsContent(Value("The #cyanvoid rift#rf opens in ten minutes"));
+    return field;
+}
+
 void giveMapEvents() {
     const int64_t now = GetServerTime();
     MapEventSystem::getInstance()->placePlayers(
@@ -1411,6 +1430,31 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
          as<PlayerListFrame>(w).onClickBtn(Value());
      }}},
+    // The chaos world's field windows over a field the entry left.
+    {"BrokenHistroyLayer", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"BrokenHistroyMenuFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"AutoFireButtonFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"StateFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"BrokeyHistroyBossRefreshTimeFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"BrokenHistroyTipsFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"StateExplain", {[](RegistryTest&) {
+         giveChaosField();
+         RoleSystem::getInstance()->updateHeroProperties(Value::record({{"status", opStatusType::STATUS_TYPE_EREN}}));
+         BuffSystem::getInstance()->setActBuffInfo("killer", Value::list({1, 2, Value::record({{"point", 12}})}));
+     }, [](RegistryTest&, BaseWnd& w) {
+         as<StateExplain>(w).setStatus("ZT_eRen");
+         w.showWnd();
+     }}},
+    {"BossTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BossTipsFrame>(w).loadWnd();
+         as<BossTipsFrame>(w).setIndex(robberRowOfArea(Value(50014)), 1, 1);
+         w.showWnd();
+     }}},
+    {"FinalBossTipsFrame", {[](RegistryTest&) {
+         auto* boss = GetActivityAs<FinalBossActivity>(ActivityDefine::FinalBoss);
+         if (!boss) ActivitySystem::getInstance()->addActivity(boss = FinalBossActivity::New(ActivityDefine::FinalBoss));
+         boss->setTipsContent(Value("The world boss wakes in #yellow5#rf minutes"));
+     }, {}}},
     // The chaos world: an area's popup and rooms, the killers, the penalty and the revive wait.
     {"BrokenHistroyHintFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          auto* map = WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame");

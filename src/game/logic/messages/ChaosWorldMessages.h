@@ -30,6 +30,10 @@ class C2G_ROBBER_CLEAR_PUNISH : public Message<C2G_ROBBER_CLEAR_PUNISH>, public 
 class C2G_DAILY_ENTER_NOTICE : public Message<C2G_DAILY_ENTER_NOTICE>, public DailyEnterNoticeBody {
     RPG_CLASS(C2G_DAILY_ENTER_NOTICE)
 };
+// The area's update the field bar asks for when its countdown runs out (no fields).
+class C2G_ROBBER_UPDATE_MSG : public Message<C2G_ROBBER_UPDATE_MSG>, public EmptyBody {
+    RPG_CLASS(C2G_ROBBER_UPDATE_MSG)
+};
 class C2G_TEAM_SET_STATUS : public Message<C2G_TEAM_SET_STATUS>, public TeamSetStatusBody {
     RPG_CLASS(C2G_TEAM_SET_STATUS)
 };

@@ -9,7 +9,8 @@ namespace rpg {
 // Bodies of the chaos world's requests, shared with the local game server. Their answers are
 // generic events (G2C_FIRE_EVENT): BROKENHISTROY_RECV_ROOMLIST {roomList}, ROBBER_TEST_ENTER
 // {isTeam}, ROBBER_ENTER, ROBBER_KILLLIST_UPDATE {killerList}, ROBBER_KILL_POS {mapId, index} and
-// BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME {bossTime, monsterTime}.
+// BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME {bossTime, monsterTime}; in the field, ROBBER_ENTER and
+// ROBBER_FRAME_UPDATE carry the field record (BrokenHistoryActivity::takeFieldRecord).
 
 // The rooms of an area (`map_id` the area id, `index` the page, always 1).
 struct RobberQueryCopymapBody {
@@ -58,15 +59,18 @@ struct RobberKillPosBody {
     std::string name;
 };
 
-// The boss (`type` 1) or hard-monster refresh times of an area.
+// The boss times of an area (`mapId`): `index` 1, the boss and hard-monster times; `hightId` the
+// room, or 1.
 struct RobberRefreshTimeBody {
     template <class V>
     void fields(V& v) {
-        v("map_id", map_id);
-        v("type", type);
+        v("mapId", mapId);
+        v("index", index);
+        v("hightId", hightId);
     }
-    int32_t map_id = 0;
-    int32_t type = 1;
+    int32_t mapId = 0;
+    int32_t index = 1;
+    int32_t hightId = 1;
 };
 
 // A team's step into an activity (`index`, ConfigTeamStatus) and the team's activity state.

@@ -42,11 +42,15 @@ Value robberRowOfArea(const Value& areaId) { return robberRowWhere("areaId", are
 void BrokenHistoryActivity::init(Args&) {
     RegisterEvent(EventDefine::BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME, &BrokenHistoryActivity::onBossTime, this);
     RegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &BrokenHistoryActivity::onKillList, this);
+    RegisterEvent(EventDefine::ROBBER_ENTER, &BrokenHistoryActivity::onFieldEnter, this);
+    RegisterEvent(EventDefine::ROBBER_FRAME_UPDATE, &BrokenHistoryActivity::onFieldUpdate, this);
 }
 
 void BrokenHistoryActivity::destory() {
     UnRegisterEvent(EventDefine::BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME, &BrokenHistoryActivity::onBossTime, this);
     UnRegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &BrokenHistoryActivity::onKillList, this);
+    UnRegisterEvent(EventDefine::ROBBER_ENTER, &BrokenHistoryActivity::onFieldEnter, this);
+    UnRegisterEvent(EventDefine::ROBBER_FRAME_UPDATE, &BrokenHistoryActivity::onFieldUpdate, this);
 }
 
 void BrokenHistoryActivity::requestStart(const Object* window) {
@@ -75,7 +79,7 @@ void BrokenHistoryActivity::requestEnterRobber(const Value& areaId, const Value&
 void BrokenHistoryActivity::sendMessageForTime(const Value& areaId, int kind) {
     auto* ask = GetMessageAs<C2G_ROBBER_REFRESH_TIME>(opCodes::C2G_ROBBER_REFRESH_TIME);
     if (!ask) return;
-    ask->map_id = robberWire(areaId), ask->type = kind;
+    ask->mapId = robberWire(areaId), ask->index = kind, ask->hightId = 1;
     SendGameMessage(ask);
 }
 

@@ -11,6 +11,14 @@ namespace rpg {
 inline constexpr int64_t KILL_BOSS_BROKEN_AREA = 50017;
 inline const std::vector<int64_t> NOT_AUTOFIGHT_BROKEN = {1, 50019};
 
+// The field's settings: the best number of players of an area (a text, as the settings hold it;
+// the bar reads it as a number) and the stamina one fight costs.
+struct RobberSettings {
+    Value bestPlayerCount = Value("30");
+    int64_t power = 5;
+};
+RobberSettings& configRobber();
+
 // The RobberConfig index of an area (the row whose `mapId` is the area id), 0 when none is.
 int64_t GetBrokenIndex(const Value& areaId);
 // The row of an area (`areaId` equal to the id), or nil.

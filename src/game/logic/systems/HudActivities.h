@@ -356,6 +356,9 @@ public:
     void SetAutoFight(bool on) { autoFight_ = on; }
     // Acts on the options: fights for the hero while the automatic fight is on.
     void StartAutoFight() { note("StartAutoFight"); }
+    // The announcement the map's banner shows (rich text), or nil.
+    Value getTipsContent() const { return tips_; }
+    void setTipsContent(const Value& tips) { tips_ = tips; }
 
     // A FINAL_BOSS_INFO record, checked whole before anything changes: maxHp, hp, startTime, damage,
     // total, rank, inside (whole numbers from 0), skillLevel (0 to 10), partRank (a list of {name,
@@ -373,6 +376,7 @@ private:
     Value partRank_ = Value::table();
     Value skillLevel_;
     bool autoClearTime_ = false, autoUpSkill_ = false, autoShowSkill_ = false, autoFight_ = false;
+    Value tips_;
 };
 
 // Stops the hero's walk where it stands.

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -152,7 +153,7 @@ public:
     bool isBrokenHistroyFrameOpen() const { return mapOpen_; }
 
     // ---- the boss times
-    // Asks for the boss (`kind` 1) refresh times of an area (C2G_ROBBER_REFRESH_TIME); the answer
+    // Asks for the boss (`kind` 1) refresh times of an area, room 1 (C2G_ROBBER_REFRESH_TIME); the answer
     // BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME {bossTime, monsterTime} is kept before the windows hear it.
     void sendMessageForTime(const Value& areaId, int kind);
     // The boss's and the hard monsters' next appearance in server seconds; -1 while not told.
@@ -170,6 +171,58 @@ public:
     std::pair<bool, int64_t> isOnGuwu() const;
     // The server second the boost ends (0: none).
     void setGuwuEnd(int64_t at) { guwuEnd_ = at; }
+
+    // ---- in a field area: the bar, the menu, auto fight, the statuses, the leave and the banner
+    // (FieldPlay.cpp). ROBBER_ENTER and ROBBER_FRAME_UPDATE carry a field record, kept before the
+    // windows hear it: areaId, menuIndex, room, killCount, personCount, Time (the area's next
+    // update), BuffTime (the end of the killer status), multiple, bossTime, monsterTime and
+    // statusList (the icons held); a field left out keeps its value. The entry shows the field's
+    // windows; SendLeave hides them.
+    static const std::vector<std::string>& fieldWindows();
+    // (area id, reward tab, room number); each nil while not set.
+    std::tuple<Value, Value, Value> getCurRoom() const { return {curArea_, curTab_, curRoom_}; }
+    void setCurRoom(const Value& areaId, const Value& menuIndex, const Value& room = Value());
+    // The hero's kills in the area, nil before the server told them.
+    Value GetKillCount() const { return kills_; }
+    // The prize multiple of the area (1 when none), and the extra one bought with potions (0: none).
+    int64_t getMultiple() const { return multiple_; }
+    int64_t getDoubleMultiple() const { return doubleMultiple_; }
+    void setDoubleMultiple(int64_t extra) { doubleMultiple_ = extra < 0 ? 0 : extra; }
+    // {Time, personCount, BuffTime}; each nil until told.
+    Value GetBrokenHistoryInfo() const { return fieldInfo_; }
+    // The status icons held, in the strip's order (a list; empty when none).
+    Value getStatusList() const { return statusList_; }
+    void setStatusList(const Value& list);
+    // Auto fight: the switch's window is told with its onRefresh.
+    bool getAutoFire() const { return autoFire_; }
+    void setAutoFire(bool on);
+    // Leaves the field area: the field's windows hide and the hero is outside.
+    void SendLeave();
+    // Sends the hero to the leave point of the area.
+    void FindLeaveNpc() { note("FindLeaveNpc"); }
+    // The captain's way into the team's preparation.
+    void SendOpenPrepareFrameMSG() { note("SendOpenPrepareFrameMSG"); }
+    // Asks for the current area's boss times (C2G_ROBBER_REFRESH_TIME for the current room).
+    void sendMessageForTime();
+    // The announcement the banner shows (rich text), or nil.
+    Value getTipsContent() const { return tips_; }
+    void setTipsContent(const Value& tips) { tips_ = tips; }
+    // Keeps a field record (the fields above); false, keeping nothing, when a field has the wrong
+    // kind or a count is below 0.
+    bool takeFieldRecord(const Value& record);
+
+private:
+    void onFieldEnter(const Value& record);
+    void onFieldUpdate(const Value& record) { takeFieldRecord(record); }
+
+    Value curArea_, curTab_, curRoom_;
+    Value kills_;
+    int64_t multiple_ = 1;
+    int64_t doubleMultiple_ = 0;
+    Value fieldInfo_ = Value::table();
+    Value statusList_ = Value::table();
+    bool autoFire_ = false;
+    Value tips_;
 
 private:
     int64_t guwuEnd_ = 0;

@@ -1,14 +1,18 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/BrokenHistory/AutoFireButtonFrame.h"
 #include "game/ui/Activity/BrokenHistory/BossTipsFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenDieTiemFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyExplainFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyLayer.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyMenuFrame.h"
+#include "game/ui/Activity/BrokenHistory/FieldBanners.h"
 #include "game/ui/Activity/BrokenHistory/PlayerListFrame.h"
 #include "game/ui/Activity/BrokenHistory/RevengeListFrame.h"
+#include "game/ui/Activity/BrokenHistory/StateFrame.h"
 
 namespace rpg {
 
@@ -22,6 +26,14 @@ void addBrokenHistoryWindows(WindowFragment& f) {
     f.add(BrokenDieTiemFrame::description());
     f.add(BossTipsFrame::description());
     f.add(PlayerListFrame::description());
+    f.add(BrokenHistroyLayer::description());
+    f.add(AutoFireButtonFrame::description());
+    f.add(StateFrame::description());
+    f.add(StateExplain::description());
+    f.add(BrokeyHistroyBossRefreshTimeFrame::description());
+    f.add(TestPalyRobberTipsFrame::description());
+    f.add(LeaveButtonFrame::description());
+    f.add(BrokenHistroyTipsFrame::description());
 }
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/Activity/FinalBoss/BossDialogs.h"
+#include "game/ui/Activity/FinalBoss/FinalBossBanners.h"
 #include "game/ui/Activity/FinalBoss/BossHudFrames.h"
 #include "game/ui/Activity/FinalBoss/BossWaiteFrame.h"
 #include "game/ui/Activity/FinalBoss/KillRankListFrame.h"
@@ -14,6 +15,8 @@ void addFinalBossWindows(WindowFragment& f) {
     f.add(BossSKillFrame::description());
     f.add(InspireSkillUpdateFrame::description());
     f.add(BossAutoFightFrame::description());
+    f.add(FinalBossLeaveButtonFrame::description());
+    f.add(FinalBossTipsFrame::description());
 }
 
 }  // namespace rpg

@@ -57,9 +57,9 @@ TEST_F(ChaosWorldPopupTest, TabsBossesAndTheKeyFollowTheAreasRow) {
     EXPECT_EQ(title("BrokenHistroyHintFrame/prizeHead"), text("HUNDUNSHIJIE60")) << "no reward text";
     press("BrokenHistroyHintFrame/bossFrame1/boss1");
     auto* tips = window<BossTipsFrame>("BossTipsFrame");
-    ASSERT_NE(tips->lastCall("setIndex"), nullptr);
-    EXPECT_EQ(tips->lastCall("setIndex")->args.get(2).toInteger(), 2);
-    EXPECT_EQ(tips->lastCall("setIndex")->args.get(3).toInteger(), 1);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->menuIndex(), 2);
+    EXPECT_EQ(tips->bossIndex(), 1);
 }
 
 TEST_F(ChaosWorldPopupTest, TheTowerGateDisablesBothWaysInAndTheKeyIcon) {

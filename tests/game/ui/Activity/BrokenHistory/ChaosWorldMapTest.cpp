@@ -78,7 +78,7 @@ TEST_F(ChaosWorldMapTest, AMemberWhoIsNotCaptainCannotCloseTheMapUntilTheTeamGoe
 
 TEST_F(ChaosWorldMapTest, TheBossCountdownRunsToWaitingStopsAtHideAndStaysHiddenAfterANewShow) {
     openMap();
-    EXPECT_EQ(lastSent(opCodes::C2G_ROBBER_REFRESH_TIME).get("map_id").toInteger(), KILL_BOSS_BROKEN_AREA);
+    EXPECT_EQ(lastSent(opCodes::C2G_ROBBER_REFRESH_TIME).get("mapId").toInteger(), KILL_BOSS_BROKEN_AREA);
     EXPECT_TRUE(field->isBrokenHistroyFrameOpen());
     EXPECT_EQ(bossLine(), "<hidden>");
     giveBossTime(GetServerTime());
