@@ -199,6 +199,7 @@ void SkyTowerServerPrizeFrame::onHide() {
 
 Value SkyTowerServerPrizeFrame::layerCall(const std::string& operation, const Value& args) {
     if (operation == "getNearRankPrize") return Value(getNearRankPrize(args.toInteger()));
+    if (operation == "getFirstFloorEnterPlayer") return getFirstFloorEnterPlayer(args.toInteger());
     return BaseWnd::layerCall(operation, args);
 }
 
