@@ -1,6 +1,9 @@
 // The arena's answers for the sample players of arena-players.csv: the hero's arena record (rank,
 // counts, no cooldown, the six players nearest above the hero's rank as opponents) and the hero's
-// last fights (arena-records.csv), each as its own answer message.
+// last fights (arena-records.csv), each as its own answer message; the top list (the first 50 of
+// the leaderboards' players by force) and the hero's rank, as the events the arena windows hear.
+#include <algorithm>
+
 #include "game-server/Features.h"
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -12,6 +15,7 @@ namespace {
 constexpr int32_t kHeroArenaRank = 37;
 constexpr int32_t kChallengesPerDay = 10;
 constexpr size_t kOffered = 6;
+constexpr size_t kArenaTop = 50;
 
 // A row of arena-players.csv: one sample arena player; `queue` its six defence pets (0 empty).
 struct ArenaPlayerRow {
@@ -83,6 +87,28 @@ void championRecord(Answer& a) {
     a.reply(opCodes::G2C_FIGHT_CHAMPION_RECORD, out);
 }
 
+// C2G_FIGHT_CHAMPION_TOP_RANK: the arena's top players.
+void championTop(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    std::vector<RankPlayerRow> rows = rankPlayers(a);
+    std::stable_sort(rows.begin(), rows.end(), [](const RankPlayerRow& l, const RankPlayerRow& r) { return l.force > r.force; });
+    Value list = Value::table();
+    for (size_t i = 0; i < std::min(rows.size(), kArenaTop); ++i) {
+        const RankPlayerRow& r = rows[i];
+        list.push(Value::record({{"id", r.roleId}, {"name", r.name}, {"body", r.body}, {"level", r.level},
+                                 {"rank", static_cast<int64_t>(i + 1)}}));
+    }
+    a.fireEvent("CHAMPION_TOP_RANK", Value::record({{"enemyList", list}}));
+}
+
+// C2G_FIGHT_CHAMPION_REFRESH: the role's arena rank.
+void championRefresh(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    a.fireEvent("CHAMPION_REFRESH", Value::record({{"rank", kHeroArenaRank}}));
+}
+
 }  // namespace
 
 void championAnswers(FeatureSetup& s) {
@@ -90,6 +116,8 @@ void championAnswers(FeatureSetup& s) {
     s.table<ArenaRecordRow>();
     s.answer(opCodes::C2G_FIGHT_CHAMPION_INFO, &championInfo);
     s.answer(opCodes::C2G_FIGHT_CHAMPION_RECORD, &championRecord);
+    s.answer(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK, &championTop);
+    s.answer(opCodes::C2G_FIGHT_CHAMPION_REFRESH, &championRefresh);
 }
 
 }  // namespace rpg::tools

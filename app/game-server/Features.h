@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game-server/Bag.h"
 #include "game-server/World.h"
@@ -88,6 +89,36 @@ inline void sendChange(Answer& a, BagEdit& edit) {
     ItemChangeBody change = edit.change();
     a.reply(opCodes::G2C_ITEM_CHANGE, change);
 }
+
+// A row of rank-players.csv: a player of the leaderboards and of the arena's top list; roleId 0
+// stands for the asking role.
+struct RankPlayerRow {
+    static constexpr const char* kFile = "rank-players.csv";
+    int32_t roleId = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t body = 0;
+    double force = 0;
+    int32_t pets = 0;
+    int32_t vip = 0;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("name", name);
+        v("level", level);
+        v("body", body);
+        v("force", force);
+        v("pets", pets);
+        v("vip", vip);
+    }
+    std::string check() const {
+        if (roleId < 0 || (roleId > 0 && name.empty())) return "a roleId of 0 or above with a name";
+        return level >= 0 && force >= 0 && pets >= 0 && vip >= 0 ? "" : "no value below 0";
+    }
+};
+
+// The players of rank-players.csv with the role in place of the row of roleId 0 (RankAnswers.cpp).
+std::vector<RankPlayerRow> rankPlayers(Answer& a);
 
 // The pet boards' answer to C2G_ROLE_RANK (PetRankAnswers.cpp).
 void petBoard(Answer& a, int32_t rankType);

@@ -1,8 +1,8 @@
 // The leaderboards' answers: the seven boards of C2G_ROLE_RANK from rank-players.csv (the row of
 // roleId 0 is the role itself, with its own level and VIP level) and rank-legions.csv, each sorted
-// by the board's value, best first; the daily arena's top list (the players' first 50 by force) and
-// the role's arena rank; and the server's first clears of first-clears.csv: the campaign's records
-// (TOLLGATE_FIRSTPASS_LIST) and the sky tower's floors by their index (EXCITE_DATA "servertower").
+// by the board's value, best first; and the server's first clears of first-clears.csv: the
+// campaign's records (TOLLGATE_FIRSTPASS_LIST) and the sky tower's floors by their index
+// (EXCITE_DATA "servertower"). The arena's top list reads the same players (ChampionAnswers.cpp).
 #include <algorithm>
 
 #include "game-server/Features.h"
@@ -13,35 +13,6 @@
 namespace rpg::tools {
 
 namespace {
-
-constexpr size_t kArenaTop = 50;
-constexpr int32_t kHeroArenaRank = 37;
-
-// A row of rank-players.csv: a player of the player boards; roleId 0 stands for the asking role.
-struct RankPlayerRow {
-    static constexpr const char* kFile = "rank-players.csv";
-    int32_t roleId = 0;
-    std::string name;
-    int32_t level = 0;
-    int32_t body = 0;
-    double force = 0;
-    int32_t pets = 0;
-    int32_t vip = 0;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("name", name);
-        v("level", level);
-        v("body", body);
-        v("force", force);
-        v("pets", pets);
-        v("vip", vip);
-    }
-    std::string check() const {
-        if (roleId < 0 || (roleId > 0 && name.empty())) return "a roleId of 0 or above with a name";
-        return level >= 0 && force >= 0 && pets >= 0 && vip >= 0 ? "" : "no value below 0";
-    }
-};
 
 // A row of rank-legions.csv: a legion of the legion boards; a `leaderLevel` of 0 is left out of the
 // level board's row.
@@ -91,20 +62,6 @@ struct FirstClearRow {
                                                                                      : "kind campaign or tower, order above 0, a name";
     }
 };
-
-// The players with the role in place of the row of roleId 0.
-std::vector<RankPlayerRow> players(Answer& a) {
-    std::vector<RankPlayerRow> rows = a.table<RankPlayerRow>();
-    for (RankPlayerRow& r : rows)
-        if (r.roleId == 0) {
-            r.roleId = a.roleId();
-            r.name = a.session().name;
-            r.body = a.session().body;
-            r.level = static_cast<int32_t>(a.hero("level"));
-            r.vip = static_cast<int32_t>(a.hero("VIP_level"));
-        }
-    return rows;
-}
 
 Value playerRow(const RankPlayerRow& r, int32_t rankType) {
     switch (rankType) {
@@ -171,35 +128,13 @@ void roleRank(Answer& a) {
         });
         for (const RankLegionRow& r : rows) list.push(legionRow(r, in.rankType));
     } else {
-        std::vector<RankPlayerRow> rows = players(a);
+        std::vector<RankPlayerRow> rows = rankPlayers(a);
         std::stable_sort(rows.begin(), rows.end(), [&](const RankPlayerRow& l, const RankPlayerRow& r) {
             return playerValue(l, in.rankType) > playerValue(r, in.rankType);
         });
         for (const RankPlayerRow& r : rows) list.push(playerRow(r, in.rankType));
     }
     a.fireEvent(event, Value::record({{"ranklist", list}}));
-}
-
-// C2G_FIGHT_CHAMPION_TOP_RANK: the arena's top players.
-void championTop(Answer& a) {
-    EmptyBody in;
-    if (!a.read(in)) return;
-    std::vector<RankPlayerRow> rows = players(a);
-    std::stable_sort(rows.begin(), rows.end(), [](const RankPlayerRow& l, const RankPlayerRow& r) { return l.force > r.force; });
-    Value list = Value::table();
-    for (size_t i = 0; i < std::min(rows.size(), kArenaTop); ++i) {
-        const RankPlayerRow& r = rows[i];
-        list.push(Value::record({{"id", r.roleId}, {"name", r.name}, {"body", r.body}, {"level", r.level},
-                                 {"rank", static_cast<int64_t>(i + 1)}}));
-    }
-    a.fireEvent("CHAMPION_TOP_RANK", Value::record({{"enemyList", list}}));
-}
-
-// C2G_FIGHT_CHAMPION_REFRESH: the role's arena rank.
-void championRefresh(Answer& a) {
-    EmptyBody in;
-    if (!a.read(in)) return;
-    a.fireEvent("CHAMPION_REFRESH", Value::record({{"rank", kHeroArenaRank}}));
 }
 
 // C2G_EXCITE_ALL_SERVER_FIRST_CAMP: the campaign's first clears {order, 0, name, 0, body}.
@@ -228,13 +163,24 @@ void exciteData(Answer& a) {
 
 }  // namespace
 
+std::vector<RankPlayerRow> rankPlayers(Answer& a) {
+    std::vector<RankPlayerRow> rows = a.table<RankPlayerRow>();
+    for (RankPlayerRow& r : rows)
+        if (r.roleId == 0) {
+            r.roleId = a.roleId();
+            r.name = a.session().name;
+            r.body = a.session().body;
+            r.level = static_cast<int32_t>(a.hero("level"));
+            r.vip = static_cast<int32_t>(a.hero("VIP_level"));
+        }
+    return rows;
+}
+
 void rankAnswers(FeatureSetup& s) {
     s.table<RankPlayerRow>();
     s.table<RankLegionRow>();
     s.table<FirstClearRow>();
     s.answer(opCodes::C2G_ROLE_RANK, &roleRank);
-    s.answer(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK, &championTop);
-    s.answer(opCodes::C2G_FIGHT_CHAMPION_REFRESH, &championRefresh);
     s.answer(opCodes::C2G_EXCITE_ALL_SERVER_FIRST_CAMP, &campaignFirsts);
     s.answer(opCodes::C2G_EXCITE_DATA, &exciteData);
 }

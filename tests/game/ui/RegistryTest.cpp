@@ -39,6 +39,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/BrokenHistory/PlayerListFrame.h"
 #include "game/ui/Activity/PuzzlePalace/PuzzlePalacePrizeFrame.h"
+#include "game/ui/Activity/SkyTower/SkyTowerServerPrizeFrame.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
@@ -943,9 +944,13 @@ void giveSkyTower() {
         tower = SkyTowerActivity::New(ActivityDefine::SkyTower);
         ActivitySystem::getInstance()->addActivity(tower);
     }
-    tower->setFloorRecord(Value::record({{"currentFloor", 12}, {"jumpFloor", 3}}));
-    tower->setFirstFloorEnter(Value::list({0, "Ann", 301}), Value());
-    tower->setFloorData(Value::record({{"currentFloor", 15}, {"jumpTime", 60}, {"jumpFloor", 3}}));
+    // The floor ahead, 20, is the server milestone of index 2, which Ann passed first.
+    tower->setFloorRecord(Value::record({{"currentFloor", 17}, {"jumpFloor", 3}}));
+    Value passers = Value::table();
+    passers.set(2, Value::list({0, "Ann", 301}));
+    if (auto* prizes = WngMrg::getInstance()->getWindow<SkyTowerServerPrizeFrame>("SkyTowerServerPrizeFrame"))
+        prizes->updatePrizeStateList(passers);
+    tower->setFloorData(Value::record({{"currentFloor", 20}, {"jumpTime", 60}, {"jumpFloor", 3}}));
 }
 // Shows a point shop and answers its stock query.
 void openShop(BaseWnd& w, int64_t sellId) {

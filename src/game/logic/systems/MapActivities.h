@@ -89,11 +89,12 @@ public:
     void setFloorRecord(const Value& record) { floorRecord_ = record; }
     // Takes the tower back to its own flow when the team room closes on a dissolved team.
     void onCampaignInfoReturnCallback() { note("onCampaignInfoReturnCallback"); }
-    // The floor's first player (field 2 the name), or nil; the prizes promised to it ({type, num, entry}
-    // each), or nil.
-    Value GetFirstFloorEnterPlayer() const { return firstPlayer_; }
+    // The server's first player to pass the floor ahead (the record's current floor plus its jump),
+    // as the milestone window keeps it (field 2 the name, 3 the icon entry), or nil; the prizes
+    // promised to that player ({type, num, entry} each), or nil.
+    Value GetFirstFloorEnterPlayer() const;
     Value GetSetverFirstFloorEnterPrize() const { return firstPrizes_; }
-    void setFirstFloorEnter(const Value& player, const Value& prizes) { firstPlayer_ = player, firstPrizes_ = prizes; }
+    void setSetverFirstFloorEnterPrize(const Value& prizes) { firstPrizes_ = prizes; }
     // The hero's tower record {maxFloor, ...}, or nil before it is known.
     Value GetSkyInfo() const { return skyInfo_; }
     void setSkyInfo(const Value& info) { skyInfo_ = info; }
@@ -105,7 +106,6 @@ private:
     Value enterKeyInfo_;
     Value floorRecord_;
     std::set<int64_t> barred_;
-    Value firstPlayer_;
     Value firstPrizes_;
     Value skyInfo_;
 };

@@ -97,6 +97,13 @@ Value SkyTowerActivity::getServerNearFloor() const {
     return floor.isNumber() && floor.toInteger() < kNoFloor ? floor : Value();
 }
 
+Value SkyTowerActivity::GetFirstFloorEnterPlayer() const {
+    const Value jump = floorRecord_.get("jumpFloor");
+    const int64_t ahead = floorRecord_.get("currentFloor").toInteger(0) + (jump.isNil() ? 1 : jump.toInteger());
+    const Value player = windowHooks().callWindow("SkyTowerServerPrizeFrame", "getFirstFloorEnterPlayer", Value(ahead));
+    return player.isTable() ? player : Value();
+}
+
 void SkyTowerActivity::onRecord(const Value& record, int prizeType) {
     floorRecord_ = record;
     if (prizeType != 0) {

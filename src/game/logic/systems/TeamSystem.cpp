@@ -1,10 +1,12 @@
 #include "game/logic/systems/TeamSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/TeamMessages.h"
+#include "game/logic/systems/NewsChecks.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -64,13 +66,42 @@ void TeamSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_TEAM_APPLY_INFO, &TeamSystem::onApplyInfo, this);
     onGameAnswer(opCodes::G2C_TEAM_ACTIVITY_QUERY, &TeamSystem::onActivityQuery, this);
     onGameAnswer(opCodes::G2C_SKYTOWER_INVITE_LIST, &TeamSystem::onInviteList, this);
+    // A second start of the layer registers once, not twice.
+    UnRegisterEvent(EventDefine::QUERY_MEMBER_LIST, &TeamSystem::onCombatTeamMembers, this);
+    RegisterEvent(EventDefine::QUERY_MEMBER_LIST, &TeamSystem::onCombatTeamMembers, this);
 }
+
+void TeamSystem::destory() { UnRegisterEvent(EventDefine::QUERY_MEMBER_LIST, &TeamSystem::onCombatTeamMembers, this); }
 
 void TeamSystem::clearState() {
     dropTeam();
     defense_ = Value();
     applies_.clear();
-    teamList_ = inviteList_ = Value();
+    teamList_ = inviteList_ = combatMembers_ = Value();
+}
+
+// ---- the combat team
+
+void TeamSystem::onCombatTeamMembers(const Value& args) {
+    const Value list = args.get("memberList");
+    bool ids = news_check::rows(list, SIZE_MAX, {"playerId", "playerBody", "playerTeamPos"}, {"playerName"});
+    for (size_t i = 1; ids && i <= list.len(); ++i) ids = news_check::whole(list.get(static_cast<int64_t>(i)).get("playerId"), 1);
+    if (news_check::refused(EventDefine::QUERY_MEMBER_LIST, ids, "a list of members, each with a player id above 0")) return;
+    combatMembers_ = list;
+}
+
+Value TeamSystem::getCombatTeamInfo() const {
+    // The list of a team the hero has left since is no team of the hero's.
+    if (GetHeroProperty("corpsId").toInteger() == 0 || !combatMembers_.isTable() || combatMembers_.len() == 0) return Value();
+    return combatMembers_;
+}
+
+bool TeamSystem::checkPlayerIsCombatTeamByID(const Value& id) const {
+    const Value members = getCombatTeamInfo();
+    if (!news_check::whole(id, 1)) return false;
+    for (size_t i = 1; i <= members.len(); ++i)
+        if (members.get(static_cast<int64_t>(i)).get("playerId").toInteger() == id.toInteger()) return true;
+    return false;
 }
 
 void TeamSystem::setTeam(bool haveTeam, bool captain, int state) {

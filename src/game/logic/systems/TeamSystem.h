@@ -22,6 +22,7 @@ class TeamSystem : public GameSystem {
 public:
     void registerAnswers() override;
     void clearState() override;
+    void destory();
 
     bool isHaveTeam() const { return haveTeam_; }
     // Whether the hero leads the team it is in.
@@ -34,8 +35,17 @@ public:
     // Whether the role id is a member of the hero's team.
     bool isTeamMember(const Value& id) const { return haveTeam_ && members_.count(id.toString()) > 0; }
     void setTeamMembers(const std::set<std::string>& ids) { members_ = ids; }
+
+    // ---- the combat team (the standing group of up to three players of the relic battles)
+    // The member records of the hero's combat team as QUERY_MEMBER_LIST last told them (playerId,
+    // playerName, playerBody, playerTeamPos, ...), in the team's order; nil before the first list
+    // and while the hero has no combat team (its `corpsId` is 0).
+    Value getCombatTeamInfo() const;
     // Whether the player id belongs to the hero's combat team.
-    bool checkPlayerIsCombatTeamByID(const Value& id) const { return isTeamMember(id); }
+    bool checkPlayerIsCombatTeamByID(const Value& id) const;
+    // Keeps the members of a QUERY_MEMBER_LIST {memberList, teamName}; a malformed list is refused
+    // and the members known before stay.
+    void onCombatTeamMembers(const Value& args);
 
     // The team's defence queue of the hero's side: records by slot 1 to 6 (field 2 the pet entry, 4 its
     // level, 5 its force), a missing record an empty slot; nil while none is known.
@@ -113,6 +123,7 @@ private:
     std::vector<Value> applies_;
     Value teamList_;
     Value inviteList_;
+    Value combatMembers_;
 };
 
 }  // namespace rpg

@@ -25,6 +25,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/SkyTower/SkyTowerFrame.h"
+#include "game/ui/Activity/SkyTower/SkyTowerServerPrizeFrame.h"
 #include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
@@ -535,16 +536,21 @@ TEST_F(CampaignInfoFrameTest, FirstClearerStripAndItsReplay) {
     sheet()->hideWnd();
 
     // The tower's server-first prizes: at most three written, each but the list's last followed by ",".
-    tower->setFirstFloorEnter(Value(), Value::list({Value::record({{"type", "diamond"}, {"num", 10}}),
-                                                    Value::record({{"type", "gold"}, {"num", 20}}),
-                                                    Value::record({{"type", "item"}, {"num", 1}, {"entry", 6001}}),
-                                                    Value::record({{"type", "gold"}, {"num", 5}})}));
+    tower->setSetverFirstFloorEnterPrize(Value::list({Value::record({{"type", "diamond"}, {"num", 10}}),
+                                                      Value::record({{"type", "gold"}, {"num", 20}}),
+                                                      Value::record({{"type", "item"}, {"num", 1}, {"entry", 6001}}),
+                                                      Value::record({{"type", "gold"}, {"num", 5}})}));
     showTower();
     EXPECT_FALSE(shown("videoBtn"));
     EXPECT_EQ(title("firstPassText"), Localize_cns("FIRST_PASS_SERVER_GET") + Localize_cns("JING_SHI") + "x10," +
                                           Localize_cns("JINBI") + "x20,Red Potionx1,");
     sheet()->hideWnd();
-    tower->setFirstFloorEnter(Value::list({1, "Bran"}), Value());
+    // The floor ahead (9 + 1) is the server milestone of index 1, whose first passer the milestone
+    // window keeps.
+    tower->setFloorRecord(Value::record({{"currentFloor", 9}, {"jumpFloor", 1}}));
+    Value passers = Value::table();
+    passers.set(1, Value::list({1, "Bran"}));
+    window<SkyTowerServerPrizeFrame>("SkyTowerServerPrizeFrame")->updatePrizeStateList(passers);
     showTower();
     EXPECT_TRUE(shown("videoBtn"));
     EXPECT_EQ(title("firstPassText"), format(Localize_cns("FAST_PASS_PALYER"), "Bran"));

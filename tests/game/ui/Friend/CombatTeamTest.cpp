@@ -8,6 +8,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/FriendSystem.h"
+#include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
@@ -308,6 +309,32 @@ TEST_F(CombatTeamTest, QuittingAsksFirstAndTheRulesAndThePopupOpenFromTheMemberP
 
     ASSERT_TRUE(tap("FriendsFrame/memberListWnd_rule"));
     EXPECT_TRUE(window<BossExplainFrame>("BossExplainFrame")->isVisible());
+}
+
+// ---- what the game-logic layer answers of the combat team
+
+TEST_F(CombatTeamTest, TheLayerKnowsTheMembersOfTheHerosCombatTeamOnly) {
+    TeamSystem* teams = TeamSystem::getInstance();
+    open(7);
+    EXPECT_FALSE(teams->checkPlayerIsCombatTeamByID(Value(20002))) << "no member list yet";
+    giveMembers({member(kHero, "Hero", 1), member(20002, "Ann", 2)});
+    struct Case {
+        Value id;
+        bool member;
+    };
+    for (const Case& c : {Case{Value(20002), true}, Case{Value(kHero), true}, Case{Value(20003), false},
+                          Case{Value("20002"), false}, Case{Value(), false}})
+        EXPECT_EQ(teams->checkPlayerIsCombatTeamByID(c.id), c.member) << c.id.toString();
+    EXPECT_EQ(teams->getCombatTeamInfo().len(), 2u);
+    // A list without player ids is refused; the members known before stay.
+    expectErrorLine("QUERY_MEMBER_LIST record refused");
+    giveMembers({member(20004, "Bo", 1), Value::record({{"playerName", "Nobody"}})});
+    EXPECT_TRUE(teams->checkPlayerIsCombatTeamByID(Value(20002)));
+    EXPECT_FALSE(teams->checkPlayerIsCombatTeamByID(Value(20004)));
+    // Once the hero has left the team its last list names nobody of the hero's.
+    updateHero(Value::record({{"corpsId", 0}}));
+    EXPECT_FALSE(teams->checkPlayerIsCombatTeamByID(Value(20002)));
+    EXPECT_TRUE(teams->getCombatTeamInfo().isNil());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ImageAids.h"
+#include "game/logic/kit/RankMedals.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/PetSystem.h"
@@ -20,7 +21,6 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr const char* kMedals[] = {"jin", "yin", "tong"};
 constexpr const char* kList = "rank_list";
 constexpr float kListX = (DESIGN_WIDTH - MonAggressRankFrame::kListW) / 2, kListY = 170;
 }  // namespace
@@ -98,8 +98,8 @@ void MonAggressRankFrame::fill() {
             const std::vector<ElemInfo> cells = {
                 {.index_type = T::Label, .name = r + "_bg", .x = 0, .y = 0, .w = kRowW, .h = kRowH, .scale_image = "paiMingTiao",
                  .touchPassThrough = true},
-                {.index_type = i <= 3 ? T::Label : T::ImageBox, .name = r + "_rank", .x = 20, .y = 24, .w = 80, .h = 70,
-                 .image = i <= 3 ? kMedals[i - 1] : "", .touchPassThrough = true},
+                {.index_type = rank_medal::image(i) ? T::Label : T::ImageBox, .name = r + "_rank", .x = 20, .y = 24,
+                 .w = 80, .h = 70, .image = rank_medal::image(i) ? rank_medal::image(i) : "", .touchPassThrough = true},
                 {.index_type = T::ImageBox, .name = r + "_frame", .x = 150, .y = 12, .w = 94, .h = 94, .touchPassThrough = true},
                 {.index_type = T::Button, .name = r + "_head", .x = 153, .y = 15, .w = 88, .h = 88, .event_name = E::MouseUp,
                  .fun_index = &MonAggressRankFrame::onClickHead},
@@ -109,7 +109,7 @@ void MonAggressRankFrame::fill() {
                  .font = "ht_22_cc", .color = "lime", .touchPassThrough = true},
             };
             ui_util::CreateElem(cells, mRootFrame, mElemList, this, row);
-            if (i > 3) ui_util::DrawImageBoxNumberString(mElemList[r + "_rank"], "num5_", i);
+            if (!rank_medal::image(i)) ui_util::DrawImageBoxNumberString(mElemList[r + "_rank"], "num5_", i);
         }
         const Value e = ranks.get(static_cast<int64_t>(k));
         const auto [head, frame] = pets->getPetIconImage(e.get("body").toInteger());

@@ -189,6 +189,7 @@ void SkyTowerServerPrizeFrame::onHide() {
 
 Value SkyTowerServerPrizeFrame::layerCall(const std::string& operation, const Value& args) {
     if (operation == "getNearRankPrize") return Value(getNearRankPrize(args.toInteger()));
+    if (operation == "getFirstFloorEnterPlayer") return getFirstFloorEnterPlayer(args.toInteger());
     return BaseWnd::layerCall(operation, args);
 }
 

@@ -7,6 +7,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/kit/Actions.h"
+#include "game/logic/kit/RankMedals.h"
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/TournamentMessages.h"
@@ -162,13 +163,12 @@ void TournamentRankFrame::initItemWindow(ui::Control* row, int position) {
         {.index_type = T::Label, .name = recordPart(row, "bg"), .x = 0, .y = 0, .w = kRowW, .h = kRowH,
          .scale_image = "tiaoDi2", .touchPassThrough = true},
     };
-    if (position <= 3) {
-        static const char* const medals[] = {"jin", "yin", "tong"};
+    if (const char* medal = rank_medal::image(position)) {
         static const char* const titles[] = {"WARFARE_GUANJUN", "WARFARE_YAJUN", "WARFARE_JIJUN"};
         static const char* const colors[] = {"orange", "cyan", "darksalmon"};
         const int i = position - 1;
         c.push_back({.index_type = T::Label, .name = recordPart(row, "medal"), .x = 20, .y = 15, .w = 80, .h = 80,
-                     .image = medals[i], .touchPassThrough = true});
+                     .image = medal, .touchPassThrough = true});
         if (!cross)
             c.push_back({.index_type = T::Label, .name = recordPart(row, "medal_title"), .x = 10, .y = 70, .w = 100, .h = 34,
                          .titleKey = titles[i], .font = kRecordFont, .color = colors[i], .touchPassThrough = true});

@@ -419,6 +419,8 @@ TEST_F(GlobalLegionScoresTest, TabsRepaintOnlyTheRowsAndAShorterListHidesTheRest
     global()->setScoresInfoList(Value::record({{"myLegionScoresList", members(10, "M")}, {"otherLegionScoresList", members(4, "O")}}));
     scores()->showWnd();
     EXPECT_TRUE(scores()->getRootFrame()->isModal()) << "modal while shown";
+    EXPECT_EQ(titleOf(scores(), "menu1"), text("LEGION_WAR_TITLE1")) << "the own legion's tab";
+    EXPECT_EQ(titleOf(scores(), "menu2"), text("LEGION_WAR_TITLE2"));
     EXPECT_EQ(scores()->madeRows(), 10);
     EXPECT_EQ(titleOf(scores(), "score_row_1_name"), "M1");
     EXPECT_EQ(titleOf(scores(), "score_row_1_level"), "Lv 31");

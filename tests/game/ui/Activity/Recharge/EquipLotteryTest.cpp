@@ -66,6 +66,14 @@ TEST_F(EquipLotteryTest, OneDrawCostsTheSinglePriceAndTenNineTimesIt) {
         }
         equipHost()->hideWnd();
     }
+    // The purchase button over the diamonds answers a tap on their count too.
+    openEquip();
+    auto buy = tap("EquipLottoFrame/btn_zuanshi");
+    ASSERT_TRUE(buy.ok) << buy.reason;
+    EXPECT_TRUE(wm().isVisible("PayFrame"));
+    wm().hideWindow("PayFrame");
+    frames(25, 20);
+    equipHost()->hideWnd();
     openEquip();
     draw("EquipLottoFrame/btn_lotto");
     draw("EquipLottoFrame/btn_lotto");

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/TipServices.h"
+#include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/Item.h"
 #include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Pay/RechargeActivityFrame.h"
@@ -272,6 +273,16 @@ TEST_F(WelfareLotteryTest, ASlotTapPreviewsItsPrizeAPetWithQuestionMarksOwnedOrN
     ASSERT_NE(previewed, nullptr);
     EXPECT_EQ(previewed->getEntryId(), ringEntry(2));
     EXPECT_EQ(previewed->getProperty("equip_preview").toInteger(), 1) << "equipment is previewed";
+    EXPECT_GT(previewed->getProperty("equip_quality").toInteger(), 0) << "with its template's quality";
+    EXPECT_EQ(previewed->getProperty("equip_quality").toInteger(), previewed->getRefProperty("quality").toInteger());
+    // What lies over a slot's image lets taps through to it.
+    for (const char* over : {"image_choose", "image_kuang", "pricenum", "image_light"})
+        for (const int slot : {1, 18}) {
+            const std::string name = over + std::to_string(slot);
+            const ui::Control* c = control("ActivityLottoFrame/" + name);
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_TRUE(c->touchPassThrough()) << name;
+        }
 }
 
 TEST_F(WelfareLotteryTest, TenDrawsListTheirPrizesWithoutASpinAndScrollWhenTallerThanTheView) {
@@ -354,6 +365,15 @@ TEST_F(WelfareLotteryTest, ThePetPopupClosesThreeSecondsAfterItsShowEvenBeforeIt
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->player, nullptr);
     EXPECT_GE(GameSound::get().resets, 1);
+
+    // A show action that ends goes over to the looping idle and brings the close button.
+    popup->showActivityLottoPetFrame(18010);
+    ASSERT_NE(popup->player, nullptr);
+    popup->onAnimNotice("end");
+    EXPECT_EQ(popup->player->actor().action(), "idle");
+    EXPECT_TRUE(popup->player->actor().isActionLooping());
+    EXPECT_TRUE(popup->mElemList["close"]->isShown());
+    popup->hideWnd();
 
     // Without a pet there is nothing to wait for: its close button shows at once.
     popup->setResult(0, false);

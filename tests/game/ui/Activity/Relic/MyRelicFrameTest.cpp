@@ -8,6 +8,7 @@
 #include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
@@ -15,6 +16,7 @@
 #include "game/ui/Activity/Relic/RelicStandIns.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "launch/framework/Event.h"
 #include "support/Snapshot.h"
 #include "game/ui/Activity/Relic/RelicFixture.h"
 
@@ -278,8 +280,9 @@ TEST_F(MyRelicFrameTest, TheAttackChecksRunInOrderAndShowOneTip) {
 
 TEST_F(MyRelicFrameTest, AttackingACombatTeamMatesMineAsksFirst) {
     relic()->setSummary(3, 24, 0, 0, Value());
-    TeamSystem::getInstance()->setTeam(true);
-    TeamSystem::getInstance()->setTeamMembers({"20002"});
+    updateHero(Value::record({{"corpsId", 7}}));
+    FireEvent(EventDefine::QUERY_MEMBER_LIST,
+              Value::record({{"memberList", Value::list({Value::record({{"playerId", 20002}, {"playerName", "Ann"}})})}}));
     show(1, 2);
     ASSERT_TRUE(tap("MyRelicFrame/attack_btn").ok);
     ConfirmFrame* dialog = MsgSystem::getInstance()->confirmDialog;

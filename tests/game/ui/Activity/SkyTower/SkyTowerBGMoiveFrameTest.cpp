@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/logic/kit/Actions.h"
+#include "game/ui/Activity/SkyTower/SkyTowerServerPrizeFrame.h"
 #include "game/ui/Movie/FullBalckFrame.h"
 #include "SkyTowerFixture.h"
 #include "support/Snapshot.h"
@@ -12,6 +13,7 @@ namespace {
 
 class SkyTowerBGMoiveFrameTest : public SkyTowerTest {
 protected:
+    SkyTowerServerPrizeFrame* milestoneWindow() { return window<SkyTowerServerPrizeFrame>("SkyTowerServerPrizeFrame"); }
     float towerY() { return bg()->towerMove()->alignOffset().y; }
     float stripY() { return bg()->frontStrip()->alignOffset().y; }
     int sentOf(const std::string& exciteType) {
@@ -201,21 +203,45 @@ TEST_F(SkyTowerBGMoiveFrameTest, TheEntryWaitsHalfASecondThenZoomsInAndFadesToTh
     hub()->hideWnd();
 }
 
-TEST_F(SkyTowerBGMoiveFrameTest, TheCardFollowsTheFirstPasser) {
+TEST_F(SkyTowerBGMoiveFrameTest, TheCardShowsTheFirstPasserOfTheFloorAheadAsTheMilestoneWindowKeepsIt) {
+    // Server milestones at floors 10, 20 and 30 (indexes 1 to 3); the floor ahead is 19 + 1.
+    record(19, 1);
     hub()->showWnd();
-    tower->setFirstFloorEnter(Value(), Value());
+    clearSent();
     bg()->updatePlayerWnd();
-    EXPECT_FALSE(bg()->playerCard()->isVisible());
-    tower->setFirstFloorEnter(Value::list({0, "Ann", 301}), Value());
+    EXPECT_FALSE(bg()->playerCard()->isVisible()) << "no first passers known yet";
+    EXPECT_EQ(sentOf("servertower"), 1) << "the milestone window asks for them";
+    struct Case {
+        const char* what;
+        int64_t passedIndex;
+        bool shown;
+    };
+    for (const Case& c : {Case{"only floor 10 was passed", 1, false}, Case{"floor 20 was passed by Ann", 2, true}}) {
+        SCOPED_TRACE(c.what);
+        Value passers = Value::table();
+        passers.set(c.passedIndex, Value::list({0, "Ann", 301}));
+        milestoneWindow()->updatePrizeStateList(passers);
+        clearSent();
+        bg()->updatePlayerWnd();
+        EXPECT_EQ(bg()->playerCard()->isVisible(), c.shown);
+        EXPECT_EQ(sent().size(), 0u) << "a kept list asks nothing";
+    }
+    EXPECT_EQ(bg()->mElemList["player_name"]->title(), "Ann");
+    // A jump of three floors from 17 lands on floor 20 as well; one from 18 on 21, which has none.
+    record(17, 3);
     bg()->updatePlayerWnd();
     EXPECT_TRUE(bg()->playerCard()->isVisible());
-    EXPECT_EQ(bg()->mElemList["player_name"]->title(), "Ann");
+    record(18, 3);
+    bg()->updatePlayerWnd();
+    EXPECT_FALSE(bg()->playerCard()->isVisible());
     hub()->hideWnd();
 }
 
 TEST_F(SkyTowerBGMoiveFrameTest, PictureOfTheHubOverItsBackdropMidClimb) {
-    record(12, 3);
-    tower->setFirstFloorEnter(Value::list({0, "Ann", 301}), Value());
+    record(17, 3);
+    Value passers = Value::table();
+    passers.set(2, Value::list({0, "Ann", 301}));
+    milestoneWindow()->updatePrizeStateList(passers);
     hub()->showWnd();
     snapshotIfRequested("SkyTowerFrame");
     hub()->setRefreshFloorEnable(false);

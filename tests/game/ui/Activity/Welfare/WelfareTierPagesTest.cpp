@@ -426,6 +426,8 @@ TEST_F(TierPagesTest, ThePopupBuysItsTierAndEachListenerEndsTheWaitOnce) {
     EXPECT_EQ(control("WarHornBuyFrame/buy_image")->image(), "heiTie");
     EXPECT_EQ(control("WarHornBuyFrame/buy_name")->title(), Localize_cns("WAEHORN8"));
     EXPECT_EQ(control("WarHornBuyFrame/buy_gold")->title(), format(Localize_cns("WAEHORN11"), 100));
+    EXPECT_EQ(control("WarHornBuyFrame/buy_level")->title(), format(Localize_cns("WAEHORN5"), 10));
+    EXPECT_EQ(control("WarHornBuyFrame/buy_price")->title(), format(Localize_cns("PRICE_TITLE2"), 30));
     ASSERT_TRUE(tap("WarHornBuyFrame/buy_btn").ok);
     EXPECT_EQ(purchases().back(), 1000);
     snapshotIfRequested("WarHornBuyFrame", popup->getRootFrame());
@@ -437,6 +439,15 @@ TEST_F(TierPagesTest, ThePopupBuysItsTierAndEachListenerEndsTheWaitOnce) {
         deliver(EventDefine::PAY_FORM_GAME_SERVER);
         EXPECT_EQ(ends.count, 3);
     }
+    // It is modal while it shows, and its close button closes it.
+    popup->showWnd();
+    frames(2, 20);
+    EXPECT_TRUE(popup->getRootFrame()->isModal());
+    ASSERT_TRUE(tap("WarHornBuyFrame/close_btn").ok);
+    frames(15, 20);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(popup->getRootFrame()->isVisible());
+    EXPECT_FALSE(popup->getRootFrame()->isModal());
 }
 
 }  // namespace
