@@ -372,6 +372,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/world_boss_cns.csv",
         "data/config/Localize/sky_tower_cns.csv",
         "data/config/Localize/abso_zone_cns.csv",
+        "data/config/Localize/relic_defend_cns.csv",
     };
     return list;
 }

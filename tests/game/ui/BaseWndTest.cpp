@@ -3,7 +3,9 @@
 #include "core/ScriptError.h"
 
 #include "engine/ui/UiSystem.h"
-#include "game/ui/Activity/Relic/RelicStandIns.h"
+#include "game/ui/Activity/BrokenHistory/BossTipsFrame.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyMenuFrame.h"
+#include "game/ui/Activity/Relic/RelicDefendRecordFrame.h"
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "launch/framework/Timer.h"
@@ -21,6 +23,7 @@ protected:
     BaseWndTest() { startState = PRECEDURE_LOGIN; }
 
     StandInWnd* win(const std::string& name) { return window<StandInWnd>(name); }
+    BaseWnd* wnd(const std::string& name) { return window<BaseWnd>(name); }
     std::vector<std::string> childrenOf(BaseWnd* w) {
         std::vector<std::string> out;
         for (BaseWnd* c : w->getRelateChildren()) out.push_back(c->classname());
@@ -30,17 +33,17 @@ protected:
 
 TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
     WindowEventLog events;
-    StandInWnd* deal = win("RelicDefendListFrame");
+    StandInWnd* deal = win("BossTipsFrame");
     ASSERT_NE(deal, nullptr);
     EXPECT_FALSE(deal->isLoaded());
     EXPECT_EQ(deal->getRootFrame(), nullptr);
 
     deal->showWnd();
-    EXPECT_EQ(events.of("RelicDefendListFrame"),
-              (Calls{"RelicDefendListFrame.onLoad", "UI_SHOW_START RelicDefendListFrame", "RelicDefendListFrame.onShow", "UI_SHOW RelicDefendListFrame"}));
+    EXPECT_EQ(events.of("BossTipsFrame"),
+              (Calls{"BossTipsFrame.onLoad", "UI_SHOW_START BossTipsFrame", "BossTipsFrame.onShow", "UI_SHOW BossTipsFrame"}));
     EXPECT_TRUE(deal->isVisible());
     ASSERT_NE(deal->getRootFrame(), nullptr);
-    EXPECT_EQ(deal->getRootFrame()->name(), "RelicDefendListFrame");
+    EXPECT_EQ(deal->getRootFrame()->name(), "BossTipsFrame");
     EXPECT_TRUE(deal->getRootFrame()->isShown());
     EXPECT_EQ(deal->getShowOrder(), 100);
 
@@ -51,8 +54,8 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 }
 
 TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
+    BaseWnd* b = wnd("BossTipsFrame");
     a->showWnd();
     b->showWnd();
     EXPECT_EQ(a->getShowOrder(), 100);
@@ -64,9 +67,9 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 }
 
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
-    StandInWnd* c = win("BrokenHistroyMenuFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
+    BaseWnd* b = wnd("BossTipsFrame");
+    BaseWnd* c = wnd("BrokenHistroyMenuFrame");
     a->showWnd();
     b->showWnd();
     c->showWnd(a);
@@ -86,16 +89,16 @@ TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt)
 
     c->addRelateChild(a);
     c->addRelateChild(a);
-    EXPECT_EQ(childrenOf(c), Calls{"RelicDefendListFrame"}) << "a child is listed once";
+    EXPECT_EQ(childrenOf(c), Calls{"RelicDefendRecordFrame"}) << "a child is listed once";
     c->removeRelateChild(a);
     EXPECT_TRUE(childrenOf(c).empty());
 }
 
 TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
-    StandInWnd* a = win("RelicDefendListFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
     a->showWnd();
-    a->pushShowWnd("PlayerDefenseQueueFrame", true);
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
+    a->pushShowWnd("BossTipsFrame", true);
+    BaseWnd* b = wnd("BossTipsFrame");
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->getRelateParent(), a);
@@ -105,14 +108,14 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     EXPECT_TRUE(a->isVisible());
 
     // Forward again, then close: the whole chain goes.
-    a->pushShowWnd("PlayerDefenseQueueFrame", true);
+    a->pushShowWnd("BossTipsFrame", true);
     b->hideWnd();
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
 
     // Opened above a window that stays: closing the child closes the parent too.
     a->showWnd();
-    a->pushShowWnd("PlayerDefenseQueueFrame", false);
+    a->pushShowWnd("BossTipsFrame", false);
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     b->hideWnd();
@@ -162,7 +165,7 @@ TEST_F(BaseWndTest, WindowsKeptLoadedOrMadeWithoutAnEntryStayLoadedWhenHidden) {
     EXPECT_TRUE(bag->isLoaded());
     EXPECT_FALSE(bag->getRootFrame()->isVisible());
 
-    StandInWnd* deal = win("RelicDefendListFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
+    BaseWnd* deal = wnd("RelicDefendRecordFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
     deal->showWnd();
     deal->hideWnd();
     EXPECT_TRUE(deal->isLoaded());
@@ -194,8 +197,8 @@ TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
 }
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* popup = win("PlayerDefenseQueueFrame");
+    BaseWnd* a = wnd("BrokenHistroyMenuFrame");  // not modal itself
+    BaseWnd* popup = wnd("BossTipsFrame");
     a->showWnd();
     popup->showWnd(a);
     popup->SetDoModelAutoClose(true);
@@ -219,7 +222,7 @@ TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
 }
 
 TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
-    StandInWnd* w = win("RelicDefendListFrame");
+    BaseWnd* w = wnd("RelicDefendRecordFrame");
     w->showWnd();
     w->adjustImePos(Value::record({{"left", 0}, {"top", 480}, {"right", 640}, {"bottom", 960}}));
     ui::Rect r = w->getRootFrame()->screenRect();
@@ -231,9 +234,9 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
 // child already hidden is not hidden a second time.
 TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* child = win("PlayerDefenseQueueFrame");
-    StandInWnd* grandchild = win("BrokenHistroyMenuFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
+    BaseWnd* child = wnd("BossTipsFrame");
+    BaseWnd* grandchild = wnd("BrokenHistroyMenuFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
     child->showWnd(a);
@@ -245,12 +248,12 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"RelicDefendListFrame", "PlayerDefenseQueueFrame", "BrokenHistroyMenuFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"RelicDefendRecordFrame", "BossTipsFrame", "BrokenHistroyMenuFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* child = win("PlayerDefenseQueueFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
+    BaseWnd* child = wnd("BossTipsFrame");
     a->showWnd();
     child->showWnd(a);
     a->_hideWnd();
@@ -262,9 +265,9 @@ TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
 
 TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
-    StandInWnd* c = win("BrokenHistroyMenuFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
+    BaseWnd* b = wnd("BossTipsFrame");
+    BaseWnd* c = wnd("BrokenHistroyMenuFrame");
     a->showWnd();
     b->showWnd(a);
     c->showWnd(b);
@@ -273,8 +276,8 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     // A hidden window shown under its own descendant is neither shown nor linked.
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
-    expectErrorLine("RelicDefendListFrame showWnd loop");
-    expectErrorLine("PlayerDefenseQueueFrame showWnd loop");
+    expectErrorLine("RelicDefendRecordFrame showWnd loop");
+    expectErrorLine("BossTipsFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->getRelateParent(), nullptr);
@@ -310,7 +313,7 @@ TEST_F(BaseWndTest, AWindowWithoutItsOwnLoadAndUnloadSaysSo) {
 }
 
 TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) {
-    StandInWnd* a = win("RelicDefendListFrame");
+    BaseWnd* a = wnd("RelicDefendRecordFrame");
     BaseWnd* bag = window("ItemBeiBaoFrame");
     a->showWnd();
     bag->showWnd(a);

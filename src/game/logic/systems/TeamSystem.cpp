@@ -5,6 +5,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/TeamMessages.h"
+#include "game/logic/systems/NewsChecks.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -64,10 +65,25 @@ void TeamSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_TEAM_APPLY_INFO, &TeamSystem::onApplyInfo, this);
     onGameAnswer(opCodes::G2C_TEAM_ACTIVITY_QUERY, &TeamSystem::onActivityQuery, this);
     onGameAnswer(opCodes::G2C_SKYTOWER_INVITE_LIST, &TeamSystem::onInviteList, this);
+    unregisterNews();
+    RegisterEvent(EventDefine::QUERY_MEMBER_LIST, &TeamSystem::onCombatMemberList, this);
+}
+
+void TeamSystem::unregisterNews() { UnRegisterEvent(EventDefine::QUERY_MEMBER_LIST, &TeamSystem::onCombatMemberList, this); }
+
+// The combat team's member list comes as news: it is kept before the windows hear it.
+void TeamSystem::onCombatMemberList(const Value& record) {
+    const Value list = record.get("memberList");
+    if (news_check::refused(EventDefine::QUERY_MEMBER_LIST,
+                            list.isNil() || news_check::rows(list, 3, {"playerId", "playerBody"}, {"playerName"}),
+                            "at most three member records"))
+        return;
+    combatMembers_ = list.isNil() ? Value() : list;
 }
 
 void TeamSystem::clearState() {
     dropTeam();
+    combatMembers_ = Value();
     defense_ = Value();
     applies_.clear();
     teamList_ = inviteList_ = Value();

@@ -22,6 +22,7 @@ class TeamSystem : public GameSystem {
 public:
     void registerAnswers() override;
     void clearState() override;
+    void destory() { unregisterNews(); }
 
     bool isHaveTeam() const { return haveTeam_; }
     // Whether the hero leads the team it is in.
@@ -36,6 +37,10 @@ public:
     void setTeamMembers(const std::set<std::string>& ids) { members_ = ids; }
     // Whether the player id belongs to the hero's combat team.
     bool checkPlayerIsCombatTeamByID(const Value& id) const { return isTeamMember(id); }
+    // The member records of the hero's combat team ({playerId, playerName, playerBody, ...} in the
+    // team's order), as the last QUERY_MEMBER_LIST told them; nil while none is known.
+    Value getCombatTeamInfo() const { return combatMembers_; }
+    void onCombatMemberList(const Value& record);
 
     // The team's defence queue of the hero's side: records by slot 1 to 6 (field 2 the pet entry, 4 its
     // level, 5 its force), a missing record an empty slot; nil while none is known.
@@ -103,6 +108,9 @@ private:
     // Reads the flags and member ids from the record held.
     void followRecord();
 
+    void unregisterNews();
+
+    Value combatMembers_;
     Value defense_;
     std::set<std::string> members_;
     bool haveTeam_ = false;
