@@ -29,7 +29,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kDefListX = 20, kDefListY = 90, kDefListW = 600, kDefListH = 620;
+constexpr float kDefListX = 20, kDefListY = 90, kDefListW = 600, kDefListH = 540;
 constexpr float kDefSendW = 120;
 
 bool defendListNeedsCode(char c) {
@@ -48,7 +48,7 @@ WindowDesc RelicDefendListFrame::describe() {
     return {.path = "Activity/Relic/RelicDefendListFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE,
             .controls = {
                 {.index_type = T::ScrollWidget, .name = "defend_list", .x = kDefListX, .y = kDefListY, .w = kDefListW, .h = kDefListH},
-                {.index_type = T::RichDisplayer, .name = "hint", .x = 20, .y = 725, .w = 600, .h = 50,
+                {.index_type = T::RichDisplayer, .name = "hint", .x = 20, .y = 640, .w = 600, .h = 50,
                  .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true},
             }};
 }

@@ -15,7 +15,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kHelpListX = 20, kHelpListY = 170, kHelpListW = 600, kHelpListH = 600;
+constexpr float kHelpListX = 20, kHelpListY = 170, kHelpListW = 600, kHelpListH = 520;
 }  // namespace
 
 WindowDesc RelicFriendHelpFrame::describe() {

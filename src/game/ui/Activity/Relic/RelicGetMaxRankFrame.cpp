@@ -26,7 +26,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kRankListX = 30, kRankListY = 170, kRankListW = 580, kRankListH = 600;
+constexpr float kRankListX = 30, kRankListY = 170, kRankListW = 580, kRankListH = 520;
 constexpr float kRankRowW = kRankListW - 20;
 
 struct RankTab {

@@ -25,7 +25,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
-constexpr float kFightSlotY = 200, kFightSlotStep = 170, kFightAttackX = 40, kFightDefendX = 400, kFightHead = 90;
+constexpr float kFightSlotY = 190, kFightSlotStep = 150, kFightAttackX = 40, kFightDefendX = 400, kFightHead = 90;
 
 // Six pet entries from a line-up, 0 where it holds none.
 std::vector<int64_t> sixEntriesOf(const Value& queue) {
@@ -75,7 +75,7 @@ WindowDesc RelicTeamFightFrame::describe() {
          .titleKey = "REILC_TEAM_CONTENT7", .font = "ht_24_cc", .color = "peachpuff"},
         {.index_type = T::Label, .name = "defend_caption", .x = kFightDefendX, .y = 155, .w = 200, .h = 32,
          .titleKey = "REILC_TEAM_CONTENT8", .font = "ht_24_cc", .color = "peachpuff"},
-        {.index_type = T::ImageBox, .name = "vs", .x = 300, .y = 360, .w = 80, .h = 80, .image = "VS",
+        {.index_type = T::ImageBox, .name = "vs", .x = 280, .y = 340, .w = 80, .h = 80, .image = "VS",
          .touchPassThrough = true},
     };
     for (int i = 1; i <= kSlots; ++i) addFightSlot(c, "atk", i, kFightAttackX, true);
@@ -84,7 +84,7 @@ WindowDesc RelicTeamFightFrame::describe() {
         c.push_back({.index_type = T::Button, .name = "swap" + std::to_string(i), .x = kFightAttackX + 110,
                      .y = kFightSlotY + kFightSlotStep * static_cast<float>(i) - 42, .w = 50, .h = 40, .image = "jiaoHuan",
                      .event_name = E::MouseUp, .fun_index = &P::onClickSwap});
-    c.push_back({.index_type = T::Button, .name = "start_btn", .x = 235, .y = 715, .w = 170, .h = 64,
+    c.push_back({.index_type = T::Button, .name = "start_btn", .x = 235, .y = 630, .w = 170, .h = 64,
                  .titleKey = "REILC_TEAM_CONTENT3", .font = "ht_24_cc_stroke_saddlebrown", .color = "white",
                  .scale_image = "anNiu7_default", .event_name = E::MouseUp, .fun_index = &P::onClickStart});
     return {.path = "Activity/Relic/RelicTeamFightFrame", .group = PRECEDURE_GAME, .mode = LOAD_RECYCLE_STATE,
