@@ -71,12 +71,14 @@ void TeamSystem::registerAnswers() {
 
 void TeamSystem::unregisterNews() { UnRegisterEvent(EventDefine::QUERY_MEMBER_LIST, &TeamSystem::onCombatMemberList, this); }
 
-// The combat team's member list comes as news: it is kept before the windows hear it.
+// The combat team's member list comes as news: it is kept before the windows hear it. A team holds
+// three, but a longer list is kept as told (the windows show the first three), within a bound.
+constexpr size_t kMaxCombatMembers = 100;
 void TeamSystem::onCombatMemberList(const Value& record) {
     const Value list = record.get("memberList");
     if (news_check::refused(EventDefine::QUERY_MEMBER_LIST,
-                            list.isNil() || news_check::rows(list, 3, {"playerId", "playerBody"}, {"playerName"}),
-                            "at most three member records"))
+                            list.isNil() || news_check::rows(list, kMaxCombatMembers, {"playerId", "playerBody"}, {"playerName"}),
+                            "member records"))
         return;
     combatMembers_ = list.isNil() ? Value() : list;
 }

@@ -113,6 +113,7 @@ TEST_F(RelicDefenceTest, TheAttackersOrderCodesFollowTheTeamAndTheSwaps) {
 TEST_F(RelicDefenceTest, TheHerosSlotEditsTheRelicLineUpAndTheStartSendsTheCodes) {
     fight()->setRelicInfoAndShow(relic()->getOneRelic(1, 2));
     EXPECT_EQ(sentCount(opCodes::C2G_RELIC_DEFENSE_LIST), 1) << "the team's line-ups are asked at each showing";
+    EXPECT_TRUE(fight()->getRootFrame()->isModal());
     EXPECT_TRUE(control("RelicTeamFightFrame/atk1_badge")->isVisible());
     EXPECT_EQ(title("RelicTeamFightFrame/atk1_btn"), Localize_cns("REILC_TEAM_CONTENT6"));
     EXPECT_FALSE(control("RelicTeamFightFrame/atk2_btn")->isVisible());
