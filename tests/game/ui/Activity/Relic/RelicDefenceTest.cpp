@@ -234,6 +234,8 @@ TEST_F(RelicDefenceTest, TheRankingPaintsEachTabsListAsTheObjectHoldsIt) {
     clearSent();
     rank()->showWnd();
     EXPECT_EQ(rank()->curShowIndex(), 2);
+    EXPECT_TRUE(dynamic_cast<ui::CheckBox*>(control("RelicGetMaxRankFrame/tabs/tab2"))->isChecked()) << "that tab selected";
+    EXPECT_FALSE(dynamic_cast<ui::CheckBox*>(control("RelicGetMaxRankFrame/tabs/tab1"))->isChecked());
     EXPECT_EQ(rank()->list()->shownCount(), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_RELIC_RANK_LIST)["rankType"], Value(2));
     ASSERT_TRUE(tap("RelicGetMaxRankFrame/refresh_btn").ok);
@@ -362,6 +364,8 @@ TEST_F(RelicDefenceTest, HelpRequestsListTheOnlinePlayersAndDisableAButtonOnceSe
     friends->setFriendInfo(Value::record({{"roleId", 30002}, {"roleName", "Gus"}, {"level", 23}, {"body", 301}, {"isOnline", 1}}));
     friends->setFriendInfo(Value::record({{"roleId", 30003}, {"roleName", "Off"}, {"level", 23}, {"body", 301}, {"isOnline", 0}}));
     help()->setRelicIndexAndShow();
+    EXPECT_TRUE(help()->getRootFrame()->isShown());
+    EXPECT_TRUE(help()->getRootFrame()->isModal());
     const std::string row = "RelicFriendHelpFrame/help_list/help_row";
     EXPECT_EQ(control(row + "1/help_row1_name")->title(), "Fay");
     EXPECT_EQ(control(row + "1/help_row1_level")->title(), "LV 22");
@@ -384,6 +388,7 @@ TEST_F(RelicDefenceTest, HelpRequestsListTheOnlinePlayersAndDisableAButtonOnceSe
     EXPECT_EQ(help()->currentTab(), RelicFriendHelpFrame::kLegion);
     EXPECT_FALSE(control(row + "1")->isVisible());
     help()->hideWnd();
+    EXPECT_FALSE(help()->getRootFrame()->isModal()) << "hidden, the frame is modal no more";
     help()->setRelicIndexAndShow(2, 5);
     EXPECT_EQ(help()->currentTab(), RelicFriendHelpFrame::kFriends);
     EXPECT_EQ(control(row + "1/help_row1_name")->title(), "Fay");
