@@ -129,6 +129,13 @@ Value mineRecord(Answer& a, const RelicMineRow& r, const RelicState& s) {
     return m;
 }
 
+void replyMine(Answer& a, const RelicMineRow& r, const RelicState& s) {
+    RelicMineInfoBody out;
+    out.relicAreaID = r.area, out.relicID = r.id;
+    out.mine = table_util::save(mineRecord(a, r, s));
+    a.reply(opCodes::G2C_RELIC_MINE_INFO, out);
+}
+
 void sendSummary(Answer& a) {
     const RelicState& s = a.part<RelicState>();
     RelicSummaryBody out;
@@ -169,13 +176,8 @@ void relicMine(Answer& a) {
     RelicMineAskBody in;
     if (!a.read(in)) return;
     const RelicState& s = a.part<RelicState>();
-    for (const RelicMineRow& r : a.table<RelicMineRow>()) {
-        if (r.area != in.relicAreaID || r.id != in.relicID) continue;
-        RelicMineInfoBody out;
-        out.relicAreaID = r.area, out.relicID = r.id;
-        out.mine = table_util::save(mineRecord(a, r, s));
-        return a.reply(opCodes::G2C_RELIC_MINE_INFO, out);
-    }
+    for (const RelicMineRow& r : a.table<RelicMineRow>())
+        if (r.area == in.relicAreaID && r.id == in.relicID) return replyMine(a, r, s);
     a.refuse("no mine " + std::to_string(in.relicID) + " in area " + std::to_string(in.relicAreaID));
 }
 
@@ -195,10 +197,7 @@ void relicProduce(Answer& a) {
     if (in.produceType < 1 || in.produceType > 6 || (in.produceType > 3 && row->relicType != 1))
         return a.refuse("product " + std::to_string(in.produceType) + " does not fit the mine");
     s.produce = in.produceType;
-    RelicMineInfoBody out;
-    out.relicAreaID = row->area, out.relicID = row->id;
-    out.mine = table_util::save(mineRecord(a, *row, s));
-    a.reply(opCodes::G2C_RELIC_MINE_INFO, out);
+    replyMine(a, *row, s);
 }
 
 // C2G_RELIC_MINE_LEAVE: the hero leaves its mine.
@@ -209,6 +208,112 @@ void relicLeave(Answer& a) {
     if (s.myArea != in.relicAreaID || s.myMine != in.relicID) return a.refuse("not the hero's mine");
     s.myArea = 0, s.myMine = 0;
     sendSummary(a);
+}
+
+// A row of relic-ranks.csv: one player's haul on a product tab (1 coins, 2 and 3 the materials), in
+// ranking order; a player id of 0 is the role itself.
+struct RelicRankRow {
+    static constexpr const char* kFile = "relic-ranks.csv";
+    int32_t tab = 1;
+    int32_t plrId = 0;
+    int32_t body = 0;
+    std::string name;
+    int32_t level = 0;
+    std::string factName;
+    int32_t proItem = 1;
+    double proNum = 0;
+    template <class V>
+    void fields(V& v) {
+        v("tab", tab);
+        v("plrId", plrId);
+        v("body", body);
+        v("name", name);
+        v("level", level);
+        v("factName", factName);
+        v("proItem", proItem);
+        v("proNum", proNum);
+    }
+    std::string check() const { return tab < 1 || tab > 3 || plrId < 0 ? "a tab of 1 to 3 and a player id of 0 or more" : ""; }
+};
+
+// A row of relic-lineups.csv: the relic line-up of a member of the role's combat team.
+struct RelicLineUpRow {
+    static constexpr const char* kFile = "relic-lineups.csv";
+    int32_t playerId = 0;
+    std::string queue;
+    int32_t force = 0;
+    template <class V>
+    void fields(V& v) {
+        v("playerId", playerId);
+        v("queue", queue);
+        v("force", force);
+    }
+    std::string check() const { return playerId <= 0 ? "a player id above 0" : ""; }
+};
+
+// C2G_RELIC_RANK_LIST: a product's ranking, the role in it where a row names player 0.
+void relicRankList(Answer& a) {
+    RelicRankAskBody in;
+    if (!a.read(in)) return;
+    if (in.rankType < 1 || in.rankType > 3) return a.refuse("no ranking " + std::to_string(in.rankType));
+    Value rows = Value::table();
+    for (const RelicRankRow& r : a.table<RelicRankRow>()) {
+        if (r.tab != in.rankType) continue;
+        const bool self = r.plrId == 0;
+        rows.push(Value::record({{"plrId", self ? Value(a.roleId()) : Value(r.plrId)},
+                                 {"body", self ? Value(a.session().body) : Value(r.body)},
+                                 {"name", self ? a.session().name : r.name},
+                                 {"level", r.level},
+                                 {"factName", r.factName},
+                                 {"proItem", r.proItem},
+                                 {"proNum", r.proNum}}));
+    }
+    RelicRankListBody out;
+    out.rankType = in.rankType;
+    out.list = table_util::save(rows);
+    a.reply(opCodes::G2C_RELIC_RANK_LIST, out);
+}
+
+// C2G_RELIC_DEFENSE_LIST: the line-ups of the role's combat team.
+void relicDefenseList(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    Value rows = Value::table();
+    for (const RelicLineUpRow& r : a.table<RelicLineUpRow>())
+        rows.push(Value::record({{"playerId", r.playerId}, {"queue", defenceOf(r.queue)}, {"force", r.force}}));
+    RelicDefenseListBody out;
+    out.list = table_util::save(rows);
+    a.reply(opCodes::G2C_RELIC_DEFENSE_LIST, out);
+}
+
+// C2G_RELIC_PLAYER_MINE: the mine a player (or the role) holds.
+void relicPlayerMine(Answer& a) {
+    RelicPlayerMineAskBody in;
+    if (!a.read(in)) return;
+    const RelicState& s = a.part<RelicState>();
+    for (const RelicMineRow& r : a.table<RelicMineRow>()) {
+        const bool held = in.playerId == a.roleId() ? s.myArea == r.area && s.myMine == r.id
+                                                    : r.holder == "player" && r.playerId == in.playerId;
+        if (held) return replyMine(a, r, s);
+    }
+    a.refuse("player " + std::to_string(in.playerId) + " holds no mine");
+}
+
+// C2G_RELIC_FIGHT: the attack; the battle itself is not played here, only its order is checked.
+void relicFight(Answer& a) {
+    RelicFightBody in;
+    if (!a.read(in)) return;
+    if (!rowOf(a, in.relicAreaID, in.relicID)) return a.refuse("no mine " + std::to_string(in.relicID));
+    if (in.fightList.empty() || in.fightList.size() > 3) return a.refuse("an order of one to three attackers");
+    for (int32_t code : in.fightList)
+        if (code < 0 || code > 2) return a.refuse("order codes of 0 to 2");
+}
+
+// C2G_RELIC_CALL_HELP: a help request for one of the role's lost mines; nothing answers it.
+void relicCallHelp(Answer& a) {
+    RelicCallHelpBody in;
+    if (!a.read(in)) return;
+    if (in.playerId <= 0 || !rowOf(a, in.relicAreaID, in.relicID)) return a.refuse("no such player or mine");
 }
 
 }  // namespace
@@ -222,6 +327,13 @@ void relicAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_RELIC_MINE_QUERY, &relicMine);
     s.answer(opCodes::C2G_RELIC_MINE_PRODUCE, &relicProduce);
     s.answer(opCodes::C2G_RELIC_MINE_LEAVE, &relicLeave);
+    s.table<RelicRankRow>();
+    s.table<RelicLineUpRow>();
+    s.answer(opCodes::C2G_RELIC_RANK_LIST, &relicRankList);
+    s.answer(opCodes::C2G_RELIC_DEFENSE_LIST, &relicDefenseList);
+    s.answer(opCodes::C2G_RELIC_PLAYER_MINE, &relicPlayerMine);
+    s.answer(opCodes::C2G_RELIC_FIGHT, &relicFight);
+    s.answer(opCodes::C2G_RELIC_CALL_HELP, &relicCallHelp);
 }
 
 }  // namespace rpg::tools

@@ -9,6 +9,7 @@
 #include "core/Text.h"
 #include "game-server/ServerParts.h"
 #include "game-server/Text.h"
+#include "game-server/World.h"
 #include "game/logic/TableUtil.h"
 
 namespace rpg::tools {
@@ -171,7 +172,9 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
             out.saveRecords.push_back(std::move(r));
             continue;
         }
-        if (kind == "saved") {  // value: one record in the saved-table text form, a text or a table
+        // value: one record in the saved-table text form, a text or a table; "@now" with an optional
+        // "+N" or "-N" stands for the server's time at the role's entry plus N seconds.
+        if (kind == "saved") {
             HeroSaveRecordField r;
             Value loaded;
             std::string why;
@@ -179,7 +182,7 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
                 error = at + "a record key is a whole number";
                 return false;
             }
-            if (!table_util::tryLoad(value, loaded, why)) {
+            if (!table_util::tryLoad(fillEntryTimes(value, 0), loaded, why)) {
                 error = at + "not a saved value: " + why;
                 return false;
             }
@@ -193,5 +196,29 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
     return true;
 }
 
+
+std::string fillEntryTimes(std::string_view text, int64_t now) {
+    static constexpr std::string_view kMark = "@now";
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t mark = text.find(kMark, at);
+        if (mark == std::string_view::npos) break;
+        out.append(text.substr(at, mark - at));
+        at = mark + kMark.size();
+        int64_t shift = 0;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            const bool minus = text[at] == '-';
+            size_t end = at + 1;
+            int64_t n = 0;
+            while (end < text.size() && end - at <= 10 && std::isdigit(static_cast<unsigned char>(text[end])))
+                n = n * 10 + (text[end++] - '0');
+            if (end > at + 1) shift = minus ? -n : n, at = end;
+        }
+        out += std::to_string(now + shift);
+    }
+    out.append(text.substr(at));
+    return out;
+}
 
 }  // namespace rpg::tools

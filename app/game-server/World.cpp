@@ -180,6 +180,8 @@ HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, in
     std::erase_if(hero.numbers, [&](const HeroNumberField& f) { return f.name == "id" || f.name == "body" || own.count(f.name); });
     std::erase_if(hero.texts, [](const HeroTextField& f) { return f.name == "name"; });
     for (const auto& [n, v] : own) hero.numbers.push_back({n, v});
+    for (HeroSaveRecordField& r : hero.saveRecords)
+        if (!r.saved.empty()) r.saved = fillEntryTimes(r.saved, hooks_.now());
     hero.numbers.insert(hero.numbers.begin(), {{"id", static_cast<double>(roleId)}, {"body", static_cast<double>(body)}});
     hero.texts.insert(hero.texts.begin(), HeroTextField{"name", name});
     return hero;

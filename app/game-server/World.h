@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -35,6 +36,10 @@ namespace rpg::tools {
 // or a state that cannot be written leaves nothing half made and sends nothing.
 
 class Answer;
+// A saved-table text of the sample data with each "@now", "@now+N" or "@now-N" written as the time
+// `now` plus N seconds.
+std::string fillEntryTimes(std::string_view text, int64_t now);
+
 class GameWorld;
 using Handler = void (*)(Answer&);
 

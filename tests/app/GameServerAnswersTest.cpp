@@ -2095,6 +2095,49 @@ TEST_F(GameServerAnswersTest, TheRelicMinesListTheAreasAndKeepTheRolesProduct) {
     EXPECT_TRUE(logged("no area 4"));
 }
 
+// The relic attacks and their records: the role's losses at the entry (one fresh, with its prize
+// flag), a ranking per product with the role in the coins one, the combat team's line-ups, a ranked
+// player's mine, and the attack and help requests checked.
+TEST_F(GameServerAnswersTest, TheRelicRankingsLineUpsAndLossesAnswer) {
+    Player p = enter("Ana");
+    p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    const auto lost = std::find_if(p.hero.saveRecords.begin(), p.hero.saveRecords.end(),
+                                   [](const HeroSaveRecordField& r) { return r.key == opSaveRecordKey::relicMineFailed; });
+    ASSERT_NE(lost, p.hero.saveRecords.end());
+    const Value losses = table_util::load(lost->saved);
+    ASSERT_EQ(losses.len(), 2u);
+    EXPECT_EQ(losses.get(1).get(4), Value("Ann"));
+    const int64_t fresh = losses.get(1).get(5).toInteger() - 172800 + 21600;
+    EXPECT_GT(fresh, static_cast<int64_t>(p.createTime)) << "the first loss's prize still waits";
+    EXPECT_EQ(losses.get(1).get(6), Value(1));
+
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_RANK_LIST, RelicRankAskBody{1}));
+    const RelicRankListBody coins = p.expect<RelicRankListBody>(opCodes::G2C_RELIC_RANK_LIST);
+    const Value rows = table_util::load(coins.list);
+    ASSERT_EQ(rows.len(), 3u);
+    EXPECT_EQ(rows.get(2).get("plrId"), Value(p.roleId)) << "the role in the coins ranking";
+    EXPECT_EQ(rows.get(2).get("name"), Value("Ana"));
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_RANK_LIST, RelicRankAskBody{3}));
+    EXPECT_EQ(table_util::load(p.expect<RelicRankListBody>(opCodes::G2C_RELIC_RANK_LIST).list).len(), 1u);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_DEFENSE_LIST, EmptyBody{}));
+    const Value lineUps = table_util::load(p.expect<RelicDefenseListBody>(opCodes::G2C_RELIC_DEFENSE_LIST).list);
+    ASSERT_EQ(lineUps.len(), 2u);
+    EXPECT_EQ(lineUps.get(1).get("queue").len(), 6u);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_PLAYER_MINE, RelicPlayerMineAskBody{20002, ""}));
+    const RelicMineInfoBody mine = p.expect<RelicMineInfoBody>(opCodes::G2C_RELIC_MINE_INFO);
+    EXPECT_EQ(mine.relicAreaID, 1);
+    EXPECT_EQ(mine.relicID, 2);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_FIGHT, RelicFightBody{1, 2, {0, 3}}));
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_PLAYER_MINE, RelicPlayerMineAskBody{99, ""}));
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
+    p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    EXPECT_TRUE(logged("order codes of 0 to 2"));
+    EXPECT_TRUE(logged("player 99 holds no mine"));
+}
+
 TEST_F(GameServerAnswersTest, TheWelfareAnswersSignInOnceADayDrawAndPayTheLevelFund) {
     Player p = enter("Ana");  // VIP 6, level 30, 10000 diamonds
     EXPECT_EQ(p.welfare["times"].toInteger(), 1);

@@ -114,6 +114,9 @@ inline constexpr int monsterSiegeBuff = 157;
 // The sky tower's restarts: those kept beside the VIP ones, and the VIP ones used today.
 inline constexpr int dailyActivity = 165;
 inline constexpr int skyTowerVipRestart = 166;
+// The relic mines the hero lost: element 1 a list of {area, mine, taker id, taker name, end time,
+// fight-back prize flag, mine type}.
+inline constexpr int relicMineFailed = 185;
 }  // namespace opSaveRecordKey
 
 // The two kinds of daily top-up rewards: counted from the role's creation for seven days, or a

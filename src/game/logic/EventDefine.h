@@ -226,6 +226,7 @@ namespace rpg {
     X(REFRESH_ALLOR_RECORD, 22)                  \
     X(REFRESH_BUYGOODS_RECORD, 22)               \
     X(RELIC_LIST_REFRESH, 33)                    \
+    X(RELIC_MAX_RANK_LIST, 33)                   \
     X(RELIC_MY_REFRESH, 33)                      \
     X(RELIC_ONE_REFRESH, 33)                     \
     X(ROBBER_ENTER, 31)                          \

@@ -380,6 +380,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/abso_zone_cns.csv",
         "data/config/Localize/fog_forest_cns.csv",
         "data/config/Localize/chaos_field_cns.csv",
+        "data/config/Localize/relic_defend_cns.csv",
     };
     return list;
 }

@@ -364,6 +364,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_RELIC_SUMMARY, 33, 20)             \
     X(G2C_RELIC_AREA_LIST, 33, 21)           \
     X(G2C_RELIC_MINE_INFO, 33, 22) \
+    X(C2G_RELIC_DEFENSE_LIST, 33, 40)        \
+    X(C2G_RELIC_FIGHT, 33, 41)               \
+    X(C2G_RELIC_RANK_LIST, 33, 42)           \
+    X(C2G_RELIC_PLAYER_MINE, 33, 43)         \
+    X(C2G_RELIC_CALL_HELP, 33, 44)           \
+    X(G2C_RELIC_DEFENSE_LIST, 33, 50)        \
+    X(G2C_RELIC_RANK_LIST, 33, 51)           \
     X(C2G_WUDOU_APPLY, 30, 0) \
     X(C2G_WUDOU_QUERY_APPLYLIST, 30, 1) \
     X(C2G_WUDOU_QUERY_PLAYER, 30, 2) \

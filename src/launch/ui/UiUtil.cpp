@@ -333,10 +333,12 @@ void SetDropMenuInfo(ui::Control* elem, const ElemInfo& v) {
     if (!v.image_bg.empty()) menu->setBackgroundImage(v.image_bg);
 }
 
-void SetImageBoxInfo(ui::Control* elem, const ElemInfo&) {
+void SetImageBoxInfo(ui::Control* elem, const ElemInfo& v) {
     if (!elem) return;
+    // The second draw names no image of its own: it draws the box's image, the one the description
+    // gave (so a picture set in a window's table shows) or none.
     elem->addDraw(drawOf(ui::DrawKind::WidgetImage));
-    elem->setImage("");
+    if (v.image.empty() && v.scale_image.empty()) elem->setImage("");
 }
 
 void SetSliderInfo(ui::Control* elem, const ElemInfo& v) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ScriptError.h"
+#include "engine/ModuleTable.h"
 
 #include "engine/ui/UiSystem.h"
-#include "game/ui/Activity/Relic/RelicStandIns.h"
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "launch/framework/Timer.h"
@@ -11,6 +11,19 @@
 #include "WindowEvents.h"
 
 namespace rpg::test {
+
+// Plain windows of the tests' own, so the framework's rules are tried on windows without behaviour
+// of their own.
+class ProbeAFrame : public StandInWnd {
+    RPG_CLASS(ProbeAFrame)
+};
+class ProbeBFrame : public StandInWnd {
+    RPG_CLASS(ProbeBFrame)
+};
+class ProbeCFrame : public StandInWnd {
+    RPG_CLASS(ProbeCFrame)
+};
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -19,8 +32,21 @@ using Calls = std::vector<std::string>;
 class BaseWndTest : public WindowTest {
 protected:
     BaseWndTest() { startState = PRECEDURE_LOGIN; }
+    void SetUp() override {
+        WindowTest::SetUp();
+        addProbe<ProbeAFrame>("ProbeAFrame");
+        addProbe<ProbeBFrame>("ProbeBFrame");
+        addProbe<ProbeCFrame>("ProbeCFrame");
+    }
+    template <class T>
+    void addProbe(const std::string& name) {
+        WndsMap.add(PRECEDURE_GAME, {.name = name, .mode = LOAD_RECYCLE_STATE, .path = "Test/" + name});
+        eng().modules().add("script/game/logic/ui/Test/" + name, [] { redefine<T>(BaseWnd::requireClass()); });
+        if (T::Class()) resetClass(name);
+    }
 
     StandInWnd* win(const std::string& name) { return window<StandInWnd>(name); }
+    BaseWnd* wnd(const std::string& name) { return window<BaseWnd>(name); }
     std::vector<std::string> childrenOf(BaseWnd* w) {
         std::vector<std::string> out;
         for (BaseWnd* c : w->getRelateChildren()) out.push_back(c->classname());
@@ -30,17 +56,17 @@ protected:
 
 TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
     WindowEventLog events;
-    StandInWnd* deal = win("RelicDefendListFrame");
+    StandInWnd* deal = win("ProbeBFrame");
     ASSERT_NE(deal, nullptr);
     EXPECT_FALSE(deal->isLoaded());
     EXPECT_EQ(deal->getRootFrame(), nullptr);
 
     deal->showWnd();
-    EXPECT_EQ(events.of("RelicDefendListFrame"),
-              (Calls{"RelicDefendListFrame.onLoad", "UI_SHOW_START RelicDefendListFrame", "RelicDefendListFrame.onShow", "UI_SHOW RelicDefendListFrame"}));
+    EXPECT_EQ(events.of("ProbeBFrame"),
+              (Calls{"BossTipsFrame.onLoad", "UI_SHOW_START BossTipsFrame", "BossTipsFrame.onShow", "UI_SHOW BossTipsFrame"}));
     EXPECT_TRUE(deal->isVisible());
     ASSERT_NE(deal->getRootFrame(), nullptr);
-    EXPECT_EQ(deal->getRootFrame()->name(), "RelicDefendListFrame");
+    EXPECT_EQ(deal->getRootFrame()->name(), "ProbeBFrame");
     EXPECT_TRUE(deal->getRootFrame()->isShown());
     EXPECT_EQ(deal->getShowOrder(), 100);
 
@@ -51,8 +77,8 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 }
 
 TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
+    BaseWnd* b = wnd("ProbeBFrame");
     a->showWnd();
     b->showWnd();
     EXPECT_EQ(a->getShowOrder(), 100);
@@ -64,20 +90,20 @@ TEST_F(BaseWndTest, ShowOrdersRiseFromOneHundredInTheOrderWindowsShow) {
 }
 
 TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
-    StandInWnd* c = win("RelicTeamFightFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
+    BaseWnd* b = wnd("ProbeBFrame");
+    BaseWnd* c = wnd("ProbeCFrame");
     a->showWnd();
     b->showWnd();
     c->showWnd(a);
     EXPECT_EQ(c->getRelateParent(), a);
-    EXPECT_EQ(childrenOf(a), Calls{"RelicTeamFightFrame"});
+    EXPECT_EQ(childrenOf(a), Calls{"ProbeCFrame"});
 
     int order = c->getShowOrder();
     c->showWnd(b);
     EXPECT_EQ(c->getRelateParent(), b);
     EXPECT_TRUE(childrenOf(a).empty());
-    EXPECT_EQ(childrenOf(b), Calls{"RelicTeamFightFrame"});
+    EXPECT_EQ(childrenOf(b), Calls{"ProbeCFrame"});
     EXPECT_EQ(c->getShowOrder(), order) << "a shown window keeps its order when it changes parent";
 
     c->showWnd();
@@ -86,16 +112,16 @@ TEST_F(BaseWndTest, ShowingWithAnotherParentMovesTheWindowAndNoParentDetachesIt)
 
     c->addRelateChild(a);
     c->addRelateChild(a);
-    EXPECT_EQ(childrenOf(c), Calls{"RelicDefendListFrame"}) << "a child is listed once";
+    EXPECT_EQ(childrenOf(c), Calls{"ProbeAFrame"}) << "a child is listed once";
     c->removeRelateChild(a);
     EXPECT_TRUE(childrenOf(c).empty());
 }
 
 TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
-    StandInWnd* a = win("RelicDefendListFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
     a->showWnd();
-    a->pushShowWnd("PlayerDefenseQueueFrame", true);
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
+    a->pushShowWnd("ProbeBFrame", true);
+    BaseWnd* b = wnd("ProbeBFrame");
     EXPECT_FALSE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->getRelateParent(), a);
@@ -105,14 +131,14 @@ TEST_F(BaseWndTest, PushAndPopWalkTheChainAndHideClosesIt) {
     EXPECT_TRUE(a->isVisible());
 
     // Forward again, then close: the whole chain goes.
-    a->pushShowWnd("PlayerDefenseQueueFrame", true);
+    a->pushShowWnd("ProbeBFrame", true);
     b->hideWnd();
     EXPECT_FALSE(a->isVisible());
     EXPECT_FALSE(b->isVisible());
 
     // Opened above a window that stays: closing the child closes the parent too.
     a->showWnd();
-    a->pushShowWnd("PlayerDefenseQueueFrame", false);
+    a->pushShowWnd("ProbeBFrame", false);
     EXPECT_TRUE(a->isVisible());
     EXPECT_TRUE(b->isVisible());
     b->hideWnd();
@@ -162,7 +188,7 @@ TEST_F(BaseWndTest, WindowsKeptLoadedOrMadeWithoutAnEntryStayLoadedWhenHidden) {
     EXPECT_TRUE(bag->isLoaded());
     EXPECT_FALSE(bag->getRootFrame()->isVisible());
 
-    StandInWnd* deal = win("RelicDefendListFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
+    BaseWnd* deal = wnd("ProbeAFrame");  // LOAD_RECYCLE_STATE: unloaded only when its state ends
     deal->showWnd();
     deal->hideWnd();
     EXPECT_TRUE(deal->isLoaded());
@@ -194,8 +220,8 @@ TEST_F(BaseWndTest, ControlsAreLookedUpByNameAndType) {
 }
 
 TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* popup = win("PlayerDefenseQueueFrame");
+    BaseWnd* a = wnd("ProbeCFrame");  // not modal itself
+    BaseWnd* popup = wnd("ProbeBFrame");
     a->showWnd();
     popup->showWnd(a);
     popup->SetDoModelAutoClose(true);
@@ -219,7 +245,7 @@ TEST_F(BaseWndTest, AModalWindowClosesWithItsRelationsOnATapOutside) {
 }
 
 TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
-    StandInWnd* w = win("RelicDefendListFrame");
+    BaseWnd* w = wnd("ProbeAFrame");
     w->showWnd();
     w->adjustImePos(Value::record({{"left", 0}, {"top", 480}, {"right", 640}, {"bottom", 960}}));
     ui::Rect r = w->getRootFrame()->screenRect();
@@ -231,9 +257,9 @@ TEST_F(BaseWndTest, TheKeyboardLiftsTheRootFrameOntoItsTopEdge) {
 // child already hidden is not hidden a second time.
 TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     WindowEventLog events;
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* child = win("PlayerDefenseQueueFrame");
-    StandInWnd* grandchild = win("RelicTeamFightFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
+    BaseWnd* child = wnd("ProbeBFrame");
+    BaseWnd* grandchild = wnd("ProbeCFrame");
     BaseWnd* hidden = window("ItemBeiBaoFrame");
     a->showWnd();
     child->showWnd(a);
@@ -245,12 +271,12 @@ TEST_F(BaseWndTest, HidingAWindowHidesItsShownChildrenAndTheirChildren) {
     a->hideWnd();
     EXPECT_FALSE(child->isVisible());
     EXPECT_FALSE(grandchild->isVisible());
-    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"RelicDefendListFrame", "PlayerDefenseQueueFrame", "RelicTeamFightFrame"}));
+    EXPECT_EQ(events.named(EventDefine::UI_HIDE), (Calls{"ProbeAFrame", "ProbeBFrame", "ProbeCFrame"}));
 }
 
 TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* child = win("PlayerDefenseQueueFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
+    BaseWnd* child = wnd("ProbeBFrame");
     a->showWnd();
     child->showWnd(a);
     a->_hideWnd();
@@ -262,9 +288,9 @@ TEST_F(BaseWndTest, HidingAHiddenWindowLeavesItsShownChildren) {
 
 TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     WindowEventLog events;
-    StandInWnd* a = win("RelicDefendListFrame");
-    StandInWnd* b = win("PlayerDefenseQueueFrame");
-    StandInWnd* c = win("RelicTeamFightFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
+    BaseWnd* b = wnd("ProbeBFrame");
+    BaseWnd* c = wnd("ProbeCFrame");
     a->showWnd();
     b->showWnd(a);
     c->showWnd(b);
@@ -273,8 +299,8 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     // A hidden window shown under its own descendant is neither shown nor linked.
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
-    expectErrorLine("RelicDefendListFrame showWnd loop");
-    expectErrorLine("PlayerDefenseQueueFrame showWnd loop");
+    expectErrorLine("RelicDefendRecordFrame showWnd loop");
+    expectErrorLine("BossTipsFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->getRelateParent(), nullptr);
@@ -310,7 +336,7 @@ TEST_F(BaseWndTest, AWindowWithoutItsOwnLoadAndUnloadSaysSo) {
 }
 
 TEST_F(BaseWndTest, DeletingAShownWindowHidesItAndLetsGoOfItsFrameAndRelations) {
-    StandInWnd* a = win("RelicDefendListFrame");
+    BaseWnd* a = wnd("ProbeAFrame");
     BaseWnd* bag = window("ItemBeiBaoFrame");
     a->showWnd();
     bag->showWnd(a);

@@ -30,6 +30,7 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/BuffSystem.h"
@@ -141,6 +142,9 @@
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
+#include "game/ui/Activity/Relic/PlayerDefenseQueueFrame.h"
+#include "game/ui/Activity/Relic/RelicFriendHelpFrame.h"
+#include "game/ui/Activity/Relic/RelicTeamFightFrame.h"
 #include "game/logic/systems/AbsoZone.h"
 #include "game/logic/systems/FogForest.h"
 #include "game/ui/Activity/FogForest/ForestPrizeCards.h"
@@ -791,6 +795,26 @@ void giveRelicMines() {
     if (!GetActivityAs<RelicActivity>(ActivityDefine::Relic))
         ActivitySystem::getInstance()->addActivity(RelicActivity::New(ActivityDefine::Relic));
     relic_sample::fill(GetServerTime());
+}
+
+// The relic mines with a combat team, its line-ups, rankings, the hero's losses and two friends online.
+void giveRelicDefence() {
+    giveRelicMines();
+    auto* relic = GetActivityAs<RelicActivity>(ActivityDefine::Relic);
+    const int64_t now = GetServerTime();
+    FireEvent(EventDefine::QUERY_MEMBER_LIST,
+              Value::record({{"memberList", Value::list({relic_sample::member(20070, "Ann"), relic_sample::member(relic_sample::kHero, "Hero", 18000),
+                                                        relic_sample::member(20060, "Bob", 18006)})}}));
+    relic->setDefenseList(Value::list({Value::record({{"playerId", 20070}, {"queue", Value::list({301, 18000})}, {"force", 2400}})}));
+    relic->setRankList(1, Value::list({relic_sample::rankRow(20002, "Ann", 1, 98000.5, "Iron Wolves"),
+                                       relic_sample::rankRow(relic_sample::kHero, "Hero", 1, 45210),
+                                       relic_sample::rankRow(20003, "Bob", 1, 1234.7)}));
+    RoleSystem::getInstance()->updateHeroProperties(Value::record(
+        {{"saveRecord", relic_sample::lossRecords(Value::list({relic_sample::loss(2, 5, 20002, "Ann", now, 7200, 1),
+                                                               relic_sample::loss(3, 4, 20003, "Bob", now, 30 * 3600, 1)}))}}));
+    for (int64_t id : {30001, 30002})
+        FriendSystem::getInstance()->setFriendInfo(Value::record(
+            {{"roleId", id}, {"roleName", id == 30001 ? "Fay" : "Gus"}, {"level", 22}, {"body", 301}, {"isOnline", 1}}));
 }
 
 // The abso zone's object, open, with a layer record and a field record.
@@ -1534,6 +1558,18 @@ const std::map<std::string, Sample> kSamples = {
      }, {}}},
     {"MyRelicFrame", {[](RegistryTest&) { giveRelicMines(); },
                       [](RegistryTest&, BaseWnd& w) { as<MyRelicFrame>(w).SetRelicInfoAndShow(1, 3); }}},
+    {"RelicTeamFightFrame", {[](RegistryTest&) { giveRelicDefence(); },
+                             [](RegistryTest&, BaseWnd& w) {
+                                 as<RelicTeamFightFrame>(w).setRelicInfoAndShow(
+                                     GetActivityAs<RelicActivity>(ActivityDefine::Relic)->getOneRelic(1, 2));
+                             }}},
+    {"PlayerDefenseQueueFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PlayerDefenseQueueFrame>(w).setQueueInfoAndShow({301, 18000, 0, 18006, 0, 0}, Value(3200));
+     }}},
+    {"RelicGetMaxRankFrame", {[](RegistryTest&) { giveRelicDefence(); }, {}}},
+    {"RelicDefendListFrame", {[](RegistryTest&) { giveRelicDefence(); }, {}}},
+    {"RelicFriendHelpFrame", {[](RegistryTest&) { giveRelicDefence(); },
+                              [](RegistryTest&, BaseWnd& w) { as<RelicFriendHelpFrame>(w).setRelicIndexAndShow(2, 5); }}},
     // The tournament: a hub whose registration has closed, a room with a drawn opponent, the lists
     // filled and a result of each kind.
     {"WarfareFrame", {[](RegistryTest&) { giveTournament(); }, {}}},

@@ -305,17 +305,17 @@ TEST_F(WngMrgTest, WindowsOnTheNoWalkListStopTheHeroWhereItStands) {
 }
 
 TEST_F(WngMrgTest, AReloadMakesTheWindowAnewFromItsModuleAndShowsItAgain) {
-    wm().showWindow("RelicDefendListFrame");
-    BaseWnd* old = win("RelicDefendListFrame");
+    wm().showWindow("BrokenHistroyMenuFrame");
+    BaseWnd* old = win("BrokenHistroyMenuFrame");
     standInModuleRuns().clear();
-    wm().reloadWindow("RelicDefendListFrame");
-    BaseWnd* fresh = win("RelicDefendListFrame");
+    wm().reloadWindow("BrokenHistroyMenuFrame");
+    BaseWnd* fresh = win("BrokenHistroyMenuFrame");
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
     EXPECT_TRUE(old->isRetired());
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/Relic/RelicDefendListFrame"}));
-    EXPECT_EQ(control("RelicDefendListFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
+    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/BrokenHistory/BrokenHistroyMenuFrame"}));
+    EXPECT_EQ(control("BrokenHistroyMenuFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
 
     // A hidden window comes back loaded and hidden; the delayed modules do not run again.
     if (findClass("WelfareGetFrame")) resetClass("WelfareGetFrame");

@@ -237,6 +237,7 @@ TEST(NameEndNumberTest, TheDigitsAControlNameEndsWith) {
 TEST_F(UiUtilTest, TypesGetTheirDefaultsAndSetups) {
     hooks::localize = [](const std::string& key) { return key == "TIP" ? std::string("a tip") : key; };
     build({{.index_type = ControlType::ImageBox, .name = "imb", .x = 0, .y = 0, .w = 10, .h = 10},
+           {.index_type = ControlType::ImageBox, .name = "imb_pic", .x = 0, .y = 0, .w = 10, .h = 10, .image = "duiZhang"},
            {.index_type = ControlType::Thumb, .name = "thumb_1"},
            {.index_type = ControlType::Edit, .name = "edit", .hint = "plain", .hintKey = "TIP"},
            {.index_type = ControlType::CheckBox, .name = "cb"},
@@ -251,6 +252,7 @@ TEST_F(UiUtilTest, TypesGetTheirDefaultsAndSetups) {
     hooks::localize = [](const std::string& key) { return key; };
     EXPECT_EQ(list["imb"]->drawCount(DrawKind::WidgetImage), 2u);
     EXPECT_EQ(list["imb"]->image(), "");
+    EXPECT_EQ(list["imb_pic"]->image(), "duiZhang") << "the picture the description gave stays";
     EXPECT_EQ(list["thumb_1"]->name(), "thumb_1");
     EXPECT_EQ(list["thumb_1"]->type(), ControlType::Thumb);
     EXPECT_EQ(list["edit"]->hint(), "a tip");

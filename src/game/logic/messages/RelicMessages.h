@@ -23,6 +23,13 @@ RPG_RELIC_MESSAGE(C2G_RELIC_MINE_QUERY, RelicMineAskBody)
 RPG_RELIC_MESSAGE(G2C_RELIC_SUMMARY, RelicSummaryBody)
 RPG_RELIC_MESSAGE(G2C_RELIC_AREA_LIST, RelicAreaListBody)
 RPG_RELIC_MESSAGE(G2C_RELIC_MINE_INFO, RelicMineInfoBody)
+RPG_RELIC_MESSAGE(C2G_RELIC_DEFENSE_LIST, EmptyBody)
+RPG_RELIC_MESSAGE(C2G_RELIC_FIGHT, RelicFightBody)
+RPG_RELIC_MESSAGE(C2G_RELIC_RANK_LIST, RelicRankAskBody)
+RPG_RELIC_MESSAGE(C2G_RELIC_PLAYER_MINE, RelicPlayerMineAskBody)
+RPG_RELIC_MESSAGE(C2G_RELIC_CALL_HELP, RelicCallHelpBody)
+RPG_RELIC_MESSAGE(G2C_RELIC_DEFENSE_LIST, RelicDefenseListBody)
+RPG_RELIC_MESSAGE(G2C_RELIC_RANK_LIST, RelicRankListBody)
 
 #undef RPG_RELIC_MESSAGE
 
@@ -37,6 +44,8 @@ public:
     void onSummary(NetDispatcher* dispatch, MessageBase* message);
     void onAreaList(NetDispatcher* dispatch, MessageBase* message);
     void onMineInfo(NetDispatcher* dispatch, MessageBase* message);
+    void onRankList(NetDispatcher* dispatch, MessageBase* message);
+    void onDefenseList(NetDispatcher* dispatch, MessageBase* message);
     void clearState() override { pending_ = {}; }
     // Hands a summary that came while no relic object stood to the new object.
     void handPending(RelicActivity* relic);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "launch/framework/net/MessageFields.h"
 
@@ -83,6 +84,75 @@ struct RelicMineInfoBody {
     int32_t relicAreaID = 0;
     int32_t relicID = 0;
     String64k mine;
+};
+
+// C2G_RELIC_FIGHT: the attack on a mine, with the attackers' order codes in slot order (0 the hero,
+// 1 the member with the largest id, 2 any other).
+struct RelicFightBody {
+    template <class V>
+    void fields(V& v) {
+        v("relicAreaID", relicAreaID);
+        v("relicID", relicID);
+        v("fightList", fightList);
+    }
+    int32_t relicAreaID = 0;
+    int32_t relicID = 0;
+    std::vector<int32_t> fightList;
+};
+
+// C2G_RELIC_RANK_LIST: the haul ranking of one product (1 coins, 2 and 3 the materials).
+struct RelicRankAskBody {
+    template <class V>
+    void fields(V& v) {
+        v("rankType", rankType);
+    }
+    int32_t rankType = 1;
+};
+
+// G2C_RELIC_RANK_LIST: a product's ranking, a list of {plrId, body, name, level, factName, proItem,
+// proNum} in ranking order.
+struct RelicRankListBody {
+    template <class V>
+    void fields(V& v) {
+        v("rankType", rankType);
+        v("list", list);
+    }
+    int32_t rankType = 1;
+    String64k list;
+};
+
+// C2G_RELIC_PLAYER_MINE: the mine a player holds; G2C_RELIC_MINE_INFO answers.
+struct RelicPlayerMineAskBody {
+    template <class V>
+    void fields(V& v) {
+        v("playerId", playerId);
+        v("name", name);
+    }
+    int32_t playerId = 0;
+    std::string name;
+};
+
+// G2C_RELIC_DEFENSE_LIST: the relic line-ups of the hero's combat team, a list of {playerId, queue
+// (six pet entries), force}.
+struct RelicDefenseListBody {
+    template <class V>
+    void fields(V& v) {
+        v("list", list);
+    }
+    String64k list;
+};
+
+// C2G_RELIC_CALL_HELP: asks a player for help with one of the hero's lost mines.
+struct RelicCallHelpBody {
+    template <class V>
+    void fields(V& v) {
+        v("playerId", playerId);
+        v("relicAreaID", relicAreaID);
+        v("relicID", relicID);
+    }
+    int32_t playerId = 0;
+    int32_t relicAreaID = 0;
+    int32_t relicID = 0;
 };
 
 }  // namespace rpg

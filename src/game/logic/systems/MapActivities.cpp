@@ -11,7 +11,11 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/RelicMessages.h"
+#include "game/logic/systems/ClubSystem.h"
+#include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/NewsChecks.h"
+#include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ServerClock.h"
 #include "launch/framework/Event.h"
@@ -51,6 +55,13 @@ void registerRelicMessages() {
     registerMessage<G2C_RELIC_SUMMARY>(opCodes::G2C_RELIC_SUMMARY);
     registerMessage<G2C_RELIC_AREA_LIST>(opCodes::G2C_RELIC_AREA_LIST);
     registerMessage<G2C_RELIC_MINE_INFO>(opCodes::G2C_RELIC_MINE_INFO);
+    registerMessage<C2G_RELIC_DEFENSE_LIST>(opCodes::C2G_RELIC_DEFENSE_LIST);
+    registerMessage<C2G_RELIC_FIGHT>(opCodes::C2G_RELIC_FIGHT);
+    registerMessage<C2G_RELIC_RANK_LIST>(opCodes::C2G_RELIC_RANK_LIST);
+    registerMessage<C2G_RELIC_PLAYER_MINE>(opCodes::C2G_RELIC_PLAYER_MINE);
+    registerMessage<C2G_RELIC_CALL_HELP>(opCodes::C2G_RELIC_CALL_HELP);
+    registerMessage<G2C_RELIC_DEFENSE_LIST>(opCodes::G2C_RELIC_DEFENSE_LIST);
+    registerMessage<G2C_RELIC_RANK_LIST>(opCodes::G2C_RELIC_RANK_LIST);
 }
 
 void RelicActivity::init(Args&) {
@@ -134,7 +145,7 @@ Value RelicActivity::getRelicConfigByTypeAndLv(int size, int64_t level) const {
             const Value v = row.get(field);
             // An empty cell leaves the field out; a zero number of coins counts as none too.
             if (v.isNil() || (v.isNumber() && v.toNumber() == 0 && std::string(field) == "funds")) continue;
-            if (v.isTable() && v.len() == 0) continue;
+            if (v.isTable() && v.tablePtr()->size() == 0) continue;
             config.set(field, v);
         }
         return config;
@@ -148,13 +159,93 @@ std::vector<int64_t> RelicActivity::getRelicProduceByLv(int size, int64_t level)
     return {config.get("produce1").get(1).get(1).toInteger(), config.get("produce2").get(1).get(1).toInteger()};
 }
 
-bool RelicActivity::sendMsgToFriendCallHelp(const Value& playerId, int area, int mine) {
-    note("sendMsgToFriendCallHelp " + playerId.toString() + " " + std::to_string(area) + " " + std::to_string(mine));
-    return false;
+void RelicActivity::sendMsgToGetDefenseList() {
+    if (MessageBase* ask = GetMessage(opCodes::C2G_RELIC_DEFENSE_LIST)) SendGameMessage(ask);
+}
+
+std::pair<Value, Value> RelicActivity::getQueueByPlayerID(const Value& playerId) const {
+    const auto it = queues_.find(playerId.toInteger());
+    return it == queues_.end() ? std::pair<Value, Value>{} : it->second;
 }
 
 void RelicActivity::sendMsgFightRelic(int area, int mine, const Value& order) {
-    note("sendMsgFightRelic " + std::to_string(area) + " " + std::to_string(mine) + " " + table_util::save(order));
+    auto* ask = GetMessageAs<C2G_RELIC_FIGHT>(opCodes::C2G_RELIC_FIGHT);
+    if (!ask) return;
+    ask->relicAreaID = area, ask->relicID = mine;
+    ask->fightList.clear();
+    for (size_t i = 1; i <= order.len(); ++i) ask->fightList.push_back(static_cast<int32_t>(order.get(static_cast<int64_t>(i)).toInteger()));
+    SendGameMessage(ask);
+}
+
+void RelicActivity::sendMsgToGetRankList(int tab) {
+    if (auto* ask = GetMessageAs<C2G_RELIC_RANK_LIST>(opCodes::C2G_RELIC_RANK_LIST)) {
+        ask->rankType = tab;
+        SendGameMessage(ask);
+    }
+}
+
+Value RelicActivity::getReilcGetRankList(int tab) const {
+    const auto it = ranks_.find(tab);
+    return it == ranks_.end() ? Value::table() : it->second;
+}
+
+void RelicActivity::sendMsgToGetPlayerRelicInfo(const Value& playerId, const std::string& name) {
+    if (auto* ask = GetMessageAs<C2G_RELIC_PLAYER_MINE>(opCodes::C2G_RELIC_PLAYER_MINE)) {
+        ask->playerId = static_cast<int32_t>(playerId.toInteger());
+        ask->name = name;
+        SendGameMessage(ask);
+    }
+}
+
+Value RelicActivity::getOnLinePlayerListByType(int kind) const {
+    Value list = Value::table();
+    const auto add = [&](const Value& id, const Value& name, const Value& level, const Value& body) {
+        list.push(Value::record({{"id", id}, {"name", name}, {"level", level}, {"body", body},
+                                 {"saveState", asked_.count(id.toInteger()) ? 1 : 0}}));
+    };
+    if (kind == 1) {
+        const Value friends = FriendSystem::getInstance()->getOnlineFriendList();
+        if (const Table* t = friends.tablePtr())
+            for (const auto& [key, f] : *t) add(f.get("roleId"), f.get("roleName"), f.get("level"), f.get("body"));
+    } else if (kind == 2) {
+        const Value members = ClubSystem::getInstance()->getClubMenberList();
+        const Value hero = GetHeroProperty("id");
+        for (size_t i = 1; i <= members.len(); ++i) {
+            const Value m = members.get(static_cast<int64_t>(i));
+            if (m.get("online").toInteger() == 0 || m.get("id") == hero) continue;
+            add(m.get("id"), m.get("name"), m.get("level"), m.get("body"));
+        }
+    }
+    return list;
+}
+
+bool RelicActivity::sendMsgToFriendCallHelp(const Value& playerId, int area, int mine) {
+    const int64_t id = playerId.toInteger();
+    if (id <= 0 || asked_.count(id)) return false;
+    bool listed = false;
+    for (int kind : {1, 2}) {
+        const Value list = getOnLinePlayerListByType(kind);
+        for (size_t i = 1; i <= list.len() && !listed; ++i) listed = list.get(static_cast<int64_t>(i)).get("id").toInteger() == id;
+    }
+    auto* ask = listed ? GetMessageAs<C2G_RELIC_CALL_HELP>(opCodes::C2G_RELIC_CALL_HELP) : nullptr;
+    if (!ask) return false;
+    ask->playerId = static_cast<int32_t>(id), ask->relicAreaID = area, ask->relicID = mine;
+    SendGameMessage(ask);
+    asked_.insert(id);
+    return true;
+}
+
+void RelicActivity::setRankList(int tab, const Value& rows) {
+    ranks_[tab] = rows.isTable() ? rows : Value::table();
+    FireEvent(EventDefine::RELIC_MAX_RANK_LIST, Value::record({{"rankType", tab}}));
+}
+
+void RelicActivity::setDefenseList(const Value& rows) {
+    queues_.clear();
+    for (size_t i = 1; i <= rows.len(); ++i) {
+        const Value r = rows.get(static_cast<int64_t>(i));
+        queues_[r.get("playerId").toInteger()] = {r.get("queue"), r.get("force")};
+    }
 }
 
 void RelicActivity::setSummary(int areas, int mines, int myArea, int myMine, const Value& fightBack) {
@@ -215,6 +306,8 @@ void RelicAnswers::registerAnswers() {
     onGameAnswer(opCodes::G2C_RELIC_SUMMARY, &RelicAnswers::onSummary, this);
     onGameAnswer(opCodes::G2C_RELIC_AREA_LIST, &RelicAnswers::onAreaList, this);
     onGameAnswer(opCodes::G2C_RELIC_MINE_INFO, &RelicAnswers::onMineInfo, this);
+    onGameAnswer(opCodes::G2C_RELIC_RANK_LIST, &RelicAnswers::onRankList, this);
+    onGameAnswer(opCodes::G2C_RELIC_DEFENSE_LIST, &RelicAnswers::onDefenseList, this);
 }
 
 void RelicAnswers::onSummary(NetDispatcher*, MessageBase* message) {
@@ -285,6 +378,62 @@ void RelicAnswers::onMineInfo(NetDispatcher*, MessageBase* message) {
     }
     if (!RelicActivity::checkMine(mine, m->relicAreaID, m->relicID, answer)) return;
     if (RelicActivity* relic = relicObject(answer)) relic->setOneRelic(m->relicAreaID, m->relicID, mine);
+}
+
+namespace {
+// A pet entry list of at most six whole numbers.
+bool relicQueueOk(const Value& queue) {
+    if (!queue.isTable() || queue.len() > 6) return false;
+    for (size_t i = 1; i <= queue.len(); ++i)
+        if (!news_check::whole(queue.get(static_cast<int64_t>(i)), 0)) return false;
+    return true;
+}
+constexpr size_t kMaxRelicRankRows = 5000;
+}  // namespace
+
+void RelicAnswers::onRankList(NetDispatcher*, MessageBase* message) {
+    const char* answer = "G2C_RELIC_RANK_LIST";
+    auto* m = answerAs<G2C_RELIC_RANK_LIST>(message);
+    if (!m) return;
+    Value rows;
+    std::string error;
+    if (m->rankType < 1 || m->rankType > 3 || !table_util::tryLoad(m->list, rows, error)) {
+        Log::Error("%s tab %d or its list does not read%s%s, answer dropped", answer, m->rankType,
+                   error.empty() ? "" : ": ", error.c_str());
+        return;
+    }
+    if (rows.isNil()) rows = Value::table();
+    if (!news_check::rows(rows, kMaxRelicRankRows, {"plrId", "body", "level", "proItem"}, {"name", "factName"})) {
+        Log::Error("%s rows are not ranking rows, answer dropped", answer);
+        return;
+    }
+    for (size_t i = 1; i <= rows.len(); ++i) {
+        const Value amount = rows.get(static_cast<int64_t>(i)).get("proNum");
+        if (!amount.isNil() && !(amount.isNumber() && std::isfinite(amount.toNumber()))) {
+            Log::Error("%s row %zu has no amount, answer dropped", answer, i);
+            return;
+        }
+    }
+    if (RelicActivity* relic = relicObject(answer)) relic->setRankList(m->rankType, rows);
+}
+
+void RelicAnswers::onDefenseList(NetDispatcher*, MessageBase* message) {
+    const char* answer = "G2C_RELIC_DEFENSE_LIST";
+    auto* m = answerAs<G2C_RELIC_DEFENSE_LIST>(message);
+    if (!m) return;
+    Value rows;
+    std::string error;
+    if (!table_util::tryLoad(m->list, rows, error) || !news_check::rows(rows.isNil() ? Value::table() : rows, 3, {"playerId", "force"}, {})) {
+        Log::Error("%s does not read as line-ups%s%s, answer dropped", answer, error.empty() ? "" : ": ", error.c_str());
+        return;
+    }
+    for (size_t i = 1; i <= rows.len(); ++i) {
+        if (!relicQueueOk(rows.get(static_cast<int64_t>(i)).get("queue"))) {
+            Log::Error("%s line-up %zu is not six pet entries, answer dropped", answer, i);
+            return;
+        }
+    }
+    if (RelicActivity* relic = relicObject(answer)) relic->setDefenseList(rows.isNil() ? Value::table() : rows);
 }
 
 }  // namespace rpg

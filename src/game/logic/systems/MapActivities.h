@@ -289,17 +289,29 @@ public:
     // The two material entries of a size and level (empty without settings).
     std::vector<int64_t> getRelicProduceByLv(int size, int64_t level) const;
 
-    // What the relic attacks and help windows call: noted, answered with what is known.
-    void sendMsgToGetRankList(int tab) { note("sendMsgToGetRankList " + std::to_string(tab)); }
-    Value getReilcGetRankList(int) const { return Value::table(); }
-    void sendMsgToGetPlayerRelicInfo(const Value& playerId, const std::string&) {
-        note("sendMsgToGetPlayerRelicInfo " + playerId.toString());
-    }
-    Value getOnLinePlayerListByType(int) const { return Value::table(); }
-    bool sendMsgToFriendCallHelp(const Value& playerId, int area, int mine);
-    void sendMsgToGetDefenseList() { note("sendMsgToGetDefenseList"); }
-    std::pair<Value, int64_t> getQueueByPlayerID(const Value&) const { return {Value(), 0}; }
+    // ---- the attack line-up, the haul ranking and the help requests
+    // Asks for the relic line-ups of the hero's combat team (C2G_RELIC_DEFENSE_LIST).
+    void sendMsgToGetDefenseList();
+    // A member's relic line-up (pet entries) and total force, as the last line-up answer told them;
+    // (nil, nil) for a player it did not hold.
+    std::pair<Value, Value> getQueueByPlayerID(const Value& playerId) const;
+    // The attack on a mine with the attackers' order codes (C2G_RELIC_FIGHT).
     void sendMsgFightRelic(int area, int mine, const Value& order);
+    // Asks for the haul ranking of a product tab, 1 to 3 (C2G_RELIC_RANK_LIST); RELIC_MAX_RANK_LIST
+    // follows.
+    void sendMsgToGetRankList(int tab);
+    // The ranking of a tab as last told ({plrId, body, name, level, factName, proItem, proNum} rows in
+    // ranking order), empty before its first answer.
+    Value getReilcGetRankList(int tab) const;
+    // Asks for the mine a player holds (C2G_RELIC_PLAYER_MINE); the mine's answer fires
+    // RELIC_ONE_REFRESH.
+    void sendMsgToGetPlayerRelicInfo(const Value& playerId, const std::string& name);
+    // The online players who may be asked for help: kind 1 the friends, 2 the legion members, each
+    // {id, name, level, body, saveState} (saveState 1: asked already).
+    Value getOnLinePlayerListByType(int kind) const;
+    // Asks a listed player for help with a mine (C2G_RELIC_CALL_HELP); false, and nothing sent, for
+    // a player who is not listed online or was asked already.
+    bool sendMsgToFriendCallHelp(const Value& playerId, int area, int mine);
 
     // ---- answers (the relic answers and tests hand them in)
     // The summary: counts, the hero's mine (0, 0 for none) and the mines to fight back for
@@ -311,6 +323,9 @@ public:
     void setOneRelic(int area, int mine, const Value& record);
     // Checks a mine record before it is kept: a table whose areaID and id are the given ones.
     static bool checkMine(const Value& record, int area, int mine, const char* answer);
+    // A tab's ranking, and the combat team's line-ups ({playerId, queue, force} rows).
+    void setRankList(int tab, const Value& rows);
+    void setDefenseList(const Value& rows);
 
 private:
     int areaCount_ = 0;
@@ -319,6 +334,9 @@ private:
     int myArea_ = 0, myMine_ = 0;
     Value fightBack_ = Value::table();
     Value curRelic_;
+    std::map<int, Value> ranks_;
+    std::map<int64_t, std::pair<Value, Value>> queues_;
+    std::set<int64_t> asked_;
 };
 
 // The rich text naming a material entry in its quality colour ("#cyan" and the name), to be

@@ -82,9 +82,13 @@ void TeamSystem::clearState() {
 
 // ---- the combat team
 
+// A team holds three, but a longer list is kept as told (the windows show the first three), within
+// a bound.
+constexpr size_t kMaxCombatMembers = 100;
+
 void TeamSystem::onCombatTeamMembers(const Value& args) {
     const Value list = args.get("memberList");
-    bool ids = news_check::rows(list, SIZE_MAX, {"playerId", "playerBody", "playerTeamPos"}, {"playerName"});
+    bool ids = news_check::rows(list, kMaxCombatMembers, {"playerId", "playerBody", "playerTeamPos"}, {"playerName"});
     for (size_t i = 1; ids && i <= list.len(); ++i) ids = news_check::whole(list.get(static_cast<int64_t>(i)).get("playerId"), 1);
     if (news_check::refused(EventDefine::QUERY_MEMBER_LIST, ids, "a list of members, each with a player id above 0")) return;
     combatMembers_ = list;

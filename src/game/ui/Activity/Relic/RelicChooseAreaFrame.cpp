@@ -12,6 +12,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/MapActivities.h"
 #include "game/ui/Activity/Relic/RelicFrame.h"
+#include "game/ui/Activity/Relic/RelicShared.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -57,15 +58,7 @@ void RelicChooseAreaFrame::setShowAction(ui::Control* control) { saveActionWnd =
 
 void RelicChooseAreaFrame::onShow() {
     BaseWnd::onShow();
-    if (!frameAction) {
-        if (auto* origin = dynamic_cast<ui::Control*>(saveActionWnd.get()))
-            frameAction = FrameExplodeAction::New(mRootFrame, origin, Value(), {}, &BaseWnd::hideWnd, this);
-        else
-            frameAction = FrameExplodeAction::New(mRootFrame, "MiniChatFrame/chat_btn", Value(), {}, &BaseWnd::hideWnd, this);
-    }
-    frameAction->showAction();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
+    relicGrowOut(this, frameAction, saveActionWnd);
     listAreas();
 }
 

@@ -20,7 +20,7 @@
 #include "game/ui/Activity/Relic/RelicShared.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
 #include "game/ui/Activity/Relic/RelicChooseAreaFrame.h"
-#include "game/ui/Activity/Relic/RelicStandIns.h"
+#include "game/ui/Activity/Relic/RelicGetMaxRankFrame.h"
 #include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
@@ -72,6 +72,20 @@ void setRich(ui::RichDisplayer* rich, const std::string& text, const std::string
 std::string relicProductText(int64_t entry, const std::string& amount) {
     if (entry == 1) return "#PRIZE_JINBI_33" + amount;
     return GetSuCaiNameColorByEntryId(Value(entry)) + amount;
+}
+
+void relicGrowOut(BaseWnd* window, FrameExplodeAction*& action, const ObjectRef& origin) {
+    ui::Control* root = window->getRootFrame();
+    if (!root) return;
+    if (!action) {
+        if (auto* from = dynamic_cast<ui::Control*>(origin.get()))
+            action = FrameExplodeAction::New(root, from, Value(), {}, &BaseWnd::hideWnd, window);
+        else
+            action = FrameExplodeAction::New(root, "MiniChatFrame/chat_btn", Value(), {}, &BaseWnd::hideWnd, window);
+    }
+    action->showAction();
+    root->setVisible(true);
+    root->setModal(true);
 }
 
 WindowDesc RelicFrame::describe() {

@@ -13,7 +13,8 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
 #include "game/ui/Activity/Relic/RelicBuffFrame.h"
-#include "game/ui/Activity/Relic/RelicStandIns.h"
+#include "game/ui/Activity/Relic/PlayerDefenseQueueFrame.h"
+#include "game/ui/Activity/Relic/RelicTeamFightFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/framework/Event.h"
@@ -234,16 +235,18 @@ TEST_F(MyRelicFrameTest, TheDefenceRowShowsTheOwnerAndTheFirstTwoHelpers) {
     EXPECT_EQ(part("slot3_name")->title(), "Ivy");
     ASSERT_TRUE(tap("MyRelicFrame/defence_row/slot2_head").ok);
     auto* viewer = window<PlayerDefenseQueueFrame>("PlayerDefenseQueueFrame");
-    ASSERT_EQ(viewer->callCount("setQueueInfoAndShow"), 1);
-    EXPECT_EQ(table_util::save(viewer->lastCall("setQueueInfoAndShow")->args), "{{18000,301,0,0,0,0},900}");
+    ASSERT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->shownQueue(), (std::vector<int64_t>{18000, 301, 0, 0, 0, 0}));
+    EXPECT_EQ(viewer->shownForce(), 900);
     viewer->hideWnd();
     ASSERT_TRUE(tap("MyRelicFrame/defence_row/slot1_head").ok);
-    EXPECT_EQ(table_util::save(viewer->lastCall("setQueueInfoAndShow")->args), "{{301,18000,0,0,0,0},1200}");
+    EXPECT_EQ(viewer->shownQueue(), (std::vector<int64_t>{301, 18000, 0, 0, 0, 0}));
+    EXPECT_EQ(viewer->shownForce(), 1200);
     viewer->hideWnd();
     mine()->hideWnd();
     show(1, 1);
     ASSERT_TRUE(tap("MyRelicFrame/defence_row/slot1_head").ok);
-    EXPECT_EQ(viewer->callCount("setQueueInfoAndShow"), 2) << "the monster keeps no line-up";
+    EXPECT_FALSE(viewer->isVisible()) << "the monster keeps no line-up";
 }
 
 TEST_F(MyRelicFrameTest, TheAttackChecksRunInOrderAndShowOneTip) {
@@ -273,7 +276,7 @@ TEST_F(MyRelicFrameTest, TheAttackChecksRunInOrderAndShowOneTip) {
         show(1, 2);
         ASSERT_TRUE(tap("MyRelicFrame/attack_btn").ok) << c.what;
         EXPECT_EQ(tagTexts(), std::vector<std::string>{Localize_cns(c.tip)}) << c.what;
-        EXPECT_EQ(fight->callCount("setRelicInfoAndShow"), 0) << c.what;
+        EXPECT_FALSE(fight->isVisible()) << c.what;
         mine()->hideWnd();
     }
 }
@@ -290,14 +293,14 @@ TEST_F(MyRelicFrameTest, AttackingACombatTeamMatesMineAsksFirst) {
     EXPECT_EQ(dialog->mElemList["ok"]->title(), Localize_cns("CHAMPION_FIGHT"));
     EXPECT_EQ(dialog->mElemList["cancel"]->title(), Localize_cns("REILC_TEAM_CONTENT15"));
     auto* fight = window<RelicTeamFightFrame>("RelicTeamFightFrame");
-    EXPECT_EQ(fight->callCount("setRelicInfoAndShow"), 0);
+    EXPECT_FALSE(fight->isVisible());
     ASSERT_TRUE(tap("ConfirmFrame/cancel").ok);
     frames(5, 50);
-    EXPECT_EQ(fight->callCount("setRelicInfoAndShow"), 0) << "cancel leaves everything as it was";
+    EXPECT_FALSE(fight->isVisible()) << "cancel leaves everything as it was";
     ASSERT_TRUE(tap("MyRelicFrame/attack_btn").ok);
     ASSERT_TRUE(tap("ConfirmFrame/ok").ok);
     frames(5, 50);
-    EXPECT_EQ(fight->callCount("setRelicInfoAndShow"), 1);
+    EXPECT_TRUE(fight->isVisible());
 }
 
 TEST_F(MyRelicFrameTest, RefreshEventsAndThePlayerInformation) {

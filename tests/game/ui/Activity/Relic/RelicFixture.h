@@ -49,6 +49,30 @@ inline void fill(int64_t now) {
                                        monster(1, 5), held(1, 6, 20003, "Bob", now, 9000, opRelicMineType::Small, 8102, 20.2, 3),
                                        monster(1, 7, opRelicMineType::Middle), shielded}));
 }
+// A loss of the save record `relicMineFailed`: mine `mine` of `area` taken by `taker` `ago` seconds
+// before `now`, with its prize flag and mine type.
+inline Value loss(int area, int mine, int64_t taker, const std::string& name, int64_t now, int64_t ago, int flag = 1,
+                  int type = opRelicMineType::Small) {
+    return Value::list({Value(area), Value(mine), Value(taker), Value(name), Value(now + 172800 - ago), Value(flag), Value(type)});
+}
+
+// The hero record's save records with the given losses as `relicMineFailed`.
+inline Value lossRecords(const Value& losses) {
+    Value records = Value::table();
+    records.set(opSaveRecordKey::relicMineFailed, Value::list({losses}));
+    return records;
+}
+
+// A haul ranking row.
+inline Value rankRow(int64_t id, const std::string& name, int64_t entry, double amount, const std::string& legion = "") {
+    return Value::record({{"plrId", id}, {"body", 301}, {"name", name}, {"level", 30}, {"factName", legion},
+                          {"proItem", entry}, {"proNum", amount}});
+}
+
+// A combat team member record as QUERY_MEMBER_LIST lists it.
+inline Value member(int64_t id, const std::string& name, int64_t body = 301) {
+    return Value::record({{"playerId", id}, {"playerName", name}, {"playerBody", body}});
+}
 }  // namespace relic_sample
 
 }  // namespace rpg::test

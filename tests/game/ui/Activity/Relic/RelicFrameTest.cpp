@@ -17,7 +17,8 @@
 #include "game/ui/Activity/Relic/MyRelicFrame.h"
 #include "game/ui/Activity/Relic/RelicChooseAreaFrame.h"
 #include "game/ui/Activity/Relic/RelicFrame.h"
-#include "game/ui/Activity/Relic/RelicStandIns.h"
+#include "game/ui/Activity/Relic/RelicGetMaxRankFrame.h"
+#include "game/ui/Activity/Relic/RelicTeamFightFrame.h"
 #include "support/Snapshot.h"
 #include "game/ui/Activity/Relic/RelicFixture.h"
 
