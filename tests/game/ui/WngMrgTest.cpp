@@ -305,17 +305,17 @@ TEST_F(WngMrgTest, WindowsOnTheNoWalkListStopTheHeroWhereItStands) {
 }
 
 TEST_F(WngMrgTest, AReloadMakesTheWindowAnewFromItsModuleAndShowsItAgain) {
-    wm().showWindow("BrokenHistroyMenuFrame");
-    BaseWnd* old = win("BrokenHistroyMenuFrame");
-    standInModuleRuns().clear();
-    wm().reloadWindow("BrokenHistroyMenuFrame");
-    BaseWnd* fresh = win("BrokenHistroyMenuFrame");
+    wm().showWindow("ProbeFrame");
+    BaseWnd* old = win("ProbeFrame");
+    ASSERT_EQ(g_probeRuns, 1);
+    wm().reloadWindow("ProbeFrame");
+    BaseWnd* fresh = win("ProbeFrame");
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, old);
     EXPECT_TRUE(old->isRetired());
     EXPECT_TRUE(fresh->isVisible());
-    EXPECT_EQ(standInModuleRuns(), (Names{"Activity/BrokenHistory/BrokenHistroyMenuFrame"}));
-    EXPECT_EQ(control("BrokenHistroyMenuFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
+    EXPECT_EQ(g_probeRuns, 2) << "the window's module runs again";
+    EXPECT_EQ(control("ProbeFrame"), fresh->getRootFrame()) << "one frame of that name, the new window's";
 
     // A hidden window comes back loaded and hidden; the delayed modules do not run again.
     if (findClass("WelfareGetFrame")) resetClass("WelfareGetFrame");
