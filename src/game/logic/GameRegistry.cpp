@@ -259,6 +259,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"NPCMask", "data/config/Npc/NPCMask.csv"},
         {"BrokenMapConfig", "data/config/Map/BrokenMapConfig.csv"},
         {"RobberConfig", "data/config/Activity/RobberConfig.csv"},
+        {"RobberBoxConfig", "data/config/Activity/RobberBoxConfig.csv"},
         {"SealedGroundConfig", "data/config/Activity/SealedGroundConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
@@ -372,6 +373,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/world_boss_cns.csv",
         "data/config/Localize/sky_tower_cns.csv",
         "data/config/Localize/abso_zone_cns.csv",
+        "data/config/Localize/chaos_box_cns.csv",
     };
     return list;
 }

@@ -171,7 +171,24 @@ public:
     // The server second the boost ends (0: none).
     void setGuwuEnd(int64_t at) { guwuEnd_ = at; }
 
+    // ---- earnings potions, the timed status and the debris box
+    // The earnings boost runs until a server second; UPDATE_DOUBLE_TIME {endTime} sets it before the
+    // windows hear it (an absent or malformed time ends the boost).
+    bool getIsOnDouble() const;
+    int64_t getDoubleEndTime() const { return doubleEnd_; }
+    void setDoubleEndTime(int64_t at) { doubleEnd_ = at; }
+    // The timed status captioned "TIANFA": whether it runs and its seconds left (0 when over).
+    bool isOnTianfa() const;
+    int64_t getTianfaTime() const;
+    void setTianfaEnd(int64_t at) { tianfaEnd_ = at; }
+    // The eighteen prizes of the current field map's debris box (`RobberBoxConfig`), a list of
+    // {item entry, count}; an empty list without a row for the map.
+    Value getBoxConfigByMapID() const;
+
 private:
+    int64_t doubleEnd_ = 0;
+    int64_t tianfaEnd_ = 0;
+    void onDoubleTime(const Value& args);
     int64_t guwuEnd_ = 0;
     void onBossTime(const Value& args);
     void onKillList(const Value& args);

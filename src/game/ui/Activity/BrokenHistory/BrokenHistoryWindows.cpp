@@ -1,5 +1,7 @@
 #include "game/ui/WindowModules.h"
 
+#include "game/ui/Activity/BrokenHistory/BHDoubleFrames.h"
+#include "game/ui/Activity/BrokenHistory/BHTimeBars.h"
 #include "game/ui/Activity/BrokenHistory/BossTipsFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenDieTiemFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
@@ -7,8 +9,10 @@
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyMenuFrame.h"
+#include "game/ui/Activity/BrokenHistory/DebrisExChangeFrame.h"
 #include "game/ui/Activity/BrokenHistory/PlayerListFrame.h"
 #include "game/ui/Activity/BrokenHistory/RevengeListFrame.h"
+#include "game/ui/Activity/BrokenHistory/TimeBoxEquipLotto.h"
 
 namespace rpg {
 
@@ -22,6 +26,14 @@ void addBrokenHistoryWindows(WindowFragment& f) {
     f.add(BrokenDieTiemFrame::description());
     f.add(BossTipsFrame::description());
     f.add(PlayerListFrame::description());
+    // earnings potions, countdown bars, debris exchange and debris box
+    f.add(BHDoubleUseFrame::description());
+    f.add(BHDoubleBuyFrame::description());
+    f.add(BHDoubleTimeFrame::description());
+    f.add(BrokeyHistroyBuffTimeFrame::description());
+    f.add(DebrisExChangeFrame::description());
+    f.add(TimeBoxEquipLottoFrame::description());
+    f.add(TimeBoxShowTipsFrame::description());
 }
 
 }  // namespace rpg
