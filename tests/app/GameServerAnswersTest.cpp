@@ -2404,13 +2404,13 @@ TEST_F(GameServerAnswersTest, TheDebrisBoxSpendsAThousandGreenDebrisAndStopsOnTh
     bool spent = false, won = false;
     for (const ItemUpdateBody& u : c.updated) {
         if (u.item.entry == 40002) spent = u.item.count == 234;
-        if (u.item.entry == 7002) won = true;
+        if (u.item.entry == 6003) won = true;
     }
     EXPECT_TRUE(spent) << "1234 green debris less 1000";
-    EXPECT_TRUE(won) << "slot 7 holds 8 iron ore";
+    EXPECT_TRUE(won) << "slot 7 holds two gem clusters";
     const Value reply = p.event("ROBBER_RECV_LOTTERY");
     EXPECT_EQ(reply["stopIndex"].toInteger(), 7);
-    EXPECT_EQ(reply["item"]["entryId"].toInteger(), 7002);
+    EXPECT_EQ(reply["item"]["entryId"].toInteger(), 6003);
     // 234 left: the next draw is refused and nothing answers it.
     ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
     nextAnswerIsThePotion(p, 49);

@@ -432,16 +432,16 @@ TEST_F(ChaosBoxTest, FromTheExchangeTheWheelDrawsAndShowsThePrizeTheServerChose)
     press("TimeBoxEquipLottoFrame/btn_lotto");
     ASSERT_EQ(sentCount(opCodes::C2G_ROBBER_LOTTERY), 1);
     // The server's answer as it comes: the debris spent, then the generic event.
-    bag({{kGreen, 234}, {7002, 8}});
+    bag({{kGreen, 234}, {6003, 2}});
     EXPECT_EQ(title("TimeBoxEquipLottoFrame/debris_count1"), "234");
     EXPECT_EQ(title("DebrisExChangeFrame/debris1_count"), "234/500");
     deliverServerEvent(EventDefine::ROBBER_RECV_LOTTERY,
-                       Value::record({{"stopIndex", 7}, {"item", Value::record({{"entryId", 7002}})}}));
+                       Value::record({{"stopIndex", 7}, {"item", Value::record({{"entryId", 6003}})}}));
     EXPECT_EQ(spinOut(), 24);
     glowOut();
     ASSERT_TRUE(result()->isVisible());
-    EXPECT_EQ(result()->entryId, 7002);
-    EXPECT_EQ(title("TimeBoxShowTipsFrame/prize_name"), "Iron Ore");
+    EXPECT_EQ(result()->entryId, 6003);
+    EXPECT_EQ(title("TimeBoxShowTipsFrame/prize_name"), "Gem Cluster");
     const ui::Control* name = control("TimeBoxShowTipsFrame/prize_name");
     ASSERT_TRUE(name->titleColor());
     EXPECT_EQ(ui::colorText(*name->titleColor()), ui::colorText(ui::colorByName("lime")));
