@@ -53,7 +53,7 @@ WindowDesc DebrisExChangeFrame::describe() {
         c.push_back({.index_type = T::Label, .name = boxName(i, "_chest"), .parent = box, .x = 45, .y = 40, .w = 100,
                      .h = 90, .image = "baoXiang_jin"});
         c.push_back({.index_type = T::Label, .name = boxName(i, "_cost_image"), .parent = box, .x = 40, .y = 135,
-                     .w = 36, .h = 36});
+                     .w = 36, .h = 36, .image = kDebrisKinds[0].image});
         c.push_back({.index_type = T::Label, .name = boxName(i, "_cost"), .parent = box, .x = 80, .y = 135, .w = 90,
                      .h = 36, .title = "", .font = "ht_22_lc", .color = "white"});
         c.push_back({.index_type = T::Button, .name = boxName(i, "_btn"), .parent = box, .x = 25, .y = 176, .w = 140,

@@ -135,8 +135,8 @@ TimeBoxEquipLottoWindow::TimeBoxEquipLottoWindow(BaseWnd* hostWnd, ui::Control* 
         c.push_back({.index_type = T::Window, .name = cell, .parent = kBoxArea, .x = p.x, .y = p.y, .w = LottoSpin::kCell,
                      .h = LottoSpin::kCell});
         c.push_back(LottoSpin::highlightElem(i, cell));
-        c.push_back({.index_type = T::Label, .name = boxSlot("image_kuang", i), .parent = cell, .x = 0, .y = 0, .w = 100,
-                     .h = 100, .image = "kuang_1", .touchPassThrough = true});
+        c.push_back({.index_type = T::Label, .name = boxSlot("image_kuang", i), .parent = cell, .x = 8, .y = 8, .w = 84,
+                     .h = 84, .image = "kuang_1", .touchPassThrough = true});
         c.push_back(LottoSpin::glowElem(i, cell));
         c.push_back({.index_type = T::Button, .name = boxSlot("image", i), .parent = cell, .x = 10, .y = 10, .w = 80,
                      .h = 80, .event_name = E::MouseUp, .fun_index = &TimeBoxEquipLottoWindow::onClickItemTips});
@@ -277,6 +277,12 @@ void TimeBoxShowTipsFrame::setTable(const Value& pair) {
 }
 
 void TimeBoxShowTipsFrame::writePrize() {
+    // Shown before any draw set its prize: an empty panel.
+    if (entryId <= 0) {
+        for (const char* part : {"prize_count", "prize_caption", "prize_name"})
+            if (ui::Control* c = mElemList[part]) c->setTitle("");
+        return;
+    }
     const EntryImageName look = GetItemImageNameByEntryId(Value(entryId));
     if (ui::Control* frame = mElemList["prize_quality"]) {
         frame->setVisible(true);

@@ -117,6 +117,8 @@ TEST_F(ChaosBoxTest, UseWithNoneOfTheChosenPotionOpensItsPurchaseAndWithOneUsesT
 TEST_F(ChaosBoxTest, ThePotionCountsAreThoseOfTheShow) {
     bag({{kDouble, 0}});
     potions()->showWnd();
+    slideFrames();
+    snapshotIfRequested("BHDoubleUseFrame");
     bag({{kDouble, 4}});
     EXPECT_EQ(title("BHDoubleUseFrame/potion1_count"), "x0");
     press("BHDoubleUseFrame/use_btn");
@@ -131,6 +133,8 @@ TEST_F(ChaosBoxTest, TheBoughtPotionIsUsedAtTheFirstStoreChangeThatHoldsIt) {
     EXPECT_NE(rich("BHDoubleBuyFrame/priceText").find("80"), std::string::npos) << rich("BHDoubleBuyFrame/priceText");
     EXPECT_NE(rich("BHDoubleBuyFrame/effectText").find(Localize_cns("SANBEIYAOSHUI")), std::string::npos);
     EXPECT_EQ(title("BHDoubleBuyFrame/gold"), "1000");
+    slideFrames();
+    snapshotIfRequested("BHDoubleBuyFrame");
     // No guard: each tap buys one more.
     press("BHDoubleBuyFrame/buy_btn");
     press("BHDoubleBuyFrame/buy_btn");
@@ -192,6 +196,7 @@ TEST_F(ChaosBoxTest, TheDoubleBarCountsDownToZeroAndHidesASecondLater) {
     field->setDoubleEndTime(GetServerTime() + 3);
     doubleBar()->refreshLayer();
     ASSERT_TRUE(doubleBar()->isVisible());
+    snapshotIfRequested("BHDoubleTimeFrame");
     for (const char* clock : {"00:00:03", "00:00:02", "00:00:01", "00:00:00"}) {
         EXPECT_EQ(title("BHDoubleTimeFrame/time"), Localize_cns("DOUBLETIME") + "  " + clock);
         frames(1, 1000);
@@ -216,6 +221,7 @@ TEST_F(ChaosBoxTest, TheBuffBarShowsMinutesAndSecondsAndKeepsItsCountWhenTheStat
     field->setTianfaEnd(GetServerTime() + 3700);
     buffBar()->refreshLayer();
     EXPECT_EQ(title("BrokeyHistroyBuffTimeFrame/time"), Localize_cns("TIANFA") + "(01:40)");
+    snapshotIfRequested("BrokeyHistroyBuffTimeFrame");
     frames(2, 1000);
     buffBar()->hideWnd();
     field->setTianfaEnd(0);
@@ -308,7 +314,10 @@ TEST_F(ChaosBoxTest, TheWheelStopsOnTheAnsweredSlotOnItsSecondLapOver20msFrames)
         const Value won = page()->itemList.get(c.stop);
         EXPECT_EQ(result()->entryId, won.get(1).toInteger());
         EXPECT_EQ(title("TimeBoxShowTipsFrame/prize_count"), "x" + won.get(2).toString());
-        if (c.stop == 7) snapshotIfRequested("TimeBoxShowTipsFrame");
+        if (c.stop == 7) {
+            frames(15, kFrameMs);
+            snapshotIfRequested("TimeBoxShowTipsFrame");
+        }
         result()->hideWnd();
         box()->hideWnd();
     }
