@@ -35,6 +35,7 @@
     X("promotions", promotionAnswers) \
     X("map-events", mapEventAnswers) \
     X("chaos-world", chaosWorldAnswers) \
+    X("chaos-box", chaosBoxAnswers) \
     X("activity-pages", activityPagesAnswers) \
     X("promotion-panels", promotionPanelAnswers) \
     X("relic", relicAnswers)                     \

@@ -2510,3 +2510,28 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
 }
 
 }  // namespace rpg::tools
+
+namespace rpg::tools {
+
+TEST_F(GameServerAnswersTest, TheDebrisBoxSpendsAThousandGreenDebrisAndStopsOnTheDrawOrdersSlots) {
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{1}));  // index 1: nothing
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    bool spent = false, won = false;
+    for (const ItemUpdateBody& u : c.updated) {
+        if (u.item.entry == 40002) spent = u.item.count == 234;
+        if (u.item.entry == 6003) won = true;
+    }
+    EXPECT_TRUE(spent) << "1234 green debris less 1000";
+    EXPECT_TRUE(won) << "slot 7 holds two gem clusters";
+    const Value reply = p.event("ROBBER_RECV_LOTTERY");
+    EXPECT_EQ(reply["stopIndex"].toInteger(), 7);
+    EXPECT_EQ(reply["item"]["entryId"].toInteger(), 6003);
+    // 234 left: the next draw is refused and nothing answers it.
+    ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("only 234 of entry 40002"));
+}
+
+}  // namespace rpg::tools

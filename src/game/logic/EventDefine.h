@@ -233,6 +233,7 @@ namespace rpg {
     X(ROBBER_FRAME_UPDATE, 31)                   \
     X(ROBBER_KILLLIST_UPDATE, 31)                \
     X(ROBBER_KILL_POS, 31)                       \
+    X(ROBBER_RECV_LOTTERY, 31)                   \
     X(ROBBER_STATUE_STATUS_REFRESHLAYER, 31)     \
     X(ROBBER_STATUE_STATUS_REMOVE, 31)           \
     X(ROBBER_STATUE_STATUS_UPDATE, 31)           \
@@ -283,6 +284,7 @@ namespace rpg {
     X(UPDATE_CLUB_INFO, 22)                      \
     X(UPDATE_CLUB_MEINFO, 22)                    \
     X(UPDATE_CLUB_NOTICE, 22)                    \
+    X(UPDATE_DOUBLE_TIME, 31)                    \
     X(UPDATE_EXCHANGE_CODE_BTN, 28)              \
     X(UPDATE_INVITE_RECHARGE_NUM, 28)            \
     X(UPDATE_WELFARE, 24)                        \

@@ -262,6 +262,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"NPCMask", "data/config/Npc/NPCMask.csv"},
         {"BrokenMapConfig", "data/config/Map/BrokenMapConfig.csv"},
         {"RobberConfig", "data/config/Activity/RobberConfig.csv"},
+        {"RobberBoxConfig", "data/config/Activity/RobberBoxConfig.csv"},
         {"SealedGroundConfig", "data/config/Activity/SealedGroundConfig.csv"},
         {"NationalDayRuleConfig", "data/config/Activity/NationalDayRuleConfig.csv"},
         {"WingAdvancedSkillRuleConfig", "data/config/Wing/WingAdvancedSkillRuleConfig.csv"},
@@ -381,6 +382,7 @@ const std::vector<const char*>& textTableList() {
         "data/config/Localize/fog_forest_cns.csv",
         "data/config/Localize/chaos_field_cns.csv",
         "data/config/Localize/relic_defend_cns.csv",
+        "data/config/Localize/chaos_box_cns.csv",
     };
     return list;
 }

@@ -209,6 +209,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_DAILY_ENTER_NOTICE, 31, 27)    \
     X(C2G_TEAM_SET_STATUS, 31, 28)       \
     X(C2G_ROBBER_UPDATE_MSG, 31, 60)     \
+    X(C2G_ROBBER_LOTTERY, 31, 75)        \
     X(C2G_FIGHT_FAST_END, 6, 20)             \
     X(C2G_FIGHT_SPIRIT_SKILL, 6, 21)         \
     X(G2C_FIGHT_FUNNAL_POINT, 6, 22)         \

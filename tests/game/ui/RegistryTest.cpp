@@ -133,6 +133,7 @@
 #include "game/ui/Activity/BrokenHistory/StateFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
+#include "game/ui/Activity/BrokenHistory/TimeBoxEquipLotto.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/TimedActivities.h"
@@ -287,6 +288,8 @@ const std::vector<KeptAtHide> kKeptAtHide = {
     {"MainMenuFrame", "a rotation controller on Circle_frame", "a hide lets the glow ring's turn finish"},
     {"LegionFrame", "a rotation controller on Circle_frame", "the info page's rings stop after the turn under way"},
     {"LegionFrame", "a rotation controller on Circle_frame1", "the info page's rings stop after the turn under way"},
+    {"TimeBoxEquipLottoFrame", "a ROBBER_RECV_LOTTERY registration of TimeBoxEquipLottoWindow",
+     "the debris box page stays subscribed after the host's hide, so a draw answered after the close spins and shows its prize"},
     {"GoodBuyFrame", "a ITEM_LINGSHI_SHOP_LIST registration of YingHunBuyWnd",
      "the page shown stays subscribed until the next showing, so a shortcut answered after the close completes"},
     {"GoodBuyFrame", "a ITEM_LIMIT_UPDATE registration of YingHunBuyWnd",
@@ -743,6 +746,17 @@ void giveTopUpActivities() {
     Value promotion = Value::table();
     promotion.set("summer", Value::record({{"data", rows}, {"stime", now - 86400}, {"etime", now + 3 * 86400}, {"actkey", "summer"}}));
     activities->setRechargeActivityInfo("limitRecharge", promotion);
+}
+
+// The chaos world's field activity on its first field map, with debris in the bag.
+BrokenHistoryActivity* chaosBoxField() {
+    if (!GetActivity(ActivityDefine::BrokenHistory))
+        ActivitySystem::getInstance()->addActivity(BrokenHistoryActivity::New(ActivityDefine::BrokenHistory));
+    MapSystem::getInstance()->enterMap(50014, 20, 20, 1, 1);
+    ItemSystem::getInstance()->setStoreItems(itemRefStore::DaoJu,
+                                             {Value::record({{"id", 951}, {"entry", 40002}, {"count", 1234}}),
+                                              Value::record({{"id", 952}, {"entry", 40019}, {"count", 320}})});
+    return dynamic_cast<BrokenHistoryActivity*>(GetActivity(ActivityDefine::BrokenHistory));
 }
 
 // The map events' sample state (the registry walk's screens over the map).
@@ -1515,6 +1529,15 @@ const std::map<std::string, Sample> kSamples = {
          records.set(opSaveRecordKey::robberPunishTime, Value::list({GetServerTime() + 1500}));
          RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
      }, {}}},
+    // The chaos world's potions, bars and debris box, on the first field map with its debris.
+    {"BHDoubleTimeFrame", {[](RegistryTest&) { chaosBoxField()->setDoubleEndTime(GetServerTime() + 3700); }, {}}},
+    {"BrokeyHistroyBuffTimeFrame", {[](RegistryTest&) { chaosBoxField()->setTianfaEnd(GetServerTime() + 95); }, {}}},
+    {"DebrisExChangeFrame", {[](RegistryTest&) { chaosBoxField(); }, {}}},
+    {"TimeBoxEquipLottoFrame", {[](RegistryTest&) { chaosBoxField(); }, {}}},
+    {"TimeBoxShowTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<TimeBoxShowTipsFrame>(w).setTable(Value::list({5001, 1}));
+         w.showWnd();
+     }}},
     {"BossWaiteFrame", {[](RegistryTest&) {
          Value records = Value::table();
          records.set(opSaveRecordKey::worldbossWait, Value::list({GetServerTime() + 90}));

@@ -15,6 +15,8 @@ void registerChaosWorldMessages() {
     registerMessage<C2G_DAILY_ENTER_NOTICE>(opCodes::C2G_DAILY_ENTER_NOTICE);
     registerMessage<C2G_TEAM_SET_STATUS>(opCodes::C2G_TEAM_SET_STATUS);
     registerMessage<C2G_ROBBER_UPDATE_MSG>(opCodes::C2G_ROBBER_UPDATE_MSG);
+    // the debris box
+    registerMessage<C2G_ROBBER_LOTTERY>(opCodes::C2G_ROBBER_LOTTERY);
 }
 
 }  // namespace rpg

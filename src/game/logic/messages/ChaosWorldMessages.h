@@ -38,6 +38,11 @@ class C2G_TEAM_SET_STATUS : public Message<C2G_TEAM_SET_STATUS>, public TeamSetS
     RPG_CLASS(C2G_TEAM_SET_STATUS)
 };
 
+// ---- the debris box
+class C2G_ROBBER_LOTTERY : public Message<C2G_ROBBER_LOTTERY>, public RobberLotteryBody {
+    RPG_CLASS(C2G_ROBBER_LOTTERY)
+};
+
 void registerChaosWorldMessages();
 
 }  // namespace rpg

@@ -89,4 +89,15 @@ struct TeamSetStatusBody {
     int32_t teamState = 0;
 };
 
+// ---- the debris box
+// One draw of the field area's debris box (`index` is always 0); the answer is the generic event
+// ROBBER_RECV_LOTTERY {stopIndex, item {entryId, propertyInfo {equip_quality}}}.
+struct RobberLotteryBody {
+    template <class V>
+    void fields(V& v) {
+        v("index", index);
+    }
+    int32_t index = 0;
+};
+
 }  // namespace rpg

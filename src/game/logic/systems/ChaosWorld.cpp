@@ -1,11 +1,15 @@
 #include "game/logic/systems/ChaosWorld.h"
 
+#include <algorithm>
+
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ChaosWorldMessages.h"
 #include "game/logic/systems/MapActivities.h"
+#include "game/logic/systems/ServerClock.h"
+#include "game/logic/scene/SceneManagers.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -37,6 +41,8 @@ int64_t GetBrokenIndex(const Value& areaId) { return robberRowWhere("mapId", are
 
 Value robberRowOfArea(const Value& areaId) { return robberRowWhere("areaId", areaId); }
 
+Value robberRowOfCurrentMap() { return robberRowWhere("mapId", Value(MapSystem::getInstance()->getMapId())); }
+
 // ---- the activity
 
 void BrokenHistoryActivity::init(Args&) {
@@ -44,6 +50,7 @@ void BrokenHistoryActivity::init(Args&) {
     RegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &BrokenHistoryActivity::onKillList, this);
     RegisterEvent(EventDefine::ROBBER_ENTER, &BrokenHistoryActivity::onFieldEnter, this);
     RegisterEvent(EventDefine::ROBBER_FRAME_UPDATE, &BrokenHistoryActivity::onFieldUpdate, this);
+    RegisterEvent(EventDefine::UPDATE_DOUBLE_TIME, &BrokenHistoryActivity::onDoubleTime, this);
 }
 
 void BrokenHistoryActivity::destory() {
@@ -51,6 +58,7 @@ void BrokenHistoryActivity::destory() {
     UnRegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &BrokenHistoryActivity::onKillList, this);
     UnRegisterEvent(EventDefine::ROBBER_ENTER, &BrokenHistoryActivity::onFieldEnter, this);
     UnRegisterEvent(EventDefine::ROBBER_FRAME_UPDATE, &BrokenHistoryActivity::onFieldUpdate, this);
+    UnRegisterEvent(EventDefine::UPDATE_DOUBLE_TIME, &BrokenHistoryActivity::onDoubleTime, this);
 }
 
 void BrokenHistoryActivity::requestStart(const Object* window) {
@@ -105,6 +113,26 @@ void BrokenHistoryActivity::onKillList(const Value& args) {
         if (r.get("time").isNumber() && r.get("name").isText()) kept.push(r);
     }
     killers_ = kept;
+}
+
+// ---- earnings potions, the timed status and the debris box
+
+bool BrokenHistoryActivity::getIsOnDouble() const { return doubleEnd_ > GetServerTime(); }
+
+bool BrokenHistoryActivity::isOnTianfa() const { return tianfaEnd_ > GetServerTime(); }
+
+int64_t BrokenHistoryActivity::getTianfaTime() const { return std::max<int64_t>(0, tianfaEnd_ - GetServerTime()); }
+
+void BrokenHistoryActivity::onDoubleTime(const Value& args) {
+    const Value end = args.get("endTime");
+    doubleEnd_ = end.isNumber() ? end.toInteger() : 0;
+}
+
+Value BrokenHistoryActivity::getBoxConfigByMapID() const {
+    Value pairs = Value::table();
+    const Value items = GetDataRow("RobberBoxConfig", Value(MapSystem::getInstance()->getMapId())).get("items");
+    for (size_t i = 1; i <= items.len(); ++i) pairs.push(items.get(static_cast<int64_t>(i)));
+    return pairs;
 }
 
 }  // namespace rpg

@@ -23,6 +23,8 @@ RobberSettings& configRobber();
 int64_t GetBrokenIndex(const Value& areaId);
 // The row of an area (`areaId` equal to the id), or nil.
 Value robberRowOfArea(const Value& areaId);
+// The row of the field map the hero stands on (the first whose `mapId` is the map's id), or nil.
+Value robberRowOfCurrentMap();
 // The rows of RobberConfig, in index order (a list; empty without the table).
 Value robberRows();
 

@@ -220,6 +220,16 @@ ItemQualityFrame GetItemQualityImageNameByEntryId(const Value& entry) {
     return result;
 }
 
+ItemNameColor GetItemNameColorByEntryId(const Value& entry) {
+    const Value row = ItemSystem::getInstance()->getItemTemplateInfo(entry);
+    if (!row.isTable()) {
+        Log::Error("GetItemNameColorByEntryId: no item template for entry %s", entry.toString());
+        return {.color = "white", .name = entry.toString()};
+    }
+    std::string color = qualityColor(static_cast<int>(row.get("quality").toInteger()));
+    return {.color = color.empty() ? "white" : std::move(color), .name = row.get("name").toString()};
+}
+
 std::string qualityColor(int quality) {
     switch (quality) {
         case opEquipQuality::White: return "navajowhite";

@@ -232,6 +232,14 @@ struct ItemQualityFrame {
     std::string color;
 };
 ItemQualityFrame GetItemQualityImageNameByEntryId(const Value& entry);
+// The colour and the name of an item entry: the colour of its template's `quality` (white for a
+// quality without one) and the template's name; an entry without a template gives an error line,
+// white and the entry's number as its name.
+struct ItemNameColor {
+    std::string color;
+    std::string name;
+};
+ItemNameColor GetItemNameColorByEntryId(const Value& entry);
 // The name colour of a quality code (`opEquipQuality`): navajowhite, lime, cyan, orange, orange; ""
 // for any other code.
 std::string qualityColor(int quality);

@@ -172,6 +172,20 @@ public:
     // The server second the boost ends (0: none).
     void setGuwuEnd(int64_t at) { guwuEnd_ = at; }
 
+    // ---- earnings potions, the timed status and the debris box
+    // The earnings boost runs until a server second; UPDATE_DOUBLE_TIME {endTime} sets it before the
+    // windows hear it (an absent or malformed time ends the boost).
+    bool getIsOnDouble() const;
+    int64_t getDoubleEndTime() const { return doubleEnd_; }
+    void setDoubleEndTime(int64_t at) { doubleEnd_ = at; }
+    // The timed status captioned "TIANFA": whether it runs and its seconds left (0 when over).
+    bool isOnTianfa() const;
+    int64_t getTianfaTime() const;
+    void setTianfaEnd(int64_t at) { tianfaEnd_ = at; }
+    // The eighteen prizes of the current field map's debris box (`RobberBoxConfig`), a list of
+    // {item entry, count}; an empty list without a row for the map.
+    Value getBoxConfigByMapID() const;
+
     // ---- in a field area: the bar, the menu, auto fight, the statuses, the leave and the banner
     // (FieldPlay.cpp). ROBBER_ENTER and ROBBER_FRAME_UPDATE carry a field record, kept before the
     // windows hear it: areaId, menuIndex, room, killCount, personCount, Time (the area's next
@@ -225,6 +239,9 @@ private:
     Value tips_;
 
 private:
+    int64_t doubleEnd_ = 0;
+    int64_t tianfaEnd_ = 0;
+    void onDoubleTime(const Value& args);
     int64_t guwuEnd_ = 0;
     void onBossTime(const Value& args);
     void onKillList(const Value& args);

@@ -1,6 +1,8 @@
 #include "game/ui/WindowModules.h"
 
 #include "game/ui/Activity/BrokenHistory/AutoFireButtonFrame.h"
+#include "game/ui/Activity/BrokenHistory/BHDoubleFrames.h"
+#include "game/ui/Activity/BrokenHistory/BHTimeBars.h"
 #include "game/ui/Activity/BrokenHistory/BossTipsFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenDieTiemFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyActivityListFrame.h"
@@ -9,10 +11,12 @@
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyHintFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyLayer.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyMenuFrame.h"
+#include "game/ui/Activity/BrokenHistory/DebrisExChangeFrame.h"
 #include "game/ui/Activity/BrokenHistory/FieldBanners.h"
 #include "game/ui/Activity/BrokenHistory/PlayerListFrame.h"
 #include "game/ui/Activity/BrokenHistory/RevengeListFrame.h"
 #include "game/ui/Activity/BrokenHistory/StateFrame.h"
+#include "game/ui/Activity/BrokenHistory/TimeBoxEquipLotto.h"
 
 namespace rpg {
 
@@ -34,6 +38,14 @@ void addBrokenHistoryWindows(WindowFragment& f) {
     f.add(TestPalyRobberTipsFrame::description());
     f.add(LeaveButtonFrame::description());
     f.add(BrokenHistroyTipsFrame::description());
+    // earnings potions, countdown bars, debris exchange and debris box
+    f.add(BHDoubleUseFrame::description());
+    f.add(BHDoubleBuyFrame::description());
+    f.add(BHDoubleTimeFrame::description());
+    f.add(BrokeyHistroyBuffTimeFrame::description());
+    f.add(DebrisExChangeFrame::description());
+    f.add(TimeBoxEquipLottoFrame::description());
+    f.add(TimeBoxShowTipsFrame::description());
 }
 
 }  // namespace rpg

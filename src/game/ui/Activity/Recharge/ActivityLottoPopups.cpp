@@ -141,7 +141,7 @@ void LottoPrizePopup::onClickPrize(const Value& args) {
     if (!canClick) return;
     const ui::Control* tapped = ui::controlOf(args["window"]);
     if (tapped && tapped->name() == "prize_image" && !imageOpensTips()) return;
-    ShowWonItemTips(itemInfo);
+    openPrizeTips();
 }
 
 void LottoPrizePopup::onUiShow(const Value& args) {

@@ -57,6 +57,8 @@ protected:
     virtual void writePrize() = 0;
     // Whether a tap on the prize's image opens its tips too (the name's always does).
     virtual bool imageOpensTips() const { return false; }
+    // The tips a tap on the prize opens: the won item's, without the deal button.
+    virtual void openPrizeTips() { ShowWonItemTips(itemInfo); }
     void onZoomedOut();
     void moveToEffectLayer();
 };
