@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "engine/ui/Colors.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/BuffSystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -228,7 +229,7 @@ TEST_F(ChaosFieldTest, TheMenuOpensClosedAndHidesTheStripsWhileOpen) {
     EXPECT_EQ(menu()->getRootFrame()->x(), BrokenHistroyMenuFrame::kClosedX);
 }
 
-TEST_F(ChaosFieldTest, TheBoxExchangeNeedsTheAreasDebrisAndAsksForTheWheelByName) {
+TEST_F(ChaosFieldTest, TheBoxExchangeNeedsTheAreasDebrisAndOpensTheDebrisBox) {
     const struct {
         int64_t area;
         bool enabled;
@@ -239,10 +240,12 @@ TEST_F(ChaosFieldTest, TheBoxExchangeNeedsTheAreasDebrisAndAsksForTheWheelByName
         EXPECT_EQ(control("BrokenHistroyMenuFrame/exchange_btn")->isEnabled(), c.enabled);
         menu()->hideWnd();
     }
-    menu()->showWnd();
-    // The wheel is another window's: the menu asks the manager for it by its name.
-    expectErrorLine("TimeBoxEquipLottoFrame");
+    // In an area with debris the button opens the debris box of the field's map.
+    MapSystem::getInstance()->enterMap(50014, 20, 20, 1, 1);
+    enterField(fieldRecord({{"areaId", 50014}}));
     press("BrokenHistroyMenuFrame/exchange_btn");
+    frames(12, 20);
+    EXPECT_TRUE(wm().isVisible("TimeBoxEquipLottoFrame"));
 }
 
 TEST_F(ChaosFieldTest, AMembersFormationTapOnlyFloatsATipAndTheCaptainsAsksThePreparation) {
