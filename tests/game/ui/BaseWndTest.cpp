@@ -63,7 +63,7 @@ TEST_F(BaseWndTest, FirstShowLoadsThenAnnouncesAndASecondShowDoesNothing) {
 
     deal->showWnd();
     EXPECT_EQ(events.of("ProbeBFrame"),
-              (Calls{"BossTipsFrame.onLoad", "UI_SHOW_START BossTipsFrame", "BossTipsFrame.onShow", "UI_SHOW BossTipsFrame"}));
+              (Calls{"ProbeBFrame.onLoad", "UI_SHOW_START ProbeBFrame", "ProbeBFrame.onShow", "UI_SHOW ProbeBFrame"}));
     EXPECT_TRUE(deal->isVisible());
     ASSERT_NE(deal->getRootFrame(), nullptr);
     EXPECT_EQ(deal->getRootFrame()->name(), "ProbeBFrame");
@@ -299,8 +299,8 @@ TEST_F(BaseWndTest, ARelationLoopIsRefusedBeforeAnythingChanges) {
     // A hidden window shown under its own descendant is neither shown nor linked.
     a->hideWnd();
     ASSERT_FALSE(a->isVisible());
-    expectErrorLine("RelicDefendRecordFrame showWnd loop");
-    expectErrorLine("BossTipsFrame showWnd loop");
+    expectErrorLine("ProbeAFrame showWnd loop");
+    expectErrorLine("ProbeBFrame showWnd loop");
     EXPECT_THROW(a->showWnd(c), ScriptError);
     EXPECT_FALSE(a->isVisible());
     EXPECT_EQ(a->getRelateParent(), nullptr);
