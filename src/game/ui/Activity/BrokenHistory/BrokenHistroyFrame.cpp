@@ -145,15 +145,8 @@ void BrokenHistroyFrame::onLoad() {
             firstPasses_[i] = MoveAction::New(cloud, kClouds[i].firstMs, cloudPass(kClouds[i].firstFrom, kClouds[i].w),
                                               &BrokenHistroyFrame::onCloudEnd, this);
     }
-    auto slide = [this](float from, float to, ActionHandler end) {
-        return MoveAlignAction::New(mRootFrame, kSlideMs,
-                                    Value::record({{"startX", from}, {"startY", 0}, {"endX", to}, {"endY", 0},
-                                                   {"align", static_cast<int>(ui::Align::CenterBottom)},
-                                                   {"moveType", "inertional"}}),
-                                    std::move(end), this);
-    };
-    showSlide_ = slide(-DESIGN_WIDTH, 0, {});
-    hideSlide_ = slide(0, DESIGN_WIDTH, &BrokenHistroyFrame::hideActionCallBack);
+    slides_.make(mRootFrame, this, &BrokenHistroyFrame::hideActionCallBack,
+                 {.ms = kSlideMs, .align = ui::Align::CenterBottom, .modal = false, .recentre = false});
 }
 
 void BrokenHistroyFrame::releaseActions() {
@@ -162,10 +155,7 @@ void BrokenHistroyFrame::releaseActions() {
             if (c) Delete(c);
             c = nullptr;
         }
-    for (MoveAlignAction** a : {&showSlide_, &hideSlide_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void BrokenHistroyFrame::onUnLoad() { releaseActions(); }
@@ -177,9 +167,8 @@ void BrokenHistroyFrame::onShow() {
     RegisterEvent(EventDefine::TEAM_ADD, &BrokenHistroyFrame::firstAddTeam, this);
     RegisterEvent(EventDefine::ROBBER_ENTER, &BrokenHistroyFrame::onFieldEntered, this);
     RegisterEvent(EventDefine::BROKENHISTROY_UPDATE_BOSS_REFRESH_TIME, &BrokenHistroyFrame::refreshBossTime, this);
-    if (showSlide_) showSlide_->run();
+    slides_.show();
     startClouds();
-    mRootFrame->setVisible(true);
     if (ui::Control* back = mElemList["return"]) back->setVisible(true);
     updateBtnStateByTeam();
     refreshBtnByLevel();
@@ -196,8 +185,7 @@ void BrokenHistroyFrame::onHide() {
         UnRegisterEvent(e, &BrokenHistroyFrame::onFieldEntered, this);
         UnRegisterEvent(e, &BrokenHistroyFrame::refreshBossTime, this);
     }
-    for (MoveAlignAction* a : {showSlide_, hideSlide_})
-        if (a) a->stop();
+    slides_.hide();
     // A hidden map runs nothing: the clouds stop where they are and a running countdown ends as its
     // next tick would have ended it.
     for (auto* list : {&clouds_, &firstPasses_})
@@ -207,7 +195,6 @@ void BrokenHistroyFrame::onHide() {
         bossCountdown_.stop();
         if (ui::Control* label = bossLabel()) label->setTitle(Localize_cns("WAITTINGTOKILL"));
     }
-    if (mRootFrame) mRootFrame->setVisible(false);
     if (cloudTimer_) Timer::getInstance()->killTimer(cloudTimer_);
     cloudTimer_ = 0;
     if (BrokenHistoryActivity* f = field()) f->SetIsBrokenHistroyFrameOpen(false);
@@ -229,7 +216,7 @@ Value BrokenHistroyFrame::cardOf(const std::string& button) const {
 
 void BrokenHistroyFrame::onReturn(const Value&) {
     if (team()->isHaveTeam() && !team()->isCaptain()) return;
-    if (hideSlide_ && !hideSlide_->isRunning()) hideSlide_->run();
+    slides_.out();
 }
 
 void BrokenHistroyFrame::hideActionCallBack() {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Activity/BrokenHistory/FieldCountdown.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
 class MoveAction;
-class MoveAlignAction;
 
 // The chaos world's map: the seven field areas as buttons over the map picture (gated by the
 // hero's level), drifting clouds, the field boss's countdown on its area, the rules and the
@@ -69,8 +69,7 @@ private:
     // Each cloud's passes after its first, and the shorter first passes of clouds 1 and 3.
     std::array<MoveAction*, 4> clouds_{};
     std::array<MoveAction*, 4> firstPasses_{};
-    MoveAlignAction* showSlide_ = nullptr;
-    MoveAlignAction* hideSlide_ = nullptr;
+    FrameSlides slides_;
     FieldCountdown bossCountdown_;
     int64_t bossTime_ = 0;
 };

@@ -42,8 +42,7 @@ void PlayerDefenseQueueFrame::onLoad() {
     if (ui::Control* close = mElemList["close_btn"])
         ui_util::SubscribeEvent(close, E::MouseUp, &PlayerDefenseQueueFrame::onClickClose, this);
     ui_util::SubscribeEvent(mRootFrame, E::ModalScreen, &PlayerDefenseQueueFrame::onClickClose, this);
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void PlayerDefenseQueueFrame::onUnLoad() {
@@ -51,10 +50,7 @@ void PlayerDefenseQueueFrame::onUnLoad() {
         if (box) Delete(box);
         box = nullptr;
     }
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
 }
 
 void PlayerDefenseQueueFrame::setQueueInfoAndShow(const std::vector<int64_t>& list, const Value& totalForce) {
@@ -66,27 +62,17 @@ void PlayerDefenseQueueFrame::setQueueInfoAndShow(const std::vector<int64_t>& li
 
 void PlayerDefenseQueueFrame::onShow() {
     BaseWnd::onShow();
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setModal(true);
-    mRootFrame->setVisible(true);
+    slides_.show();
     paint();
 }
 
 void PlayerDefenseQueueFrame::onHide() {
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setModal(false);
-        mRootFrame->setVisible(false);
-    }
+    slides_.hide();
     BaseWnd::onHide();
 }
 
 void PlayerDefenseQueueFrame::onClickClose(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 void PlayerDefenseQueueFrame::paint() {

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {
 
-class MoveAlignAction;
 class UIPetIconBox;
 
 // A read-only popup of one player's six-slot line-up and its total force, exactly as its opener
@@ -39,8 +39,7 @@ private:
     std::vector<int64_t> queue_ = std::vector<int64_t>(kSlots, 0);
     int64_t force_ = 0;
     UIPetIconBox* boxes_[kSlots] = {};
-    MoveAlignAction* slideIn_ = nullptr;
-    MoveAlignAction* slideOut_ = nullptr;
+    FrameSlides slides_;
 };
 
 }  // namespace rpg

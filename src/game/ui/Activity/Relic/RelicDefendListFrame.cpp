@@ -66,16 +66,12 @@ void RelicDefendListFrame::onLoad() {
     if (auto* hint = elem<ui::RichDisplayer>("hint"))
         hint->addText(XmlConverter::parseText(Localize_cns("RELIC_TIPS16"),
                                               XmlStyle{.default_color = "white", .defalut_font = "HT_22_lc_stroke_ublack"}));
-    slideIn_ = SideSlide(mRootFrame, 200, -DESIGN_WIDTH, 0, {}, this);
-    slideOut_ = SideSlide(mRootFrame, 200, 0, DESIGN_WIDTH, &BaseWnd::hideWnd, this);
+    slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 
 void RelicDefendListFrame::onUnLoad() {
     killTimer();
-    for (MoveAlignAction** a : {&slideIn_, &slideOut_}) {
-        if (*a) Delete(*a);
-        *a = nullptr;
-    }
+    slides_.release();
     made_ = 0;
     rows_.clear();
 }
@@ -83,21 +79,13 @@ void RelicDefendListFrame::onUnLoad() {
 void RelicDefendListFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::HERO_INFO_UPDATE, &RelicDefendListFrame::onHeroInfoUpdate, this);
-    if (slideIn_) slideIn_->run();
-    mRootFrame->setVisible(true);
-    mRootFrame->setModal(true);
+    slides_.show();
     refresh();
 }
 
 void RelicDefendListFrame::onHide() {
     UnRegisterEvent(EventDefine::HERO_INFO_UPDATE, &RelicDefendListFrame::onHeroInfoUpdate, this);
-    for (MoveAlignAction* a : {slideIn_, slideOut_})
-        if (a) a->stop();
-    if (mRootFrame) {
-        mRootFrame->setAlign(ui::Align::Center, 0, 0);
-        mRootFrame->setVisible(false);
-        mRootFrame->setModal(false);
-    }
+    slides_.hide();
     killTimer();
     BaseWnd::onHide();
 }
@@ -108,9 +96,7 @@ void RelicDefendListFrame::killTimer() {
 }
 
 void RelicDefendListFrame::onClickReturn(const Value&) {
-    if (slideIn_) slideIn_->stop();
-    if (slideOut_) slideOut_->run();
-    else hideWnd();
+    if (!slides_.out()) hideWnd();
 }
 
 void RelicDefendListFrame::onHeroInfoUpdate(const Value& args) {

@@ -79,6 +79,13 @@ void RelicGetMaxRankFrame::onLoad() {
     // The toolkit's scroll widget draws no bar: only the background stands.
     if (ui::ScrollArea* area = list_->createScrollWidget("rank_list", mElemList, ui::Rect::xywh(kRankListX, kRankListY, kRankListW, kRankListH)))
         area->setImage("changJingMingZiDiTiao");
+    list_->setLazyRows(
+        kRankRowW, kRowH,
+        [this](int i, ui::Control* row, bool made) {
+            if (made) makeRow(row, i);
+            fillRow(row, rows_.get(i));
+        },
+        10.0f, kRowPitch - kRowH, 0.0f);
 }
 
 void RelicGetMaxRankFrame::onUnLoad() {
@@ -88,6 +95,7 @@ void RelicGetMaxRankFrame::onUnLoad() {
     list_ = nullptr;
     totalAreaCount_ = 0;
     saveRelicInfo.clear();
+    rows_ = Value();
 }
 
 void RelicGetMaxRankFrame::setShowAction(ui::Control* control) { saveActionWnd = ObjectRef(control); }
@@ -124,44 +132,38 @@ void RelicGetMaxRankFrame::onRankList(const Value&) { paint(); }
 
 void RelicGetMaxRankFrame::paint() {
     if (!list_) return;
-    list_->clearItemList();
     saveRelicInfo.clear();
-    const Value rows = relicActivity() ? relicActivity()->getReilcGetRankList(curShowIndex_) : Value::table();
-    const int count = static_cast<int>(rows.len());
-    for (int i = 1; i <= count; ++i) {
-        auto [row, made] = list_->getItemWindow(i, kRankRowW, kRowH, 10.0f, kRowPitch - kRowH, 0.0f);
-        if (!row) continue;
-        const Value record = rows.get(i);
-        if (made) {
-            const std::string& r = row->name();
-            const std::vector<ElemInfo> c = {
-                {.index_type = T::ImageBox, .name = rankPart(r, "_bg"), .x = 0, .y = 0, .w = kRankRowW, .h = kRowH,
-                 .scale_image = "wuPinhengTiao", .touchPassThrough = true},
-                {.index_type = T::ImageBox, .name = rankPart(r, "_frame"), .x = 15, .y = 22, .w = 96, .h = 96,
-                 .touchPassThrough = true},
-                {.index_type = T::ImageBox, .name = rankPart(r, "_icon"), .x = 18, .y = 25, .w = 90, .h = 90,
-                 .touchPassThrough = true},
-                {.index_type = T::Label, .name = rankPart(r, "_name"), .x = 125, .y = 15, .w = 200, .h = 30, .title = "",
-                 .font = "ht_22_lc", .color = "white", .touchPassThrough = true},
-                {.index_type = T::Label, .name = rankPart(r, "_level"), .x = 125, .y = 55, .w = 120, .h = 30, .title = "",
-                 .font = "ht_22_lc", .color = "white", .touchPassThrough = true},
-                {.index_type = T::Label, .name = rankPart(r, "_legion"), .x = 125, .y = 95, .w = 220, .h = 30, .title = "",
-                 .font = "ht_20_lc", .color = "darksalmon", .touchPassThrough = true},
-                {.index_type = T::RichDisplayer, .name = rankPart(r, "_haul"), .x = 300, .y = 40, .w = 120, .h = 60,
-                 .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true},
-                {.index_type = T::Button, .name = rankPart(r, "_btn"), .x = kRankRowW - 140, .y = 38, .w = 125, .h = 64,
-                 .titleKey = "TASK_PANEL_QIANWANG", .font = "ht_22_cc_stroke_saddlebrown", .color = "white",
-                 .scale_image = "anNiu7_default", .event_name = E::MouseUp, .fun_index = &RelicGetMaxRankFrame::onClickRow},
-            };
-            ui_util::CreateElem(c, mRootFrame, mElemList, this, row);
-            totalAreaCount_ = std::max(totalAreaCount_, i);
-        }
-        fillRow(row, record);
-        saveRelicInfo[i] = record.get("plrId").toInteger();
-    }
-    list_->refreshScroll();
+    rows_ = relicActivity() ? relicActivity()->getReilcGetRankList(curShowIndex_) : Value::table();
+    const int count = static_cast<int>(rows_.len());
+    for (int i = 1; i <= count; ++i) saveRelicInfo[i] = rows_.get(i).get("plrId").toInteger();
+    list_->setRowCount(count);
     if (ui::ScrollArea* area = list_->getScrollWidget())
         area->setContentSize(area->width(), count > 0 ? kRowPitch * static_cast<float>(count - 1) + kRowH : 0);
+}
+
+void RelicGetMaxRankFrame::makeRow(ui::Control* row, int i) {
+    const std::string& r = row->name();
+    const std::vector<ElemInfo> c = {
+        {.index_type = T::ImageBox, .name = rankPart(r, "_bg"), .x = 0, .y = 0, .w = kRankRowW, .h = kRowH,
+         .scale_image = "wuPinhengTiao", .touchPassThrough = true},
+        {.index_type = T::ImageBox, .name = rankPart(r, "_frame"), .x = 15, .y = 22, .w = 96, .h = 96,
+         .touchPassThrough = true},
+        {.index_type = T::ImageBox, .name = rankPart(r, "_icon"), .x = 18, .y = 25, .w = 90, .h = 90,
+         .touchPassThrough = true},
+        {.index_type = T::Label, .name = rankPart(r, "_name"), .x = 125, .y = 15, .w = 200, .h = 30, .title = "",
+         .font = "ht_22_lc", .color = "white", .touchPassThrough = true},
+        {.index_type = T::Label, .name = rankPart(r, "_level"), .x = 125, .y = 55, .w = 120, .h = 30, .title = "",
+         .font = "ht_22_lc", .color = "white", .touchPassThrough = true},
+        {.index_type = T::Label, .name = rankPart(r, "_legion"), .x = 125, .y = 95, .w = 220, .h = 30, .title = "",
+         .font = "ht_20_lc", .color = "darksalmon", .touchPassThrough = true},
+        {.index_type = T::RichDisplayer, .name = rankPart(r, "_haul"), .x = 300, .y = 40, .w = 120, .h = 60,
+         .displayFlags = ui::TEXT_HCENTER | ui::TEXT_VCENTER, .touchPassThrough = true},
+        {.index_type = T::Button, .name = rankPart(r, "_btn"), .x = kRankRowW - 140, .y = 38, .w = 125, .h = 64,
+         .titleKey = "TASK_PANEL_QIANWANG", .font = "ht_22_cc_stroke_saddlebrown", .color = "white",
+         .scale_image = "anNiu7_default", .event_name = E::MouseUp, .fun_index = &RelicGetMaxRankFrame::onClickRow},
+    };
+    ui_util::CreateElem(c, mRootFrame, mElemList, this, row);
+    totalAreaCount_ = std::max(totalAreaCount_, i);
 }
 
 void RelicGetMaxRankFrame::fillRow(ui::Control* row, const Value& record) {

@@ -45,11 +45,14 @@ public:
 
 private:
     void paint();
+    void makeRow(ui::Control* row, int i);
     void fillRow(ui::Control* row, const Value& record);
 
     int curShowIndex_ = 1;
     std::map<int, int64_t> saveRelicInfo;
     int totalAreaCount_ = 0;
+    // The tab's rows as last painted: the long list writes its rows from them as they come near the view.
+    Value rows_;
     ObjectRef saveActionWnd;
     FrameExplodeAction* frameAction = nullptr;
     UIScrollList* list_ = nullptr;

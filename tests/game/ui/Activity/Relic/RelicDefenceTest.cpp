@@ -43,7 +43,9 @@ protected:
     RelicDefendListFrame* defend() { return window<RelicDefendListFrame>("RelicDefendListFrame"); }
     RelicFriendHelpFrame* help() { return window<RelicFriendHelpFrame>("RelicFriendHelpFrame"); }
     RelicGetMaxRankFrame* rank() { return window<RelicGetMaxRankFrame>("RelicGetMaxRankFrame"); }
+    // A combat team is the hero's only while the hero is in a corps.
     void team(const std::vector<Value>& members) {
+        updateHero(Value::record({{"corpsId", members.empty() ? 0 : 7}}));
         Value list = Value::table();
         for (const Value& m : members) list.push(m);
         // The members count as the hero's combat team only while the hero is in one.
