@@ -48,8 +48,6 @@ protected:
         updateHero(Value::record({{"corpsId", members.empty() ? 0 : 7}}));
         Value list = Value::table();
         for (const Value& m : members) list.push(m);
-        // The members count as the hero's combat team only while the hero is in one.
-        updateHero(Value::record({{"corpsId", 7}}));
         deliver(EventDefine::QUERY_MEMBER_LIST, Value::record({{"memberList", list}}));
     }
     std::string title(const std::string& path) {
