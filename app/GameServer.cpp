@@ -465,10 +465,12 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
         RoleCreateResultBody out;
         const uint32_t now = serverNow();
         if (c.uid.empty()) out.result = loginResult::NOT_AUTHED;
-        else if (!fitName(in.name)) {
+        else if (!fitName(in.name) || text::hasControls(in.name)) {
             // The name is neither kept nor echoed: the answer carries no role, the log line no name.
             out.result = loginResult::BAD_NAME;
-            e.note = isUtf8(in.name) ? "refused: a name of 1 to 64 bytes" : "refused: the name is not UTF-8";
+            e.note = !isUtf8(in.name)       ? "refused: the name is not UTF-8"
+                     : text::hasControls(in.name) ? "refused: a control character in the name"
+                                                  : "refused: a name of 1 to 64 bytes";
         } else {
             std::lock_guard lock(mutex_);
             int32_t next = kFirstRoleId;

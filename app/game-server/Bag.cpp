@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rpg::tools {
 
@@ -24,7 +25,8 @@ std::string Bag::check() const {
     return "";
 }
 
-ItemRecordField* Bag::find(int32_t id, int32_t* store) {
+ItemRecordField* Bag::find(int64_t id, int32_t* store) {
+    if (id <= 0 || id > std::numeric_limits<int32_t>::max()) return nullptr;
     for (ItemStoreBody& s : stores)
         for (ItemRecordField& item : s.items)
             if (item.id == id) {
@@ -67,18 +69,20 @@ void setNumberIn(std::vector<HeroNumberField>& numbers, const std::string& name,
     numbers.push_back({name, value});
 }
 
-bool BagEdit::take(int32_t id, int32_t count) {
+bool BagEdit::take(int64_t id, int64_t count) {
     int32_t store = 0;
     ItemRecordField* item = bag_.find(id, &store);
     if (!item || count <= 0 || count > item->count) return false;
-    touched_.insert({store, id});
-    item->count -= count;
-    if (item->count == 0) std::erase_if(bag_.store(store).items, [&](const auto& i) { return i.id == id; });
+    const int32_t found = item->id;
+    touched_.insert({store, found});
+    item->count -= static_cast<int32_t>(count);
+    if (item->count == 0) std::erase_if(bag_.store(store).items, [&](const auto& i) { return i.id == found; });
     return true;
 }
 
-bool BagEdit::takeEntry(int32_t entry, int32_t count) {
-    if (count < 0 || bag_.countOf(entry) < count) return false;
+bool BagEdit::takeEntry(int64_t entry, int64_t count) {
+    if (count < 0 || entry <= 0 || entry > std::numeric_limits<int32_t>::max() || bag_.countOf(static_cast<int32_t>(entry)) < count)
+        return false;
     std::vector<int32_t> ids;
     for (const ItemStoreBody& s : bag_.stores)
         for (const ItemRecordField& item : s.items)
@@ -86,36 +90,49 @@ bool BagEdit::takeEntry(int32_t entry, int32_t count) {
     std::sort(ids.begin(), ids.end());
     for (int32_t id : ids) {
         if (count == 0) break;
-        const int32_t n = std::min(count, bag_.find(id)->count);
+        const int64_t n = std::min<int64_t>(count, bag_.find(id)->count);
         take(id, n);
         count -= n;
     }
     return true;
 }
 
-void BagEdit::give(int32_t store, int32_t entry, int32_t count) {
-    if (count <= 0) return;
-    ItemStoreBody& s = bag_.store(store);
-    for (ItemRecordField& item : s.items)
-        if (item.entry == entry && item.numbers.empty() && item.tables.empty()) {
+int32_t BagEdit::give(int32_t store, int32_t entry, int32_t count) {
+    if (count <= 0) return 0;
+    // A stack that cannot hold that many more starts a new one rather than overflowing.
+    for (ItemRecordField& item : bag_.store(store).items)
+        if (item.entry == entry && item.numbers.empty() && item.tables.empty() &&
+            item.count <= std::numeric_limits<int32_t>::max() - count) {
             item.count += count;
             touched_.insert({store, item.id});
             gained_.insert(item.id);
-            return;
+            return item.id;
         }
-    int32_t next = 1;
-    for (const ItemStoreBody& each : bag_.stores)
-        for (const ItemRecordField& item : each.items) next = std::max(next, item.id + 1);
-    s.items.push_back({next, entry, count, {}, {}});
-    touched_.insert({store, next});
-    gained_.insert(next);
+    return giveNew(store, entry, count);
 }
 
-bool BagEdit::move(int32_t id, int32_t toStore, const std::vector<HeroNumberField>& set,
+int32_t BagEdit::giveNew(int32_t store, int32_t entry, int32_t count) {
+    if (count <= 0) return 0;
+    std::set<int32_t> used;
+    for (const ItemStoreBody& each : bag_.stores)
+        for (const ItemRecordField& item : each.items) used.insert(item.id);
+    // The id after the highest, or the lowest free one once the highest is the last id there is.
+    int32_t next = 1;
+    if (!used.empty() && *used.rbegin() < std::numeric_limits<int32_t>::max()) next = *used.rbegin() + 1;
+    else
+        while (used.count(next)) ++next;
+    bag_.store(store).items.push_back({next, entry, count, {}, {}});
+    touched_.insert({store, next});
+    gained_.insert(next);
+    return next;
+}
+
+bool BagEdit::move(int64_t id64, int32_t toStore, const std::vector<HeroNumberField>& set,
                    const std::vector<std::string>& drop) {
     int32_t from = 0;
-    ItemRecordField* found = bag_.find(id, &from);
+    ItemRecordField* found = bag_.find(id64, &from);
     if (!found) return false;
+    const int32_t id = found->id;
     ItemRecordField item = *found;
     std::erase_if(bag_.store(from).items, [&](const auto& i) { return i.id == id; });
     for (const auto& f : set) setNumberIn(item.numbers, f.name, f.value);

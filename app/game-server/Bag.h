@@ -28,8 +28,9 @@ struct Bag {
     // count above 0; every number finite.
     std::string check() const;
 
-    // The item of that id and its store, or null.
-    ItemRecordField* find(int32_t id, int32_t* store = nullptr);
+    // The item of that id and its store, or null. Ids are kept in 32 bits: a request's id that does
+    // not fit finds nothing (it is never cut down to another item's id).
+    ItemRecordField* find(int64_t id, int32_t* store = nullptr);
     ItemStoreBody& store(int32_t number);
     // How many items of the entry the stores hold.
     int64_t countOf(int32_t entry) const;
@@ -43,13 +44,16 @@ class BagEdit {
 public:
     explicit BagEdit(Bag& bag) : bag_(bag) {}
     // Takes `count` (above 0) of the stack `id`.
-    bool take(int32_t id, int32_t count);
+    bool take(int64_t id, int64_t count);
     // Takes `count` items of the entry from its stacks, lowest ids first.
-    bool takeEntry(int32_t entry, int32_t count);
-    // Gives `count` items of the entry: onto a plain stack of it in that store, else as a new item.
-    void give(int32_t store, int32_t entry, int32_t count);
+    bool takeEntry(int64_t entry, int64_t count);
+    // Gives `count` items of the entry: onto a plain stack of it in that store, else as a new item;
+    // the id of the stack given to (0 for a count of 0 or less).
+    int32_t give(int32_t store, int32_t entry, int32_t count);
+    // Gives them as a new item of their own (a made piece that takes numbers of its own).
+    int32_t giveNew(int32_t store, int32_t entry, int32_t count);
     // Moves the item to another store with the numbers given set on it (a piece a pet puts on).
-    bool move(int32_t id, int32_t toStore, const std::vector<HeroNumberField>& set = {},
+    bool move(int64_t id, int32_t toStore, const std::vector<HeroNumberField>& set = {},
               const std::vector<std::string>& drop = {});
     bool empty() const { return touched_.empty(); }
     ItemChangeBody change();

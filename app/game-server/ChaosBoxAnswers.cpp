@@ -45,9 +45,11 @@ void robberBoxDraw(Answer& a) {
     for (const RobberBoxRow& r : a.table<RobberBoxRow>())
         if (r.slot == slot) prize = &r;
     if (!prize) return a.refuse("no prize in slot " + std::to_string(slot));
-    ++drawn;
+    // The draw moves on only with a kept draw: a refused one, or one whose state was not written,
+    // leaves the next role the same slot.
+    a.afterCommit([&drawn] { ++drawn; });
     BagEdit edit(bag);
-    edit.takeEntry(kBoxDebris, kBoxCost);
+    if (!edit.takeEntry(kBoxDebris, kBoxCost)) return a.refuse("the debris cannot be taken");
     edit.give(storeOf(a, prize->entry), prize->entry, prize->count);
     a.note("slot " + std::to_string(slot));
     sendChange(a, edit);

@@ -153,7 +153,8 @@ void createTeam(Answer& a) {
     CombatTeamCreateBody in;
     if (!a.read(in)) return;
     if (inTeam(a)) return a.refuse("the role has a combat team");
-    if (in.teamName.empty() || in.teamName.size() > 64 || !isUtf8(in.teamName)) return a.refuse("a bad team name");
+    if (in.teamName.empty() || in.teamName.size() > 64 || !isUtf8(in.teamName) || text::hasControls(in.teamName))
+        return a.refuse("a bad team name");
     CombatTeamRole& me = a.part<CombatTeamRole>();
     int32_t id = 1;
     for (const CombatTeamRow& t : me.teams) id = std::max(id, t.teamId + 1);
@@ -269,7 +270,8 @@ void inviteFriend(Answer& a) {
     InviteFriendBody in;
     if (!a.read(in)) return;
     if (in.inviteType != opInviteType::faceBook) return a.refuse("an unknown invite type");
-    if (in.name.empty() || !isUtf8(in.name)) return a.refuse("a bad friend name");
+    if (in.name.empty() || in.name.size() > 64 || !isUtf8(in.name) || text::hasControls(in.name))
+        return a.refuse("a bad friend name");
     std::vector<std::string>& invited = a.part<CombatTeamRole>().invited;
     if (std::find(invited.begin(), invited.end(), in.name) == invited.end()) invited.push_back(in.name);
     sendInvited(a);

@@ -57,7 +57,7 @@ void setTable(ItemRecordField& item, const std::string& name, const std::string&
 
 // The piece of a request, or null with the request refused.
 ItemRecordField* pieceOf(Answer& a, int64_t id, int32_t* store) {
-    ItemRecordField* item = a.part<Bag>().find(static_cast<int32_t>(id), store);
+    ItemRecordField* item = a.part<Bag>().find(id, store);
     if (!item) a.refuse("no piece " + std::to_string(id));
     return item;
 }
@@ -136,7 +136,7 @@ void cast(Answer& a) {
     if (!a.read(in)) return;
     // The result is announced before the piece comes back, so the window is in its result mode when
     // the item update fills the result in.
-    if (!a.part<Bag>().find(static_cast<int32_t>(in.id))) return a.refuse("no piece " + std::to_string(in.id));
+    if (!a.part<Bag>().find(in.id)) return a.refuse("no piece " + std::to_string(in.id));
     a.fireEvent("EQUIP_RESET_RETURN", Value::record({{"itemUID", in.id}}));
     editPiece(a, in.id, [&](ItemRecordField& item) { setNumberIn(item.numbers, "cast_value", kCastRatio); });
 }
@@ -144,7 +144,7 @@ void cast(Answer& a) {
 void castDecide(Answer& a) {
     PieceBody in;
     if (!a.read(in)) return;
-    if (!a.part<Bag>().find(static_cast<int32_t>(in.id))) return a.refuse("no piece " + std::to_string(in.id));
+    if (!a.part<Bag>().find(in.id)) return a.refuse("no piece " + std::to_string(in.id));
     a.fireEvent("EQUIP_RESET_CHOOSE_RETURN", Value::record({{"itemUID", in.id}}));
     editPiece(a, in.id, [&](ItemRecordField& item) {
         std::erase_if(item.numbers, [](const auto& f) { return f.name == "cast_value"; });

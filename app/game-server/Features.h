@@ -2,6 +2,7 @@
 // What the feature files of the local game server share: the world's API, the bag, the item rules,
 // shared by several features.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,7 +66,9 @@ void unlockWingLook(Answer& a, int32_t look);
 std::string stoneBookRefusal(Answer& a, int32_t stone);
 void unlockStone(Answer& a, int32_t stone);
 // The role's pet of that entry, or null with the request refused.
-PetRecordField* petOfEntry(Answer& a, int32_t entry);
+PetRecordField* petOfEntry(Answer& a, int64_t entry);
+// Whether the role owns a pet of that entry (the request left as it is).
+bool hasPetOfEntry(Answer& a, int32_t entry);
 // The same for an item that unlocks a wing skill.
 std::string wingSkillRefusal(Answer& a, int32_t skill);
 void unlockWingSkill(Answer& a, int32_t skill);

@@ -39,6 +39,26 @@ struct HeroProfile {
     std::string check() const { return chengJiuDian >= 0 ? "" : "chengJiuDian of 0 or more"; }
 };
 
+// A row of looks.csv: a look the hero may wear, `type` its unlock kind (0 to 2 by the levels and
+// pets alone, 3 the arena's first place, 4 the tournament's, 5 unlocked by an item into `addBody`),
+// the VIP and hero levels it needs and the pets the role must own.
+struct LookRow {
+    static constexpr const char* kFile = "looks.csv";
+    int32_t bodyId = 0, type = 0, vipLevel = 0, plrLevel = 0;
+    std::vector<int32_t> petList;
+    template <class V>
+    void fields(V& v) {
+        v("bodyId", bodyId);
+        v("type", type);
+        v("vipLevel", vipLevel);
+        v("plrLevel", plrLevel);
+        v("petList", petList);
+    }
+    std::string check() const {
+        return bodyId > 0 && type >= 0 && type <= 5 && vipLevel >= 0 && plrLevel >= 0 ? "" : "a bodyId, a type 0 to 5, levels of 0 or above";
+    }
+};
+
 // A row of honor-titles.csv: the role's progress on a title of a grade (state 1 earned).
 struct HonorTitleRow {
     static constexpr const char* kFile = "honor-titles.csv";
@@ -195,12 +215,34 @@ void sendWudouFirst(Answer& a) {
     a.fireEvent("IS_WUDOU_FIRST", Value::record({{"isFirst", p.wudouFirst}}));
 }
 
-// C2G_ROLE_APPEAR: the hero's look; the client checked the unlock rules, the server keeps the look.
+// Why the role may not wear the look now (empty: it may), by the look's unlock kind: the VIP and
+// hero levels and the pets every kind asks, then the arena's or the tournament's first place (3, 4)
+// or an unlock by an item (5).
+std::string lookRefusal(Answer& a, const LookRow& look) {
+    if (a.hero("VIP_level") < look.vipLevel) return "VIP level below " + std::to_string(look.vipLevel);
+    if (a.hero("level") < look.plrLevel) return "level below " + std::to_string(look.plrLevel);
+    const HeroProfile& p = a.part<HeroProfile>();
+    if (look.type == 3 && p.championFirst != 1) return "not the arena's first";
+    if (look.type == 4 && p.wudouFirst != 1) return "not the tournament's first";
+    if (look.type == 5 && std::find(p.addBody.begin(), p.addBody.end(), look.bodyId) == p.addBody.end())
+        return "not unlocked";
+    for (int32_t pet : look.petList)
+        if (!hasPetOfEntry(a, pet)) return "no pet " + std::to_string(pet);
+    return "";
+}
+
+// C2G_ROLE_APPEAR: the hero's look, one of looks.csv that the role has unlocked.
 void changeLook(Answer& a) {
     RoleAppearBody in;
     if (!a.read(in)) return;
-    if (in.petEntry <= 0) return a.refuse("no look " + std::to_string(in.petEntry));
+    const auto& looks = a.table<LookRow>();
+    auto look = std::find_if(looks.begin(), looks.end(), [&](const LookRow& r) { return r.bodyId == in.petEntry; });
+    if (look == looks.end()) return a.refuse("no look " + std::to_string(in.petEntry));
+    if (std::string why = lookRefusal(a, *look); !why.empty())
+        return a.refuse("look " + std::to_string(in.petEntry) + ": " + why);
     a.setHero("body", in.petEntry);
+    // The session's look (what chat lines and team lists show) follows the kept one.
+    a.afterCommit([&session = a.session(), body = in.petEntry] { session.body = body; });
 }
 
 // C2G_FETE_PLAYER: spends hero soul cards on the hero, level by level while hero-levels.csv has rows.
@@ -241,6 +283,7 @@ void heroProfileAnswers(FeatureSetup& s) {
     s.table<HonorMilestoneRow>();
     s.table<HeroLevelRow>();
     s.table<HeroCardRow>();
+    s.table<LookRow>();
     s.answer(opCodes::C2G_PLAYER_SET_CARD, &setCard);
     s.answer(opCodes::C2G_ROLE_HONOR_TITLE_LIST, &sendTitles);
     s.answer(opCodes::C2G_ROLE_HONOR_TITLE, &wearTitle);

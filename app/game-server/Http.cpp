@@ -33,9 +33,12 @@ std::string GameServer::accountAnswer(bool create, const std::string& body, Entr
     if (!parseForm(body, form) || !form.count("account") || !form.count("password")) return refuse(4);
     const std::string& name = form["account"];
     const std::string& password = form["password"];
-    if (!fitName(name) || password.empty() || password.size() > kMaxFieldBytes) {
+    // A new name holds no control character; an account kept from before still logs in.
+    if (!fitName(name) || (create && text::hasControls(name)) || password.empty() || password.size() > kMaxFieldBytes) {
         // The name is neither kept nor echoed: the log line says only what was wrong with it.
-        e.note = isUtf8(name) ? "refused: a name and a password of 1 to 64 bytes" : "refused: the name is not UTF-8";
+        e.note = !isUtf8(name)          ? "refused: the name is not UTF-8"
+                 : create && text::hasControls(name) ? "refused: a control character in the name"
+                                           : "refused: a name and a password of 1 to 64 bytes";
         return refuse(4);
     }
     e.account = name;

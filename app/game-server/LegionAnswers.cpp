@@ -192,7 +192,8 @@ void create(Answer& a) {
     if (!a.read(in)) return;
     LegionRole& me = a.part<LegionRole>();
     if (me.own.id != 0 || a.hero("faction") != 0) return a.refuse("the role has a legion");
-    if (in.clubName.empty() || !fitText(in.clubName, kMaxNameChars)) return a.refuse("a name of 1 to 24 characters");
+    if (in.clubName.empty() || !fitText(in.clubName, kMaxNameChars) || text::hasControls(in.clubName))
+        return a.refuse("a name of 1 to 24 characters, no control character");
     if (in.clubName.find_first_not_of("0123456789") == std::string::npos) return a.refuse("a name that is a number");
     if (!fitText(in.clubTarget, kMaxTextChars)) return a.refuse("a notice of at most 200 characters");
     if (in.icon < 1 || in.icon > 8) return a.refuse("an emblem from 1 to 8");

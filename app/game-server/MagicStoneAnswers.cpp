@@ -97,12 +97,12 @@ void activate(Answer& a) {
     StoneActiveBody in;
     if (!a.read(in)) return;
     int32_t store = 0;
-    ItemRecordField* stone = a.part<Bag>().find(static_cast<int32_t>(in.ItemId), &store);
+    ItemRecordField* stone = a.part<Bag>().find(in.ItemId, &store);
     if (!stone || store != kStoneStore) return a.refuse("no stone " + std::to_string(in.ItemId));
     const ItemRule* rule = ruleOf(a, stone->entry);
     if (!rule || rule->use != "magicStone") return a.refuse("entry " + std::to_string(stone->entry) + " is no stone");
     if (rule->into != 0 && !a.part<Stones>().has(stone->entry)) return a.refuse("the stone is locked");
-    PetRecordField* pet = petOfEntry(a, static_cast<int32_t>(in.PetId));
+    PetRecordField* pet = petOfEntry(a, in.PetId);
     if (!pet) return;
     ItemTableField* table = nullptr;
     for (ItemTableField& t : pet->tables)
@@ -158,12 +158,12 @@ void addEnergy(Answer& a) {
     int64_t gained = 0;
     for (int64_t uid : in.ItemList) {
         int32_t store = 0;
-        const ItemRecordField* item = a.part<Bag>().find(static_cast<int32_t>(uid), &store);
+        const ItemRecordField* item = a.part<Bag>().find(uid, &store);
         const ItemRule* rule = item ? ruleOf(a, item->entry) : nullptr;
         if (!seen.insert(uid).second || !item || store != kEnergyStore || !rule || rule->value <= 0)
             return a.refuse("item " + std::to_string(uid) + " is no energy item");
         gained += rule->value;
-        if (!edit.take(static_cast<int32_t>(uid), 1)) return a.refuse("item " + std::to_string(uid) + " is gone");
+        if (!edit.take(uid, 1)) return a.refuse("item " + std::to_string(uid) + " is gone");
     }
     a.part<Stones>().energy += gained;
     a.note("energy +" + std::to_string(gained));

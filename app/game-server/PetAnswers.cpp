@@ -175,7 +175,7 @@ void giveGifts(Answer& a) {
     PetRecordField* pet = petOf(a, in.petId);
     if (!pet) return;
     if (in.itemId <= 0 || in.itemId > INT32_MAX) return a.refuse("no item " + std::to_string(in.itemId));
-    ItemRecordField* item = a.part<Bag>().find(static_cast<int32_t>(in.itemId));
+    ItemRecordField* item = a.part<Bag>().find(in.itemId);
     const ItemRule* rule = item ? ruleOf(a, item->entry) : nullptr;
     if (!rule || rule->intimate <= 0) return a.refuse("item " + std::to_string(in.itemId) + " is no gift");
     BagEdit edit(a.part<Bag>());
@@ -194,11 +194,15 @@ void enterInteract(Answer& a) {
 
 }  // namespace
 
-PetRecordField* petOfEntry(Answer& a, int32_t entry) {
-    PetRecordField* pet = a.part<Pets>().byEntry(entry);
+PetRecordField* petOfEntry(Answer& a, int64_t entry) {
+    PetRecordField* pet = entry > 0 && entry <= std::numeric_limits<int32_t>::max()
+                              ? a.part<Pets>().byEntry(static_cast<int32_t>(entry))
+                              : nullptr;
     if (!pet) a.refuse("no pet of entry " + std::to_string(entry));
     return pet;
 }
+
+bool hasPetOfEntry(Answer& a, int32_t entry) { return a.part<Pets>().byEntry(entry) != nullptr; }
 
 void petAnswers(FeatureSetup& s) {
     s.part<Pets>();

@@ -103,11 +103,18 @@ namespace {
 void otherPets(Answer& a) {
     RolePetListAskBody in;
     if (!a.read(in)) return;
+    const std::vector<RankPetRow>& rows = a.table<RankPetRow>();
+    if (std::none_of(rows.begin(), rows.end(), [&](const RankPetRow& r) { return r.roleId == in.rankRoleId; }))
+        return a.refuse("no player " + std::to_string(in.rankRoleId));
+    // The shown pets' and pieces' ids are made from the player's id: one whose ids would not fit
+    // the wire is refused before any of them is made.
+    const int64_t pieces = 2 * static_cast<int64_t>(in.entryIdList.size());
+    if (static_cast<int64_t>(in.rankRoleId) * 100 + pieces > std::numeric_limits<int32_t>::max())
+        return a.refuse("player id " + std::to_string(in.rankRoleId) + " too large to number its pets");
     RolePetListBody out{in.rankRoleId, {}, {}};
     int32_t uid = in.rankRoleId * 10;
     int32_t itemId = in.rankRoleId * 100;
     for (int32_t entry : in.entryIdList) {
-        const std::vector<RankPetRow> rows = a.table<RankPetRow>();
         auto row = std::find_if(rows.begin(), rows.end(),
                                 [&](const RankPetRow& r) { return r.roleId == in.rankRoleId && r.petEntry == entry; });
         if (row == rows.end()) return a.refuse("no pet " + std::to_string(entry) + " of player " + std::to_string(in.rankRoleId));

@@ -216,8 +216,10 @@ void buy(Answer& a) {
     ItemBuyBody in;
     if (!a.read(in)) return;
     const std::vector<const PointShopRow*> rows = goodsOf(a, in.npc_id);
-    const int32_t k = in.id - goodsId(in.npc_id, 0);
-    if (rows.empty() || k < 0 || static_cast<size_t>(k) >= rows.size()) return a.refuse("no such goods");
+    if (rows.empty()) return a.refuse("no such goods");
+    // The goods' index in 64 bits: the client's id may be any 32-bit number.
+    const int64_t k = static_cast<int64_t>(in.id) - goodsId(in.npc_id, 0);
+    if (k < 0 || static_cast<uint64_t>(k) >= rows.size()) return a.refuse("no such goods");
     if (in.count < 1 || in.count > 999) return a.refuse("a count from 1 to 999");
     const PointShopRow& row = *rows[static_cast<size_t>(k)];
     PointShopState& s = stateOf(a);

@@ -43,6 +43,20 @@ bool parseNumber(const std::string& s, T& out) {
     return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
+// Whether a UTF-8 text holds a control character: C0 (U+0000 to U+001F), DEL or C1 (U+0080 to
+// U+009F, the bytes C2 80 to C2 9F). A name the server keeps and shows to other players holds none,
+// so no NUL cuts it short and no escape reaches another client's screen.
+inline bool hasControls(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x7F) return true;
+        if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(s[i + 1]) <= 0x9F)
+            return true;
+    }
+    return false;
+}
+
 // Hex digits of bytes, and back (false for an odd length or a character that is no hex digit).
 std::string hex(const unsigned char* p, size_t n);
 bool unhex(const std::string& s, std::vector<unsigned char>& out);

@@ -109,7 +109,7 @@ void setGems(ItemRecordField& item, const std::map<int, int32_t>& gems) {
 
 // The piece of a request (bag or worn), or null with the request refused.
 ItemRecordField* pieceOf(Answer& a, int64_t id, int32_t* store) {
-    ItemRecordField* item = a.part<Bag>().find(static_cast<int32_t>(id), store);
+    ItemRecordField* item = a.part<Bag>().find(id, store);
     if (!item || (*store != kPieceStore && *store != 4)) {
         a.refuse("no piece " + std::to_string(id));
         return nullptr;
@@ -125,14 +125,14 @@ void setStone(Answer& a) {
     int32_t store = 0, stoneStore = 0;
     ItemRecordField* piece = pieceOf(a, in.equipId, &store);
     if (!piece) return;
-    const ItemRecordField* stone = bag.find(static_cast<int32_t>(in.stoneId), &stoneStore);
+    const ItemRecordField* stone = bag.find(in.stoneId, &stoneStore);
     if (!stone || stoneStore != kStoneStore) return a.refuse("no stone " + std::to_string(in.stoneId));
     const int32_t entry = stone->entry;
     std::map<int, int32_t> gems = gemsOf(*piece);
     BagEdit edit(bag);
     if (!edit.take(stone->id, 1)) return a.refuse("the stone cannot be taken");
     if (const auto was = gems.find(in.stonePos); was != gems.end()) edit.give(kStoneStore, was->second, 1);
-    piece = bag.find(static_cast<int32_t>(in.equipId), &store);
+    piece = bag.find(in.equipId, &store);
     if (!piece) return a.refuse("no piece " + std::to_string(in.equipId));
     gems[in.stonePos] = entry;
     setGems(*piece, gems);
@@ -157,7 +157,7 @@ void takeOff(Answer& a, int64_t id, int slot) {
     setGems(*piece, gems);
     BagEdit edit(a.part<Bag>());
     for (const auto& [k, entry] : off) edit.give(kStoneStore, entry, 1);
-    edit.move(static_cast<int32_t>(id), store);
+    edit.move(id, store);
     sendChange(a, edit);
 }
 
@@ -205,10 +205,8 @@ void exchange(Answer& a) {
     a.setHero("legend_powder", a.hero("legend_powder") - row->powder);
     Bag& bag = a.part<Bag>();
     BagEdit edit(bag);
-    edit.give(kPieceStore, in.entry, 1);
-    ItemRecordField* made = nullptr;
-    for (ItemRecordField& item : bag.store(kPieceStore).items)
-        if (item.entry == in.entry && (!made || item.id > made->id)) made = &item;
+    // A piece of its own: a plain stack of the entry would take the quality for all of it.
+    ItemRecordField* made = bag.find(edit.giveNew(kPieceStore, in.entry, 1));
     if (made && row->quality > 0) setNumberIn(made->numbers, "equip_quality", row->quality);
     sendChange(a, edit);
 }

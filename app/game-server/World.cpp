@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "game-server/Text.h"
 #include "game/logic/OpCodes.h"
@@ -177,6 +178,11 @@ HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, in
         if (auto h = role->second.find("hero"); h != role->second.end() && h->is_object())
             for (auto it = h->begin(); it != h->end(); ++it)
                 if (it->is_number()) own[it.key()] = it->get<double>();
+    // A look the role chose since its creation is its body; the record carries one body either way.
+    if (auto look = own.find("body"); look != own.end()) {
+        if (look->second >= 1 && look->second <= std::numeric_limits<int32_t>::max()) body = static_cast<int32_t>(look->second);
+        own.erase(look);
+    }
     std::erase_if(hero.numbers, [&](const HeroNumberField& f) { return f.name == "id" || f.name == "body" || own.count(f.name); });
     std::erase_if(hero.texts, [](const HeroTextField& f) { return f.name == "name"; });
     for (const auto& [n, v] : own) hero.numbers.push_back({n, v});
@@ -195,7 +201,9 @@ std::shared_ptr<Session> GameWorld::enter(std::shared_ptr<GameServer::Connection
                                           const std::string& name, int32_t body, const std::string& account) {
     auto s = std::make_shared<Session>();
     s->connection = std::move(connection);
-    s->roleId = roleId, s->name = name, s->body = body, s->account = account;
+    s->roleId = roleId, s->name = name, s->account = account;
+    for (const HeroNumberField& f : heroOf(roleId, name, body).numbers)
+        if (f.name == "body") s->body = static_cast<int32_t>(f.value);
     s->enteredAt = hooks_.now();
     {
         std::lock_guard lock(live_);
@@ -230,6 +238,8 @@ void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_
             handler(a);
             std::string why;
             if (!a.refused() && !commit(a, why)) a.refuse(why);
+            if (!a.refused())
+                for (auto& step : a.afterCommit_) step();
         } catch (const std::exception& ex) {
             a.refuse(std::string("failed: ") + ex.what());
         }

@@ -149,6 +149,10 @@ public:
     template <class T>
     T& shared();
 
+    // Runs `step` once the request's changes are kept (never for a refused request or a state that
+    // could not be written): for what the features share across roles, which no part rolls back.
+    void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }
+
     Session& session() { return session_; }
     int32_t roleId() const { return session_.roleId; }
     uint16_t request() const { return request_; }
@@ -179,6 +183,7 @@ private:
     std::map<std::string, Slot> parts_;
     std::map<std::string, double> heroChanged_;
     std::vector<Outgoing> out_;
+    std::vector<std::function<void()>> afterCommit_;
 };
 
 // The running activities, as the entry announces them.

@@ -369,6 +369,25 @@ TEST_F(GameServerAnswersTest, TheBagsRequestsChangeTheStoresAndTheHero) {
     EXPECT_EQ(numberOf(id.item.numbers, "equip_quality"), 102);
 }
 
+struct SetStoneAsk {
+    int64_t equipId;
+    int64_t stoneId;
+    int32_t stonePos;
+    template <class V>
+    void fields(V& v) {
+        v("equipId", equipId);
+        v("stoneId", stoneId);
+        v("stonePos", stonePos);
+    }
+};
+// The body of a purchase, as the client's C2G_ITEM_BUY writes it.
+struct BuyAsk {
+    int32_t npc_id, id, count, priceType;
+    template <class V>
+    void fields(V& v) {
+        v("npc_id", npc_id), v("id", id), v("count", count), v("priceType", priceType);
+    }
+};
 struct MakeAsk {
     int32_t entryId;
     std::vector<EquipMakeMaterial> list;
@@ -398,23 +417,203 @@ TEST_F(GameServerAnswersTest, TheForgeTakesTheMaterialsAndTheSplitTakesThePieces
         if (u.item.entry == 5001 && u.gain) made = u.item.id;
     ASSERT_NE(made, 0);
     EXPECT_EQ(p.event("EQUIP_MAKE_SUCCESS").get("itemId").toInteger(), made);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);  // the recipe's coins
     // The special item and the new sword split: both gone.
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{51, made}}));
     c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
     EXPECT_EQ(c.removed.size(), 2u);
 }
 
-struct SetStoneAsk {
-    int64_t equipId;
-    int64_t stoneId;
-    int32_t stonePos;
-    template <class V>
-    void fields(V& v) {
-        v("equipId", equipId);
-        v("stoneId", stoneId);
-        v("stonePos", stonePos);
+// The forge makes only what the server's recipes say, at their price, whatever the request lists;
+// a decomposition pays the server's return table. A make-then-split round costs the recipe and
+// gives nothing back beyond the table's return, so no loop makes coins or powder from nothing.
+TEST_F(GameServerAnswersTest, TheForgeTakesTheRecipeAndTheSplitPaysTheReturnTable) {
+    Player p = enter("Ana");
+    // Refused before anything is taken: no recipe of the entry, or none at that quality.
+    for (const MakeAsk& ask : {MakeAsk{99999, {{7001, 1, 0}}, 101}, MakeAsk{5001, {{7001, 2, 0}, {7002, 3, 0}}, 104},
+                               MakeAsk{0, {}, 0}})
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_MAKE, ask));
+    nextAnswerIsThePotion(p, 49);
+    for (int32_t entry : {99999, 5001, 0}) EXPECT_TRUE(logged("no recipe of entry " + std::to_string(entry)));
+    double coins = numberOf(p.hero.numbers, "store_cash");
+    const double powder = numberOf(p.hero.numbers, "legend_powder");
+    // A request that lists no material still pays the recipe: two scales, three ores, 50 coins.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_MAKE, MakeAsk{5001, {}, 101}));
+    ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    std::map<int32_t, int32_t> left;
+    int32_t made = 0;
+    for (const auto& u : c.updated) {
+        left[u.item.entry] = u.item.count;
+        if (u.item.entry == 5001 && u.gain) made = u.item.id;
     }
-};
+    EXPECT_EQ(left[7001], 1);
+    EXPECT_EQ(left[7002], 7);
+    ASSERT_NE(made, 0);
+    const ItemRecordField* piece = nullptr;
+    for (const auto& u : c.updated)
+        if (u.item.id == made) piece = &u.item;
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(numberOf(piece->numbers, "equip_quality"), 101);
+    EXPECT_EQ(p.event("EQUIP_MAKE_SUCCESS").get("itemId").toInteger(), made);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "store_cash"), coins - 50);
+    // The split pays the table's 30 coins for the sword: the round cost 20 coins and the materials.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{made}}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u);
+    HeroInfoUpdateBody hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(numberOf(hero.numbers, "store_cash"), coins - 20);
+    EXPECT_EQ(numberOf(hero.numbers, "legend_powder"), -1) << "the sword returns no powder";
+    coins -= 20;
+    // One scale left: the next round's make is refused and nothing changes.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_MAKE, MakeAsk{5001, {{7001, 2, 0}, {7002, 3, 0}}, 101}));
+    nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("too few of item 7001"));
+    // Refused splits: an item without a return (a potion), an id twice, and a list of none.
+    for (const SplitAsk& ask : {SplitAsk{{1}}, SplitAsk{{12, 12}}, SplitAsk{{}}})
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, ask));
+    nextAnswerIsThePotion(p, 47);
+    EXPECT_TRUE(logged("item 1 cannot be decomposed"));
+    // A stack of two special items returns its powder twice; the kept state says the same after a restart.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{51}}));
+    p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "legend_powder"), powder + 20);
+    p.game.reset();
+    restart();
+    Player again = enter("Ana");
+    EXPECT_EQ(numberOf(again.hero.numbers, "store_cash"), coins);
+    EXPECT_EQ(numberOf(again.hero.numbers, "legend_powder"), powder + 20);
+}
+
+// Item ids of a request are 64-bit; the bag keeps 32-bit ids, and an id past them names no item
+// rather than the item of its low 32 bits.
+TEST_F(GameServerAnswersTest, AnIdPastThirtyTwoBitsNamesNoItem) {
+    Player p = enter("Ana");
+    constexpr int64_t kHigh = int64_t{1} << 32;
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{kHigh + 11}}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_STRENGTHEN, PieceAsk{kHigh + 16}));
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{kHigh + 54, 301}));
+    ASSERT_TRUE(p.send(opCodes::C2G_MAGIC_STONE_ACTIVE, StoneAsk{54, kHigh + 301}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_SET_STONE, SetStoneAsk{kHigh + 12, 521, 2}));
+    ASSERT_TRUE(p.send(opCodes::C2G_EQUIP_SET_STONE, SetStoneAsk{12, kHigh + 521, 2}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("no item " + std::to_string(kHigh + 11)));
+    // The same ids in 32 bits are the items.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_EQUIP_SPLIT, SplitAsk{{11}}));
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).removed.size(), 1u);
+}
+
+// The hero wears only a look of looks.csv that the role has unlocked; the next entry's hero record
+// carries that one look as its single body.
+TEST_F(GameServerAnswersTest, TheHeroWearsOnlyUnlockedLooksAndEntersWithOneBody) {
+    Player p = enter("Ana");
+    // Level 30, VIP 6, the pets 301, 18000 and 18006, the arena's first place, 18006 unlocked by an item.
+    struct Case {
+        int32_t look;
+        const char* refusal;  // nullptr: worn
+    } cases[] = {
+        {18004, "VIP level below 8"}, {18005, "level below 50"}, {18007, "not unlocked"},
+        {18009, "not the tournament's first"}, {18010, "no pet 302"}, {99999, "no look 99999"},
+        {-5, "no look -5"}, {0, "no look 0"}, {18006, nullptr}, {18008, nullptr}, {18002, nullptr},
+    };
+    for (const Case& k : cases) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ROLE_APPEAR, RoleAppearBody{k.look}));
+        if (k.refusal) {
+            nextAnswerIsThePotion(p, 50 - static_cast<int32_t>(&k - cases) - 1);
+            EXPECT_TRUE(logged(k.refusal)) << k.look;
+        } else {
+            EXPECT_EQ(numberOf(p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE).numbers, "body"), k.look);
+            nextAnswerIsThePotion(p, 50 - static_cast<int32_t>(&k - cases) - 1);
+        }
+    }
+    p.game.reset();
+    Player again = enter("Ana");
+    EXPECT_EQ(std::count_if(again.hero.numbers.begin(), again.hero.numbers.end(),
+                            [](const HeroNumberField& f) { return f.name == "body"; }),
+              1);
+    EXPECT_EQ(numberOf(again.hero.numbers, "body"), 18002);
+}
+
+// A name the server keeps and shows to others holds no C0 or C1 control character: role and account
+// names, legion and combat team names. Other text of UTF-8 passes.
+TEST_F(GameServerAnswersTest, NamesWithControlCharactersAreRefused) {
+    const std::string bad[] = {std::string("Ana\0x", 5), "\x1b[31mRed", "Tab\tName", "Del\x7f", "Next\xc2\x85Line",
+                               "Csi\xc2\x9b" "2J"};
+    httplib::Client http("127.0.0.1", server->port());
+    auto r = http.Post("/account/register", "account=Ctl&password=pwCtl", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(r);
+    auto j = nlohmann::json::parse(r->body);
+    Wire login(server->loginPort());
+    ASSERT_TRUE(login.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{j.value("uid", ""), j.value("token", ""), 1}));
+    RoleListBody list;
+    ASSERT_EQ(login.expect(LoginOpcodes::L2C_ROLE_LIST, list), "");
+    for (const std::string& name : bad) {
+        RoleCreateResultBody made;
+        ASSERT_TRUE(login.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{name}));
+        ASSERT_EQ(login.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, made), "");
+        EXPECT_EQ(made.result, loginResult::BAD_NAME) << name;
+        std::string form = "account=";
+        for (unsigned char ch : name) {
+            char hexed[4];
+            std::snprintf(hexed, sizeof hexed, "%%%02X", ch);
+            form += hexed;
+        }
+        auto reg = http.Post("/account/register", form + "&password=pw", "application/x-www-form-urlencoded");
+        ASSERT_TRUE(reg);
+        EXPECT_EQ(nlohmann::json::parse(reg->body).value("result", -1), 4) << name;
+    }
+    EXPECT_TRUE(logged("refused: a control character in the name"));
+    // A name of letters beyond ASCII, a no-break space among them, is kept.
+    RoleCreateResultBody made;
+    ASSERT_TRUE(login.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{"J\xc3\xa9r\xc3\xb4me\xc2\xa0" "D"}));
+    ASSERT_EQ(login.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, made), "");
+    EXPECT_EQ(made.result, 0);
+
+    Player p = enter("Ana");
+    for (const std::string& name : bad) {
+        ASSERT_TRUE(p.send(opCodes::C2G_FACTION_CREATE, LegionCreateBody{name, "", 1}));
+        ASSERT_TRUE(p.send(opCodes::C2G_COMBATTEAM_CREATE, CombatTeamCreateBody{name}));
+    }
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("a bad team name"));
+    EXPECT_TRUE(logged("no control character"));
+}
+
+// Values of a request are checked before any sum or product is made of them: ids at the ends of
+// their range are refused, never overflowed (the sanitizers of the dev build stop on overflow).
+TEST_F(GameServerAnswersTest, RequestValuesAtTheEndsOfTheirRangeAreRefused) {
+    Player p = enter("Ana");
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    for (int32_t id : {kMax, kMin, kMax / 10 + 1, -1})
+        ASSERT_TRUE(p.send(opCodes::C2G_ROLE_PET_LIST_INFO, RolePetListAskBody{id, {301}}));
+    for (auto [npc, id] : {std::pair{CHAMPION_SELLID, kMin}, {CHAMPION_SELLID, kMax}, {kMax, kMin}, {kMin, kMax}})
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{npc, id, 1, 11}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{CHAMPION_SELLID, 1000000 + CHAMPION_SELLID % 10000 * 100, kMax, 11}));
+    nextAnswerIsThePotion(p, 49);
+    EXPECT_TRUE(logged("no player " + std::to_string(kMax)));
+    EXPECT_TRUE(logged("no such goods"));
+}
+
+// The debris box's draw order moves on with a kept draw only: a draw whose state cannot be written
+// leaves the next draw on the same slot.
+TEST_F(GameServerAnswersTest, TheDebrisBoxMovesOnOnlyWithAKeptDraw) {
+    Player ana = enter("Ana");
+    Player bo = enter("Bo");
+    // Bo's state file cannot be written while a folder stands in its place.
+    const std::string file = dir + "state/roles/" + std::to_string(bo.roleId) + ".json";
+    fs::remove(file);
+    fs::create_directories(file);
+    ASSERT_TRUE(bo.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
+    for (int waited = 0; waited < 500 && !logged("state not kept"); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(logged("state not kept"));
+    fs::remove_all(file);
+    ASSERT_TRUE(ana.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
+    ana.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(ana.event("ROBBER_RECV_LOTTERY")["stopIndex"].toInteger(), 7) << "the first slot of the order";
+    ASSERT_TRUE(bo.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
+    bo.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    EXPECT_EQ(bo.event("ROBBER_RECV_LOTTERY")["stopIndex"].toInteger(), 1) << "the second";
+}
+
 struct OffStoneAsk {
     int64_t equipId;
     int32_t stonePos;
@@ -2192,14 +2391,6 @@ TEST_F(GameServerAnswersTest, TheWelfareAnswersSignInOnceADayDrawAndPayTheLevelF
 namespace rpg::tools {
 namespace {
 
-// The body of a purchase, as the client's C2G_ITEM_BUY writes it.
-struct BuyAsk {
-    int32_t npc_id, id, count, priceType;
-    template <class V>
-    void fields(V& v) {
-        v("npc_id", npc_id), v("id", id), v("count", count), v("priceType", priceType);
-    }
-};
 
 // The point shops' answers: a shop's stock into the point-shop store before its list event, a
 // purchase paid in the shop's points under its limits, the arena milestones and the camp war.
