@@ -26,6 +26,19 @@ constexpr int32_t kExchangeOffers[] = {9004, 9001, 9002, 9003};
 constexpr double kRolls[] = {1.2, 0.9, 1.5, 1.1, 0.8, 1.6};
 
 // The role's fairies (sample: data/game-server/fairy.json) and the next roll.
+// A row of fairy-skills.csv: a fairy skill and the fairy level from which it can be set in a slot.
+struct FairySkillRow {
+    static constexpr const char* kFile = "fairy-skills.csv";
+    int32_t skillId = 0;
+    int32_t limit = 0;
+    template <class V>
+    void fields(V& v) {
+        v("skillId", skillId);
+        v("limit", limit);
+    }
+    std::string check() const { return skillId > 0 && limit >= 0 ? "" : "a skillId above 0 and a limit of 0 or above"; }
+};
+
 struct Fairies {
     static constexpr const char* kKey = "fairy";
     static constexpr const char* kFile = "fairy.json";
@@ -125,6 +138,12 @@ void setSkill(Answer& a) {
     if (!f) return;
     if (in.pos < 1 || in.pos > static_cast<int32_t>(kFairySkillSlots)) return a.refuse("slot " + std::to_string(in.pos));
     if (in.skillId < 0) return a.refuse("skill " + std::to_string(in.skillId));
+    if (in.skillId != 0) {
+        const auto& skills = a.table<FairySkillRow>();
+        auto skill = std::find_if(skills.begin(), skills.end(), [&](const FairySkillRow& r) { return r.skillId == in.skillId; });
+        if (skill == skills.end()) return a.refuse("no fairy skill " + std::to_string(in.skillId));
+        if (f->level < skill->limit) return a.refuse("skill " + std::to_string(in.skillId) + " unlocks at level " + std::to_string(skill->limit));
+    }
     f->skillList.resize(kFairySkillSlots, 0);
     if (in.skillId != 0)
         for (int32_t& s : f->skillList)
@@ -244,6 +263,7 @@ void atEntry(Answer& a) { sendFairies(a); }
 
 void fairyAnswers(FeatureSetup& s) {
     s.part<Fairies>();
+    s.table<FairySkillRow>();
     s.answer(opCodes::C2G_FAIRY_REFORM, &reform);
     s.answer(opCodes::C2G_FAIRY_REFORM_SURE, &accept);
     s.answer(opCodes::C2G_FAIRY_REFORM_CANCEL, &cancel);

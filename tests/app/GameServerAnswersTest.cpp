@@ -931,7 +931,14 @@ TEST_F(GameServerAnswersTest, TheFairyRerollsUnderItsLocksAndSetsItsSkills) {
     ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 2, 101}));
     EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].skillList, (std::vector<int32_t>{0, 101, 0, 0, 0}));
     ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 6, 101}));
+    // A skill the server does not know, or one above the fairy's level 3, is refused.
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 3, 999}));
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 3, 103}));
     nextAnswerIsThePotion(p, 48);
+    EXPECT_TRUE(logged("no fairy skill 999"));
+    EXPECT_TRUE(logged("skill 103 unlocks at level 5"));
+    ASSERT_TRUE(p.send(opCodes::C2G_FAIRY_SET_SKILL, FairySetSkillBody{18101, 3, 102}));
+    EXPECT_EQ(p.expect<FairyListBody>(opCodes::G2C_FAIRY_LIST).fairyList[0].skillList, (std::vector<int32_t>{0, 101, 102, 0, 0}));
 }
 
 TEST_F(GameServerAnswersTest, TheFairyFollowsIsFedWearsItsPiecesAndExchangesForOne) {
