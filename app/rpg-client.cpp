@@ -104,7 +104,8 @@ void printUsage(std::FILE* to) {
         "  --help                 this text\n"
         "Exit status: 0 the game logic started, 1 internal failure, 2 bad command line,\n"
         "3 the launcher left the application, 4 stopped at a dialog that has no answer,\n"
-        "5 a question without an answer option or retries used up, 6 time limit.\n",
+        "5 a question without an answer option or retries used up, 6 time limit,\n"
+        "7 a step of the login script failed.\n",
         to);
 }
 

@@ -6,7 +6,10 @@
 # Targets over lists and network input are capped near 1 KiB so they run fast (the chat links and
 # the login script at 2 KiB, the answers to the windows and the login at 8 KiB, room for a role's
 # entry or a server list); the announcement and message targets get one more run with inputs up to
-# 64 KiB, the longest text a server message carries. FUZZ_JOBS runs go at once (default: one for
+# 64 KiB, the longest text a server message carries. libFuzzer's length control would keep the
+# inputs of those long runs and of the server's frames far below their caps (under 1 KiB in a
+# minute), so they run without it. The server's data files are seeded with every shipped file,
+# each behind the byte that chooses it (built in BUILD/seeds/server_data). FUZZ_JOBS runs go at once (default: one for
 # each core); FUZZ_BUILD_DIR names an already configured fuzz build to use instead of the preset's
 # folder. `bash scripts/fuzz.sh --build-only` builds the targets and stops.
 set -euo pipefail
@@ -53,8 +56,24 @@ max_len() {
 # the check would scan the whole heap after it: they run without it, at about four times the speed.
 extra_args() {
   case $1 in
-    server_frames | answers | login_answers | chat_links) echo -detect_leaks=0 ;;
+    server_frames) echo -detect_leaks=0 -len_control=0 ;;
+    answers | login_answers | chat_links) echo -detect_leaks=0 ;;
   esac
+}
+
+# Seeds made from the shipped files, for the targets whose inputs are those files: one per file
+# under data/game-server, its first byte the file's place in the sorted paths (as
+# fuzz_server_data chooses it).
+made_seeds() {
+  [ "$1" = server_data ] || return 0
+  local out="$build/seeds/server_data" i=0 path
+  rm -rf "$out"
+  mkdir -p "$out"
+  while IFS= read -r path; do
+    { printf "\\$(printf '%03o' "$i")"; cat "data/game-server/$path"; } >"$out/$i"
+    i=$((i + 1))
+  done < <(cd data/game-server && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+  echo "$out"
 }
 
 # One run per line: target, input cap (0 for libFuzzer's own), corpus folder.
@@ -66,7 +85,7 @@ for target in "$build"/fuzz/fuzz_*; do
   [ -z "$only" ] || [ "$only" = "$name" ] || continue
   runs+=("$name $(max_len "$name") $name")
   case $name in
-    notice | net) runs+=("$name 65536 $name-long") ;;
+    notice | net) runs+=("$name 65536 $name-long -len_control=0") ;;
   esac
 done
 if [ ${#runs[@]} -eq 0 ]; then
@@ -79,7 +98,7 @@ mkdir -p "$logs"
 run_one() {
   local name=$1 len=$2 corpus="$build/corpus/$3" log="$logs/$3.log"
   local args=(-max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1
-              -artifact_prefix="$logs/$3-")
+              -artifact_prefix="$logs/$3-" "${@:4}")
   [ "$len" = 0 ] || args+=(-max_len="$len")
   # shellcheck disable=SC2207
   args+=($(extra_args "$name"))
@@ -87,6 +106,9 @@ run_one() {
   mkdir -p "$corpus"
   local dirs=("$corpus")
   [ -d "fuzz/seeds/$name" ] && dirs+=("fuzz/seeds/$name")
+  local made
+  made=$(made_seeds "$name")
+  [ -z "$made" ] || dirs+=("$made")
   if "$build/fuzz/fuzz_$name" "${args[@]}" "${dirs[@]}" >"$log" 2>&1; then
     echo "== $3: $(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -n 1)"
   else
