@@ -66,6 +66,9 @@ std::string stoneBookRefusal(Answer& a, int32_t stone);
 void unlockStone(Answer& a, int32_t stone);
 // The role's pet of that entry, or null with the request refused.
 PetRecordField* petOfEntry(Answer& a, int32_t entry);
+// The role's pet of that uid, or of that entry, or null (nothing refused).
+const PetRecordField* petRecord(Answer& a, int32_t id);
+const PetRecordField* petRecordOfEntry(Answer& a, int32_t entry);
 // The same for an item that unlocks a wing skill.
 std::string wingSkillRefusal(Answer& a, int32_t skill);
 void unlockWingSkill(Answer& a, int32_t skill);
