@@ -260,6 +260,111 @@ void battleQueue(Answer& a) {
     a.reply(opCodes::G2C_CAMPAIGN_ARRAY, CampaignArrayBody{in.queueType, std::vector<int32_t>(kPetSlots, 0)});
 }
 
+namespace {
+
+// A row of pet-advances.csv: a pet entry's advance into its invite target. `successRate` is in
+// hundredths of a per cent; a try costs `itemCount` of `itemEntry`; a target the role owns already
+// comes as `pieceCount` of its pieces `pieceEntry`.
+struct PetAdvanceRow {
+    static constexpr const char* kFile = "pet-advances.csv";
+    int32_t petEntry = 0;
+    int32_t target = 0;
+    int32_t successRate = 0;
+    int32_t itemEntry = 0;
+    int32_t itemCount = 0;
+    int32_t pieceEntry = 0;
+    int32_t pieceCount = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+        v("target", target);
+        v("successRate", successRate);
+        v("itemEntry", itemEntry);
+        v("itemCount", itemCount);
+        v("pieceEntry", pieceEntry);
+        v("pieceCount", pieceCount);
+    }
+    std::string check() const {
+        return petEntry > 0 && target > 0 && successRate >= 0 && successRate <= 10000 && itemEntry > 0 &&
+                       itemCount > 0 && pieceEntry > 0 && pieceCount > 0
+                   ? ""
+                   : "entries, a rate of 0 to 10000, a cost and pieces";
+    }
+};
+
+// The role's advance tries in all: the n-th try succeeds when (n * 37) % 100, in per cent, falls
+// below the rate, a fixed sequence that spreads the successes evenly.
+struct PetAdvanceTries {
+    static constexpr const char* kKey = "petAdvanceTries";
+    static constexpr const char* kFile = nullptr;
+    int32_t tries = 0;
+    template <class V>
+    void fields(V& v) {
+        v("tries", tries);
+    }
+};
+
+struct AdvanceRateBody {
+    double successRate = 0;
+    template <class V>
+    void fields(V& v) {
+        v("successRate", successRate);
+    }
+};
+struct AdvanceResultBody {
+    int32_t result = 0;
+    template <class V>
+    void fields(V& v) {
+        v("result", result);
+    }
+};
+
+const PetAdvanceRow* advanceOf(Answer& a, const PetRecordField& pet) {
+    for (const PetAdvanceRow& r : a.table<PetAdvanceRow>())
+        if (r.petEntry == pet.entry) return &r;
+    a.refuse("pet " + std::to_string(pet.id) + " has no invite target");
+    return nullptr;
+}
+
+// C2G_PET_INVITE_ADVANCE: the rate of the pet's advance.
+void advanceRate(Answer& a) {
+    PetIdBody in;
+    if (!a.read(in)) return;
+    PetRecordField* pet = petOf(a, in.petId);
+    if (!pet) return;
+    if (const PetAdvanceRow* r = advanceOf(a, *pet)) a.reply(opCodes::G2C_PET_INVITE_ADVANCE, AdvanceRateBody{double(r->successRate)});
+}
+
+// C2G_PET_ADVANCE: one paid try. A success turns the pet into its target (the pet list again), or,
+// when the role has the target already, gives its pieces; G2C_PET_ADVANCE tells 0, the target's
+// entry or 1.
+void advance(Answer& a) {
+    PetIdBody in;
+    if (!a.read(in)) return;
+    PetRecordField* pet = petOf(a, in.petId);
+    if (!pet) return;
+    const PetAdvanceRow* r = advanceOf(a, *pet);
+    if (!r) return;
+    BagEdit edit(a.part<Bag>());
+    if (!edit.takeEntry(r->itemEntry, r->itemCount)) return a.refuse("too few of " + std::to_string(r->itemEntry));
+    int32_t& tries = a.part<PetAdvanceTries>().tries;
+    ++tries;
+    const bool success = (tries * 37) % 100 * 100 < r->successRate;
+    int32_t result = 0;
+    if (success && a.part<Pets>().byEntry(r->target)) {
+        edit.give(storeOf(a, r->pieceEntry), r->pieceEntry, r->pieceCount);
+        result = 1;
+    } else if (success) {
+        pet->entry = r->target;
+        result = r->target;
+    }
+    sendChange(a, edit);
+    if (result > 1) sendPets(a);
+    a.reply(opCodes::G2C_PET_ADVANCE, AdvanceResultBody{result});
+}
+
+}  // namespace
+
 const PetRecordField* petRecord(Answer& a, int32_t id) { return a.part<Pets>().byId(id); }
 const PetRecordField* petRecordOfEntry(Answer& a, int32_t entry) { return a.part<Pets>().byEntry(entry); }
 
@@ -283,6 +388,10 @@ void petAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE, &battleQueue);
     s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_ON, &wearAll);
     s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_OFF, &takeOffAll);
+    s.table<PetAdvanceRow>();
+    s.part<PetAdvanceTries>();
+    s.answer(opCodes::C2G_PET_INVITE_ADVANCE, &advanceRate);
+    s.answer(opCodes::C2G_PET_ADVANCE, &advance);
 }
 
 }  // namespace rpg::tools

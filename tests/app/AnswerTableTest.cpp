@@ -21,11 +21,10 @@ const std::map<std::string, std::string>& unanswered() {
         {"C2G_FIGHT_CHAMPION_BATTLE", "a battle: the arena's challenge is a fight"},
         {"C2G_CHAMPION_WEAP", "a battle: the fight's formation before a campaign battle"},
         {"C2G_EXCITE_NOT_SERVER_FIRST_CAMP", "a battle: the campaign's first-clear fight"},
+        // C2G_PET_QUICK_RECRUIT is answered for its sweep; its single fight (rtype Combate) is a battle
+        // and is refused until the battle feature fights it.
         {"C2G_COMBATTEAM_INVITE", "no answer yet"},
         {"C2G_PET_ACTIVE_INFO", "no answer yet"},
-        {"C2G_PET_ADVANCE", "no answer yet"},
-        {"C2G_PET_INVITE_ADVANCE", "no answer yet"},
-        {"C2G_PET_QUICK_RECRUIT", "no answer yet"},
     };
     return list;
 }

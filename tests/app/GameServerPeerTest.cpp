@@ -500,5 +500,66 @@ TEST_F(GameServerPeerTest, AnOutingTakesNoEventTheServerDidNotGive) {
     expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_REMOVE, EmptyBody{}, "no pet goal pushed");
 }
 
+TEST_F(GameServerPeerTest, ASweepSettlesTenFightsForTenPricesAndFillsThePetsProgress) {
+    start();
+    Role r = enter("sweeper");
+    // The circle stands at its first row (18000, 18001); a fight of 18001 costs 10 diamonds and its
+    // progress fills in 20 fights.
+    auto first = r.ask(opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 2});
+    EXPECT_EQ(heroNumber(first, "gold"), 10000 - 100);
+    Value result = event(first, "PET_QUICK_RECRUIT_PRIZE").get("result");
+    ASSERT_EQ(result.len(), 10u);
+    EXPECT_EQ(result.get(1).get(1).toString(), "item");
+    EXPECT_EQ(result.get(1).get(2).get(1).toInteger(), 6001);
+    EXPECT_EQ(changedCount(first, 1), 60);  // ten red potions join the stack of 50
+    // The second sweep's last fight fills the progress: the pet's pieces.
+    Value second = event(r.ask(opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 2}), "PET_QUICK_RECRUIT_PRIZE")
+                       .get("result");
+    EXPECT_EQ(second.get(10).get(1).toString(), "piece");
+    EXPECT_EQ(second.get(10).get(2).get(1).toInteger(), 30006);
+    EXPECT_EQ(second.get(9).get(1).toString(), "item");
+    for (const auto& [ask, why] : std::vector<std::pair<QuickRecruitBody, std::string>>{
+             {{18001, 1}, "a single fight is a battle"},
+             {{18001, 3}, "rtype 1 or 2"},
+             {{301, 2}, "pet 301 is not in the circle"}})
+        expectRefused(r, opCodes::C2G_PET_QUICK_RECRUIT, ask, why);
+}
+
+struct AdvanceResult {
+    int32_t result = 0;
+    template <class V>
+    void fields(V& v) {
+        v("result", result);
+    }
+};
+struct RateBody {
+    double successRate = 0;
+    template <class V>
+    void fields(V& v) {
+        v("successRate", successRate);
+    }
+};
+
+TEST_F(GameServerPeerTest, APetAdvancesIntoItsInviteTargetOrBringsItsPiecesWhenTheTargetIsOwned) {
+    start();
+    Role r = enter("advancer");
+    auto rate = r.ask(opCodes::C2G_PET_INVITE_ADVANCE, PetIdBody{503});
+    ASSERT_NE(find(rate, opCodes::G2C_PET_INVITE_ADVANCE), nullptr);
+    EXPECT_EQ(bodyOf<RateBody>(*find(rate, opCodes::G2C_PET_INVITE_ADVANCE)).successRate, 5000);
+    // 503 (18006) becomes 18030, which the role did not have: the pet list again.
+    auto turned = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{503});
+    ASSERT_NE(find(turned, opCodes::G2C_PET_ADVANCE), nullptr);
+    EXPECT_EQ(bodyOf<AdvanceResult>(*find(turned, opCodes::G2C_PET_ADVANCE)).result, 18030);
+    ASSERT_NE(find(turned, opCodes::G2C_PET_LIST), nullptr);
+    EXPECT_EQ(changedCount(turned, 4), 8);  // two soul cards spent
+    // 501 (301) aims at 18000, which 502 is: its pieces.
+    auto owned = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{501});
+    ASSERT_NE(find(owned, opCodes::G2C_PET_ADVANCE), nullptr);
+    EXPECT_EQ(bodyOf<AdvanceResult>(*find(owned, opCodes::G2C_PET_ADVANCE)).result, 1);
+    EXPECT_EQ(find(owned, opCodes::G2C_PET_LIST), nullptr);
+    expectRefused(r, opCodes::C2G_PET_ADVANCE, PetIdBody{503}, "pet 503 has no invite target");
+    expectRefused(r, opCodes::C2G_PET_INVITE_ADVANCE, PetIdBody{777}, "no pet 777");
+}
+
 }  // namespace
 }  // namespace rpg::tools
