@@ -23,8 +23,6 @@ const std::map<std::string, std::string>& unanswered() {
         {"C2G_EXCITE_NOT_SERVER_FIRST_CAMP", "a battle: the campaign's first-clear fight"},
         // C2G_PET_QUICK_RECRUIT is answered for its sweep; its single fight (rtype Combate) is a battle
         // and is refused until the battle feature fights it.
-        {"C2G_COMBATTEAM_INVITE", "no answer yet"},
-        {"C2G_PET_ACTIVE_INFO", "no answer yet"},
     };
     return list;
 }

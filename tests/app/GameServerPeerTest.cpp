@@ -22,6 +22,8 @@
 #include "game/logic/messages/LoginWire.h"
 #include "game/logic/messages/MagicStoneWire.h"
 #include "game/logic/messages/PetWire.h"
+#include "game/logic/messages/PlayerCardWire.h"
+#include "game/logic/messages/FriendWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/SevenDayWire.h"
 #include "game/logic/messages/TeamWire.h"
@@ -559,6 +561,83 @@ TEST_F(GameServerPeerTest, APetAdvancesIntoItsInviteTargetOrBringsItsPiecesWhenT
     EXPECT_EQ(find(owned, opCodes::G2C_PET_LIST), nullptr);
     expectRefused(r, opCodes::C2G_PET_ADVANCE, PetIdBody{503}, "pet 503 has no invite target");
     expectRefused(r, opCodes::C2G_PET_INVITE_ADVANCE, PetIdBody{777}, "no pet 777");
+}
+
+struct LinkageAsk {
+    uint32_t roleId = 0;
+    int32_t petEntry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("petEntry", petEntry);
+    }
+};
+// The linkage map as the client reads it.
+struct LinkageFriend {
+    int32_t entry = 0, owned = 0, stage = 0, need = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry), v("owned", owned), v("stage", stage), v("need", need);
+    }
+};
+struct LinkageLevel {
+    std::vector<LinkageFriend> friends;
+    template <class V>
+    void fields(V& v) {
+        v("friends", friends);
+    }
+};
+struct LinkageMap {
+    uint32_t roleId = 0;
+    int32_t petEntry = 0;
+    std::vector<LinkageLevel> levels;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId), v("petEntry", petEntry), v("levels", levels);
+    }
+};
+struct NameBody {
+    std::string teamName;
+    template <class V>
+    void fields(V& v) {
+        v("teamName", teamName);
+    }
+};
+
+TEST_F(GameServerPeerTest, ASamplePlayersPetLinkageShowsWhichFriendsThePlayerOwns) {
+    start();
+    Role r = enter("looker");
+    // Ann (20002) has 301, 18000 and 18006; 301's second level asks for 18000, 18030 and 18032.
+    auto map = r.ask(opCodes::C2G_PET_ACTIVE_INFO, LinkageAsk{20002, 301});
+    ASSERT_NE(find(map, opCodes::G2C_PET_ACTIVE_INFO), nullptr);
+    Frame f = *find(map, opCodes::G2C_PET_ACTIVE_INFO);
+    LinkageMap m = bodyOf<LinkageMap>(f);
+    ASSERT_EQ(m.levels.size(), 4u);
+    ASSERT_EQ(m.levels[1].friends.size(), 3u);
+    EXPECT_EQ(m.levels[1].friends[0].entry, 18000);
+    EXPECT_EQ(m.levels[1].friends[0].owned, 1);
+    EXPECT_EQ(m.levels[1].friends[1].owned, 0);
+    EXPECT_EQ(m.levels[1].friends[1].need, 1);
+    for (const auto& [ask, why2] : std::vector<std::pair<LinkageAsk, std::string>>{
+             {{20002, 18030}, "the player has no pet 18030"}, {{4000000000u, 301}, "no player 4000000000"}, {{7, 301}, "no player 7"}})
+        expectRefused(r, opCodes::C2G_PET_ACTIVE_INFO, ask, why2);
+}
+
+TEST_F(GameServerPeerTest, ACombatTeamCaptainInvitesARoleInTheGameWhichJoinsTheTeam) {
+    start();
+    Role captain = enter("corps");
+    Role guest = enter("recruit");
+    expectRefused(captain, opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{guest.roleId}, "only a captain invites");
+    captain.ask(opCodes::C2G_COMBATTEAM_CREATE, NameBody{"Vanguard"});
+    expectRefused(captain, opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{99999}, "role 99999 is not in the game");
+    expectRefused(captain, opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{captain.roleId}, "the role itself");
+    EXPECT_TRUE(captain.ask(opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{guest.roleId}).empty());
+    Frame heard = guest.game->next();
+    ASSERT_EQ(heard.first, opCodes::G2C_FIRE_EVENT);
+    Value list = table_util::load(bodyOf<ServerEventBody>(heard).record).get("teamList");
+    ASSERT_EQ(list.len(), 1u);
+    auto joined = guest.ask(opCodes::C2G_COMBATTEAM_JOIN, CombatTeamJoinBody{captain.roleId});
+    EXPECT_EQ(heroNumber(joined, "corpsId"), captain.roleId);
 }
 
 }  // namespace
