@@ -50,7 +50,14 @@
     X("boss-maps", bossMapAnswers)                  \
     X("sky-tower", skyTowerAnswers)                 \
     X("abso-zone", absoZoneAnswers)                 \
-    X("fog-forest", fogForestAnswers)
+    X("fog-forest", fogForestAnswers)               \
+    X("welfare-claims", welfareClaimAnswers)        \
+    X("arena-challenges", arenaChallengeAnswers)    \
+    X("friend-status", friendStatusAnswers)         \
+    X("developer", developerAnswers)                \
+    X("chat-voice", chatVoiceAnswers)               \
+    X("field", fieldAnswers)                        \
+    X("pet-events", petEventAnswers)
 
 namespace rpg::tools {
 

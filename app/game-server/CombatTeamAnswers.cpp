@@ -8,6 +8,8 @@
 #include "game-server/Features.h"
 #include "game/logic/Defines.h"
 #include "game/logic/messages/FriendWire.h"
+#include "game/logic/messages/PlayerCardWire.h"
+#include "game/logic/TableUtil.h"
 
 namespace rpg::tools {
 
@@ -163,12 +165,50 @@ void createTeam(Answer& a) {
     a.setHero("corpsId", id);
 }
 
+// Invitations of captains in the game, by invitee: the inviting team as the list shows it, its id the
+// captain's role id (shared across roles, in memory only; 16 at most per invitee, the oldest going).
+struct CombatTeamInvites {
+    std::map<int32_t, std::vector<CombatTeamRow>> byInvitee;
+};
+constexpr size_t kCombatInvitesKept = 16;
+
+// C2G_COMBATTEAM_INVITE: the captain invites a role in the game, which hears the inviting team as
+// the open team list (QUERY_TEAM_LIST) and may join it with C2G_COMBATTEAM_JOIN of that id.
+void inviteToTeam(Answer& a) {
+    CombatTeamInviteBody in;
+    if (!a.read(in)) return;
+    CombatTeamRole& me = a.part<CombatTeamRole>();
+    if (!inTeam(a) || me.members.empty() || me.members.front().playerId != a.roleId())
+        return a.refuse("only a captain invites");
+    if (me.members.size() >= kCombatTeamMax) return a.refuse("the combat team is full");
+    if (in.playerId == a.roleId()) return a.refuse("the role itself");
+    const std::vector<int32_t> live = a.world().rolesInGame();
+    if (std::find(live.begin(), live.end(), in.playerId) == live.end())
+        return a.refuse("role " + std::to_string(in.playerId) + " is not in the game");
+    CombatTeamRow row;
+    row.teamId = a.roleId(), row.teamName = me.teamName, row.teamMemberCount = static_cast<int32_t>(me.members.size());
+    row.teamLeaderId = a.roleId(), row.teamLeaderName = a.session().name, row.teamLeaderBody = a.session().body;
+    row.teamLeaderVipLevel = static_cast<int32_t>(a.hero("VIP_level"));
+    std::vector<CombatTeamRow>& waiting = a.shared<CombatTeamInvites>().byInvitee[in.playerId];
+    std::erase_if(waiting, [&](const CombatTeamRow& r) { return r.teamId == row.teamId; });
+    waiting.push_back(row);
+    if (waiting.size() > kCombatInvitesKept) waiting.erase(waiting.begin());
+    a.pushTo(in.playerId, opCodes::G2C_FIRE_EVENT,
+             ServerEventBody{"QUERY_TEAM_LIST", table_util::save(Value::record({{"teamList", listOf(std::vector{row})}}))});
+}
+
 // C2G_COMBATTEAM_JOIN: the local server lets the hero in at once, beside the team's captain.
 void joinTeam(Answer& a) {
     CombatTeamJoinBody in;
     if (!a.read(in)) return;
     if (inTeam(a)) return a.refuse("the role has a combat team");
     CombatTeamRole& me = a.part<CombatTeamRole>();
+    // A team that invited the role joins its list first.
+    auto& invites = a.shared<CombatTeamInvites>().byInvitee[a.roleId()];
+    for (const CombatTeamRow& r : invites)
+        if (r.teamId == in.teamId &&
+            std::none_of(me.teams.begin(), me.teams.end(), [&](const CombatTeamRow& t) { return t.teamId == r.teamId; }))
+            me.teams.push_back(r);
     auto team = std::find_if(me.teams.begin(), me.teams.end(), [&](const CombatTeamRow& t) { return t.teamId == in.teamId; });
     if (team == me.teams.end()) return a.refuse("no combat team " + std::to_string(in.teamId));
     if (static_cast<size_t>(team->teamMemberCount) >= kCombatTeamMax) return a.refuse("the combat team is full");
@@ -284,6 +324,7 @@ void combatTeamAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_COMBATTEAM_QUERY_ALL, &queryAll);
     s.answer(opCodes::C2G_COMBATTEAM_CREATE, &createTeam);
     s.answer(opCodes::C2G_COMBATTEAM_JOIN, &joinTeam);
+    s.answer(opCodes::C2G_COMBATTEAM_INVITE, &inviteToTeam);
     s.answer(opCodes::C2G_COMBATTEAM_QUERY_MEMBERS, &queryMembers);
     s.answer(opCodes::C2G_COMBATTEAM_APPLY_LIST, &queryApplies);
     s.answer(opCodes::C2G_COMBATTEAM_DEAL, &dealApply);

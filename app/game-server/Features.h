@@ -69,6 +69,9 @@ void unlockStone(Answer& a, int32_t stone);
 PetRecordField* petOfEntry(Answer& a, int64_t entry);
 // Whether the role owns a pet of that entry (the request left as it is).
 bool hasPetOfEntry(Answer& a, int32_t entry);
+// The role's pet of that uid, or of that entry, or null (nothing refused).
+const PetRecordField* petRecord(Answer& a, int32_t id);
+const PetRecordField* petRecordOfEntry(Answer& a, int32_t entry);
 // The same for an item that unlocks a wing skill.
 std::string wingSkillRefusal(Answer& a, int32_t skill);
 void unlockWingSkill(Answer& a, int32_t skill);

@@ -110,6 +110,20 @@ void serverInfo(Answer& a) {
     a.note("cross-server entry asked");
 }
 
+// C2G_FACTIONWARSERVER_ENTER_MAP: the hero stands on the cross-server war's map.
+void globalEnterMap(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    a.fireEvent("FACTIONWAR_ENTER_MAP", Value::table());
+}
+
+// C2G_FACTIONWARSERVER_ADD_FLAG: taken; the flag's effect belongs to the battle.
+void globalAddFlag(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    a.note("flag added");
+}
+
 }  // namespace
 
 void globalLegionAnswers(FeatureSetup& s) {
@@ -120,6 +134,8 @@ void globalLegionAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_FACTIONWARSERVER_MATCHTREE, &matchTree);
     s.answer(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES, &pointList);
     s.answer(opCodes::C2G_FACTIONWARSERVER_SERVERINFO, &serverInfo);
+    s.answer(opCodes::C2G_FACTIONWARSERVER_ENTER_MAP, &globalEnterMap);
+    s.answer(opCodes::C2G_FACTIONWARSERVER_ADD_FLAG, &globalAddFlag);
 }
 
 }  // namespace rpg::tools

@@ -137,6 +137,15 @@ Value ranks(Answer& a, bool entrants) {
     return list;
 }
 
+// C2G_WUDOUSERVER_BET_PLAYER: a bet on an entrant of the list, which comes back with the bet marked.
+void globalBet(Answer& a) {
+    TournamentBetBody in;
+    if (!a.read(in)) return;
+    const Value list = ranks(a, true);
+    if (in.roleId < 1 || in.roleId > static_cast<int64_t>(list.len())) return a.refuse("no such entrant");
+    a.fireEvent("WUDOU_WAR_APPLYLIST", Value::record({{"team", 2}, {"list", list}, {"betId", in.roleId}}));
+}
+
 // C2G_WUDOUSERVER_RANKLIST, C2G_WUDOUSERVER_QUERY_APPLYLIST: last season's placings; the entrants.
 void rankList(Answer& a) {
     EmptyBody in;
@@ -183,6 +192,7 @@ void globalTournamentAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_WUDOUSERVER_SET_READY, &setReady);
     s.answer(opCodes::C2G_WUDOUSERVER_RANKLIST, &rankList);
     s.answer(opCodes::C2G_WUDOUSERVER_QUERY_APPLYLIST, &applyList);
+    s.answer(opCodes::C2G_WUDOUSERVER_BET_PLAYER, &globalBet);
     s.answer(opCodes::C2G_WUDOUSERVER_VIEDOLIST, &videoList);
 }
 

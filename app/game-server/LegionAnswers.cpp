@@ -16,6 +16,7 @@ namespace {
 
 constexpr size_t kMaxTextChars = 200;
 constexpr size_t kMaxNameChars = 24;
+constexpr size_t kMaxUnions = 3;
 constexpr int32_t kOwnLegionBase = 100000;
 constexpr int32_t kSignInDegree = 10;
 constexpr int32_t kLevelDegree = 1000;
@@ -81,8 +82,10 @@ struct LegionRole {
     std::vector<LegionApplicantField> applicants;
     std::vector<LegionWareItemField> warehouse;
     std::vector<LegionRecordField> allotted;
+    std::vector<int32_t> unions;  // the legions of the list the role's legion is allied with
     template <class V>
     void fields(V& v) {
+        v("unions", unions);
         v("applied", applied);
         v("own", own);
         v("signedDay", signedDay);
@@ -155,15 +158,47 @@ void sendMembership(Answer& a) {
     if (me.own.id != 0) a.reply(opCodes::G2C_FACTION_ME_INFO, LegionMeInfoBody{me.own.id, opFactionOfficeOptions::LEADER});
 }
 
-// C2G_FACTION_INFO: every legion, then the role's applications.
+// Every legion, then the role's applications.
+void replyList(Answer& a) {
+    LegionListBody list;
+    for (const LegionRow& r : a.table<LegionRow>()) list.legions.push_back(r);
+    if (const LegionRole& me = a.part<LegionRole>(); me.own.id != 0) {
+        list.legions.push_back(entryOf(me.own));
+        list.legions.back().unions = me.unions;
+    }
+    a.reply(opCodes::G2C_FACTION_LIST, list);
+    sendApplied(a);
+}
+
+// C2G_FACTION_INFO: the list.
 void sendList(Answer& a) {
     LegionListAskBody in;
     if (!a.read(in)) return;
-    LegionListBody list;
-    for (const LegionRow& r : a.table<LegionRow>()) list.legions.push_back(r);
-    if (const LegionRole& me = a.part<LegionRole>(); me.own.id != 0) list.legions.push_back(entryOf(me.own));
-    a.reply(opCodes::G2C_FACTION_LIST, list);
-    sendApplied(a);
+    replyList(a);
+}
+
+// C2G_FACTION_UNION_ADD: the founder allies the role's legion with a legion of the list (three at most).
+void unionAdd(Answer& a) {
+    LegionAskBody in;
+    if (!a.read(in)) return;
+    LegionRole& me = a.part<LegionRole>();
+    if (me.own.id == 0) return a.refuse("the role has no legion");
+    if (!rowOf(a, in.clubId)) return a.refuse("no legion " + std::to_string(in.clubId));
+    if (std::find(me.unions.begin(), me.unions.end(), in.clubId) != me.unions.end()) return a.refuse("allied already");
+    if (me.unions.size() >= kMaxUnions) return a.refuse("three allies at most");
+    me.unions.push_back(in.clubId);
+    replyList(a);
+}
+
+// C2G_FACTION_UNION_LEAVE: the role's legion leaves its alliance.
+void unionLeave(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    LegionRole& me = a.part<LegionRole>();
+    if (me.own.id == 0) return a.refuse("the role has no legion");
+    if (me.unions.empty()) return a.refuse("no alliance");
+    me.unions.clear();
+    replyList(a);
 }
 
 // C2G_FACTION_APPAY: an application to a legion of the list, by a role without a legion.
@@ -409,6 +444,8 @@ void legionAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_FACTION_ITEM_CHOOSE, &allot);
     s.answer(opCodes::C2G_FACTION_ALLOCA_RECORD, &sendAllotted);
     s.answer(opCodes::C2G_FACTION_BUY_RECORD, &sendPurchases);
+    s.answer(opCodes::C2G_FACTION_UNION_ADD, &unionAdd);
+    s.answer(opCodes::C2G_FACTION_UNION_LEAVE, &unionLeave);
 }
 
 }  // namespace rpg::tools

@@ -172,6 +172,48 @@ void addEnergy(Answer& a) {
     a.fireEvent("GEM_ENTER_VALUE_UPDATA", Value::record({{"falg", 1}}));
 }
 
+// A row of stone-smelts.csv: a god stone of the furnace, its formula (entry and count pairs) and the
+// stones whose unlock it needs first (those that have a book).
+struct StoneSmeltRow {
+    static constexpr const char* kFile = "stone-smelts.csv";
+    int32_t godGemEntry = 0;
+    std::vector<int32_t> materials;
+    std::vector<int32_t> stones;
+    template <class V>
+    void fields(V& v) {
+        v("godGemEntry", godGemEntry);
+        v("materials", materials);
+        v("stones", stones);
+    }
+    std::string check() const {
+        if (godGemEntry <= 0 || materials.empty() || materials.size() % 2 != 0) return "an entry and its pairs of materials";
+        for (size_t i = 1; i < materials.size(); i += 2)
+            if (materials[i - 1] <= 0 || materials[i] <= 0) return "materials of entries and counts above 0";
+        return "";
+    }
+};
+
+// C2G_MAGIC_STONE_SMELT: the furnace makes one god stone of its formula's materials, once the stones
+// it names are unlocked.
+void smelt(Answer& a) {
+    StoneSmeltBody in;
+    if (!a.read(in)) return;
+    const auto& rows = a.table<StoneSmeltRow>();
+    const auto row = std::ranges::find(rows, in.godGemEntry, &StoneSmeltRow::godGemEntry);
+    if (row == rows.end()) return a.refuse("no formula for " + std::to_string(in.godGemEntry));
+    for (int32_t stone : row->stones) {
+        const ItemRule* rule = ruleOf(a, stone);
+        if (rule && rule->into != 0 && !a.part<Stones>().has(stone))
+            return a.refuse("stone " + std::to_string(stone) + " is not unlocked");
+    }
+    BagEdit edit(a.part<Bag>());
+    for (size_t i = 1; i < row->materials.size(); i += 2)
+        if (!edit.takeEntry(row->materials[i - 1], row->materials[i]))
+            return a.refuse("too few of " + std::to_string(row->materials[i - 1]));
+    edit.give(storeOf(a, row->godGemEntry), row->godGemEntry, 1);
+    sendChange(a, edit);
+}
+
 }  // namespace
 
 std::string stoneBookRefusal(Answer& a, int32_t stone) {
@@ -190,6 +232,8 @@ void magicStoneAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_MAGIC_STONE_ENERGY, &sendEnergy);
     s.answer(opCodes::C2G_MAGIC_STONE_FORGE, &forge);
     s.answer(opCodes::C2G_MAGIC_STONE_ADD_ENERGY, &addEnergy);
+    s.table<StoneSmeltRow>();
+    s.answer(opCodes::C2G_MAGIC_STONE_SMELT, &smelt);
     s.atEntry(&sendUnlocked);
 }
 

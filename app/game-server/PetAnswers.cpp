@@ -1,6 +1,8 @@
 // The pets' answers: the roster and the formations at the entry, a piece put on or taken off, soul
 // cards fed, a break-through, an awakening, gifts and the interaction's charges.
 #include "game-server/Features.h"
+#include "game-server/RequestBodies.h"
+#include "game/logic/messages/ChampionWire.h"
 
 namespace rpg::tools {
 
@@ -122,6 +124,60 @@ void takeOffEquip(Answer& a) {
     sendChange(a, edit);
 }
 
+
+// A pet uid of the wire, which the bag keeps 32 bits wide, or 0 with the request refused.
+int32_t petUid(Answer& a, int64_t uid) {
+    if (uid <= 0 || uid > INT32_MAX) {
+        a.refuse("no pet " + std::to_string(uid));
+        return 0;
+    }
+    return petOf(a, static_cast<int32_t>(uid)) ? static_cast<int32_t>(uid) : 0;
+}
+
+// C2G_EQUIP_ALL_EQUIPS_ON: the listed pieces (one a slot) go onto the pet, each in place of the
+// piece it wore there.
+void wearAll(Answer& a) {
+    AllEquipsOnBody in;
+    if (!a.read(in)) return;
+    const int32_t petId = petUid(a, in.petUID);
+    if (!petId) return;
+    if (in.equipList.empty() || in.equipList.size() > 4) return a.refuse("1 to 4 pieces");
+    Bag& bag = a.part<Bag>();
+    std::set<std::string> slots;
+    std::vector<std::pair<int32_t, std::string>> pieces;
+    for (int64_t id : in.equipList) {
+        int32_t store = 0;
+        ItemRecordField* item = id > 0 && id <= INT32_MAX ? bag.find(static_cast<int32_t>(id), &store) : nullptr;
+        if (!item || store != kEquipStore) return a.refuse("no piece " + std::to_string(id) + " in the equipment store");
+        const ItemRule* rule = ruleOf(a, item->entry);
+        if (!rule || rule->slot.empty()) return a.refuse("entry " + std::to_string(item->entry) + " is worn by no pet");
+        if (Bag::number(*item, "take_effect") == 1) return a.refuse("piece " + std::to_string(id) + " is not identified");
+        if (!slots.insert(rule->slot).second) return a.refuse("two pieces for " + rule->slot);
+        pieces.emplace_back(item->id, rule->slot);
+    }
+    BagEdit edit(bag);
+    for (const auto& [id, slot] : pieces) {
+        if (int32_t old = wornIn(a, petId, slot)) edit.move(old, kEquipStore, {}, {"owner_id"});
+        edit.move(id, kPetEquipStore, {{"owner_id", static_cast<double>(petId)}});
+    }
+    sendChange(a, edit);
+}
+
+// C2G_EQUIP_ALL_EQUIPS_OFF: every piece the pet wears goes back to the equipment store.
+void takeOffAll(Answer& a) {
+    AllEquipsOffBody in;
+    if (!a.read(in)) return;
+    const int32_t petId = petUid(a, in.petUID);
+    if (!petId) return;
+    std::vector<int32_t> worn;
+    for (const ItemRecordField& item : a.part<Bag>().store(kPetEquipStore).items)
+        if (Bag::number(item, "owner_id") == petId) worn.push_back(item.id);
+    if (worn.empty()) return a.refuse("pet " + std::to_string(petId) + " wears nothing");
+    BagEdit edit(a.part<Bag>());
+    for (int32_t id : worn) edit.move(id, kEquipStore, {}, {"owner_id"});
+    sendChange(a, edit);
+}
+
 // C2G_PET_SOUL_FETE: the cards are spent and their experience goes to the pet's `xp`.
 void feedSoulCards(Answer& a) {
     PetSoulFeteBody in;
@@ -194,6 +250,124 @@ void enterInteract(Answer& a) {
 
 }  // namespace
 
+// C2G_FIGHT_GET_BATTLE_QUEUE: the stored queue of that type, or six empty places when none is stored.
+void battleQueue(Answer& a) {
+    BattleQueueAskBody in;
+    if (!a.read(in)) return;
+    if (in.queueType <= 0 || in.queueType > 64) return a.refuse("a queue type of 1 to 64");
+    for (const CampaignArrayBody& q : a.part<Formation>().queues)
+        if (q.queueType == in.queueType) return a.reply(opCodes::G2C_CAMPAIGN_ARRAY, q);
+    a.reply(opCodes::G2C_CAMPAIGN_ARRAY, CampaignArrayBody{in.queueType, std::vector<int32_t>(kPetSlots, 0)});
+}
+
+namespace {
+
+// A row of pet-advances.csv: a pet entry's advance into its invite target. `successRate` is in
+// hundredths of a per cent; a try costs `itemCount` of `itemEntry`; a target the role owns already
+// comes as `pieceCount` of its pieces `pieceEntry`.
+struct PetAdvanceRow {
+    static constexpr const char* kFile = "pet-advances.csv";
+    int32_t petEntry = 0;
+    int32_t target = 0;
+    int32_t successRate = 0;
+    int32_t itemEntry = 0;
+    int32_t itemCount = 0;
+    int32_t pieceEntry = 0;
+    int32_t pieceCount = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+        v("target", target);
+        v("successRate", successRate);
+        v("itemEntry", itemEntry);
+        v("itemCount", itemCount);
+        v("pieceEntry", pieceEntry);
+        v("pieceCount", pieceCount);
+    }
+    std::string check() const {
+        return petEntry > 0 && target > 0 && successRate >= 0 && successRate <= 10000 && itemEntry > 0 &&
+                       itemCount > 0 && pieceEntry > 0 && pieceCount > 0
+                   ? ""
+                   : "entries, a rate of 0 to 10000, a cost and pieces";
+    }
+};
+
+// The role's advance tries in all: the n-th try succeeds when (n * 37) % 100, in per cent, falls
+// below the rate, a fixed sequence that spreads the successes evenly.
+struct PetAdvanceTries {
+    static constexpr const char* kKey = "petAdvanceTries";
+    static constexpr const char* kFile = nullptr;
+    int32_t tries = 0;
+    template <class V>
+    void fields(V& v) {
+        v("tries", tries);
+    }
+};
+
+struct AdvanceRateBody {
+    double successRate = 0;
+    template <class V>
+    void fields(V& v) {
+        v("successRate", successRate);
+    }
+};
+struct AdvanceResultBody {
+    int32_t result = 0;
+    template <class V>
+    void fields(V& v) {
+        v("result", result);
+    }
+};
+
+const PetAdvanceRow* advanceOf(Answer& a, const PetRecordField& pet) {
+    for (const PetAdvanceRow& r : a.table<PetAdvanceRow>())
+        if (r.petEntry == pet.entry) return &r;
+    a.refuse("pet " + std::to_string(pet.id) + " has no invite target");
+    return nullptr;
+}
+
+// C2G_PET_INVITE_ADVANCE: the rate of the pet's advance.
+void advanceRate(Answer& a) {
+    PetIdBody in;
+    if (!a.read(in)) return;
+    PetRecordField* pet = petOf(a, in.petId);
+    if (!pet) return;
+    if (const PetAdvanceRow* r = advanceOf(a, *pet)) a.reply(opCodes::G2C_PET_INVITE_ADVANCE, AdvanceRateBody{double(r->successRate)});
+}
+
+// C2G_PET_ADVANCE: one paid try. A success turns the pet into its target (the pet list again), or,
+// when the role has the target already, gives its pieces; G2C_PET_ADVANCE tells 0, the target's
+// entry or 1.
+void advance(Answer& a) {
+    PetIdBody in;
+    if (!a.read(in)) return;
+    PetRecordField* pet = petOf(a, in.petId);
+    if (!pet) return;
+    const PetAdvanceRow* r = advanceOf(a, *pet);
+    if (!r) return;
+    BagEdit edit(a.part<Bag>());
+    if (!edit.takeEntry(r->itemEntry, r->itemCount)) return a.refuse("too few of " + std::to_string(r->itemEntry));
+    int32_t& tries = a.part<PetAdvanceTries>().tries;
+    ++tries;
+    const bool success = (tries * 37) % 100 * 100 < r->successRate;
+    int32_t result = 0;
+    if (success && a.part<Pets>().byEntry(r->target)) {
+        edit.give(storeOf(a, r->pieceEntry), r->pieceEntry, r->pieceCount);
+        result = 1;
+    } else if (success) {
+        pet->entry = r->target;
+        result = r->target;
+    }
+    sendChange(a, edit);
+    if (result > 1) sendPets(a);
+    a.reply(opCodes::G2C_PET_ADVANCE, AdvanceResultBody{result});
+}
+
+}  // namespace
+
+const PetRecordField* petRecord(Answer& a, int32_t id) { return a.part<Pets>().byId(id); }
+const PetRecordField* petRecordOfEntry(Answer& a, int32_t entry) { return a.part<Pets>().byEntry(entry); }
+
 PetRecordField* petOfEntry(Answer& a, int64_t entry) {
     PetRecordField* pet = entry > 0 && entry <= std::numeric_limits<int32_t>::max()
                               ? a.part<Pets>().byEntry(static_cast<int32_t>(entry))
@@ -215,6 +389,13 @@ void petAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_PET_ACTIVE_ADVANCE, &awaken);
     s.answer(opCodes::C2G_INTIMATE_GIFTS, &giveGifts);
     s.answer(opCodes::C2G_PET_ENTER_INTERACT, &enterInteract);
+    s.answer(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE, &battleQueue);
+    s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_ON, &wearAll);
+    s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_OFF, &takeOffAll);
+    s.table<PetAdvanceRow>();
+    s.part<PetAdvanceTries>();
+    s.answer(opCodes::C2G_PET_INVITE_ADVANCE, &advanceRate);
+    s.answer(opCodes::C2G_PET_ADVANCE, &advance);
 }
 
 }  // namespace rpg::tools

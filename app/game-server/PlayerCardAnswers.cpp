@@ -257,6 +257,92 @@ void sendDetail(Answer& a) {
     }
 }
 
+// ---- another player's pet linkage
+
+// A row of pet-linkages.csv: a linkage level of a pet, its friends as entry and needed-stage pairs.
+struct PetLinkageRow {
+    static constexpr const char* kFile = "pet-linkages.csv";
+    int32_t petEntry = 0;
+    int32_t level = 0;
+    std::vector<int32_t> friends;
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+        v("level", level);
+        v("friends", friends);
+    }
+    std::string check() const {
+        return petEntry > 0 && level >= 1 && !friends.empty() && friends.size() % 2 == 0 && friends.size() <= 10
+                   ? ""
+                   : "an entry, a level from 1, one to five friend and stage pairs";
+    }
+};
+
+struct LinkageAskBody {
+    uint32_t roleId = 0;
+    int32_t petEntry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("petEntry", petEntry);
+    }
+};
+struct LinkageFriendField {
+    int32_t entry = 0, owned = 0, stage = 0, need = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry);
+        v("owned", owned);
+        v("stage", stage);
+        v("need", need);
+    }
+};
+struct LinkageLevelField {
+    std::vector<LinkageFriendField> friends;
+    template <class V>
+    void fields(V& v) {
+        v("friends", friends);
+    }
+};
+struct LinkageMapBody {
+    uint32_t roleId = 0;
+    int32_t petEntry = 0;
+    std::vector<LinkageLevelField> levels;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("petEntry", petEntry);
+        v("levels", levels);
+    }
+};
+
+// The awakening stage the sample players' pets stand at.
+constexpr int32_t kSampleAwakeStage = 3;
+
+// C2G_PET_ACTIVE_INFO: the linkage map of a sample player's pet, its levels in order; a friend is
+// owned when the player has that pet.
+void linkageMap(Answer& a) {
+    LinkageAskBody in;
+    if (!a.read(in)) return;
+    if (in.roleId > INT32_MAX) return a.refuse("no player " + std::to_string(in.roleId));
+    const SamplePlayer* p = playerOf(a, static_cast<int32_t>(in.roleId));
+    if (!p) return a.refuse("no player " + std::to_string(in.roleId));
+    const auto has = [&](int32_t entry) { return std::ranges::find(p->petEntries, entry) != p->petEntries.end(); };
+    if (!has(in.petEntry)) return a.refuse("the player has no pet " + std::to_string(in.petEntry));
+    LinkageMapBody out{in.roleId, in.petEntry, {}};
+    std::map<int32_t, LinkageLevelField> levels;
+    for (const PetLinkageRow& r : a.table<PetLinkageRow>()) {
+        if (r.petEntry != in.petEntry) continue;
+        LinkageLevelField& level = levels[r.level];
+        for (size_t i = 1; i < r.friends.size(); i += 2) {
+            const bool owned = has(r.friends[i - 1]);
+            level.friends.push_back({r.friends[i - 1], owned ? 1 : 0, owned ? kSampleAwakeStage : 0, r.friends[i]});
+        }
+    }
+    for (auto& [number, level] : levels) out.levels.push_back(std::move(level));
+    a.reply(opCodes::G2C_PET_ACTIVE_INFO, out);
+}
+
 }  // namespace
 
 void playerCardAnswers(FeatureSetup& s) {
@@ -265,6 +351,8 @@ void playerCardAnswers(FeatureSetup& s) {
     s.table<SamplePiece>();
     s.answer(opCodes::C2G_PLAYER_GET_CARD, &sendCard);
     s.answer(opCodes::C2G_ROLE_DETAILED_INFO, &sendDetail);
+    s.table<PetLinkageRow>();
+    s.answer(opCodes::C2G_PET_ACTIVE_INFO, &linkageMap);
 }
 
 }  // namespace rpg::tools

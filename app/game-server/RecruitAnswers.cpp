@@ -1,5 +1,7 @@
 // The recruit circle's answers, which the client hears as generic server events: the circle's
 // entry (PET_ENTER_HOOP), a turn (PET_HOOP_UPDATE) and a one-key run of turns (ONE_KEY_TURN_RESULT).
+#include <cmath>
+
 #include "game-server/Features.h"
 
 namespace rpg::tools {
@@ -123,6 +125,95 @@ void turnCircleUntil(Answer& a) {
     a.fireEvent("PET_HOOP_UPDATE", circleRecord(a, c));
 }
 
+// ---- the quick recruit's sweep
+
+constexpr int32_t kSweepFights = 10;
+
+// A row of quick-recruits.csv: a circle pet's quick recruit. A fight costs `bateGold` diamonds and
+// brings `itemCount` of `itemEntry`; the fight that fills the pet's progress (`count` fights) brings
+// `pieceCount` of its pieces `pieceEntry` instead, and the progress starts again.
+struct QuickRecruitRow {
+    static constexpr const char* kFile = "quick-recruits.csv";
+    int32_t entry = 0;
+    int32_t bateGold = 0;
+    int32_t count = 0;
+    int32_t itemEntry = 0;
+    int32_t itemCount = 0;
+    int32_t pieceEntry = 0;
+    int32_t pieceCount = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry);
+        v("bateGold", bateGold);
+        v("count", count);
+        v("itemEntry", itemEntry);
+        v("itemCount", itemCount);
+        v("pieceEntry", pieceEntry);
+        v("pieceCount", pieceCount);
+    }
+    std::string check() const {
+        return entry > 0 && bateGold >= 0 && count >= 1 && itemEntry > 0 && itemCount > 0 && pieceEntry > 0 &&
+                       pieceCount > 0
+                   ? ""
+                   : "an entry, a price of 0 or more, a count from 1, an item and pieces";
+    }
+};
+
+// The role's recruit progress by pet entry (per-role state).
+struct QuickRecruitProgress {
+    static constexpr const char* kKey = "quickRecruit";
+    static constexpr const char* kFile = nullptr;
+    std::vector<int32_t> entries;
+    std::vector<int32_t> fights;
+    template <class V>
+    void fields(V& v) {
+        v("entries", entries);
+        v("fights", fights);
+    }
+    std::string check() const { return entries.size() == fights.size() ? "" : "a count per entry"; }
+    int32_t& of(int32_t entry) {
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == entry) return fights[i];
+        entries.push_back(entry);
+        fights.push_back(0);
+        return fights.back();
+    }
+};
+
+// C2G_PET_QUICK_RECRUIT with `rtype` Wipe: ten fights settled at once for ten fight prices (the
+// limited-time offer's discount applied), their prizes as PET_QUICK_RECRUIT_PRIZE {result}. A single
+// fight (`rtype` Combate) is a battle, which this feature does not fight.
+void quickRecruit(Answer& a) {
+    QuickRecruitBody in;
+    if (!a.read(in)) return;
+    if (in.rtype == 1) return a.refuse("a single fight is a battle");
+    if (in.rtype != 2) return a.refuse("rtype 1 or 2");
+    const CircleRow* row = rowOf(a, a.part<Circle>().quality);
+    if (!row || std::find(row->pets.begin(), row->pets.end(), in.entryId) == row->pets.end())
+        return a.refuse("pet " + std::to_string(in.entryId) + " is not in the circle");
+    const auto& rows = a.table<QuickRecruitRow>();
+    const auto recruit = std::find_if(rows.begin(), rows.end(), [&](const QuickRecruitRow& r) { return r.entry == in.entryId; });
+    if (recruit == rows.end()) return a.refuse("no quick recruit of " + std::to_string(in.entryId));
+    double price = static_cast<double>(kSweepFights) * recruit->bateGold;
+    const Value offer = limitPetOffer(a).get(in.entryId);
+    if (offer.isTable() && offer.get("discount").isNumber()) price = std::floor(price * offer.get("discount").toNumber());
+    if (a.hero("gold") < price) return a.refuse("the sweep cannot be paid");
+    a.setHero("gold", a.hero("gold") - price);
+    int32_t& progress = a.part<QuickRecruitProgress>().of(in.entryId);
+    BagEdit edit(a.part<Bag>());
+    Value result = Value::table();
+    for (int32_t n = 0; n < kSweepFights; ++n) {
+        const bool won = ++progress >= recruit->count;
+        if (won) progress = 0;
+        const int32_t entry = won ? recruit->pieceEntry : recruit->itemEntry;
+        const int32_t count = won ? recruit->pieceCount : recruit->itemCount;
+        edit.give(storeOf(a, entry), entry, count);
+        result.push(Value::list({won ? "piece" : "item", Value::list({entry, count})}));
+    }
+    sendChange(a, edit);
+    a.fireEvent("PET_QUICK_RECRUIT_PRIZE", Value::record({{"result", result}}));
+}
+
 }  // namespace
 
 void recruitAnswers(FeatureSetup& s) {
@@ -131,6 +222,9 @@ void recruitAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_ENTER_PET_RECRUIT_HOOP, &enterCircle);
     s.answer(opCodes::C2G_PET_RECRUIT_HOOP, &turnCircle);
     s.answer(opCodes::C2G_PET_RECRUIT_HOOP_EX, &turnCircleUntil);
+    s.part<QuickRecruitProgress>();
+    s.table<QuickRecruitRow>();
+    s.answer(opCodes::C2G_PET_QUICK_RECRUIT, &quickRecruit);
 }
 
 }  // namespace rpg::tools

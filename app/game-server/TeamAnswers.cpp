@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "game-server/Features.h"
+#include "game-server/RequestBodies.h"
 #include "game/logic/Defines.h"
+#include "game/logic/messages/ChaosWorldWire.h"
 #include "game/logic/messages/TeamWire.h"
 
 namespace rpg::tools {
@@ -27,8 +29,10 @@ struct Team {
     std::vector<TeamSlotBody> queue;
     std::vector<TeamListEntryBody> openTeams;
     std::vector<TeamCandidateBody> candidates;
+    std::vector<int32_t> activityData;  // what the team's activity was handed (C2G_TEAM_ACTIVITY_DATA)
     template <class V>
     void fields(V& v) {
+        v("activityData", activityData);
         v("inTeam", inTeam);
         v("state", state);
         v("skytowerFloor", skytowerFloor);
@@ -173,6 +177,145 @@ void inviteList(Answer& a) {
     a.reply(opCodes::G2C_SKYTOWER_INVITE_LIST, out);
 }
 
+
+// ---- between roles in the game: invitations, the captain's seat and the team's steps
+
+// An invitation waiting for its answer: the inviter's team as it stood when the invitation went out.
+struct TeamInvites {
+    std::map<int32_t, std::map<int32_t, TeamInfoBody>> byInvitee;  // invitee -> inviter -> team
+};
+constexpr size_t kInvitesKept = 16;  // per invitee; the oldest inviter gives way
+
+bool teamRoleInGame(Answer& a, int32_t roleId) {
+    const std::vector<int32_t> roles = a.world().rolesInGame();
+    return std::find(roles.begin(), roles.end(), roleId) != roles.end();
+}
+
+// C2G_TEAM_INVITE: the hero's team invites a role in the game, which hears it as an application
+// (G2C_TEAM_APPLY_INFO with the inviter) and answers it with C2G_TEAM_REPLY_APPLY.
+void invite(Answer& a) {
+    TeamTargetBody in;
+    if (!a.read(in)) return;
+    Team& t = a.part<Team>();
+    if (!t.inTeam) return a.refuse("no team");
+    if (t.mates.size() + 1 >= kTeamMaxMembers) return a.refuse("the team is full");
+    if (in.id == a.roleId()) return a.refuse("the role itself");
+    if (!teamRoleInGame(a, in.id)) return a.refuse("role " + std::to_string(in.id) + " is not in the game");
+    auto& waiting = a.shared<TeamInvites>().byInvitee[in.id];
+    if (!waiting.count(a.roleId()) && waiting.size() >= kInvitesKept) waiting.erase(waiting.begin());
+    waiting[a.roleId()] = teamOf(a);
+    TeamApplyBody asks;
+    asks.id = a.roleId(), asks.name = a.session().name, asks.level = static_cast<int32_t>(a.hero("level"));
+    asks.body = a.session().body, asks.VipLevel = static_cast<int32_t>(a.hero("VIP_level"));
+    asks.skytowerFloor = t.skytowerFloor;
+    a.pushTo(in.id, opCodes::G2C_TEAM_APPLY_INFO, asks);
+}
+
+// C2G_TEAM_REPLY_APPLY: the answer to an invitation. With OK the role joins the inviter's team (both
+// hear the team with the role in its next seat), while the role is in no team and the inviter is in
+// the game; REJECT drops it.
+void replyInvite(Answer& a) {
+    TeamReplyApplyBody in;
+    if (!a.read(in)) return;
+    if (in.result != teamAccept::OK && in.result != teamAccept::REJECT) return a.refuse("result OK or REJECT");
+    auto& invites = a.shared<TeamInvites>().byInvitee;
+    auto mine = invites.find(a.roleId());
+    if (mine == invites.end() || !mine->second.count(in.id)) return a.refuse("no invitation of " + std::to_string(in.id));
+    TeamInfoBody team = mine->second[in.id];
+    if (in.result == teamAccept::OK) {
+        Team& t = a.part<Team>();
+        if (t.inTeam) return a.refuse("in a team already");
+        if (!teamRoleInGame(a, in.id)) return a.refuse("the inviter left the game");
+        if (team.membersList.size() >= kTeamMaxMembers) return a.refuse("the team is full");
+        TeamMemberBody me;
+        me.id = a.roleId(), me.name = a.session().name, me.level = static_cast<int32_t>(a.hero("level"));
+        me.body = a.session().body, me.VipLevel = static_cast<int32_t>(a.hero("VIP_level"));
+        me.pos = static_cast<int32_t>(team.membersList.size()) + 1, me.status = ConfigTeamMemberStatus::ONLINE;
+        team.membersList.push_back(me);
+        a.reply(opCodes::G2C_TEAM_INFO, team);
+        a.pushTo(in.id, opCodes::G2C_TEAM_INFO, team);
+    }
+    mine->second.erase(in.id);
+    if (mine->second.empty()) invites.erase(mine);
+}
+
+// C2G_TEAM_CAPTAIN: the captain's seat goes to a teammate.
+void handCaptaincy(Answer& a) {
+    TeamTargetBody in;
+    if (!a.read(in)) return;
+    Team& t = a.part<Team>();
+    if (!t.inTeam) return a.refuse("no team");
+    if (std::none_of(t.mates.begin(), t.mates.end(), [&](const TeamMemberBody& m) { return m.id == in.id; }))
+        return a.refuse("no such teammate");
+    TeamInfoBody info = teamOf(a);
+    info.captainId = in.id;
+    a.reply(opCodes::G2C_TEAM_INFO, info);
+}
+
+bool knownTeamActivity(int32_t activity) {
+    return activity == ConfigTeamStatus::NULL_ || activity == ConfigTeamStatus::ACTIVITY_1 ||
+           activity == ConfigTeamStatus::ACTIVITY_2 || activity == ConfigTeamStatus::ACTIVITY_TEAMWARFARE;
+}
+
+// C2G_TEAM_SET_STATUS: the team turns to an activity (or to none).
+void setTeamState(Answer& a) {
+    TeamSetStatusBody in;
+    if (!a.read(in)) return;
+    Team& t = a.part<Team>();
+    if (!t.inTeam) return a.refuse("no team");
+    if (!knownTeamActivity(in.teamState)) return a.refuse("no team activity " + std::to_string(in.teamState));
+    t.state = in.teamState;
+    sendTeam(a);
+}
+
+// C2G_TEAM_MEMBER_NOTICE: the captain brings the team to an activity's step; the team's state
+// follows the step named.
+void memberNotice(Answer& a) {
+    TeamMemberNoticeBody in;
+    if (!a.read(in)) return;
+    Team& t = a.part<Team>();
+    if (!t.inTeam) return a.refuse("no team");
+    if (!knownTeamActivity(in.key)) return a.refuse("no team activity " + std::to_string(in.key));
+    if (in.value != 0 && in.value != 1) return a.refuse("value 0 or 1");
+    t.state = in.value ? in.key : ConfigTeamStatus::NULL_;
+    sendTeam(a);
+}
+
+// C2G_DAILY_ENTER_NOTICE: the captain takes the team into an activity's flow (the field's band).
+void enterNotice(Answer& a) {
+    DailyEnterNoticeBody in;
+    if (!a.read(in)) return;
+    Team& t = a.part<Team>();
+    if (!t.inTeam) return a.refuse("no team");
+    if (!knownTeamActivity(in.index) || in.index == ConfigTeamStatus::NULL_)
+        return a.refuse("no team activity " + std::to_string(in.index));
+    t.state = in.index;
+    sendTeam(a);
+}
+
+
+// C2G_TASK_TEAM_TALK: the captain's team talks with an NPC; the talk itself is the client's.
+void teamTalk(Answer& a) {
+    TeamTalkBody in;
+    if (!a.read(in)) return;
+    if (!a.part<Team>().inTeam) return a.refuse("no team");
+    if (in.npcId <= 0) return a.refuse("an NPC above 0");
+    a.note("the team talks with NPC " + std::to_string(in.npcId));
+}
+
+// C2G_TEAM_ACTIVITY_DATA: the activity's own data handed to a new team; the team keeps it.
+void activityData(Answer& a) {
+    TeamActivityDataBody in;
+    if (!a.read(in)) return;
+    Team& t = a.part<Team>();
+    if (!t.inTeam) return a.refuse("no team");
+    if (!knownTeamActivity(in.activity) || in.activity == ConfigTeamStatus::NULL_)
+        return a.refuse("no team activity " + std::to_string(in.activity));
+    if (in.dataList.size() > 16) return a.refuse("at most 16 values");
+    t.activityData = in.dataList;
+    a.note("activity data kept");
+}
+
 }  // namespace
 
 void teamAnswers(FeatureSetup& s) {
@@ -185,6 +328,14 @@ void teamAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_TEAM_DISBAND, &disband);
     s.answer(opCodes::C2G_TEAM_KICK, &kick);
     s.answer(opCodes::C2G_SKYTOWER_INVITE_LIST, &inviteList);
+    s.answer(opCodes::C2G_TEAM_INVITE, &invite);
+    s.answer(opCodes::C2G_TEAM_REPLY_APPLY, &replyInvite);
+    s.answer(opCodes::C2G_TEAM_CAPTAIN, &handCaptaincy);
+    s.answer(opCodes::C2G_TEAM_SET_STATUS, &setTeamState);
+    s.answer(opCodes::C2G_TEAM_MEMBER_NOTICE, &memberNotice);
+    s.answer(opCodes::C2G_TEAM_ACTIVITY_DATA, &activityData);
+    s.answer(opCodes::C2G_DAILY_ENTER_NOTICE, &enterNotice);
+    s.answer(opCodes::C2G_TASK_TEAM_TALK, &teamTalk);
     s.atEntry(&atEntry);
 }
 

@@ -72,8 +72,19 @@ Value entrants(Answer& a, bool team) {
 }
 
 bool teamRequest(Answer& a) {
-    return a.request() == opCodes::C2G_WUDOUTEAM_QUERY_APPLYLIST || a.request() == opCodes::C2G_WUDOUTEAM_QUERY_PLAYER ||
-           a.request() == opCodes::C2G_WUDOUTEAM_BET_PLAYER;
+    switch (a.request()) {
+    case opCodes::C2G_WUDOUTEAM_QUERY_APPLYLIST:
+    case opCodes::C2G_WUDOUTEAM_QUERY_PLAYER:
+    case opCodes::C2G_WUDOUTEAM_BET_PLAYER:
+    case opCodes::C2G_WUDOUTEAM_APPLY:
+    case opCodes::C2G_WUDOUTEAM_GET_PREPARE:
+    case opCodes::C2G_WUDOUTEAM_QUERY_HPRP:
+    case opCodes::C2G_WUDOUTEAM_SET_READY:
+    case opCodes::C2G_WUDOUTEAM_VIEDOLIST:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // C2G_WUDOU_QUERY_APPLYLIST, C2G_WUDOUTEAM_QUERY_APPLYLIST: the registered entrants.
@@ -107,6 +118,119 @@ void bet(Answer& a) {
     a.refuse("no such entrant");
 }
 
+// ---- the role's registration and its waiting room
+
+// The role's standing in the two local tournaments (per-role state).
+struct TournamentStanding {
+    static constexpr const char* kKey = "tournament";
+    static constexpr const char* kFile = nullptr;
+    int32_t soloApplied = 0, teamApplied = 0;
+    int32_t soloReady = 0, teamReady = 0;
+    std::vector<TournamentQueueSlot> soloQueue;
+    template <class V>
+    void fields(V& v) {
+        v("soloApplied", soloApplied);
+        v("teamApplied", teamApplied);
+        v("soloReady", soloReady);
+        v("teamReady", teamReady);
+        v("soloQueue", soloQueue);
+    }
+};
+
+// The registered list with the role in it once it has registered (its index after the sample's).
+void sendApplyList(Answer& a, bool team) {
+    const TournamentStanding& t = a.part<TournamentStanding>();
+    Value list = entrants(a, team);
+    if (team ? t.teamApplied : t.soloApplied) {
+        const Session& me = a.session();
+        const auto level = static_cast<int64_t>(a.hero("level"));
+        if (team)
+            list.push(Value::record({{"id", me.roleId}, {"force", 0}, {"name1", me.name}, {"level1", level},
+                                     {"vip1", static_cast<int64_t>(a.hero("VIP_level"))}, {"name2", ""},
+                                     {"level2", 0}, {"vip2", 0}, {"name3", ""}, {"level3", 0}, {"vip3", 0}}));
+        else
+            list.push(Value::record({{"id", me.roleId}, {"name", me.name}, {"body", me.body},
+                                     {"index", static_cast<int64_t>(list.len()) + 1}, {"level", level}, {"force", 0}}));
+    }
+    a.fireEvent("WUDOU_WAR_APPLYLIST", Value::record({{"team", team ? 1 : 0}, {"list", list}}));
+}
+
+// C2G_WUDOU_APPLY, C2G_WUDOUTEAM_APPLY: registers (0) or withdraws (1).
+void registration(Answer& a) {
+    TournamentApplyBody in;
+    if (!a.read(in)) return;
+    if (in.isApply != 0 && in.isApply != 1) return a.refuse("isApply 0 or 1");
+    const bool team = teamRequest(a);
+    TournamentStanding& t = a.part<TournamentStanding>();
+    int32_t& applied = team ? t.teamApplied : t.soloApplied;
+    if (in.isApply == 0 && applied) return a.refuse("registered already");
+    if (in.isApply == 1 && !applied) return a.refuse("not registered");
+    applied = in.isApply == 0 ? 1 : 0;
+    if (!applied) (team ? t.teamReady : t.soloReady) = 0, t.soloQueue.clear();
+    sendApplyList(a, team);
+}
+
+// The waiting room's record: no opponent yet, the first round, the role's ready mark.
+void sendPrepare(Answer& a, bool team) {
+    const TournamentStanding& t = a.part<TournamentStanding>();
+    const Value info = Value::record({{"isWait", 1}, {"leftTime", 60}, {"targetId", 0}, {"targetLevel", 0},
+                                      {"myWinCount", 0}, {"emWinCount", 0}, {"matchRound", 1}});
+    a.fireEvent("WUDOU_WAR_PREPARE", Value::record({{"team", team ? 1 : 0},
+                                                     {"info", info},
+                                                     {"warState", 0},
+                                                     {"ready", team ? t.teamReady : t.soloReady}}));
+}
+
+bool registered(Answer& a, bool team) {
+    const TournamentStanding& t = a.part<TournamentStanding>();
+    if (team ? t.teamApplied : t.soloApplied) return true;
+    a.refuse("not registered");
+    return false;
+}
+
+// C2G_WUDOU_GET_PREPARE, C2G_WUDOUTEAM_GET_PREPARE, C2G_WUDOUTEAM_QUERY_HPRP: the waiting room.
+void prepareRoom(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    const bool team = teamRequest(a);
+    if (registered(a, team)) sendPrepare(a, team);
+}
+
+// C2G_WUDOU_SET_READY: a formation of the role's own pets, one a slot of 1 to 6.
+void soloReady(Answer& a) {
+    TournamentReadyBody in;
+    if (!a.read(in)) return;
+    if (!registered(a, false)) return;
+    if (in.queue.empty() || in.queue.size() > 6) return a.refuse("1 to 6 pets");
+    std::set<int32_t> slots, pets;
+    for (const TournamentQueueSlot& s : in.queue) {
+        if (s.slot < 1 || s.slot > 6 || !slots.insert(s.slot).second) return a.refuse("a slot of 1 to 6, once");
+        if (!pets.insert(s.entry).second) return a.refuse("pet " + std::to_string(s.entry) + " twice");
+        if (!petRecordOfEntry(a, s.entry)) return a.refuse("no pet of entry " + std::to_string(s.entry));
+    }
+    TournamentStanding& t = a.part<TournamentStanding>();
+    t.soloQueue = in.queue;
+    t.soloReady = 1;
+    sendPrepare(a, false);
+}
+
+// C2G_WUDOUTEAM_SET_READY: the team's ready mark.
+void teamReady(Answer& a) {
+    TournamentTeamReadyBody in;
+    if (!a.read(in)) return;
+    if (!registered(a, true)) return;
+    if (in.ready != 0 && in.ready != 1) return a.refuse("ready 0 or 1");
+    a.part<TournamentStanding>().teamReady = in.ready;
+    sendPrepare(a, true);
+}
+
+// C2G_WUDOUTEAM_VIEDOLIST: the team tournament keeps no replays on this server: an empty list.
+void teamVideos(Answer& a) {
+    EmptyBody in;
+    if (!a.read(in)) return;
+    a.fireEvent("WUDOU_VIDEO_LIST", Value::record({{"team", 1}, {"videos", Value::table()}}));
+}
+
 }  // namespace
 
 void tournamentAnswers(FeatureSetup& s) {
@@ -118,6 +242,15 @@ void tournamentAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_WUDOUTEAM_QUERY_PLAYER, &playerList);
     s.answer(opCodes::C2G_WUDOU_BET_PLAYER, &bet);
     s.answer(opCodes::C2G_WUDOUTEAM_BET_PLAYER, &bet);
+    s.part<TournamentStanding>();
+    s.answer(opCodes::C2G_WUDOU_APPLY, &registration);
+    s.answer(opCodes::C2G_WUDOUTEAM_APPLY, &registration);
+    s.answer(opCodes::C2G_WUDOU_GET_PREPARE, &prepareRoom);
+    s.answer(opCodes::C2G_WUDOUTEAM_GET_PREPARE, &prepareRoom);
+    s.answer(opCodes::C2G_WUDOUTEAM_QUERY_HPRP, &prepareRoom);
+    s.answer(opCodes::C2G_WUDOU_SET_READY, &soloReady);
+    s.answer(opCodes::C2G_WUDOUTEAM_SET_READY, &teamReady);
+    s.answer(opCodes::C2G_WUDOUTEAM_VIEDOLIST, &teamVideos);
 }
 
 }  // namespace rpg::tools

@@ -263,6 +263,8 @@ public:
     void leave(const std::shared_ptr<Session>& session);
     // Answers a request of a role in the game; false when no feature answers that id.
     bool answer(Session& session, uint16_t id, const std::vector<uint8_t>& frame);
+    // Whether a feature answers that request id.
+    bool answers(uint16_t id) const { return handlers_.count(id) != 0; }
 
     // Runs the timed script's rows that are due at the server's time now; the number run.
     size_t pumpTimed();

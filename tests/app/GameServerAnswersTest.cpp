@@ -775,10 +775,10 @@ TEST_F(GameServerAnswersTest, AMalformedOrUnknownRequestIsLoggedAndTheConnection
     nextAnswerIsThePotion(p, 49);
     EXPECT_TRUE(logged("game C2G_ITEM_USE -1 account=Ana [malformed"));
 
-    ASSERT_TRUE(p.send(opCodes::C2G_FACTIONWARSERVER_ADD_FLAG, EmptyBody{}));  // a request no feature answers
+    ASSERT_TRUE(p.send(opCodes::G2C_ITEM_CHANGE, EmptyBody{}));  // an id of the server's own, which no feature answers
     ASSERT_TRUE(p.game->sendFrame({0x39, 0x30}));                       // an id no message has
     nextAnswerIsThePotion(p, 48);
-    EXPECT_TRUE(logged("game C2G_FACTIONWARSERVER_ADD_FLAG -1 account=Ana [unknown message, ignored]"));
+    EXPECT_TRUE(logged("game G2C_ITEM_CHANGE -1 account=Ana [unknown message, ignored]"));
     EXPECT_TRUE(logged("game 12345 -1 account=Ana [unknown message, ignored]"));
 
     Wire early(server->gamePort());
