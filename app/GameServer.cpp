@@ -14,11 +14,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "UpdateServer.h"
 #include "core/Text.h"
@@ -45,12 +47,13 @@ using FaultKind = GameServer::FaultKind;
 constexpr uint32_t kMaxFrameBytes = 4u << 20;
 constexpr int kDigestBytes = 32;
 constexpr int32_t kFirstRoleId = 10001;
+constexpr int64_t kFirstUid = 100001;
 constexpr int32_t kBodies[] = {18000, 18001};  // PetConfig entries of the avatars
 constexpr size_t kRolesPerServer = 8;          // per account: more get SERVER_FULL
-constexpr size_t kMaxKeys = 256;
 constexpr size_t kMaxLog = 4096;
-constexpr size_t kMaxConnections = 64;
-constexpr const char* kStateFile = "state.json";
+constexpr size_t kMaxLingering = 256;  // connections turned away, waiting for their peer to close
+constexpr const char* kStateFile = "state.json";      // the whole state, as older servers kept it
+constexpr const char* kAccountsFolder = "accounts";   // UID.json: one account's records
 constexpr int kTimedPumpMs = 100;  // how often the timed script looks at the clock
 
 // ---- message names ----
@@ -68,6 +71,11 @@ const char* messageName(uint16_t id) {
 }
 
 const char* channelName(bool login) { return login ? "login" : "game"; }
+
+// A uid as the server makes them, and as an account file is named: digits.
+bool fitUid(const std::string& uid) {
+    return !uid.empty() && uid.size() <= 20 && uid.find_first_not_of("0123456789") == std::string::npos;
+}
 
 }  // namespace
 
@@ -101,6 +109,18 @@ namespace {
 
 // ---- sockets ----
 
+using Clock = std::chrono::steady_clock;
+constexpr Clock::time_point kNever = Clock::time_point::max();
+
+Clock::time_point after(int ms) { return Clock::now() + std::chrono::milliseconds(ms); }
+
+// The milliseconds left until `t` for poll: -1 for never, 0 once it passed.
+int msUntil(Clock::time_point t) {
+    if (t == kNever) return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(t - Clock::now()).count();
+    return left <= 0 ? 0 : static_cast<int>(std::min<int64_t>(left, INT32_MAX));
+}
+
 // Waits until `fd` is ready for `events` or the wake pipe is written; false on the latter, on an
 // error or when `ms` (when not -1) passes.
 bool waitReady(int fd, short events, int wake, int ms = -1) {
@@ -112,38 +132,49 @@ bool waitReady(int fd, short events, int wake, int ms = -1) {
     }
 }
 
-bool readExact(int fd, uint8_t* p, size_t n, int wake) {
+enum class Io { Done, Closed, Late };
+
+// Reads `n` bytes by `until`: Late when it passes first, Closed when the peer closes, the socket
+// fails or the server stops.
+Io readExact(int fd, uint8_t* p, size_t n, int wake, Clock::time_point until) {
     while (n > 0) {
         ssize_t got = ::recv(fd, p, n, 0);
         if (got > 0) {
             p += got;
             n -= static_cast<size_t>(got);
         } else if (got == 0) {
-            return false;
+            return Io::Closed;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-            if (!waitReady(fd, POLLIN, wake)) return false;
+            const int ms = msUntil(until);
+            if (ms == 0) return Io::Late;
+            if (!waitReady(fd, POLLIN, wake, ms)) return msUntil(until) == 0 ? Io::Late : Io::Closed;
         } else {
-            return false;
+            return Io::Closed;
         }
     }
-    return true;
+    return Io::Done;
 }
 
-bool writeAll(int fd, const uint8_t* p, size_t n, int wake) {
+// Writes the bytes whole; false when the peer closed, the server stops or the peer takes no byte
+// for `stallMs` (`stalled` then set).
+bool writeAll(int fd, const uint8_t* p, size_t n, int wake, int stallMs, bool& stalled) {
     while (n > 0) {
         ssize_t put = ::send(fd, p, n, MSG_NOSIGNAL);
         if (put > 0) {
             p += put;
             n -= static_cast<size_t>(put);
         } else if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
-            if (!waitReady(fd, POLLOUT, wake)) return false;
+            const Clock::time_point until = after(stallMs);
+            if (!waitReady(fd, POLLOUT, wake, stallMs)) {
+                stalled = msUntil(until) == 0;
+                return false;
+            }
         } else {
             return false;
         }
     }
     return true;
 }
-
 
 }  // namespace
 
@@ -163,40 +194,38 @@ std::string GameServer::Entry::line() const {
 
 void GameServer::record(Entry e) {
     std::string line = e.line();
-    std::function<void(const std::string&)> sink;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(logMutex_);
         log_.push_back(std::move(e));
-        if (log_.size() > kMaxLog) log_.erase(log_.begin());
-        sink = options_.logSink;
+        if (log_.size() > kMaxLog) log_.pop_front();
     }
-    if (sink) sink(line);
+    if (options_.logSink) options_.logSink(line);
 }
 
 std::vector<GameServer::Entry> GameServer::log() const {
-    std::lock_guard lock(mutex_);
-    return log_;
+    std::lock_guard lock(logMutex_);
+    return {log_.begin(), log_.end()};
 }
 
 void GameServer::clearLog() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(logMutex_);
     log_.clear();
 }
 
 // ---- faults ----
 
 void GameServer::addFault(const Fault& fault) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(faultsMutex_);
     faults_.emplace_back(fault, fault.count);
 }
 
 void GameServer::clearFaults() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(faultsMutex_);
     faults_.clear();
 }
 
 bool GameServer::takeFault(FaultKind kind, const std::string& what, Fault& out) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(faultsMutex_);
     for (auto& [f, left] : faults_) {
         if (f.kind != kind || !takeFaultUse(f.what, f.count, left, what)) continue;
         out = f;
@@ -242,14 +271,10 @@ void GameServer::setServerVersion(const std::string& version) {
 
 void GameServer::setHero(HeroInfoUpdateBody hero) { world_->setHero(std::move(hero)); }
 
-void GameServer::setServerTime(std::optional<uint32_t> seconds) {
-    std::lock_guard lock(mutex_);
-    time_ = seconds;
-}
+void GameServer::setServerTime(std::optional<uint32_t> seconds) { fixedTime_ = seconds ? int64_t{*seconds} : -1; }
 
 uint32_t GameServer::serverNow() const {
-    std::lock_guard lock(mutex_);
-    if (time_) return *time_;
+    if (const int64_t fixed = fixedTime_; fixed >= 0) return static_cast<uint32_t>(fixed);
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
@@ -288,12 +313,18 @@ std::string GameServer::serverListJson() const {
 }
 
 std::string GameServer::accountName(const std::string& uid) const {
-    for (const auto& a : accounts_)
-        if (a->uid == uid) return a->name;
-    return "";
+    auto it = accountsByUid_.find(uid);
+    return it != accountsByUid_.end() ? it->second->name : "";
 }
 
 std::string GameServer::newRandomHex() const { return randomHex(16); }
+
+void GameServer::keepSecret(Secrets& all, const std::string& uid, Secret secret, size_t most) {
+    std::deque<Secret>& mine = all[uid];
+    std::erase_if(mine, [](const Secret& s) { return s.expires <= Clock::now(); });
+    mine.push_back(std::move(secret));
+    while (mine.size() > std::max<size_t>(most, 1)) mine.pop_front();
+}
 
 // ---- state ----
 
@@ -302,12 +333,14 @@ std::string GameServer::State::check() const {
         const Account& a = accounts[i];
         const std::string at = "accounts[" + std::to_string(i) + "]: ";
         if (!fitName(a.name)) return at + "a name of 1 to 64 bytes of UTF-8";
-        if (a.uid.empty() || a.salt.empty() || a.digest.empty()) return at + "a uid, a salt and a digest";
+        if (!fitUid(a.uid) || a.salt.empty() || a.digest.empty()) return at + "a uid of digits, a salt and a digest";
         if (a.rounds < 1 || a.rounds > kMaxRounds) return at + "rounds out of range";
     }
     for (size_t i = 0; i < roles.size(); ++i)
-        if (!fitName(roles[i].name) || roles[i].uid.empty())
-            return "roles[" + std::to_string(i) + "]: a uid and a name of 1 to 64 bytes of UTF-8";
+        if (!fitName(roles[i].name) || !fitUid(roles[i].uid))
+            return "roles[" + std::to_string(i) + "]: a uid of digits and a name of 1 to 64 bytes of UTF-8";
+    for (size_t i = 0; i < lastRoles.size(); ++i)
+        if (!fitUid(lastRoles[i].uid)) return "lastRoles[" + std::to_string(i) + "]: a uid of digits";
     return "";
 }
 
@@ -339,38 +372,96 @@ std::string GameServer::stateText(const State& state) {
     }
 }
 
+fs::path GameServer::accountFile(const std::string& uid) const {
+    return fs::path(options_.stateDir) / kAccountsFolder / (uid + ".json");
+}
+
+// Reads state.json (the whole state, as servers before the account files kept it) and then each
+// account file over it; a state.json read is then written out as account files and set aside.
 bool GameServer::loadState() {
     if (options_.stateDir.empty()) return true;
-    fs::path file = fs::path(options_.stateDir) / kStateFile;
+    const fs::path legacy = fs::path(options_.stateDir) / kStateFile;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return true;
-    std::string text, why;
-    State state;
-    // The file is left as it is: a server that went on would write its empty state over it.
-    if (!readText(file.string(), text)) why = "cannot be read";
-    else readState(text, state, why);
-    if (!why.empty()) {
+    auto fail = [&](const fs::path& file, const std::string& why) {
         error_ = "state " + file.string() + ": " + why;
         return false;
+    };
+    // A later file's records replace an earlier one's of the same uid or role id.
+    std::map<std::string, Account> accounts;
+    std::map<int32_t, Role> roles;
+    auto take = [&](State& state) {
+        for (Account& a : state.accounts) accounts[a.uid] = std::move(a);
+        for (Role& r : state.roles) roles[r.id] = std::move(r);
+        for (const State::LastRole& l : state.lastRoles) lastRoles_[{l.uid, l.serverId}] = l.roleId;
+    };
+    // Each file is left as it is when it does not read: a server that went on would write over it.
+    const bool hadLegacy = fs::exists(legacy, ec);
+    if (hadLegacy) {
+        std::string text, why;
+        State state;
+        if (!readText(legacy.string(), text)) why = "cannot be read";
+        else readState(text, state, why);
+        if (!why.empty()) return fail(legacy, why);
+        take(state);
     }
-    for (Account& a : state.accounts) accounts_.push_back(std::make_unique<Account>(std::move(a)));
-    roles_ = std::move(state.roles);
-    for (const State::LastRole& l : state.lastRoles) lastRoles_[{l.uid, l.serverId}] = l.roleId;
+    const fs::path folder = fs::path(options_.stateDir) / kAccountsFolder;
+    if (fs::is_directory(folder, ec)) {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(folder, ec))
+            if (entry.path().extension() == ".json" && fitUid(entry.path().stem().string())) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            std::string text, why;
+            State state;
+            if (!readText(file.string(), text)) why = "cannot be read";
+            else if (readState(text, state, why)) {
+                // One account's records, all of the uid the file is named by.
+                const std::string uid = file.stem().string();
+                bool own = state.accounts.size() <= 1;
+                for (const Account& a : state.accounts) own = own && a.uid == uid;
+                for (const Role& r : state.roles) own = own && r.uid == uid;
+                for (const State::LastRole& l : state.lastRoles) own = own && l.uid == uid;
+                if (!own) why = "records of another uid than " + uid;
+            }
+            if (!why.empty()) return fail(file, why);
+            take(state);
+        }
+    }
+    for (auto& [uid, a] : accounts) accounts_.push_back(std::make_unique<Account>(std::move(a)));
+    for (auto& [id, r] : roles) roles_.push_back(std::move(r));
+    for (const auto& a : accounts_) {
+        accountsByName_[a->name] = a.get();
+        accountsByUid_[a->uid] = a.get();
+        nextUid_ = std::max<int64_t>(nextUid_, std::strtoll(a->uid.c_str(), nullptr, 10) + 1);
+    }
+    if (!hadLegacy) return true;
+    std::set<std::string> uids;
+    for (const auto& a : accounts_) uids.insert(a->uid);
+    for (const Role& r : roles_) uids.insert(r.uid);
+    for (const auto& [k, id] : lastRoles_) uids.insert(k.first);
+    for (const std::string& uid : uids)
+        if (!saveAccount(uid)) return fail(accountFile(uid), "cannot be written");
+    const fs::path aside = legacy.string() + ".old";
+    fs::rename(legacy, aside, ec);
+    if (ec || !text::syncFolder(options_.stateDir)) return fail(legacy, "cannot be set aside as " + aside.string());
     return true;
 }
 
-// Written whole beside the file and renamed over it, so a crash leaves the old state. Called with
-// the mutex held; false, with nothing written, when the state cannot be written or kept.
-bool GameServer::saveState() {
+// Writes one account's file (its record, its roles, its last roles) whole beside it and renames it
+// over it, so a crash leaves the old one. Called with the mutex held; false, with nothing written,
+// when it cannot be written or kept.
+bool GameServer::saveAccount(const std::string& uid) {
     if (options_.stateDir.empty()) return true;
     // Its callers undo their change when it fails, so it fails rather than throws (memory).
     try {
         State state;
-        for (const auto& a : accounts_) state.accounts.push_back(*a);
-        state.roles = roles_;
-        for (const auto& [k, id] : lastRoles_) state.lastRoles.push_back({k.first, k.second, id});
+        if (auto it = accountsByUid_.find(uid); it != accountsByUid_.end()) state.accounts.push_back(*it->second);
+        for (const Role& r : roles_)
+            if (r.uid == uid) state.roles.push_back(r);
+        for (auto it = lastRoles_.lower_bound({uid, INT32_MIN}); it != lastRoles_.end() && it->first.first == uid; ++it)
+            state.lastRoles.push_back({uid, it->first.second, it->second});
         const std::string text = stateText(state);
-        return !text.empty() && text::writeAtomically((fs::path(options_.stateDir) / kStateFile).string(), text);
+        return !text.empty() && text::writeAtomically(accountFile(uid).string(), text);
     } catch (const std::exception&) {
         return false;
     }
@@ -418,14 +509,66 @@ bool GameServer::sendFrame(Connection& c, uint16_t id, std::vector<uint8_t>& byt
         }
         noted("malformed");
     }
-    std::lock_guard lock(c.write);
-    if (c.closed) return false;
+    Clock::time_point notBefore{};
     if (takeFault(FaultKind::Delay, name, f)) {
-        if (!pause(f.ms)) return false;
+        notBefore = after(f.ms);
         noted("delay");
     }
     setLength(bytes);
-    return writeAll(c.fd, bytes.data(), bytes.size(), wake_[0]);
+    {
+        std::lock_guard lock(c.write);
+        if (c.closed) return false;
+        // One frame always goes in, however large: the bound is on what waits behind it.
+        if (c.queue.empty() || c.queuedBytes + bytes.size() <= options_.queueBytes) {
+            c.queuedBytes += bytes.size();
+            c.queue.push_back({std::move(bytes), notBefore});
+            c.ready.notify_all();
+            return true;
+        }
+    }
+    drop(c, "over " + std::to_string(options_.queueBytes) + " bytes waiting to be read, dropped");
+    return false;
+}
+
+void GameServer::drop(Connection& c, const std::string& why) {
+    std::string account;
+    {
+        std::lock_guard lock(c.write);
+        if (c.closed) return;
+        c.closed = true;
+        c.queue.clear();
+        c.queuedBytes = 0;
+        account = c.logName;
+        // Wakes its reader; the reader closes the socket once the writer has ended.
+        ::shutdown(c.fd, SHUT_RDWR);
+    }
+    c.ready.notify_all();
+    if (!why.empty()) record({channelName(c.channel == Channel::Login), "connect", -1, account, why});
+}
+
+void GameServer::writeLoop(Connection& c) {
+    std::unique_lock lock(c.write);
+    while (!c.closed) {
+        if (c.queue.empty()) {
+            if (c.finishing) break;
+            c.ready.wait(lock);
+            continue;
+        }
+        if (const Clock::time_point at = c.queue.front().notBefore; at > Clock::now()) {
+            c.ready.wait_until(lock, at);
+            continue;
+        }
+        std::vector<uint8_t> bytes = std::move(c.queue.front().bytes);
+        c.queuedBytes -= bytes.size();
+        c.queue.pop_front();
+        lock.unlock();
+        bool stalled = false;
+        const bool sent = writeAll(c.fd, bytes.data(), bytes.size(), wake_[0], options_.writeStallMs, stalled);
+        if (!sent)
+            drop(c, stalled ? "read nothing for " + std::to_string(options_.writeStallMs) + " ms, dropped" : "");
+        lock.lock();
+    }
+    c.closed = true;
 }
 
 void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<uint8_t>& frame) {
@@ -444,12 +587,17 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
         out.result = loginResult::BAD_TOKEN;
         {
             std::lock_guard lock(mutex_);
-            for (const auto& [token, uid] : tokens_)
-                if (sameSecret(in.token, token) && uid == in.uid) out.result = loginResult::OK;
+            if (auto it = tokens_.find(in.uid); it != tokens_.end()) {
+                std::erase_if(it->second, [](const Secret& t) { return t.expires <= Clock::now(); });
+                for (const Secret& t : it->second)
+                    if (sameSecret(in.token, t.value)) out.result = loginResult::OK;
+                if (it->second.empty()) tokens_.erase(it);
+            }
             if (out.result == loginResult::OK) {
                 c.uid = in.uid;
                 c.serverId = in.serverId;
                 c.account = accountName(c.uid);
+                c.named(c.account);
                 for (const auto& r : roles_)
                     if (r.uid == c.uid && r.serverId == c.serverId) out.roles.push_back({r.id, r.name, r.level, r.body});
                 auto last = lastRoles_.find({c.uid, c.serverId});
@@ -485,11 +633,11 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
             if (out.result == loginResult::OK) {
                 Role role{next, c.uid, c.serverId, in.name, 1, kBodies[next % 2], now};
                 roles_.push_back(role);
-                if (saveState()) {
+                if (saveAccount(c.uid)) {
                     out.role = {role.id, role.name, role.level, role.body};
                 } else {
                     roles_.pop_back();
-                    out.result = loginResult::SERVER_FULL;
+                    out.result = loginResult::NOT_KEPT;
                     e.note = "state not kept";
                 }
             }
@@ -509,10 +657,12 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
             });
             std::string key = mine ? newRandomHex() : "";
             if (!mine) out.result = loginResult::NO_SUCH_ROLE;
-            else if (key.empty()) out.result = loginResult::SERVER_FULL;
+            else if (key.empty()) {
+                out.result = loginResult::NOT_KEPT;
+                e.note = "no session key made";
+            }
             else {
-                keys_.push_back({key, c.uid, in.roleId});
-                if (keys_.size() > kMaxKeys) keys_.erase(keys_.begin());
+                keepSecret(keys_, c.uid, {key, in.roleId, Clock::now() + std::chrono::seconds(options_.keyTtlSec)}, options_.keysPerAccount);
                 out.gameIp = "127.0.0.1";
                 out.gamePort = gamePort_;
                 out.sessionKey = key;
@@ -523,7 +673,7 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
                 const std::optional<int32_t> before =
                     kept != lastRoles_.end() ? std::optional<int32_t>(kept->second) : std::nullopt;
                 lastRoles_[where] = in.roleId;
-                if (!saveState()) {
+                if (!saveAccount(c.uid)) {
                     e.note = "last role not kept";
                     if (before) lastRoles_[where] = *before;
                     else lastRoles_.erase(where);
@@ -560,13 +710,19 @@ void GameServer::onGameMessage(const std::shared_ptr<Connection>& connection, ui
     {
         std::lock_guard lock(mutex_);
         // A key is spent when it is shown, whether or not it opens the role.
-        auto it = std::find_if(keys_.begin(), keys_.end(), [&](const SessionKey& k) { return sameSecret(in.sessionKey, k.key); });
-        if (it != keys_.end()) {
-            if (it->roleId == in.roleId)
-                for (const auto& r : roles_)
-                    if (r.id == in.roleId && r.uid == it->uid) role = r;
-            c.account = accountName(it->uid);
-            keys_.erase(it);
+        for (auto account = keys_.begin(); account != keys_.end();) {
+            auto& mine = account->second;
+            std::erase_if(mine, [](const Secret& k) { return k.expires <= Clock::now(); });
+            auto it = std::find_if(mine.begin(), mine.end(), [&](const Secret& k) { return sameSecret(in.sessionKey, k.value); });
+            if (it != mine.end()) {
+                if (it->roleId == in.roleId)
+                    for (const auto& r : roles_)
+                        if (r.id == in.roleId && r.uid == account->first) role = r;
+                c.account = accountName(account->first);
+                c.named(c.account);
+                mine.erase(it);
+            }
+            account = mine.empty() ? keys_.erase(account) : std::next(account);
         }
     }
     if (role) {
@@ -591,21 +747,59 @@ void GameServer::serve(int fd, Channel channel) {
     Connection& c = *connection;
     c.fd = fd;
     c.channel = channel;
-    const char* ch = channelName(channel == Channel::Login);
+    const bool login = channel == Channel::Login;
+    const char* ch = channelName(login);
     Fault f;
     if (takeFault(FaultKind::CloseAfter, ch, f)) c.closeAfter = f.messages;
+    std::thread writer;
+    try {
+        writer = std::thread([this, &c] { writeLoop(c); });
+    } catch (const std::exception& ex) {
+        --open_[login ? 0 : 1];
+        ::close(fd);
+        return record({ch, "connect", -1, "", std::string("not served, closed: ") + ex.what()});
+    }
+    const Clock::time_point connected = Clock::now();
+    Clock::time_point lastMessage = connected;
+    const auto ms = [](int n) { return std::chrono::milliseconds(n); };
     while (!stopping_) {
+        // A frame's first byte may wait: for a connection not yet in (the token, the entry) until
+        // its deadline, for a login connection between messages until its idle time, for a role in
+        // the game for ever (the client sends nothing while its player reads a window).
+        const bool in = login ? !c.uid.empty() : c.session != nullptr;
+        const Clock::time_point until = !in ? connected + ms(options_.helloMs)
+                                        : login ? lastMessage + ms(options_.loginIdleMs)
+                                                : kNever;
         uint8_t head[4];
-        if (!readExact(fd, head, 4, wake_[0])) break;
-        uint32_t length = engine::PacketReader(head, 4).readU32();
-        if (length > kMaxFrameBytes) {
-            record({ch, "frame", -1, c.account,
-                    "packet of " + std::to_string(length) + " bytes over the cap of " + std::to_string(kMaxFrameBytes) +
-                        ", closed"});
+        Io io = readExact(fd, head, 1, wake_[0], until);
+        if (io == Io::Late) {
+            const std::string what = in ? "silent for " + std::to_string(options_.loginIdleMs) + " ms"
+                                     : std::string(login ? "no token" : "no entry") + " within " +
+                                           std::to_string(options_.helloMs) + " ms";
+            record({ch, "connect", -1, c.account, what + ", closed"});
             break;
         }
-        std::vector<uint8_t> frame(length);
-        if (!readExact(fd, frame.data(), length, wake_[0])) break;
+        if (io != Io::Done) break;
+        // The rest of it comes in time, or the connection is closed.
+        const Clock::time_point whole = Clock::now() + ms(options_.frameMs);
+        std::vector<uint8_t> frame;
+        io = readExact(fd, head + 1, 3, wake_[0], whole);
+        if (io == Io::Done) {
+            uint32_t length = engine::PacketReader(head, 4).readU32();
+            if (length > kMaxFrameBytes) {
+                record({ch, "frame", -1, c.account,
+                        "packet of " + std::to_string(length) + " bytes over the cap of " +
+                            std::to_string(kMaxFrameBytes) + ", closed"});
+                break;
+            }
+            frame.resize(length);
+            io = readExact(fd, frame.data(), length, wake_[0], whole);
+        }
+        if (io == Io::Late)
+            record({ch, "frame", -1, c.account, "not whole within " + std::to_string(options_.frameMs) + " ms, closed"});
+        if (io != Io::Done) break;
+        lastMessage = Clock::now();
+        const size_t length = frame.size();
         if (length < 2) {
             record({ch, "frame", -1, c.account, "short packet of " + std::to_string(length) + " bytes, ignored"});
             continue;
@@ -619,7 +813,7 @@ void GameServer::serve(int fd, Channel channel) {
         // A handler that throws (memory, a thread that cannot start) has changed nothing it did not
         // undo; the message is dropped with its line and the connection goes on.
         try {
-            if (channel == Channel::Login) onLoginMessage(c, id, frame);
+            if (login) onLoginMessage(c, id, frame);
             else onGameMessage(connection, id, frame);
         } catch (const std::exception& ex) {
             const char* name = messageName(id);
@@ -632,8 +826,15 @@ void GameServer::serve(int fd, Channel channel) {
     }
     if (c.session) world_->leave(c.session);
     c.session.reset();
-    std::lock_guard lock(c.write);
-    c.closed = true;
+    // What is queued still goes out (the answers before a close), then the writer ends.
+    {
+        std::lock_guard lock(c.write);
+        c.finishing = true;
+    }
+    c.ready.notify_all();
+    writer.join();
+    // Counted out before the peer sees the end, so that it can connect again at once.
+    --open_[login ? 0 : 1];
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
 }
@@ -658,10 +859,44 @@ bool GameServer::listen(Listener& l, Channel channel) {
     return true;
 }
 
+void GameServer::turnAway(int fd, Channel channel) {
+    std::vector<uint8_t> bytes;
+    if (channel == Channel::Login) {
+        RoleListBody full;
+        full.result = loginResult::SERVER_FULL;
+        bytes = frame(LoginOpcodes::L2C_ROLE_LIST, full);
+    } else {
+        EnterGameAnswerBody full;
+        full.result = loginResult::SERVER_FULL;
+        bytes = frame(opCodes::G2C_ENTER_GAME, full);
+    }
+    // A new socket's buffer takes the small answer whole; the peer reads it before the end.
+    (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    ::shutdown(fd, SHUT_WR);
+}
+
 void GameServer::acceptLoop(Listener& l) {
-    const char* ch = channelName(l.channel == Channel::Login);
+    const bool login = l.channel == Channel::Login;
+    const char* ch = channelName(login);
+    const size_t cap = login ? options_.maxLoginConnections : options_.maxGameConnections;
+    // Connections turned away stay open until their peer closes (or a second passes), so that what
+    // the peer sent in the meantime does not make the close a reset that loses the answer.
+    std::vector<std::pair<int, Clock::time_point>> lingering;
+    auto sweep = [&](bool all) {
+        std::erase_if(lingering, [&](const auto& x) {
+            uint8_t sink[256];
+            ssize_t got;
+            while ((got = ::recv(x.first, sink, sizeof sink, MSG_DONTWAIT)) > 0) {
+            }
+            const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+            if (!all && !ended && Clock::now() < x.second) return false;
+            ::close(x.first);
+            return true;
+        });
+    };
     while (!stopping_) {
-        if (!waitReady(l.fd, POLLIN, wake_[0])) {
+        if (!lingering.empty()) sweep(false);
+        if (!waitReady(l.fd, POLLIN, wake_[0], lingering.empty() ? -1 : 50)) {
             if (stopping_) break;
             continue;
         }
@@ -669,17 +904,28 @@ void GameServer::acceptLoop(Listener& l) {
         if (fd < 0) continue;
         reapFinished(false);
         Fault f;
-        bool refuse = takeFault(FaultKind::Refuse, ch, f);
-        std::lock_guard lock(slotsMutex_);
-        if (refuse || slots_.size() >= kMaxConnections) {
+        if (takeFault(FaultKind::Refuse, ch, f)) {
             ::close(fd);
-            record({ch, "connect", -1, "", refuse ? "refused by fault" : "too many connections, refused"});
+            record({ch, "connect", -1, "", "refused by fault"});
             continue;
         }
         int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        if (options_.sendBufferBytes > 0)
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &options_.sendBufferBytes, sizeof options_.sendBufferBytes);
+        std::atomic<size_t>& open = open_[login ? 0 : 1];
+        if (open >= cap) {
+            turnAway(fd, l.channel);
+            if (lingering.size() < kMaxLingering) lingering.emplace_back(fd, after(1000));
+            else ::close(fd);
+            record({ch, "connect", loginResult::SERVER_FULL, "",
+                    std::to_string(cap) + " connections open, answered server full"});
+            continue;
+        }
         Channel channel = l.channel;
+        std::lock_guard lock(slotsMutex_);
         try {
+            ++open;
             Slot& s = slots_.emplace_back();
             s.thread = std::thread([this, fd, channel, &s] {
                 serve(fd, channel);
@@ -688,10 +934,12 @@ void GameServer::acceptLoop(Listener& l) {
         } catch (const std::exception& ex) {
             // No thread to serve it: the connection is closed and the listener goes on.
             if (!slots_.empty() && !slots_.back().thread.joinable()) slots_.pop_back();
+            --open;
             ::close(fd);
             record({ch, "connect", -1, "", std::string("not served, closed: ") + ex.what()});
         }
     }
+    sweep(true);
 }
 
 void GameServer::reapFinished(bool all) {
@@ -722,6 +970,9 @@ bool GameServer::start() {
         std::lock_guard lock(mutex_);
         error_.clear();
         accounts_.clear();
+        accountsByName_.clear();
+        accountsByUid_.clear();
+        nextUid_ = kFirstUid;
         roles_.clear();
         lastRoles_.clear();
         if (!loadState()) return false;

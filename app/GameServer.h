@@ -1,5 +1,8 @@
 #pragma once
 #include <atomic>
+#include <chrono>
+#include <deque>
+#include <filesystem>
 #include <cstdint>
 #include <algorithm>
 #include <functional>
@@ -110,6 +113,25 @@ public:
         std::string dataDir;      // the features' samples, tables and timed script; empty: none
         std::string serverVersion = "1.0.1";
         int passwordRounds = 10000;  // PBKDF2 rounds for new passwords (at least 10000)
+
+        // The limits that keep one client from shutting out or slowing another (docs/game-server.md,
+        // "Limits"). Times in milliseconds unless named otherwise.
+        size_t maxLoginConnections = 128;  // open at once; one more is answered "server full"
+        size_t maxGameConnections = 512;
+        int helloMs = 10000;        // a login connection's token, a game connection's entry, after the connect
+        int loginIdleMs = 300000;   // a login connection with its token accepted, silent this long, is closed
+        int frameMs = 10000;        // a frame's other bytes, once its first came
+        size_t queueBytes = 4u << 20;  // the answers and pushes waiting for one peer to read them
+        int writeStallMs = 5000;    // a peer that takes none of its bytes this long is dropped
+        int sendBufferBytes = 0;    // the system's send buffer of each connection; 0: the system's own
+        size_t tokensPerAccount = 4;   // the newest replace the oldest of that account only
+        int tokenTtlSec = 3600;
+        size_t keysPerAccount = 4;
+        int keyTtlSec = 300;
+        int freeGuesses = 5;            // wrong passwords of an account before it waits
+        int freeGuessesPerAddress = 20; // wrong passwords from one peer address before it waits
+        int guessWaitMs = 1000;         // the first wait; each further failure doubles it
+        int maxGuessWaitMs = 300000;
         // Each log line as it is made (the executable prints them); called from the server's threads.
         std::function<void(const std::string&)> logSink;
     };
@@ -231,7 +253,13 @@ private:
     };
     bool listen(Listener& l, Channel channel);
     void acceptLoop(Listener& l);
+    // Answers "server full" on a connection over its channel's cap and closes it.
+    void turnAway(int fd, Channel channel);
     void serve(int fd, Channel channel);
+    // The connection's writer: its queue, in order, each frame once its time came.
+    void writeLoop(Connection& c);
+    // Closes the connection for good (its queue dropped, its reader woken) with a log line.
+    void drop(Connection& c, const std::string& why);
     void reapFinished(bool all);
     // Waits `ms` or until the server stops; false when it stops.
     bool pause(int ms) const;
@@ -248,11 +276,13 @@ private:
     void serveHttp();
     // The answer to a registration or an authentication; the log entry gets the account, the
     // result (-1 when the state could not be kept) and why a request was refused.
-    std::string accountAnswer(bool create, const std::string& body, Entry& e);
+    std::string accountAnswer(bool create, const std::string& body, const std::string& peer, Entry& e);
 
     // State.
     bool loadState();
-    bool saveState();
+    // Writes the records of one account (its roles and last roles with it) to its own file.
+    bool saveAccount(const std::string& uid);
+    std::filesystem::path accountFile(const std::string& uid) const;
     std::string newRandomHex() const;
     std::string accountName(const std::string& uid) const;
 
@@ -270,26 +300,47 @@ private:
     Listener login_, game_;
     std::mutex slotsMutex_;
     std::list<Slot> slots_;
+    std::atomic<size_t> open_[2] = {0, 0};  // the connections of each channel being served
 
     mutable std::mutex mutex_;
     std::vector<Server> servers_;
     int32_t recommend_ = 0;
     std::string version_;
-    std::optional<uint32_t> time_;
+    std::atomic<int64_t> fixedTime_{-1};  // the fixed server time; -1: the system clock
     std::unique_ptr<GameWorld> world_;
     std::thread timedThread_;
     std::vector<std::unique_ptr<Account>> accounts_;
+    std::map<std::string, Account*> accountsByName_, accountsByUid_;
+    int64_t nextUid_ = 0;  // the uid of the next registration
     std::vector<Role> roles_;
     std::vector<Notice> notices_;
     std::map<std::pair<std::string, int32_t>, int32_t> lastRoles_;  // (uid, serverId) -> role id
-    std::vector<std::pair<std::string, std::string>> tokens_;     // token, uid; newest last
-    struct SessionKey {
-        std::string key, uid;
-        int32_t roleId = 0;
+    // Tokens and session keys, a few of each account (the newest last), each until its expiry.
+    struct Secret {
+        std::string value;
+        int32_t roleId = 0;  // a session key's role
+        std::chrono::steady_clock::time_point expires;
     };
-    std::vector<SessionKey> keys_;  // newest last
+    using Secrets = std::map<std::string, std::deque<Secret>>;  // by uid
+    // Keeps a new secret of `uid`, the oldest of that account giving way past `most`.
+    static void keepSecret(Secrets& all, const std::string& uid, Secret secret, size_t most);
+    Secrets tokens_, keys_;
+    // Wrong passwords of an account or from a peer address, and until when the next one waits.
+    struct Guesses {
+        int failures = 0;
+        std::chrono::steady_clock::time_point waitUntil, last;
+    };
+    std::map<std::string, Guesses> guessesByAccount_, guessesByAddress_;
+    // The milliseconds an authentication of `name` from `peer` must still wait (0: none).
+    int64_t guessWait(const std::string& name, const std::string& peer);
+    // Counts a wrong password; the wait it sets, in milliseconds.
+    int64_t wrongPassword(const std::string& name, const std::string& peer);
+    // The faults and the log have locks of their own: every request takes them, and none may
+    // wait on the state's writes.
+    mutable std::mutex faultsMutex_;
     std::vector<std::pair<Fault, int>> faults_;
-    std::vector<Entry> log_;
+    mutable std::mutex logMutex_;
+    std::deque<Entry> log_;
 };
 
 }  // namespace rpg::tools

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "UpdateServer.h"
@@ -21,10 +22,51 @@ using text::parseForm;
 namespace {
 constexpr const char* kNoticeListPath = "/vomk/common/get_notice_info.php";
 constexpr const char* kNoticeDetailPath = "/vomk/common/get_notice_detail.php";
-constexpr int kFirstUid = 100001;
 }  // namespace
 
-std::string GameServer::accountAnswer(bool create, const std::string& body, Entry& e) {
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr size_t kMaxGuessAddresses = 4096;
+// What an authentication that must wait is answered: a refusal the login window shows as one.
+constexpr int kWaitResult = 5;
+}  // namespace
+
+int64_t GameServer::guessWait(const std::string& name, const std::string& peer) {
+    const Clock::time_point now = Clock::now();
+    int64_t left = 0;
+    for (auto* g : {&guessesByAccount_, &guessesByAddress_}) {
+        auto it = g->find(g == &guessesByAccount_ ? name : peer);
+        if (it == g->end()) continue;
+        // Forgotten once quiet for the longest wait.
+        if (now - it->second.last > std::chrono::milliseconds(options_.maxGuessWaitMs) && it->second.waitUntil <= now) {
+            g->erase(it);
+            continue;
+        }
+        left = std::max<int64_t>(left, std::chrono::ceil<std::chrono::milliseconds>(it->second.waitUntil - now).count());
+    }
+    return left;
+}
+
+int64_t GameServer::wrongPassword(const std::string& name, const std::string& peer) {
+    const Clock::time_point now = Clock::now();
+    int64_t wait = 0;
+    auto count = [&](Guesses& g, int free) {
+        g.last = now;
+        if (++g.failures < free) return;
+        const int doublings = std::min(g.failures - free, 30);
+        const int64_t ms = std::min<int64_t>(int64_t{options_.guessWaitMs} << doublings, options_.maxGuessWaitMs);
+        g.waitUntil = now + std::chrono::milliseconds(ms);
+        wait = std::max(wait, ms);
+    };
+    count(guessesByAccount_[name], options_.freeGuesses);
+    if (guessesByAddress_.size() >= kMaxGuessAddresses && !guessesByAddress_.count(peer))
+        std::erase_if(guessesByAddress_, [&](const auto& x) { return x.second.waitUntil <= now; });
+    if (guessesByAddress_.size() < kMaxGuessAddresses || guessesByAddress_.count(peer))
+        count(guessesByAddress_[peer], options_.freeGuessesPerAddress);
+    return wait;
+}
+
+std::string GameServer::accountAnswer(bool create, const std::string& body, const std::string& peer, Entry& e) {
     std::map<std::string, std::string> form;
     auto refuse = [&](int code) {
         e.result = code;
@@ -52,32 +94,49 @@ std::string GameServer::accountAnswer(bool create, const std::string& body, Entr
         std::string digest = salt.empty() ? "" : digestOf(password, salt, options_.passwordRounds);
         if (digest.empty()) return refuse(-1);
         std::lock_guard lock(mutex_);
-        for (const auto& a : accounts_)
-            if (a->name == name) return refuse(2);
-        int next = kFirstUid;
-        for (const auto& a : accounts_) next = std::max(next, std::atoi(a->uid.c_str()) + 1);
-        auto acc = std::make_unique<Account>(Account{name, std::to_string(next), salt, digest, options_.passwordRounds});
+        if (accountsByName_.count(name)) return refuse(2);
+        auto acc = std::make_unique<Account>(Account{name, std::to_string(nextUid_), salt, digest, options_.passwordRounds});
         uid = acc->uid;
+        // Only the new account's own file is written.
+        accountsByName_[name] = accountsByUid_[uid] = acc.get();
         accounts_.push_back(std::move(acc));
-        if (!saveState()) {
+        if (!saveAccount(uid)) {
+            accountsByName_.erase(name);
+            accountsByUid_.erase(uid);
             accounts_.pop_back();
             return refuse(-1);
         }
+        ++nextUid_;
     } else {
         Account known;
         {
             std::lock_guard lock(mutex_);
-            auto it = std::find_if(accounts_.begin(), accounts_.end(), [&](const auto& a) { return a->name == name; });
-            if (it == accounts_.end()) return refuse(1);
-            known = **it;
+            auto it = accountsByName_.find(name);
+            if (it == accountsByName_.end()) return refuse(1);
+            known = *it->second;
+            // Past a few wrong passwords the account, or the address, waits: the password is not
+            // even looked at until then.
+            if (const int64_t left = guessWait(name, peer); left > 0) {
+                e.note = "refused: too many wrong passwords, " + std::to_string(left) + " ms to wait";
+                return refuse(kWaitResult);
+            }
         }
-        if (!sameSecret(digestOf(password, known.salt, known.rounds), known.digest)) return refuse(3);
+        if (!sameSecret(digestOf(password, known.salt, known.rounds), known.digest)) {
+            std::lock_guard lock(mutex_);
+            if (const int64_t wait = wrongPassword(name, peer); wait > 0)
+                e.note = "wrong password, the next waits " + std::to_string(wait) + " ms";
+            return refuse(3);
+        }
         uid = known.uid;
+        {
+            std::lock_guard lock(mutex_);
+            guessesByAccount_.erase(name);
+        }
     }
     {
         std::lock_guard lock(mutex_);
-        tokens_.emplace_back(token, uid);
-        if (tokens_.size() > kMaxTokens) tokens_.erase(tokens_.begin());
+        keepSecret(tokens_, uid, {token, 0, std::chrono::steady_clock::now() + std::chrono::seconds(options_.tokenTtlSec)},
+                   options_.tokensPerAccount);
     }
     e.result = 0;
     return nlohmann::ordered_json{{"result", 0}, {"uid", uid}, {"token", token}}.dump();
@@ -138,7 +197,7 @@ void GameServer::serveHttp() {
                     e.result = 4;
                     return nlohmann::json{{"result", 4}}.dump();
                 }
-                return accountAnswer(create, req.body, e);
+                return accountAnswer(create, req.body, req.remote_addr, e);
             });
         };
     };

@@ -1,7 +1,10 @@
 #pragma once
 // The pieces of the local login and game server that its files share (GameServer.cpp, Http.cpp,
 // SampleData.cpp): the account and connection records, the limits and the secrets' helpers.
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -57,8 +60,9 @@ struct GameServer::State {
     std::string check() const;
 };
 
-// One client connection, on its own thread. Answers of other threads (a chat line, a timed event)
-// write to it too, one frame at a time under `write`; once closed it takes no more.
+// One client connection: its reader thread handles the client's messages one at a time; every
+// answer and push (of any thread) goes into its bounded queue, which its own writer thread sends,
+// so no thread ever waits on this peer's reading. Once closed it takes no more.
 struct GameServer::Connection {
     int fd = -1;
     Channel channel = Channel::Login;
@@ -68,8 +72,22 @@ struct GameServer::Connection {
     int closeAfter = -1;  // a CloseAfter fault's count, -1 when none
     std::string note;     // the faults applied to the answers of the message being handled
     std::shared_ptr<Session> session;  // the role in the game, after the entry
-    std::mutex write;
-    bool closed = false;
+
+    struct Queued {
+        std::vector<uint8_t> bytes;
+        std::chrono::steady_clock::time_point notBefore;  // a Delay fault's time
+    };
+    std::mutex write;  // the queue and the flags below
+    std::condition_variable ready;
+    std::deque<Queued> queue;
+    size_t queuedBytes = 0;
+    bool finishing = false;  // the reader is done: the writer sends what is queued, then ends
+    bool closed = false;     // dropped or done: nothing more is queued or sent
+    std::string logName;     // the account, for the lines of other threads
+    void named(const std::string& name) {
+        std::lock_guard lock(write);
+        logName = name;
+    }
 };
 
 namespace server_limits {
@@ -77,7 +95,6 @@ inline constexpr size_t kMaxFieldBytes = 64;
 inline constexpr int kMinRounds = 10000;
 inline constexpr int kMaxRounds = 10000000;
 inline constexpr int kSaltBytes = 16;
-inline constexpr size_t kMaxTokens = 1024;  // the oldest give way
 // An account or role name the server takes: 1 to 64 bytes of UTF-8.
 inline bool fitName(const std::string& name) {
     return !name.empty() && name.size() <= kMaxFieldBytes && isUtf8(name);

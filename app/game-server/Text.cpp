@@ -128,7 +128,25 @@ bool writeAtomically(const std::string& path, const std::string& text) {
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
+    if (!ok) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    // The rename lives in the folder: until the folder is on disk too, a power cut may undo it.
+    return syncFolder(file.has_parent_path() ? file.parent_path().string() : ".");
+}
+
+bool syncFolder(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = true;
+    while (::fsync(fd) != 0) {
+        // A folder whose file system cannot sync folders has nothing more to do.
+        if (errno == EINTR) continue;
+        ok = errno == EINVAL || errno == EROFS;
+        break;
+    }
+    ::close(fd);
     return ok;
 }
 

@@ -21,9 +21,12 @@ bool parseForm(const std::string& body, std::map<std::string, std::string>& out)
 std::vector<std::vector<std::string>> parseCsv(const std::string& text);
 
 bool readText(const std::string& path, std::string& out);
-// Writes the text whole beside the file, flushes it to disk and renames it over the file, so a crash
-// leaves the old file; false (and no file beside) when any step fails.
+// Writes the text whole beside the file, flushes it to disk, renames it over the file and flushes
+// the folder, so a crash leaves the old file and a change acknowledged after it survives a power
+// cut; false (and no file beside) when any step fails.
 bool writeAtomically(const std::string& path, const std::string& text);
+// Flushes a folder's entries (a rename, a new file) to disk; false when it cannot be opened or synced.
+bool syncFolder(const std::string& path);
 
 // A table read by its heading row: the cell of a named column, or the empty text.
 struct CsvTable {

@@ -1200,11 +1200,20 @@ TEST_F(GameServerAnswersTest, AnOldStateWithoutCreationTimesLoadsWithTimeZero) {
     Player p = enter("Ana");
     p.game.reset();
     server.reset();
-    const std::string file = dir + "state/state.json";
-    auto j = nlohmann::json::parse(test::readFile(file));
+    // The state as a server before the account files kept it: one state.json, without the times.
+    nlohmann::json j = {{"accounts", nlohmann::json::array()}, {"roles", nlohmann::json::array()},
+                        {"lastRoles", nlohmann::json::array()}};
+    for (const auto& f : fs::directory_iterator(dir + "state/accounts")) {
+        const nlohmann::json one = nlohmann::json::parse(test::readFile(f.path().string()));
+        for (const auto& [key, list] : one.items())
+            for (const auto& record : list) j[key].push_back(record);
+    }
     for (auto& r : j["roles"]) r.erase("createTime");
-    test::writeFile(file, j.dump());
+    fs::remove_all(dir + "state/accounts");
+    test::writeFile(dir + "state/state.json", j.dump());
     ASSERT_TRUE(startServer());
+    EXPECT_FALSE(fs::exists(dir + "state/state.json")) << "written out as account files and set aside";
+    EXPECT_TRUE(fs::exists(dir + "state/state.json.old"));
     EXPECT_EQ(enter("Ana").createTime, 0u);
 }
 

@@ -419,7 +419,7 @@ TEST_F(GameServerTest, StateSurvivesARestartAndHoldsNoSecret) {
         std::string bytes = readFile(f.path().string());
         for (const auto& s : secrets) EXPECT_EQ(bytes.find(s), std::string::npos) << f.path();
     }
-    EXPECT_FALSE(fs::exists(dir + "state/state.json.tmp"));
+    for (const auto& f : fs::recursive_directory_iterator(dir)) EXPECT_NE(f.path().extension(), ".tmp") << f.path();
     std::lock_guard lock(linesMutex);
     ASSERT_FALSE(lines.empty());
     for (const auto& line : lines)
@@ -442,11 +442,13 @@ TEST_F(GameServerTest, AStateFileThatCannotBeReadStopsTheStartAndIsKept) {
         {withRole(R"({"id": 10001, "name": "K\ud800", )" + role + "}"), "not JSON"},     // a lone surrogate escape
         {withRole(R"({"id": 1e300, "name": "K", )" + role + "}"), "roles[0].id: not a whole number"},
         {withRole(R"({"id": 4294967297, "name": "K", )" + role + "}"), "roles[0].id: out of range"},
-        {withRole(R"({"id": 10001, "name": "", )" + role + "}"), "roles[0]: a uid and a name"},
-        {withRole(R"({"id": 10001, "name": ")" + std::string(65, 'k') + "\", " + role + "}"), "roles[0]: a uid and a name"},
+        {withRole(R"({"id": 10001, "name": "", )" + role + "}"), "roles[0]: a uid of digits and a name"},
+        {withRole(R"({"id": 10001, "name": ")" + std::string(65, 'k') + "\", " + role + "}"), "roles[0]: a uid of digits and a name"},
         {withRole(R"({"id": 10001, "name": "K", "nick": "x", )" + role + "}"), "no field \"nick\""},
         {R"({"accounts": [{"name": "ann", "uid": "1", "salt": "00", "digest": "00", "rounds": 0}]})", "rounds out of range"},
-        {R"({"accounts": [{"name": "ann", "uid": "1", "rounds": 10000}]})", "a uid, a salt and a digest"},
+        {R"({"accounts": [{"name": "ann", "uid": "1", "rounds": 10000}]})", "a uid of digits, a salt and a digest"},
+        {R"({"accounts": [{"name": "ann", "uid": "../x", "salt": "00", "digest": "00", "rounds": 10000}]})",
+         "a uid of digits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -503,7 +505,8 @@ TEST_F(GameServerTest, NamesThatAreNotUtf8AreRefusedAndTheServerGoesOn) {
     EXPECT_TRUE(logged("http /x??y 404")) << "a path from the peer is not echoed as it came";
     EXPECT_EQ(server->roles().size(), std::size(kBadUtf8));
     for (const auto& r : server->roles()) EXPECT_TRUE(isUtf8(r.name)) << r.name;
-    const std::string state = readFile(dir + "state/state.json");
+    std::string state;
+    for (const auto& f : fs::directory_iterator(dir + "state/accounts")) state += readFile(f.path().string());
     EXPECT_TRUE(isUtf8(state));
     EXPECT_NE(state.find("good9"), std::string::npos);
     std::lock_guard lock(linesMutex);
@@ -551,22 +554,26 @@ TEST_F(GameServerTest, AStateThatCannotBeWrittenKeepsNoHalfMadeChange) {
     auto login = loggedIn(a, 1);
     RoleCreateResultBody knight = create(*login, "Knight");
     ASSERT_EQ(knight.result, loginResult::OK);
-    // A folder where the state's temporary file goes makes every write fail.
-    fs::create_directories(dir + "state/state.json.tmp");
-    const std::string before = readFile(dir + "state/state.json");
+    // A file where the account files' folder goes makes every write fail.
+    const std::string accounts = dir + "state/accounts";
+    fs::rename(accounts, accounts + ".away");
+    test::writeFile(accounts, "");
+    const std::string before = readFile(accounts + ".away/" + a.uid + ".json");
 
     auto r = post("/account/register", "account=bob&password=pw");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 500);
-    EXPECT_EQ(create(*login, "Mage").result, loginResult::SERVER_FULL);
+    EXPECT_EQ(create(*login, "Mage").result, loginResult::NOT_KEPT) << "a failure, not a full server";
     EXPECT_EQ(server->roles().size(), 1u) << "the role is not kept";
     RoleEnterAnswerBody way = enter(*login, knight.role.id);
     EXPECT_EQ(way.result, loginResult::OK) << "the entry goes on without its last role";
     sync(*login);
+    EXPECT_TRUE(logged("login C2L_ROLE_CREATE 7 account=ann [state not kept]"));
     EXPECT_TRUE(logged("login C2L_ROLE_ENTER 0 account=ann [last role not kept]"));
-    EXPECT_EQ(readFile(dir + "state/state.json"), before);
 
-    fs::remove(dir + "state/state.json.tmp");
+    fs::remove(accounts);
+    fs::rename(accounts + ".away", accounts);
+    EXPECT_EQ(readFile(accounts + "/" + a.uid + ".json"), before);
     RoleListBody list;
     loggedIn(a, 1, &list);
     EXPECT_EQ(list.lastRoleId, 0) << "memory keeps what the file holds";

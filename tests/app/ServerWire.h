@@ -29,6 +29,8 @@ public:
     }
     ~Wire() { ::close(fd_); }
     bool connected() const { return connected_; }
+    // A socket option of SOL_SOCKET (a buffer size) on the open connection.
+    int setOption(int name, int value) { return ::setsockopt(fd_, SOL_SOCKET, name, &value, sizeof value); }
 
     bool sendRaw(const std::vector<uint8_t>& bytes) {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());

@@ -19,7 +19,8 @@ inline constexpr int32_t NAME_TAKEN = 2;    // a role of that name exists on the
 inline constexpr int32_t BAD_NAME = 3;      // the name is empty or too long
 inline constexpr int32_t NO_SUCH_ROLE = 4;  // the role is not the account's
 inline constexpr int32_t NOT_AUTHED = 5;    // a request before the token was accepted
-inline constexpr int32_t SERVER_FULL = 6;   // the server takes no more roles or entries
+inline constexpr int32_t SERVER_FULL = 6;   // the server takes no more roles, entries or connections
+inline constexpr int32_t NOT_KEPT = 7;      // the server could not keep the change or make the key: try again
 }  // namespace loginResult
 
 // One role of the account as the login server lists it.
