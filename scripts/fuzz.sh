@@ -40,7 +40,7 @@ $build_only && exit 0
 # The largest input of a target's ordinary run; targets not named take libFuzzer's own choice.
 max_len() {
   case $1 in
-    csv | reslist | net | tcp | netmsg | notice | download | config | form | server_frames) echo 1024 ;;
+    csv | reslist | net | tcp | netmsg | notice | download | config | form | server_frames | server_requests) echo 1024 ;;
     secure_storage) echo 1024 ;;
     range) echo 256 ;;
     chat_links | login_script) echo 2048 ;;
@@ -54,10 +54,11 @@ max_len() {
 # targets over the running game with its windows keep state from input to input (the hero, the
 # stores, the windows made), so nearly every input ends with more memory held than at its start and
 # the check would scan the whole heap after it: they run without it, at about four times the speed.
+# The game side's requests in process keep the world and the role's state from input to input too.
 extra_args() {
   case $1 in
     server_frames) echo -detect_leaks=0 -len_control=0 ;;
-    answers | login_answers | chat_links) echo -detect_leaks=0 ;;
+    server_requests | answers | login_answers | chat_links) echo -detect_leaks=0 ;;
   esac
 }
 
