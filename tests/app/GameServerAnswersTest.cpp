@@ -483,6 +483,27 @@ TEST_F(GameServerAnswersTest, TheForgeTakesTheRecipeAndTheSplitPaysTheReturnTabl
     EXPECT_EQ(numberOf(again.hero.numbers, "legend_powder"), powder + 20);
 }
 
+// A stack that cannot take what is given without passing the 32-bit count starts a new stack; no
+// count wraps below 0.
+TEST_F(GameServerAnswersTest, AFullStackStartsANewOne) {
+    nlohmann::json bag = nlohmann::json::parse(test::readFile(dir + "data/bag.json"));
+    bag["stores"][0]["items"].push_back({{"id", 900}, {"entry", 6003}, {"count", std::numeric_limits<int32_t>::max() - 1}});
+    test::writeFile(dir + "data/bag.json", bag.dump());
+    restart();
+    Player p = enter("Ana");
+    // Ten shards make two clusters: one more would fit the stack, two do not.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_USE, ItemUseBody{3, 10}));
+    const ItemChangeBody c = p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
+    const ItemUpdateBody* made = nullptr;
+    for (const ItemUpdateBody& u : c.updated) {
+        EXPECT_NE(u.item.id, 900) << "the full stack is left as it was";
+        if (u.item.entry == 6003) made = &u;
+    }
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->item.count, 2);
+    EXPECT_GT(made->item.id, 900);
+}
+
 // Item ids of a request are 64-bit; the bag keeps 32-bit ids, and an id past them names no item
 // rather than the item of its low 32 bits.
 TEST_F(GameServerAnswersTest, AnIdPastThirtyTwoBitsNamesNoItem) {
