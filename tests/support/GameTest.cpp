@@ -28,7 +28,7 @@ void GameTest::SetUp() {
     registerModules();
     installWindowHooks();
     observer_ = addSendObserver([this](NetChannel channel, MessageBase& message) {
-        sent_.push_back({channel, message.messageId, message.classname(), message.fieldRecord()});
+        sent_.push_back({channel, message.messageId, message.classname(), message.fieldRecord(), packedBytes(message)});
     });
     sample::startGame(startState, withSampleState, liveLogin);
 }
@@ -47,6 +47,15 @@ void GameTest::TearDown() {
     sample::stopGame();
     resetProcessCounters();
     FrameworkTest::TearDown();
+}
+
+std::vector<uint8_t> GameTest::packedBytes(MessageBase& message) {
+    engine::PacketWriter packet;
+    packet.writeU16(static_cast<uint16_t>(message.messageId));
+    NetPackWriter writer;
+    writer.setWriter(&packet);
+    message.pack(writer);
+    return packet.bytes();
 }
 
 void GameTest::registerModules() { registerGameLogicModules(eng().modules()); }

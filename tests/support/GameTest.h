@@ -57,6 +57,7 @@ protected:
         int id;
         std::string classname;
         Value fields;  // the fields as they were when the request was sent
+        std::vector<uint8_t> bytes;  // the body as it went to the wire (the id first)
     };
     const std::vector<SentRequest>& sent() const { return sent_; }
     int sentCount(int id) const;
@@ -83,6 +84,8 @@ protected:
         ASSERT_FALSE(packet.failed()) << packet.error();
         deliverBytes(packet.bytes(), channel);
     }
+    // The body a message packs to, its 16-bit id first, as a send puts it on the wire.
+    static std::vector<uint8_t> packedBytes(MessageBase& message);
     // A received packet body as it stands (its 16-bit id first), for malformed answers.
     void deliverBytes(const std::vector<uint8_t>& body, NetChannel channel = NetChannel::Game);
     // The generic answer that fires an event with a record, as a real message.

@@ -59,16 +59,6 @@ TEST_F(GameNetTest, EveryRequestIsRecordedWithItsFieldsAsSent) {
     EXPECT_TRUE(lastSent(opCodes::C2G_ACTIVE_DUIHUAN_SELECT).isNil());
 }
 
-// The bytes NetWork sends for a message: its id, then its fields.
-test::Bytes packed(MessageBase& message) {
-    engine::PacketWriter packet;
-    packet.writeU16(static_cast<uint16_t>(message.messageId));
-    NetPackWriter writer;
-    writer.setWriter(&packet);
-    message.pack(writer);
-    return packet.bytes();
-}
-
 TEST_F(GameNetTest, TheDeveloperHelpersRequestsKeepTheirIdsClassesAndFields) {
     auto* record = GetMessageAs<C2G_ROLE_NEWBIE_SETTING_RECORD>(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD);
     auto* jump = GetMessageAs<C2G_TASK_GUIDE_JUMP>(opCodes::C2G_TASK_GUIDE_JUMP);
@@ -106,7 +96,7 @@ TEST_F(GameNetTest, TheDeveloperHelpersRequestsKeepTheirIdsClassesAndFields) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.message->messageId, c.id) << c.classname;
         EXPECT_EQ(c.message->classname(), c.classname);
-        EXPECT_EQ(packed(*c.message), c.body) << c.classname;
+        EXPECT_EQ(packedBytes(*c.message), c.body) << c.classname;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -66,6 +67,46 @@ void registerChatMessages() {
     registerMessage<C2G_CHANNEL_GET_VOICE>(opCodes::C2G_CHANNEL_GET_VOICE);
     registerMessage<C2G_CHANNEL_RECARD_SEND>(opCodes::C2G_CHANNEL_RECARD_SEND);
     registerMessage<C2G_CHANNEL_VOICE>(opCodes::C2G_CHANNEL_VOICE);
+}
+
+bool sendChannelSend(int64_t channel, const std::string& data, const std::string& name, bool waitAnswer) {
+    return Request<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND)
+        .set("channel", &C2G_CHANNEL_SEND::channel, channel)
+        .set("data", &C2G_CHANNEL_SEND::data, data)
+        .set("name", &C2G_CHANNEL_SEND::name, name)
+        .send(waitAnswer);
+}
+
+bool sendChannelPetItem(int64_t playerId, int64_t uId, int64_t rage, bool waitAnswer) {
+    return Request<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM)
+        .set("playerId", &C2G_CHANNEL_PET_ITEM::playerId, playerId)
+        .set("uId", &C2G_CHANNEL_PET_ITEM::uId, uId)
+        .set("rage", &C2G_CHANNEL_PET_ITEM::rage, rage)
+        .send(waitAnswer);
+}
+
+bool sendChannelGetVoice(int64_t channel, int64_t voiceID, bool waitAnswer) {
+    return Request<C2G_CHANNEL_GET_VOICE>(opCodes::C2G_CHANNEL_GET_VOICE)
+        .set("channel", &C2G_CHANNEL_GET_VOICE::channel, channel)
+        .set("voiceID", &C2G_CHANNEL_GET_VOICE::voiceID, voiceID)
+        .send(waitAnswer);
+}
+
+bool sendChannelRecardSend(int64_t channelId, bool waitAnswer) {
+    return Request<C2G_CHANNEL_RECARD_SEND>(opCodes::C2G_CHANNEL_RECARD_SEND)
+        .set("channelId", &C2G_CHANNEL_RECARD_SEND::channelId, channelId)
+        .send(waitAnswer);
+}
+
+bool sendChannelVoice(int64_t channel, const std::string& name, const std::string& recordBuffer, int64_t recordSize,
+                      int64_t recordTime, bool waitAnswer) {
+    return Request<C2G_CHANNEL_VOICE>(opCodes::C2G_CHANNEL_VOICE)
+        .set("channel", &C2G_CHANNEL_VOICE::channel, channel)
+        .set("name", &C2G_CHANNEL_VOICE::name, name)
+        .set("recordBuffer", &C2G_CHANNEL_VOICE::recordBuffer, String64k(recordBuffer))
+        .set("recordSize", &C2G_CHANNEL_VOICE::recordSize, recordSize)
+        .set("recordTime", &C2G_CHANNEL_VOICE::recordTime, recordTime)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -105,4 +105,14 @@ private:
 
 void registerChatMessages();
 
+// The chat requests, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendChannelSend(int64_t channel, const std::string& data, const std::string& name, bool waitAnswer = false);
+// Asks for the item or pet (`rage` 2 or 1) `uId` of the player `playerId` that a chat link names.
+bool sendChannelPetItem(int64_t playerId, int64_t uId, int64_t rage, bool waitAnswer = false);
+bool sendChannelGetVoice(int64_t channel, int64_t voiceID, bool waitAnswer = false);
+bool sendChannelRecardSend(int64_t channelId, bool waitAnswer = false);
+bool sendChannelVoice(int64_t channel, const std::string& name, const std::string& recordBuffer, int64_t recordSize,
+                      int64_t recordTime, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -18,4 +18,8 @@ public:
 
 void registerDailyMessages();
 
+// Answers a daily activity's entry notice for the step `index`; refuses a value its field cannot
+// hold with an Error line (false).
+bool sendDailyEnterNoticeRet(int64_t index, bool waitAnswer = false);
+
 }  // namespace rpg

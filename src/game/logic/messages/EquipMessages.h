@@ -265,4 +265,34 @@ public:
 
 void registerEquipMessages();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendEquipAllEnhance(int64_t itemUID, bool waitAnswer = false);
+bool sendEquipItemBaseAbility(int64_t itemUID, bool waitAnswer = false);
+bool sendEquipAddStar(int64_t itemId, bool waitAnswer = false);
+bool sendEquipSetStone(int64_t equipId, int64_t stoneId, int64_t stonePos, bool waitAnswer = false);
+bool sendEquipOffStone(int64_t equipId, int64_t stonePos, bool waitAnswer = false);
+bool sendEquipOffStoneAll(int64_t equipId, bool waitAnswer = false);
+bool sendEquipStoneCompounds(int64_t entryId, bool waitAnswer = false);
+bool sendEquipStoneCompoundsAll(int64_t entryId, bool waitAnswer = false);
+bool sendItemExchange(int64_t destId, bool waitAnswer = false);
+bool sendItemEquipStrengthen(int64_t itemUID, bool waitAnswer = false);
+bool sendEquipXiLian(int64_t itemId, const std::vector<int32_t>& lockList, bool waitAnswer = false);
+bool sendEquipXiLianChoose(int64_t equipUID, bool waitAnswer = false);
+bool sendEquipXiLianCancel(int64_t equipUID, bool waitAnswer = false);
+bool sendEquipPromate(int64_t equipId, int64_t materialType, bool waitAnswer = false);
+bool sendEquipPromateChoose(int64_t equipId, bool waitAnswer = false);
+bool sendEquipPromateCancel(int64_t equipId, bool waitAnswer = false);
+bool sendEquipCast(int64_t itemUID, bool waitAnswer = false);
+bool sendEquipCastChoose(int64_t itemUID, bool waitAnswer = false);
+bool sendEquipCastCancel(int64_t itemUID, bool waitAnswer = false);
+// One material of a forging at the width the recipe row holds it.
+struct EquipMakeNeed {
+    int64_t entry = 0;
+    int64_t count = 0;
+    int64_t quality = 0;
+};
+bool sendItemEquipMake(int64_t entryId, const std::vector<EquipMakeNeed>& materials, int64_t quality, bool waitAnswer = false);
+bool sendItemEquipSplit(const std::vector<int64_t>& ids, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/FairyWire.h"
 
@@ -48,5 +51,22 @@ class G2C_FAIRY_LIST : public Message<G2C_FAIRY_LIST>, public FairyListBody {
 };
 
 void registerFairyMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false). `fairyEntryId` names the fairy by its entry.
+bool sendFairyReform(int64_t fairyEntryId, const std::vector<int32_t>& lockList, bool waitAnswer = false);
+bool sendFairyReformSure(int64_t fairyEntryId, bool waitAnswer = false);
+bool sendFairyReformCancel(int64_t fairyEntryId, bool waitAnswer = false);
+bool sendFairySetSkill(int64_t fairyEntryId, int64_t pos, int64_t skillId, bool waitAnswer = false);
+bool sendFairySetState(int64_t goalState, int64_t fairyEntryId, bool waitAnswer = false);
+// One stack spent on a develop: the stack's id and the count taken from it.
+struct FairyDevelopStack {
+    int64_t id = 0;
+    int64_t count = 0;
+};
+bool sendFairyDevelop(int64_t fairyEntryId, const std::vector<FairyDevelopStack>& stacks, bool waitAnswer = false);
+bool sendFairyOnEquip(int64_t fairyEntryId, int64_t equipId, bool waitAnswer = false);
+bool sendFairyOffEquip(int64_t fairyEntryId, int64_t equipId, bool waitAnswer = false);
+bool sendFairyEquipExchange(int64_t index, bool waitAnswer = false);
 
 }  // namespace rpg

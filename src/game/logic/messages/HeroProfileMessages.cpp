@@ -4,6 +4,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WindowHooks.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -50,6 +51,62 @@ void RoleHonorAnswers::onTitleList(NetDispatcher*, MessageBase* message) {
     record_ = record;
     windowHooks().callWindow("HonorListFrame", "setHonorRecord", record_);
     FireEvent(EventDefine::ROLE_HONOR_UPDATE);
+}
+
+bool sendPlayerSetCard(const std::string& qq, const std::string& weChat, const std::string& phone, bool waitAnswer) {
+    return Request<C2G_PLAYER_SET_CARD>(opCodes::C2G_PLAYER_SET_CARD)
+        .set("isShow", &C2G_PLAYER_SET_CARD::isShow, 1)
+        .set("str_QQ", &C2G_PLAYER_SET_CARD::str_QQ, qq)
+        .set("str_WeChat", &C2G_PLAYER_SET_CARD::str_WeChat, weChat)
+        .set("str_Phone", &C2G_PLAYER_SET_CARD::str_Phone, phone)
+        .send(waitAnswer);
+}
+
+bool sendRoleHonorTitleList(int64_t chengHaoType, bool waitAnswer) {
+    return Request<C2G_ROLE_HONOR_TITLE_LIST>(opCodes::C2G_ROLE_HONOR_TITLE_LIST)
+        .set("chengHaoType", &C2G_ROLE_HONOR_TITLE_LIST::chengHaoType, chengHaoType)
+        .send(waitAnswer);
+}
+
+bool sendRoleHonorTitle(int64_t chengHaoId, bool waitAnswer) {
+    return Request<C2G_ROLE_HONOR_TITLE>(opCodes::C2G_ROLE_HONOR_TITLE)
+        .set("chengHaoId", &C2G_ROLE_HONOR_TITLE::chengHaoId, chengHaoId)
+        .send(waitAnswer);
+}
+
+bool sendRoleHonorPoint(bool waitAnswer) {
+    return Request<C2G_ROLE_HONOR_POINT>(opCodes::C2G_ROLE_HONOR_POINT).send(waitAnswer);
+}
+
+bool sendRoleHonorPointPrize(int64_t index, bool waitAnswer) {
+    return Request<C2G_ROLE_HONOR_POINT_PRIZE>(opCodes::C2G_ROLE_HONOR_POINT_PRIZE)
+        .set("index", &C2G_ROLE_HONOR_POINT_PRIZE::index, index)
+        .send(waitAnswer);
+}
+
+bool sendRoleChampionRank(bool waitAnswer) {
+    return Request<C2G_ROLE_CHAMPION_RANK>(opCodes::C2G_ROLE_CHAMPION_RANK).send(waitAnswer);
+}
+
+bool sendRoleWudouRank(bool waitAnswer) {
+    return Request<C2G_ROLE_WUDOU_RANK>(opCodes::C2G_ROLE_WUDOU_RANK).send(waitAnswer);
+}
+
+bool sendRoleAppear(int64_t petEntry, bool waitAnswer) {
+    return Request<C2G_ROLE_APPEAR>(opCodes::C2G_ROLE_APPEAR)
+        .set("petEntry", &C2G_ROLE_APPEAR::petEntry, petEntry)
+        .send(waitAnswer);
+}
+
+bool sendFetePlayer(int64_t id, int64_t count, bool waitAnswer) {
+    constexpr const char* kName = "C2G_FETE_PLAYER";
+    const bool fitted = fitsField<int32_t>(id, kName, "list.id") && fitsField<int32_t>(count, kName, "list.count");
+    std::vector<ItemSellField> list;
+    if (fitted) list.push_back({static_cast<int32_t>(id), static_cast<int32_t>(count)});
+    return Request<C2G_FETE_PLAYER>(opCodes::C2G_FETE_PLAYER)
+        .refuseUnless(fitted)
+        .set("list", &C2G_FETE_PLAYER::list, std::move(list))
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "core/Value.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/GameSystem.h"
@@ -60,5 +63,19 @@ private:
 };
 
 void registerHeroProfileMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendPlayerSetCard(const std::string& qq, const std::string& weChat, const std::string& phone,
+                       bool waitAnswer = false);
+bool sendRoleHonorTitleList(int64_t chengHaoType, bool waitAnswer = false);
+bool sendRoleHonorTitle(int64_t chengHaoId, bool waitAnswer = false);
+bool sendRoleHonorPoint(bool waitAnswer = false);
+bool sendRoleHonorPointPrize(int64_t index, bool waitAnswer = false);
+bool sendRoleChampionRank(bool waitAnswer = false);
+bool sendRoleWudouRank(bool waitAnswer = false);
+bool sendRoleAppear(int64_t petEntry, bool waitAnswer = false);
+// Feeds `count` of the stack `id` to the hero (C2G_FETE_PLAYER, one pair in its list).
+bool sendFetePlayer(int64_t id, int64_t count, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #include "game/logic/messages/HudRequests.h"
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 
 namespace rpg {
 
@@ -13,15 +14,27 @@ void registerHudRequests() {
 
 namespace {
 template <class T>
-void sendToPlayer(uint16_t id, int64_t playerId) {
-    auto* request = GetMessageAs<T>(id);
-    if (!request) return;
-    request->id = static_cast<int32_t>(playerId);
-    SendGameMessage(request);
+bool sendToPlayer(int id, int64_t playerId, bool waitAnswer) {
+    return Request<T>(id).set("id", &T::id, playerId).send(waitAnswer);
 }
 }  // namespace
 
-void sendTeamInvite(int64_t id) { sendToPlayer<C2G_TEAM_INVITE>(opCodes::C2G_TEAM_INVITE, id); }
-void sendTeamApply(int64_t id) { sendToPlayer<C2G_TEAM_APPLY>(opCodes::C2G_TEAM_APPLY, id); }
+bool sendTeamInvite(int64_t id, bool waitAnswer) {
+    return sendToPlayer<C2G_TEAM_INVITE>(opCodes::C2G_TEAM_INVITE, id, waitAnswer);
+}
+bool sendTeamApply(int64_t id, bool waitAnswer) {
+    return sendToPlayer<C2G_TEAM_APPLY>(opCodes::C2G_TEAM_APPLY, id, waitAnswer);
+}
+
+bool sendRoleGetPower(bool waitAnswer) {
+    return Request<C2G_ROLE_GET_POWER>(opCodes::C2G_ROLE_GET_POWER).send(waitAnswer);
+}
+
+bool sendTeamMemberNotice(int64_t key, int64_t value, bool waitAnswer) {
+    return Request<C2G_TEAM_MEMBER_NOTICE>(opCodes::C2G_TEAM_MEMBER_NOTICE)
+        .set("key", &C2G_TEAM_MEMBER_NOTICE::key, key)
+        .set("value", &C2G_TEAM_MEMBER_NOTICE::value, value)
+        .send(waitAnswer);
+}
 
 }  // namespace rpg

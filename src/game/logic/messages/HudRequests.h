@@ -53,8 +53,13 @@ public:
 
 void registerHudRequests();
 
-// Sends C2G_TEAM_INVITE or C2G_TEAM_APPLY for the player `id`.
-void sendTeamInvite(int64_t id);
-void sendTeamApply(int64_t id);
+// Sends C2G_TEAM_INVITE or C2G_TEAM_APPLY for the player `id`; each refuses a value its field
+// cannot hold with an Error line and sends nothing (false).
+bool sendTeamInvite(int64_t id, bool waitAnswer = false);
+bool sendTeamApply(int64_t id, bool waitAnswer = false);
+// Claims the free stamina (C2G_ROLE_GET_POWER).
+bool sendRoleGetPower(bool waitAnswer = false);
+// The captain brings the team to the step `key` in the state `value` (C2G_TEAM_MEMBER_NOTICE).
+bool sendTeamMemberNotice(int64_t key, int64_t value, bool waitAnswer = false);
 
 }  // namespace rpg

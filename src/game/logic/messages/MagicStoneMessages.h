@@ -87,4 +87,15 @@ class G2C_MAGIC_STONE_FORGE : public Message<G2C_MAGIC_STONE_FORGE>, public Ston
 
 void registerMagicStoneMessages();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendMagicStoneActive(int64_t stoneId, int64_t petId, bool waitAnswer = false);
+bool sendEquipAllEquipsOn(int64_t petUID, const std::vector<int64_t>& equipList, bool waitAnswer = false);
+bool sendEquipAllEquipsOff(int64_t petUID, bool waitAnswer = false);
+bool sendMagicStoneInstruct(bool waitAnswer = false);
+bool sendMagicStoneForge(int64_t roomToUpdate, bool waitAnswer = false);
+bool sendMagicStoneEnergy(bool waitAnswer = false);
+bool sendMagicStoneAddEnergy(const std::vector<int64_t>& itemList, bool waitAnswer = false);
+bool sendMagicStoneSmelt(int64_t godGemEntry, bool waitAnswer = false);
+
 }  // namespace rpg

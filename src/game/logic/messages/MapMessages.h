@@ -21,4 +21,7 @@ public:
 
 void registerMapMessages();
 
+// Enters the map of the row `index`; refuses a value its field cannot hold with an Error line (false).
+bool sendMapEnter(int64_t index, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -37,4 +37,10 @@ class C2G_RECHARGE_REWARD_AWARD : public Message<C2G_RECHARGE_REWARD_AWARD>, pub
 
 void registerPayMessages();
 
+// Buys with diamonds the exchange `index` (C2G_ACTIVE_DUIHUAN); refuses a value its field cannot
+// hold with an Error line (false).
+bool sendActiveDuihuan(int64_t index, bool waitAnswer = false);
+// Claims the recharge reward `index` (C2G_RECHARGE_REWARD_AWARD).
+bool sendRechargeRewardAward(int64_t index, bool waitAnswer = false);
+
 }  // namespace rpg

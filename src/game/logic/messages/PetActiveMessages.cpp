@@ -2,6 +2,7 @@
 
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -52,6 +53,13 @@ Value petActiveInfoMap(const G2C_PET_ACTIVE_INFO& answer) {
 void registerPetActiveMessages() {
     registerMessage<C2G_PET_ACTIVE_INFO>(opCodes::C2G_PET_ACTIVE_INFO);
     registerMessage<G2C_PET_ACTIVE_INFO>(opCodes::G2C_PET_ACTIVE_INFO);
+}
+
+bool sendPetActiveInfo(int64_t roleId, int64_t petEntry, bool waitAnswer) {
+    return Request<C2G_PET_ACTIVE_INFO>(opCodes::C2G_PET_ACTIVE_INFO)
+        .set("roleId", &C2G_PET_ACTIVE_INFO::roleId, roleId)
+        .set("petEntry", &C2G_PET_ACTIVE_INFO::petEntry, petEntry)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -76,4 +76,8 @@ Value petActiveInfoMap(const G2C_PET_ACTIVE_INFO& answer);
 
 void registerPetActiveMessages();
 
+// Asks for the linkage levels of the pet `petEntry` of the player `roleId`; refuses a value its
+// field cannot hold with an Error line (false).
+bool sendPetActiveInfo(int64_t roleId, int64_t petEntry, bool waitAnswer = false);
+
 }  // namespace rpg

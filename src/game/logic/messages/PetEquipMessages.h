@@ -34,4 +34,10 @@ class G2C_PET_ACTIVE_ADVANCE : public Message<G2C_PET_ACTIVE_ADVANCE>, public Pe
 
 void registerPetEquipMessages();
 
+// Takes the item `itemId` off the pet `petId` (C2G_PET_OFF_EQUIP, sent with the class of
+// C2G_PET_SET_EQUIP); refuses an id its field cannot hold with an Error line (false).
+bool sendPetOffEquip(int64_t petId, int64_t itemId, bool waitAnswer = false);
+// Awakens the pet `petId` (C2G_PET_ACTIVE_ADVANCE).
+bool sendPetActiveAdvance(int64_t petId, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #include "game/logic/messages/PetGrowthMessages.h"
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -27,6 +28,12 @@ void SendPetSoulFete(const Value& petId, const Value& list) {
     request->petId = static_cast<int32_t>(petId.toInteger());
     request->itemList = std::move(items);
     SendGameMessage(request);
+}
+
+bool sendPetBreakThrough(int64_t petEntry, bool waitAnswer) {
+    return Request<C2G_PET_BREAK_THROUGH>(opCodes::C2G_PET_BREAK_THROUGH)
+        .set("petEntry", &C2G_PET_BREAK_THROUGH::petEntry, petEntry)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

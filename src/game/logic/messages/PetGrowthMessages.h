@@ -39,6 +39,10 @@ class G2C_PET_BREAK_THROUGH : public Message<G2C_PET_BREAK_THROUGH>, public PetB
 
 void registerPetGrowthMessages();
 
+// Breaks the pet `petEntry` through to its next stage; refuses a value its field cannot hold with
+// an Error line (false).
+bool sendPetBreakThrough(int64_t petEntry, bool waitAnswer = false);
+
 // Sends C2G_PET_SOUL_FETE for the pet with one pair per record of `list` ({entry or uid, count}),
 // records of 0 cards included. Nothing is sent for a list without a valid record.
 void SendPetSoulFete(const Value& petId, const Value& list);

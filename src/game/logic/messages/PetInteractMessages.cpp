@@ -5,6 +5,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -93,6 +94,61 @@ void registerPetInteractMessages() {
     registerMessage<C2G_PET_BURST_EVENT>(opCodes::C2G_PET_BURST_EVENT);
     registerMessage<C2G_PET_PUSH_EVENT_FINISH>(opCodes::C2G_PET_PUSH_EVENT_FINISH);
     registerMessage<C2G_PET_PUSH_EVENT_REMOVE>(opCodes::C2G_PET_PUSH_EVENT_REMOVE);
+}
+
+bool sendPetEnterInteract(int64_t petId, bool waitAnswer) {
+    return Request<C2G_PET_ENTER_INTERACT>(opCodes::C2G_PET_ENTER_INTERACT)
+        .set("petId", &C2G_PET_ENTER_INTERACT::petId, petId)
+        .send(waitAnswer);
+}
+
+bool sendPetAdvance(int64_t petId, bool waitAnswer) {
+    return Request<C2G_PET_ADVANCE>(opCodes::C2G_PET_ADVANCE).set("petId", &C2G_PET_ADVANCE::petId, petId).send(waitAnswer);
+}
+
+bool sendIntimateGifts(int64_t petId, int64_t itemId, int64_t count, bool waitAnswer) {
+    return Request<C2G_INTIMATE_GIFTS>(opCodes::C2G_INTIMATE_GIFTS)
+        .set("petId", &C2G_INTIMATE_GIFTS::petId, petId)
+        .set("itemId", &C2G_INTIMATE_GIFTS::itemId, itemId)
+        .set("count", &C2G_INTIMATE_GIFTS::count, count)
+        .send(waitAnswer);
+}
+
+bool sendPetInteractEvent(int64_t petId, int64_t eventId, bool waitAnswer) {
+    return Request<C2G_PET_INTERACT_EVENT>(opCodes::C2G_PET_INTERACT_EVENT)
+        .set("petId", &C2G_PET_INTERACT_EVENT::petId, petId)
+        .set("eventId", &C2G_PET_INTERACT_EVENT::eventId, eventId)
+        .send(waitAnswer);
+}
+
+bool sendPetInteractChoose(int64_t petId, int64_t chooseId, const PetChooseArgs& args, bool waitAnswer) {
+    return Request<C2G_PET_INTERACT_CHOOSE>(opCodes::C2G_PET_INTERACT_CHOOSE)
+        .set("petId", &C2G_PET_INTERACT_CHOOSE::petId, petId)
+        .set("chooseId", &C2G_PET_INTERACT_CHOOSE::chooseId, chooseId)
+        .set("args", &C2G_PET_INTERACT_CHOOSE::args, args)
+        .send(waitAnswer);
+}
+
+bool sendPetExitInteract(int64_t petId, bool waitAnswer) {
+    return Request<C2G_PET_EXIT_INTERACT>(opCodes::C2G_PET_EXIT_INTERACT)
+        .set("petId", &C2G_PET_EXIT_INTERACT::petId, petId)
+        .send(waitAnswer);
+}
+
+bool sendPetBurstEvent(int64_t petEntry, int64_t chooseId, const std::vector<PetEventArg>& args, bool waitAnswer) {
+    return Request<C2G_PET_BURST_EVENT>(opCodes::C2G_PET_BURST_EVENT)
+        .set("petEntry", &C2G_PET_BURST_EVENT::petEntry, petEntry)
+        .set("chooseId", &C2G_PET_BURST_EVENT::chooseId, chooseId)
+        .set("args", &C2G_PET_BURST_EVENT::args, args)
+        .send(waitAnswer);
+}
+
+bool sendPetPushEventFinish(bool waitAnswer) {
+    return Request<C2G_PET_PUSH_EVENT_FINISH>(opCodes::C2G_PET_PUSH_EVENT_FINISH).send(waitAnswer);
+}
+
+bool sendPetPushEventRemove(bool waitAnswer) {
+    return Request<C2G_PET_PUSH_EVENT_REMOVE>(opCodes::C2G_PET_PUSH_EVENT_REMOVE).send(waitAnswer);
 }
 
 }  // namespace rpg

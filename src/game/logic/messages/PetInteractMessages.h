@@ -211,4 +211,17 @@ private:
 
 void registerPetInteractMessages();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendPetEnterInteract(int64_t petId, bool waitAnswer = false);
+bool sendPetAdvance(int64_t petId, bool waitAnswer = false);
+bool sendIntimateGifts(int64_t petId, int64_t itemId, int64_t count, bool waitAnswer = false);
+bool sendPetInteractEvent(int64_t petId, int64_t eventId, bool waitAnswer = false);
+bool sendPetInteractChoose(int64_t petId, int64_t chooseId, const PetChooseArgs& args, bool waitAnswer = false);
+bool sendPetExitInteract(int64_t petId, bool waitAnswer = false);
+bool sendPetBurstEvent(int64_t petEntry, int64_t chooseId, const std::vector<PetEventArg>& args,
+                       bool waitAnswer = false);
+bool sendPetPushEventFinish(bool waitAnswer = false);
+bool sendPetPushEventRemove(bool waitAnswer = false);
+
 }  // namespace rpg

@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/PlayerCardMessages.h"
 #include "game/logic/systems/Item.h"
 #include "launch/framework/Event.h"
@@ -25,6 +26,19 @@ void PetRankAnswers::onOtherPets(NetDispatcher*, MessageBase* message) {
     if (!read) return;
     dressPets(*read, pieces_);
     FireEvent(EventDefine::OTHER_PET_INFO, Value::record({{"otherPetInfo", read->pets}}));
+}
+
+bool sendRolePetListInfo(int64_t rankRoleId, const std::vector<int64_t>& entryIds, bool waitAnswer) {
+    return Request<C2G_ROLE_PET_LIST_INFO>(opCodes::C2G_ROLE_PET_LIST_INFO)
+        .set("rankRoleId", &C2G_ROLE_PET_LIST_INFO::rankRoleId, rankRoleId)
+        .setEach("entryIdList", &C2G_ROLE_PET_LIST_INFO::entryIdList, entryIds)
+        .send(waitAnswer);
+}
+
+bool sendGetDailyRank(int64_t rankType, bool waitAnswer) {
+    return Request<C2G_GET_DAILY_RANK>(opCodes::C2G_GET_DAILY_RANK)
+        .set("rankType", &C2G_GET_DAILY_RANK::rankType, rankType)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,5 +45,11 @@ private:
 };
 
 void registerPetRankMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+// The pets `entryIds` of the ranked player `rankRoleId`.
+bool sendRolePetListInfo(int64_t rankRoleId, const std::vector<int64_t>& entryIds, bool waitAnswer = false);
+bool sendGetDailyRank(int64_t rankType, bool waitAnswer = false);
 
 }  // namespace rpg

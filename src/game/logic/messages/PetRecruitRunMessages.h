@@ -27,4 +27,9 @@ class C2G_PET_QUICK_RECRUIT : public Message<C2G_PET_QUICK_RECRUIT>, public Quic
 
 void registerPetRecruitRunMessages();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendPetRecruitHoopEx(int64_t hoopToTurn, int64_t stopWhenCost, bool waitAnswer = false);
+bool sendPetQuickRecruit(int64_t entryId, int64_t rtype, bool waitAnswer = false);
+
 }  // namespace rpg

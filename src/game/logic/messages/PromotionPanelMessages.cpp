@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "launch/framework/Event.h"
@@ -158,6 +159,19 @@ void PromotionPanelAnswers::onNationalDay(const Value& args) {
     Value values = Value::table();
     for (const char* field : kFields) values.push(args.get(field).isNil() ? Value(0) : args.get(field));
     callWindow("NationalDayFrame", "setInfo", values);
+}
+
+bool sendItemTradeDiscountBuy(const std::string& actKey, int64_t giftId, bool waitAnswer) {
+    return Request<C2G_ITEM_TRADE_DISCOUNT_BUY>(opCodes::C2G_ITEM_TRADE_DISCOUNT_BUY)
+        .set("actKey", &C2G_ITEM_TRADE_DISCOUNT_BUY::actKey, actKey)
+        .set("giftId", &C2G_ITEM_TRADE_DISCOUNT_BUY::giftId, giftId)
+        .send(waitAnswer);
+}
+
+bool sendPlayerRechargeDoublePrice(const std::string& actKey, bool waitAnswer) {
+    return Request<C2G_PLAYER_RECHARGE_DOUBLE_PRICE>(opCodes::C2G_PLAYER_RECHARGE_DOUBLE_PRICE)
+        .set("actKey", &C2G_PLAYER_RECHARGE_DOUBLE_PRICE::actKey, actKey)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -65,4 +65,9 @@ public:
 
 void registerPromotionPanelMessages();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendItemTradeDiscountBuy(const std::string& actKey, int64_t giftId, bool waitAnswer = false);
+bool sendPlayerRechargeDoublePrice(const std::string& actKey, bool waitAnswer = false);
+
 }  // namespace rpg

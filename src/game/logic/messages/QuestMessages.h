@@ -31,4 +31,7 @@ public:
 
 void registerQuestMessages();
 
+// Records the newbie setting `errantry`; false when nothing was sent.
+bool sendRoleNewbieSettingRecord(int64_t errantry, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/RankWire.h"
@@ -21,5 +22,13 @@ RPG_RANK_MESSAGE(C2G_EXCITE_DATA, ExciteDataAskBody)
 #undef RPG_RANK_MESSAGE
 
 void registerRankMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendRoleRank(int64_t rankType, int64_t index, bool waitAnswer = false);
+bool sendFightChampionTopRank(bool waitAnswer = false);
+bool sendFightChampionRefresh(bool waitAnswer = false);
+bool sendExciteAllServerFirstCamp(bool waitAnswer = false);
+bool sendExciteData(const std::string& exciteType, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -8,6 +8,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "launch/framework/Event.h"
@@ -250,6 +251,20 @@ void RechargeActivityAnswers::onConsumeAccumulative(const Value& args) {
     callRechargeWindow("AllActivityFrame", "updateFrame",
                        Value::list({"limitConsumeActivity", Value::list({args.get("activity"), args.get("info")})}));
     callRechargeWindow("TimeLimitFeedBackFrame", "startCountTime", Value::table());
+}
+
+bool sendRechargeRebatePrize(int64_t itemId, bool waitAnswer) {
+    return Request<C2G_RECHARGE_REBATE_PRIZE>(opCodes::C2G_RECHARGE_REBATE_PRIZE)
+        .set("itemId", &C2G_RECHARGE_REBATE_PRIZE::itemId, itemId)
+        .send(waitAnswer);
+}
+
+bool sendGiveRechargeAccumulative(const std::string& actKey, int64_t payQudao, int64_t givePoint, bool waitAnswer) {
+    return Request<C2G_GIVE_RECHARGE_ACCUMULATIVE>(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE)
+        .set("actKey", &C2G_GIVE_RECHARGE_ACCUMULATIVE::actKey, actKey)
+        .set("payQudao", &C2G_GIVE_RECHARGE_ACCUMULATIVE::payQudao, payQudao)
+        .set("givePoint", &C2G_GIVE_RECHARGE_ACCUMULATIVE::givePoint, givePoint)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -77,4 +77,10 @@ public:
 
 void registerRechargeActivityMessages();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendRechargeRebatePrize(int64_t itemId, bool waitAnswer = false);
+bool sendGiveRechargeAccumulative(const std::string& actKey, int64_t payQudao, int64_t givePoint,
+                                  bool waitAnswer = false);
+
 }  // namespace rpg

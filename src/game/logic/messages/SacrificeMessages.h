@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/SacrificeWire.h"
@@ -47,5 +49,14 @@ class G2C_SKILL_LIST_INFO : public Message<G2C_SKILL_LIST_INFO>, public Sacrific
 };
 
 void registerSacrificeMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendLearnEquipEnchant(int64_t index, bool waitAnswer = false);
+bool sendSkillSeriesUpgrade(bool waitAnswer = false);
+bool sendUpdateSkillseriesInfo(bool waitAnswer = false);
+bool sendUnlockSacrificeSkill(int64_t skillId, bool waitAnswer = false);
+bool sendBindSacrificeSkill(int64_t skillId, bool waitAnswer = false);
+bool sendUnbindSacrificeSkill(int64_t skillId, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -61,4 +61,14 @@ public:
 
 void registerServiceRequests();
 
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendEnterPetRecruitHoop(bool waitAnswer = false);
+bool sendPetRecruitHoop(bool waitAnswer = false);
+bool sendFactionMapQuery(bool waitAnswer = false);
+bool sendActiveDuihuanSelect(int64_t index, bool waitAnswer = false);
+bool sendPlayerGetCard(const std::string& playerName, bool waitAnswer = false);
+bool sendPetSetEquip(int64_t petId, int64_t itemId, bool waitAnswer = false);
+bool sendExciteNotServerFirstCamp(bool waitAnswer = false);
+
 }  // namespace rpg

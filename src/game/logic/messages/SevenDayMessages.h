@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/SevenDayWire.h"
@@ -27,5 +28,11 @@ class C2G_LEVEL_REWARD_AWARD : public Message<C2G_LEVEL_REWARD_AWARD>, public Le
 };
 
 void registerSevenDayMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendSevenDayPrizeInfo(int64_t dayIndex, bool waitAnswer = false);
+bool sendSevenDayGetPrize(int64_t getIndex, int64_t prizeIndex, int64_t dayIndex, bool waitAnswer = false);
+bool sendLevelRewardAward(int64_t level, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -25,4 +25,8 @@ public:
 
 void registerShopMessages();
 
+// Buys `count` of the goods `id` from the shop `npcId`, paid in `priceType`; refuses a value its
+// field cannot hold with an Error line (false).
+bool sendItemBuy(int64_t npcId, int64_t id, int64_t count, int64_t priceType, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/WelfareWire.h"
@@ -26,5 +27,14 @@ RPG_WELFARE_REQUEST(C2G_PLAT_DAILY_SHARE, DailyShareBody)
 #undef RPG_WELFARE_REQUEST
 
 void registerWelfareMessages();
+
+// The requests above, filled from the caller's values; each refuses a value its field cannot hold
+// with an Error line and sends nothing (false).
+bool sendQiandaoAward(int64_t date1, bool waitAnswer = false);
+bool sendGetWarHornReward(int64_t index, bool waitAnswer = false);
+bool sendRoleLevelFund(int64_t investment, bool waitAnswer = false);
+bool sendAmbassadorInvitee(const std::string& code, bool waitAnswer = false);
+bool sendPlatFormCode(const std::string& cdKey, bool waitAnswer = false);
+bool sendPlatDailyShare(const std::string& platKey, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -4,6 +4,7 @@
 
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "engine/ui/Control.h"
 
@@ -32,5 +33,9 @@ bool HeroIsCaption() { return TeamSystem::getInstance()->isCaptain(); }
 bool HeroIsInTeam() { return TeamSystem::getInstance()->isHaveTeam(); }
 
 void registerActorMessages() { registerMessage<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK); }
+
+bool sendTaskTeamTalk(int64_t npcId, bool waitAnswer) {
+    return Request<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK).set("npcId", &C2G_TASK_TEAM_TALK::npcId, npcId).send(waitAnswer);
+}
 
 }  // namespace rpg

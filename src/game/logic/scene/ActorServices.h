@@ -65,5 +65,8 @@ public:
     int32_t npcId = 0;
 };
 void registerActorMessages();
+// The captain's talk with the npc `npcId` for the team (C2G_TASK_TEAM_TALK); refuses an id its
+// field cannot hold with an Error line (false).
+bool sendTaskTeamTalk(int64_t npcId, bool waitAnswer = false);
 
 }  // namespace rpg

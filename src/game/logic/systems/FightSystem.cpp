@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/FightMessages.h"
 #include "game/logic/messages/SweepMessages.h"
@@ -277,6 +278,23 @@ void FightSystem::showAwardInfo(const std::string& content, const std::string& c
                              Value::record({{"content", content},
                                             {"color", color},
                                             {"awardActor", Value(static_cast<Object*>(actor))}}));
+}
+
+bool FightSystem::sendFightCmd(int64_t fightId, bool waitAnswer) {
+    return Request<C2G_FIGHT_CMD>(opCodes::C2G_FIGHT_CMD).set("fightId", &C2G_FIGHT_CMD::fightId, fightId).send(waitAnswer);
+}
+
+bool FightSystem::sendFightEnterCampaign(int64_t index, bool waitAnswer) {
+    return Request<C2G_FIGHT_ENTER_CAMPAIGN>(opCodes::C2G_FIGHT_ENTER_CAMPAIGN)
+        .set("index", &C2G_FIGHT_ENTER_CAMPAIGN::index, index)
+        .send(waitAnswer);
+}
+
+bool FightSystem::sendChampionWeap(int64_t campaignId, int64_t weapCount, bool waitAnswer) {
+    return Request<C2G_CHAMPION_WEAP>(opCodes::C2G_CHAMPION_WEAP)
+        .set("campaignId", &C2G_CHAMPION_WEAP::campaignId, campaignId)
+        .set("weapCount", &C2G_CHAMPION_WEAP::weapCount, weapCount)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -92,6 +92,14 @@ public:
     void showClientFight(int64_t fightId);
     void registerAnswers() override;
 
+    // The battle requests; each refuses a value its field cannot hold with an Error line (false).
+    // Sends the battle command of the fight `fightId` (C2G_FIGHT_CMD).
+    bool sendFightCmd(int64_t fightId, bool waitAnswer = false);
+    // Enters the stage `index` (C2G_FIGHT_ENTER_CAMPAIGN).
+    bool sendFightEnterCampaign(int64_t index, bool waitAnswer = false);
+    // Sweeps the stage `campaignId` `weapCount` times (C2G_CHAMPION_WEAP).
+    bool sendChampionWeap(int64_t campaignId, int64_t weapCount, bool waitAnswer = false);
+
     bool isFight() const { return fighting_; }
     // Starts or ends the battle (tests set it directly): fires COMBAT_BEGIN or COMBAT_END, and an end
     // runs the waiting calls once each, in the order given. A start sets the fight clock to 0 and

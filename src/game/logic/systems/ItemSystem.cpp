@@ -7,6 +7,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/ItemMessages.h"
@@ -105,6 +106,27 @@ void registerItemMessages() {
     registerMessage<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX);
     registerMessage<C2G_EQUIP_IDENTIFY>(opCodes::C2G_EQUIP_IDENTIFY);
     registerMessage<C2G_GET_SURPRIZE>(opCodes::C2G_GET_SURPRIZE);
+}
+
+bool ItemSystem::sendItemUse(int64_t id, int64_t count, bool waitAnswer) {
+    return Request<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE)
+        .set("id", &C2G_ITEM_USE::id, id)
+        .set("count", &C2G_ITEM_USE::count, count)
+        .send(waitAnswer);
+}
+
+bool ItemSystem::sendItemUseEx(int64_t id, int64_t count, int64_t type, bool waitAnswer) {
+    return Request<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX)
+        .set("itemUID", &C2G_ITEM_USE_EX::itemUID, id)
+        .set("itemUseCount", &C2G_ITEM_USE_EX::itemUseCount, count)
+        .set("itemUseType", &C2G_ITEM_USE_EX::itemUseType, type)
+        .send(waitAnswer);
+}
+
+bool ItemSystem::sendEquipIdentify(int64_t id, bool waitAnswer) {
+    return Request<C2G_EQUIP_IDENTIFY>(opCodes::C2G_EQUIP_IDENTIFY)
+        .set("itemId", &C2G_EQUIP_IDENTIFY::itemId, id)
+        .send(waitAnswer);
 }
 
 void ItemSystem::registerAnswers() {

@@ -45,6 +45,15 @@ public:
     void registerAnswers() override;
     void clearState() override;
 
+    // The bag's requests. Each refuses a value its wire field cannot hold with an Error line and
+    // sends nothing (false); `waitAnswer` holds the player in the wait spinner until the answer.
+    // Uses `count` items of the stack `id` (C2G_ITEM_USE).
+    bool sendItemUse(int64_t id, int64_t count, bool waitAnswer = false);
+    // Uses (`type` 2) or composes (1) the super item `id`, spending `count` of it (C2G_ITEM_USE_EX).
+    bool sendItemUseEx(int64_t id, int64_t count, int64_t type, bool waitAnswer = false);
+    // Identifies the unidentified piece `id` (C2G_EQUIP_IDENTIFY).
+    bool sendEquipIdentify(int64_t id, bool waitAnswer = false);
+
     // The template row of an item entry (ItemConfig: name, type ...), or nil when there is none.
     Value getItemTemplateInfo(const Value& entry) const { return GetDataRow("ItemConfig", entry); }
     // The name of an item entry from its template row, "" without one.

@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GamePrecedures.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/SecureStorage.h"
 #include "game/logic/StringUtil.h"
 #include "game/logic/WindowHooks.h"
@@ -393,6 +394,10 @@ void LoginSystem::startBridgeAuth() {
     login->disconnect();
     if (!login->connect(server.get("LoginIp").toString(), static_cast<int>(server.get("LoginPort").toInteger())))
         loginFailed("the login connection could not be opened");
+}
+
+bool LoginSystem::sendRoleCreate(const std::string& name) {
+    return Request<C2L_ROLE_CREATE>(LoginOpcodes::C2L_ROLE_CREATE).set("name", &C2L_ROLE_CREATE::name, name).sendLogin();
 }
 
 void LoginSystem::sendAccountAuth() {

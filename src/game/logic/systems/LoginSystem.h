@@ -105,6 +105,9 @@ public:
     Value getLastLoginRoleID() const;
     // Enters the game with a role record (from the role list or a new role).
     void startGameConnection(const Value& role);
+    // Creates a role of that name on the server entered (C2L_ROLE_CREATE); false when nothing was
+    // sent.
+    bool sendRoleCreate(const std::string& name);
     // The name the role creation sent ({name}), kept for its answer.
     void SetsaveLoginName(const Value& record) { savedLoginName_ = record; }
     const Value& getSaveLoginName() const { return savedLoginName_; }

@@ -274,10 +274,7 @@ void CampaignInfoFrame::onClickFight(const Value&) {
         hideWnd();
         return;
     }
-    auto* request = GetMessageAs<C2G_FIGHT_ENTER_CAMPAIGN>(opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
-    if (!request) return;
-    request->index = curCampaignId;
-    SendGameMessage(request);
+    FightSystem::getInstance()->sendFightEnterCampaign(curCampaignId);
     FireEvent(EventDefine::MSG_WAIT_BEGIN);
 }
 
@@ -294,11 +291,7 @@ void CampaignInfoFrame::onClickReturn(const Value&) {
 void CampaignInfoFrame::onClickSlot(const Value&) {
     if (teamQueue(skyTower())) {
         if (!team()->isCaptain()) return;
-        auto* notice = GetMessageAs<C2G_TEAM_MEMBER_NOTICE>(opCodes::C2G_TEAM_MEMBER_NOTICE);
-        if (!notice) return;
-        notice->key = ConfigTeamStatus::ACTIVITY_1;
-        notice->value = 1;
-        SendGameMessage(notice);
+        sendTeamMemberNotice(ConfigTeamStatus::ACTIVITY_1, 1);
         return;
     }
     if (skyTower()) {

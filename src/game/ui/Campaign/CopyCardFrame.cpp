@@ -173,7 +173,7 @@ void CopyCardFrame::onShow() {
     showNextFuncBtn();
     if (cloud_) cloud_->beginAction();
     if (ui::Control* notice = mElemList["shou_tong_rd_bg"]) notice->setVisible(false);
-    SendGameMessage(GetMessageAs<C2G_EXCITE_NOT_SERVER_FIRST_CAMP>(opCodes::C2G_EXCITE_NOT_SERVER_FIRST_CAMP));
+    sendExciteNotServerFirstCamp();
 }
 
 void CopyCardFrame::onHide() {

@@ -10,6 +10,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/SweepMessages.h"
 #include "game/logic/systems/CampaignSystem.h"
+#include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/VipSystem.h"
@@ -115,10 +116,7 @@ void WeapConfirmFrame::onClickWeap(const Value& args) {
     if (found == controlDataTable.end()) return;
     const int64_t count = found->second;
     if (lacksStamina(count * consume) || lacksTickets(count)) return;
-    auto* request = GetMessageAs<C2G_CHAMPION_WEAP>(opCodes::C2G_CHAMPION_WEAP);
-    request->campaignId = static_cast<int32_t>(curCampaignId.toInteger());
-    request->weapCount = static_cast<int32_t>(count);
-    SendGameMessage(request);
+    FightSystem::getInstance()->sendChampionWeap(curCampaignId.toInteger(), count);
     hideWnd();
 }
 

@@ -127,10 +127,7 @@ void NpcHeadFrame::onClickButton(const Value& args) {
     if (!button || !npc) return;
     const Value row = ActorManager::getInstance()->getNpcRefWithEntryId(npc->getEntryId());
     if (row.isTable() && row["talkInTeam"].toInteger() == 1 && HeroIsCaption()) {
-        if (auto* request = GetMessageAs<C2G_TASK_TEAM_TALK>(opCodes::C2G_TASK_TEAM_TALK)) {
-            request->npcId = static_cast<int32_t>(npc->getId());
-            SendGameMessage(request);
-        }
+        sendTaskTeamTalk(npc->getId());
     }
     // An index outside the row, or without an offer, does nothing.
     const int index = buttonIndex(button->name());

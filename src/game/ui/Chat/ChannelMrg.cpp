@@ -85,22 +85,11 @@ std::string makeChatLinkPayload(int type, int64_t playerId, int64_t targetId, st
 
 bool askLinkedObject(const ChatLink& link) {
     if (link.type != channelOption::ITEM && link.type != channelOption::PET) return false;
-    auto* ask = GetMessageAs<C2G_CHANNEL_PET_ITEM>(opCodes::C2G_CHANNEL_PET_ITEM);
-    if (!ask) return false;
-    ask->playerId = link.playerId;
-    ask->uId = link.targetId;
-    ask->rage = link.type == channelOption::ITEM ? 2 : 1;
-    SendGameMessage(ask);
-    return true;
+    return sendChannelPetItem(link.playerId, link.targetId, link.type == channelOption::ITEM ? 2 : 1);
 }
 
 void sendChannelText(int channel, const std::string& data, const std::string& name) {
-    auto* send = GetMessageAs<C2G_CHANNEL_SEND>(opCodes::C2G_CHANNEL_SEND);
-    if (!send) return;
-    send->channel = channel;
-    send->data = data;
-    send->name = name;
-    SendGameMessage(send);
+    sendChannelSend(channel, data, name);
 }
 
 std::string chatLinkText(std::string_view payload) {

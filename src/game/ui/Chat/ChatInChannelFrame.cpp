@@ -319,12 +319,7 @@ void ChatInChannelFrame::clearFactionMsg(const Value&) {
 }
 
 void ChatInChannelFrame::checkOffLineMsg(const Value&) {
-    auto* request = GetMessageAs<C2G_CHANNEL_RECARD_SEND>(opCodes::C2G_CHANNEL_RECARD_SEND);
-    if (!request) return;
-    for (int channel : {channelType::FACTION, channelType::UNION}) {
-        request->channelId = channel;
-        SendGameMessage(request);
-    }
+    for (int channel : {channelType::FACTION, channelType::UNION}) sendChannelRecardSend(channel);
 }
 
 void ChatInChannelFrame::onPrecedureDeactive(const Value&) {

@@ -82,10 +82,7 @@ std::vector<int64_t> functionSettingIds() {
 }
 
 void sendNewbieRecord(int64_t errantry) {
-    if (auto* record = GetMessageAs<C2G_ROLE_NEWBIE_SETTING_RECORD>(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD)) {
-        record->errantry = errantry;
-        SendGameMessage(record);
-    }
+    sendRoleNewbieSettingRecord(errantry);
 }
 
 void liftTimeLimit(const char* activity) {
@@ -120,24 +117,10 @@ std::string entryText(const Value& pet) { return std::to_string(pet.get("entry")
 
 // A piece put on a pet at full strength: enhanced, its base ability drawn, worn, five stars added.
 void equipRequests(int64_t petId, int64_t pieceId) {
-    if (auto* enhance = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE)) {
-        enhance->itemUID = pieceId;
-        SendGameMessage(enhance);
-    }
-    if (auto* ability = GetMessageAs<C2G_EQUIP_ITEM_BASE_ABILITY>(opCodes::C2G_EQUIP_ITEM_BASE_ABILITY)) {
-        ability->itemUID = pieceId;
-        SendGameMessage(ability);
-    }
-    if (auto* wear = GetMessageAs<C2G_PET_SET_EQUIP>(opCodes::C2G_PET_SET_EQUIP)) {
-        wear->petId = static_cast<int32_t>(petId);
-        wear->itemId = static_cast<int32_t>(pieceId);
-        SendGameMessage(wear);
-    }
-    for (int i = 0; i < 5; ++i)
-        if (auto* star = GetMessageAs<C2G_EQUIP_ADD_STAR>(opCodes::C2G_EQUIP_ADD_STAR)) {
-            star->itemId = pieceId;
-            SendGameMessage(star);
-        }
+    sendEquipAllEnhance(pieceId);
+    sendEquipItemBaseAbility(pieceId);
+    sendPetSetEquip(petId, pieceId);
+    for (int i = 0; i < 5; ++i) sendEquipAddStar(pieceId);
 }
 
 using Command = std::function<bool(ChatInChannelFrame&, const Words&)>;
@@ -325,19 +308,12 @@ void ChatInChannelFrame::onTextEquip() {
             constexpr int64_t kTypeStone[] = {60001, 60003, 60004};
             for (int64_t stone : {kTypeStone[type - 1], int64_t{60007}, int64_t{60015}, int64_t{60016}}) {
                 Item* held = items->getItemLogicInfoByEntry(Value(stone), storeOptions::PACKET);
-                auto* active = GetMessageAs<C2G_MAGIC_STONE_ACTIVE>(opCodes::C2G_MAGIC_STONE_ACTIVE);
-                if (!held || !active) continue;
-                active->ItemId = held->getId();
-                active->PetId = entry;
-                SendGameMessage(active);
+                if (held) sendMagicStoneActive(held->getId(), entry);
             }
         }
         if (config.get("Quality").toInteger() != 5) continue;
         for (int i = 0; i < 5; ++i)
-            if (auto* up = GetMessageAs<C2G_PET_BREAK_THROUGH>(opCodes::C2G_PET_BREAK_THROUGH)) {
-                up->petEntry = static_cast<int32_t>(entry);
-                SendGameMessage(up);
-            }
+            sendPetBreakThrough(entry);
         for (const auto& [slot, pieceEntry] : kEquipSlots) {
             if (!slotEmpty(pet, slot)) continue;
             // The equipment store's first piece of that entry not used yet, by id.
@@ -353,10 +329,7 @@ void ChatInChannelFrame::onTextEquip() {
             for (const auto& [pos, stoneEntry] : kStones) {
                 Item* stone = items->getItemLogicInfoByEntry(Value(stoneEntry), storeOptions::PACKET);
                 if (!stone || ++stonesTaken[stone->getId()] > stone->getProperty("count").toInteger()) continue;
-                if (auto* set = GetMessageAs<C2G_EQUIP_SET_STONE>(opCodes::C2G_EQUIP_SET_STONE)) {
-                    set->equipId = id, set->stoneId = stone->getId(), set->stonePos = pos;
-                    SendGameMessage(set);
-                }
+                sendEquipSetStone(id, stone->getId(), pos);
             }
         }
     }

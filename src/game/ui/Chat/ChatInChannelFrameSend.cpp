@@ -30,10 +30,6 @@ namespace rpg {
 namespace {
 void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
 
-template <class T>
-T* request(int id) {
-    return GetMessageAs<T>(id);
-}
 
 void showActivity(const char* page, const char* titleKey) {
     WngMrg::getInstance()->getWindow<ActivityFrame>("ActivityFrame")->showFrameWithTitle(page, Localize_cns(titleKey));
@@ -78,11 +74,7 @@ void ChatInChannelFrame::onClickSendMessage(const Value&) {
 }
 
 void ChatInChannelFrame::fetchVoice(int64_t voiceId) {
-    auto* get = request<C2G_CHANNEL_GET_VOICE>(opCodes::C2G_CHANNEL_GET_VOICE);
-    if (!get) return;
-    get->channel = channelType::WORLD;
-    get->voiceID = voiceId;
-    SendGameMessage(get);
+    sendChannelGetVoice(channelType::WORLD, voiceId);
 }
 
 void ChatInChannelFrame::onClickHyperLink(const Value& args) {

@@ -136,14 +136,8 @@ bool PushToTalk::otherSends(int64_t recordId) const {
 }
 
 void PushToTalk::send(int channel, const std::string& name, const Recording& recording) {
-    auto* voice = GetMessageAs<C2G_CHANNEL_VOICE>(opCodes::C2G_CHANNEL_VOICE);
-    if (!voice) return;
-    voice->channel = channel;
-    voice->name = name;
-    voice->recordBuffer = recording.buffer;
-    voice->recordSize = static_cast<int32_t>(recording.size);
-    voice->recordTime = static_cast<int32_t>(std::clamp<int64_t>(recording.seconds, 0, INT32_MAX));
-    SendGameMessage(voice);
+    sendChannelVoice(channel, name, recording.buffer, recording.size,
+                     std::clamp<int64_t>(recording.seconds, 0, INT32_MAX));
 }
 
 void PushToTalk::hidden() {

@@ -32,15 +32,6 @@ const char* slotFieldOf(int type) {
         if (slot.itemType == type) return slot.field;
     return nullptr;
 }
-
-template <class M>
-void sendEquipRequest(uint16_t op, const Value& entry, int64_t id) {
-    auto* request = GetMessageAs<M>(op);
-    if (!request) return;
-    request->fairyEntryId = static_cast<int32_t>(entry.toInteger());
-    request->equipId = static_cast<int32_t>(id);
-    SendGameMessage(request);
-}
 }  // namespace
 
 WindowDesc FairyEquipFrame::describe() {
@@ -183,8 +174,8 @@ void FairyEquipFrame::onClickCheckBox(const Value& args) {
 }
 
 void FairyEquipFrame::sendEquip(uint16_t op, int64_t id) {
-    if (op == opCodes::C2G_FAIRY_ON_EQUIP) sendEquipRequest<C2G_FAIRY_ON_EQUIP>(op, fairyEntryId, id);
-    else sendEquipRequest<C2G_FAIRY_OFF_EQUIP>(op, fairyEntryId, id);
+    if (op == opCodes::C2G_FAIRY_ON_EQUIP) sendFairyOnEquip(fairyEntryId.toInteger(), id);
+    else sendFairyOffEquip(fairyEntryId.toInteger(), id);
 }
 
 void FairyEquipFrame::onClickIcon(const Value& args) {

@@ -27,7 +27,6 @@ using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kLevelPanelW = 590, kPieceRowW = 545, kPieceRowH = 110;
 constexpr float kPieceUpperY = 10, kPieceLowerY = 220, kLowerAtMaxY = 100;
-constexpr const char* kSelf = "FairyEquipIntensifyFrame";
 
 void addRow(std::vector<ElemInfo>& c, const std::string& row, float y) {
     c.push_back({.index_type = T::Label, .name = row, .parent = "levelPanel", .x = 22, .y = y, .w = kPieceRowW, .h = kPieceRowH,
@@ -95,45 +94,6 @@ WindowDesc FairyEquipIntensifyFrame::describe() {
             .controls = std::move(c)};
 }
 
-// ---- life
-
-void FairyEquipIntensifyFrame::onLoad() {
-    mElemList = equip_upgrade::dressWindow(mRootFrame);
-    if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("EQUIP_INTENSIFY"));
-    if (ui::Control* back = mElemList["return"]) {
-        ui_util::SubscribeEvent(back, E::MouseUp, &FairyEquipIntensifyFrame::onCloseFrame, this);
-        back->setPos(DESIGN_WIDTH - back->width() - 40, back->y());
-    }
-    createControls();
-    slides_.make(mRootFrame, this, &FairyEquipIntensifyFrame::onSlideOutEnd);
-}
-
-void FairyEquipIntensifyFrame::onUnLoad() { slides_.drop(); }
-
-void FairyEquipIntensifyFrame::onShow() {
-    BaseWnd::onShow();
-    RegisterEvent(EventDefine::HERO_INFO_UPDATE, &FairyEquipIntensifyFrame::updateNeedGold, this);
-    RegisterEvent(EventDefine::ITEM_UPDATE, &FairyEquipIntensifyFrame::refreshFrame, this);
-    slides_.show();
-    refreshFrame();
-    updateNeedGold();
-}
-
-void FairyEquipIntensifyFrame::onHide() {
-    UnRegisterEvent(EventDefine::HERO_INFO_UPDATE, &FairyEquipIntensifyFrame::updateNeedGold, this);
-    UnRegisterEvent(EventDefine::ITEM_UPDATE, &FairyEquipIntensifyFrame::refreshFrame, this);
-    slides_.hide();
-    BaseWnd::onHide();
-}
-
-void FairyEquipIntensifyFrame::setEquipInfoAndShow(const Value& item) {
-    equipInfo.take(item);
-    if (!isVisible()) showWnd();
-}
-
-void FairyEquipIntensifyFrame::onCloseFrame(const Value&) { slides_.slideOut(); }
-void FairyEquipIntensifyFrame::onSlideOutEnd() { hideWnd(); }
-
 // ---- the preview
 
 double FairyEquipIntensifyFrame::nextValue(const Item& piece, int64_t q, double bonus) {
@@ -157,22 +117,10 @@ void FairyEquipIntensifyFrame::drawRow(const std::string& row, const Item& piece
 }
 
 void FairyEquipIntensifyFrame::refreshFrame(const Value& args) {
-    needGold.reset();
-    needItemInfo.reset();
     if (ui::Control* up = mElemList["upRow"]) up->setPos(22, kPieceUpperY);
     if (ui::Control* down = mElemList["downRow"]) down->setPos(22, kPieceLowerY);
-    if (ui::Control* arrow = mElemList["arrow"]) arrow->setVisible(true);
-    if (ui::Control* cap = mElemList["maxLabel"]) cap->setVisible(false);
-    if (ui::Control* hint = mElemList["buyHint"]) hint->setVisible(false);
-    if (!args.isNil()) equipInfo.refetch();
-    const Item* piece = equipInfo.get();
+    const Item* piece = beginRefresh(args);
     if (!piece) return;
-    maxLlevel.reset();
-    if (const Value owner = piece->getProperty("equip_owner"); !owner.isNil()) {
-        const Value pet = PetSystem::getInstance()->getPetInfoEntry(owner.toInteger());
-        if (pet.isTable()) maxLlevel = pet.get("level").toInteger();
-    }
-    curLevel = equip_upgrade::enhanceLevel(*piece);
     quality = piece->getProperty("fairy_equip_quality").toInteger(1);
     if (!LegendEquipRow(piece->getEntryId()).isTable()) return;
     const auto attribute = fixedAttribute(*piece);
@@ -188,82 +136,29 @@ void FairyEquipIntensifyFrame::refreshFrame(const Value& args) {
     drawRow("upRow", *piece, curLevel + 1,
             attribute ? name + "+" + realToText(nextValue(*piece, quality, step.get("value").toNumber())) + " " : "");
     if (ui::Control* up = mElemList["upRow"]) up->setVisible(true);
-    needGold = step.get("needFunds").toInteger();
-    const Value pair = step.get("materialList").get(1);
-    if (pair.isTable()) needItemInfo = std::make_pair(pair.get(1).toInteger(), pair.get(2).toInteger());
-    updateNeedGold();
+    showStep(step);
 }
 
-// ---- the cost
+// ---- what this window differs in
 
-void FairyEquipIntensifyFrame::updateNeedGold(const Value&) {
-    ui::Control* panel = mElemList["costPanel"];
-    auto* button = elem<ui::Control>("intensify");
-    if (panel) panel->setVisible(false);
-    if (button) button->setEnabled(false);
-    const Value hero = GetHeroPropertyInfo();
-    if (!hero.isTable()) return;
-    gold = hero.get("store_cash").toInteger();
-    if (ui::Control* num = mElemList["goldNum"]) num->setTitle(std::to_string(*gold));
-    if (button) button->setEnabled(true);
-    if (panel) panel->setVisible(true);
-    const int64_t cost = needGold.value_or(0);
-    equip_upgrade::writeRich(mElemList["goldLine"],
-                             std::string(*gold < cost ? "#red" : "#navajowhite") + "#PRIZE_JINBI_33" + std::to_string(cost),
-                             "white", "ht_24_cc", true);
-    ui::Control* slot = mElemList["matBg"];
-    ui::Control* frame = mElemList["matFrame"];
-    ui::Control* icon = mElemList["matIcon"];
-    ui::Control* name = mElemList["matName"];
-    ui::Control* count = mElemList["matCount"];
-    ui::Control* hint = mElemList["buyHint"];
-    if (!needItemInfo) {
-        for (ui::Control* c : {frame, icon}) if (c) c->setImage("");
-        if (slot) slot->setImage("kuang04");
-        if (name) name->setTitle("");
-        equip_upgrade::writeRich(count, "", "white", "ht_22_cc");
-        return;
-    }
-    const auto [entry, needed] = *needItemInfo;
-    const bool byName = equip_upgrade::fillMaterialCell(entry, frame, icon, name);
-    if (slot) slot->setImage(byName ? "" : "kuang04");
-    const int64_t held = ItemSystem::getInstance()->ItemCount(entry);
-    equip_upgrade::writeRich(count,
-                             std::string(held >= needed ? "#lime " : "#red ") + std::to_string(held) + "#nor/" +
-                                 std::to_string(needed) + " ",
-                             "white", "ht_22_cc");
-    if (hint) hint->setVisible(held < needed);
-    if (count) count->setPos(20, byName ? 150 : 180);
-    if (hint) hint->setPos(20, byName ? 75 : 45);
+int64_t FairyEquipIntensifyFrame::autoLastLevel() const { return playerOptions::maxLevel - 1; }
+
+Value FairyEquipIntensifyFrame::enhanceRow(const Item&, int64_t level) const {
+    return FairyEquipEnhanceConfig(quality, level);
 }
 
-// ---- taps
-
-void FairyEquipIntensifyFrame::onClickIntensify(const Value&) {
-    const Item* piece = equipInfo.get();
-    if (!piece) return;
-    if (!equip_upgrade::checkOneLevel({curLevel, gold, needGold, needItemInfo, maxLlevel}, kSelf)) return;
-    equip_upgrade::sendEnhance(piece->getId(), false);
+std::string FairyEquipIntensifyFrame::materialCountLine(int64_t held, int64_t needed) const {
+    return std::string(held >= needed ? "#lime " : "#red ") + std::to_string(held) + "#nor/" + std::to_string(needed) +
+           " ";
 }
 
-// The run looks at the levels up to one below the hero's cap, in the rows of the piece's fairy quality.
-void FairyEquipIntensifyFrame::onClickAutoIntensify(const Value&) {
-    const Item* piece = equipInfo.get();
-    if (!piece) return;
-    const auto text = equip_upgrade::autoEnhanceText(equip_upgrade::enhanceLevel(*piece), playerOptions::maxLevel - 1, maxLlevel,
-                                                     [&](int64_t level) { return FairyEquipEnhanceConfig(quality, level); });
-    if (text) MsgSystem::getInstance()->ConfirmDialog(*text, this);
+// The material's slot keeps its empty frame unless the tile shows a caption.
+void FairyEquipIntensifyFrame::dressMaterialTile(bool shown, bool byName) {
+    if (ui::Control* slot = mElemList["matBg"]) slot->setImage(shown && byName ? "" : "kuang04");
 }
 
-void FairyEquipIntensifyFrame::DialogCallBack(bool result, const Value&) {
-    const Item* piece = equipInfo.get();
-    if (result && piece) equip_upgrade::sendEnhance(piece->getId(), true);
-}
-
-void FairyEquipIntensifyFrame::onClickItem(const Value&) {
-    if (!needItemInfo) return;
-    const auto [entry, needed] = *needItemInfo;
-    equip_upgrade::tapMaterial(entry, needed, kSelf);
+void FairyEquipIntensifyFrame::placeReturn(ui::Control& back) {
+    back.setPos(DESIGN_WIDTH - back.width() - 40, back.y());
 }
 
 }  // namespace rpg

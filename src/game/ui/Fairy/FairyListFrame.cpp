@@ -248,12 +248,9 @@ void FairyListFrame::onReturnBtnClick(const Value&) {
 void FairyListFrame::setFollowHero(const Value&) {
     const Value record = currentFairy();
     if (!record.isTable()) return;
-    auto* request = GetMessageAs<C2G_FAIRY_SET_STATE>(opCodes::C2G_FAIRY_SET_STATE);
-    if (!request) return;
-    request->goalState =
+    const int64_t goal =
         record.get("state").toInteger(-1) == opFairyState::unfollow ? opFairyState::follow : opFairyState::unfollow;
-    request->fairyEntryId = static_cast<int32_t>(record.get("entryId").toInteger());
-    SendGameMessage(request);
+    sendFairySetState(goal, record.get("entryId").toInteger());
 }
 
 void FairyListFrame::openPropertyWnd(const Value&) {
@@ -296,20 +293,15 @@ bool FairyListFrame::canDevelop(const Value& record) {
 // Develop once names the first stack of the item with 1; develop with all every stack with its own
 // count, in the store's order.
 void FairyListFrame::sendDevelop(const Value& record, bool all) {
-    std::vector<ItemUseBody> pairs;
+    std::vector<FairyDevelopStack> pairs;
     if (ItemStore* props = ItemSystem::getInstance()->getStore(itemRefStore::DaoJu))
         for (Item* item : props->getItemList()) {
             if (item->getRefProperty("ItemEntry").toInteger() != kDevelopItem) continue;
-            pairs.push_back({static_cast<int32_t>(item->getId()),
-                             all ? static_cast<int32_t>(item->getProperty("count").toInteger()) : 1});
+            pairs.push_back({item->getId(), all ? item->getProperty("count").toInteger() : 1});
             if (!all) break;
         }
     if (!all && pairs.empty()) return;
-    auto* request = GetMessageAs<C2G_FAIRY_DEVELOP>(opCodes::C2G_FAIRY_DEVELOP);
-    if (!request) return;
-    request->fairyEntryId = static_cast<int32_t>(record.get("entryId").toInteger());
-    request->itemList = std::move(pairs);
-    SendGameMessage(request);
+    sendFairyDevelop(record.get("entryId").toInteger(), pairs);
 }
 
 void FairyListFrame::onLowGradeDev(const Value&) {

@@ -309,32 +309,23 @@ void FairyRemakeFrame::onRemake(const Value&) {
         Log::Error(kNoFairy);
         return;
     }
-    auto* request = GetMessageAs<C2G_FAIRY_REFORM>(opCodes::C2G_FAIRY_REFORM);
-    if (!request) return;
-    request->fairyEntryId = static_cast<int32_t>(record.get("entryId").toInteger());
-    request->lockList.clear();
+    std::vector<int32_t> lockList;
     for (int k = 0; k < 4; ++k)
-        if (locked[static_cast<size_t>(k)]) request->lockList.push_back(fairy_util::kAttributes[k].field);
-    SendGameMessage(request);
+        if (locked[static_cast<size_t>(k)]) lockList.push_back(fairy_util::kAttributes[k].field);
+    sendFairyReform(record.get("entryId").toInteger(), lockList);
 }
 
-template <class Request>
-static void sendEntry(const Value& fairyId, uint16_t id) {
+static void sendEntry(const Value& fairyId, bool (*send)(int64_t, bool)) {
     const Value record = FairySystem::getInstance()->getFairyInfo(fairyId);
     if (!record.isTable()) {
         Log::Error(kNoFairy);
         return;
     }
-    auto* request = GetMessageAs<Request>(id);
-    if (!request) return;
-    request->fairyEntryId = static_cast<int32_t>(record.get("entryId").toInteger());
-    SendGameMessage(request);
+    send(record.get("entryId").toInteger(), false);
 }
 
-void FairyRemakeFrame::onReplace(const Value&) { sendEntry<C2G_FAIRY_REFORM_SURE>(fairyId, opCodes::C2G_FAIRY_REFORM_SURE); }
-void FairyRemakeFrame::onDoNotReplace(const Value&) {
-    sendEntry<C2G_FAIRY_REFORM_CANCEL>(fairyId, opCodes::C2G_FAIRY_REFORM_CANCEL);
-}
+void FairyRemakeFrame::onReplace(const Value&) { sendEntry(fairyId, &sendFairyReformSure); }
+void FairyRemakeFrame::onDoNotReplace(const Value&) { sendEntry(fairyId, &sendFairyReformCancel); }
 
 void FairyRemakeFrame::onItemIconClick(const Value&) {
     if (ItemSystem::getInstance()->ItemCount(kRemakeItem) == 0) return openRemakeGuide();

@@ -164,12 +164,7 @@ void FairySkillListFrame::onUseSkill(const Value& args) {
         pos = held;
         skill = 0;
     }
-    auto* request = GetMessageAs<C2G_FAIRY_SET_SKILL>(opCodes::C2G_FAIRY_SET_SKILL);
-    if (!request) return;
-    request->fairyEntryId = static_cast<int32_t>(record.get("entryId").toInteger());
-    request->pos = pos;
-    request->skillId = static_cast<int32_t>(skill);
-    SendGameMessage(request);
+    sendFairySetSkill(record.get("entryId").toInteger(), pos, skill);
 }
 
 }  // namespace rpg

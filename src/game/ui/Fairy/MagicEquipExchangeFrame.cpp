@@ -204,10 +204,7 @@ void MagicEquipExchangeFrame::onUseGold(const Value&) {
 
 void MagicEquipExchangeFrame::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
-    auto* request = GetMessageAs<C2G_FAIRY_EQUIP_EXCHANGE>(opCodes::C2G_FAIRY_EQUIP_EXCHANGE);
-    if (!request) return;
-    request->index = static_cast<int32_t>(userData.toInteger());
-    SendGameMessage(request);
+    sendFairyEquipExchange(userData.toInteger());
 }
 
 void MagicEquipExchangeFrame::gotPowder(const Value& args) {
@@ -215,11 +212,8 @@ void MagicEquipExchangeFrame::gotPowder(const Value& args) {
     needToUse = false;
     const int64_t held = ItemSystem::getInstance()->ItemCount(Value(kPowderBox));
     if (held < 1) return;
-    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(args.get("uid").toInteger());
-    request->count = static_cast<int32_t>(held);
-    SendGameMessage(request);
+    ItemSystem::getInstance()->sendItemUse(args.get("uid").toInteger(), held);
+
 }
 
 }  // namespace rpg

@@ -301,10 +301,7 @@ void FightFrame::killAllTimers() {
 }
 
 void FightFrame::sendOrder(int64_t combatId) {
-    auto* order = GetMessageAs<C2G_FIGHT_CMD>(opCodes::C2G_FIGHT_CMD);
-    if (!order) return;
-    order->fightId = static_cast<int32_t>(combatId);
-    SendGameMessage(order);
+    FightSystem::getInstance()->sendFightCmd(combatId);
 }
 
 // ---- refreshes

@@ -94,9 +94,7 @@ void FightPrizeFrame::onReChallenge(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("FIGHT_CAMPAIGN_TILIBUZU"));
         return;
     }
-    auto* request = GetMessageAs<C2G_FIGHT_ENTER_CAMPAIGN>(opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
-    request->index = campaignId;
-    SendGameMessage(request);
+    FightSystem::getInstance()->sendFightEnterCampaign(campaignId);
     FireEvent(EventDefine::MSG_WAIT_BEGIN);
 }
 

@@ -61,21 +61,7 @@ QualityLook qualityLook(int64_t quality) {
     return kLooks[std::clamp<int64_t>(quality, 1, 5) - 1];
 }
 
-void sendActivation(int64_t stoneId, int64_t petEntry) {
-    auto* request = GetMessageAs<C2G_MAGIC_STONE_ACTIVE>(opCodes::C2G_MAGIC_STONE_ACTIVE);
-    if (!request) return;
-    request->ItemId = stoneId;
-    request->PetId = petEntry;
-    SendGameMessage(request);
-}
 
-void sendItemUse(int64_t id) {
-    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(id);
-    request->count = 1;
-    SendGameMessage(request);
-}
 
 }  // namespace
 
@@ -333,7 +319,7 @@ void GemInlayFrame::onInlayGemToPet(const Value& args) {
     if (slot.isNil()) return MsgSystem::getInstance()->AddTagTips(Localize_cns("GEN_TIPS39"));
     if (slot.toInteger() < opPetMagicStoneStatus::Active)
         return MsgSystem::getInstance()->AddTagTips(Localize_cns("GEN_TIPS35"));
-    sendActivation(stone->getId(), pet.get("entry").toInteger());
+    sendMagicStoneActive(stone->getId(), pet.get("entry").toInteger());
 }
 
 void GemInlayFrame::onUnlockGem(const Value& args) {
@@ -380,7 +366,7 @@ void GemInlayFrame::onClickSubordinateIcon(const Value& args) {
 void GemInlayFrame::onItemGain(const Value& args) {
     if (pending_ && args.get("itemEntryId").toInteger() == pendingBook_) {
         if (ItemSystem::getInstance()->ItemCount(pendingBook_) > 0)
-            if (Item* book = Item::from(args.get("itemLogic"))) sendItemUse(book->getId());
+            if (Item* book = Item::from(args.get("itemLogic"))) ItemSystem::getInstance()->sendItemUse(book->getId(), 1);
         pending_ = false;
         pendingBook_ = 0;
     }

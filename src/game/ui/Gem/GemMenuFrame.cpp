@@ -7,6 +7,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/Actions.h"
+#include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
@@ -122,7 +123,7 @@ void GemMenuFrame::refreshTips(const Value& args) {
 void GemMenuFrame::onOpenInlay(const Value&) { pushShowWnd("GemInlayFrame"); }
 
 void GemMenuFrame::onOpenPack(const Value&) {
-    if (MessageBase* query = GetMessage(opCodes::C2G_MAGIC_STONE_INSTRUCT)) SendGameMessage(query);
+    sendMagicStoneInstruct();
 }
 
 void GemMenuFrame::onRecvLevels(const Value& args) {

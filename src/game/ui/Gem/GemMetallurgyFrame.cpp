@@ -165,7 +165,7 @@ void GemMetallurgyFrame::SetRoomToUpdate(int64_t roomIndex, int64_t level) {
 }
 
 void GemMetallurgyFrame::SendMessage() {
-    if (MessageBase* query = GetMessage(opCodes::C2G_MAGIC_STONE_ENERGY)) SendGameMessage(query, true);
+    sendMagicStoneEnergy(true);
 }
 
 void GemMetallurgyFrame::GemUpdataReturn(const Value& args) {
@@ -200,10 +200,7 @@ void GemMetallurgyFrame::onStart(const Value&) {
             return;
         }
     }
-    auto* request = GetMessageAs<C2G_MAGIC_STONE_FORGE>(opCodes::C2G_MAGIC_STONE_FORGE);
-    if (!request) return;
-    request->roomToUpdate = static_cast<int32_t>(roomIndex_);
-    SendGameMessage(request);
+    sendMagicStoneForge(roomIndex_);
 }
 
 void GemMetallurgyFrame::onClickTips(const Value& args) {

@@ -259,11 +259,7 @@ void GemPetArrayFrame::onClickAutoUse(const Value& args) {
     std::vector<int64_t> ids;
     for (const auto& [key, pick] : checkEquipment(pet)) ids.push_back(pick.id);
     if (ids.empty()) return;
-    auto* request = GetMessageAs<C2G_EQUIP_ALL_EQUIPS_ON>(opCodes::C2G_EQUIP_ALL_EQUIPS_ON);
-    if (!request) return;
-    request->petUID = pet.get("id").toInteger();
-    request->equipList = std::move(ids);
-    SendGameMessage(request);
+    sendEquipAllEquipsOn(pet.get("id").toInteger(), ids);
 }
 
 void GemPetArrayFrame::onClickAutoNo(const Value& args) {
@@ -271,10 +267,7 @@ void GemPetArrayFrame::onClickAutoNo(const Value& args) {
     if (!pet.isTable()) return;
     if (std::ranges::none_of(kSlots, [&pet](const EquipSlot& s) { return Item::from(pet.get(s.field)) != nullptr; }))
         return;
-    auto* request = GetMessageAs<C2G_EQUIP_ALL_EQUIPS_OFF>(opCodes::C2G_EQUIP_ALL_EQUIPS_OFF);
-    if (!request) return;
-    request->petUID = pet.get("id").toInteger();
-    SendGameMessage(request);
+    sendEquipAllEquipsOff(pet.get("id").toInteger());
 }
 
 void GemPetArrayFrame::onOpenArrayGemFrame(const Value& args) {

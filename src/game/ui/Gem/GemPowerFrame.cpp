@@ -105,7 +105,7 @@ void GemPowerFrame::onShow() {
     if (explode_) explode_->showAction();
     BaseWnd::onShow();
     onCloseItem();
-    if (MessageBase* query = GetMessage(opCodes::C2G_MAGIC_STONE_ENERGY)) SendGameMessage(query, true);
+    sendMagicStoneEnergy(true);
 }
 
 void GemPowerFrame::onHide() {
@@ -197,12 +197,10 @@ void GemPowerFrame::onQuickAdd(const Value&) {
 }
 
 void GemPowerFrame::onAddPower(const Value&) {
-    auto* request = GetMessageAs<C2G_MAGIC_STONE_ADD_ENERGY>(opCodes::C2G_MAGIC_STONE_ADD_ENERGY);
-    if (!request) return;
-    request->ItemList.clear();
+    std::vector<int64_t> ids;
     for (const ItemPtr& item : itemList())
-        if (item) request->ItemList.push_back(item->getProperty("id").toInteger());
-    SendGameMessage(request);
+        if (item) ids.push_back(item->getProperty("id").toInteger());
+    sendMagicStoneAddEnergy(ids);
 }
 
 void GemPowerFrame::onShowPanel(const Value&) {

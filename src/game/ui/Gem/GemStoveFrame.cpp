@@ -42,13 +42,6 @@ Value unlockValue(int64_t entry) {
 bool isOne(const Value& v) { return v.isNumber() && v.toInteger() == 1; }
 bool absentOrZero(const Value& v) { return v.isNil() || (v.isNumber() && v.toInteger() == 0); }
 
-void sendBookUse(int64_t uid) {
-    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(uid);
-    request->count = 1;
-    SendGameMessage(request);
-}
 
 // The state rows: status text and image by state 1 to 3.
 struct StateLook {
@@ -305,7 +298,7 @@ void GemStoveFrame::onSelectOperation(const Value& args) {
 void GemStoveFrame::DialogCallBack(bool result, const Value& userData) {
     Item* book = Item::from(userData);
     if (!result || !book) return;
-    if (ItemSystem::getInstance()->ItemCount(book->getEntryId()) > 0) sendBookUse(book->getId());
+    if (ItemSystem::getInstance()->ItemCount(book->getEntryId()) > 0) ItemSystem::getInstance()->sendItemUse(book->getId(), 1);
 }
 
 void GemStoveFrame::onMaterialInfo(const Value& args) {
@@ -376,11 +369,7 @@ void GemStoveFrame::readyToSetFire(const Value&) {
     if (bBlock_) return;
     bBlock_ = true;
     stopBurn();
-    auto* request = GetMessageAs<C2G_MAGIC_STONE_SMELT>(opCodes::C2G_MAGIC_STONE_SMELT);
-    if (request) {
-        request->godGemEntry = static_cast<int32_t>(selectEntry_);
-        SendGameMessage(request);
-    }
+    sendMagicStoneSmelt(selectEntry_);
     targetItemEntry_ = selectEntry_;
     needToUse_ = true;
     if (ui::Control* fire = elem("fire_btn")) fire->setEnabled(true);
@@ -400,7 +389,7 @@ void GemStoveFrame::onItemGain(const Value& args) {
     const auto book = unlockBookEntryId_.find(targetItemEntry_);
     if (book == unlockBookEntryId_.end() || args.get("itemEntryId").toInteger() != book->second) return;
     if (ItemSystem::getInstance()->ItemCount(book->second) > 0 && absentOrZero(unlockValue(targetItemEntry_)))
-        if (Item* gained = Item::from(args.get("itemLogic"))) sendBookUse(gained->getId());
+        if (Item* gained = Item::from(args.get("itemLogic"))) ItemSystem::getInstance()->sendItemUse(gained->getId(), 1);
     needToUse_ = false;
     targetItemEntry_ = 0;
 }

@@ -867,11 +867,7 @@ void FunTipsFrame::clickPetLevel() {
     levelling->setSubordinateId(pet, target, [pet, target, item] {
         const Value info = PetSystem::getInstance()->getPetInfo(pet);
         if (!info.isTable() || info.get("level").toInteger() < target.toInteger()) return;
-        auto* request = GetMessageAs<C2G_PET_SET_EQUIP>(opCodes::C2G_PET_SET_EQUIP);
-        if (!request) return;
-        request->petId = static_cast<int32_t>(pet.toInteger());
-        request->itemId = static_cast<int32_t>(item.toInteger());
-        SendGameMessage(request);
+        sendPetSetEquip(pet.toInteger(), item.toInteger());
     });
     levelling->showWnd();
     markLevel(true);
@@ -903,10 +899,7 @@ void FunTipsFrame::clickSkyTower() {
             if (auto* tower = dynamic_cast<SkyTowerActivity*>(GetActivity(ActivityDefine::SkyTower))) tower->requestStart();
         },
         [] {
-            if (auto* notice = GetMessageAs<C2G_DAILY_ENTER_NOTICE_RET>(opCodes::C2G_DAILY_ENTER_NOTICE_RET)) {
-                notice->index = opDailyIndex::Six;
-                SendGameMessage(notice);
-            }
+            sendDailyEnterNoticeRet(opDailyIndex::Six);
         });
 }
 
@@ -958,10 +951,7 @@ FunTipsFrame::Outcome FunTipsFrame::clickCopyCard(const Approach& a) {
         goToCampaignArea();
         return Outcome::Hide;
     }
-    if (auto* enter = GetMessageAs<C2G_MAP_ENTER>(opCodes::C2G_MAP_ENTER)) {
-        enter->index = static_cast<int32_t>(entry.get("id").toInteger());
-        SendGameMessage(enter);
-    }
+    sendMapEnter(entry.get("id").toInteger());
     if (auto* world = windowNamed<WorldMapFrame>("WorldMapFrame")) world->setChangeMapAutoGo(true);
     return Outcome::Hide;
 }
@@ -973,7 +963,7 @@ void FunTipsFrame::clickLegionDungeon() {
         return;
     }
     ClubSystem::getInstance()->sendGiveClubInfoMessage();
-    if (auto* query = GetMessageAs<C2G_FACTIONMAP_QUERY>(opCodes::C2G_FACTIONMAP_QUERY)) SendGameMessage(query);
+    sendFactionMapQuery();
     Icon_OpenLoadedWindows("LegionActivityFrame");
 }
 

@@ -159,16 +159,12 @@ void NpcItemDealFrame::onClickCount(const Value& args) {
 void NpcItemDealFrame::onCliclBtn(const Value&) {
     if (curNum < 1) return;
     Item* goods = Item::from(itemInfo);
-    auto* request = GetMessageAs<C2G_ITEM_BUY>(opCodes::C2G_ITEM_BUY);
-    if (!goods || !request) {
+    if (!goods) {
         Log::Error("NpcItemDealFrame: no goods item to buy, nothing sent");
         return;
     }
-    request->npc_id = static_cast<int32_t>(itemRef.get("npcEntry").toInteger());
-    request->id = static_cast<int32_t>(goods->getProperty("id").toInteger());
-    request->count = static_cast<int32_t>(curNum);
-    request->priceType = static_cast<int32_t>(itemRef.get("unit").toInteger());
-    SendGameMessage(request);
+    sendItemBuy(itemRef.get("npcEntry").toInteger(), goods->getProperty("id").toInteger(), curNum,
+                itemRef.get("unit").toInteger());
     // What hiding forgets is taken first: the callback may open the dialog anew.
     SureCallback callback = std::move(sureCallback);
     const Value item = itemInfo;

@@ -165,10 +165,7 @@ void LoginRoleSpecFrame::onCfmBtnClickedHandler(const Value&) {
     const int64_t now = GetCurMillSec();
     if (lastCreateTime >= 0 && now - lastCreateTime < kCreateGuardMs) return;
     lastCreateTime = now;
-    auto* request = GetMessageAs<C2L_ROLE_CREATE>(LoginOpcodes::C2L_ROLE_CREATE);
-    if (!request) return;
-    request->name = name;
-    SendLoginMessage(request);
+    if (!LoginSystem::getInstance()->sendRoleCreate(name)) return;
     LoginSystem::getInstance()->SetsaveLoginName(Value::record({{"name", name}}));
 }
 

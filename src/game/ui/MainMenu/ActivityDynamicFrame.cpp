@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/HudRequests.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"
@@ -43,7 +44,7 @@ void ActivityDynamicFrame::init(Args&) {
          {.image = "lingQuTiLi",
           .test = &ActivityDynamicFrame::canGetPower,
           .action = [] {
-              if (MessageBase* request = GetMessage(opCodes::C2G_ROLE_GET_POWER)) SendGameMessage(request);
+              sendRoleGetPower();
           },
           .order = 1}},
     };

@@ -155,10 +155,7 @@ void ChangeCharacterFrame::onShow() {
     mRootFrame->setVisible(true);
     replied_ = false;
     refresh(true);
-    if (auto* ask = GetMessageAs<C2G_PLAYER_GET_CARD>(opCodes::C2G_PLAYER_GET_CARD)) {
-        ask->playerName = cardTextOf(GetHeroProperty("id"));
-        SendGameMessage(ask);
-    }
+    sendPlayerGetCard(cardTextOf(GetHeroProperty("id")));
 }
 
 void ChangeCharacterFrame::onHide() {
@@ -302,12 +299,7 @@ void ChangeCharacterFrame::onReturnBtnClick(const Value&) {
     // card never received is never overwritten.
     const bool changed = replied_ && (!save_qq || *save_qq != qq || !save_wechat || *save_wechat != wechat ||
                                       !save_phone || *save_phone != phone);
-    if (changed)
-        if (auto* set = GetMessageAs<C2G_PLAYER_SET_CARD>(opCodes::C2G_PLAYER_SET_CARD)) {
-            set->isShow = 1;
-            set->str_QQ = qq, set->str_WeChat = wechat, set->str_Phone = phone;
-            SendGameMessage(set);
-        }
+    if (changed) sendPlayerSetCard(qq, wechat, phone);
     if (frameAction) frameAction->hideAction();
     else hideWnd();
 }
@@ -326,15 +318,12 @@ void ChangeCharacterFrame::onClickBuff(const Value&) {
 void ChangeCharacterFrame::onClickPowerHelp(const Value&) { Icon_OpenLoadedWindows("PowerExplainFrame"); }
 
 void ChangeCharacterFrame::onClickMyHonor(const Value&) {
-    if (auto* ask = GetMessageAs<C2G_ROLE_HONOR_TITLE_LIST>(opCodes::C2G_ROLE_HONOR_TITLE_LIST)) {
-        ask->chengHaoType = opHonorTitleType::Normal;
-        SendGameMessage(ask);
-    }
+    sendRoleHonorTitleList(opHonorTitleType::Normal);
 }
 
 void ChangeCharacterFrame::onClickChangeModel(const Value&) {
-    if (MessageBase* arena = GetMessage(opCodes::C2G_ROLE_CHAMPION_RANK)) SendGameMessage(arena);
-    if (MessageBase* tournament = GetMessage(opCodes::C2G_ROLE_WUDOU_RANK)) SendGameMessage(tournament);
+    sendRoleChampionRank();
+    sendRoleWudouRank();
     recvCount = 0;
 }
 

@@ -119,10 +119,7 @@ void GlodAndPowerBuyFrame::onShow() {
         elem("change")->setImage("");
         return;
     }
-    if (auto* query = GetMessageAs<C2G_ACTIVE_DUIHUAN_SELECT>(opCodes::C2G_ACTIVE_DUIHUAN_SELECT)) {
-        query->index = kind->request;
-        SendGameMessage(query, true);
-    }
+    sendActiveDuihuanSelect(kind->request, true);
     RegisterEvent(EventDefine::JINGSHI_CHANGE_LIST_UPDATA, &GlodAndPowerBuyFrame::onRefresh, this);
 }
 
@@ -207,10 +204,7 @@ void GlodAndPowerBuyFrame::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
     const int kind = userData == Value(ConfirmFrom::BUY_GOLD) ? kBuyCoins : userData == Value(ConfirmFrom::BUY_POWER) ? kBuyStamina : 0;
     if (!kind) return;
-    if (auto* buy = GetMessageAs<C2G_ACTIVE_DUIHUAN>(opCodes::C2G_ACTIVE_DUIHUAN)) {
-        buy->index = requestIndex(kind);
-        SendGameMessage(buy);
-    }
+    sendActiveDuihuan(requestIndex(kind));
 }
 
 void GlodAndPowerBuyFrame::onClickClose(const Value&) { slides_.slideOut(); }

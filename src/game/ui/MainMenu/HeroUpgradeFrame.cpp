@@ -341,11 +341,8 @@ void HeroUpgradeFrame::fly(double elapsedMs) {
     flightT_ = 0;
     flightStarted_ = false;
     if (runTimer_) return;
-    if (auto* use = GetMessageAs<C2G_FETE_PLAYER>(opCodes::C2G_FETE_PLAYER)) {
-        const auto at = static_cast<size_t>(currentPos_ - 1);
-        use->list = {ItemSellField{static_cast<int32_t>(itemIds_[at]), static_cast<int32_t>(plans_[at].itemToUse)}};
-        SendGameMessage(use);
-    }
+    const auto at = static_cast<size_t>(currentPos_ - 1);
+    sendFetePlayer(itemIds_[at], plans_[at].itemToUse);
     currentStage_ = 0;
     progressExp_ = GetHeroProperty("experience").toInteger();
     runTimer_ = Timer::getInstance()->setTimer(&HeroUpgradeFrame::runExp, this, kTickMs);

@@ -110,7 +110,7 @@ void HonorListFrame::onShow() {
     if (auto* tab = elem<ui::Tab>("tab0")) tab->select(0);
     restyleTabs();
     GuideSystem::getInstance()->clearBtnTips("playerHonor1");
-    if (MessageBase* ask = GetMessage(opCodes::C2G_ROLE_HONOR_POINT)) SendGameMessage(ask);
+    sendRoleHonorPoint();
     runOneTime_ = true;
     refreshScrollWidget();
     if (auto* list = elem<ui::ScrollArea>("titles")) list->scrollTo(0, 0);
@@ -250,10 +250,7 @@ void HonorListFrame::onClickCheckBox(const Value& args) {
     GuideSystem::getInstance()->clearBtnTips("playerHonor" + std::to_string(grade));
     if (grade != currentMenu_) {
         currentMenu_ = grade;
-        if (auto* ask = GetMessageAs<C2G_ROLE_HONOR_TITLE_LIST>(opCodes::C2G_ROLE_HONOR_TITLE_LIST)) {
-            ask->chengHaoType = grade;
-            SendGameMessage(ask);
-        }
+        sendRoleHonorTitleList(grade);
         clearRows();
     }
     restyleTabs();
@@ -263,10 +260,7 @@ void HonorListFrame::onUseHonor(const Value& args) {
     const ui::Control* tapped = ui::controlOf(args["window"]);
     auto it = tapped ? nameToHonorId_.find(tapped->name()) : nameToHonorId_.end();
     if (it == nameToHonorId_.end()) return;
-    if (auto* wear = GetMessageAs<C2G_ROLE_HONOR_TITLE>(opCodes::C2G_ROLE_HONOR_TITLE)) {
-        wear->chengHaoId = it->second == RoleSystem::getInstance()->getHeroHonorId() ? 0 : static_cast<int32_t>(it->second);
-        SendGameMessage(wear);
-    }
+    sendRoleHonorTitle(it->second == RoleSystem::getInstance()->getHeroHonorId() ? 0 : it->second);
 }
 
 void HonorListFrame::onChengJiuUpdate(const Value& args) {

@@ -65,7 +65,7 @@ void HonorTaskFrame::onShow() {
     RegisterEvent(EventDefine::ROLE_CHENGJIU_UPDATE, &HonorTaskFrame::onChengJiuUpdate, this);
     slides_.show();
     refreshFrame();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_ROLE_HONOR_POINT)) SendGameMessage(ask);
+    sendRoleHonorPoint();
 }
 
 void HonorTaskFrame::onHide() {
@@ -148,10 +148,7 @@ void HonorTaskFrame::onLingQu(const Value& args) {
     const ui::Control* tapped = ui::controlOf(args["window"]);
     auto it = tapped ? buttonToPoint_.find(tapped->name()) : buttonToPoint_.end();
     if (it == buttonToPoint_.end()) return;
-    if (auto* claim = GetMessageAs<C2G_ROLE_HONOR_POINT_PRIZE>(opCodes::C2G_ROLE_HONOR_POINT_PRIZE)) {
-        claim->index = static_cast<int32_t>(it->second);
-        SendGameMessage(claim);
-    }
+    sendRoleHonorPointPrize(it->second);
 }
 
 void HonorTaskFrame::onClickReward(const Value& args) {

@@ -245,10 +245,7 @@ void ModelSelectorFrame::onClickPetIcon(const Value& args) {
     }
     GuideSystem::getInstance()->clearBtnTips("playerBody" + std::to_string(body));
     if (GetHeroProperty("body").toInteger() != body) {
-        if (auto* appear = GetMessageAs<C2G_ROLE_APPEAR>(opCodes::C2G_ROLE_APPEAR)) {
-            appear->petEntry = static_cast<int32_t>(body);
-            SendGameMessage(appear);
-        }
+        sendRoleAppear(body);
     } else {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("PET_MODEL_CHANGE_SUCCESS"));
     }

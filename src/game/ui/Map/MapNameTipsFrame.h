@@ -28,12 +28,12 @@ public:
     void onShowTimer(double elapsed);
     void onStayTimer(double elapsed);
 
+private:
+    void killStayTimer();
+
     bool isShow = false;
     int showTimer = 0;
     int stayTimer = 0;
-
-private:
-    void killStayTimer();
 
     FrameSlides slides_;
 };

@@ -224,10 +224,7 @@ void FeedBackFrame::fillRow(int k, const Value& row) {
 void FeedBackFrame::onClickBtn(const Value& args) {
     auto it = controlDataTable.find(args["name"].toString());
     if (it == controlDataTable.end() || !it->second.isNumber()) return;
-    auto* claim = GetMessageAs<C2G_RECHARGE_REWARD_AWARD>(opCodes::C2G_RECHARGE_REWARD_AWARD);
-    if (!claim) return;
-    claim->index = static_cast<int32_t>(it->second.toInteger());
-    SendGameMessage(claim);
+    sendRechargeRewardAward(it->second.toInteger());
 }
 
 void FeedBackFrame::onOpenTips(const Value& args) {

@@ -326,12 +326,7 @@ void TimeLimitFeedBackFrame::onClickBtn(const Value& args) {
     const int64_t paypoint = row.get("paypoint").toInteger();
     if (pair.isNil() || pair.get(1).toInteger() < paypoint) return pay_rewards::OpenTopUpAmounts();
     if (paypoint <= pair.get(2).toInteger()) return;
-    auto* claim = GetMessageAs<C2G_GIVE_RECHARGE_ACCUMULATIVE>(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE);
-    if (!claim) return;
-    claim->actKey = actKey;
-    claim->payQudao = static_cast<int32_t>(row.get("qudao").toInteger());
-    claim->givePoint = static_cast<int32_t>(paypoint);
-    SendGameMessage(claim);
+    sendGiveRechargeAccumulative(actKey, row.get("qudao").toInteger(), paypoint);
 }
 
 void TimeLimitFeedBackFrame::onOpenTips(const Value& args) {

@@ -173,10 +173,7 @@ void TimeLimitRecharge::onClickBtn(const Value& args) {
     auto it = controlDataTable.find(args.get("name").toString());
     if (it == controlDataTable.end()) return;
     if (it->second.get("pay").truthy()) return pay_rewards::OpenTopUpAmounts();
-    auto* claim = GetMessageAs<C2G_RECHARGE_REBATE_PRIZE>(opCodes::C2G_RECHARGE_REBATE_PRIZE);
-    if (!claim) return;
-    claim->itemId = static_cast<int32_t>(it->second.get("claim").toInteger());
-    SendGameMessage(claim);
+    if (!sendRechargeRebatePrize(it->second.get("claim").toInteger())) return;
     sendQuery();
 }
 

@@ -209,10 +209,7 @@ void AwakePreviewFrame::onSlotClick(const Value& args) {
 }
 
 void AwakePreviewFrame::onClickAwake(const Value&) {
-    if (auto* request = GetMessageAs<C2G_PET_ACTIVE_ADVANCE>(opCodes::C2G_PET_ACTIVE_ADVANCE)) {
-        request->petId = static_cast<int32_t>(petId.toInteger());
-        SendGameMessage(request);
-    }
+    sendPetActiveAdvance(petId.toInteger());
     FireEvent(EventDefine::MSG_WAIT_BEGIN);
 }
 

@@ -127,10 +127,6 @@ void BreakOutEventSelectorFrame::onSelect(const Value& args) {
     if (haveSelected) return;
     const int64_t chooseId = scene.choiceOf(PetEventScene::tappedOption(args));
     if (!chooseId) return;
-    auto* request = GetMessageAs<C2G_PET_BURST_EVENT>(opCodes::C2G_PET_BURST_EVENT);
-    if (!request) return;
-    request->petEntry = static_cast<int32_t>(petEntry.toInteger());
-    request->chooseId = static_cast<int32_t>(chooseId);
     std::vector<PetEventArg> paid;
 
     const Value choice = GetDataRow("PetInteractEventChooseConfig", chooseId);
@@ -175,25 +171,20 @@ void BreakOutEventSelectorFrame::onSelect(const Value& args) {
             MsgSystem::getInstance()->AddTagTips(Localize_cns("NO_TEAM_JOIN"));
             return;
         }
+        fightChoice = {petEntry.toInteger(), chooseId};
         if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
             editor->showWithListener(
                 this, [](Object* self, int, PetArray) { static_cast<BreakOutEventSelectorFrame*>(self)->goToFight(); },
                 {}, BattleQueueType::Campaign);
         return;
     }
-    request->args = std::move(paid);
-    SendGameMessage(request);
+    sendPetBurstEvent(petEntry.toInteger(), chooseId, paid);
     haveSelected = true;
     growBubble();
 }
 
-// The request still names the pet and the fight choice of the tap that opened the editor.
-void BreakOutEventSelectorFrame::goToFight() {
-    auto* request = GetMessageAs<C2G_PET_BURST_EVENT>(opCodes::C2G_PET_BURST_EVENT);
-    if (!request) return;
-    request->args.clear();
-    SendGameMessage(request);
-}
+// The request names the pet and the fight choice of the tap that opened the editor.
+void BreakOutEventSelectorFrame::goToFight() { sendPetBurstEvent(fightChoice.first, fightChoice.second, {}); }
 
 // ---- the reaction and the close
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
@@ -44,6 +45,8 @@ public:
     PetEventScene scene;
 
 private:
+    // The pet and the choice of the fight tap that opened the battle editor.
+    std::pair<int64_t, int64_t> fightChoice;
     void refreshFrame();
     void onSelect(const Value& args);
     // The formation editor's confirm of a fight choice.

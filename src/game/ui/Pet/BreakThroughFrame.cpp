@@ -345,10 +345,7 @@ void BreakThroughFrame::onClickBreak(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
         return;
     }
-    auto* request = GetMessageAs<C2G_PET_BREAK_THROUGH>(opCodes::C2G_PET_BREAK_THROUGH);
-    if (!request) return;
-    request->petEntry = static_cast<int32_t>(petEntry.toInteger());
-    SendGameMessage(request);
+    sendPetBreakThrough(petEntry.toInteger());
 }
 
 void BreakThroughFrame::onBreakSuccess(const Value&) {

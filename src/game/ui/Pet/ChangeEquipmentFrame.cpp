@@ -470,11 +470,8 @@ int ChangeEquipmentFrame::rowOf(const Value& args) const {
 }
 
 void ChangeEquipmentFrame::sendEquipRequest(int opcode, int64_t itemId) {
-    if (auto* request = GetMessageAs<C2G_PET_SET_EQUIP>(opcode)) {
-        request->petId = static_cast<int32_t>(subordinateId.toInteger());
-        request->itemId = static_cast<int32_t>(itemId);
-        SendGameMessage(request);
-    }
+    if (opcode == opCodes::C2G_PET_SET_EQUIP) sendPetSetEquip(subordinateId.toInteger(), itemId);
+    else if (opcode == opCodes::C2G_PET_OFF_EQUIP) sendPetOffEquip(subordinateId.toInteger(), itemId);
 }
 
 void ChangeEquipmentFrame::sendWear(int64_t itemId) {

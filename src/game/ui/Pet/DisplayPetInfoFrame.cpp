@@ -202,11 +202,7 @@ void DisplayPetInfoFrame::onClickIntroduction(const Value&) {
 
 void DisplayPetInfoFrame::onClickLinkage(const Value&) {
     if (isForAllPlayers) {
-        auto* request = GetMessageAs<C2G_PET_ACTIVE_INFO>(opCodes::C2G_PET_ACTIVE_INFO);
-        if (!request) return;
-        request->roleId = static_cast<uint32_t>(roleId);
-        request->petEntry = static_cast<int32_t>(petEntry);
-        SendGameMessage(request);
+        sendPetActiveInfo(roleId, petEntry);
         return;
     }
     if (pet_records::LinkageLevelCount(petEntry) == 0) return;

@@ -44,10 +44,6 @@ constexpr std::array<EventPlayerFrame::GoalTarget, 13> kGoals{{
     {4013, "ChatInChannelFrame", 0, 1},
 }};
 
-template <class M>
-void sendEmpty(int id) {
-    if (auto* request = GetMessageAs<M>(id)) SendGameMessage(request);
-}
 }  // namespace
 
 const EventPlayerFrame::GoalTarget* EventPlayerFrame::targetOf(int64_t goal) {
@@ -157,13 +153,13 @@ void EventPlayerFrame::onSelect(const Value& args) {
     switch (PetEventScene::tappedOption(args)) {
     case 1:
         if (finishTask) {
-            sendEmpty<C2G_PET_PUSH_EVENT_FINISH>(opCodes::C2G_PET_PUSH_EVENT_FINISH);
+            sendPetPushEventFinish();
         } else if (const GoalTarget* target = targetOf(eventId.toInteger())) {
             openTarget(*target);
         }
         break;
     case 2:
-        sendEmpty<C2G_PET_PUSH_EVENT_REMOVE>(opCodes::C2G_PET_PUSH_EVENT_REMOVE);
+        sendPetPushEventRemove();
         forgetProgress();
         hideWnd();
         break;

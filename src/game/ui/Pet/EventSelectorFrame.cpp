@@ -211,10 +211,7 @@ void EventSelectorFrame::refresh() {
 }
 
 void EventSelectorFrame::sendQuery() {
-    if (auto* request = GetMessageAs<C2G_PET_ENTER_INTERACT>(opCodes::C2G_PET_ENTER_INTERACT)) {
-        request->petId = static_cast<int32_t>(subordinateId.toInteger());
-        SendGameMessage(request);
-    }
+    sendPetEnterInteract(subordinateId.toInteger());
     waitingData = true;
 }
 
@@ -289,11 +286,7 @@ void EventSelectorFrame::onClickOuting(const Value& args) {
         return;
     }
     bestChoise = outing->id == wish;
-    if (auto* request = GetMessageAs<C2G_PET_INTERACT_EVENT>(opCodes::C2G_PET_INTERACT_EVENT)) {
-        request->petId = static_cast<int32_t>(subordinateId.toInteger());
-        request->eventId = static_cast<int32_t>(outing->id);
-        SendGameMessage(request);
-    }
+    sendPetInteractEvent(subordinateId.toInteger(), outing->id);
     waitingData = true;
 }
 

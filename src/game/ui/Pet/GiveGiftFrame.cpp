@@ -149,12 +149,7 @@ void GiveGiftFrame::onGiftBtnClick(const Value& args) {
                                                               : "QUAN_CANNOT_SEND_GIFT"));
         return;
     }
-    if (auto* request = GetMessageAs<C2G_INTIMATE_GIFTS>(opCodes::C2G_INTIMATE_GIFTS)) {
-        request->petId = static_cast<int32_t>(petUid.toInteger());
-        request->itemId = item->getProperty("id").toInteger();
-        request->count = 1;
-        SendGameMessage(request);
-    }
+    sendIntimateGifts(petUid.toInteger(), item->getProperty("id").toInteger(), 1);
 }
 
 void GiveGiftFrame::onClickClose(const Value&) { slides_.slideOut(); }

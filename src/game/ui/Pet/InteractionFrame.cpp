@@ -279,10 +279,7 @@ void InteractionFrame::stopTimers() {
 void InteractionFrame::sendExit() {
     if (exitSent_) return;
     exitSent_ = true;
-    if (auto* request = GetMessageAs<C2G_PET_EXIT_INTERACT>(opCodes::C2G_PET_EXIT_INTERACT)) {
-        request->petId = static_cast<int32_t>(petUid.toInteger());
-        SendGameMessage(request);
-    }
+    sendPetExitInteract(petUid.toInteger());
 }
 
 void InteractionFrame::releaseActors() {
@@ -306,10 +303,6 @@ void InteractionFrame::onSelect(const Value& args) {
     if (haveSelected) return;
     const int64_t chooseId = scene.choiceOf(PetEventScene::tappedOption(args));
     if (!chooseId) return;
-    auto* request = GetMessageAs<C2G_PET_INTERACT_CHOOSE>(opCodes::C2G_PET_INTERACT_CHOOSE);
-    if (!request) return;
-    request->petId = static_cast<int32_t>(petUid.toInteger());
-    request->chooseId = static_cast<int32_t>(chooseId);
     const Value choice = GetDataRow("PetInteractEventChooseConfig", chooseId);
     if (auto* talk = elem<ui::RichDisplayer>("bubbleText")) {
         talk->clear();
@@ -338,8 +331,7 @@ void InteractionFrame::onSelect(const Value& args) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
         return;
     }
-    request->args = {givesItem ? itemEntry.toInteger() : 0, funds, gold};
-    SendGameMessage(request);
+    sendPetInteractChoose(petUid.toInteger(), chooseId, {givesItem ? itemEntry.toInteger() : 0, funds, gold});
     haveSelected = true;
 
     putBack();

@@ -64,11 +64,8 @@ void tip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(ke
 
 // Marks the request as the screen's own and sends it for the pet of that uid.
 void sendInteract(bool& realClick, const Value& petId) {
-    auto* request = GetMessageAs<C2G_PET_ENTER_INTERACT>(opCodes::C2G_PET_ENTER_INTERACT);
-    if (!request) return;
     realClick = true;
-    request->petId = static_cast<int32_t>(petId.toInteger());
-    SendGameMessage(request);
+    sendPetEnterInteract(petId.toInteger());
 }
 
 }  // namespace

@@ -310,10 +310,7 @@ void FateInviteFrame::onClickInvite(const Value&) {
             MsgSystem::getInstance()->AddTagTips(Localize_cns("MATERIAL_NOT_ENOUGH"));
             return;
         }
-    auto* request = GetMessageAs<C2G_PET_ADVANCE>(opCodes::C2G_PET_ADVANCE);
-    if (!request) return;
-    request->petId = static_cast<int32_t>(subordinateId.toInteger());
-    SendGameMessage(request);
+    sendPetAdvance(subordinateId.toInteger());
 }
 
 void FateInviteFrame::onInviteResult(const Value& args) {

@@ -183,11 +183,7 @@ void OneKeyTurnFrame::onClickTurn(const Value&) {
 
 void OneKeyTurnFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
-    auto* request = GetMessageAs<C2G_PET_RECRUIT_HOOP_EX>(opCodes::C2G_PET_RECRUIT_HOOP_EX);
-    if (!request) return;
-    request->hoopToTurn = static_cast<int32_t>(targetHoop);
-    request->stopWhenCost = static_cast<int32_t>(amount);
-    SendGameMessage(request);
+    sendPetRecruitHoopEx(targetHoop, amount);
 }
 
 void OneKeyTurnFrame::onClickReturn(const Value&) { slides_.slideOut(); }

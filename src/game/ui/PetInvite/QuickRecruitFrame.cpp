@@ -194,11 +194,7 @@ void QuickRecruitFrame::DialogCallBack(bool result, const Value& userData) {
 }
 
 void QuickRecruitFrame::sendRecruit(int rtype) {
-    auto* request = GetMessageAs<C2G_PET_QUICK_RECRUIT>(opCodes::C2G_PET_QUICK_RECRUIT);
-    if (!request) return;
-    request->entryId = static_cast<int32_t>(entryId);
-    request->rtype = rtype;
-    SendGameMessage(request);
+    sendPetQuickRecruit(entryId, rtype);
     PetSystem* pets = PetSystem::getInstance();
     if (rtype == opQuickRecruitType::Wipe) {
         pets->setCurrentRecruitPet(Value(entryId));

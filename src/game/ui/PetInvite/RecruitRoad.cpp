@@ -14,6 +14,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
@@ -90,7 +91,7 @@ void LoadRecruitImages() {
 std::string FundCaption() { return format(Localize_cns("I_HAVE_FUND"), ""); }
 
 void AskForCircle() {
-    if (MessageBase* request = GetMessage(opCodes::C2G_ENTER_PET_RECRUIT_HOOP)) SendGameMessage(request);
+    sendEnterPetRecruitHoop();
 }
 
 void SendToTopUp() {

@@ -14,6 +14,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
@@ -288,7 +289,7 @@ void SelectPetToChallengeFrame::startTurn() {
 }
 
 void SelectPetToChallengeFrame::sendTurn() {
-    if (MessageBase* request = GetMessage(opCodes::C2G_PET_RECRUIT_HOOP)) SendGameMessage(request);
+    sendPetRecruitHoop();
 }
 
 void SelectPetToChallengeFrame::onEffectNotice(const std::string& notice) {

@@ -56,8 +56,8 @@ void ChampionRankWnd::hideWnd() {
 }
 
 void ChampionRankWnd::sendRankRequire() {
-    SendGameMessage(GetMessage(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK));
-    SendGameMessage(GetMessage(opCodes::C2G_FIGHT_CHAMPION_REFRESH));
+    sendFightChampionTopRank();
+    sendFightChampionRefresh();
 }
 
 void ChampionRankWnd::onUpdateWnd(const Value& args) {

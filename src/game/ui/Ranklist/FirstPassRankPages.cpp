@@ -169,7 +169,7 @@ void TollgateFirstPassRankWnd::hideWnd() {
 }
 
 void TollgateFirstPassRankWnd::sendRankRequire() {
-    SendGameMessage(GetMessage(opCodes::C2G_EXCITE_ALL_SERVER_FIRST_CAMP));
+    sendExciteAllServerFirstCamp();
 }
 
 void TollgateFirstPassRankWnd::onUpdateWnd(const Value& args) {
@@ -214,10 +214,7 @@ void SkyTowerFirstPassRankWnd::hideWnd() {
 }
 
 void SkyTowerFirstPassRankWnd::sendMsgGetData() {
-    auto* request = GetMessageAs<C2G_EXCITE_DATA>(opCodes::C2G_EXCITE_DATA);
-    if (!request) return;
-    request->exciteType = kServerTower;
-    SendGameMessage(request);
+    sendExciteData(kServerTower);
 }
 
 void SkyTowerFirstPassRankWnd::setPrizeStateList(const Value& args) {

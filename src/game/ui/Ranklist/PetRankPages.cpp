@@ -73,22 +73,14 @@ void PetRankPage::hideWnd() {
 }
 
 void PetRankPage::sendRankRequire() {
-    auto* request = GetMessageAs<C2G_ROLE_RANK>(opCodes::C2G_ROLE_RANK);
-    if (!request) return;
-    request->rankType = board_.rankType;
-    request->index = 1;
-    SendGameMessage(request);
+    sendRoleRank(board_.rankType, 1);
 }
 
 void PetRankPage::sendUnderlingInfoRequire(int index) {
     auto id = rankRoleIdList.find(index);
     auto entry = entryIdList.find(index);
     if (id == rankRoleIdList.end() || entry == entryIdList.end()) return;
-    auto* request = GetMessageAs<C2G_ROLE_PET_LIST_INFO>(opCodes::C2G_ROLE_PET_LIST_INFO);
-    if (!request) return;
-    request->rankRoleId = static_cast<int32_t>(id->second);
-    request->entryIdList = {static_cast<int32_t>(entry->second)};
-    SendGameMessage(request);
+    sendRolePetListInfo(id->second, {entry->second});
 }
 
 Value PetRankPage::at(const Value& row, int position) const { return row.get(static_cast<int64_t>(position)); }

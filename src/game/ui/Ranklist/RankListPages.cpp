@@ -99,11 +99,7 @@ void RankListPage::hideWnd() {
 }
 
 void RankListPage::sendRankRequire() {
-    auto* request = GetMessageAs<C2G_ROLE_RANK>(opCodes::C2G_ROLE_RANK);
-    if (!request) return;
-    request->rankType = board_.rankType;
-    request->index = 1;
-    SendGameMessage(request);
+    sendRoleRank(board_.rankType, 1);
 }
 
 void RankListPage::onUpdateWnd(const Value& args) {

@@ -140,10 +140,7 @@ void SkyTowerRankWnd::hideWnd() {
 }
 
 void SkyTowerRankWnd::sendRankRequire() {
-    auto* request = GetMessageAs<C2G_GET_DAILY_RANK>(opCodes::C2G_GET_DAILY_RANK);
-    if (!request) return;
-    request->rankType = opDailyIndex::Six;
-    SendGameMessage(request);
+    sendGetDailyRank(opDailyIndex::Six);
 }
 
 // ---- the ranking

@@ -258,7 +258,7 @@ void SacrificeFrame::onOpenSacrificeSkill(const Value& args) {
 }
 
 void SacrificeFrame::onSacrificeSkill() {
-    if (MessageBase* request = GetMessage(opCodes::C2G_UPDATE_SKILLSERIES_INFO)) SendGameMessage(request);
+    sendUpdateSkillseriesInfo();
 }
 
 void SacrificeFrame::onRingRound(const Value& args) {

@@ -241,10 +241,7 @@ void TeamMainMenuFrame::onClickLeave(const Value&) {
 void TeamMainMenuFrame::onClickEnterActivity(const Value&) {
     switch (widgetTeam()->getTeamState()) {
         case ConfigTeamStatus::ACTIVITY_1:
-            if (auto* notice = GetMessageAs<C2G_DAILY_ENTER_NOTICE_RET>(opCodes::C2G_DAILY_ENTER_NOTICE_RET)) {
-                notice->index = opDailyIndex::Six;
-                SendGameMessage(notice);
-            }
+            sendDailyEnterNoticeRet(opDailyIndex::Six);
             break;
         case ConfigTeamStatus::ACTIVITY_2:
             if (auto* field = dynamic_cast<BrokenHistoryActivity*>(GetActivity(ActivityDefine::BrokenHistory))) {

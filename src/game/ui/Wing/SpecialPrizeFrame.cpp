@@ -96,7 +96,7 @@ void SpecialPrizeFrame::onWingUpdate(const Value&) {
 void SpecialPrizeFrame::onClickUnlock(const Value&) {
     const auto need = wing_util::unlockItemOf(kModel);
     if (!need) return;
-    if (Item* stack = wing_util::firstPropStack(need->first)) wing_util::sendItemUse(stack->getId(), need->second);
+    if (Item* stack = wing_util::firstPropStack(need->first)) ItemSystem::getInstance()->sendItemUse(stack->getId(), need->second);
 }
 
 void SpecialPrizeFrame::onClickItem(const Value&) {

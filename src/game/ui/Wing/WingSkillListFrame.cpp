@@ -235,7 +235,7 @@ void WingSkillListFrame::onQuickPath(const Value& args) {
         return wing_util::openItemGuide(entry, Value::list({"WingsFrame", "WingSkillListFrame"}));
     if (WingSystem::getInstance()->getWingInfo()["level"].toInteger() < nameToUnlockItemLevel[btn->name()])
         return MsgSystem::getInstance()->AddTagTips(Localize_cns("WING_LEVEL_IS_NOT_REACHED"));
-    if (const auto stack = wing_skill_rows::propStackId(entry)) wing_util::sendItemUse(*stack, count);
+    if (const auto stack = wing_skill_rows::propStackId(entry)) ItemSystem::getInstance()->sendItemUse(*stack, count);
 }
 
 void WingSkillListFrame::onReturnBtnClick(const Value&) {

@@ -72,13 +72,6 @@ void activateWing(const Value& callers) {
     sendWingActive();
 }
 
-void sendItemUse(int64_t id, int64_t count) {
-    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(id);
-    request->count = static_cast<int32_t>(count);
-    SendGameMessage(request);
-}
 
 ElemList dressPopup(ui::Control* frame, float w, float h, const char* titleKey, const EventHandler& onClose,
                     Object* owner, const char* lookAndFeel) {

@@ -39,8 +39,7 @@ void openItemGuide(int64_t entry, const Value& callers);
 void onNeedItemTap(int64_t entry, int64_t needed, const Value& callers);
 // Activates the wing: the guide to the activation item while too few are held, else C2G_WING_ACTIVE.
 void activateWing(const Value& callers);
-// Uses `count` items of the stack `id` (C2G_ITEM_USE).
-void sendItemUse(int64_t id, int64_t count);
+
 // An item cell: the entry's icon on `icon` and "held/needed" on `count`.
 void showItemNeed(ui::Control* icon, ui::Control* count, int64_t entry, int64_t needed);
 

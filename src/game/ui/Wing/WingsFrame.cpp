@@ -663,7 +663,7 @@ void WingsFrame::setFollowHero(const Value&) {
 void WingsFrame::onUnlockWing(const Value&) {
     const auto need = wing_util::unlockItemOf(selectedModel());
     if (!need) return;
-    if (Item* stack = wing_util::firstPropStack(need->first)) wing_util::sendItemUse(stack->getId(), need->second);
+    if (Item* stack = wing_util::firstPropStack(need->first)) ItemSystem::getInstance()->sendItemUse(stack->getId(), need->second);
 }
 
 void WingsFrame::onUnLockItemIconClick(const Value&) {

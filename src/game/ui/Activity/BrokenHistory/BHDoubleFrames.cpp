@@ -46,13 +46,8 @@ Item* firstHeldPotion(int64_t entry) {
     return nullptr;
 }
 
-void useHeldPotion(const Item& item) {
-    auto* ask = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!ask) return;
-    ask->id = static_cast<int32_t>(item.getId());
-    ask->count = 1;
-    SendGameMessage(ask);
-}
+void useHeldPotion(const Item& item) { ItemSystem::getInstance()->sendItemUse(item.getId(), 1); }
+
 
 // ---- the popup form
 

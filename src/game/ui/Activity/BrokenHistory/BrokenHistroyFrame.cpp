@@ -230,11 +230,7 @@ void BrokenHistroyFrame::hideActionCallBack() {
             status->teamState = ConfigTeamStatus::NULL_;
             SendGameMessage(status);
         }
-        if (auto* notice = GetMessageAs<C2G_TEAM_MEMBER_NOTICE>(opCodes::C2G_TEAM_MEMBER_NOTICE)) {
-            notice->key = ConfigTeamStatus::ACTIVITY_2;
-            notice->value = 7;
-            SendGameMessage(notice);
-        }
+        sendTeamMemberNotice(ConfigTeamStatus::ACTIVITY_2, 7);
     }
     hideWnd();
     if (MainMenuPushEventFrame* push = MsgSystem::getInstance()->getPushMsgFrame()) push->resetShowWnd();

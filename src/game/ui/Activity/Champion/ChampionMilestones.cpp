@@ -60,10 +60,7 @@ std::vector<Prize> prizesOf(const Row& row, size_t limit) {
 }
 
 void askList(const std::string& exciteType) {
-    auto* ask = GetMessageAs<C2G_EXCITE_DATA>(opCodes::C2G_EXCITE_DATA);
-    if (!ask) return;
-    ask->exciteType = exciteType;
-    SendGameMessage(ask);
+    sendExciteData(exciteType);
 }
 
 }  // namespace rpg::milestones

@@ -321,13 +321,7 @@ void ChampionStoreFrame::DialogCallBack(bool result, const Value&) {
 }
 
 void ChampionStoreFrame::sendBuy(const Value& uid) {
-    auto* buy = GetMessageAs<C2G_ITEM_BUY>(opCodes::C2G_ITEM_BUY);
-    if (!buy) return;
-    buy->npc_id = static_cast<int32_t>(kShopId);
-    buy->id = static_cast<int32_t>(uid.toInteger());
-    buy->count = 1;
-    buy->priceType = opItemUnit::JJC_POINT;
-    SendGameMessage(buy);
+    sendItemBuy(kShopId, uid.toInteger(), 1, opItemUnit::JJC_POINT);
 }
 
 void ChampionStoreFrame::onopenitemtips(const Value& args) {

@@ -158,13 +158,8 @@ void LimitConsumeActivityWindow::fillState(const std::string& row, const Value& 
 void LimitMilestoneWindow::onClickBtn(const Value& args) {
     auto it = controlDataTable.find(args.get("name").toString());
     if (it == controlDataTable.end() || !it->second.isTable()) return;
-    auto* claim = GetMessageAs<C2G_GIVE_RECHARGE_ACCUMULATIVE>(opCodes::C2G_GIVE_RECHARGE_ACCUMULATIVE);
-    if (!claim) return;
     const Value milestone = it->second.get("row");
-    claim->actKey = actKey;
-    claim->payQudao = static_cast<int32_t>(milestone.get("qudao").toInteger());
-    claim->givePoint = static_cast<int32_t>(milestone.get("paypoint").toInteger());
-    SendGameMessage(claim);
+    sendGiveRechargeAccumulative(actKey, milestone.get("qudao").toInteger(), milestone.get("paypoint").toInteger());
 }
 
 void LimitMilestoneWindow::onOpenTips(const Value& args) { openRewardTips(args, controlDataTable); }

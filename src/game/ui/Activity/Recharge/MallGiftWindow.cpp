@@ -147,11 +147,7 @@ void MallGiftWindow::DialogCallBack(bool result, const Value&) {
     const Value pack = asked_.front();
     asked_.pop_front();
     if (!result) return;
-    auto* buy = GetMessageAs<C2G_ITEM_TRADE_DISCOUNT_BUY>(opCodes::C2G_ITEM_TRADE_DISCOUNT_BUY);
-    if (!buy) return;
-    buy->actKey = discountInfo.get("actkey").toString();
-    buy->giftId = static_cast<int32_t>(pack.get(2).toInteger());
-    SendGameMessage(buy);
+    sendItemTradeDiscountBuy(discountInfo.get("actkey").toString(), pack.get(2).toInteger());
 }
 
 }  // namespace rpg

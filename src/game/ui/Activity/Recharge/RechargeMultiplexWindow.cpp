@@ -53,11 +53,8 @@ void RechargeMultiplexWindow::onLoad() {
 
 void RechargeMultiplexWindow::onShow() {
     wnd->setVisible(true);
-    if (auto* query = GetMessageAs<C2G_PLAYER_RECHARGE_DOUBLE_PRICE>(opCodes::C2G_PLAYER_RECHARGE_DOUBLE_PRICE)) {
-        const Value key = promotion().get("actkey");
-        query->actKey = key.isNil() ? "" : key.toString();
-        SendGameMessage(query);
-    }
+    const Value key = promotion().get("actkey");
+    sendPlayerRechargeDoublePrice(key.isNil() ? "" : key.toString());
     refreshHeader();
     refreshList();
 }

@@ -197,10 +197,7 @@ void SkyTowerFrame::onShow() {
     refresh();
     showChooseTick(choosePrizeType);
     if (SkyTowerBGMoiveFrame* bg = backdrop()) bg->showWnd();
-    if (auto* ask = GetMessageAs<C2G_GET_DAILY_RANK>(opCodes::C2G_GET_DAILY_RANK)) {
-        ask->rankType = opDailyIndex::Six;
-        SendGameMessage(ask);
-    }
+    sendGetDailyRank(opDailyIndex::Six);
 }
 
 void SkyTowerFrame::onHide() {

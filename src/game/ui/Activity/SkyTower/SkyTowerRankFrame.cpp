@@ -132,10 +132,7 @@ void SkyTowerRankFrame::onShow() {
     RegisterEvent(EventDefine::SKYTOWER_TOP_RANK, &SkyTowerRankFrame::onTopRankEvent, this);
     slides_.show();
     curClassIndex = 1;
-    if (auto* ask = GetMessageAs<C2G_GET_DAILY_RANK>(opCodes::C2G_GET_DAILY_RANK)) {
-        ask->rankType = opDailyIndex::Six;
-        SendGameMessage(ask);
-    }
+    sendGetDailyRank(opDailyIndex::Six);
     paint();
 }
 

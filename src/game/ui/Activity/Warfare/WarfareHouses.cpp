@@ -358,11 +358,7 @@ void WarfareTeamHouseFrame::leave() {
 
 namespace {
 void sendTeamNotice(int value) {
-    if (auto* notice = GetMessageAs<C2G_TEAM_MEMBER_NOTICE>(opCodes::C2G_TEAM_MEMBER_NOTICE)) {
-        notice->key = ConfigTeamStatus::ACTIVITY_TEAMWARFARE;
-        notice->value = value;
-        SendGameMessage(notice);
-    }
+    sendTeamMemberNotice(ConfigTeamStatus::ACTIVITY_TEAMWARFARE, value);
 }
 }  // namespace
 

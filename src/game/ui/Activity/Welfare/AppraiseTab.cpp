@@ -75,10 +75,7 @@ void AppraiseTab::onAppraise(const Value&) {
 void AppraiseTab::onGameResume(const Value&) {
     if (!bComment) return;
     bComment = false;
-    auto* m = GetMessageAs<C2G_PLAT_DAILY_SHARE>(opCodes::C2G_PLAT_DAILY_SHARE);
-    if (!m) return;
-    m->platKey = look().shareType;
-    SendGameMessage(m);
+    sendPlatDailyShare(look().shareType);
 }
 
 }  // namespace rpg

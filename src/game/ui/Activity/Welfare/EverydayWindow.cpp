@@ -306,10 +306,7 @@ void EverydayWindow::drawMonthCard() {
 }
 
 void EverydayWindow::onClickGet(const Value&) {
-    auto* m = GetMessageAs<C2G_GET_WAR_HORN_REWARD>(opCodes::C2G_GET_WAR_HORN_REWARD);
-    if (!m) return;
-    m->index = 1;
-    SendGameMessage(m);
+    sendGetWarHornReward(1);
 }
 
 void EverydayWindow::onClickBuy(const Value&) {
@@ -414,10 +411,7 @@ void EverydayWindow::onClickIcon(const Value& args) {
         int64_t d = times % 30;
         if (d == 0) d = 30;
         if (k != d) return;
-        auto* m = GetMessageAs<C2G_QIANDAO_AWARD>(opCodes::C2G_QIANDAO_AWARD);
-        if (!m) return;
-        m->Date1 = 1;
-        SendGameMessage(m);
+        sendQiandaoAward(1);
         return;
     }
     const Value state = ActivitySystem::getInstance()->getVipSignListData();

@@ -125,10 +125,7 @@ void ExchangeCodeWindow::onSend_qudao(const Value&) {
     const std::string code = withoutDashes(box->text());
     box->setText(code);
     setShowStr = false;
-    auto* m = GetMessageAs<C2G_PLAT_FORM_CODE>(opCodes::C2G_PLAT_FORM_CODE);
-    if (!m) return;
-    m->CDKey = code;
-    SendGameMessage(m);
+    sendPlatFormCode(code);
 }
 
 void ExchangeCodeWindow::onClickInputEdit(const Value& args) {
@@ -181,10 +178,7 @@ void ExchangeCodeWindow::onSend_yaoqing(const Value&) {
     if (box->text().empty()) return welfare_ui::Tip("YAOQINGMACUOWU");
     const std::string code = withoutDashes(box->text());
     if (getSaveRecord(opSaveRecordKey::IsFirstRecharge).toInteger() != 1) return welfare_ui::Tip("YAOQINGMACUOWU2");
-    auto* m = GetMessageAs<C2G_AMBASSADOR_INVITEE>(opCodes::C2G_AMBASSADOR_INVITEE);
-    if (!m) return;
-    m->index = code;
-    SendGameMessage(m);
+    sendAmbassadorInvitee(code);
 }
 
 }  // namespace rpg

@@ -185,10 +185,7 @@ void FeedBackWindow::onBarStep(double) {
 
 void FeedBackWindow::getPrize(const Value&) {
     if (prize_list.empty()) return;
-    auto* m = GetMessageAs<C2G_RECHARGE_REWARD_AWARD>(opCodes::C2G_RECHARGE_REWARD_AWARD);
-    if (!m) return;
-    m->index = static_cast<int32_t>(prize_list.front());
-    SendGameMessage(m);
+    sendRechargeRewardAward(prize_list.front());
 }
 
 void FeedBackWindow::onOpenTips(const Value& args) {

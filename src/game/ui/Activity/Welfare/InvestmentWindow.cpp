@@ -240,10 +240,7 @@ void InvestmentWindow::onInvest(const Value& args) {
 
 void InvestmentWindow::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
-    auto* m = GetMessageAs<C2G_ROLE_LEVEL_FUND>(opCodes::C2G_ROLE_LEVEL_FUND);
-    if (!m) return;
-    m->investment = static_cast<int32_t>(userData.toInteger());
-    SendGameMessage(m, true);
+    sendRoleLevelFund(userData.toInteger(), true);
 }
 
 }  // namespace rpg

@@ -167,10 +167,7 @@ void RankWindow::onGetWelfare(const Value& args) {
     const std::string name = args.get("name").toString();
     const std::optional<int> k = ui_util::NameEndNumber(name.substr(0, name.rfind('_')));
     if (!k || *k < 1 || *k > kRows) return;
-    auto* m = GetMessageAs<C2G_LEVEL_REWARD_AWARD>(opCodes::C2G_LEVEL_REWARD_AWARD);
-    if (!m) return;
-    m->level = *k * 10;
-    SendGameMessage(m);
+    sendLevelRewardAward(*k * 10);
 }
 
 void RankWindow::onOpenTips(const Value& args) {

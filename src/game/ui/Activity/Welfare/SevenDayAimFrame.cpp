@@ -344,12 +344,7 @@ void SevenDayAimFrame::onLoginQuery(const Value&) {
     const int64_t left = timeLeft();
     if (left <= 0) return;
     const int64_t last = 7 - left / kDay;
-    for (int64_t day = 1; day <= last; ++day) {
-        auto* m = GetMessageAs<C2G_SEVEN_DAY_PRIZE_INFO>(opCodes::C2G_SEVEN_DAY_PRIZE_INFO);
-        if (!m) return;
-        m->dayIndex = static_cast<int32_t>(day);
-        SendGameMessage(m, true);
-    }
+    for (int64_t day = 1; day <= last; ++day) sendSevenDayPrizeInfo(day, true);
 }
 
 void SevenDayAimFrame::onStateEnd(const Value& args) {
@@ -367,10 +362,7 @@ void SevenDayAimFrame::refreshDays(int day) {
         b->setImage(d <= curDayIndex ? "icon_day_1" : "icon_day_2");
         b->setPos(b->x(), d == curShowDayIndex ? kShownDayY : kDayY);
     }
-    auto* m = GetMessageAs<C2G_SEVEN_DAY_PRIZE_INFO>(opCodes::C2G_SEVEN_DAY_PRIZE_INFO);
-    if (!m) return;
-    m->dayIndex = curShowDayIndex;
-    SendGameMessage(m, true);
+    sendSevenDayPrizeInfo(curShowDayIndex, true);
 }
 
 void SevenDayAimFrame::onDayClick(const Value& args) {
@@ -604,21 +596,11 @@ void SevenDayAimFrame::onClickClaim(const Value& args) {
     if (digits == std::string::npos) return;
     const auto goal = rowGoals.find(std::atoi(name.c_str() + digits));
     if (goal == rowGoals.end()) return;
-    auto* m = GetMessageAs<C2G_SEVEN_DAY_GET_PRIZE>(opCodes::C2G_SEVEN_DAY_GET_PRIZE);
-    if (!m) return;
-    m->getIndex = 1;
-    m->prizeIndex = static_cast<int32_t>(goal->second);
-    m->dayIndex = curShowDayIndex;
-    SendGameMessage(m);
+    sendSevenDayGetPrize(1, goal->second, curShowDayIndex);
 }
 
 void SevenDayAimFrame::onClickFinish(const Value&) {
-    auto* m = GetMessageAs<C2G_SEVEN_DAY_GET_PRIZE>(opCodes::C2G_SEVEN_DAY_GET_PRIZE);
-    if (!m) return;
-    m->getIndex = 2;
-    m->prizeIndex = curShowAimType;
-    m->dayIndex = curShowDayIndex;
-    SendGameMessage(m);
+    sendSevenDayGetPrize(2, curShowAimType, curShowDayIndex);
 }
 
 void SevenDayAimFrame::onClickGo(const Value& args) {
@@ -706,11 +688,7 @@ void SevenDayAimFrame::onClickStoneBtn(const Value&) {
 
 void SevenDayAimFrame::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
-    auto* m = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!m) return;
-    m->id = static_cast<int32_t>(userData.toInteger());
-    m->count = 1;
-    SendGameMessage(m);
+    ItemSystem::getInstance()->sendItemUse(userData.toInteger(), 1);
 }
 
 void SevenDayAimFrame::onCompose(int stones) {
@@ -721,11 +699,8 @@ void SevenDayAimFrame::onCompose(int stones) {
         MsgSystem::getInstance()->AddTagTips(format(Localize_cns("HECHENGSHULIANG"), needed));
         return;
     }
-    auto* m = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!m) return;
-    m->id = static_cast<int32_t>(stack->getId());
-    m->count = static_cast<int32_t>(needed * stones);
-    SendGameMessage(m);
+    ItemSystem::getInstance()->sendItemUse(stack->getId(), needed * stones);
+
 }
 
 // ---- the tick

@@ -208,10 +208,7 @@ void WarHornWindow::onClickBuy(const Value& args) {
 }
 
 void WarHornWindow::onWarHorn(const Value&) {
-    auto* m = GetMessageAs<C2G_GET_WAR_HORN_REWARD>(opCodes::C2G_GET_WAR_HORN_REWARD);
-    if (!m) return;
-    m->index = static_cast<int32_t>(warhorn_list.get("index").toInteger());
-    SendGameMessage(m);
+    sendGetWarHornReward(warhorn_list.get("index").toInteger());
 }
 
 void WarHornWindow::onPayReturnFromGameServer(const Value&) { FireEvent(EventDefine::MSG_WAIT_END); }

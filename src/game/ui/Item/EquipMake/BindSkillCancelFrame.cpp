@@ -63,10 +63,7 @@ void BindSkillCancelFrame::onClickCancel(const Value&) {
         if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
         return;
     }
-    if (auto* request = GetMessageAs<C2G_UNBIND_SACRIFICE_SKILL>(opCodes::C2G_UNBIND_SACRIFICE_SKILL)) {
-        request->skillId = static_cast<int32_t>(skillId_);
-        SendGameMessage(request);
-    }
+    sendUnbindSacrificeSkill(skillId_);
     slides_.slideOut();
 }
 

@@ -56,10 +56,7 @@ void BindSkillConfirmFrame::onClickConfirm(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("SKILL_BOOK_NOT_ENOUGH"));
         return;
     }
-    if (auto* request = GetMessageAs<C2G_BIND_SACRIFICE_SKILL>(opCodes::C2G_BIND_SACRIFICE_SKILL)) {
-        request->skillId = static_cast<int32_t>(skillId_);
-        SendGameMessage(request);
-    }
+    sendBindSacrificeSkill(skillId_);
     slides_.slideOut();
 }
 

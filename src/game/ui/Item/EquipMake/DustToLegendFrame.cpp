@@ -262,10 +262,7 @@ void DustToLegendFrame::DialogCallBack(bool result, const Value&) {
     const int64_t entry = askedEntry_;
     askedEntry_ = 0;
     if (!result || !entry) return;
-    if (auto* m = GetMessageAs<C2G_ITEM_EXCHANGE>(opCodes::C2G_ITEM_EXCHANGE)) {
-        m->destId = static_cast<int32_t>(entry);
-        SendGameMessage(m);
-    }
+    sendItemExchange(entry);
 }
 
 // The first powder box after a shortfall opens every box held in one request; later boxes wait.

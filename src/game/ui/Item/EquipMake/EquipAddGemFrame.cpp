@@ -339,28 +339,16 @@ void EquipAddGemFrame::DialogCallBack(bool result, const Value&) {
         case Ask::Set: {
             const Item* chosen = Item::from(stone);
             if (!chosen) return;
-            if (auto* m = GetMessageAs<C2G_EQUIP_SET_STONE>(opCodes::C2G_EQUIP_SET_STONE)) {
-                m->equipId = item->getId();
-                m->stoneId = chosen->getId();
-                m->stonePos = pos;
-                SendGameMessage(m);
-            }
+            sendEquipSetStone(item->getId(), chosen->getId(), pos);
             return;
         }
         case Ask::Off:
             if (shortOfDiamonds(opEquipStoneConfig::OffRmbGold)) return;
-            if (auto* m = GetMessageAs<C2G_EQUIP_OFF_STONE>(opCodes::C2G_EQUIP_OFF_STONE)) {
-                m->equipId = item->getId();
-                m->stonePos = pos;
-                SendGameMessage(m);
-            }
+            sendEquipOffStone(item->getId(), pos);
             return;
         case Ask::OffAll:
             if (shortOfDiamonds(currentEquipGemNum * opEquipStoneConfig::OffRmbGold)) return;
-            if (auto* m = GetMessageAs<C2G_EQUIP_OFF_STONE_ALL>(opCodes::C2G_EQUIP_OFF_STONE_ALL)) {
-                m->equipId = item->getId();
-                SendGameMessage(m);
-            }
+            sendEquipOffStoneAll(item->getId());
             return;
         case Ask::None: return;
     }

@@ -253,10 +253,7 @@ void EquipAddStarFrame::onClickStart(const Value&) {
         equip_upgrade::openGuide(Value::list({"item", equip_items::Coins}), kStarName);
         return tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
     }
-    auto* request = GetMessageAs<C2G_EQUIP_ADD_STAR>(opCodes::C2G_EQUIP_ADD_STAR);
-    if (!request) return;
-    request->itemId = item->getId();
-    SendGameMessage(request);
+    sendEquipAddStar(item->getId());
 }
 
 void EquipAddStarFrame::onClickCell(const Value& args) {

@@ -476,11 +476,7 @@ void EquipChangeAttributeChoiceFrame::onClickWash(const Value&) {
         if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
         return;
     }
-    auto* request = GetMessageAs<C2G_EQUIP_XI_LIAN>(opCodes::C2G_EQUIP_XI_LIAN);
-    if (!request) return;
-    request->itemId = piece->getId();
-    request->lockList = sendLockList;
-    SendGameMessage(request);
+    sendEquipXiLian(piece->getId(), sendLockList);
 }
 
 void EquipChangeAttributeChoiceFrame::onClickSlot(const Value& args) {
@@ -497,18 +493,12 @@ void EquipChangeAttributeChoiceFrame::onClickAccept(const Value&) {
 void EquipChangeAttributeChoiceFrame::DialogCallBack(bool result, const Value&) {
     const Item* piece = item.get();
     if (!result || !piece) return;
-    auto* request = GetMessageAs<C2G_EQUIP_XI_LIAN_CHOOSE>(opCodes::C2G_EQUIP_XI_LIAN_CHOOSE);
-    if (!request) return;
-    request->equipUID = piece->getId();
-    SendGameMessage(request);
+    sendEquipXiLianChoose(piece->getId());
 }
 
 void EquipChangeAttributeChoiceFrame::onClickDiscard(const Value&) {
     const Item* piece = item.get();
-    auto* request = piece ? GetMessageAs<C2G_EQUIP_XI_LIAN_CANCEL>(opCodes::C2G_EQUIP_XI_LIAN_CANCEL) : nullptr;
-    if (!request) return;
-    request->equipUID = piece->getId();
-    SendGameMessage(request);
+    if (piece) sendEquipXiLianCancel(piece->getId());
 }
 
 void EquipChangeAttributeChoiceFrame::onClickBuy(const Value& args) {

@@ -26,7 +26,6 @@ namespace {
 using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr float kIntensifyCardW = 600, kIntensifyUpperY = 10, kIntensifyLowerY = 220, kIntensifyCapH = 40;
-constexpr const char* kIntensifyName = "EquipIntensifyFrame";
 
 }  // namespace
 
@@ -77,62 +76,13 @@ WindowDesc EquipIntensifyFrame::describe() {
             .controls = std::move(c)};
 }
 
-// ---- life
-
-void EquipIntensifyFrame::onLoad() {
-    mElemList = equip_upgrade::dressWindow(mRootFrame);
-    if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("EQUIP_INTENSIFY"));
-    if (ui::Control* back = mElemList["return"])
-        ui_util::SubscribeEvent(back, E::MouseUp, &EquipIntensifyFrame::onCloseFrame, this);
-    createControls();
-    slides_.make(mRootFrame, this, &EquipIntensifyFrame::onSlideOutEnd);
-}
-
-void EquipIntensifyFrame::onUnLoad() { slides_.drop(); }
-
-void EquipIntensifyFrame::onShow() {
-    BaseWnd::onShow();
-    RegisterEvent(EventDefine::HERO_INFO_UPDATE, &EquipIntensifyFrame::updateNeedGold, this);
-    RegisterEvent(EventDefine::ITEM_UPDATE, &EquipIntensifyFrame::refreshFrame, this);
-    slides_.show();
-    refreshFrame();
-    updateNeedGold();
-}
-
-void EquipIntensifyFrame::onHide() {
-    UnRegisterEvent(EventDefine::HERO_INFO_UPDATE, &EquipIntensifyFrame::updateNeedGold, this);
-    UnRegisterEvent(EventDefine::ITEM_UPDATE, &EquipIntensifyFrame::refreshFrame, this);
-    slides_.hide();
-    BaseWnd::onHide();
-}
-
-void EquipIntensifyFrame::setEquipInfoAndShow(const Value& item) {
-    equipInfo.take(item);
-    showWnd();
-}
-
-void EquipIntensifyFrame::onCloseFrame(const Value&) { slides_.slideOut(); }
-void EquipIntensifyFrame::onSlideOutEnd() { hideWnd(); }
-
 // ---- the preview
 
 void EquipIntensifyFrame::refreshFrame(const Value& args) {
-    needGold.reset();
-    needItemInfo.reset();
     if (ui::Control* up = mElemList["upCard"]) up->setPos(0, kIntensifyUpperY);
     if (ui::Control* down = mElemList["downCard"]) down->setPos(0, kIntensifyLowerY);
-    if (ui::Control* arrow = mElemList["arrow"]) arrow->setVisible(true);
-    if (ui::Control* cap = mElemList["maxLabel"]) cap->setVisible(false);
-    if (ui::Control* hint = mElemList["buyHint"]) hint->setVisible(false);
-    if (!args.isNil()) equipInfo.refetch();
-    const Item* piece = equipInfo.get();
+    const Item* piece = beginRefresh(args);
     if (!piece) return;
-    curLevel = equip_upgrade::enhanceLevel(*piece);
-    maxLlevel.reset();
-    if (const Value owner = piece->getProperty("equip_owner"); !owner.isNil()) {
-        const Value pet = PetSystem::getInstance()->getPetInfoEntry(owner.toInteger());
-        if (pet.isTable()) maxLlevel = pet.get("level").toInteger();
-    }
     const Value legend = LegendEquipRow(piece->getEntryId());
     if (!legend.isTable()) return;
     const Value grade = legend.get("equipStar");
@@ -153,10 +103,7 @@ void EquipIntensifyFrame::refreshFrame(const Value& args) {
     equip_upgrade::drawPieceCard(mElemList, "upCard", *piece, curLevel + 1,
                                  attributeLine(*piece, oldBonus, step.get("value").toNumber()));
     if (ui::Control* up = mElemList["upCard"]) up->setVisible(true);
-    needGold = step.get("needFunds").toInteger();
-    const Value pair = step.get("materialList").get(1);
-    if (pair.isTable()) needItemInfo = std::make_pair(pair.get(1).toInteger(), pair.get(2).toInteger());
-    updateNeedGold();
+    showStep(step);
 }
 
 // Every base attribute, in the order the piece holds them: the k-th pairs with the k-th key of its
@@ -178,75 +125,16 @@ std::string EquipIntensifyFrame::attributeLine(const Item& piece, double oldBonu
     return line;
 }
 
-// ---- the cost
+// ---- what this window differs in
 
-void EquipIntensifyFrame::updateNeedGold(const Value&) {
-    ui::Control* panel = mElemList["costPanel"];
-    auto* button = elem<ui::Control>("intensify");
-    if (panel) panel->setVisible(false);
-    if (button) button->setEnabled(false);
-    const Value hero = GetHeroPropertyInfo();
-    if (!hero.isTable()) return;
-    gold = hero.get("store_cash").toInteger();
-    if (ui::Control* num = mElemList["goldNum"]) num->setTitle(std::to_string(*gold));
-    if (button) button->setEnabled(true);
-    if (panel) panel->setVisible(true);
-    const int64_t cost = needGold.value_or(0);
-    equip_upgrade::writeRich(mElemList["goldLine"],
-                             std::string(*gold < cost ? "#red" : "#navajowhite") + "#PRIZE_JINBI_33" + std::to_string(cost),
-                             "white", "ht_24_cc", true);
-    ui::Control* frame = mElemList["matFrame"];
-    ui::Control* icon = mElemList["matIcon"];
-    ui::Control* name = mElemList["matName"];
-    ui::Control* count = mElemList["matCount"];
-    ui::Control* hint = mElemList["buyHint"];
-    if (!needItemInfo) {
-        for (ui::Control* c : {frame, icon}) if (c) c->setImage("");
-        if (name) name->setTitle("");
-        equip_upgrade::writeRich(count, "", "white", "ht_22_cc");
-        if (hint) hint->setVisible(false);
-        return;
-    }
-    const auto [entry, needed] = *needItemInfo;
-    const bool byName = equip_upgrade::fillMaterialCell(entry, frame, icon, name);
-    const int64_t held = ItemSystem::getInstance()->ItemCount(entry);
-    equip_upgrade::writeRich(count, equip_upgrade::countLine(held, needed), "white", "ht_22_cc");
-    if (hint) hint->setVisible(held < needed);
-    if (count) count->setPos(20, byName ? 150 : 180);
-    if (hint) hint->setPos(20, byName ? 75 : 45);
+int64_t EquipIntensifyFrame::levelToCheck(const Item& piece) const { return equip_upgrade::enhanceLevel(piece); }
+
+Value EquipIntensifyFrame::enhanceRow(const Item& piece, int64_t level) const {
+    return EquipEnhanceRow(LegendEquipRow(piece.getEntryId()).get("equipStar"), level);
 }
 
-// ---- taps
-
-void EquipIntensifyFrame::onClickIntensify(const Value&) {
-    const Item* piece = equipInfo.get();
-    if (!piece) return;
-    if (!equip_upgrade::checkOneLevel({equip_upgrade::enhanceLevel(*piece), gold, needGold, needItemInfo, maxLlevel},
-                                      kIntensifyName))
-        return;
-    equip_upgrade::sendEnhance(piece->getId(), false);
-}
-
-// Walks the levels from the piece's own while coins, material, the hero's level and the wearer's
-// level allow, and asks before it sends. A level without a row ends the walk.
-void EquipIntensifyFrame::onClickAutoIntensify(const Value&) {
-    const Item* piece = equipInfo.get();
-    if (!piece) return;
-    const Value grade = LegendEquipRow(piece->getEntryId()).get("equipStar");
-    const auto text = equip_upgrade::autoEnhanceText(equip_upgrade::enhanceLevel(*piece), EquipIntensifyMaxLevel, maxLlevel,
-                                                     [&](int64_t level) { return EquipEnhanceRow(grade, level); });
-    if (text) MsgSystem::getInstance()->ConfirmDialog(*text, this);
-}
-
-void EquipIntensifyFrame::DialogCallBack(bool result, const Value&) {
-    const Item* piece = equipInfo.get();
-    if (result && piece) equip_upgrade::sendEnhance(piece->getId(), true);
-}
-
-void EquipIntensifyFrame::onClickItem(const Value&) {
-    if (!needItemInfo) return;
-    const auto [entry, needed] = *needItemInfo;
-    equip_upgrade::tapMaterial(entry, needed, kIntensifyName);
+std::string EquipIntensifyFrame::materialCountLine(int64_t held, int64_t needed) const {
+    return equip_upgrade::countLine(held, needed);
 }
 
 }  // namespace rpg

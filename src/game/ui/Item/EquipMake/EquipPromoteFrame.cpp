@@ -232,11 +232,8 @@ void EquipPromoteFrame::updateResultWnd() {
 void EquipPromoteFrame::send(int id) {
     const Item* piece = item.get();
     if (!piece) return;
-    MessageBase* message = GetMessage(id);
-    if (auto* choose = dynamic_cast<C2G_EQUIP_PROMATE_CHOOSE*>(message)) choose->equipId = piece->getId();
-    else if (auto* cancel = dynamic_cast<C2G_EQUIP_PROMATE_CANCEL*>(message)) cancel->equipId = piece->getId();
-    else return;
-    SendGameMessage(message);
+    if (id == opCodes::C2G_EQUIP_PROMATE_CHOOSE) sendEquipPromateChoose(piece->getId());
+    else if (id == opCodes::C2G_EQUIP_PROMATE_CANCEL) sendEquipPromateCancel(piece->getId());
 }
 
 void EquipPromoteFrame::onClickSendMsgPromote(const Value&) {
@@ -251,11 +248,7 @@ void EquipPromoteFrame::onClickSendMsgPromote(const Value&) {
         for (const auto& [entry, needed] : needItemList)
             if (ItemSystem::getInstance()->ItemCount(entry) < needed)
                 return MsgSystem::getInstance()->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    auto* request = GetMessageAs<C2G_EQUIP_PROMATE>(opCodes::C2G_EQUIP_PROMATE);
-    if (!request) return;
-    request->equipId = piece->getId();
-    request->materialType = usePowder ? 1 : 2;
-    SendGameMessage(request);
+    sendEquipPromate(piece->getId(), usePowder ? 1 : 2);
 }
 
 void EquipPromoteFrame::onClickSureReset(const Value&) {

@@ -210,12 +210,9 @@ void EquipResetAttributeFrame::updateResultWnd() {
 void EquipResetAttributeFrame::send(int id) {
     const Item* piece = item.get();
     if (!piece) return;
-    MessageBase* message = GetMessage(id);
-    if (auto* cast = dynamic_cast<C2G_EQUIP_CAST*>(message)) cast->itemUID = piece->getId();
-    else if (auto* choose = dynamic_cast<C2G_EQUIP_CAST_CHOOSE*>(message)) choose->itemUID = piece->getId();
-    else if (auto* cancel = dynamic_cast<C2G_EQUIP_CAST_CANCEL*>(message)) cancel->itemUID = piece->getId();
-    else return;
-    SendGameMessage(message, true);
+    if (id == opCodes::C2G_EQUIP_CAST) sendEquipCast(piece->getId(), true);
+    else if (id == opCodes::C2G_EQUIP_CAST_CHOOSE) sendEquipCastChoose(piece->getId(), true);
+    else if (id == opCodes::C2G_EQUIP_CAST_CANCEL) sendEquipCastCancel(piece->getId(), true);
 }
 
 void EquipResetAttributeFrame::onClickSendMsgReset(const Value&) {
@@ -255,10 +252,7 @@ void EquipResetAttributeFrame::onClickMax(const Value&) {
     if (haveMaxValue) return tips->AddTagTips(Localize_cns("EQUIP_INTENSIFY_TIPS25"));
     if (ItemSystem::getInstance()->ItemCount(equip_items::MaxBaseItem) <= 0)
         return tips->AddTagTips(Localize_cns("SKILL_HINT_NOT_ENOUGH_CAILIAO"));
-    auto* request = GetMessageAs<C2G_EQUIP_ITEM_BASE_ABILITY>(opCodes::C2G_EQUIP_ITEM_BASE_ABILITY);
-    if (!request) return;
-    request->itemUID = piece->getId();
-    SendGameMessage(request);
+    sendEquipItemBaseAbility(piece->getId());
 }
 
 void EquipResetAttributeFrame::onClickItem(const Value& args) {

@@ -153,11 +153,9 @@ void EquipResolveRetrunFrame::sendOrRecharge() {
         MsgSystem::getInstance()->ConfirmDialog_RECHARGE(Localize_cns("LABEL_EQUIP_LOTTO_9"), this);
         return;
     }
-    auto* request = GetMessageAs<C2G_ITEM_EQUIP_SPLIT>(opCodes::C2G_ITEM_EQUIP_SPLIT);
-    if (!request) return;
-    request->list.clear();
-    for (const Item* item : chosen) request->list.push_back(item->getId());
-    SendGameMessage(request);
+    std::vector<int64_t> ids;
+    for (const Item* item : chosen) ids.push_back(item->getId());
+    sendItemEquipSplit(ids);
     hideWnd();
 }
 

@@ -107,11 +107,8 @@ bool fillMaterialCell(const Value& entry, ui::Control* frame, ui::Control* icon,
 void openPowderBoxes(const Value& uid) {
     const int64_t boxes = ItemSystem::getInstance()->ItemCount(equip_items::PowderBox);
     if (boxes <= 0) return;
-    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(uid.toInteger());
-    request->count = static_cast<int32_t>(boxes);
-    SendGameMessage(request);
+    ItemSystem::getInstance()->sendItemUse(uid.toInteger(), boxes);
+
 }
 
 void showPreviewTips(const Value& entry, bool inorgeLocation) {
@@ -218,17 +215,8 @@ std::optional<std::string> autoEnhanceText(int64_t from, int64_t last, std::opti
 }
 
 void sendEnhance(int64_t itemId, bool all) {
-    if (all) {
-        if (auto* request = GetMessageAs<C2G_EQUIP_ALL_ENHANCE>(opCodes::C2G_EQUIP_ALL_ENHANCE)) {
-            request->itemUID = itemId;
-            SendGameMessage(request);
-        }
-        return;
-    }
-    if (auto* request = GetMessageAs<C2G_ITEM_EQUIP_STRENGTHEN>(opCodes::C2G_ITEM_EQUIP_STRENGTHEN)) {
-        request->itemUID = itemId;
-        SendGameMessage(request);
-    }
+    if (all) sendEquipAllEnhance(itemId);
+    else sendItemEquipStrengthen(itemId);
 }
 
 }  // namespace rpg::equip_upgrade

@@ -235,19 +235,13 @@ void EquipmakehintFrame::fillSlots(const Value&) {
 void EquipmakehintFrame::onClickMake(const Value&) {
     const Value recipe = topRecipe();
     if (!recipe.isTable()) return;
-    auto* request = GetMessageAs<C2G_ITEM_EQUIP_MAKE>(opCodes::C2G_ITEM_EQUIP_MAKE);
-    if (!request) return;
-    request->entryId = static_cast<int32_t>(recipe.get("Id").toInteger());
-    request->list.clear();
+    std::vector<EquipMakeNeed> materials;
     for (const char* field : kForgeFields) {
         const Value tuple = recipe.get(field);
         if (!equip_make::isPresent(tuple)) continue;
-        request->list.push_back({.entry = static_cast<int32_t>(tuple.get(1).toInteger()),
-                                 .count = static_cast<int32_t>(tuple.get(2).toInteger()),
-                                 .quality = static_cast<int32_t>(tuple.get(3).toInteger())});
+        materials.push_back({tuple.get(1).toInteger(), tuple.get(2).toInteger(), tuple.get(3).toInteger()});
     }
-    request->quality = static_cast<int32_t>(recipe.get("quality").toInteger());
-    SendGameMessage(request);
+    sendItemEquipMake(recipe.get("Id").toInteger(), materials, recipe.get("quality").toInteger());
 }
 
 void EquipmakehintFrame::onClickSlot(const Value& args) {

@@ -326,16 +326,8 @@ void GemComposeFrame::compose(bool all) {
             return tips->AddTagTips(Localize_cns("MATERIAL_NOT_ENOUGH"));
         }
     }
-    const auto id = static_cast<int32_t>(source);
-    if (all) {
-        if (auto* m = GetMessageAs<C2G_EQUIP_STONE_COMPOUNDS_ALL>(opCodes::C2G_EQUIP_STONE_COMPOUNDS_ALL)) {
-            m->entryId = id;
-            SendGameMessage(m);
-        }
-    } else if (auto* m = GetMessageAs<C2G_EQUIP_STONE_COMPOUNDS>(opCodes::C2G_EQUIP_STONE_COMPOUNDS)) {
-        m->entryId = id;
-        SendGameMessage(m);
-    }
+    if (all) sendEquipStoneCompoundsAll(source);
+    else sendEquipStoneCompounds(source);
 }
 
 }  // namespace rpg

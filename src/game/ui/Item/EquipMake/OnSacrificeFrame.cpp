@@ -184,10 +184,7 @@ void OnSacrificeFrame::onClickSacrifice(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("TEAMSKILL_HIMI3"));
         return;
     }
-    auto* request = GetMessageAs<C2G_LEARN_EQUIP_ENCHANT>(opCodes::C2G_LEARN_EQUIP_ENCHANT);
-    if (!request) return;
-    request->index = index_;
-    SendGameMessage(request);
+    sendLearnEquipEnchant(index_);
 }
 
 void OnSacrificeFrame::onOpenTips(const Value& args) {

@@ -7,6 +7,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
@@ -177,7 +178,7 @@ void SacrificeSkillFrame::onClickSuccinct(const Value&) {
         for (int n = currentIndex_; n <= places::kPlaces; ++n)
             if (ui::Control* light = elem(places::name(n, "_light"))) light->setVisible(true);
     }
-    if (MessageBase* request = GetMessage(opCodes::C2G_SKILL_SERIES_UPGRADE)) SendGameMessage(request);
+    sendSkillSeriesUpgrade();
 }
 
 void SacrificeSkillFrame::onClickReturn(const Value&) { slides_.slideOut(); }

@@ -58,10 +58,7 @@ void SkillBookDetailFrame::onShow() {
 void SkillBookDetailFrame::onHide() { slides_.hide(); }
 
 void SkillBookDetailFrame::onClickLearn(const Value&) {
-    if (auto* request = GetMessageAs<C2G_UNLOCK_SACRIFICE_SKILL>(opCodes::C2G_UNLOCK_SACRIFICE_SKILL)) {
-        request->skillId = static_cast<int32_t>(skillId_);
-        SendGameMessage(request);
-    }
+    sendUnlockSacrificeSkill(skillId_);
     slides_.slideOut();
 }
 

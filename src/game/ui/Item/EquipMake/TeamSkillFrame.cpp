@@ -280,11 +280,7 @@ void TeamSkillFrame::onUpdata(const Value& args) {
         resetBtnTimer_ = Timer::getInstance()->setTimer(&TeamSkillFrame::onResetBtn, this, kLockTickMs);
         curTime_ = 0;
     }
-    auto* request = GetMessageAs<C2G_LEARN_EQUIP_ENCHANT>(opCodes::C2G_LEARN_EQUIP_ENCHANT);
-    if (request) {
-        request->index = kEnchantSlotTable[s - 1].requestField;
-        SendGameMessage(request, true);
-    }
+    sendLearnEquipEnchant(kEnchantSlotTable[s - 1].requestField, true);
     GameSound::get().playEffect(SystemSound::effect_TEANSKIL);
     setButtons(false);
 }

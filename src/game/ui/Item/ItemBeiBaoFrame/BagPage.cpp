@@ -344,22 +344,6 @@ void BagPage::fillStandardRow(Item* item, int k, const RowDress& dress) {
         trade->setVisible(item->getProperty("source").toInteger(-1) == opItemSource::trade);
 }
 
-void BagPage::sendItemUse(int64_t id, int64_t count) {
-    auto* request = GetMessageAs<C2G_ITEM_USE>(opCodes::C2G_ITEM_USE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(id);
-    request->count = static_cast<int32_t>(count);
-    SendGameMessage(request);
-}
-
-void BagPage::sendItemUseEx(int64_t id, int count, int type) {
-    auto* request = GetMessageAs<C2G_ITEM_USE_EX>(opCodes::C2G_ITEM_USE_EX);
-    if (!request) return;
-    request->itemUID = static_cast<int32_t>(id);
-    request->itemUseCount = count;
-    request->itemUseType = type;
-    SendGameMessage(request);
-}
 
 void BagPage::tipTooFew(int64_t need) {
     MsgSystem::getInstance()->AddTagTips(format(Localize_cns("HECHENGSHULIANG"), need));

@@ -126,9 +126,6 @@ protected:
     // Makes controls under a row, owned by the page (handlers are the page's).
     void makeParts(ui::Control* row, std::initializer_list<ElemInfo> parts);
 
-    // The item requests of the row buttons.
-    static void sendItemUse(int64_t id, int64_t count);
-    static void sendItemUseEx(int64_t id, int count, int type);
     // The tip of too few items for one compose of `need`.
     static void tipTooFew(int64_t need);
     // What the orders' swap passes compare, read once per item.

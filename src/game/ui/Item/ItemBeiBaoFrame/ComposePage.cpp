@@ -1,6 +1,7 @@
 #include "game/ui/Item/ItemBeiBaoFrame/ComposePage.h"
 
 #include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/DealItemFrame.h"
 #include "launch/framework/Log.h"
@@ -59,7 +60,7 @@ void ComposePage::onClickSendMessage(int n) {
         tipTooFew(need);
         return;
     }
-    sendItemUse(item->getId(), need * n);
+    ItemSystem::getInstance()->sendItemUse(item->getId(), need * n);
 }
 
 }  // namespace rpg

@@ -132,9 +132,9 @@ void DaoJuFrame::onBatchUse(const Value& event) {
 void DaoJuFrame::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
     const int64_t id = userData.get("id").toInteger();
-    if (userData.get("kind").toString() == "batch") sendItemUse(id, userData.get("count").toInteger());
-    else if (userData.get("super").truthy()) sendItemUseEx(id, 1, 2);
-    else sendItemUse(id, 1);
+    if (userData.get("kind").toString() == "batch") ItemSystem::getInstance()->sendItemUse(id, userData.get("count").toInteger());
+    else if (userData.get("super").truthy()) ItemSystem::getInstance()->sendItemUseEx(id, 1, 2);
+    else ItemSystem::getInstance()->sendItemUse(id, 1);
 }
 
 void DaoJuFrame::onComposeItem(const Value& event) {
@@ -145,7 +145,7 @@ void DaoJuFrame::onComposeItem(const Value& event) {
     if (rule.isTable()) {
         const int64_t need = rule.get("count").toInteger();
         if (count < need) tipTooFew(need);
-        else sendItemUseEx(item->getId(), 20, 1);
+        else ItemSystem::getInstance()->sendItemUseEx(item->getId(), 20, 1);
         return;
     }
     // A compose-able prop, and a super item without a compose rule that is also compose-able: one
@@ -153,7 +153,7 @@ void DaoJuFrame::onComposeItem(const Value& event) {
     const int64_t need = GetComposeNeed(*item, ComposeRule::Plain);
     if (need <= 0) return;
     if (count < need) tipTooFew(need);
-    else sendItemUse(item->getId(), need);
+    else ItemSystem::getInstance()->sendItemUse(item->getId(), need);
 }
 
 }  // namespace rpg

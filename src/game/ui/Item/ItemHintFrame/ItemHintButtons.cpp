@@ -8,6 +8,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ItemMessages.h"
 #include "game/logic/systems/Item.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/GoodSellFrame.h"
@@ -102,13 +103,12 @@ void ItemHintFrame::Opensellwnd(const Value&) {
 void ItemHintFrame::sendmessage(const Value&) {
     Item* it = item();
     const Value id = it ? it->getProperty("id") : Value();
-    auto* request = GetMessageAs<C2G_EQUIP_IDENTIFY>(opCodes::C2G_EQUIP_IDENTIFY);
-    if (id.isNil() || !request) {
+    if (id.isNil()) {
         Log::Error("ItemHintFrame.sendmessage no item of the hero to identify, nothing sent");
         return;
     }
-    request->itemId = static_cast<int32_t>(id.toInteger());
-    SendGameMessage(request);
+    ItemSystem::getInstance()->sendEquipIdentify(id.toInteger());
+
 }
 
 // Only a shown equipment piece changed under the same id is laid out again; goods, active items and
