@@ -50,7 +50,8 @@
     X("boss-maps", bossMapAnswers)                  \
     X("sky-tower", skyTowerAnswers)                 \
     X("abso-zone", absoZoneAnswers)                 \
-    X("fog-forest", fogForestAnswers)
+    X("fog-forest", fogForestAnswers)            \
+    X("battles", battleAnswers)
 
 namespace rpg::tools {
 

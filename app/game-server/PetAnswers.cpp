@@ -200,6 +200,18 @@ PetRecordField* petOfEntry(Answer& a, int32_t entry) {
     return pet;
 }
 
+PetRecordField* findPetOfEntry(Answer& a, int32_t entry) { return a.part<Pets>().byEntry(entry); }
+
+std::vector<int32_t> battleQueue(Answer& a, int32_t queueType) {
+    for (const CampaignArrayBody& q : a.part<Formation>().queues)
+        if (q.queueType == queueType) return q.array;
+    return {};
+}
+
+void gainPetExp(Answer& a, PetRecordField& pet, double exp) {
+    updatePet(a, pet, {{"xp", numberOf(pet, "xp") + exp}});
+}
+
 void petAnswers(FeatureSetup& s) {
     s.part<Pets>();
     s.part<Formation>();
