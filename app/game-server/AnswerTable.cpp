@@ -57,7 +57,8 @@
     X("developer", developerAnswers)                \
     X("chat-voice", chatVoiceAnswers)               \
     X("field", fieldAnswers)                        \
-    X("pet-events", petEventAnswers)
+    X("pet-events", petEventAnswers)                \
+    X("battles", battleAnswers)
 
 namespace rpg::tools {
 

@@ -72,6 +72,11 @@ bool hasPetOfEntry(Answer& a, int32_t entry);
 // The role's pet of that uid, or of that entry, or null (nothing refused).
 const PetRecordField* petRecord(Answer& a, int32_t id);
 const PetRecordField* petRecordOfEntry(Answer& a, int32_t entry);
+// The role's pet of that entry, or null without a refusal; a stored battle queue of that type (six entries, 0 for an
+// empty place; empty when none is stored); and experience won by a pet (G2C_PET_UPDATE {xp}).
+PetRecordField* findPetOfEntry(Answer& a, int32_t entry);
+std::vector<int32_t> battleQueue(Answer& a, int32_t queueType);
+void gainPetExp(Answer& a, PetRecordField& pet, double exp);
 // The same for an item that unlocks a wing skill.
 std::string wingSkillRefusal(Answer& a, int32_t skill);
 void unlockWingSkill(Answer& a, int32_t skill);

@@ -251,7 +251,7 @@ void enterInteract(Answer& a) {
 }  // namespace
 
 // C2G_FIGHT_GET_BATTLE_QUEUE: the stored queue of that type, or six empty places when none is stored.
-void battleQueue(Answer& a) {
+void answerBattleQueue(Answer& a) {
     BattleQueueAskBody in;
     if (!a.read(in)) return;
     if (in.queueType <= 0 || in.queueType > 64) return a.refuse("a queue type of 1 to 64");
@@ -378,6 +378,18 @@ PetRecordField* petOfEntry(Answer& a, int64_t entry) {
 
 bool hasPetOfEntry(Answer& a, int32_t entry) { return a.part<Pets>().byEntry(entry) != nullptr; }
 
+PetRecordField* findPetOfEntry(Answer& a, int32_t entry) { return a.part<Pets>().byEntry(entry); }
+
+std::vector<int32_t> battleQueue(Answer& a, int32_t queueType) {
+    for (const CampaignArrayBody& q : a.part<Formation>().queues)
+        if (q.queueType == queueType) return q.array;
+    return {};
+}
+
+void gainPetExp(Answer& a, PetRecordField& pet, double exp) {
+    updatePet(a, pet, {{"xp", numberOf(pet, "xp") + exp}});
+}
+
 void petAnswers(FeatureSetup& s) {
     s.part<Pets>();
     s.part<Formation>();
@@ -389,7 +401,7 @@ void petAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_PET_ACTIVE_ADVANCE, &awaken);
     s.answer(opCodes::C2G_INTIMATE_GIFTS, &giveGifts);
     s.answer(opCodes::C2G_PET_ENTER_INTERACT, &enterInteract);
-    s.answer(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE, &battleQueue);
+    s.answer(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE, &answerBattleQueue);
     s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_ON, &wearAll);
     s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_OFF, &takeOffAll);
     s.table<PetAdvanceRow>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "game-server/Text.h"
 #include "game/logic/OpCodes.h"
@@ -109,6 +110,31 @@ double Answer::hero(const std::string& name) const {
 
 void Answer::setHero(const std::string& name, double value) { heroChanged_[name] = value; }
 
+namespace {
+// The role's own save records, "heroRecords" {key: [values]} of its state.
+std::optional<std::vector<int32_t>> ownRecord(const Json& role, int32_t key) {
+    auto h = role.find("heroRecords");
+    if (h == role.end() || !h->is_object()) return std::nullopt;
+    auto r = h->find(std::to_string(key));
+    if (r == h->end() || !r->is_array()) return std::nullopt;
+    std::vector<int32_t> values;
+    for (const Json& v : *r)
+        if (v.is_number_integer()) values.push_back(v.get<int32_t>());
+    return values;
+}
+}  // namespace
+
+std::vector<int32_t> Answer::heroRecord(int32_t key) const {
+    if (auto it = recordsChanged_.find(key); it != recordsChanged_.end()) return it->second;
+    if (auto role = world_.roles_.find(session_.roleId); role != world_.roles_.end())
+        if (auto own = ownRecord(role->second, key)) return *own;
+    for (const HeroSaveRecordField& r : world_.hero_.saveRecords)
+        if (r.key == key) return r.values;
+    return {};
+}
+
+void Answer::setHeroRecord(int32_t key, std::vector<int32_t> values) { recordsChanged_[key] = std::move(values); }
+
 void Answer::fireEvent(const std::string& name, const Value& record) {
     reply(opCodes::G2C_FIRE_EVENT, ServerEventBody{name, table_util::save(record)});
 }
@@ -186,8 +212,11 @@ HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, in
     std::erase_if(hero.numbers, [&](const HeroNumberField& f) { return f.name == "id" || f.name == "body" || own.count(f.name); });
     std::erase_if(hero.texts, [](const HeroTextField& f) { return f.name == "name"; });
     for (const auto& [n, v] : own) hero.numbers.push_back({n, v});
-    for (HeroSaveRecordField& r : hero.saveRecords)
+    for (HeroSaveRecordField& r : hero.saveRecords) {
         if (!r.saved.empty()) r.saved = fillEntryTimes(r.saved, hooks_.now());
+        if (auto role = roles_.find(roleId); role != roles_.end())
+            if (auto values = ownRecord(role->second, r.key)) r.values = std::move(*values);
+    }
     hero.numbers.insert(hero.numbers.begin(), {{"id", static_cast<double>(roleId)}, {"body", static_cast<double>(body)}});
     hero.texts.insert(hero.texts.begin(), HeroTextField{"name", name});
     return hero;
@@ -267,13 +296,21 @@ bool GameWorld::commit(Answer& a, std::string& why) {
         role[key] = std::move(now);
         changed = true;
     }
-    if (!a.heroChanged_.empty()) {
+    if (!a.heroChanged_.empty() || !a.recordsChanged_.empty()) {
         Json& hero = role["hero"];
         if (!hero.is_object()) hero = Json::object();
         HeroInfoUpdateBody update;
         for (const auto& [name, value] : a.heroChanged_) {
             hero[name] = value;
             update.numbers.push_back({name, value});
+        }
+        if (!a.recordsChanged_.empty()) {
+            Json& records = role["heroRecords"];
+            if (!records.is_object()) records = Json::object();
+            for (const auto& [key, values] : a.recordsChanged_) {
+                records[std::to_string(key)] = values;
+                update.saveRecords.push_back({key, values});
+            }
         }
         changed = true;
         a.reply(opCodes::G2C_HERO_INFO_UPDATE, update);

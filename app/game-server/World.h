@@ -127,6 +127,10 @@ public:
     double hero(const std::string& name) const;
     // Changes it; the commit sends the changed numbers as one G2C_HERO_INFO_UPDATE.
     void setHero(const std::string& name, double value);
+    // A save record of the hero (its values): the role's own when kept, else hero.csv's; and a change
+    // of it, kept as the role's own and sent with the changed numbers.
+    std::vector<int32_t> heroRecord(int32_t key) const;
+    void setHeroRecord(int32_t key, std::vector<int32_t> values);
 
     template <class Body>
     void reply(uint16_t id, Body body) {
@@ -182,6 +186,7 @@ private:
     std::string note_;
     std::map<std::string, Slot> parts_;
     std::map<std::string, double> heroChanged_;
+    std::map<int32_t, std::vector<int32_t>> recordsChanged_;
     std::vector<Outgoing> out_;
     std::vector<std::function<void()>> afterCommit_;
 };

@@ -189,16 +189,8 @@ protected:
         fs::remove_all(dir, ec);
     }
     bool startServer() {
-        GameServer::Options o;
-        o.stateDir = dir + "state";
-        o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
-        o.heroFile = dir + "data/hero.csv";
-        o.dataDir = dir + "data";
-        server = std::make_unique<GameServer>(o);
-        server->setServerTime(kTime);
-        const bool started = server->start();
-        EXPECT_TRUE(started) << server->error();
-        return started;
+        server = startSampleServer(dir + "data", dir + "state", kTime);
+        return server->port() > 0;
     }
     void restart() {
         server.reset();
@@ -206,32 +198,10 @@ protected:
     }
     // An account and a role of that name, entered in the game (a new role on its first entry).
     Player enter(const std::string& name) {
-        httplib::Client http("127.0.0.1", server->port());
-        const std::string form = "account=" + name + "&password=pw" + name;
-        auto r = http.Post("/account/register", form, "application/x-www-form-urlencoded");
-        if (r && nlohmann::json::parse(r->body).value("result", -1) != 0)
-            r = http.Post("/account/auth", form, "application/x-www-form-urlencoded");
-        EXPECT_TRUE(r);
-        auto j = nlohmann::json::parse(r->body);
-        Wire login(server->loginPort());
-        EXPECT_TRUE(login.send(LoginOpcodes::C2L_ACCOUNT_AUTH,
-                               AccountAuthBody{j.value("uid", ""), j.value("token", ""), 1}));
-        RoleListBody list;
-        EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_LIST, list), "");
         Player p;
-        if (list.roles.empty()) {
-            RoleCreateResultBody made;
-            EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{name}));
-            EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, made), "");
-            p.roleId = made.role.id;
-        } else {
-            p.roleId = list.roles[0].id;
-        }
-        RoleEnterAnswerBody way;
-        EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{p.roleId}));
-        EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_ENTER, way), "");
-        p.game = std::make_unique<Wire>(server->gamePort());
-        EXPECT_TRUE(p.send(opCodes::C2G_ENTER_GAME, EnterGameBody{p.roleId, way.sessionKey}));
+        EnteredRole role = enterRole(*server, name);
+        p.game = std::move(role.game);
+        p.roleId = role.roleId;
         p.expect<ServerTimeBody>(opCodes::G2C_SERVER_TIME);
         p.hero = p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
         p.activities = p.expect<ActivityListBody>(opCodes::G2C_ACTIVITY_LIST);

@@ -27,6 +27,9 @@
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/messages/TeamMessages.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/ui/Campaign/CampaignInfoFrame.h"
+#include "game/ui/Fight/FightPrizeFrame.h"
 #include "game/ui/Team/TeamFrame.h"
 #include "game/ui/Team/TeamHeroListFrame.h"
 #include "game/ui/Team/TeamMemberFrame.h"
@@ -378,6 +381,70 @@ TEST_F(LoginFlowTest, ANewPlayerIsInATeamPicksGetsGoingThenLeavesAndJoinsAnother
     frames(6, 50);
     EXPECT_FALSE(list->isVisible()) << "the team's record closes the list";
     EXPECT_EQ(team->getTeamInfo().get("captainId").toInteger(), 30001);
+}
+
+// A player's story: the stage sheet's fight button, the battle the server fights shown round by
+// round with one ultimate ordered from the fighter panel, the victory screen, and its return to the
+// live state with the next stage open.
+TEST_F(LoginFlowTest, AStageFoughtFromItsSheetEndsOnTheVictoryScreensReturn) {
+    registerAccount("fighter1", "secret123");
+    makeRoleAndEnter();
+    CampaignSystem* campaign = CampaignSystem::getInstance();
+    FightSystem* fight = FightSystem::getInstance();
+    ASSERT_TRUE(waitFor([&] { return campaign->isExsitArray(BattleQueueType::Campaign) && PetSystem::getInstance()->getPetInfoEntry(18000).isTable(); }));
+    EXPECT_EQ(campaign->getCurOpenCampaign(), 1001);
+    campaign->setCurCampaign(1001);
+    auto* sheet = WngMrg::getInstance()->getWindow<CampaignInfoFrame>("CampaignInfoFrame");
+    ASSERT_NE(sheet, nullptr);
+    sheet->showCampaignFrame();
+    frames(2, 16);
+    tapOk("CampaignInfoFrame/fightBtn");
+    ASSERT_TRUE(waitFor([&] { return fight->isFight(); }));
+    EXPECT_EQ(fight->getCurFightType(), (std::pair{1, 1001}));
+    ASSERT_NE(GetFightActor(1), nullptr);
+    EXPECT_EQ(GetFightActor(1)->getProperty("entry").toInteger(), 18000);
+    ASSERT_NE(GetFightActor(101), nullptr);
+    EXPECT_TRUE(waitShown("FightFrame"));
+
+    // Round after round on the fight clock; the first fighter's ultimate is ordered once it is ready.
+    bool ordered = false;
+    for (int i = 0; i < 600 && !shown("FightPrizeFrame"); ++i) {
+        const int32_t round = fight->shownRound();
+        const int asked = sentCount(opCodes::C2G_FIGHT_ROUND);
+        frames(1, 100);
+        if (!ordered && GetFightActor(1) && GetFightActor(1)->getRP().first >= GetFightActor(1)->getRP().second &&
+            !fight->isFightEnding()) {
+            const int orders = sentCount(opCodes::C2G_FIGHT_CMD);
+            tapOk("FightFrame/fight_1");
+            ordered = sentCount(opCodes::C2G_FIGHT_CMD) > orders;
+        }
+        if (sentCount(opCodes::C2G_FIGHT_ROUND) > asked) {
+            ASSERT_TRUE(waitFor([&] { return fight->shownRound() > round || fight->isFightEnding(); }));
+        }
+    }
+    ASSERT_TRUE(shown("FightPrizeFrame"));
+    EXPECT_TRUE(ordered);
+    EXPECT_FALSE(shown("FightFrame")) << "the victory screen hides the fighter panel";
+    const Value record = fight->lastFightRecord();
+    EXPECT_EQ(record.get("commonList").get("star").toInteger(), 3);
+    EXPECT_EQ(record.get("commonList").get("funds").toInteger(), 240);
+    EXPECT_EQ(campaign->getCampaignStarLevel(1001).first, 3);
+    // The prizes are in the state: the coins, and the next stage open.
+    ASSERT_TRUE(waitFor([&] { return campaign->getCurOpenCampaign() == 1002; }));
+    EXPECT_EQ(GetHeroProperty("store_cash").toInteger(), 740);
+
+    // The reveal runs to its exits; the return leaves the battle for the live state.
+    auto exits = [&] { return control("FightPrizeFrame/return") && control("FightPrizeFrame/return")->isVisible(); };
+    for (int i = 0; i < 200 && !exits(); ++i) frames(1, 50);
+    tapOk("FightPrizeFrame/return");
+    frames(2, 16);
+    EXPECT_FALSE(shown("FightPrizeFrame"));
+    EXPECT_FALSE(fight->isFight());
+    EXPECT_EQ(GetFightActor(1), nullptr);
+    for (const auto& e : server->log())
+        if (e.what.find("FIGHT") != std::string::npos) {
+            EXPECT_EQ(e.note.find("unknown message"), std::string::npos) << e.line();
+        }
 }
 
 }  // namespace

@@ -4,12 +4,20 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameServer.h"
 #include "engine/Packet.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/LoginWire.h"
 
 namespace rpg::tools {
 
@@ -88,5 +96,57 @@ private:
     bool connected_ = false;
 };
 
+// A role on its game connection, right after its C2G_ENTER_GAME went out.
+struct EnteredRole {
+    std::unique_ptr<Wire> game;
+    int32_t roleId = 0;
+};
+
+// An account and a role of that name (registered, or signed in when taken; the role made on its
+// first entry), entered in the game over the server's HTTP, login and game ports. The entry's
+// answers are left to the caller.
+inline EnteredRole enterRole(GameServer& server, const std::string& name) {
+    EnteredRole p;
+    httplib::Client http("127.0.0.1", server.port());
+    const std::string form = "account=" + name + "&password=pw" + name;
+    auto r = http.Post("/account/register", form, "application/x-www-form-urlencoded");
+    if (r && nlohmann::json::parse(r->body).value("result", -1) != 0)
+        r = http.Post("/account/auth", form, "application/x-www-form-urlencoded");
+    EXPECT_TRUE(r);
+    if (!r) return p;
+    auto j = nlohmann::json::parse(r->body);
+    Wire login(server.loginPort());
+    EXPECT_TRUE(login.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{j.value("uid", ""), j.value("token", ""), 1}));
+    RoleListBody list;
+    EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_LIST, list), "");
+    if (list.roles.empty()) {
+        RoleCreateResultBody made;
+        EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_CREATE, RoleCreateBody{name}));
+        EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_CREATE_RESULT, made), "");
+        p.roleId = made.role.id;
+    } else {
+        p.roleId = list.roles[0].id;
+    }
+    RoleEnterAnswerBody way;
+    EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{p.roleId}));
+    EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_ENTER, way), "");
+    p.game = std::make_unique<Wire>(server.gamePort());
+    EXPECT_TRUE(p.game->send(opCodes::C2G_ENTER_GAME, EnterGameBody{p.roleId, way.sessionKey}));
+    return p;
+}
+
+// A game server on the data folder `dataDir` with its state in `stateDir`, at the server time given.
+inline std::unique_ptr<GameServer> startSampleServer(const std::string& dataDir, const std::string& stateDir,
+                                                     uint32_t time) {
+    GameServer::Options o;
+    o.stateDir = stateDir;
+    o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
+    o.heroFile = dataDir + "/hero.csv";
+    o.dataDir = dataDir;
+    auto server = std::make_unique<GameServer>(o);
+    server->setServerTime(time);
+    EXPECT_TRUE(server->start()) << server->error();
+    return server;
+}
 
 }  // namespace rpg::tools

@@ -84,8 +84,6 @@ bool FastJumpSystem::doFastJump(const std::string& key, const Value& param) {
 
 void FastJumpSystem::setOpener(const std::string& key, Opener opener) { openers_[key] = std::move(opener); }
 
-void FightSystem::showClientFight(int64_t fightId) { noteDevCall(format("FightSystem:showClientFight %d", fightId)); }
-
 void ActivityBase::SetTimeLimit(bool limit) {
     noteDevCall(activityId + ":SetTimeLimit " + (limit ? "true" : "false"));
 }

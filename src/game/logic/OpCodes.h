@@ -43,6 +43,7 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_CAMPAIGN_ARRAY, 7, 0)              \
     X(C2G_CHAMPION_WEAP, 7, 1)               \
     X(G2C_CAMPAIGN_FIRST_PASS, 7, 2)         \
+    X(G2C_CAMPAIGN_STARS, 7, 3)              \
     X(C2G_EXCITE_NOT_SERVER_FIRST_CAMP, 7, 20) \
     X(G2C_PET_LIST, 8, 0)                    \
     X(G2C_PET_UPDATE, 8, 1)                  \
@@ -220,6 +221,13 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(G2C_FIGHT_FIGHTER_UPDATE, 6, 2)        \
     X(G2C_FIGHT_FIGHTER_DEAD, 6, 3)          \
     X(G2C_FIGHT_BUFF_UPDATE, 6, 4)           \
+    X(G2C_FIGHT_START, 6, 40)                \
+    X(C2G_FIGHT_ROUND, 6, 41)                \
+    X(G2C_FIGHT_ROUND, 6, 42)                \
+    X(G2C_FIGHT_SKILL, 6, 43)                \
+    X(G2C_FIGHT_RESULT, 6, 44)               \
+    X(G2C_FIGHT_REFUSED, 6, 45)              \
+    X(C2G_FIGHT_VIDEO, 6, 46)                \
     X(C2G_EQUIP_ALL_ENHANCE, 5, 90)          \
     X(C2G_EQUIP_ITEM_BASE_ABILITY, 5, 91)    \
     X(C2G_EQUIP_ADD_STAR, 5, 92)             \

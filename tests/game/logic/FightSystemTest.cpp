@@ -219,3 +219,118 @@ TEST_F(FightSystemTest, AChapterIsOpenWithItsFirstOpenStageAndPassedWithAllItsSt
 
 }  // namespace
 }  // namespace rpg
+
+namespace rpg {
+namespace {
+
+class ServerFightTest : public FightSystemTest {
+protected:
+    void start(uint32_t fightId, bool video = false) {
+        deliverAnswer<G2C_FIGHT_START>(opCodes::G2C_FIGHT_START, [&](auto& m) {
+            m.fightId = fightId, m.fightType = opFightType::FIGHT_TYPE_COMMON, m.stageId = 1001, m.video = video;
+            m.selfSide = fightSide::FIGHT_LEFT, m.funnalPoint = 3;
+            m.fighters = {{1, 1, 1, 5, 18000, objectType::OBJECT_TYPE_PET, {5200, 5200, 0, 100}},
+                          {101, 2, 1, 0, 18001, objectType::OBJECT_TYPE_MONSTER, {2400, 2400, 0, 100}}};
+        });
+    }
+    void round(uint32_t fightId, int32_t n, bool over) {
+        deliverAnswer<G2C_FIGHT_ROUND>(opCodes::G2C_FIGHT_ROUND, [&](auto& m) { m.fightId = fightId, m.round = n, m.over = over; });
+    }
+};
+
+TEST_F(ServerFightTest, TheServersBattleIsShownRoundByRoundAndItsResultLeavesItOnce) {
+    EventTape tape({EventDefine::STATE_ACTIVE, EventDefine::COMBAT_BEGIN_BEFORE, EventDefine::COMBAT_BEGIN,
+                    EventDefine::COMBAT_END, EventDefine::MSG_WAIT_END});
+    Value win;
+    EventHandler h = makeEventHandler([&](Object*, const Value& a) { win = a; });
+    RegisterEvent(EventDefine::COMBAT_FIGHT_WIN, h, nullptr);
+    setGameStateType(state_type::LIVE_BASE_STATE);
+    tape.lines.clear();
+    start(7);
+    EXPECT_EQ(tape.lines, (Lines{"MSG_WAIT_END", "COMBAT_BEGIN_BEFORE", "COMBAT_BEGIN", "STATE_ACTIVE stateType=11"}));
+    EXPECT_TRUE(fs()->isFight());
+    EXPECT_EQ(fs()->getCurFightType(), (std::pair{opFightType::FIGHT_TYPE_COMMON, 1001}));
+    EXPECT_EQ(fs()->getFunnalPoint(), 3);
+    ASSERT_NE(GetFightActor(101), nullptr);
+    EXPECT_EQ(GetFightActor(101)->getHP(), (std::pair<int64_t, int64_t>{2400, 2400}));
+
+    // The first round is asked for once it has been shown for its time on the fight clock.
+    frames(23, 50);
+    EXPECT_EQ(sentCount(opCodes::C2G_FIGHT_ROUND), 0);
+    frames(1, 50);
+    ASSERT_EQ(sentCount(opCodes::C2G_FIGHT_ROUND), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_FIGHT_ROUND).get("fightId").toInteger(), 7);
+    EXPECT_EQ(lastSent(opCodes::C2G_FIGHT_ROUND).get("round").toInteger(), 1);
+    frames(30, 50);
+    EXPECT_EQ(sentCount(opCodes::C2G_FIGHT_ROUND), 1) << "one ask a round";
+    deliverAnswer<G2C_FIGHT_FIGHTER_UPDATE>(opCodes::G2C_FIGHT_FIGHTER_UPDATE,
+                                            [](auto& m) { m.combatId = 101, m.points = {1790, 2400, 10, 100}; });
+    round(7, 1, false);
+    // A suspended show holds the next ask.
+    fs()->suspendFightShow(true);
+    frames(40, 50);
+    EXPECT_EQ(sentCount(opCodes::C2G_FIGHT_ROUND), 1);
+    fs()->suspendFightShow(false);
+    frames(24, 50);
+    ASSERT_EQ(sentCount(opCodes::C2G_FIGHT_ROUND), 2);
+    EXPECT_EQ(lastSent(opCodes::C2G_FIGHT_ROUND).get("round").toInteger(), 2);
+
+    // Answers of another battle are dropped; the result ends the show and announces the win.
+    round(8, 2, false);
+    deliverAnswer<G2C_FIGHT_RESULT>(opCodes::G2C_FIGHT_RESULT, [](auto& m) { m.fightId = 8, m.win = true; });
+    EXPECT_TRUE(win.isNil());
+    round(7, 2, true);
+    deliverAnswer<G2C_FIGHT_RESULT>(opCodes::G2C_FIGHT_RESULT, [](auto& m) {
+        m.fightId = 7, m.fightType = opFightType::FIGHT_TYPE_COMMON, m.stageId = 1001, m.win = true, m.star = 3;
+        m.starItem = 6001, m.funds = 240, m.plrExp = 120;
+        m.petExp = {{18000, 50, 180}};
+        m.items = {{5001, 1, 102}};
+    });
+    ASSERT_TRUE(win.isTable());
+    const Value param = win.get("param");
+    EXPECT_EQ(param.get("fightType").toInteger(), opFightType::FIGHT_TYPE_COMMON);
+    EXPECT_EQ(param.get("commonList").get("star").toInteger(), 3);
+    EXPECT_EQ(param.get("commonList").get("starItem").toInteger(), 6001);
+    EXPECT_EQ(param.get("commonList").get("funds").toInteger(), 240);
+    EXPECT_EQ(param.get("commonList").get("petExp").get(18000).get(2).toInteger(), 180);
+    EXPECT_EQ(param.get("commonList").get("itemList").get(1).get(3).toInteger(), 102);
+    EXPECT_TRUE(fs()->isFightEnding());
+    EXPECT_EQ(CampaignSystem::getInstance()->getCampaignStarLevel(1001).first, 3);
+    frames(40, 50);
+    EXPECT_EQ(sentCount(opCodes::C2G_FIGHT_ROUND), 2) << "nothing asked after the last round";
+
+    // The continuation leaves the battle once.
+    tape.lines.clear();
+    const Value callBack = win.get("callBack");
+    callBack({win.get("obj")});
+    callBack({win.get("obj")});
+    EXPECT_EQ(tape.lines, (Lines{"STATE_ACTIVE stateType=1", "COMBAT_END"}));
+    EXPECT_FALSE(fs()->isFight());
+    EXPECT_EQ(GetFightActor(101), nullptr);
+    UnRegisterEvent(EventDefine::COMBAT_FIGHT_WIN, h, nullptr);
+}
+
+TEST_F(ServerFightTest, ABadStartIsDroppedAndAReplayAskedForComesAsAVideo) {
+    expectErrorLine("G2C_FIGHT_START of fight 9");
+    deliverAnswer<G2C_FIGHT_START>(opCodes::G2C_FIGHT_START, [](auto& m) {
+        m.fightId = 9;
+        m.fighters = {{1, 1, 1, 5, 18000, 2, {10, 10, 0, 100}}, {1, 2, 1, 0, 18001, 3, {10, 10, 0, 100}}};
+    });
+    EXPECT_FALSE(fs()->isFight());
+    fs()->showClientFight(4);
+    ASSERT_EQ(sentCount(opCodes::C2G_FIGHT_VIDEO), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_FIGHT_VIDEO).get("videoId").toInteger(), 4);
+    start(4, true);
+    EXPECT_TRUE(fs()->isFightVideo());
+    EXPECT_FALSE(fs()->isAutoShowSkill());
+    // A refusal ends the wait.
+    int waits = 0;
+    EventHandler h = makeEventHandler([&](Object*, const Value&) { ++waits; });
+    RegisterEvent(EventDefine::MSG_WAIT_END, h, nullptr);
+    deliverAnswer<G2C_FIGHT_REFUSED>(opCodes::G2C_FIGHT_REFUSED, [](auto& m) { m.request = 1, m.reason = 2; });
+    EXPECT_EQ(waits, 1);
+    UnRegisterEvent(EventDefine::MSG_WAIT_END, h, nullptr);
+}
+
+}  // namespace
+}  // namespace rpg

@@ -4,117 +4,44 @@
 #include <vector>
 
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/BattleWire.h"
 
 namespace rpg {
 
-// Requests and answers of the battle.
+// Requests and answers of the battle (their bodies: BattleWire.h).
+//
+// C2G_FIGHT_CMD orders a fighter's ultimate (no answer is awaited); C2G_FIGHT_ENTER_CAMPAIGN fights
+// a story stage (the battle that follows is the answer); C2G_FIGHT_ROUND asks for the next round of
+// the battle shown; C2G_FIGHT_VIDEO replays a stored fight. The server starts a battle with
+// G2C_FIGHT_START, tells its course with the fighter messages, closes each round with
+// G2C_FIGHT_ROUND and ends it with G2C_FIGHT_RESULT; G2C_FIGHT_REFUSED turns a request down.
 
-// Orders a fighter's ultimate: `fightId` is its combat id. No answer is awaited.
-class C2G_FIGHT_CMD : public Message<C2G_FIGHT_CMD> {
-    RPG_CLASS(C2G_FIGHT_CMD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("fightId", fightId);
-    }
-    int32_t fightId = 0;
-};
+#define RPG_FIGHT_MESSAGE(name, body)                \
+    class name : public Message<name>, public body { \
+        RPG_CLASS(name)                              \
+    };
 
-// Fights a story stage again from its result screen: `index` is the stage's campaign id. The battle
-// that follows is the answer.
-class C2G_FIGHT_ENTER_CAMPAIGN : public Message<C2G_FIGHT_ENTER_CAMPAIGN> {
-    RPG_CLASS(C2G_FIGHT_ENTER_CAMPAIGN)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("index", index);
-    }
-    int32_t index = 0;
-};
+RPG_FIGHT_MESSAGE(C2G_FIGHT_CMD, FightCmdBody)
+RPG_FIGHT_MESSAGE(C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody)
+RPG_FIGHT_MESSAGE(C2G_FIGHT_ROUND, FightRoundAskBody)
+RPG_FIGHT_MESSAGE(C2G_FIGHT_VIDEO, FightVideoAskBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_FIGHTER_ADD, FighterAddBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_FIGHTER_UPDATE, FighterUpdateBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_FIGHTER_DEAD, FighterDeadBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_BUFF_UPDATE, FightBuffUpdateBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_START, FightStartBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_ROUND, FightRoundBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_SKILL, FightSkillBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_RESULT, FightResultBody)
+RPG_FIGHT_MESSAGE(G2C_FIGHT_REFUSED, FightRefusedBody)
+RPG_FIGHT_MESSAGE(G2C_CAMPAIGN_STARS, CampaignStarsBody)
 
-// A fighter's health and rage, each current and total.
-struct FightPoints {
-    template <class V>
-    void fields(V& v) {
-        v("hp", hp);
-        v("hpMax", hpMax);
-        v("rp", rp);
-        v("rpMax", rpMax);
-    }
-    int32_t hp = 0, hpMax = 0, rp = 0, rpMax = 0;
-};
-
-// A fighter joins the battle at a place of a side (COMBAT_FIGHTER_ADD).
-class G2C_FIGHT_FIGHTER_ADD : public Message<G2C_FIGHT_FIGHTER_ADD> {
-    RPG_CLASS(G2C_FIGHT_FIGHTER_ADD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("combatId", combatId);
-        v("side", side);
-        v("pos", pos);
-        v("roleId", roleId);
-        v("entry", entry);
-        v("typeId", typeId);
-        v("points", points);
-    }
-    int32_t combatId = 0;
-    int8_t side = 0;
-    int8_t pos = 0;
-    uint32_t roleId = 0;
-    int32_t entry = 0;
-    int32_t typeId = 0;
-    FightPoints points;
-};
-
-// A fighter's health and rage, each (current, total) (COMBAT_HP_MP_UPDATE {combatId}).
-class G2C_FIGHT_FIGHTER_UPDATE : public Message<G2C_FIGHT_FIGHTER_UPDATE> {
-    RPG_CLASS(G2C_FIGHT_FIGHTER_UPDATE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("combatId", combatId);
-        v("points", points);
-    }
-    int32_t combatId = 0;
-    FightPoints points;
-};
-
-// A fighter is dying (`dying`: COMBAT_FIGHTER_DIEING {id}) or dead (COMBAT_FIGHTER_DEAD {id}).
-class G2C_FIGHT_FIGHTER_DEAD : public Message<G2C_FIGHT_FIGHTER_DEAD> {
-    RPG_CLASS(G2C_FIGHT_FIGHTER_DEAD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("combatId", combatId);
-        v("dying", dying);
-    }
-    int32_t combatId = 0;
-    bool dying = false;
-};
-
-// A fighter's buffs as they stand now (COMBAT_FIGHTER_BUFF_UPDATE {actorId}).
-struct FightBuffRecord {
-    template <class V>
-    void fields(V& v) {
-        v("buffId", buffId);
-        v("marked", marked);
-    }
-    int32_t buffId = 0;
-    std::string marked;
-};
-class G2C_FIGHT_BUFF_UPDATE : public Message<G2C_FIGHT_BUFF_UPDATE> {
-    RPG_CLASS(G2C_FIGHT_BUFF_UPDATE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("combatId", combatId);
-        v("buffs", buffs);
-    }
-    int32_t combatId = 0;
-    std::vector<FightBuffRecord> buffs;
-};
+#undef RPG_FIGHT_MESSAGE
 
 void registerFightMessages();
+
+// The battle's own requests: the next round of the battle shown, and a stored fight's replay.
+void sendFightRound(uint32_t fightId, int32_t round);
+void sendFightVideo(uint32_t videoId, uint32_t roleId);
 
 }  // namespace rpg

@@ -3,64 +3,28 @@
 #include <vector>
 
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/BattleWire.h"
+#include "game/logic/messages/GameWire.h"
 
 namespace rpg {
 
 // Requests and answers of a battle's countdown bar and wing skills.
 
-// Surrenders the battle. No answer is awaited: the battle logic ends the battle.
-class C2G_FIGHT_FAST_END : public Message<C2G_FIGHT_FAST_END> {
-    RPG_CLASS(C2G_FIGHT_FAST_END)
-public:
-    template <class V>
-    void fields(V&) {}
-};
+// The bodies are BattleWire.h's. C2G_FIGHT_FAST_END surrenders the battle (no answer is awaited: the
+// battle logic ends it); C2G_FIGHT_SPIRIT_SKILL casts a wing skill, answered by
+// G2C_FIGHT_FUNNAL_POINT (fires COMBAT_FIGHT_FUNNAL_POINT {skillId, cooldownTime, leftPoint});
+// G2C_FIGHT_SPIRIT_CD lengthens a side's running cool-downs (fires COMBAT_FIGHT_SPIRIT_CD {side, cdTime}).
+#define RPG_WING_FIGHT_MESSAGE(name, body)           \
+    class name : public Message<name>, public body { \
+        RPG_CLASS(name)                              \
+    };
 
-// Casts the wing skill `skillId` for the side `fightSide`, aimed at the fighters of `targetList`
-// (combat ids; empty for a skill without a target). G2C_FIGHT_FUNNAL_POINT answers.
-class C2G_FIGHT_SPIRIT_SKILL : public Message<C2G_FIGHT_SPIRIT_SKILL> {
-    RPG_CLASS(C2G_FIGHT_SPIRIT_SKILL)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("fightSide", fightSide);
-        v("skillId", skillId);
-        v("targetList", targetList);
-    }
-    int32_t fightSide = 0;
-    int32_t skillId = 0;
-    std::vector<int32_t> targetList;
-};
+RPG_WING_FIGHT_MESSAGE(C2G_FIGHT_FAST_END, EmptyBody)
+RPG_WING_FIGHT_MESSAGE(C2G_FIGHT_SPIRIT_SKILL, FightSpiritSkillBody)
+RPG_WING_FIGHT_MESSAGE(G2C_FIGHT_FUNNAL_POINT, FightFunnalPointBody)
+RPG_WING_FIGHT_MESSAGE(G2C_FIGHT_SPIRIT_CD, FightSpiritCdBody)
 
-// A cast taken: the end of the skill's cool-down on the fight clock (milliseconds) and the points the
-// hero's pool holds now. Fires COMBAT_FIGHT_FUNNAL_POINT {skillId, cooldownTime, leftPoint}.
-class G2C_FIGHT_FUNNAL_POINT : public Message<G2C_FIGHT_FUNNAL_POINT> {
-    RPG_CLASS(G2C_FIGHT_FUNNAL_POINT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("skillId", skillId);
-        v("cooldownTime", cooldownTime);
-        v("leftPoint", leftPoint);
-    }
-    int32_t skillId = 0;
-    int32_t cooldownTime = 0;
-    int32_t leftPoint = 0;
-};
-
-// Running wing-skill cool-downs of a side lengthened by `cdTime` milliseconds. Fires
-// COMBAT_FIGHT_SPIRIT_CD {side, cdTime}.
-class G2C_FIGHT_SPIRIT_CD : public Message<G2C_FIGHT_SPIRIT_CD> {
-    RPG_CLASS(G2C_FIGHT_SPIRIT_CD)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("side", side);
-        v("cdTime", cdTime);
-    }
-    int32_t side = 0;
-    int32_t cdTime = 0;
-};
+#undef RPG_WING_FIGHT_MESSAGE
 
 void registerWingFightMessages();
 

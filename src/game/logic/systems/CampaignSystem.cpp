@@ -5,6 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/FightMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/systems/FightSystem.h"
 #include "launch/framework/Event.h"
@@ -130,6 +131,7 @@ std::pair<bool, Value> CampaignSystem::isThereNextFunc() const {
 void CampaignSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_CAMPAIGN_ARRAY, &CampaignSystem::onCampaignArray, this);
     onGameAnswer(opCodes::G2C_CAMPAIGN_FIRST_PASS, &CampaignSystem::onCampaignFirstPass, this);
+    onGameAnswer(opCodes::G2C_CAMPAIGN_STARS, &CampaignSystem::onCampaignStars, this);
 }
 
 PetArray FitPetArray(PetArray list, const std::string& who, const std::string& what) {
@@ -183,6 +185,17 @@ void CampaignSystem::onCampaignFirstPass(NetDispatcher*, MessageBase* message) {
                                         {"roleId", static_cast<int64_t>(m->roleId)}});
     setFirstPass(m->campaignId, record);
     FireEvent(EventDefine::CAMPAIGN_FIRST_PASS_UPDATE, record);
+}
+
+void CampaignSystem::onCampaignStars(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_CAMPAIGN_STARS>(message);
+    if (!m) return;
+    for (const CampaignStarField& s : m->stars)
+        if (s.campaignId <= 0 || s.star < 0 || s.star > kMaxStars) {
+            Log::Error("G2C_CAMPAIGN_STARS: stage %d with %d stars is malformed, answer dropped", s.campaignId, s.star);
+            return;
+        }
+    for (const CampaignStarField& s : m->stars) setCampaignStarLevel(s.campaignId, s.star);
 }
 
 }  // namespace rpg

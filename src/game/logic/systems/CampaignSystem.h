@@ -155,6 +155,8 @@ private:
     void onCampaignArray(NetDispatcher* dispatch, MessageBase* message);
     // The first-clear answer G2C_CAMPAIGN_FIRST_PASS: kept by stage, then CAMPAIGN_FIRST_PASS_UPDATE.
     void onCampaignFirstPass(NetDispatcher* dispatch, MessageBase* message);
+    // The stars of the stages won, G2C_CAMPAIGN_STARS (checked whole: stages above 0, 0 to 3 stars).
+    void onCampaignStars(NetDispatcher* dispatch, MessageBase* message);
 
     std::map<int, PetArray> arrays_;
     int arrayType_ = BattleQueueType::Campaign;

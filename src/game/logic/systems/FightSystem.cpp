@@ -15,6 +15,9 @@
 #include "launch/framework/Log.h"
 #include "launch/framework/Timer.h"
 
+#include <algorithm>
+#include <set>
+
 namespace rpg {
 
 bool isFightSide(int side) { return side == fightSide::FIGHT_LEFT || side == fightSide::FIGHT_RIGHT; }
@@ -36,6 +39,30 @@ void registerFightMessages() {
     registerMessage<G2C_FIGHT_FIGHTER_UPDATE>(opCodes::G2C_FIGHT_FIGHTER_UPDATE);
     registerMessage<G2C_FIGHT_FIGHTER_DEAD>(opCodes::G2C_FIGHT_FIGHTER_DEAD);
     registerMessage<G2C_FIGHT_BUFF_UPDATE>(opCodes::G2C_FIGHT_BUFF_UPDATE);
+    registerMessage<C2G_FIGHT_ROUND>(opCodes::C2G_FIGHT_ROUND);
+    registerMessage<C2G_FIGHT_VIDEO>(opCodes::C2G_FIGHT_VIDEO);
+    registerMessage<G2C_FIGHT_START>(opCodes::G2C_FIGHT_START);
+    registerMessage<G2C_FIGHT_ROUND>(opCodes::G2C_FIGHT_ROUND);
+    registerMessage<G2C_FIGHT_SKILL>(opCodes::G2C_FIGHT_SKILL);
+    registerMessage<G2C_FIGHT_RESULT>(opCodes::G2C_FIGHT_RESULT);
+    registerMessage<G2C_FIGHT_REFUSED>(opCodes::G2C_FIGHT_REFUSED);
+    registerMessage<G2C_CAMPAIGN_STARS>(opCodes::G2C_CAMPAIGN_STARS);
+}
+
+void sendFightRound(uint32_t fightId, int32_t round) {
+    auto* request = GetMessageAs<C2G_FIGHT_ROUND>(opCodes::C2G_FIGHT_ROUND);
+    if (!request) return;
+    request->fightId = fightId;
+    request->round = round;
+    SendGameMessage(request);
+}
+
+void sendFightVideo(uint32_t videoId, uint32_t roleId) {
+    auto* request = GetMessageAs<C2G_FIGHT_VIDEO>(opCodes::C2G_FIGHT_VIDEO);
+    if (!request) return;
+    request->videoId = videoId;
+    request->roleId = roleId;
+    SendGameMessage(request);
 }
 
 void FightSystem::registerAnswers() {
@@ -43,6 +70,11 @@ void FightSystem::registerAnswers() {
     onGameAnswer(opCodes::G2C_FIGHT_FIGHTER_UPDATE, &FightSystem::onFighterUpdate, this);
     onGameAnswer(opCodes::G2C_FIGHT_FIGHTER_DEAD, &FightSystem::onFighterDead, this);
     onGameAnswer(opCodes::G2C_FIGHT_BUFF_UPDATE, &FightSystem::onFighterBuff, this);
+    onGameAnswer(opCodes::G2C_FIGHT_START, &FightSystem::onFightStart, this);
+    onGameAnswer(opCodes::G2C_FIGHT_ROUND, &FightSystem::onFightRound, this);
+    onGameAnswer(opCodes::G2C_FIGHT_SKILL, &FightSystem::onFightSkill, this);
+    onGameAnswer(opCodes::G2C_FIGHT_RESULT, &FightSystem::onFightResult, this);
+    onGameAnswer(opCodes::G2C_FIGHT_REFUSED, &FightSystem::onFightRefused, this);
 }
 
 void FightSystem::clearState() {
@@ -58,6 +90,8 @@ void FightSystem::clearState() {
     removeFighters();
     playerInfo_ = Value();
     fightVideos_.clear();
+    serverFightId_ = 0, shownRound_ = 0, roundDueAt_ = -1;
+    lastRecord_ = Value();
 }
 
 void FightSystem::setFight(bool fighting) {
@@ -92,8 +126,25 @@ void FightSystem::addEndFightHandler(EndFightHandler handler, Object* owner, con
     waiting_.push_back({std::move(handler), ObjectRef(owner), owner != nullptr, param});
 }
 
+namespace {
+// An id of the wire's width from a window's value; 0 (nothing asked) for one it cannot hold.
+uint32_t wireId(const Value& v) {
+    const int64_t n = v.toInteger();
+    return n > 0 && n <= static_cast<int64_t>(UINT32_MAX) ? static_cast<uint32_t>(n) : 0;
+}
+}  // namespace
+
+void FightSystem::showClientFight(int64_t fightId) {
+    if (fightId <= 0 || fightId > static_cast<int64_t>(UINT32_MAX)) {
+        Log::Error("no fight %lld to play", static_cast<long long>(fightId));
+        return;
+    }
+    GetFightVideo(Value(fightId), Value(0));
+}
+
 void GetFightVideo(const Value& videoId, const Value& roleId) {
     FightSystem::getInstance()->noteFightVideo(Value::record({{"videoId", videoId}, {"roleId", roleId}}));
+    if (const uint32_t id = wireId(videoId)) sendFightVideo(id, wireId(roleId));
     // The replay is asked for: the wait overlay covers the screen until COMBAT_FIGHT_VIDEO_BEGIN.
     FireEvent(EventDefine::COMBAT_FIGHT_VIDEO_APPLY);
 }
@@ -176,6 +227,10 @@ void FightSystem::advanceFightTime(int64_t ms) {
     if (ms <= 0) return;
     fightTime_ += ms;
     if (!suspended_ && !ending_) realFightTime_ += ms;
+    if (roundDueAt_ >= 0 && realFightTime_ >= roundDueAt_ && serverFightId_) {
+        roundDueAt_ = -1;
+        sendFightRound(serverFightId_, shownRound_ + 1);
+    }
 }
 
 void FightSystem::onClockTick(double ms) {
@@ -295,6 +350,133 @@ bool FightSystem::sendChampionWeap(int64_t campaignId, int64_t weapCount, bool w
         .set("campaignId", &C2G_CHAMPION_WEAP::campaignId, campaignId)
         .set("weapCount", &C2G_CHAMPION_WEAP::weapCount, weapCount)
         .send(waitAnswer);
+}
+
+}  // namespace rpg
+
+namespace rpg {
+
+// ---- a battle the server fights
+
+namespace {
+bool goodStart(const G2C_FIGHT_START& m) {
+    if (!m.fightId) return false;
+    std::set<int32_t> ids;
+    for (const FighterAddBody& f : m.fighters)
+        if (!isFightPos(f.side, f.pos) || !ids.insert(f.combatId).second || f.points.hpMax < 0 || f.points.rpMax < 0)
+            return false;
+    return true;
+}
+
+Value fightRecord(const G2C_FIGHT_RESULT& m) {
+    Value petExp = Value::table();
+    for (const FightPetExpField& p : m.petExp) petExp.set(Value(p.entry), Value::list({p.before, p.gained}));
+    Value items = Value::table();
+    for (const FightPrizeItemField& i : m.items) items.push(Value::list({i.entry, i.count, i.quality}));
+    Value common = Value::record({{"star", m.star},
+                                  {"funds", m.funds},
+                                  {"gold", m.gold},
+                                  {"plrExp", m.plrExp},
+                                  {"petExp", petExp},
+                                  {"itemList", items}});
+    if (m.starItem) common.set("starItem", m.starItem);
+    return Value::record({{"fightType", m.fightType},
+                          {"stageId", m.stageId},
+                          {"win", m.win},
+                          {"firstClear", m.firstClear},
+                          {"videoId", static_cast<int64_t>(m.videoId)},
+                          {"commonList", common}});
+}
+}  // namespace
+
+void FightSystem::onFightStart(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_FIGHT_START>(message);
+    if (!m) return;
+    if (!goodStart(*m)) {
+        Log::Error("G2C_FIGHT_START of fight %u with a fighter out of place, twice or with a negative total, dropped",
+                   m->fightId);
+        return;
+    }
+    FireEvent(EventDefine::MSG_WAIT_END);
+    // The windows that give way to a battle (the stage sheet, except for a replay) hear it first.
+    setup_.video = m->video;
+    FireEvent(EventDefine::COMBAT_BEGIN_BEFORE);
+    if (fighting_) {
+        // A new battle (a re-challenge, a replay) before the last one was left: it goes now.
+        serverFightId_ = 0;
+        setFight(false);
+        removeFighters();
+        BuffSystem::getInstance()->clearActorBuffs();
+    }
+    for (const FighterAddBody& f : m->fighters)
+        placeFighter({.side = f.side,
+                      .pos = f.pos,
+                      .combatId = f.combatId,
+                      .roleId = f.roleId,
+                      .entry = f.entry,
+                      .typeId = f.typeId,
+                      .hp = {f.points.hp, f.points.hpMax},
+                      .rp = {f.points.rp, f.points.rpMax}});
+    FightSetup setup;
+    setup.fightType = m->fightType;
+    setup.stageId = m->stageId;
+    setup.video = m->video;
+    setup.selfSide = m->selfSide;
+    startFight(setup);
+    serverFightId_ = m->fightId;
+    shownRound_ = 0;
+    funnalPoint_ = m->funnalPoint;
+    roundDueAt_ = realFightTime_ + kRoundShowMs;
+    if (m->video) FireEvent(EventDefine::COMBAT_FIGHT_VIDEO_BEGIN);
+}
+
+void FightSystem::onFightRound(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_FIGHT_ROUND>(message);
+    if (!m || !serverFightId_ || m->fightId != serverFightId_) return;
+    shownRound_ = m->round;
+    roundDueAt_ = m->over ? -1 : realFightTime_ + kRoundShowMs;
+}
+
+void FightSystem::onFightSkill(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_FIGHT_SKILL>(message);
+    if (!m) return;
+    FightActor* f = answeredFighter("ultimate", m->combatId);
+    if (!f) return;
+    castSkill(m->skillId, f->getProperty("entry").toInteger());
+}
+
+void FightSystem::onFightResult(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_FIGHT_RESULT>(message);
+    if (!m || !serverFightId_ || m->fightId != serverFightId_) return;
+    roundDueAt_ = -1;
+    lastRecord_ = fightRecord(*m);
+    if (m->fightType == opFightType::FIGHT_TYPE_COMMON && m->win && !m->video) {
+        CampaignSystem* campaign = CampaignSystem::getInstance();
+        if (m->star > campaign->getCampaignStarLevel(m->stageId).first)
+            campaign->setCampaignStarLevel(m->stageId, std::min(m->star, CampaignSystem::kMaxStars));
+    }
+    ending_ = true;
+    endFightShow();
+    const uint32_t id = serverFightId_;
+    Value callBack = Value::function([id](std::span<const Value>) {
+        FightSystem::getInstance()->leaveServerFight(id);
+        return Value();
+    });
+    FireEvent(m->win ? EventDefine::COMBAT_FIGHT_WIN : EventDefine::COMBAT_FIGHT_LOST,
+              Value::record({{"param", lastRecord_}, {"callBack", callBack}, {"obj", Value(static_cast<Object*>(this))}}));
+}
+
+void FightSystem::leaveServerFight(uint32_t fightId) {
+    if (!fightId || fightId != serverFightId_) return;
+    serverFightId_ = 0;
+    leaveFight(state_type::LIVE_BASE_STATE);
+}
+
+void FightSystem::onFightRefused(NetDispatcher*, MessageBase* message) {
+    auto* m = answerAs<G2C_FIGHT_REFUSED>(message);
+    if (!m) return;
+    Log::Warning("the server refused request %d: reason %d", static_cast<int>(m->request), m->reason);
+    FireEvent(EventDefine::MSG_WAIT_END);
 }
 
 }  // namespace rpg

@@ -87,8 +87,8 @@ public:
 
     void destory();
     void clearState() override;
-    // Plays a scripted battle on the client (it notes its call for now,
-    // DevCommands.h).
+    // Plays the stored fight `fightId` of the hero again (the developer's "@playFight"): asks the
+    // server for its replay, which comes as a `video` battle.
     void showClientFight(int64_t fightId);
     void registerAnswers() override;
 
@@ -183,6 +183,26 @@ public:
     void onFighterDead(NetDispatcher*, MessageBase*);
     void onFighterBuff(NetDispatcher*, MessageBase*);
 
+    // ---- a battle the server fights ----
+    // G2C_FIGHT_START places the fighters and starts the battle (a battle still shown is left first);
+    // each G2C_FIGHT_ROUND that is not the last asks for the next round (C2G_FIGHT_ROUND) once the
+    // round has been shown for kRoundShowMs of the fight clock; G2C_FIGHT_SKILL shows a cast ultimate;
+    // G2C_FIGHT_RESULT ends the show and announces COMBAT_FIGHT_WIN or COMBAT_FIGHT_LOST with the
+    // fight record, whose continuation leaves the battle for the live state; G2C_FIGHT_REFUSED ends
+    // the wait of a refused request. Answers of another battle than the one shown are dropped.
+    static constexpr int64_t kRoundShowMs = 1200;
+    uint32_t serverFightId() const { return serverFightId_; }
+    int32_t shownRound() const { return shownRound_; }
+    // The fight record of the last result (nil before one).
+    const Value& lastFightRecord() const { return lastRecord_; }
+    void onFightStart(NetDispatcher*, MessageBase*);
+    void onFightRound(NetDispatcher*, MessageBase*);
+    void onFightSkill(NetDispatcher*, MessageBase*);
+    void onFightResult(NetDispatcher*, MessageBase*);
+    void onFightRefused(NetDispatcher*, MessageBase*);
+    // The continuation of a result window: leaves the battle of that id for the live state, once.
+    void leaveServerFight(uint32_t fightId);
+
 private:
     void onClockTick(double ms);
     void stopClock();
@@ -209,10 +229,14 @@ private:
     std::vector<ObjectRef> fighters_;
     Value playerInfo_;
     std::vector<Value> fightVideos_;
+    uint32_t serverFightId_ = 0;
+    int32_t shownRound_ = 0;
+    int64_t roundDueAt_ = -1;  // realFightTime at which the next round is asked for; -1: none
+    Value lastRecord_;
 };
 
-// Fetches and plays a stored battle replay; for now the request is
-// kept in FightSystem::fightVideos(). Fires COMBAT_FIGHT_VIDEO_APPLY at once; the battle logic fires
+// Fetches and plays a stored battle replay (C2G_FIGHT_VIDEO); the request is also kept in
+// FightSystem::fightVideos(). Fires COMBAT_FIGHT_VIDEO_APPLY at once; the battle logic fires
 // COMBAT_FIGHT_VIDEO_BEGIN when the replay starts.
 void GetFightVideo(const Value& videoId, const Value& roleId);
 // A cross-server replay: kept beside the local ones with `global` true.

@@ -6,6 +6,7 @@
 #include "core/Hooks.h"
 #include "game/logic/DevCommands.h"
 #include "game/logic/GuideTables.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/Item.h"
@@ -86,7 +87,12 @@ TEST_F(ChatCommandsTest, CommandWordsRunAndEndTheSendOrGoOnAsChat) {
         {"@showWindow ChatInsertFaceFrame", true, false,
          [this] { return window<ChatInsertFaceFrame>("ChatInsertFaceFrame")->isVisible(); }},
         {"@playMovie StartMovie", true, false, [] { return noted("MovieSystem:beginPlay StartMovie"); }},
-        {"@playFight 7", true, false, [] { return noted("FightSystem:showClientFight 7"); }},
+        {"@playFight 7", true, false,
+         [this] {
+             const bool asked = lastSent(opCodes::C2G_FIGHT_VIDEO).get("videoId").toInteger() == 7;
+             deliver(EventDefine::COMBAT_FIGHT_VIDEO_BEGIN);  // the replay starts: its wait overlay goes
+             return asked;
+         }},
         {"@jump 7 8080 east", true, false, [] { return noted("ConfirmBeginCrossServer '' 7 8080 'east' ''"); }},
         {"@jump 127.0.0.1 x east", true, false, [] { return noted("ConfirmBeginCrossServer '' nil nil 'east' ''"); }},
         {"@jumpfind 2001", true, false,

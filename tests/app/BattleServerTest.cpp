@@ -1,0 +1,465 @@
+// The local game server's battles over real sockets: a story stage fought round by round, won and
+// lost, its prizes and the next stage; the fast end; an ultimate that changes the course; the
+// refusals; a battle left by a client that went away; a replay of a stored fight.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameServer.h"
+#include "ServerWire.h"
+#include "game/logic/Defines.h"
+#include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/messages/BattleWire.h"
+#include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/ItemWire.h"
+#include "game/logic/messages/SkyTowerWire.h"
+#include "support/EngineTest.h"
+#include "support/FileHelpers.h"
+
+namespace rpg::tools {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr uint32_t kBattleTime = 1700000000;
+
+using Frame = std::pair<uint16_t, std::vector<uint8_t>>;
+
+template <class Body>
+Body battleBody(const Frame& f) {
+    Body b;
+    std::string why;
+    EXPECT_TRUE(GameServer::unpack(f.second.data(), f.second.size(), b, why)) << why;
+    return b;
+}
+
+// A role in the game on its own connection.
+struct Fighter {
+    std::unique_ptr<Wire> game;
+    int32_t roleId = 0;
+    std::vector<Frame> entry;  // what the entry brought, up to the probe's answer
+
+    template <class Body>
+    void send(uint16_t id, Body body) {
+        ASSERT_TRUE(game->send(id, body));
+    }
+    // The frames up to and with the first of `id` (bounded by the socket's timeout); empty when it
+    // never came.
+    std::vector<Frame> until(uint16_t id) {
+        std::vector<Frame> got;
+        for (int i = 0; i < 2000; ++i) {
+            Frame f = game->next();
+            if (f.first == 0) return {};
+            got.push_back(std::move(f));
+            if (got.back().first == id) return got;
+        }
+        return {};
+    }
+    static const Frame* find(const std::vector<Frame>& frames, uint16_t id) {
+        for (const Frame& f : frames)
+            if (f.first == id) return &f;
+        return nullptr;
+    }
+    // The hero's save record of that key in the frames (its last value), or -1.
+    static int32_t record(const std::vector<Frame>& frames, int32_t key) {
+        int32_t value = -1;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_HERO_INFO_UPDATE)
+                for (const auto& r : battleBody<HeroInfoUpdateBody>(f).saveRecords)
+                    if (r.key == key && !r.values.empty()) value = r.values.back();
+        return value;
+    }
+    static double number(const std::vector<Frame>& frames, const std::string& name) {
+        double value = -1;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_HERO_INFO_UPDATE)
+                for (const auto& n : battleBody<HeroInfoUpdateBody>(f).numbers)
+                    if (n.name == name) value = n.value;
+        return value;
+    }
+};
+
+// One battle as the client sees it: its start, every frame of its course and its result.
+struct Battle {
+    FightStartBody start;
+    std::vector<Frame> course;
+    FightResultBody result;
+    std::vector<Frame> all;  // the whole answer stream, the result's company included
+    bool ended = false;
+};
+
+class BattleServerTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        dir = test::makeTempDir("battle-server");
+        fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
+        test::writeFile(dir + "data/timed.csv", "after,at,action,name,record,for\n");
+        startServer();
+    }
+    void TearDown() override {
+        server.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void startServer() { server = startSampleServer(dir + "data", dir + "state", kBattleTime); }
+    void restart() {
+        server.reset();
+        startServer();
+    }
+
+    // The role of that name entered in the game; the entry's frames are read up to the answer of a
+    // probe sent after it.
+    Fighter enter(const std::string& name) {
+        Fighter p;
+        EnteredRole role = enterRole(*server, name);
+        p.game = std::move(role.game);
+        p.roleId = role.roleId;
+        if (!p.game) return p;
+        EXPECT_TRUE(p.game->send(opCodes::C2G_SKYTOWER_START, EmptyBody{}));
+        p.entry = p.until(opCodes::G2C_SKYTOWER_RECORD);
+        EXPECT_FALSE(p.entry.empty()) << "the entry did not end";
+        return p;
+    }
+
+    // Reads the answers of a battle request up to its start or its refusal: whether it was `expected`.
+    static bool started(Fighter& p, Battle& b, uint16_t expected = opCodes::G2C_FIGHT_START) {
+        for (int i = 0; i < 100; ++i) {
+            Frame f = p.game->next();
+            if (f.first == 0) return false;
+            b.all.push_back(f);
+            if (f.first != opCodes::G2C_FIGHT_START && f.first != opCodes::G2C_FIGHT_REFUSED) continue;
+            if (f.first == opCodes::G2C_FIGHT_START) b.start = battleBody<FightStartBody>(f);
+            return f.first == expected;
+        }
+        return false;
+    }
+    // Asks for round after round (calling `between` before each ask) until the result; bounded.
+    static void playOut(Fighter& p, Battle& b, const std::function<void(int32_t round)>& between = {}) {
+        for (int32_t round = 1; round <= 40 && !b.ended; ++round) {
+            if (between) between(round);
+            p.send(opCodes::C2G_FIGHT_ROUND, FightRoundAskBody{b.start.fightId, round});
+            readRound(p, b);
+        }
+    }
+    // The battle's own messages (a change of the hero's state is not the course).
+    static bool isCourse(uint16_t id) {
+        return id == opCodes::G2C_FIGHT_FIGHTER_UPDATE || id == opCodes::G2C_FIGHT_FIGHTER_DEAD ||
+               id == opCodes::G2C_FIGHT_SKILL || id == opCodes::G2C_FIGHT_ROUND || id == opCodes::G2C_FIGHT_FUNNAL_POINT;
+    }
+    static void readRound(Fighter& p, Battle& b) {
+        std::vector<Frame> got = p.until(opCodes::G2C_FIGHT_ROUND);
+        ASSERT_FALSE(got.empty()) << "no end of round";
+        b.all.insert(b.all.end(), got.begin(), got.end());
+        for (const Frame& f : got)
+            if (isCourse(f.first)) b.course.push_back(f);
+        if (!battleBody<FightRoundBody>(got.back()).over) return;
+        std::vector<Frame> end = p.until(opCodes::G2C_FIGHT_RESULT);
+        ASSERT_FALSE(end.empty()) << "no result";
+        b.all.insert(b.all.end(), end.begin(), end.end());
+        b.result = battleBody<FightResultBody>(end.back());
+        b.ended = true;
+        // The changes of the state follow the result: read them up to a probe's answer.
+        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        std::vector<Frame> state = p.until(opCodes::G2C_SKYTOWER_RECORD);
+        b.all.insert(b.all.end(), state.begin(), state.end());
+    }
+    // Stage 1001 started and its first round played; the battle goes on.
+    static void firstRound(Fighter& p, Battle& b) {
+        p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+        ASSERT_TRUE(started(p, b));
+        p.send(opCodes::C2G_FIGHT_ROUND, FightRoundAskBody{b.start.fightId, 1});
+        readRound(p, b);
+        ASSERT_FALSE(b.ended);
+    }
+    Battle fight(Fighter& p, int32_t stage, const std::function<void(Battle&, int32_t)>& between = {}) {
+        Battle b;
+        p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{stage});
+        EXPECT_TRUE(started(p, b)) << "no battle of stage " << stage;
+        if (b.start.fightId) playOut(p, b, between ? std::function<void(int32_t)>([&](int32_t r) { between(b, r); }) : nullptr);
+        return b;
+    }
+    // The rage of a fighter as the course told it last.
+    static int32_t rageOf(const Battle& b, int32_t combatId) {
+        int32_t rp = 0;
+        for (const auto& f : b.start.fighters)
+            if (f.combatId == combatId) rp = f.points.rp;
+        for (const Frame& f : b.course)
+            if (f.first == opCodes::G2C_FIGHT_FIGHTER_UPDATE) {
+                auto u = battleBody<FighterUpdateBody>(f);
+                if (u.combatId == combatId) rp = u.points.rp;
+            }
+        return rp;
+    }
+    static size_t skillsOf(const Battle& b, int32_t combatId) {
+        size_t n = 0;
+        for (const Frame& f : b.course)
+            if (f.first == opCodes::G2C_FIGHT_SKILL && battleBody<FightSkillBody>(f).combatId == combatId) ++n;
+        return n;
+    }
+    size_t refusedLines(const std::string& what) {
+        size_t n = 0;
+        for (const auto& e : server->log())
+            if (e.what == what && e.result == -1) ++n;
+        return n;
+    }
+    void setCsvLine(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = test::readFile(dir + "data/" + file);
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        test::writeFile(dir + "data/" + file, text);
+    }
+
+    std::string dir;
+    std::unique_ptr<GameServer> server;
+};
+
+TEST_F(BattleServerTest, AWonStageGivesItsPrizesAndOpensTheNextOneAndAHardStageIsLost) {
+    Fighter p = enter("ann");
+    EXPECT_EQ(Fighter::record(p.entry, opSaveRecordKey::CampaignOpen), 1001);
+    Battle won = fight(p, 1001);
+    ASSERT_TRUE(won.ended);
+    // The start: the role's campaign queue on the left, the stage's line-up on the right.
+    EXPECT_EQ(won.start.fightType, 1);
+    EXPECT_EQ(won.start.stageId, 1001);
+    EXPECT_FALSE(won.start.video);
+    ASSERT_EQ(won.start.fighters.size(), 5u);
+    EXPECT_EQ(won.start.fighters[0].entry, 18000);
+    EXPECT_EQ(won.start.fighters[0].points.hpMax, 5200);
+    EXPECT_EQ(won.start.fighters[1].entry, 301);
+    EXPECT_EQ(won.start.fighters[2].side, 2);
+    EXPECT_EQ(won.start.fighters[3].pos, 3);  // the enemy's empty second place stays empty
+    EXPECT_TRUE(Fighter::find(won.course, opCodes::G2C_FIGHT_FIGHTER_DEAD));
+    // The result and the prizes in the state.
+    EXPECT_TRUE(won.result.win);
+    EXPECT_EQ(won.result.star, 3);
+    EXPECT_TRUE(won.result.firstClear);
+    EXPECT_EQ(won.result.funds, 240);
+    EXPECT_EQ(won.result.gold, 5);
+    EXPECT_EQ(won.result.plrExp, 120);
+    EXPECT_EQ(won.result.starItem, 6001);
+    ASSERT_EQ(won.result.petExp.size(), 2u);
+    EXPECT_EQ(won.result.petExp[0].gained, 180);
+    ASSERT_EQ(won.result.items.size(), 3u);
+    EXPECT_EQ(won.result.items[0].entry, 5001);
+    EXPECT_EQ(won.result.items[0].quality, 102);
+    EXPECT_EQ(won.result.items[2].count, 3);  // the three-star prize
+    EXPECT_EQ(Fighter::number(won.all, "store_cash"), 740);
+    EXPECT_EQ(Fighter::number(won.all, "gold"), 10005);
+    EXPECT_EQ(Fighter::number(won.all, "power"), 74);  // 80, less the stage's 6 at the start
+    EXPECT_EQ(Fighter::record(won.all, opSaveRecordKey::CampaignOpen), 1002);
+    EXPECT_TRUE(Fighter::find(won.all, opCodes::G2C_ITEM_CHANGE));
+    EXPECT_TRUE(Fighter::find(won.all, opCodes::G2C_PET_UPDATE));
+
+    // The next stage is open now, and too hard for the sample line-up.
+    Battle lost = fight(p, 1002);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_EQ(lost.result.funds, 0);
+    EXPECT_TRUE(lost.result.items.empty());
+    EXPECT_EQ(Fighter::record(lost.all, opSaveRecordKey::CampaignOpen), -1);
+    EXPECT_GT(lost.result.fightId, won.result.fightId);
+
+    // A second win of the stage opens nothing more and gives no star prize again.
+    Battle again = fight(p, 1001);
+    EXPECT_TRUE(again.result.win);
+    EXPECT_FALSE(again.result.firstClear);
+    EXPECT_EQ(again.result.starItem, 0);
+
+    // The progress and the stars are the role's, kept over a restart.
+    p.game.reset();
+    restart();
+    Fighter back = enter("ann");
+    EXPECT_EQ(Fighter::record(back.entry, opSaveRecordKey::CampaignOpen), 1002);
+    const Frame* stars = Fighter::find(back.entry, opCodes::G2C_CAMPAIGN_STARS);
+    ASSERT_TRUE(stars);
+    auto list = battleBody<CampaignStarsBody>(*stars).stars;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].campaignId, 1001);
+    EXPECT_EQ(list[0].star, 3);
+}
+
+TEST_F(BattleServerTest, AFastEndResolvesTheRestAtOnce) {
+    Fighter p = enter("bob");
+    Battle b;
+    ASSERT_NO_FATAL_FAILURE(firstRound(p, b));
+    p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+    readRound(p, b);
+    ASSERT_TRUE(b.ended);
+    EXPECT_TRUE(b.result.win);
+    EXPECT_EQ(Fighter::record(b.all, opSaveRecordKey::CampaignOpen), 1002);
+    // The battle is over: its rounds and a second fast end change nothing.
+    p.send(opCodes::C2G_FIGHT_ROUND, FightRoundAskBody{b.start.fightId, 2});
+    p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+    p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+    auto after = p.until(opCodes::G2C_SKYTOWER_RECORD);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(refusedLines("C2G_FIGHT_ROUND"), 1u);
+    EXPECT_EQ(refusedLines("C2G_FIGHT_FAST_END"), 1u);
+}
+
+TEST_F(BattleServerTest, AnUltimateOrderedChangesTheCourseAndBadOrdersChangeNothing) {
+    // Two roles' first battles have the same id, so the same seed: only the order tells them apart.
+    Fighter plain = enter("cleo");
+    Battle without = fight(plain, 1001);
+    Fighter ordering = enter("dan");
+    bool ordered = false;
+    Battle with = fight(ordering, 1001, [&](Battle& b, int32_t) {
+        // Orders for a fighter not in the battle and for an enemy change nothing.
+        ordering.send(opCodes::C2G_FIGHT_CMD, FightCmdBody{55});
+        ordering.send(opCodes::C2G_FIGHT_CMD, FightCmdBody{101});
+        if (!ordered && rageOf(b, 1) >= 100) {
+            ordering.send(opCodes::C2G_FIGHT_CMD, FightCmdBody{1});
+            ordering.send(opCodes::C2G_FIGHT_CMD, FightCmdBody{1});  // repeated: one ultimate
+            ordered = true;
+        }
+    });
+    ASSERT_TRUE(without.ended && with.ended);
+    ASSERT_TRUE(ordered);
+    EXPECT_EQ(without.start.fightId, with.start.fightId);
+    EXPECT_EQ(skillsOf(without, 1), 0u);
+    EXPECT_EQ(skillsOf(with, 1), 1u);
+    EXPECT_NE(without.course, with.course);
+    EXPECT_LE(with.course.size(), without.course.size());
+    EXPECT_GE(refusedLines("C2G_FIGHT_CMD"), 3u);
+}
+
+TEST_F(BattleServerTest, BattleRequestsThatDoNotHoldAreRefusedWithTheirReason) {
+    struct Case {
+        const char* name;
+        std::function<void(BattleServerTest&)> data;  // the data the server starts with
+        std::function<void(BattleServerTest&, Fighter&)> before;
+        int32_t stage;
+        int32_t reason;
+    };
+    const std::vector<Case> cases = {
+        {"no such stage", nullptr, nullptr, 999, opFightRefusal::NO_STAGE},
+        {"a stage without a fight", nullptr, nullptr, 1000, opFightRefusal::NO_STAGE},
+        {"a stage not open yet", nullptr, nullptr, 1002, opFightRefusal::NOT_OPEN},
+        {"a line-up the role does not own",
+         [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); }, nullptr, 1001,
+         opFightRefusal::NO_LINEUP},
+        {"another battle running", nullptr,
+         [](BattleServerTest& t, Fighter& p) {
+             Battle b;
+             p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+             EXPECT_TRUE(t.started(p, b));
+         },
+         1001, opFightRefusal::RUNNING},
+        {"the day's fights spent",
+         [](BattleServerTest& t) { t.setCsvLine("campaign-stages.csv", "6001 3 101,6,10", "6001 3 101,6,1"); },
+         [](BattleServerTest& t, Fighter& p) {
+             Battle b = t.fight(p, 1001);
+             EXPECT_TRUE(b.ended);
+         },
+         1001, opFightRefusal::COUNT_SPENT},
+        {"too little stamina", [](BattleServerTest& t) { t.setCsvLine("hero.csv", "number,power,80", "number,power,5"); },
+         nullptr, 1001, opFightRefusal::NO_STAMINA},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        dir = test::makeTempDir("battle-refusals");
+        fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
+        test::writeFile(dir + "data/timed.csv", "after,at,action,name,record,for\n");
+        if (c.data) c.data(*this);
+        startServer();
+        Fighter p = enter("eve" + std::to_string(++n));
+        if (c.before) c.before(*this, p);
+        Battle b;
+        p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{c.stage});
+        ASSERT_TRUE(started(p, b, opCodes::G2C_FIGHT_REFUSED)) << "answered " << (b.all.empty() ? 0 : b.all.back().first);
+        auto refused = battleBody<FightRefusedBody>(b.all.back());
+        EXPECT_EQ(refused.reason, c.reason);
+        EXPECT_EQ(refused.request, opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
+        // Nothing changed: no stamina spent, nothing more sent.
+        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        EXPECT_EQ(p.until(opCodes::G2C_SKYTOWER_RECORD).size(), 1u);
+    }
+}
+
+TEST_F(BattleServerTest, ABattleLeftByAClientThatWentAwayIsResolvedAtItsNextEntryOnce) {
+    {
+        Fighter p = enter("fay");
+        Battle b;
+        ASSERT_NO_FATAL_FAILURE(firstRound(p, b));
+    }  // the connection closes mid-battle
+    // The leave is seen by the server's own thread: wait for it, bounded.
+    for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Fighter back = enter("fay");
+    EXPECT_EQ(Fighter::record(back.entry, opSaveRecordKey::CampaignOpen), 1002);
+    EXPECT_EQ(Fighter::number(back.entry, "store_cash"), 740);
+    EXPECT_TRUE(Fighter::find(back.entry, opCodes::G2C_ITEM_CHANGE));
+    EXPECT_FALSE(Fighter::find(back.entry, opCodes::G2C_FIGHT_RESULT));
+    // Resolved once: a new battle may start, and a later entry gives nothing again.
+    Battle next = fight(back, 1001);
+    EXPECT_TRUE(next.ended);
+    EXPECT_FALSE(next.result.firstClear);
+    back.game.reset();
+    for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Fighter third = enter("fay");
+    EXPECT_FALSE(Fighter::find(third.entry, opCodes::G2C_ITEM_CHANGE));
+    EXPECT_EQ(Fighter::number(third.entry, "store_cash"), 980);
+}
+
+TEST_F(BattleServerTest, AReplayOfAStoredFightRunsTheSameCourse) {
+    Fighter p = enter("gus");
+    bool ordered = false;
+    Battle fought = fight(p, 1001, [&](Battle& b, int32_t) {
+        if (!ordered && rageOf(b, 1) >= 100) p.send(opCodes::C2G_FIGHT_CMD, FightCmdBody{1}), ordered = true;
+    });
+    ASSERT_TRUE(fought.ended && ordered);
+    EXPECT_EQ(fought.result.videoId, fought.start.fightId);
+
+    Battle replayed;
+    p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{fought.result.videoId, 0});
+    ASSERT_TRUE(started(p, replayed));
+    EXPECT_TRUE(replayed.start.video);
+    EXPECT_EQ(replayed.start.fightId, fought.start.fightId);
+    EXPECT_EQ(replayed.start.fighters.size(), fought.start.fighters.size());
+    // Orders during a replay change nothing.
+    playOut(p, replayed, [&](int32_t) { p.send(opCodes::C2G_FIGHT_CMD, FightCmdBody{2}); });
+    ASSERT_TRUE(replayed.ended);
+    EXPECT_EQ(replayed.course, fought.course);
+    EXPECT_TRUE(replayed.result.video);
+    EXPECT_EQ(replayed.result.win, fought.result.win);
+    EXPECT_EQ(replayed.result.funds, 0);
+    EXPECT_FALSE(Fighter::find(replayed.all, opCodes::G2C_HERO_INFO_UPDATE));
+
+    // Another role's fight, or one never fought, is refused.
+    Battle none;
+    p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{77, 0});
+    ASSERT_TRUE(started(p, none, opCodes::G2C_FIGHT_REFUSED));
+    EXPECT_EQ(battleBody<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NO_VIDEO);
+}
+
+TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {
+    Fighter p = enter("hal");
+    Battle none;
+    p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 1});
+    ASSERT_TRUE(started(p, none, opCodes::G2C_FIGHT_REFUSED));
+    EXPECT_EQ(battleBody<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NOT_SWEEPABLE);
+    Battle won = fight(p, 1001);
+    ASSERT_EQ(won.result.star, 3);
+    p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 1});
+    p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+    auto swept = p.until(opCodes::G2C_SKYTOWER_RECORD);
+    EXPECT_FALSE(Fighter::find(swept, opCodes::G2C_FIGHT_START));
+    EXPECT_TRUE(Fighter::find(swept, opCodes::G2C_ITEM_CHANGE));
+    EXPECT_EQ(Fighter::number(swept, "store_cash"), 740 + 240);
+    EXPECT_EQ(Fighter::number(swept, "power"), 74 - 6);
+    // Ten more would pass the day's ten fights of the stage.
+    Battle spent;
+    p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 10});
+    ASSERT_TRUE(started(p, spent, opCodes::G2C_FIGHT_REFUSED));
+    EXPECT_EQ(battleBody<FightRefusedBody>(spent.all.back()).reason, opFightRefusal::COUNT_SPENT);
+}
+
+}  // namespace
+}  // namespace rpg::tools
