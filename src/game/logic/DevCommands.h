@@ -21,9 +21,8 @@ extern int64_t TRACE_EFFECT_ID;
 
 // Operations the commands reach that do no more than note each call here, as
 // "<owner>:<operation> <arguments>" (GuideSystem::doGuideByIndex(5) notes "GuideSystem:doGuideByIndex 5"):
-// the guide's, the movie's and the fast jump's developer operations, the cross-server confirms, the
-// jump to a talking npc and, until battles are built, FightSystem::showClientFight. An operation
-// that comes to do its work drops its note. The list is kept to its last kDevCallsKept calls.
+// the guide's, the movie's and the fast jump's developer operations, the cross-server confirms and
+// the jump to a talking npc. An operation that comes to do its work drops its note. The list is kept to its last kDevCallsKept calls.
 inline constexpr size_t kDevCallsKept = 512;
 void noteDevCall(std::string call);
 const std::vector<std::string>& devCalls();
