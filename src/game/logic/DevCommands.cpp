@@ -5,6 +5,7 @@
 #include "core/Format.h"
 #include "core/Hooks.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/FastJumpSystem.h"
 #include "game/logic/systems/FightSystem.h"
@@ -83,6 +84,10 @@ bool FastJumpSystem::doFastJump(const std::string& key, const Value& param) {
 }
 
 void FastJumpSystem::setOpener(const std::string& key, Opener opener) { openers_[key] = std::move(opener); }
+
+void FastJumpSystem::registerAnswers() {
+    setOpener("gem_stove", [](const Value&) { return windowHooks().openLoadedWindow("GemStoveFrame"); });
+}
 
 void ActivityBase::SetTimeLimit(bool limit) {
     noteDevCall(activityId + ":SetTimeLimit " + (limit ? "true" : "false"));

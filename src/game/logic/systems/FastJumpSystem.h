@@ -19,6 +19,9 @@ public:
     using Opener = std::function<bool(const Value& param)>;
 
     void clearState() override { jumps_.clear(); }
+    // Sets the openers of the screens the layer shows by name: "gem_stove", the god-stone furnace
+    // (GemStoveFrame), whose hub button never shows.
+    void registerAnswers() override;
     // Keeps the key, then opens its screen; false when nothing opens it yet or its opener refused.
     bool doFastJump(const std::string& key, const Value& param = Value());
     const std::vector<std::string>& jumps() const { return jumps_; }
