@@ -163,6 +163,7 @@
 #include "game/ui/Pet/EquipResonanceFrame.h"
 #include "game/ui/Pet/AwakeSkillHintFrame.h"
 #include "game/ui/Pet/PetAttackFrame.h"
+#include "game/ui/Pet/PetLinkageFrame.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/ui/LaunchCns.h"
 #include "game/ui/Item/EquipMake/SkillDetailFrame.h"
@@ -1730,6 +1731,11 @@ const std::map<std::string, Sample> kSamples = {
          t.deliverAnswer<G2C_FACTION_ALLOT_RECORD>(opCodes::G2C_FACTION_BUY_RECORD, [](G2C_FACTION_ALLOT_RECORD& m) {
              m.records = {{"Selka", 7003, 6, 1782750000}, {"Garrick", 6002, 3, 1782700000}};
          });
+     }}},
+    // The fox's linkage, as its pet screen opens it.
+    {"PetLinkageFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetLinkageFrame>(w).setReturnType(PetLinkageFrame::kPlain);
+         as<PetLinkageFrame>(w).showWithPetEntry(kFox, 1);
      }}},
     // The fox's attack picture, as the pet screen opens it.
     {"PetAttackFrame", {{}, [](RegistryTest&, BaseWnd& w) {
