@@ -28,6 +28,7 @@
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/GameLogic.h"
+#include "game/logic/GameRandom.h"
 #include "game/ui/WindowModules.h"
 #include "launch/Boot.h"
 #include "launch/LaunchHelper.h"
@@ -510,8 +511,9 @@ private:
             line("step: login");
         }
         if (state == rpg::PRECEDURE_GAME) {
-            if (!inGameAt_) {
-                inGameAt_ = rpg::engine::wallMicros();
+            if (!inGame_) {
+                inGame_ = true;
+                inGameAt_ = rpg::engine::engine().nowMicros();
                 rpg::Value hero = rpg::GetHeroPropertyInfo();
                 line("step: in the game as " + hero["name"].toString() + ", level " + hero["level"].toString());
                 std::string shown;
@@ -530,7 +532,7 @@ private:
                     return std::nullopt;
                 }
             }
-            if (elapsedMs(inGameAt_) >= cl_.runForMs) return finish(kGameStarted, "");
+            if ((rpg::engine::engine().nowMicros() - inGameAt_) / 1000 >= cl_.runForMs) return finish(kGameStarted, "");
             return std::nullopt;
         }
         if (state == rpg::PRECEDURE_LOGIN && !scriptDone_) {
@@ -576,17 +578,23 @@ private:
     std::vector<Pending> pending_;
     rpg::tools::LoginScript script_;
     bool loginSeen_ = false, scriptDone_ = false;
-    int64_t inGameAt_ = 0;
+    bool inGame_ = false;
+    int64_t inGameAt_ = 0;  // on the engine clock
 };
 
 int run(const CommandLine& cl) {
     rpg::engine::Engine::Options options;
     options.appDir = cl.appDir;
     options.writableDir = cl.writableDir;
-    options.manualClock = false;
+    // A run that ends in a picture goes by its frames, each one frame interval of game time, so that
+    // what moves on the screen (a turning ring) stands where it stood at the same frame of an earlier
+    // run; the other runs follow the steady clock.
+    options.manualClock = !cl.snapshot.empty();
+    options.steppedClock = !cl.snapshot.empty();
     options.frameIntervalMicros = cl.frameIntervalMicros;
     rpg::engine::Engine& engine = rpg::engine::Engine::reset(options);
     engine.log().setEcho(true);
+    if (!cl.snapshot.empty()) rpg::seedGameRandom(20260101);
     std::error_code ec;
     if (!std::filesystem::is_directory(engine.files().getWritablePath(), ec))
         return usageError("cannot make the writable folder " + engine.files().getWritablePath());

@@ -7,7 +7,9 @@
 #
 # Then it makes the README's picture again from a real run: the main job (scripts/run.sh) logs in
 # as data/demo/main-screen.script says and docs/main-screen.png is the main screen it ends on; a
-# copy goes into DIR.
+# copy goes into DIR. The run goes by its frames (docs/snapshots.md), so the same tree gives the same
+# picture, and a picture whose pixels did not change leaves its file as it was: run twice, the
+# script leaves the tracked picture unmodified.
 #
 #   bash scripts/snapshots.sh /tmp/windows
 set -euo pipefail

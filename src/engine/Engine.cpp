@@ -56,6 +56,7 @@ Engine::Engine(const Options& options)
       frameHeight_(options.frameHeight),
       frameInterval_(std::max<int64_t>(0, options.frameIntervalMicros)) {
     if (options.manualClock) {
+        steppedClock_ = options.steppedClock;
         auto m = std::make_unique<ManualClock>();
         manual_ = m.get();
         clock_ = std::move(m);
@@ -147,7 +148,7 @@ bool Engine::pumpUntil(const std::function<bool()>& done, int wallMs) {
             ::ppoll(fds.empty() ? nullptr : fds.data(), fds.size(), &ts, nullptr);
         }
         int64_t frameStart = now();
-        if (manual_) manual_->advance(frameStart - last);
+        if (manual_) manual_->advance(steppedClock_ ? std::max<int64_t>(1, frameInterval_) : frameStart - last);
         last = frameStart;
         frameDue = frameStart + frameInterval_;
         frame();

@@ -32,6 +32,9 @@ public:
         std::string appDir = ".";      // the application's own (shipped) files
         std::string writableDir;       // empty: the per-user default
         bool manualClock = true;       // tests drive time; the executable asks for the steady clock
+        // With the manual clock, the pump advances it by exactly the frame interval each frame
+        // instead of the real time that passed, so that what a run shows depends on its frames only.
+        bool steppedClock = false;
         bool withProfiler = true;      // a platform may have no profiler
         Platform platform = Platform::Android;
         int frameWidth = 640;
@@ -105,7 +108,8 @@ public:
 
     // Runs frames until `done` holds or `wallMs` of real time have passed, one every frame interval,
     // blocking in poll on the wait sources' descriptors between frames. The first frame runs at
-    // once. With the manual clock, each frame advances it by the real time that passed. Returns
+    // once. With the manual clock, each frame advances it by the real time that passed (by the frame
+    // interval with the stepped clock). Returns
     // whether `done` held.
     bool pumpUntil(const std::function<bool()>& done, int wallMs = 5000);
 
@@ -136,6 +140,7 @@ private:
     Platform platform_;
     int frameWidth_, frameHeight_;
     int64_t frameInterval_;
+    bool steppedClock_ = false;
     LoopTime loopTime_;
     int64_t lastFrame_ = 0;
     uint64_t frames_ = 0;

@@ -92,5 +92,22 @@ TEST_F(FrameLoopTest, TimersAndAnimatorsGoByTheClockWhateverTheInterval) {
     }
 }
 
+// The stepped clock: each frame moves the engine's clock on by the interval, however long the frame
+// took, so a run's timers and animations depend on its frames alone.
+class SteppedFrameLoopTest : public FrameLoopTest {
+protected:
+    void SetUp() override {
+        options.steppedClock = true;
+        FrameLoopTest::SetUp();
+    }
+};
+
+TEST_F(SteppedFrameLoopTest, EachFrameMovesTheClockByTheInterval) {
+    eng().setFrameInterval(Engine::kDeviceFrameIntervalMicros);
+    work = {200, 200, 40000, 200, 90000, 200};
+    pumpFrames(6);
+    EXPECT_EQ(gaps(), (std::vector<int64_t>(5, Engine::kDeviceFrameIntervalMicros)));
+}
+
 }  // namespace
 }  // namespace rpg::engine

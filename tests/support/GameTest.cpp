@@ -70,8 +70,10 @@ void GameTest::installWindowHooks() {
 
 void GameTest::resetProcessCounters() {
     resetWindowHooks();
-    // A sequence of random draws a test fixed and did not use up does not reach the next test.
+    // A sequence of random draws a test fixed and did not use up does not reach the next test, and
+    // every test draws the same free numbers, so that its pictures are the same on every run.
     resetGameRandom();
+    seedGameRandom(20260101);
 }
 
 void GameTest::enterState(int precedureId) { enterPrecedure(precedureId); }

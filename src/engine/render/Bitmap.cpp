@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <new>
 
 #include <jpeglib.h>
@@ -256,9 +257,24 @@ bool encodePng(const Bitmap& bitmap, std::string& out, std::string& error) {
     return true;
 }
 
+namespace {
+// Whether the file at `path` is a picture of exactly these pixels.
+bool holdsThePixels(const Bitmap& bitmap, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Bitmap old;
+    std::string unused;
+    return decodePng(bytes, old, unused) && old.width == bitmap.width && old.height == bitmap.height &&
+           old.rgba == bitmap.rgba;
+}
+}  // namespace
+
 bool writePngFile(const Bitmap& bitmap, const std::string& path, std::string& error) {
     std::string bytes;
     if (!encodePng(bitmap, bytes, error)) return false;
+    // A picture that did not change leaves its file alone (a tracked picture stays unmodified).
+    if (holdsThePixels(bitmap, path)) return true;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         error = "cannot write " + path;

@@ -71,4 +71,6 @@ std::string Localize_cns(const std::string& key) {
     return key;
 }
 
+bool HasLocalizeText(const std::string& key) { return textMap().count(key) != 0; }
+
 }  // namespace rpg

@@ -30,5 +30,7 @@ void resetDataTables();
 // The text of a text key from the text tables (rows keyed by `key`, text in `msg`; a later table
 // wins over an earlier one). A key no table holds gives the key itself.
 std::string Localize_cns(const std::string& key);
+// Whether a text table holds the key.
+bool HasLocalizeText(const std::string& key);
 
 }  // namespace rpg

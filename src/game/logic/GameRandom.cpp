@@ -32,4 +32,6 @@ void setGameRandomSequence(std::vector<int> values) { source().fixed.assign(valu
 
 void resetGameRandom() { source().fixed.clear(); }
 
+void seedGameRandom(unsigned seed) { source().engine.seed(seed); }
+
 }  // namespace rpg

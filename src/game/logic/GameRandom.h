@@ -12,5 +12,8 @@ int GameRandom(int lo, int hi);
 void setGameRandomSequence(std::vector<int> values);
 // Drops a sequence still pending.
 void resetGameRandom();
+// Starts the free draws over from `seed`, so that a run that must show the same on every start (a
+// picture of the screen) draws the same numbers; they are seeded from the system's entropy otherwise.
+void seedGameRandom(unsigned seed);
 
 }  // namespace rpg

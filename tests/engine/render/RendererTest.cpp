@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cmath>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include <jpeglib.h>
@@ -315,6 +317,28 @@ TEST_F(RendererTest, MirroringTurnsAnImageOverInsideItsOwnAreaEitherWayOrBoth) {
         f->release();
         missing->release();
     }
+}
+
+// A picture written over a file that holds the same pixels leaves the file untouched; other pixels
+// replace it.
+TEST_F(RendererTest, AWrittenPictureLeavesAFileOfTheSamePixelsAlone) {
+    namespace fs = std::filesystem;
+    const std::string path = tempDir + "same.png";
+    render::Bitmap first(8, 4, {10, 20, 30, 255});
+    std::string error;
+    ASSERT_TRUE(render::writePngFile(first, path, error)) << error;
+    const auto old = fs::last_write_time(path) - std::chrono::hours(1);
+    fs::last_write_time(path, old);
+    ASSERT_TRUE(render::writePngFile(first, path, error)) << error;
+    EXPECT_EQ(fs::last_write_time(path), old) << "the same pixels: the file stays as it was";
+
+    render::Bitmap second = first;
+    second.pixel(3, 2)[0] = 11;
+    ASSERT_TRUE(render::writePngFile(second, path, error)) << error;
+    EXPECT_NE(fs::last_write_time(path), old);
+    render::Bitmap back;
+    ASSERT_TRUE(render::decodePng(readFile(path), back, error)) << error;
+    EXPECT_EQ(back.rgba, second.rgba);
 }
 
 TEST_F(RendererTest, JpegPicturesAreDecoded) {

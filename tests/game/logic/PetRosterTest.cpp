@@ -231,6 +231,14 @@ TEST_F(PetRosterTest, TheRandomSourceCanBeFixed) {
         EXPECT_LE(drawn, 6);
     }
     EXPECT_EQ(GameRandom(3, 3), 3);
+
+    // A seed gives the same free draws each time.
+    std::vector<int> first, second;
+    for (std::vector<int>* draws : {&first, &second}) {
+        seedGameRandom(7);
+        for (int i = 0; i < 20; ++i) draws->push_back(GameRandom(1, 1000));
+    }
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace

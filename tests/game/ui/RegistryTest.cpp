@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "core/TypeName.h"
@@ -19,6 +20,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -26,6 +29,7 @@
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/ItemMessages.h"
+#include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/PetMessages.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/scene/SceneManagers.h"
@@ -155,6 +159,14 @@
 #include "game/ui/Activity/Recharge/EquipLottoFrames.h"
 #include "game/logic/messages/LotteryMessages.h"
 #include "game/ui/Activity/MonAggress/MonAggressIntroFrame.h"
+#include "game/ui/PetInvite/QuickRecruitPrizeFrame.h"
+#include "game/ui/Pet/EquipResonanceFrame.h"
+#include "game/ui/Pet/AwakeSkillHintFrame.h"
+#include "game/ui/Pet/PetAttackFrame.h"
+#include "game/ui/Pet/PetLinkageFrame.h"
+#include "game/ui/Item/FunTipsFrame.h"
+#include "launch/ui/LaunchCns.h"
+#include "game/ui/Item/EquipMake/SkillDetailFrame.h"
 
 namespace rpg::test {
 
@@ -225,25 +237,48 @@ private:
     int64_t turn_ = 0;
 };
 
-// The picture check's own window: a panel over its root frame that draws a filled rectangle at
-// once, draws nothing at all, or fades in from nothing over 500 ms (blank in the frame of its show).
+// The picture check's own window: a panel over its root frame that draws a filled rectangle with a
+// caption at once, draws nothing at all, or fades in from nothing over 500 ms (blank in the frame of
+// its show); or a template's frame with nothing in it, with an empty list, or with a caption of
+// `text`.
 class PictureCheckFrame : public BaseWnd {
     RPG_CLASS(PictureCheckFrame)
 public:
-    enum class Draws { Panel, Nothing, FadingPanel };
+    enum class Draws { Panel, Nothing, FadingPanel, FrameOnly, EmptyList, Text };
     Draws draws = Draws::Panel;
+    std::string text = "Probe";
 
     void onLoad() override {
+        if (draws == Draws::FrameOnly || draws == Draws::EmptyList || draws == Draws::Text) {
+            ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, 640, 960, 0, 0);
+            if (draws == Draws::EmptyList) {
+                ui::ScrollArea* list = ui_util::CreateScrollWidget(ui::UiSystem::get().rootWindow(), "list");
+                mRootFrame->addChild(list);
+                list->setPos(20, 100);
+                list->setSize(600, 700);
+                ui::Control* hidden = ui_util::CreateLabel(ui::UiSystem::get().rootWindow(), "row1");
+                list->addChild(hidden);
+                hidden->setVisible(false);
+            }
+            if (draws == Draws::Text) {
+                ui::Control* caption = ui_util::CreateLabel(ui::UiSystem::get().rootWindow(), "caption");
+                mRootFrame->addChild(caption);
+                caption->setSize(300, 40);
+                caption->setTitle(text);
+            }
+            return;
+        }
         panel_ = ui_util::CreateLabel(ui::UiSystem::get().rootWindow(), "panel");
         mRootFrame->addChild(panel_);
         panel_->setPos(100, 200);
         panel_->setSize(300, 100);
         if (draws != Draws::Nothing) ui_util::CreateDrawRectPtr(panel_, ui::Color{200, 60, 60, 255});
+        if (draws != Draws::Nothing) panel_->setTitle(text);
     }
     void onUnLoad() override { panel_ = nullptr; }
     void onShow() override {
         BaseWnd::onShow();
-        if (draws != Draws::FadingPanel) return;
+        if (draws != Draws::FadingPanel || !panel_) return;
         panel_->setAlpha(0);
         ui_util::CreateControllerAlpha(panel_, 255, 500);
     }
@@ -434,6 +469,138 @@ double presence(const ui::Control* c, float alpha = 1) {
     return sum;
 }
 
+// ---- what a window shows, read from its tree when its picture is taken
+
+// Texts a Part shows as they stand on purpose, by window and control path, with the reason: the
+// text check lets them pass.
+const std::map<std::string, std::string> kTextAllowed = {};
+
+// Windows whose own rectangle shows only its background and frame by design, with the reason.
+const std::map<std::string, std::string> kFrameOnly = {
+    {"FullBalckFrame", "it is the cut-scenes' black screen"},
+    {"FightMovieFrame", "its two black bars frame a cut-scene and hold nothing of their own"},
+};
+
+// Windows the walk still shows bare, whose own rectangle then holds only their background and frame:
+// each waits for a sample of the data its callers hand it. The list may only shrink.
+const std::set<std::string> kAwaitingSample = {
+    "BossExplainFrame",     "BuffInfoFrame",      "ChampionRecodeFrame",          "ChampionTipsFrame",
+    "ChangeEquipmentFrame", "CharacterTipsFrame", "FullImageFrame",               "GuideMaskFrame",
+    "IntimateTaskTipsFrame", "LegionAllocationMemberFrame", "NoticeListFrame",
+    "RelicBuffFrame",       "ScreenTipsFrame",    "SubordinateIntroductionFrame", "WarfareOpenFrame",
+};
+
+// Lists a window shows without rows for the walk's sample on purpose ("Window/list"), with the reason.
+const std::map<std::string, std::string> kEmptyLists = {
+    {"SkyTowerRankFrame/rankList3", "the local game server's sample ranks the tower's climbers in two bands; the third band's page stands empty"},
+};
+
+// The controls the look-and-feel templates make: a window's frame, not what it shows.
+const std::set<std::string> kFrameParts = {"bg", "title_bg", "title", "return", "return_title", "close_btn",
+                                           "abcdefgTips02", "contrl_region", "bottom_wnd"};
+
+// Each shown control under `c` (itself included, `path` its path from the window) with its alpha.
+void eachShownControl(const ui::Control* c, const std::string& path, float alpha,
+                      const std::function<void(const ui::Control&, const std::string&)>& visit) {
+    if (!c->isVisible()) return;
+    alpha *= c->alpha() / 255.0f;
+    if (alpha <= 0) return;
+    visit(*c, path);
+    for (const ui::Control* child : c->children()) eachShownControl(child, path + "/" + child->name(), alpha, visit);
+}
+
+// What a player reads on a control: its title, or a rich text's rows read as one line.
+std::string shownText(const ui::Control& c) {
+    if (const auto* rich = dynamic_cast<const ui::RichDisplayer*>(&c)) {
+        std::string plain = rich->plainText();
+        std::erase(plain, '\n');
+        return plain;
+    }
+    return c.title();
+}
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isTokenChar(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+// What is wrong with a shown text: "nil" as a word of its own (a missing value written out), a text
+// key shown as itself, or a "#" token the markup reader did not take; empty when nothing is.
+std::string textFault(const std::string& text) {
+    for (size_t at = text.find("nil"); at != std::string::npos; at = text.find("nil", at + 1)) {
+        const bool before = at > 0 && isAsciiLetter(text[at - 1]);
+        const bool after = at + 3 < text.size() && isAsciiLetter(text[at + 3]);
+        if (!before && !after) return "shows \"nil\" in \"" + text + "\"";
+    }
+    const bool keyLike = !text.empty() && text.find('_') != std::string::npos &&
+                         std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+    if (keyLike || (HasLocalizeText(text) && Localize_cns(text) != text))
+        return "shows the text key \"" + text + "\" as itself";
+    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+        size_t end = at + 1;
+        while (end < text.size() && isTokenChar(text[end])) ++end;
+        if (end > at + 1) return "shows the token \"" + text.substr(at, end - at) + "\" the markup did not read, in \"" + text + "\"";
+    }
+    return {};
+}
+
+// Whether a control of the window shows something of its own: a text, a picture or a model. The
+// window's background (a picture over nearly the whole window) and its template's frame are not.
+bool showsContent(const ui::Control& c, const ui::Control& root, const std::string& path) {
+    if (&c == &root) return false;
+    const std::string own = c.name().substr(c.name().rfind('/') == std::string::npos ? 0 : c.name().rfind('/') + 1);
+    const bool framePart = kFrameParts.count(own) && (c.parent() == &root || (c.parent() && c.parent()->parent() == &root));
+    if (framePart) return false;
+    (void)path;
+    if (!shownText(c).empty()) return true;
+    // A button is something to tap, whatever its size (a window that is one leave button).
+    if (c.type() == ui::ControlType::Button && (!c.image().empty() || !c.draws().empty())) return true;
+    if (const auto* viewer = dynamic_cast<const ui::ActorViewer*>(&c); viewer && viewer->actor()) return true;
+    const ui::Rect whole = root.screenRect(), r = c.screenRect();
+    const double wholeArea = std::max(1.0, static_cast<double>(whole.width()) * whole.height());
+    for (const auto& op : c.draws()) {
+        if (!op->visible) continue;
+        switch (op->kind) {
+        case ui::DrawKind::Title:
+        case ui::DrawKind::EditText:
+        case ui::DrawKind::FillRect:
+        case ui::DrawKind::Line: continue;
+        case ui::DrawKind::Animation: return true;
+        default: break;
+        }
+        const std::string image = op->image.empty() ? c.image() : op->image;
+        if (image.empty()) continue;
+        const ui::Rect area = op->rect ? ui::Rect::xywh(r.left + op->rect->left, r.top + op->rect->top, op->rect->width(), op->rect->height()) : r;
+        if (static_cast<double>(area.width()) * area.height() < 0.9 * wholeArea) return true;
+    }
+    return false;
+}
+
+// The faults of what a shown window holds: a text that is wrong on screen, a window whose own
+// rectangle shows nothing but its background and frame, and (for a window the walk gives a sample)
+// a shown list without a row.
+std::vector<std::string> contentFaults(const BaseWnd* w, bool sampled, bool* frameOnly = nullptr) {
+    std::vector<std::string> out;
+    const ui::Control* root = w->getRootFrame();
+    if (!root || !w->isVisible()) return out;
+    const std::string name = w->classname();
+    bool content = false;
+    eachShownControl(root, name, 1, [&](const ui::Control& c, const std::string& path) {
+        content = content || showsContent(c, *root, path);
+        const std::string text = shownText(c);
+        if (!text.empty() && !kTextAllowed.count(path))
+            if (std::string fault = textFault(text); !fault.empty()) out.push_back(path + " " + fault);
+        if (const auto* list = dynamic_cast<const ui::ScrollArea*>(&c); sampled && list && &c != root) {
+            bool row = false;
+            for (const ui::Control* child : list->children()) row = row || child->isVisible();
+            const std::string key = name + "/" + c.name();
+            if (!row && !kEmptyLists.count(key)) out.push_back(path + " is a list that shows no row");
+        }
+    });
+    if (frameOnly) *frameOnly = !content;
+    if (!content && !kFrameOnly.count(name) && !kAwaitingSample.count(name))
+        out.push_back(name + " shows only its background and frame");
+    return out;
+}
+
 // A window's settling: frames of 50 ms until its own controllers have ended (at least
 // kFirstTicksMs, at most kSettleMs) or it has closed itself, and its fullest picture meanwhile, its
 // frame of show included: a window is drawn as a player sees it once it has come in, not in the
@@ -446,8 +613,10 @@ struct Settled {
     int ms = 0;              // the time run
     bool pictured = false;   // whether it stood shown in any frame
     render::Bitmap fullest;  // then its fullest picture
+    std::vector<std::string> faults;  // and what was wrong with what it held then (contentFaults)
+    bool frameOnly = false;           // and whether it showed only its background and frame
 };
-Settled settle(BaseWnd* w) {
+Settled settle(BaseWnd* w, bool sampled = false) {
     Settled out;
     render::Renderer renderer;
     double most = -1;
@@ -456,6 +625,7 @@ Settled settle(BaseWnd* w) {
         const double now = presence(w->getRootFrame());
         if (now > most * kNewHeight || (atTheEnd && now >= most)) {
             out.fullest = renderer.render(w->getRootFrame());
+            out.faults = contentFaults(w, sampled, &out.frameOnly);
             out.pictured = true;
             most = now;
         }
@@ -487,9 +657,13 @@ std::vector<std::string> pictureFaults(const BaseWnd* w, const std::string& name
 
 // The picture check once the window has settled; a window that was shown in none of its frames
 // has nothing to show.
-std::vector<std::string> pictureProblems(BaseWnd* w, const std::string& name, std::set<std::string>* oneColour = nullptr) {
-    Settled settled = settle(w);
-    return settled.pictured ? pictureFaults(w, name, settled.fullest, oneColour) : std::vector<std::string>{};
+std::vector<std::string> pictureProblems(BaseWnd* w, const std::string& name, std::set<std::string>* oneColour = nullptr,
+                                         bool sampled = false) {
+    Settled settled = settle(w, sampled);
+    if (!settled.pictured) return {};
+    std::vector<std::string> out = pictureFaults(w, name, settled.fullest, oneColour);
+    out.insert(out.end(), settled.faults.begin(), settled.faults.end());
+    return out;
 }
 
 // Every description the fragments hold, registered or not.
@@ -565,6 +739,13 @@ void giveStones(RegistryTest& t) {
         t.deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [&](G2C_ITEM_UPDATE& m) {
             m.store = itemRefStore::EquipStone, m.item.id = ++id, m.item.entry = entry, m.item.count = count;
         });
+}
+
+// A tip text with a number that no earlier call gave (`format` holds one "%d").
+std::string freshTip(const std::string& format) {
+    static int shown = 0;
+    const size_t at = format.find("%d");
+    return format.substr(0, at) + std::to_string(5 + shown++) + format.substr(at + 2);
 }
 
 // The main task 902 of the sample tasks, tracked in both task lists.
@@ -1100,6 +1281,22 @@ const std::map<std::string, Sample> kSamples = {
              m.channel = channelType::WORLD, m.roleId = 20001, m.name = "Wanderer", m.data = "Anyone for the sky tower?";
          });
      }, {}}},
+    // The chat strip with a line on the world channel.
+    {"MiniChatFrame", {[](RegistryTest& t) {
+         t.deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [](G2C_CHANNEL_MSG& m) {
+             m.channel = channelType::WORLD, m.roleId = 20003, m.name = "Bob", m.data = "Selling iron ore at the trading post.";
+         });
+     }, {}}},
+    // The chat window on the world channel, with a line of another player and one of the hero's.
+    {"ChatInChannelFrame", {[](RegistryTest& t) {
+         t.deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [](G2C_CHANNEL_MSG& m) {
+             m.channel = channelType::WORLD, m.roleId = 20002, m.name = "Ann", m.data = "Who joins the legion dungeon tonight?";
+         });
+         t.deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [](G2C_CHANNEL_MSG& m) {
+             m.channel = channelType::WORLD, m.roleId = GetHeroProperty("id").toInteger(),
+             m.name = GetHeroProperty("name").toString(), m.data = "Count me in.";
+         });
+     }, {}}},
     // A purchase in the point shop, a sweep of a stage of three stars, the campaign's first chapter.
     // The upgrade windows of one piece, on the walk's legend blade.
     {"EquipIntensifyFrame", {{}, [](RegistryTest& t, BaseWnd& w) { as<EquipIntensifyFrame>(w).setEquipInfoAndShow(giveLegendBlade(t)); }}},
@@ -1479,7 +1676,11 @@ const std::map<std::string, Sample> kSamples = {
     {"AutoFireButtonFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
     {"StateFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
     {"BrokeyHistroyBossRefreshTimeFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
-    {"BrokenHistroyTipsFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    // A banner shows only a tip it has not shown yet, so each show of the walk brings a new one.
+    {"BrokenHistroyTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         giveChaosField()->setTipsContent(Value(freshTip("The #cyanvoid rift#rf opens in %d minutes")));
+         w.showWnd();
+     }}},
     {"StateExplain", {[](RegistryTest&) {
          giveChaosField();
          RoleSystem::getInstance()->updateHeroProperties(Value::record({{"status", opStatusType::STATUS_TYPE_EREN}}));
@@ -1493,11 +1694,94 @@ const std::map<std::string, Sample> kSamples = {
          as<BossTipsFrame>(w).setIndex(robberRowOfArea(Value(50014)), 1, 1);
          w.showWnd();
      }}},
-    {"FinalBossTipsFrame", {[](RegistryTest&) {
+    {"FinalBossTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          auto* boss = GetActivityAs<FinalBossActivity>(ActivityDefine::FinalBoss);
          if (!boss) ActivitySystem::getInstance()->addActivity(boss = FinalBossActivity::New(ActivityDefine::FinalBoss));
-         boss->setTipsContent(Value("The world boss wakes in #yellow5#rf minutes"));
+         boss->setTipsContent(Value(freshTip("The world boss wakes in #yellow%d#rf minutes")));
+         w.showWnd();
+     }}},
+    // A won story battle of the walk's sample: the wing-skill bar of the hero's wings in it, and the
+    // result with its stars, spoils and items.
+    {"FightFunnalFrame", {[](RegistryTest&) {
+         giveWing(true);
+         FightSystem* fight = FightSystem::getInstance();
+         fight->setFunnalPoint(5);
+         if (!GetFightActorByPos(fightSide::FIGHT_LEFT, WING_FIGHTER_POS))
+             fight->placeFighter({.side = fightSide::FIGHT_LEFT, .pos = WING_FIGHTER_POS, .combatId = 17,
+                                  .roleId = GetHeroProperty("id").toInteger(), .entry = kFox,
+                                  .typeId = objectType::OBJECT_TYPE_PET});
      }, {}}},
+    {"FightPrizeFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         const Value items = Value::list({Value::list({5001, 2, 0}), Value::list({40024, 1, 0})});
+         const Value common = Value::record({{"star", 3}, {"funds", 120}, {"plrExp", 60}, {"itemList", items}, {"starItem", 5002}});
+         const Value param = Value::record({{"fightType", opFightType::FIGHT_TYPE_COMMON}, {"commonList", common}});
+         t.deliver(EventDefine::COMBAT_FIGHT_WIN,
+                   Value::record({{"param", param}, {"callBack", Value::function([](std::span<const Value>) { return Value(); })},
+                                  {"obj", Value(FightSystem::getInstance())}}));
+     }}},
+    // The legion warehouse's records as the local game server's sample has them (legion-records.csv).
+    {"LegionAllotRecordFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_FACTION_ALLOT_RECORD>(opCodes::G2C_FACTION_ALLOT_RECORD, [](G2C_FACTION_ALLOT_RECORD& m) {
+             m.records = {{"Mira", 7004, 4, 1782900000}, {"Elia", 5004, 1, 1782800000}};
+         });
+     }}},
+    {"LegionBuyRecordFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_FACTION_ALLOT_RECORD>(opCodes::G2C_FACTION_BUY_RECORD, [](G2C_FACTION_ALLOT_RECORD& m) {
+             m.records = {{"Selka", 7003, 6, 1782750000}, {"Garrick", 6002, 3, 1782700000}};
+         });
+     }}},
+    // The fox's linkage, as its pet screen opens it.
+    {"PetLinkageFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetLinkageFrame>(w).setReturnType(PetLinkageFrame::kPlain);
+         as<PetLinkageFrame>(w).showWithPetEntry(kFox, 1);
+     }}},
+    // The fox's attack picture, as the pet screen opens it.
+    {"PetAttackFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetAttackFrame>(w).showAttack(PetSystem::getInstance()->getPetInfo(Value(kFoxUid)));
+     }}},
+    // The resonance of the fox's equipment.
+    {"EquipResonanceFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<EquipResonanceFrame>(w).showWithPetInfo(PetSystem::getInstance()->getPetInfo(Value(kFoxUid)));
+     }}},
+    // Skill hints: the wing's first skill, and a sacrifice skill's detail.
+    {"AwakeSkillHintFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const Value row = GetDataRow("SpiritSkillConfig", 101);
+         as<AwakeSkillHintFrame>(w).showTips(row.get("Name").toString(), "skill_" + row.get("icon").toString(),
+                                              row.get("readme").toString(), false, true);
+     }}},
+    {"SkillDetailFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<SkillDetailFrame>(w).setSkillId(902);
+         w.showWnd();
+     }}},
+    // The arena's best players as the local game server's sample ranks them (arena-players.csv).
+    {"ChampionRankFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         Value list = Value::table();
+         const struct {
+             int64_t id;
+             const char* name;
+             int64_t level, body, rank;
+         } players[] = {{20002, "Ann", 35, 301, 30},  {0, "Guard", 30, 18000, 31}, {20003, "Bob", 28, 18006, 33},
+                        {0, "Eve", 29, 18000, 34}, {20002, "Cid", 33, 301, 35},  {20003, "Dee", 31, 18006, 36}};
+         for (const auto& p : players)
+             list.push(Value::record({{"id", p.id}, {"name", p.name}, {"level", p.level}, {"body", p.body}, {"rank", p.rank}}));
+         t.deliver(EventDefine::CHAMPION_TOP_RANK, Value::record({{"enemyList", list}}));
+     }}},
+    // The item-source guide on a material that is made, fought for, traded and bought.
+    {"FunTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<FunTipsFrame>(w).SHOW_Action(Value::list({"item", 5001})); }}},
+    // A quick recruit's spoils: items, a piece and a pet.
+    {"QuickRecruitPrizeFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto item = [](const char* kind, int64_t entry, int64_t count) {
+             return Value::list({kind, Value::list({entry, count})});
+         };
+         as<QuickRecruitPrizeFrame>(w).setRecruitPrize(
+             Value::list({item("item", 50001, 3), item("piece", 60001, 2), Value::list({"pet", 18006}), item("item", 50001, 9)}));
+         w.showWnd();
+     }}},
+    // The gift of the hero's VIP level, not yet taken.
+    {"VipGiftFrame", {[](RegistryTest&) { RoleSystem::getInstance()->updateHeroProperties(Value::record({{"VIP_level", 6}})); }, {}}},
     // The chaos world: an area's popup and rooms, the killers, the penalty and the revive wait.
     {"BrokenHistroyHintFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          auto* map = WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame");
@@ -1762,6 +2046,8 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             ADD_FAILURE() << problem;
 
     giveRoster(*this);
+    // The launcher read its own texts before the game started.
+    loadLaunchCns();
     // The coins and stamina purchase is shown here without the kind its openers set first.
     expectErrorLine("GlodAndPowerBuyFrame.onShow no kind was set, nothing asked");
     // With RPG_SNAPSHOT_DIR set, each window's picture is written, and index.txt lists them all.
@@ -1769,7 +2055,7 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     std::ostringstream index;
     size_t covered = 0;
     std::vector<std::string> standIns;
-    std::set<std::string> kept, oneColour;
+    std::set<std::string> kept, oneColour, frameOnly;
     for (const auto& group : WndsMap.groups()) {
         for (const auto& entry : group.entries) {
             if (kLeftOut.count(entry.name)) continue;
@@ -1799,13 +2085,16 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             std::string shown;
             auto picture = [&] {
                 const bool shownAtOnce = w->isVisible();
-                Settled settled = settle(w);
+                Settled settled = settle(w, sample != nullptr);
                 if (w->isVisible()) shown = "shown";
                 else if (shownAtOnce) shown = "closed itself after " + std::to_string(settled.ms) + " ms";
                 else shown = "closed at once";
-                if (settled.pictured)
+                if (settled.pictured) {
                     for (const std::string& problem : pictureFaults(w, entry.path, settled.fullest, &oneColour))
                         ADD_FAILURE() << problem;
+                    for (const std::string& problem : settled.faults) ADD_FAILURE() << problem;
+                    if (settled.frameOnly) frameOnly.insert(entry.name);
+                }
             };
             for (const std::string& problem : leftAfterHide(w, 1000, &kept, picture, open))
                 ADD_FAILURE() << problem << " (shown 1 s after its picture)";
@@ -1840,8 +2129,16 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
 
     for (const auto& [name, reason] : kOneColour)
         EXPECT_TRUE(oneColour.count(name)) << "kOneColour lets " << name << " draw one colour, which it no longer does";
+    for (const auto& [name, reason] : kFrameOnly)
+        EXPECT_TRUE(frameOnly.count(name)) << "kFrameOnly lets " << name << " show only its frame, which it no longer does";
+    for (const std::string& name : kAwaitingSample)
+        EXPECT_TRUE(frameOnly.count(name)) << name << " shows more than its frame now: take it off kAwaitingSample";
+    size_t sampled = 0;
+    for (const auto& group : WndsMap.groups())
+        for (const auto& entry : group.entries) sampled += sampleFor(entry.name) != nullptr;
 
-    std::cout << "[ registry ] " << covered << " of " << WndsMap.size() << " registered windows walked\n";
+    std::cout << "[ registry ] " << covered << " of " << WndsMap.size() << " registered windows walked, " << sampled
+              << " of them with a sample\n";
     std::cout << "[ registry ] " << standIns.size() << " stand-ins:";
     for (const auto& name : standIns) std::cout << " " << name;
     std::cout << "\n[ registry ] left out:";
@@ -1898,7 +2195,8 @@ TEST_F(RegistryTest, ThePictureCheckFailsOnAShownWindowThatDrawsNothing) {
         std::vector<std::string> expected;
     } cases[] = {
         {D::Panel, false, {}},
-        {D::Nothing, true, {"Probe/PictureCheckFrame draws a blank picture (every pixel RGBA 0,0,0,255)"}},
+        {D::Nothing, true, {"Probe/PictureCheckFrame draws a blank picture (every pixel RGBA 0,0,0,255)",
+                            "PictureCheckFrame shows only its background and frame"}},
         {D::FadingPanel, true, {}},
     };
     for (const auto& c : cases) {
@@ -1912,6 +2210,48 @@ TEST_F(RegistryTest, ThePictureCheckFailsOnAShownWindowThatDrawsNothing) {
         EXPECT_EQ(pictureProblems(w, "Probe/PictureCheckFrame"), c.expected);
         w->hideWnd();
         EXPECT_TRUE(pictureProblems(w, "Probe/PictureCheckFrame").empty()) << "a hidden window shows nothing to check";
+        w->unLoadWnd();
+        Delete(w);
+    }
+}
+
+// The checks of what a shown window holds, on a window of its own: a frame with nothing in it, a
+// list of a sampled window without a row, and texts a player should never see fail, naming the
+// window and the control; texts that read right pass.
+TEST_F(RegistryTest, TheContentChecksFailOnAnEmptyFrameAnEmptyListAndWrongTexts) {
+    redefine<PictureCheckFrame>(BaseWnd::requireClass());
+    using D = PictureCheckFrame::Draws;
+    const std::string key = "RETURN_TITLE";
+    ASSERT_TRUE(HasLocalizeText(key));
+    const struct {
+        D draws;
+        std::string text;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {D::FrameOnly, "", {"PictureCheckFrame shows only its background and frame"}},
+        {D::EmptyList, "", {"PictureCheckFrame/list is a list that shows no row",
+                            "PictureCheckFrame shows only its background and frame"}},
+        {D::Text, "nil", {"PictureCheckFrame/caption shows \"nil\" in \"nil\""}},
+        {D::Text, "nil出战时nil", {"PictureCheckFrame/caption shows \"nil\" in \"nil出战时nil\""}},
+        {D::Text, "Lv nil", {"PictureCheckFrame/caption shows \"nil\" in \"Lv nil\""}},
+        {D::Text, "NO_SUCH_TEXT_KEY", {"PictureCheckFrame/caption shows the text key \"NO_SUCH_TEXT_KEY\" as itself"}},
+        {D::Text, key, {"PictureCheckFrame/caption shows the text key \"RETURN_TITLE\" as itself"}},
+        {D::Text, "上限1000点。#r挑战", {"PictureCheckFrame/caption shows the token \"#r\" the markup did not read, in \"上限1000点。#r挑战\""}},
+        {D::Text, "vanilla nilpotent", {}},
+        {D::Text, "返回", {}},
+        {D::Text, "Lv 30 ID: 10001", {}},
+        {D::Text, "# 1", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* w = PictureCheckFrame::New();
+        track(w);
+        w->draws = c.draws;
+        w->text = c.text;
+        w->loadWnd();
+        w->showWnd();
+        EXPECT_EQ(pictureProblems(w, "Probe/PictureCheckFrame", nullptr, true), c.expected);
+        w->hideWnd();
         w->unLoadWnd();
         Delete(w);
     }

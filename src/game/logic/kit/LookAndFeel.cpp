@@ -29,12 +29,13 @@ void closeButton(Controls& c, float w) {
                  .image = "anNiu6"});
 }
 
-// The return button at the bottom centre, with its caption.
+// The return button at the bottom centre, with its caption: the close text, until the window
+// names its own.
 void returnButton(Controls& c, float w, float h) {
     c.push_back({.index_type = T::Button, .name = "return", .x = (w - 150) / 2, .y = h - 95, .w = 150, .h = 77,
                  .image = "anNiu7"});
     c.push_back({.index_type = T::Label, .name = "return_title", .parent = "return", .x = 0, .y = 0, .w = 150,
-                 .h = 77, .title = "", .font = "ht_24_cc_stroke_ublack", .color = "white"});
+                 .h = 77, .titleKey = "RETURN_TITLE", .font = "ht_24_cc_stroke_ublack", .color = "white"});
 }
 
 // A full-screen window: background, title, return button, and what the kind adds between them.

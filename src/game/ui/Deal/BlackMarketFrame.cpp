@@ -91,7 +91,7 @@ void BlackMarketFrame::onLoad() {
     if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     if (ui::Control* back = mElemList["return"]) {
         back->setPos(kMarketW - 180, kMarketH - 90);
-        back->setTitle(Localize_cns("RETURN_TITLE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &BlackMarketFrame::OnClickClose, this);
     }
     createControls();

@@ -50,7 +50,7 @@ void DealFrame::onLoad() {
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("DEALHINI5"));
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("BUTTON_CLOSE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE"));
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &DealFrame::OnClickClose, this);
     }
     if (ui::Control* close = mElemList["close_btn"])

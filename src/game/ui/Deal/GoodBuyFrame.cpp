@@ -81,7 +81,7 @@ void GoodBuyFrame::onLoad() {
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) title->setVisible(false);
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("RETURN_TITLE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &GoodBuyFrame::onReturn, this);
     }
     createControls();

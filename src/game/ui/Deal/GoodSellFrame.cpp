@@ -128,7 +128,7 @@ void GoodSellFrame::onLoad() {
     if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     if (ui::Control* back = mElemList["return"]) {
         back->setPos(kSellW - kBarW - 25, kBarY);
-        back->setTitle(Localize_cns("RETURN_TITLE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &GoodSellFrame::onReturn, this);
     }
     createControls();

@@ -77,11 +77,12 @@ void FairyEquipResonanceFrame::onReturn(const Value&) { slides_.slideOut(); }
 
 // ---- drawing
 
-// Without a record the window keeps what it drew, and says nothing.
+// Without a record the window keeps what it drew, and says nothing; it holds no record then, so a
+// slot tap opens no picker for a fairy shown before.
 void FairyEquipResonanceFrame::refreshFrame(const Value&) {
     const Value record = FairySystem::getInstance()->getFairyInfo(fairyId);
+    fairyInfo = record.isTable() ? record : Value();
     if (!record.isTable()) return;
-    fairyInfo = record;
     std::array<Item*, 4> worn{};
     for (size_t k = 0; k < 4; ++k) {
         const char* field = kFairyEquipSlots[k].field;

@@ -27,7 +27,7 @@ public:
     void onEquipClick(const Value& args);
 
     Value fairyId;
-    // The record read at the last refresh that found one.
+    // The record read at the last refresh; nil when it found none.
     Value fairyInfo;
 
 private:

@@ -11,6 +11,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ImageAids.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/FairySystem.h"
@@ -224,7 +225,7 @@ void FairyListFrame::setExpProgressBar(const Value& record) {
     const double xp = record.get("xp").toNumber();
     image_set::setBoxProgress(mElemList["jingYanBar"], kExpBack, kExpFill, top ? 1.0 : (need > 0 ? xp / need : 0.0));
     if (ui::Control* value = mElemList["value_jingYan"])
-        value->setTitle(top ? "MAX" : record.get("xp").toString() + "/" + row.get("exp").toString());
+        value->setTitle(top ? "MAX" : ShownText(record.get("xp")) + "/" + ShownText(row.get("exp")));
 }
 
 void FairyListFrame::refreshEquipment(const Value& record) {

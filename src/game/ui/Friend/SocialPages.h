@@ -14,6 +14,8 @@ namespace rpg {
 class SocialFriendWindow : public SocialWindowBase {
 public:
     using SocialWindowBase::SocialWindowBase;
+    // 470 high: a list of 530 under the strip would cover the hint line and the search bar, which
+    // must stand above the bottom of the hub's panel.
     static constexpr float kListH = 470, kBarY = 740;
 
     void refresh();

@@ -64,7 +64,7 @@ void GemMenuFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template12", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("GEN_TIPS1"));
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("BUTTON_CLOSE") + "    ");
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE") + "    ");
         ui_util::SubscribeEvent(back, E::MouseUp, &GemMenuFrame::onclose, this);
     }
     createControls();

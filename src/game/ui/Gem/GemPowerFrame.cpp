@@ -86,7 +86,7 @@ void GemPowerFrame::onLoad() {
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("GEN_TIPS11"));
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("BUTTON_CLOSE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE"));
         ui_util::SubscribeEvent(back, E::MouseUp, &GemPowerFrame::onclose, this);
     }
     createControls();

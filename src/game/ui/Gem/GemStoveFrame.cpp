@@ -117,7 +117,7 @@ void GemStoveFrame::onLoad() {
     mRootFrame->setAlign(ui::Align::Center, 0, 0);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("GOD_GEM_STOVE"));
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("RETURN_TITLE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, E::MouseUp, &GemStoveFrame::onclose, this);
     }
     createControls();

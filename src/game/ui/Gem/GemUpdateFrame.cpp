@@ -69,7 +69,7 @@ void GemUpdateFrame::onLoad() {
     mRootFrame->setAlign(ui::Align::Center, 0, 0);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("UPDATE_MAGIC_STONE"));
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("BUTTON_CLOSE") + "    ");
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("BUTTON_CLOSE") + "    ");
         ui_util::SubscribeEvent(back, E::MouseUp, &GemUpdateFrame::onclose, this);
     }
     createControls();

@@ -7,6 +7,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/GuideTables.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/GuideSystem.h"
@@ -125,7 +126,7 @@ void GuideFuncTipsFrame::layout() {
     const Value row = funcRow(funcIndex_);
     icon->setVisible(false);
     view->setVisible(false);
-    fillRich("introduce_rd", row.get("introduce").toString(), "white");
+    fillRich("introduce_rd", ShownText(row.get("introduce")), "white");
     fillRich("next_func_tips_rd", "", "navajowhite");
     if (row.get("type").toInteger() == 1 && !nextLayout) {
         icon->setImage(row.get("imageName").toString());

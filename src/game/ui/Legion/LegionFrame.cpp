@@ -81,7 +81,7 @@ void LegionFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template12", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("RETURN_TITLE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &LegionFrame::onClickReturn, this);
     }
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("LEGION"));

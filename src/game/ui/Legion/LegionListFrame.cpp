@@ -87,7 +87,7 @@ void LegionListFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template12", mRootFrame, kWidth, kHeight);
     mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* back = mElemList["return"]) {
-        back->setTitle(Localize_cns("RETURN_TITLE"));
+        if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, E::MouseUp, &LegionListFrame::onClickReturn, this);
     }
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("LEGION"));

@@ -114,6 +114,7 @@ void MainMenuStateFrame::refreshLayer(const Value&) {
         if (point.isNumber()) icon->setImage(tierOf(point.toNumber()).image);
         saveBuffInfo[n] = record;
     }
+    mRootFrame->moveToBack();
 }
 
 void MainMenuStateFrame::onClickIcon(const Value& args) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Control.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/ImageAids.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Pet/PetLooks.h"
 #include "game/ui/Pet/PetPictureImages.h"
@@ -104,7 +105,7 @@ void PetAttackFrame::refresh() {
     if (ui::Control* frame = elem("frame")) frame->setImage(qualityImage("TJKuang_0", quality));
     if (ui::Control* name = elem("name")) {
         const std::string color = PetQualityColor(quality);
-        name->setTitle(petInfo.get("name").toString());
+        name->setTitle(ShownText(petInfo.get("name")));
         name->setTitleColor(ui::colorByName(color.empty() ? "white" : color));
     }
     if (ui::Control* icon = elem("typeIcon")) icon->setImage(typeIcon(config.get("Type").toInteger()));

@@ -109,8 +109,9 @@ Value BuildLinkageMap(int64_t petEntry) {
 }
 
 std::string LinkageEffectLine(int64_t petEntry, int64_t level) {
-    return GetDataRow("PetConfig", petEntry).get("Name").toString() + Localize_cns("GO_INTO_BATTLE") +
-           LinkageRow(petEntry, level).get("tips").toString();
+    const Value pet = GetDataRow("PetConfig", petEntry), row = LinkageRow(petEntry, level);
+    if (!pet.isTable() || !row.isTable()) return {};
+    return pet.get("Name").toString() + Localize_cns("GO_INTO_BATTLE") + row.get("tips").toString();
 }
 
 std::string StageNumeral(int64_t stage) {

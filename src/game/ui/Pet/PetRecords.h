@@ -59,7 +59,8 @@ bool IsLinkageActivated(const std::vector<LinkageFriend>& friends);
 // Empty when the pet has no rows.
 Value BuildLinkageMap(int64_t petEntry);
 
-// The effect line of a level: the pet's PetConfig `Name`, "GO_INTO_BATTLE", the row's `tips`.
+// The effect line of a level: the pet's PetConfig `Name`, "GO_INTO_BATTLE", the row's `tips`; empty
+// when the pet or the level has no row.
 std::string LinkageEffectLine(int64_t petEntry, int64_t level);
 // The numeral text of an awakening stage 1 to 10 ("YI" ... "SHI"); the number itself outside.
 std::string StageNumeral(int64_t stage);

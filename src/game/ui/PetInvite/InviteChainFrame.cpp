@@ -505,6 +505,7 @@ void InviteChainFrame::makeSpecialModels() {
         model->changeAction("idle", 1, true);
         model->setDirection(0);
         model->setViewerPos(0, -60);
+        model->setScale(0.8f);
         model->enterViewer(view);
         models_.push_back({model, view});
     }

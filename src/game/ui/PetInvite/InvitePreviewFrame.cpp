@@ -7,6 +7,7 @@
 #include "engine/ui/RichText.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Pet/PetRecords.h"
@@ -158,7 +159,7 @@ void InvitePreviewFrame::placePet(const std::string& frame, const std::string& h
         c->setEnabled(!isTarget || owned);
     }
     if (ui::Control* c = mElemList[name]) {
-        c->setTitle(row.get("Name").toString());
+        c->setTitle(ShownText(row.get("Name")));
         c->setVisible(true);
     }
     if (ui::Control* c = mElemList[tap]) c->setVisible(true);

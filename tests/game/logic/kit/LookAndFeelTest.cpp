@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/Hooks.h"
 #include "game/logic/kit/KitFixture.h"
 #include "game/logic/kit/LookAndFeel.h"
 #include "launch/ui/UiUtil.h"
@@ -43,6 +44,18 @@ TEST_F(LookAndFeelTest, EveryTemplateMakesItsNamedControls) {
         for (const std::string& c : controls) EXPECT_TRUE(f->isAncestorOf(list[c])) << name << " " << c;
     }
     EXPECT_FALSE(log().contains(engine::LogLevel::Error, ""));  // every image, font and colour is known
+}
+
+// A return button reads the close text until its window names a caption of its own.
+TEST_F(LookAndFeelTest, TheReturnButtonReadsTheCloseTextByDefault) {
+    const auto plain = hooks::localize;
+    hooks::localize = [](const std::string& key) { return key == "RETURN_TITLE" ? std::string("返回") : key; };
+    for (const char* name : {"Wnd/template05", "Wnd/template06", "Wnd/template10", "Wnd/template12", "Wnd/template13"}) {
+        ElemList list = ui_util::SetLookAndFeelWindow(name, ui().createFrame(std::string("W") + name), 640, 800);
+        ASSERT_NE(list["return_title"], nullptr) << name;
+        EXPECT_EQ(list["return_title"]->title(), "返回") << name;
+    }
+    hooks::localize = plain;
 }
 
 TEST_F(LookAndFeelTest, TheWindowIsCentredUnlessPlaced) {

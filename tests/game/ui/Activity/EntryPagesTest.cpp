@@ -3,6 +3,8 @@
 // state set as the server's answers set it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -687,6 +689,10 @@ TEST_F(MazePageTest, TheBestRecordShowsOnlyWithANameAndEveryShowAsksToStart) {
     EXPECT_EQ(title("puzzlePalacePanel/puzzle_best/puzzle_name"), "Aria");
     EXPECT_EQ(title("puzzlePalacePanel/puzzle_best/puzzle_floor"), text("PUZZLE_PALACE_CONTENT4") + "12");
     EXPECT_NE(control("ActivityFrame/puzzlePalacePanel/puzzle_best/puzzle_head")->image(), "");
+    const auto& panelDraws = control("ActivityFrame/puzzlePalacePanel/puzzle_best")->draws();
+    ASSERT_FALSE(panelDraws.empty());
+    EXPECT_TRUE(std::all_of(panelDraws.begin(), panelDraws.end(), [](const auto& op) { return op->mirrored; }))
+        << "the panel's background is drawn mirrored";
     snapshotIfRequested("ActivityFrame_PuzzlePalaceWindow_record", host()->getRootFrame());
 
     maze()->setBestRecord(Value::record({{"name", ""}, {"body", 301}, {"floor", 9}}));

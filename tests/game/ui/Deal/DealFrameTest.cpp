@@ -31,7 +31,7 @@ TEST_F(DealFrameTest, ShowingTheHubStopsTheWalkAndClearsTheShopTip) {
     ASSERT_GT(calls.size(), before) << "the hero was told to stop";
     EXPECT_FALSE(GuideSystem::getInstance()->hasBtnTips("shop"));
     EXPECT_EQ(control("DealFrame/title")->title(), Localize_cns("DEALHINI5"));
-    EXPECT_EQ(control("DealFrame/return")->title(), Localize_cns("BUTTON_CLOSE"));
+    EXPECT_EQ(control("DealFrame/return/return_title")->title(), Localize_cns("BUTTON_CLOSE"));
     EXPECT_EQ(hub()->getRootFrame()->layer(), ui::Layer::Top);
     EXPECT_EQ(dynamic_cast<ui::RichDisplayer*>(control("DealFrame/hint3"))->plainText(),
               Localize_cns("BLACK_MARKET_CONTENT2"));

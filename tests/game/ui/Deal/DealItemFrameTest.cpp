@@ -243,6 +243,7 @@ TEST_F(DealItemFrameTest, ComposingOffersWhatThePiecesMakeWithoutTheBoundOf100) 
     }
     open(held(itemRefStore::Material, 600, 7002, 10), DealItemFrame::kComposeMaterial);
     EXPECT_EQ(priceText(), "x9");
+    EXPECT_EQ(control("DealItemFrame/num_title")->title(), "合成数量") << "the verb once";
     ASSERT_TRUE(tap("DealItemFrame/sure_btn"));
     EXPECT_EQ(page_.answers, std::vector<int>{3});
 }

@@ -201,5 +201,22 @@ TEST_F(FairyEquipSlotsTest, AnEmptySlotOpensThePickerAndAPiecePutOnLightsTheTier
     EXPECT_TRUE(resonance()->isVisible());
 }
 
+// A show for a fairy without a record keeps the last picture and holds no record: a slot tap opens
+// no picker for the fairy shown before.
+TEST_F(FairyEquipSlotsTest, AShowWithoutARecordLeavesTheSlotTapsIdle) {
+    wearing({5, 5, 5, 0}, 3);
+    resonance()->showWithFairyId(Value(kFairyId));
+    slide();
+    resonance()->onCloseFrame();
+    resonance()->showWithFairyId(Value(kFairyId + 999));
+    slide();
+    EXPECT_EQ(text("FairyEquipResonanceFrame/equip_xieZi_tips_test"), Localize_cns("PET_EQUIPMENT_TIPS1"))
+        << "the window keeps what it showed";
+    EXPECT_TRUE(resonance()->fairyInfo.isNil());
+    ASSERT_TRUE(tap("FairyEquipResonanceFrame/equip_xieZi_icon").ok);
+    slide();
+    EXPECT_FALSE(picker()->isVisible());
+}
+
 }  // namespace
 }  // namespace rpg::test

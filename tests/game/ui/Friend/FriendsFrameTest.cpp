@@ -226,6 +226,21 @@ TEST_F(FriendsFrameTest, FriendsListOnlineFirstByLevelAMissingStateGreyedAndAnEm
     EXPECT_FALSE(part(row + "4_icon")->isEnabled());
 }
 
+// The friend list, the hint line and the search bar stand one under the other inside the hub's
+// panel, none over another.
+TEST_F(FriendsFrameTest, TheFriendListEndsAboveTheHintAndTheSearchBarInsideThePanel) {
+    open();
+    tapSubTab(2);
+    const std::string page = kFriends;
+    const ui::Rect list = part(page + "_list")->screenRect(), hint = part(page + "_hint")->screenRect(),
+                   bar = part(page + "_search_bar")->screenRect(), panel = part("abcdefgTips02")->screenRect();
+    EXPECT_EQ(list.width(), 640);
+    EXPECT_LE(list.bottom, hint.top);
+    EXPECT_LE(hint.bottom, bar.top);
+    EXPECT_LE(bar.bottom, panel.bottom);
+    EXPECT_TRUE(shown(page + "_list"));
+}
+
 TEST_F(FriendsFrameTest, ASearchSendsTheTrimmedTextAndNothingForBlanks) {
     open();
     tapSubTab(2);

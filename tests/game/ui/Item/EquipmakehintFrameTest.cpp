@@ -3,6 +3,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
 #include "game/ui/Item/ForgeFixture.h"
 #include "support/Snapshot.h"
@@ -116,6 +117,35 @@ TEST_F(EquipmakehintFrameTest, TheForgingFillsOverAHundredTicksRevealsFadesAndCl
     EXPECT_FALSE(forgeShown());
     EXPECT_EQ(forge()->showIndex, 0u);
     EXPECT_EQ(timersOf(forge()), 0);
+}
+
+// The auto-use mark puts the made item on its pet once, before the animation; a success without an
+// item keeps the mark, and a show or a hide clears it.
+TEST_F(EquipmakehintFrameTest, TheAutoUseMarkPutsTheMadeItemOnItsPet) {
+    material(1, kScale, 2);
+    material(2, kIron, 3);
+    open(sword());
+    forge()->setAutoUse(Value(5));
+    deliverServerEvent(EventDefine::EQUIP_MAKE_SUCCESS, Value::table());
+    EXPECT_EQ(sentCount(opCodes::C2G_PET_SET_EQUIP), 0) << "no item made: nothing to put on";
+    deliverServerEvent(EventDefine::EQUIP_MAKE_SUCCESS, Value::record({{"itemId", 77}}));
+    ASSERT_EQ(sentCount(opCodes::C2G_PET_SET_EQUIP), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_PET_SET_EQUIP).get("petId").toInteger(), 5);
+    EXPECT_EQ(lastSent(opCodes::C2G_PET_SET_EQUIP).get("itemId").toInteger(), 77);
+    EXPECT_TRUE(forge()->finishAutoUse.isNil());
+    deliverServerEvent(EventDefine::EQUIP_MAKE_SUCCESS, Value::record({{"itemId", 78}}));
+    EXPECT_EQ(sentCount(opCodes::C2G_PET_SET_EQUIP), 1) << "the mark serves once";
+
+    forge()->hideWnd();
+    forge()->setAutoUse(Value(5));
+    open(sword());
+    EXPECT_TRUE(forge()->finishAutoUse.isNil()) << "a show clears the mark";
+    forge()->setAutoUse(Value(5));
+    forge()->hideWnd();
+    EXPECT_TRUE(forge()->finishAutoUse.isNil()) << "a hide clears the mark";
+    expectErrorLine("C2G_PET_SET_EQUIP: pet 4294967296 or item 77 does not fit the request, not sent");
+    EXPECT_FALSE(PetSystem::getInstance()->sendPetSetEquip(int64_t{1} << 32, 77)) << "past the wire's range";
+    EXPECT_EQ(sentCount(opCodes::C2G_PET_SET_EQUIP), 1);
 }
 
 TEST_F(EquipmakehintFrameTest, StackedRecipesPopOneByOneAndAnEmptyStackDrawsNothing) {

@@ -239,7 +239,7 @@ TEST_F(LegionListFrameTest, AWindowShownWithoutATypeIsTheJoinViewAndShrinksIntoT
     EXPECT_EQ(list()->windowType(), 0);
     EXPECT_TRUE(shown("LegionListFrame/create_btn"));
     EXPECT_TRUE(apply(1)->isVisible());
-    EXPECT_EQ(title("LegionListFrame/return"), "返回");
+    EXPECT_EQ(title("LegionListFrame/return/return_title"), "返回");
     EXPECT_EQ(title("LegionListFrame/title"), "军团");
     press("LegionListFrame/return");
     ASSERT_NE(list()->explodeOf(2), nullptr);

@@ -186,6 +186,7 @@ TEST_F(ChangeCharacterFrameTest, TheButtonsOpenTheirWindows) {
     ASSERT_TRUE(help->isVisible());
     EXPECT_EQ(title("PowerExplainFrame/title_bg/title"), Localize_cns("TILIHUIFUSHUOMING"));
     EXPECT_NE(rich("PowerExplainFrame/body").find("1000"), std::string::npos);
+    EXPECT_EQ(rich("PowerExplainFrame/body").find('#'), std::string::npos) << "every token is read";
     snapshotIfRequested("PowerExplainFrame");
     tap("PowerExplainFrame/close_btn");
     EXPECT_FALSE(help->isVisible());

@@ -51,6 +51,24 @@ TEST_F(StateAndBuffTest, TheStripFollowsTheBaseMapState) {
     }
 }
 
+TEST_F(StateAndBuffTest, ARefreshPutsTheStripBehindItsLayer) {
+    setGameStateType(state_type::LIVE_BASE_STATE);
+    ui::Control* root = strip()->getRootFrame();
+    ASSERT_NE(root->parent(), nullptr);
+    ui::Control* other = ui::UiSystem::get().createControl(ui::ControlType::Frame, "other_bottom");
+    root->parent()->addChild(other);
+    other->setLayer(ui::Layer::Bottom);
+    other->moveToBack();
+    auto firstBottom = [&] {
+        for (ui::Control* c : root->parent()->childrenInDrawOrder())
+            if (c->layer() == ui::Layer::Bottom) return c;
+        return static_cast<ui::Control*>(nullptr);
+    };
+    ASSERT_EQ(firstBottom(), other);
+    setKiller(killer(40));
+    EXPECT_EQ(firstBottom(), root) << "the strip lies beneath the other windows of its layer";
+}
+
 TEST_F(StateAndBuffTest, TheIconFollowsThePkTier) {
     setGameStateType(state_type::LIVE_BASE_STATE);
     struct Case {

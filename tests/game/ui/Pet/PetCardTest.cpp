@@ -343,6 +343,11 @@ TEST_F(PetCardTest, TheLinkageWindowShowsTheCurrentAndTheTargetLevel) {
         closeLinkage();
         EXPECT_FALSE(linkage()->isVisible());
     }
+    // A pet without linkage rows (the data's fault) shows an empty effect line, never "nil".
+    roster(1);
+    showLinkage(12);
+    EXPECT_EQ(rich(linkage(), "effectText"), "");
+    closeLinkage();
 }
 
 TEST_F(PetCardTest, ALinkageHeadOpensTheCardOfItsPetOrAPlaceholder) {

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/InviteChainFrame.h"
@@ -255,7 +257,13 @@ TEST_F(InviteChainFrameTest, SpotsAndCellsOpenThePetCard) {
 
     auto* view = dynamic_cast<ui::ActorViewer*>(mapCtl("specialPage/specialScroll/cell2/cellView2"));
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(view->actor(), nullptr);
+    ASSERT_NE(view->actor(), nullptr);
+    auto* actor = static_cast<scene::Actor*>(view->actor());
+    SceneActor* model = sceneActorOf(*actor);
+    ASSERT_NE(model, nullptr);
+    EXPECT_FLOAT_EQ(model->getScale(), 0.8f);
+    EXPECT_EQ(actor->viewerPos().x, 0);
+    EXPECT_EQ(actor->viewerPos().y, -60);
     ASSERT_TRUE(tap("InviteChainFrame/anNiuHeiDi/switchTitle"));
     frames(7, 100);
     ASSERT_TRUE(tap("InviteChainFrame/specialPage/specialScroll/cell2/cellTap2"));

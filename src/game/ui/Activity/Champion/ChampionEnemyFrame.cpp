@@ -6,6 +6,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/ImageAids.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ChampionMessages.h"
@@ -106,7 +107,7 @@ void ChampionEnemyFrame::onModalScreen(const Value&) { hideWnd(); }
 void ChampionEnemyFrame::refreshEnemyInfoFrame() {
     const int64_t rank = enemyInfo.get("rank").toInteger();
     if (ui::Control* c = mElemList["enemy_frame_rank"]) ui_util::DrawImageBoxNumberString(c, "num4_", rank);
-    if (ui::Control* c = mElemList["title"]) c->setTitle(enemyInfo.get("name").toString());
+    if (ui::Control* c = mElemList["title"]) c->setTitle(ShownText(enemyInfo.get("name")));
     setCardRich(elem<ui::RichDisplayer>("enemy_frame_info_fight"), "#white_24" + Localize_cns("CHAMPION_TEXT_ZHANLI") + ":#orange24" +
                                                    std::to_string(enemyInfo.get("force").toInteger()));
     setCardRich(elem<ui::RichDisplayer>("win_count"),

@@ -8,6 +8,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/Actions.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -224,7 +225,7 @@ void ChampionPlaybackFrame::refreshPlaybackWindow() {
         const std::string side = "side_" + std::to_string(s);
         const Value info = list_.isTable() ? list_.get(s) : Value();
         if (ui::Control* c = mElemList[side + "_level"]) c->setTitle("Lv." + std::to_string(info.get("level").toInteger()));
-        if (ui::Control* c = mElemList[side + "_name"]) c->setTitle(info.get("name").toString());
+        if (ui::Control* c = mElemList[side + "_name"]) c->setTitle(ShownText(info.get("name")));
         if (ui::Control* c = mElemList[side + "_force"])
             c->setTitle(Localize_cns("CHAMPION_TEXT_ZHANLI") + ": " + std::to_string(info.get("force").toInteger()));
         recodeShowHead(mElemList[side + "_head"], mElemList[side + "_head_bg"], info);

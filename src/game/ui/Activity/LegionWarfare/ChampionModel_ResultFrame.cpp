@@ -8,6 +8,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/kit/Actions.h"
+#include "game/logic/kit/ShownText.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -158,7 +159,8 @@ void ChampionModel_ResultFrame::refreshWindow(const Value&) {
                 const int64_t icon = entry.get("icon").toInteger();
                 if (icon <= 0) continue;
                 if (ui::Control* c = elem(slotName(slot) + "_icon")) c->setImage(ClubSystem::getClubIconImageByType(icon));
-                if (ui::Control* c = elem(slotName(slot) + "_name")) c->setTitle(entry.get("name").toString());
+                // An entry without a name shows its emblem alone.
+                if (ui::Control* c = elem(slotName(slot) + "_name")) c->setTitle(ShownText(entry.get("name")));
             }
         }
         // A legion in a later round is the winner of its entry in the round before.

@@ -82,6 +82,8 @@ void PuzzlePalaceWindow::onLoad() {
             {.index_type = T::RichDisplayer, .name = "puzzle_prize", .parent = p, .x = 10, .y = 465, .w = 580, .h = 200},
         },
         rootFrame_, mElemList, this);
+    if (ui::Control* panel = mElemList[best])
+        for (const auto& op : panel->draws()) op->mirrored = true;
     if (auto* prize = elem<ui::RichDisplayer>("puzzle_prize")) {
         prize->setDisplayFlags(ui::TEXT_VREVERSE);
         prize->clear();

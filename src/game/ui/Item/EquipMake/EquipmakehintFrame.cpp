@@ -14,6 +14,7 @@
 #include "game/logic/messages/EquipMessages.h"
 #include "game/logic/systems/EquipMake.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
 #include "game/ui/Item/FunTipsFrame.h"
@@ -120,6 +121,7 @@ void EquipmakehintFrame::onUnLoad() {
 
 void EquipmakehintFrame::onShow() {
     BaseWnd::onShow();
+    finishAutoUse = Value();
     mRootFrame->setModal(true);
     for (int s = 1; s <= kSlots; ++s)
         if (ui::Control* slot = mElemList["slot" + std::to_string(s)]) slot->setVisible(false);
@@ -145,6 +147,7 @@ void EquipmakehintFrame::onHide() {
     stopFade();
     stopProgress();
     stopReveal();
+    finishAutoUse = Value();
     if (mRootFrame) {
         mRootFrame->setVisible(false);
         mRootFrame->setModal(false);
@@ -281,7 +284,12 @@ bool EquipmakehintFrame::progressRunning() const {
 }
 bool EquipmakehintFrame::revealRunning() const { return revealTimer_ && Timer::getInstance()->isRunning(revealTimer_); }
 
-void EquipmakehintFrame::onMakeSuccess(const Value&) {
+void EquipmakehintFrame::onMakeSuccess(const Value& args) {
+    const Value itemId = args.get("itemId");
+    if (!finishAutoUse.isNil() && !itemId.isNil()) {
+        PetSystem::getInstance()->sendPetSetEquip(finishAutoUse.toInteger(), itemId.toInteger());
+        finishAutoUse = Value();
+    }
     if (progressRunning()) return;
     setForgeButton(false, false);
     for (const char* name : {"darkBg", "progress", "animTitle"})

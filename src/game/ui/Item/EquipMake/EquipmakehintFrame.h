@@ -29,6 +29,10 @@ public:
     // Pushes the first element of the list (a recipe of EquipmakeConfig) on the recipe stack.
     void onSetItem(const Value& list);
 
+    // Marks the next made item for the pet `petId`: the success of the forging puts it on that pet.
+    // Every show and hide clears the mark.
+    void setAutoUse(const Value& petId) { finishAutoUse = petId; }
+
     void onClickMake(const Value& args = Value());
     void onClickSlot(const Value& args);
     void onClickClose(const Value& args = Value());
@@ -37,6 +41,7 @@ public:
     size_t showIndex = 0;             // the top's number, 0 when empty
     std::array<Value, kSlots> cailiao;
     int64_t timer_count = 0;
+    Value finishAutoUse;  // the pet the next made item goes on, nil for none
 
     bool progressRunning() const;
     bool revealRunning() const;

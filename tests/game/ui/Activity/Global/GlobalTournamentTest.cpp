@@ -3,6 +3,8 @@
 // next pairing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -418,6 +420,12 @@ TEST_F(GlobalRoomTest, AnOpponentGoneKeepsTheOldPortraitAndTheHeroStandsLeft) {
     EXPECT_TRUE(on("right_ready"));
     enter(pairing(0, 0, 0));
     EXPECT_EQ(part("bust_right")->image(), portrait);
+    const auto mirrored = [&](const char* name) {
+        const auto& draws = part(name)->draws();
+        return !draws.empty() && std::all_of(draws.begin(), draws.end(), [](const auto& op) { return op->mirrored; });
+    };
+    EXPECT_TRUE(mirrored("bust_right")) << "the opponent faces the hero";
+    EXPECT_FALSE(mirrored("bust_left"));
     EXPECT_EQ(part("right_name")->title(), "Rival");
     EXPECT_EQ(part("right_lv")->title(), "Lv 41");
     EXPECT_FALSE(on("right_ready"));

@@ -151,10 +151,11 @@ TEST_F(LegionWarBracketTest, WinnersLightTheirPathsAndUndecidedPlacesStayQuestio
     // An undecided place shows its emblem when it has one, but marks no winner.
     Value r = Value::table();
     r.set(4, semis());
-    r.set(2, Value::list({entry(0, 5), entry(0, 0)}));
+    r.set(2, Value::list({Value::record({{"id", 0}, {"icon", 5}}), entry(0, 0)}));
     tellBracket(r);
     EXPECT_TRUE(lit().empty());
     EXPECT_EQ(slotImage(2), "junTuanTB_05");
+    EXPECT_EQ(title("ChampionModel_ResultFrame/slot_2_name"), "") << "an emblem without a name shows no name";
     EXPECT_EQ(slotImage(3), "wenHao");
 }
 

@@ -110,6 +110,8 @@ void GlobalWarfareHouseFrame::onLoad() {
                          .w = kMarkSize - 16, .h = kMarkSize - 16, .image = "kuaFuDouji_win", .touchPassThrough = true});
         }
     ui_util::CreateElem(c, mRootFrame, mElemList, this);
+    if (ui::Control* opponent = mElemList["bust_right"])
+        for (const auto& op : opponent->draws()) op->mirrored = true;
     for (const char* name : {"tips_rd", "daojishi_rd"})
         if (auto* rd = elem<ui::RichDisplayer>(name)) rd->setDisplayFlags(ui::TEXT_HCENTER);
     if (auto* rd = elem<ui::RichDisplayer>("daojishi_rd"))
