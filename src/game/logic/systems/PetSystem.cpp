@@ -4,7 +4,6 @@
 #include <array>
 #include <functional>
 #include <cmath>
-#include <limits>
 
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -14,7 +13,6 @@
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/logic/messages/PetMessages.h"
-#include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "launch/framework/Event.h"
@@ -48,20 +46,6 @@ Value petFields(const PetRecordField& pet, const char* answer) {
         if (!take(f.name, table, "is repeated, unnamed or no table")) return Value();
     }
     return fields;
-}
-
-bool PetSystem::sendPetSetEquip(int64_t petId, int64_t itemId) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min(), hi = std::numeric_limits<int32_t>::max();
-    if (petId < lo || petId > hi || itemId < lo || itemId > hi) {
-        Log::Error("C2G_PET_SET_EQUIP: pet %lld or item %lld does not fit the request, not sent",
-                   static_cast<long long>(petId), static_cast<long long>(itemId));
-        return false;
-    }
-    auto* ask = GetMessageAs<C2G_PET_SET_EQUIP>(opCodes::C2G_PET_SET_EQUIP);
-    if (!ask) return false;
-    ask->petId = static_cast<int32_t>(petId), ask->itemId = static_cast<int32_t>(itemId);
-    SendGameMessage(ask);
-    return true;
 }
 
 void PetSystem::registerAnswers() {

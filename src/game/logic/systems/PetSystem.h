@@ -91,9 +91,6 @@ public:
     }
     // The roster answer G2C_PET_LIST (PetSystem.cpp).
     void registerAnswers() override;
-    // Puts the bag item `itemId` on the hero's pet `petId` (C2G_PET_SET_EQUIP). An id the wire's
-    // 32 bits cannot hold is refused with an error line and nothing is sent; false then.
-    bool sendPetSetEquip(int64_t petId, int64_t itemId);
     // The progress of the pending pet event: condition index to {done, target}; empty when none.
     Value getPushEvenFinishProgress() const { return pushEventProgress_; }
     void setPushEvenFinishProgress(const Value& progress) { pushEventProgress_ = progress; }

@@ -143,8 +143,6 @@ TEST_F(EquipmakehintFrameTest, TheAutoUseMarkPutsTheMadeItemOnItsPet) {
     forge()->setAutoUse(Value(5));
     forge()->hideWnd();
     EXPECT_TRUE(forge()->finishAutoUse.isNil()) << "a hide clears the mark";
-    expectErrorLine("C2G_PET_SET_EQUIP: pet 4294967296 or item 77 does not fit the request, not sent");
-    EXPECT_FALSE(PetSystem::getInstance()->sendPetSetEquip(int64_t{1} << 32, 77)) << "past the wire's range";
     EXPECT_EQ(sentCount(opCodes::C2G_PET_SET_EQUIP), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/messages/EquipMessages.h"
+#include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/systems/EquipMake.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
@@ -287,7 +288,7 @@ bool EquipmakehintFrame::revealRunning() const { return revealTimer_ && Timer::g
 void EquipmakehintFrame::onMakeSuccess(const Value& args) {
     const Value itemId = args.get("itemId");
     if (!finishAutoUse.isNil() && !itemId.isNil()) {
-        PetSystem::getInstance()->sendPetSetEquip(finishAutoUse.toInteger(), itemId.toInteger());
+        sendPetSetEquip(finishAutoUse.toInteger(), itemId.toInteger());
         finishAutoUse = Value();
     }
     if (progressRunning()) return;
