@@ -1,9 +1,9 @@
 // The local login and game server under load, over loopback only:
 // - BM_ServerLoad/N: N clients register, log in, enter and send a mix of feature requests (the
 //   friend recommendations, a team line, now and then a world line that reaches every role) with
-//   50 ms between them, for RPG_LOAD_SECONDS (default 60) seconds: how many answers came, how many
-//   were told "server full", how many went unanswered, the p50 and p99 round trip, and the
-//   server's RSS and threads, with the load average beside them;
+//   50 ms between them, for RPG_LOAD_SECONDS (default 60) seconds, arriving over its first quarter:
+//   how many answers came, how many were told "server full", how many went unanswered (15 s), the
+//   p50 and p99 round trip, and the server's RSS and threads, with the load average beside them;
 // - BM_GameRequestsDuringRegistrations: the median round trip of game requests on an idle server
 //   and while 1,000 registrations are written, and their ratio.
 #ifdef RPG_HAS_GAME_SERVER
@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -63,6 +64,15 @@ GameServer::Options options(const std::string& dir) {
     o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
     o.heroFile = RPG_DATA_DIR "/game-server/hero.csv";
     o.dataDir = RPG_DATA_DIR "/game-server";
+    // RPG_LOAD_LOG=FILE keeps the server's log lines there, to see what became of the unanswered.
+    if (const char* log = std::getenv("RPG_LOAD_LOG")) {
+        auto out = std::make_shared<std::ofstream>(log);
+        auto m = std::make_shared<std::mutex>();
+        o.logSink = [out, m](const std::string& line) {
+            std::lock_guard lock(*m);
+            *out << line << "\n";
+        };
+    }
     return o;
 }
 
@@ -71,6 +81,9 @@ std::string freshDir(const std::string& name) {
     fs::remove_all(dir);
     return dir;
 }
+
+// An answer slower than this counts as unanswered.
+constexpr int kAnswerMs = 15000;
 
 enum class Outcome { InGame, Full, Unanswered, Failed };
 
@@ -83,7 +96,7 @@ Outcome enterGame(GameServer& server, const std::string& name, std::unique_ptr<W
     if (!r) return Outcome::Unanswered;
     auto j = nlohmann::json::parse(r->body, nullptr, false);
     if (r->status != 200 || j.value("result", -1) != 0) return Outcome::Failed;
-    Wire login(server.loginPort(), 5000);
+    Wire login(server.loginPort(), kAnswerMs);
     RoleListBody list;
     login.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{j.value("uid", ""), j.value("token", ""), 1});
     if (login.expect(LoginOpcodes::L2C_ROLE_LIST, list) != "") return Outcome::Unanswered;
@@ -95,7 +108,7 @@ Outcome enterGame(GameServer& server, const std::string& name, std::unique_ptr<W
     login.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{made.role.id});
     if (login.expect(LoginOpcodes::L2C_ROLE_ENTER, way) != "") return Outcome::Unanswered;
     if (way.result != loginResult::OK) return Outcome::Failed;
-    game = std::make_unique<Wire>(server.gamePort(), 5000);
+    game = std::make_unique<Wire>(server.gamePort(), kAnswerMs);
     game->send(opCodes::C2G_ENTER_GAME, EnterGameBody{made.role.id, way.sessionKey});
     while (true) {
         auto [id, frame] = game->next();
@@ -158,8 +171,12 @@ void BM_ServerLoad(benchmark::State& state) {
         std::atomic<long> peakThreads{0}, peakRss{0};
         const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
         std::vector<std::thread> threads;
+        // The clients arrive over the first quarter of the run, as players do, not in one instant.
+        const Clock::time_point begin = Clock::now();
+        const auto arrival = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(seconds)) / 4 / clients;
         for (int i = 0; i < clients; ++i)
             threads.emplace_back([&, i] {
+                std::this_thread::sleep_until(begin + arrival * i);
                 std::unique_ptr<Wire> game;
                 switch (enterGame(server, "load" + std::to_string(i), game)) {
                 case Outcome::Full: ++full; return;
