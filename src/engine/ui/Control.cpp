@@ -440,6 +440,11 @@ size_t Control::drawCount(DrawKind kind) const {
         std::count_if(draws_.begin(), draws_.end(), [kind](const auto& d) { return d->kind == kind; }));
 }
 
+void Control::changed() {
+    ++changeCount_;
+    system_->noteScreenChange();
+}
+
 void Control::setPressed(bool on) {
     if (pressed_ == on) return;
     pressed_ = on;

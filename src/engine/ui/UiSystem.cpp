@@ -567,6 +567,9 @@ void UiSystem::cancelTouch(bool keepIgnoring) {
 
 void UiSystem::advance(int64_t micros) {
     clock_ += micros;
+    // A running controller or animation changes the screen as it goes, also through what it draws
+    // by time alone (an animation's frame), which no control setter sees.
+    if (controllers_.size() != 0 || !tickers_.empty()) noteScreenChange();
     controllers_.advance(micros, engine::engine().frameCount());
     if (touch_.active && !touch_.ignored && !touch_.longFired && touchesOn()) {
         touch_.held += micros;
