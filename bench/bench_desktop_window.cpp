@@ -13,6 +13,7 @@
 #include "WindowBench.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/ui/UiSystem.h"
 
 #ifdef RPG_HAS_SDL_DISPLAY
 #include "SdlDisplay.h"
@@ -51,10 +52,15 @@ std::unique_ptr<rpg::engine::DesktopScreen> openScreen(benchmark::State& state) 
 
 // One second of frames at 16.7 ms on the real clock, the screen idle; the counter is the CPU the
 // process spent, in percent of one core.
+// With `still` the main menu's glow ring, which turns for as long as the menu is shown (a running
+// controller, so a change every frame), is stopped: nothing on the screen changes.
 void BM_IdleMainScreenCpu(benchmark::State& state) {
-    const bool window = state.range(0) != 0;
+    const bool window = state.range(0) != 0, still = state.range(1) != 0;
     WindowBench wb;
     showMainScreen(wb);
+    if (still)
+        if (rpg::ui::Control* ring = rpg::ui::UiSystem::get().rootWindow()->findByPath("MainMenuFrame/Circle_frame"))
+            rpg::ui::UiSystem::get().controllers().removeAll(ring);
     std::unique_ptr<rpg::engine::DesktopScreen> screen;
     if (window && !(screen = openScreen(state))) return;
     rpg::engine::Engine& e = rpg::engine::engine();
@@ -70,7 +76,14 @@ void BM_IdleMainScreenCpu(benchmark::State& state) {
     state.counters["cpu_percent"] = benchmark::Counter(100 * cpu / wall);
     if (screen) state.counters["pictures"] = benchmark::Counter(double(screen->presentCount()));
 }
-BENCHMARK(BM_IdleMainScreenCpu)->ArgName("window")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMainScreenCpu)
+    ->ArgNames({"window", "still"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // One frame after a title of the main screen changed: the frame's work, the render of the whole
 // screen, its scale to the half-size window and the present.

@@ -274,6 +274,8 @@ TEST_F(DesktopWindowTest, ComingBackToTheWindowRaisesResume) {
 
 TEST_F(DesktopWindowTest, AFrameDrawsOnlyWhenTheScreenChanged) {
     ui::Control* f = frame("F", 0, 0, 200, 200);
+    ui::Control* hidden = frame("H", 0, 300, 200, 200);
+    hidden->setVisible(false);
     ASSERT_TRUE(open(0.5f));
     frames(3, 16.7);
     const uint64_t idle = screen->presentCount();
@@ -288,12 +290,16 @@ TEST_F(DesktopWindowTest, AFrameDrawsOnlyWhenTheScreenChanged) {
     auto* scene = &scene::Scene::get();
     const std::vector<Change> changes = {
         {"a title", [&] { f->setTitle("changed"); }, 1},
+        {"a hidden window's title", [&] { hidden->setTitle("unseen"); }, 0},
+        {"a controller on a hidden window",
+         [&] { ui().controllers().add(std::make_shared<ui::TimeController>(hidden, 50), engine::uniqueId()); }, 0},
         {"a new control", [&] { child(f, ControlType::Button, "b", 10, 10, 20, 20); }, 1},
-        {"a control hidden", [&] { f->setVisible(false); }, 1},
         // 50 ms run over three frames of 16.7 ms.
         {"a running controller",
          [&] { ui().controllers().add(std::make_shared<ui::TimeController>(f, 50), engine::uniqueId()); }, 3},
         {"the map's camera", [&] { scene->setCamera(30, 0); }, 1},
+        {"a control hidden", [&] { f->setVisible(false); }, 1},
+        {"a hidden control's title", [&] { f->setTitle("unseen"); }, 0},
         {"the window uncovered", [&] { windowEvent(SDL_WINDOWEVENT_EXPOSED); }, 1},
     };
     for (const Change& c : changes) {
