@@ -3,8 +3,10 @@
 // to the start of the game logic, printing each step and the launch scene's progress. Options answer
 // the launcher's dialogs, so a run ends by itself with an exit status that says how (docs/launcher.md).
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -18,6 +20,7 @@
 #include "engine/Clock.h"
 #include "engine/ConfigStore.h"
 #include "engine/Device.h"
+#include "engine/Display.h"
 #include "engine/Downloader.h"
 #include "engine/Engine.h"
 #include "engine/FileSystem.h"
@@ -25,6 +28,7 @@
 #include "engine/StoreSdk.h"
 #include "engine/Viewport.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/GameLogic.h"
@@ -43,6 +47,9 @@
 #include "LoginScript.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/RoleSystem.h"
+#ifdef RPG_HAVE_SDL
+#include "SdlDisplay.h"
+#endif
 
 namespace {
 
@@ -56,6 +63,7 @@ enum ExitStatus {
     kNoAnswer = 5,
     kTimeLimit = 6,
     kLoginStepFailed = 7,
+    kNoDisplay = 8,
 };
 
 struct CommandLine {
@@ -64,7 +72,11 @@ struct CommandLine {
     std::string sdkSettings;  // empty: sdk.ini, the writable folder's copy first
     std::string snapshot;     // empty: no picture of the screen
     std::string loginScript;  // empty: the run ends when the game logic starts
+    std::string frameFile;    // empty: SIGUSR1 writes nothing
     bool help = false;
+    bool window = false;      // a desktop window instead of the headless run
+    float scale = 0;          // the window's scale; 0: the largest that fits, at most 1
+    bool timeLimitGiven = false, frameIntervalGiven = false;
     bool bootOnly = false;
     std::optional<bool> answerAll;
     std::map<std::string, bool> answers;  // by dialog text key
@@ -102,11 +114,15 @@ void printUsage(std::FILE* to) {
         "  --login-script FILE    follow the script's steps in the login state and end once the hero\n"
         "                         is in the game, or once its steps after a game step are taken\n"
         "                         (docs/login.md)\n"
+        "  --window               show the game in a desktop window, played with mouse and keyboard;\n"
+        "                         the run ends when the window is closed (docs/window.md)\n"
+        "  --scale F              the window's scale (default: the largest, at most 1, that fits)\n"
+        "  --frame-file FILE      with --window: on SIGUSR1, write the picture last shown as a PNG file\n"
         "  --help                 this text\n"
         "Exit status: 0 the game logic started, 1 internal failure, 2 bad command line,\n"
         "3 the launcher left the application, 4 stopped at a dialog that has no answer,\n"
         "5 a question without an answer option or retries used up, 6 time limit,\n"
-        "7 a step of the login script failed.\n",
+        "7 a step of the login script failed, 8 no display for --window.\n",
         to);
 }
 
@@ -153,6 +169,20 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             out.help = true;
         } else if (arg == "--boot-only") {
             out.bootOnly = true;
+        } else if (arg == "--window") {
+            out.window = true;
+        } else if (arg == "--scale") {
+            if (!value("a number", v)) return false;
+            char* end = nullptr;
+            double scale = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || !(scale >= 0.1 && scale <= 4)) {
+                error = "option --scale wants a number from 0.1 to 4, not '" + v + "'";
+                return false;
+            }
+            out.scale = static_cast<float>(scale);
+        } else if (arg == "--frame-file") {
+            if (!value("a file", v)) return false;
+            out.frameFile = v;
         } else if (arg == "--app-dir" || arg == "--writable") {
             if (!value("a folder", v)) return false;
             (arg == "--app-dir" ? out.appDir : out.writableDir) = v;
@@ -175,6 +205,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
                 error = "option --frame-interval wants milliseconds such as 1 or 16.7, not '" + v + "'";
                 return false;
             }
+            out.frameIntervalGiven = true;
         } else if (arg == "--retries" || arg == "--retry-wait" || arg == "--time-limit" || arg == "--run-for" ||
                    arg == "--resume-after" || arg == "--close-after") {
             int n = 0;
@@ -185,7 +216,7 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             }
             if (arg == "--retries") out.retries = n;
             else if (arg == "--retry-wait") out.retryWaitMs = n;
-            else if (arg == "--time-limit") out.timeLimitMs = n;
+            else if (arg == "--time-limit") out.timeLimitMs = n, out.timeLimitGiven = true;
             else if (arg == "--run-for") out.runForMs = n;
             else if (arg == "--resume-after") out.resumeAfterMs = n;
             else out.closeAfterMs = n;
@@ -193,6 +224,10 @@ bool parseCommandLine(int argc, char** argv, CommandLine& out, std::string& erro
             error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (!out.window && (out.scale > 0 || !out.frameFile.empty())) {
+        error = std::string("option ") + (out.scale > 0 ? "--scale" : "--frame-file") + " needs --window";
+        return false;
     }
     std::error_code ec;
     if (!out.help && !std::filesystem::is_directory(out.appDir, ec)) {
@@ -283,13 +318,20 @@ public:
     // The boot step runs now (the first start or a restart of the launcher).
     void noteBoot() { bootMarks_.push_back(rpg::engine::storeSdk().calls().size()); }
 
+    // The desktop window the run shows, when it has one.
+    void setScreen(rpg::engine::DesktopScreen* screen) { screen_ = screen; }
+
     // The exit status once the run is over.
     std::optional<int> watch() {
         rpg::engine::Engine& e = rpg::engine::engine();
         printSteps();
         noteDownload();
         printProgress();
-        if (started_ && !cl_.loginScript.empty()) {
+        if (screen_) {
+            if (screen_->closeRequested()) return finish(kGameStarted, "");
+            writeFrameWhenAsked();
+        }
+        if (started_ && (!cl_.loginScript.empty() || cl_.window)) {
             if (auto status = followLogin()) return status;
         } else if (started_) {
             if (elapsedMs(gameStartedAt_) >= cl_.runForMs) return finish(kGameStarted, "");
@@ -298,10 +340,13 @@ public:
         if (e.exitRequested()) return finish(kLeftApplication, "the launcher left the application");
         if (auto status = answerDialogs()) return status;
         raiseViewportEvents();
-        if (elapsedMs(start_) >= cl_.timeLimitMs)
+        if (timeLimitPassed())
             return finish(kTimeLimit, "time limit of " + std::to_string(cl_.timeLimitMs) + " ms passed" + openDialogNote());
         return std::nullopt;
     }
+
+    // Set from the SIGUSR1 handler: write the picture last shown in the window.
+    static volatile sig_atomic_t frameAsked;
 
 private:
     struct Pending {
@@ -311,6 +356,60 @@ private:
     };
 
     static int64_t elapsedMs(int64_t sinceWall) { return (rpg::engine::wallMicros() - sinceWall) / 1000; }
+
+    // A window's run lasts until the window closes, unless a time limit was asked for.
+    bool timeLimitPassed() const {
+        return (!cl_.window || cl_.timeLimitGiven) && elapsedMs(start_) >= cl_.timeLimitMs;
+    }
+
+    // The picture shown last, and beside it (FILE.controls) each shown control with its place on
+    // the design screen, one a line: "path left top width height". Each goes to a file beside its
+    // target first, so a reader never sees half of one.
+    void writeFrameWhenAsked() {
+        if (!frameAsked) return;
+        frameAsked = 0;
+        if (cl_.frameFile.empty()) return;
+        std::string error, temporary = cl_.frameFile + ".tmp";
+        std::error_code ec;
+        if (!rpg::render::writePngFile(screen_->lastPresented(), temporary, error) ||
+            !replaceFile(cl_.frameFile + ".controls", shownControls(), error)) {
+            line("rpg-client: cannot write the frame file: " + error);
+            return;
+        }
+        std::filesystem::rename(temporary, cl_.frameFile, ec);
+        if (ec) line("rpg-client: cannot write the frame file: " + ec.message());
+        else line("frame: " + cl_.frameFile + " (picture " + std::to_string(screen_->presentCount()) + " shown)");
+    }
+
+    static std::string shownControls() {
+        std::string out;
+        std::vector<const rpg::ui::Control*> todo;
+        const rpg::ui::RootWindow* root = rpg::ui::UiSystem::get().rootWindow();
+        for (const rpg::ui::Control* c : root->childrenInDrawOrder()) todo.push_back(c);
+        while (!todo.empty()) {
+            const rpg::ui::Control* c = todo.back();
+            todo.pop_back();
+            if (!c->isVisible()) continue;
+            rpg::ui::Rect r = c->screenRect();
+            char place[96];
+            std::snprintf(place, sizeof place, " %g %g %g %g\n", double(r.left), double(r.top), double(r.right - r.left),
+                          double(r.bottom - r.top));
+            out += c->path() + place;
+            for (const rpg::ui::Control* child : c->children()) todo.push_back(child);
+        }
+        return out;
+    }
+
+    static bool replaceFile(const std::string& path, const std::string& text, std::string& error) {
+        std::string temporary = path + ".tmp";
+        std::FILE* f = std::fopen(temporary.c_str(), "wb");
+        bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        if (f) ok = std::fclose(f) == 0 && ok;
+        std::error_code ec;
+        if (ok) std::filesystem::rename(temporary, path, ec);
+        if (!ok || ec) error = "cannot write " + path;
+        return ok && !ec;
+    }
 
     // One downloader of the launcher as last seen; a restarted launcher makes a new one.
     struct DownloadSeen {
@@ -456,12 +555,19 @@ private:
             bool known = false;
             for (const auto& p : pending_) known |= p.dialog.get() == d;
             if (known) continue;
+            for (const auto& r : leftToPlayer_) known |= r.get() == d;
+            if (known) continue;
             std::string key = keyOf(d);
             line("dialog " + key + ": " + d->msgText());
-            if (!rpg::launchDialogInfo(d).hasAnswer || d->type() == rpg::LAUNCH_DIALOG_MSG)
-                return finish(kDeadEndDialog, "stopped at the dialog " + key + ", which has no answer");
             std::optional<bool> answer = cl_.answerAll;
             if (auto it = cl_.answers.find(key); it != cl_.answers.end()) answer = it->second;
+            // In a window the player answers what no option answers.
+            if (cl_.window && (!answer || !rpg::launchDialogInfo(d).hasAnswer || d->type() == rpg::LAUNCH_DIALOG_MSG)) {
+                leftToPlayer_.emplace_back(d);
+                continue;
+            }
+            if (!rpg::launchDialogInfo(d).hasAnswer || d->type() == rpg::LAUNCH_DIALOG_MSG)
+                return finish(kDeadEndDialog, "stopped at the dialog " + key + ", which has no answer");
             if (!answer) return finish(kNoAnswer, "no answer given for the dialog " + key);
             // A dialog with one button cannot be told no: for a retry that means giving up.
             if (!*answer && d->type() == rpg::LAUNCH_DIALOG_YES)
@@ -527,21 +633,23 @@ private:
                     return finish(kLoginStepFailed, "login script " + script_.failure());
                 scriptDone_ = result == rpg::tools::LoginScript::Result::Done;
                 if (!scriptDone_) {
-                    if (elapsedMs(start_) >= cl_.timeLimitMs)
+                    if (timeLimitPassed())
                         return finish(kTimeLimit, "time limit of " + std::to_string(cl_.timeLimitMs) + " ms passed in the game");
                     return std::nullopt;
                 }
             }
-            if ((rpg::engine::engine().nowMicros() - inGameAt_) / 1000 >= cl_.runForMs) return finish(kGameStarted, "");
+            // A window's game goes on until the window closes.
+            if (!cl_.window && (rpg::engine::engine().nowMicros() - inGameAt_) / 1000 >= cl_.runForMs)
+                return finish(kGameStarted, "");
             return std::nullopt;
         }
-        if (state == rpg::PRECEDURE_LOGIN && !scriptDone_) {
+        if (state == rpg::PRECEDURE_LOGIN && !scriptDone_ && !cl_.loginScript.empty()) {
             auto result = script_.poll(rpg::engine::wallMicros() / 1000);
             if (result == rpg::tools::LoginScript::Result::Failed)
                 return finish(kLoginStepFailed, "login script " + script_.failure());
             scriptDone_ = result == rpg::tools::LoginScript::Result::Done;
         }
-        if (elapsedMs(start_) >= cl_.timeLimitMs)
+        if (timeLimitPassed())
             return finish(kTimeLimit, "time limit of " + std::to_string(cl_.timeLimitMs) + " ms passed in the login");
         return std::nullopt;
     }
@@ -576,11 +684,33 @@ private:
     std::vector<DownloadSeen> downloads_;  // in the order the launcher made them
     int retriesUsed_ = 0;
     std::vector<Pending> pending_;
+    std::vector<rpg::ObjectRef> leftToPlayer_;  // dialogs a window's player answers
+    rpg::engine::DesktopScreen* screen_ = nullptr;
     rpg::tools::LoginScript script_;
     bool loginSeen_ = false, scriptDone_ = false;
     bool inGame_ = false;
     int64_t inGameAt_ = 0;  // on the engine clock
 };
+
+volatile sig_atomic_t HeadlessRun::frameAsked = 0;
+
+void askFrame(int) { HeadlessRun::frameAsked = 1; }
+
+// The title of the window: the game and its shipped version.
+std::string windowTitle() {
+    return "rpg-client " + rpg::engine::engine().config().getString("version.ini", "version", "appVer", "0.0.0");
+}
+
+// The desktop window, or null with `error` set when there is none to be had.
+std::unique_ptr<rpg::engine::Display> openDisplay(const CommandLine& cl, std::string& error) {
+#ifdef RPG_HAVE_SDL
+    const rpg::engine::Viewport& view = rpg::engine::viewport();
+    return rpg::app::openSdlDisplay(windowTitle(), view.designWidth(), view.designHeight(), cl.scale, error);
+#else
+    error = "this build has no desktop window (SDL2 was not found when it was configured)";
+    return nullptr;
+#endif
+}
 
 int run(const CommandLine& cl) {
     rpg::engine::Engine::Options options;
@@ -592,9 +722,26 @@ int run(const CommandLine& cl) {
     options.manualClock = !cl.snapshot.empty();
     options.steppedClock = !cl.snapshot.empty();
     options.frameIntervalMicros = cl.frameIntervalMicros;
+    // A window's frames run at the pace of a device's display.
+    if (cl.window && !cl.frameIntervalGiven) options.frameIntervalMicros = rpg::engine::Engine::kDeviceFrameIntervalMicros;
     rpg::engine::Engine& engine = rpg::engine::Engine::reset(options);
     engine.log().setEcho(true);
     if (!cl.snapshot.empty()) rpg::seedGameRandom(20260101);
+    std::unique_ptr<rpg::engine::DesktopScreen> screen;
+    if (cl.window) {
+        std::string error;
+        std::unique_ptr<rpg::engine::Display> display = openDisplay(cl, error);
+        if (!display) {
+            std::fprintf(stderr, "rpg-client: no display for --window: %s\n", error.c_str());
+            return kNoDisplay;
+        }
+        screen = std::make_unique<rpg::engine::DesktopScreen>(std::move(display));
+        screen->attach(engine);
+        rpg::engine::Letterbox box = screen->letterbox();
+        std::printf("window: %d x %d at scale %.3g\n", box.width, box.height, box.scale);
+        std::fflush(stdout);
+        if (!cl.frameFile.empty()) signal(SIGUSR1, askFrame);
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(engine.files().getWritablePath(), ec))
         return usageError("cannot make the writable folder " + engine.files().getWritablePath());
@@ -607,6 +754,7 @@ int run(const CommandLine& cl) {
     // The boot step alone: the launcher's initialisation is left out.
     if (cl.bootOnly) engine.modules().add("launch/init", [] {});
     HeadlessRun watcher(cl);
+    watcher.setScreen(screen.get());
     std::string scriptError;
     if (!watcher.loadLoginScript(scriptError)) return usageError(scriptError);
     // Each run of the boot step is noted where it falls among the launcher's analytics events, so
@@ -626,7 +774,8 @@ int run(const CommandLine& cl) {
     if (cl.bootOnly) return kGameStarted;
 
     std::optional<int> status;
-    engine.pumpUntil([&] { return (status = watcher.watch()).has_value(); }, cl.timeLimitMs + 60000);
+    engine.pumpUntil([&] { return (status = watcher.watch()).has_value(); },
+                     cl.window && !cl.timeLimitGiven ? INT_MAX : cl.timeLimitMs + 60000);
     return status.value_or(kTimeLimit);
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the benchmarks and the fuzz targets need.
+# Installs every Debian package the build, the tests, the benchmarks and the fuzz targets need
+# (SDL2 for rpg-client --window; Xvfb, xdotool and xwd for the window's story tests).
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcpp-httplib-dev libpugixml-dev
   libpng-dev libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
   clang libclang-rt-14-dev lld
+  libsdl2-dev xvfb xdotool x11-apps
 )
 
 missing=()

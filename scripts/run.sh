@@ -9,7 +9,8 @@
 # nothing and finds its account and role.
 #
 # Options: --fresh empties both first; --no-login runs the launcher alone (the run ends when the game
-# logic starts); every other argument goes to rpg-client (for example --writable DIR for another
+# logic starts); --window shows the client in a desktop window to play by hand, with no login script
+# unless one is named (docs/window.md); every other argument goes to rpg-client (for example --writable DIR for another
 # folder, --answer yes, --login-script data/demo/tour.script for the tour of the main screen; see
 # docs/launcher.md and docs/login.md). The exit status is the client's.
 set -euo pipefail
@@ -21,11 +22,13 @@ cmake --build --preset release --target rpg-client rpg-update-server rpg-game-se
 run=build/run
 fresh=no
 login=yes
+window=no
 args=()
 for arg in "$@"; do
   case $arg in
     --fresh) fresh=yes ;;
     --no-login) login=no ;;
+    --window) window=yes; args+=("$arg") ;;
     *) args+=("$arg") ;;
   esac
 done
@@ -74,7 +77,9 @@ if [[ $login == yes ]]; then
   fi
   RPG_DEMO_PASSWORD=$(cat "$run/demo.secret")
   export RPG_DEMO_ACCOUNT=demoplayer RPG_DEMO_PASSWORD
-  if [[ " ${args[*]-} " != *" --login-script "* ]]; then args+=(--login-script data/demo/login.script); fi
+  if [[ $window == no && " ${args[*]-} " != *" --login-script "* ]]; then
+    args+=(--login-script data/demo/login.script)
+  fi
 fi
 cat >"$run/sdk.ini" <<END
 [sdk]

@@ -91,6 +91,8 @@ void Engine::frame() {
     scheduler_.update(now);
     for (auto& s : stages)
         if (s->animate && present(s->id)) callbackBoundary("Engine.animate", [&] { s->animate(elapsed); });
+    for (auto& s : stages)
+        if (s->present && present(s->id)) callbackBoundary("Engine.present", s->present);
     flushRetired();
 }
 
@@ -103,19 +105,25 @@ void Engine::advance(double ms, int count) {
 
 int Engine::addPoller(std::function<void()> poll) {
     int id = nextStage_++;
-    stages_.push_back(std::make_shared<const Stage>(Stage{id, std::move(poll), nullptr, nullptr}));
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, std::move(poll), nullptr, nullptr, nullptr}));
     return id;
 }
 
 int Engine::addAnimator(std::function<void(int64_t)> animate) {
     int id = nextStage_++;
-    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, std::move(animate), nullptr}));
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, std::move(animate), nullptr, nullptr}));
+    return id;
+}
+
+int Engine::addPresenter(std::function<void()> present) {
+    int id = nextStage_++;
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, nullptr, nullptr, std::move(present)}));
     return id;
 }
 
 int Engine::addWaitSource(std::function<void(std::vector<pollfd>&, int&)> source) {
     int id = nextStage_++;
-    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, nullptr, std::move(source)}));
+    stages_.push_back(std::make_shared<const Stage>(Stage{id, nullptr, nullptr, std::move(source), nullptr}));
     return id;
 }
 

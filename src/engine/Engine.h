@@ -25,7 +25,8 @@ const char* platformName(Platform p);
 
 // The headless engine: one per process (tests make a fresh one with reset()). It owns the clock and
 // the services, and drives frames: poll sockets and HTTP transfers, run the scheduler's due entries,
-// advance the toolkit's controllers, then free the retire list.
+// advance the toolkit's controllers, show the frame (when a display is attached), then free the
+// retire list.
 class Engine {
 public:
     struct Options {
@@ -102,6 +103,8 @@ public:
     int addPoller(std::function<void()> poll);
     // Stage 3: advance controllers by the frame's elapsed microseconds.
     int addAnimator(std::function<void(int64_t elapsedMicros)> animate);
+    // Stage 4, after the controllers: show what the frame made (a display draws the screen here).
+    int addPresenter(std::function<void()> present);
     // File descriptors that the pump waits on, and the longest wait (ms) a source allows.
     int addWaitSource(std::function<void(std::vector<pollfd>& fds, int& timeoutMs)> source);
     void removeStage(int id);
@@ -124,6 +127,7 @@ private:
         std::function<void()> poll;
         std::function<void(int64_t)> animate;
         std::function<void(std::vector<pollfd>&, int&)> wait;
+        std::function<void()> present;
     };
     std::unique_ptr<Clock> clock_;
     ManualClock* manual_ = nullptr;

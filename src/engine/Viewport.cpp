@@ -8,13 +8,14 @@
 
 namespace rpg::engine {
 
-int Viewport::onClose(std::function<void()> handler) {
+int Viewport::onClose(std::function<bool()> handler) {
     handlers_.push_back({nextId_, Kind::Close, std::move(handler)});
     return nextId_++;
 }
 
 int Viewport::onResume(std::function<void()> handler) {
-    handlers_.push_back({nextId_, Kind::Resume, std::move(handler)});
+    if (!handler) return 0;
+    handlers_.push_back({nextId_, Kind::Resume, [fn = std::move(handler)] { return fn(), false; }});
     return nextId_++;
 }
 
@@ -22,12 +23,19 @@ void Viewport::unsubscribe(int id) {
     std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
 }
 
-void Viewport::raise(Kind kind) {
+bool Viewport::raiseClose() {
+    bool taken = false;
     // A handler may subscribe or unsubscribe (a restart does): walk a copy.
     auto handlers = handlers_;
     for (const auto& h : handlers)
-        if (h.kind == kind && h.fn)
-            callbackBoundary(kind == Kind::Close ? "Viewport.onClose" : "Viewport.onResume", h.fn);
+        if (h.kind == Kind::Close && h.fn) callbackBoundary("Viewport.onClose", [&] { taken |= h.fn(); });
+    return taken;
+}
+
+void Viewport::raiseResume() {
+    auto handlers = handlers_;
+    for (const auto& h : handlers)
+        if (h.kind == Kind::Resume && h.fn) callbackBoundary("Viewport.onResume", [&] { h.fn(); });
 }
 
 void Viewport::setDesignResolution(int width, int height, FitPolicy policy) {

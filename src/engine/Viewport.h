@@ -12,13 +12,16 @@ class Viewport {
 public:
     enum class FitPolicy { NoBorder, ShowAll };
 
-    int onClose(std::function<void()> handler);
+    // A close handler returns whether it took the close (it asks the player, or a question it
+    // asked is still open): a desktop window closes only when no handler took it.
+    int onClose(std::function<bool()> handler);
     int onResume(std::function<void()> handler);
     void unsubscribe(int id);
     size_t handlerCount() const { return handlers_.size(); }
-    // Each handler runs at its own callback boundary, in subscription order.
-    void raiseClose() { raise(Kind::Close); }
-    void raiseResume() { raise(Kind::Resume); }
+    // Each handler runs at its own callback boundary, in subscription order. A handler that fails
+    // takes nothing. Returns whether a handler took the close.
+    bool raiseClose();
+    void raiseResume();
 
     void setDesignResolution(int width, int height, FitPolicy policy);
     int designWidth() const { return designWidth_; }
@@ -39,9 +42,8 @@ private:
     struct Handler {
         int id;
         Kind kind;
-        std::function<void()> fn;
+        std::function<bool()> fn;
     };
-    void raise(Kind kind);
 
     std::vector<Handler> handlers_;
     int nextId_ = 1;

@@ -216,14 +216,15 @@ void RestartLaunch() {
 
 bool claimLaunchRestart(const std::string& resVer) { return g_restartedForResVers.insert(resVer).second; }
 
-void OnVpCloseEvent() {
+bool OnVpCloseEvent() {
     int current = PrecedureManager::getInstance()->getCurrentPrecedureId();
-    if (current != PRECEDURE_VERSION_UPDATE && current != PRECEDURE_LOADING) return;
-    if (g_exitDialogOpen) return;
+    if (current != PRECEDURE_VERSION_UPDATE && current != PRECEDURE_LOADING) return false;
+    if (g_exitDialogOpen) return true;
     LaucnConfirmUI* dialog = LaucnConfirmUI::New(LAUNCH_DIALOG_YES_OR_NO);
     dialog->setMsgText(Launch_cns("LAUNCH_EXIT_GAME_CONFIRM"), Launch_cns("LAUNCH_YES"), Launch_cns("LAUNCH_NO"));
     g_exitDialogOpen = true;
     dialog->show(&onExitAnswer);
+    return true;
 }
 
 void OnVpResumeEvent() {

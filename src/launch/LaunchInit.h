@@ -55,8 +55,9 @@ void RestartLaunch();
 // for ever.
 bool claimLaunchRestart(const std::string& resVer);
 
-// The viewport handlers, installed once per process.
-void OnVpCloseEvent();
+// The viewport handlers, installed once per process. The close handler returns whether it took the
+// close: in the version-update and loading states it asks (or its question is still open).
+bool OnVpCloseEvent();
 void OnVpResumeEvent();
 
 // The random seed of a start: the six lowest decimal digits of the time read from the units digit

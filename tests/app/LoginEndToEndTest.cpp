@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GameServer.h"
-#include "UpdateServer.h"
 #include "app/ClientProcess.h"
+#include "app/LocalServers.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 
@@ -23,19 +22,8 @@ class LoginEndToEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = makeTempDir("rpg-login-e2e");
-        writeFile(dir + "tree/data/a.txt", "alpha");
-        tools::UpdateServer::Options u;
-        u.resourceDir = dir + "tree/";
-        update = std::make_unique<tools::UpdateServer>(u);
-        ASSERT_TRUE(update->start()) << update->error();
-        tools::GameServer::Options g;
-        g.stateDir = dir + "game-state/";
-        g.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
-        g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
-        g.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
-        g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
-        game = std::make_unique<tools::GameServer>(g);
-        ASSERT_TRUE(game->start()) << game->error();
+        std::string error;
+        ASSERT_TRUE(startLocalServers(dir, update, game, error)) << error;
         writeFile(dir + "sdk.ini", "[sdk]\nUpdateUrl=" + update->versionUrl() + "\nReportUrl=" + update->baseUrl() +
                                        "/report\nIsOfficialLogin=true\nLoginUrl=" + game->loginUrl() +
                                        "\nPublicNoticeUrl=" + game->loginUrl() + "vomk/common/get_notice_info.php" +

@@ -129,11 +129,12 @@ TEST_F(StoreSdkTest, ViewportEventsRunAtTheirOwnBoundaries) {
     closeId = vp.onClose([&] {
         seen.push_back("close");
         vp.unsubscribe(closeId);
+        return true;
     });
-    vp.onClose([&] { throw ScriptError("close failed"); });
+    vp.onClose([&]() -> bool { throw ScriptError("close failed"); });
     vp.onResume([&] { seen.push_back("resume"); });
-    vp.raiseClose();
-    vp.raiseClose();
+    EXPECT_TRUE(vp.raiseClose()) << "the first handler took the close";
+    EXPECT_FALSE(vp.raiseClose()) << "the one left failed, and a failed handler takes nothing";
     vp.raiseResume();
     EXPECT_EQ(seen, (std::vector<std::string>{"close", "resume"}));
     EXPECT_EQ(log().count("Viewport.onClose: close failed"), 2u);

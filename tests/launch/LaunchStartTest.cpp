@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageQueryTest,
 
 TEST_F(LaunchStartTest, CloseAsksOnceWhileUpdatingAndYesLeaves) {
     boot();
-    engine::viewport().raiseClose();
-    engine::viewport().raiseClose();
+    EXPECT_TRUE(engine::viewport().raiseClose()) << "the question takes the close";
+    EXPECT_TRUE(engine::viewport().raiseClose()) << "while it is open, a close is still taken";
     ASSERT_EQ(LaucnConfirmUI::shownDialogs().size(), 1u);
     LaucnConfirmUI* dialog = onlyDialog();
     EXPECT_EQ(dialog->type(), LAUNCH_DIALOG_YES_OR_NO);
@@ -264,10 +264,10 @@ TEST_F(LaunchStartTest, CloseAsksDuringLoadingButNotInTheGame) {
         manager->registerPrecedure(id, state);
     }
     manager->changePrecedure(PRECEDURE_GAME);
-    engine::viewport().raiseClose();
+    EXPECT_FALSE(engine::viewport().raiseClose()) << "in the game nothing takes the close: a window closes";
     EXPECT_TRUE(LaucnConfirmUI::shownDialogs().empty());
     manager->changePrecedure(PRECEDURE_LOADING);
-    engine::viewport().raiseClose();
+    EXPECT_TRUE(engine::viewport().raiseClose());
     EXPECT_EQ(LaucnConfirmUI::shownDialogs().size(), 1u);
 }
 

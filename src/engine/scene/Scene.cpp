@@ -149,6 +149,38 @@ void Scene::advance(int64_t micros) {
         if (a && !a->isDetached()) a->advance(micros, frame, paused_);
     }
     followCamera();
+    // The screen's change count moves when what the map layer draws moved; a change made later in
+    // the frame is seen at the next one.
+    uint64_t key = lookKey();
+    if (key != lastLookKey_) {
+        lastLookKey_ = key;
+        ui::UiSystem::get().noteScreenChange();
+    }
+}
+
+uint64_t Scene::lookKey() const {
+    // FNV-1a over what the renderer draws of the map layer: the map, the camera, and each actor
+    // shown with its label and box.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+    };
+    auto mixRect = [&mix](const ui::Rect& r) {
+        const float v[4] = {r.left, r.top, r.right, r.bottom};
+        mix(v, sizeof v);
+    };
+    const int map[3] = {mapId_, widthCells_, heightCells_};
+    mix(map, sizeof map);
+    const float cam[2] = {camera_.x, camera_.y};
+    mix(cam, sizeof cam);
+    for (const Actor* a : onMap_) {
+        if (!a->isShownOnMap()) continue;
+        mix(a->name().data(), a->name().size());
+        mix(a->model().data(), a->model().size());
+        mixRect(a->screenBox());
+    }
+    return h;
 }
 
 void Scene::add(Actor* actor) {

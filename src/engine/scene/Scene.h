@@ -118,6 +118,9 @@ private:
     ObjectRef cameraActor_;
     std::vector<Actor*> actors_;
     std::vector<Actor*> onMap_;
+    // A hash of what the renderer draws of the map layer (see advance).
+    uint64_t lookKey() const;
+    uint64_t lastLookKey_ = 0;
     bool paused_ = false;
     bool showPlayers_ = true;
     ModelSet models_;

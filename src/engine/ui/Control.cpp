@@ -341,6 +341,8 @@ Rect Control::visibleRect() const {
 
 void Control::setVisible(bool visible) {
     if (visible_ == visible) return;
+    // Hiding a shown control changes the screen, though it is no longer shown once hidden.
+    if (!visible && isShown()) system_->noteScreenChange();
     visible_ = visible;
     // A frame that comes into view comes to the front of its layer, above frames shown before it.
     if (visible && parent_ && parent_->type_ == ControlType::Root) moveToFront();
@@ -438,6 +440,12 @@ bool Control::removeDraw(const DrawOp* op) {
 size_t Control::drawCount(DrawKind kind) const {
     return static_cast<size_t>(
         std::count_if(draws_.begin(), draws_.end(), [kind](const auto& d) { return d->kind == kind; }));
+}
+
+void Control::changed() {
+    ++changeCount_;
+    // What is not shown changes nothing on the screen: a hidden window's timers may go on.
+    if (isShown()) system_->noteScreenChange();
 }
 
 void Control::setPressed(bool on) {

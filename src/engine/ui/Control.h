@@ -259,8 +259,9 @@ public:
     const std::vector<std::unique_ptr<DrawOp>>& draws() const { return draws_; }
     size_t drawCount(DrawKind kind) const;
 
-    // Marks the control changed so that it is drawn again; the count lets a renderer notice.
-    void changed() { ++changeCount_; }
+    // Marks the control changed so that it is drawn again; the count lets a renderer notice, and
+    // the system's screen count moves with it (UiSystem::screenChangeCount).
+    void changed();
     uint64_t changeCount() const { return changeCount_; }
 
     // Whether a touch holds this control down now.

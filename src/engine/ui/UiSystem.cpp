@@ -567,6 +567,13 @@ void UiSystem::cancelTouch(bool keepIgnoring) {
 
 void UiSystem::advance(int64_t micros) {
     clock_ += micros;
+    // A running controller or animation on a shown control changes the screen as it goes, also
+    // through what it draws by time alone (an animation's frame), which no control setter sees.
+    bool moving = std::any_of(tickers_.begin(), tickers_.end(), [](const Control* c) { return c->isShown(); });
+    if (!moving && controllers_.size() != 0)
+        for (const auto& r : controllers_.running())
+            if ((moving = r.window && r.window->isShown())) break;
+    if (moving) noteScreenChange();
     controllers_.advance(micros, engine::engine().frameCount());
     if (touch_.active && !touch_.ignored && !touch_.longFired && touchesOn()) {
         touch_.held += micros;

@@ -109,6 +109,12 @@ public:
     // Frame stage: controllers, long presses, animation boxes and scrolls.
     void advance(int64_t micros);
 
+    // The screen's change count: it moves whenever something that is drawn may have changed (a
+    // control's look, text or place, the tree, a running controller or animation, the scene), so
+    // a display draws a frame again only when the count moved since the frame it drew last.
+    uint64_t screenChangeCount() const { return screenChanges_; }
+    void noteScreenChange() { ++screenChanges_; }
+
     // Controls whose tick() the frame loop calls while they are registered.
     void addTicker(Control* c);
     void removeTicker(Control* c);
@@ -155,6 +161,7 @@ private:
     ObjectRef focus_;
     int64_t clock_ = 0;  // frame time so far, for double taps
     uint64_t orderSeed_ = 0;
+    uint64_t screenChanges_ = 0;
     size_t live_ = 0;
 
     struct Touch {

@@ -1,0 +1,32 @@
+#pragma once
+// Both local servers of the demo run in the test: the update server over a resource tree of one
+// file, and the login and game server over the shipped sample data with its state in a folder.
+#include <memory>
+#include <string>
+
+#include "GameServer.h"
+#include "UpdateServer.h"
+#include "support/FileHelpers.h"
+
+namespace rpg::test {
+
+// Starts both with what they keep under `dir`; false with `error` set when one does not start.
+inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::UpdateServer>& update,
+                              std::unique_ptr<tools::GameServer>& game, std::string& error) {
+    writeFile(dir + "tree/data/a.txt", "alpha");
+    tools::UpdateServer::Options u;
+    u.resourceDir = dir + "tree/";
+    update = std::make_unique<tools::UpdateServer>(u);
+    if (!update->start()) return error = update->error(), false;
+    tools::GameServer::Options g;
+    g.stateDir = dir + "game-state/";
+    g.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
+    g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
+    g.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
+    g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
+    game = std::make_unique<tools::GameServer>(g);
+    if (!game->start()) return error = game->error(), false;
+    return true;
+}
+
+}  // namespace rpg::test
