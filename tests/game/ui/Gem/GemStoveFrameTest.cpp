@@ -20,6 +20,11 @@ protected:
         GemFixture::SetUp();
         stones({{1, 7110, 1}, {2, 7112, 1}, {3, 7111, 1}, {4, 7113, 1}, {11, 7120, 1}, {12, 7121, 1}});
     }
+    void TearDown() override {
+        GemFixture::TearDown();
+        // A test may change a row of the smelt table in place.
+        resetDataTables();
+    }
     GemStoveFrame* stove() { return window<GemStoveFrame>("GemStoveFrame"); }
     void openStove() {
         stove()->showWnd();
@@ -145,6 +150,22 @@ TEST_F(GemStoveFrameTest, FiringChecksThePrerequisitesThenEveryMaterial) {
         EXPECT_EQ(control("GemStoveFrame/fire_btn")->isEnabled(), c.tip != nullptr);
         EXPECT_EQ(control("GemStoveFrame/" + GemStoveFrame::slot(1, "burn"))->isVisible(), c.tip == nullptr);
     }
+    burnOut();
+    EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_SMELT), 1);
+}
+
+// A listed stone whose first level needs no unlock (7110's `unlockItem` is 0) never stops the fire,
+// unlocked or not.
+TEST_F(GemStoveFrameTest, AStoneWithoutAnUnlockAtItsFirstLevelNeverStopsTheFire) {
+    GetDataTable("MagicStoneSmeltConfig").get(7121).set("stoneList", Value::list({7110, 7113}));
+    openStove();
+    ASSERT_TRUE(tap("GemStoveFrame/" + GemStoveFrame::row(2)));
+    unlocked("{[7113]=1}");
+    formula(10, 5, 2, 1);
+    const size_t tips = tagTexts().size();
+    ASSERT_TRUE(tap("GemStoveFrame/fire_btn"));
+    EXPECT_EQ(tagTexts().size(), tips);
+    EXPECT_TRUE(control("GemStoveFrame/" + GemStoveFrame::slot(1, "burn"))->isVisible());
     burnOut();
     EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_SMELT), 1);
 }
