@@ -269,6 +269,28 @@ TEST_F(SkyTowerFrameTest, TheHintsNameTheNextPersonalAndServerMilestones) {
     EXPECT_EQ(hubPart("tips")->title(), text("CHAMPION_STORE"));
 }
 
+// The milestone answers ("singletower", "servertower") redraw the hints; other excite data leaves
+// them as they were drawn.
+TEST_F(SkyTowerFrameTest, OnlyTheMilestoneAnswersRedrawTheHints) {
+    record(4, 1);
+    hub()->showWnd();
+    const std::string drawn = hubPart("tips")->title();
+    ASSERT_EQ(drawn, format(text("SKYTOWER_FLOOR_GET_PRIZE"), 5));
+    record(10, 1);
+    deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "recharge"}}));
+    EXPECT_EQ(hubPart("tips")->title(), drawn);
+    for (const char* kind : {"singletower", "servertower"}) {
+        SCOPED_TRACE(kind);
+        record(4, 1);
+        deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "recharge"}}));
+        record(10, 1);
+        deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", kind}}));
+        EXPECT_EQ(hubPart("tips")->title(), format(text("SKYTOWER_FLOOR_GET_PRIZE"), 20));
+        record(4, 1);
+        deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", kind}}));
+    }
+}
+
 // The two prize rows say what they give; a tap on a row moves the tick to it, and none moves while
 // the buttons are off.
 TEST_F(SkyTowerFrameTest, APrizeRowTapMovesTheTick) {
