@@ -125,17 +125,19 @@ TEST_F(GemStoveFrameTest, FiringChecksThePrerequisitesThenEveryMaterial) {
         const char* saved;
         int32_t sand;
         const char* tip;  // nullptr: the burn starts
+        int32_t dust = 10;
     };
     const Case cases[] = {{"{}", 1, "YOU_SHOULD_UNLOCK_THIS_FIRST"},
                           {"{[7112]=1, [7113]=0}", 1, "YOU_SHOULD_UNLOCK_THIS_FIRST"},
                           {"{[7112]=1, [7113]=1}", 0, "SKILL_HINT_NOT_ENOUGH_CAILIAO"},
+                          {"{[7112]=1, [7113]=1}", 1, "SKILL_HINT_NOT_ENOUGH_CAILIAO", 9},
                           {"{[7112]=1, [7113]=2}", 1, nullptr}};
     openStove();
     ASSERT_TRUE(tap("GemStoveFrame/" + GemStoveFrame::row(2)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         unlocked(c.saved);
-        formula(10, 5, 2, c.sand);
+        formula(c.dust, 5, 2, c.sand);
         clearSent();
         const size_t tips = tagTexts().size();
         ASSERT_TRUE(tap("GemStoveFrame/fire_btn"));
@@ -145,7 +147,7 @@ TEST_F(GemStoveFrameTest, FiringChecksThePrerequisitesThenEveryMaterial) {
                                                                           "Sky Magic Stone"))
                 << "every stone of the list, the unlocked one too";
         } else if (c.tip) {
-            EXPECT_EQ(tagTexts().front(), Localize_cns(c.tip)) << "the fourth material, not shown, is short";
+            EXPECT_EQ(tagTexts().front(), Localize_cns(c.tip)) << "the first or the fourth (not shown) material is short";
         }
         EXPECT_EQ(control("GemStoveFrame/fire_btn")->isEnabled(), c.tip != nullptr);
         EXPECT_EQ(control("GemStoveFrame/" + GemStoveFrame::slot(1, "burn"))->isVisible(), c.tip == nullptr);
