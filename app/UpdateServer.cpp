@@ -153,9 +153,10 @@ std::shared_ptr<const std::string> indexBody(const UpdateServer::Tree& tree, con
 }
 
 // What a path serves: the version answer, or a file or the package index of one of the trees;
-// null when it serves nothing.
+// null when it serves nothing. `listed` says whether it is a listed file.
 std::shared_ptr<const std::string> bodyFor(const UpdateServer& server, const std::string& path, const Fault* fault,
-                                           std::string& type) {
+                                           std::string& type, bool& listed) {
+    listed = false;
     if (path == "/version") {
         type = "application/json";
         return std::make_shared<const std::string>(server.versionBody());
@@ -166,6 +167,7 @@ std::shared_ptr<const std::string> bodyFor(const UpdateServer& server, const std
     std::string rel = path.substr(review ? 8 : 5);
     if (rel == kIndexName) return indexBody(*tree, fault);
     const UpdateServer::Entry* e = tree->find(rel);
+    listed = e != nullptr;
     return e ? e->bytes : nullptr;
 }
 
@@ -213,9 +215,11 @@ void damageBody(std::shared_ptr<const std::string>& body, Slice& slice, const Fa
 }
 
 // Sends the slice of the body with its full length announced; a cut or a stall sends only part of
-// it and then ends the connection, a stall after waiting (or until the server stops).
+// it and then ends the connection, a stall after waiting (or until the server stops). A `gate`
+// given meters the bytes out.
 void sendSlice(httplib::Response& res, std::shared_ptr<const std::string> body, const Slice& slice,
-               const std::string& type, const Fault* fault, const std::atomic<bool>& stopping) {
+               const std::string& type, const Fault* fault, const std::atomic<bool>& stopping,
+               std::shared_ptr<UpdateServer::ByteGate> gate) {
     uint64_t sendUntil = slice.length;
     bool cut = is(fault, FaultKind::Cut) || is(fault, FaultKind::Stall);
     if (cut) sendUntil = static_cast<uint64_t>(static_cast<double>(slice.length) * fault->cutFraction);
@@ -227,9 +231,11 @@ void sendSlice(httplib::Response& res, std::shared_ptr<const std::string> body, 
         return;
     }
     uint64_t start = slice.start;
+    const uint64_t generation = gate ? gate->generation() : 0;
     res.set_content_provider(
         static_cast<size_t>(slice.length), type,
-        [&stopping, body, start, sendUntil, cut, stallMs](size_t offset, size_t len, httplib::DataSink& sink) {
+        [&stopping, body, start, sendUntil, cut, stallMs, gate, generation](size_t offset, size_t len,
+                                                                            httplib::DataSink& sink) {
             if (offset >= sendUntil) {
                 if (!cut) return true;
                 auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
@@ -238,14 +244,16 @@ void sendSlice(httplib::Response& res, std::shared_ptr<const std::string> body, 
                 return false;
             }
             size_t n = std::min<size_t>({len, static_cast<size_t>(sendUntil - offset), 256u << 10});
+            if (gate && (n = gate->take(n, generation, stopping)) == 0) return false;
             return sink.write(body->data() + start + offset, n);
         });
 }
 
 // The answer to one request on the trees or the version, faults applied; the status to log, 0 when
 // the connection was closed without an answer.
-int answer(const UpdateServer& server, int port, const std::atomic<bool>& stopping, const httplib::Request& req,
-           const std::string& range, const Fault* fault, httplib::Response& res) {
+int answer(const UpdateServer& server, int port, const std::atomic<bool>& stopping,
+           const std::shared_ptr<UpdateServer::ByteGate>& gate, const httplib::Request& req, const std::string& range,
+           const Fault* fault, httplib::Response& res) {
     if (is(fault, FaultKind::Close)) {
         int fd = findSocket(port, req.remote_port);
         if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
@@ -257,12 +265,13 @@ int answer(const UpdateServer& server, int port, const std::atomic<bool>& stoppi
         return fault->status;
     }
     std::string type = "application/octet-stream";
-    std::shared_ptr<const std::string> body = bodyFor(server, req.path, fault, type);
+    bool listed = false;
+    std::shared_ptr<const std::string> body = bodyFor(server, req.path, fault, type, listed);
     if (!body) return notFound(res);
     Slice slice;
     if (!sliceFor(range, body->size(), fault, res, slice)) return 416;
     damageBody(body, slice, fault);
-    sendSlice(res, std::move(body), slice, type, fault, stopping);
+    sendSlice(res, std::move(body), slice, type, fault, stopping, listed ? gate : nullptr);
     return slice.status;
 }
 
@@ -476,6 +485,50 @@ void UpdateServer::clearFaults() {
     faults_.clear();
 }
 
+void UpdateServer::holdResourcesAfter(uint64_t bytes) { gate_->hold(bytes); }
+void UpdateServer::releaseHold() { gate_->release(); }
+bool UpdateServer::holding() const { return gate_->exhausted(); }
+
+void UpdateServer::ByteGate::hold(uint64_t bytes) {
+    {
+        std::lock_guard lock(mutex_);
+        left_ = bytes;
+        ++generation_;
+    }
+    changed_.notify_all();
+}
+
+void UpdateServer::ByteGate::release() {
+    {
+        std::lock_guard lock(mutex_);
+        left_.reset();
+        ++generation_;
+    }
+    changed_.notify_all();
+}
+
+bool UpdateServer::ByteGate::exhausted() const {
+    std::lock_guard lock(mutex_);
+    return left_ && *left_ == 0;
+}
+
+uint64_t UpdateServer::ByteGate::generation() const {
+    std::lock_guard lock(mutex_);
+    return generation_;
+}
+
+size_t UpdateServer::ByteGate::take(size_t wanted, uint64_t generation, const std::atomic<bool>& stopping) {
+    std::unique_lock lock(mutex_);
+    // The stop flag is set without this lock, so the wait looks at it now and then.
+    while (!stopping && generation == generation_ && left_ && *left_ == 0)
+        changed_.wait_for(lock, std::chrono::milliseconds(20));
+    if (stopping || generation != generation_) return 0;
+    if (!left_) return wanted;
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(wanted, *left_));
+    *left_ -= n;
+    return n;
+}
+
 bool UpdateServer::takeFault(const std::string& path, Fault& out) {
     std::lock_guard lock(mutex_);
     for (auto& [f, left] : faults_) {
@@ -564,7 +617,7 @@ bool UpdateServer::start() {
         Fault taken;
         const Fault* fault = takeFault(req.path, taken) ? &taken : nullptr;
         if (fault) entry.fault = faultName(fault->kind);
-        entry.status = answer(*this, port_, stopping_, req, entry.range, fault, res);
+        entry.status = answer(*this, port_, stopping_, gate_, req, entry.range, fault, res);
         log(std::move(entry));
     };
     s.Get("/version", handler);
@@ -592,6 +645,7 @@ bool UpdateServer::start() {
 void UpdateServer::stop() {
     if (!server_) return;
     stopping_ = true;
+    gate_->release();
     server_->stop();
     if (thread_.joinable()) thread_.join();
     server_.reset();

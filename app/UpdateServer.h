@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -133,6 +134,34 @@ public:
     void addFault(const Fault& fault);
     void clearFaults();
 
+    // Holds the transfers of listed files once `bytes` more of their bytes have gone out: every
+    // answer then waits with its connection open until the hold is lifted, so that a test can stop
+    // a client at a chosen byte of its download however fast or slow the machine is. A new hold or
+    // `releaseHold()` ends the answers begun before it, so that those still waiting on the previous
+    // hold (their client is gone) take nothing of the new one.
+    void holdResourcesAfter(uint64_t bytes);
+    void releaseHold();
+    // The bytes of the hold have all gone out.
+    bool holding() const;
+
+    // The bytes of listed files an answer may still send, shared by the answers in flight.
+    class ByteGate {
+    public:
+        void hold(uint64_t bytes);
+        void release();
+        bool exhausted() const;
+        uint64_t generation() const;
+        // Up to `wanted` bytes an answer of `generation` may send now, waiting while the hold is
+        // used up; 0 when that answer has to end (a newer hold or release, or the server stops).
+        size_t take(size_t wanted, uint64_t generation, const std::atomic<bool>& stopping);
+
+    private:
+        mutable std::mutex mutex_;
+        std::condition_variable changed_;
+        std::optional<uint64_t> left_;  // none: no hold
+        uint64_t generation_ = 0;
+    };
+
     std::vector<Request> requests() const;
     // Requests whose path starts with `prefix`.
     size_t requestCount(const std::string& prefix) const;
@@ -170,6 +199,7 @@ private:
     int port_ = 0;
     std::string error_;
     std::atomic<bool> stopping_{false};
+    std::shared_ptr<ByteGate> gate_ = std::make_shared<ByteGate>();
 
     mutable std::mutex mutex_;
     std::shared_ptr<const Tree> tree_, review_;

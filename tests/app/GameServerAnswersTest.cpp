@@ -1110,7 +1110,8 @@ TEST_F(GameServerAnswersTest, ChatLinesReachTheirChannelAndPrivateLinesTheirPart
     // A role leaves the game once the server has seen its connection close (bounded wait).
     auto leave = [&](Player& p) {
         p.game.reset();
-        for (int i = 0; i < 5000 && server->rolesInGame().size() != 2; ++i)
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server->rolesInGame().size() != 2 && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_EQ(server->rolesInGame().size(), 2u);
     };

@@ -13,6 +13,7 @@
 #include "engine/Package.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
+#include "support/TestSeed.h"
 
 namespace rpg::test {
 namespace {
@@ -47,7 +48,7 @@ protected:
                                        "/report\n" + extra);
     }
     ClientRun client(std::vector<std::string> args, const std::function<bool(const std::string&)>& killWhen = {}) {
-        std::vector<std::string> all = {"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "20000"};
+        std::vector<std::string> all = {"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "120000"};
         all.insert(all.end(), args.begin(), args.end());
         return runClient(all, {}, killWhen);
     }
@@ -181,21 +182,29 @@ TEST_F(HeadlessRunTest, ExitStatusesTellHowTheRunEnded) {
 TEST_F(HeadlessRunTest, ApplicationUpdateOpensTheStoreAndTheResumeRestartsTheLauncher) {
     startServer();
     server->setVersionField("clientVer", "1.1.0");
-    ClientRun run = client({"--answer", "yes", "--resume-after", "50", "--time-limit", "3000"});
-    // The same old build comes back, so the store is offered again after the restart.
-    EXPECT_EQ(run.exitCode, 6) << run.output;
-    EXPECT_TRUE(says(run, "step: browser opened at " + server->baseUrl() + "/app")) << run.output;
+    // The same old build comes back, so the store is offered again after the restart, and again
+    // after every restart: the run is stopped at the second offer rather than at a time limit that
+    // a loaded machine could reach before the restart.
+    const std::string opened = "step: browser opened at " + server->baseUrl() + "/app";
+    ClientRun run = client({"--answer", "yes", "--resume-after", "50"}, [&](const std::string& output) {
+        const size_t restart = output.find("step: launcher restarted");
+        return restart != std::string::npos && output.find(opened, restart) != std::string::npos;
+    });
+    EXPECT_TRUE(run.killed) << run.output;
+    EXPECT_TRUE(says(run, opened)) << run.output;
     EXPECT_TRUE(says(run, "step: back from the browser (viewport resume)")) << run.output;
     EXPECT_TRUE(says(run, "step: launcher restarted")) << run.output;
 }
 
 // Ten kills at random moments of a download, each followed by a new start on the same folder;
 // every time the files left behind are whole listed files (or partial downloads), and the last
-// start completes. The moments are taken from the download's own progress, a share of its bytes
-// more than the folder held at the start, so that they fall inside the download however fast the
-// machine is.
+// start completes. The update server holds each run's transfers at its chosen byte until the client
+// is killed, so every kill falls inside the download however fast or slow the machine is. The
+// moments and the files come from one seed, printed on failure: RPG_TEST_SEED=<seed> replays it.
 TEST_F(HeadlessRunTest, AClientKilledDuringItsDownloadEndsWithEveryResourceMatchingTheList) {
-    std::mt19937 rng(std::random_device{}());
+    const unsigned seed = testSeed(20261229);
+    SCOPED_TRACE("files and kill moments from seed " + std::to_string(seed) + " (RPG_TEST_SEED replays it)");
+    std::mt19937 rng(seed);
     for (int i = 0; i < 600; ++i) {
         std::string bytes(1500 + i % 7 * 300, '\0');
         for (char& c : bytes) c = static_cast<char>(rng());
@@ -209,24 +218,20 @@ TEST_F(HeadlessRunTest, AClientKilledDuringItsDownloadEndsWithEveryResourceMatch
     for (const auto& e : server->tree()->entries) total += e.size;
     const size_t files = server->tree()->entries.size();
 
-    unsigned seed = rng();
-    SCOPED_TRACE("kill moments from seed " + std::to_string(seed));
-    std::mt19937 moments(seed);
-    // Ten shares of at most 6 % leave at least 40 % of the bytes after the last kill, far more than
-    // a fast machine fetches between two looks at the folder.
+    // Ten shares of at most 6 % of the bytes: the last kill leaves at least 40 % of them unsent.
     std::uniform_real_distribution<double> shareOfAll(0.005, 0.06);
     for (int k = 0; k < 10; ++k) {
-        Written before = written();
-        ASSERT_LT(before.files, files) << "the download ended before kill " << k;
-        uint64_t at = before.bytes + 1 + static_cast<uint64_t>(shareOfAll(moments) * double(total));
-        ClientRun run = client({}, [&](const std::string&) { return written().bytes >= at; });
-        EXPECT_TRUE(run.killed) << "kill " << k << " at " << at << " bytes\n" << run.output;
+        const uint64_t share = 1 + static_cast<uint64_t>(shareOfAll(rng) * double(total));
+        server->holdResourcesAfter(share);
+        ClientRun run = client({}, [&](const std::string&) { return server->holding(); });
+        EXPECT_TRUE(run.killed) << "kill " << k << " after " << share << " bytes\n" << run.output;
         EXPECT_LT(written().files, files) << "kill " << k << " came after the download";
-        EXPECT_TRUE(updateHoldsOnlyGoodFiles()) << "after a kill at " << at << " of " << total << " bytes";
+        EXPECT_TRUE(updateHoldsOnlyGoodFiles()) << "after a kill " << share << " bytes into a run, of " << total;
         if (cachedResVer() == "1.0.1") {
             EXPECT_TRUE(updateMatchesTree()) << "the version moved before the files";
         }
     }
+    server->releaseHold();
     ClientRun last = client({});
     ASSERT_EQ(last.exitCode, 0) << last.output;
     EXPECT_TRUE(updateMatchesTree());

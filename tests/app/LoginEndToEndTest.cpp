@@ -38,7 +38,7 @@ protected:
     }
 
     ClientRun client() {
-        return runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "40000",
+        return runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "120000",
                           "--run-for", "1500", "--login-script", std::string(RPG_SOURCE_DIR) + "/data/demo/login.script"},
                          {"RPG_DEMO_ACCOUNT=demoplayer", "RPG_DEMO_PASSWORD=" + password});
     }

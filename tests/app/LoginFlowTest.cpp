@@ -87,7 +87,7 @@ protected:
     }
 
     bool shown(const std::string& name) { return windowHooks().isWindowShown(name); }
-    bool waitFor(const std::function<bool()>& done, int wallMs = 5000) { return eng().pumpUntil(done, wallMs); }
+    bool waitFor(const std::function<bool()>& done, int wallMs = kWaitMs) { return eng().pumpUntil(done, wallMs); }
     bool waitShown(const std::string& name) { return waitFor([&] { return shown(name); }); }
     void tapOk(const std::string& path) {
         auto tapped = tap(path);

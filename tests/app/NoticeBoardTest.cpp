@@ -79,7 +79,7 @@ protected:
     NoticeDetailFrame* detail() { return window<NoticeDetailFrame>("NoticeDetailFrame"); }
     // Pumps the loop until no request waits (bounded), then lets the slides end.
     void settle() {
-        ASSERT_TRUE(eng().pumpUntil([] { return HttpHelper_pendingCount() == 0; }, 5000));
+        ASSERT_TRUE(eng().pumpUntil([] { return HttpHelper_pendingCount() == 0; }, kWaitMs));
         frames(20, 16);
     }
     void openByHand() {

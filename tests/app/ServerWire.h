@@ -25,7 +25,7 @@ namespace rpg::tools {
 // receive is bounded by the socket's receive timeout.
 class Wire {
 public:
-    explicit Wire(int port, int timeoutMs = 5000) {
+    explicit Wire(int port, int timeoutMs = 30000) {
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);

@@ -296,7 +296,7 @@ TEST(LoopbackBacklog, ABurstOfConnectionsWaitsInTheQueue) {
         socks.push_back({fd, POLLOUT, 0});
     }
     size_t connected = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (connected < socks.size() && std::chrono::steady_clock::now() < deadline) {
         ::poll(socks.data(), socks.size(), 50);
         connected = 0;

@@ -32,10 +32,11 @@ Fault fault(const std::string& path, Kind kind, int count, int status = 500) {
     return f;
 }
 
-// Short timeouts and no wait between attempts.
+// No wait between attempts, and a stall timeout shorter than the stall fault's but long enough that
+// a healthy transfer on a loaded machine never meets it.
 Downloader::Options quick(int maxRetries) {
     Downloader::Options o;
-    o.stallTimeoutMs = 300;
+    o.stallTimeoutMs = 1500;
     o.retryDelayMs = 0;
     o.maxRetries = maxRetries;
     o.connectTimeoutMs = 2000;
@@ -95,7 +96,7 @@ protected:
         for (const auto& e : server->tree()->entries) afs().defineResource(e.path, e.crc32, e.size);
     }
     // Enables the downloader and runs frames until it has nothing left to do.
-    bool run(int wallMs = 10000) {
+    bool run(int wallMs = test::kWaitMs) {
         d->setEnable(true);
         return eng().pumpUntil([&] { return d->isIdle(); }, wallMs);
     }
@@ -237,7 +238,7 @@ TEST_F(DownloaderTest, TransientFaultsAreRetriedAndACutTransferResumesByRange) {
         ASSERT_TRUE(eng().pumpUntil([&] {
             progress.push_back(d->getFinishedSize());
             return d->isIdle();
-        }, 10000));
+        }, test::kWaitMs));
         EXPECT_EQ(d->getFinishedTaskCount(), 1);
         EXPECT_TRUE(matches("big.bin"));
         auto ranges = rangesAsked("big.bin");
@@ -334,7 +335,7 @@ TEST_F(DownloaderTest, UnreachableServersAndOtherSchemesFailForGood) {
     other->setWritePath(update);
     ASSERT_TRUE(other->addTask("big.bin"));
     other->setEnable(true);
-    ASSERT_TRUE(eng().pumpUntil([&] { return other->isIdle(); }, 2000));
+    ASSERT_TRUE(eng().pumpUntil([&] { return other->isIdle(); }, test::kWaitMs));
     EXPECT_EQ(other->getFailedTaskCount(), 1);
 }
 

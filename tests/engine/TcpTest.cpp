@@ -28,16 +28,16 @@ protected:
     std::unique_ptr<TcpConnection> connected(TcpOptions options = {}) {
         auto c = makeConnection(options);
         EXPECT_TRUE(c->connect("127.0.0.1", peer.port()));
-        EXPECT_TRUE(eng().pumpUntil([&] { return !connects.empty(); }));
+        EXPECT_TRUE(eng().pumpUntil([&] { return !connects.empty(); }, test::kWaitMs));
         EXPECT_EQ(connects, std::vector<int>{TcpCode::Ok});
         EXPECT_TRUE(peer.accept());
         return c;
     }
     bool awaitPackets(size_t n) {
-        return eng().pumpUntil([&] { return received.size() >= n; });
+        return eng().pumpUntil([&] { return received.size() >= n; }, test::kWaitMs);
     }
     bool awaitClose() {
-        return eng().pumpUntil([&] { return !closes.empty(); });
+        return eng().pumpUntil([&] { return !closes.empty(); }, test::kWaitMs);
     }
 
     test::LoopbackPeer peer;
@@ -79,7 +79,7 @@ TEST_F(TcpTest, ConnectFailuresComeAsTheConnectEvent) {
     auto refused = makeConnection();
     EXPECT_TRUE(refused->connect("127.0.0.1", test::closedPort()));
     EXPECT_TRUE(connects.empty());
-    ASSERT_TRUE(eng().pumpUntil([&] { return !connects.empty(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return !connects.empty(); }, test::kWaitMs));
     EXPECT_EQ(connects.back(), TcpCode::Refused);
 
     // A name would need a lookup that blocks the frame: refused with a line, reported on the poll.
@@ -180,7 +180,7 @@ TEST_F(TcpTest, APeerThatResetsDuringSendsEndsTheConnectionNotTheProcess) {
     ASSERT_TRUE(eng().pumpUntil([&] {
         if (c->isConnected()) c->send(chunk.data(), chunk.size());
         return !closes.empty();
-    }));
+    }, test::kWaitMs));
     EXPECT_TRUE(closes[0] == TcpCode::Reset || closes[0] == TcpCode::PeerClosed) << closes[0];
 }
 
@@ -281,7 +281,7 @@ TEST_F(TcpTest, AReceiveHandlerMayReleaseItsConnectionWithPacketsStillBuffered) 
         TcpConnection::release(std::move(c));
     });
     peer.send(test::concat({frameOf({1}), frameOf({2}), frameOf({3})}));
-    ASSERT_TRUE(eng().pumpUntil([&] { return calls > 0; }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return calls > 0; }, test::kWaitMs));
     frames(3, 16);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(closes.empty());

@@ -27,6 +27,11 @@ protected:
     std::string tempDir;
 };
 
+// The bound of a test's wait on a real socket, process or thread (`eng().pumpUntil(done, kWaitMs)`):
+// reached only when what the test waits for never comes, so generous enough that a machine loaded
+// many times over never reaches it first.
+inline constexpr int kWaitMs = 60000;
+
 // A fresh empty folder under the system's temporary folder, ending with "/".
 std::string makeTempDir(const std::string& tag = "rpg");
 

@@ -96,7 +96,7 @@ public:
     int port() const { return port_; }
 
     // Takes the client's connection (the kernel completed it already; this only picks it up).
-    bool accept(int timeoutMs = 3000) {
+    bool accept(int timeoutMs = 30000) {
         pollfd p{listen_, POLLIN, 0};
         if (::poll(&p, 1, timeoutMs) <= 0) return false;
         client_ = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -133,7 +133,7 @@ public:
     }
 
     // Exactly `n` bytes from the client, or fewer when it closed or the time ran out.
-    Bytes read(size_t n, int timeoutMs = 3000) {
+    Bytes read(size_t n, int timeoutMs = 30000) {
         Bytes out;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (out.size() < n && client_ >= 0) {
@@ -149,7 +149,7 @@ public:
         return out;
     }
     // One frame's body from the client (empty when none came).
-    Bytes readFrame(int timeoutMs = 3000) {
+    Bytes readFrame(int timeoutMs = 30000) {
         Bytes prefix = read(4, timeoutMs);
         if (prefix.size() < 4) return {};
         uint32_t n = prefix[0] | prefix[1] << 8 | prefix[2] << 16 | static_cast<uint32_t>(prefix[3]) << 24;

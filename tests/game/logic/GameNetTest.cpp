@@ -142,7 +142,7 @@ TEST_F(GameNetTest, RequestsAndAnswersTravelOverARealConnection) {
     auto* game = GameNetDispatcher::getInstance();
     game->setEnable(true);
     ASSERT_TRUE(game->connect("127.0.0.1", peer.port()));
-    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }, test::kWaitMs));
     ASSERT_TRUE(peer.accept());
 
     auto* exchange = GetMessageAs<C2G_ACTIVE_DUIHUAN_SELECT>(opCodes::C2G_ACTIVE_DUIHUAN_SELECT);
@@ -157,7 +157,7 @@ TEST_F(GameNetTest, RequestsAndAnswersTravelOverARealConnection) {
         w.writeString1024(EventDefine::JINGSHI_CHANGE_LIST_UPDATA);
         w.writeString64k(record);
     }));
-    ASSERT_TRUE(eng().pumpUntil([&] { return !fired.empty(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return !fired.empty(); }, test::kWaitMs));
     EXPECT_EQ(fired[0]["count"], Value(7));
 
     // The game connection's loss is announced.
@@ -166,7 +166,7 @@ TEST_F(GameNetTest, RequestsAndAnswersTravelOverARealConnection) {
     fired.clear();
     listen(EventDefine::GAME_DISCONNECT);
     peer.closeClient();
-    ASSERT_TRUE(eng().pumpUntil([&] { return !fired.empty(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return !fired.empty(); }, test::kWaitMs));
     EXPECT_TRUE(fired[0]["code"].isInteger());
 }
 
@@ -252,13 +252,13 @@ TEST_F(GameNetWaitTest, AClosedConnectionEndsTheWait) {
     auto* game = GameNetDispatcher::getInstance();
     game->setEnable(true);
     ASSERT_TRUE(game->connect("127.0.0.1", peer.port()));
-    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }, test::kWaitMs));
     ASSERT_TRUE(peer.accept());
 
     SendGameMessage(query(), true);
     EXPECT_EQ(peer.readFrame(), test::bodyOf(opCodes::C2G_FACTIONMAP_QUERY));
     peer.closeClient();
-    ASSERT_TRUE(eng().pumpUntil([&] { return seen.size() == 2; }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return seen.size() == 2; }, test::kWaitMs));
     EXPECT_EQ(seen, (std::vector<std::string>{kBegin, kEnd}));
     EXPECT_FALSE(game->isWaiting());
 }

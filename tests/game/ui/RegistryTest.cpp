@@ -348,6 +348,7 @@ const std::vector<KeptAtHide> kKeptAtHide = {
 const std::map<std::string, std::string> kOneColour = {
     {"FullBalckFrame", "it is the cut-scenes' black screen, faded in to full black"},
     {"FightMovieFrame", "its two black bars at the screen's top and bottom edges frame a cut-scene; over nothing they are black on black"},
+    {"InviteChainDramaFrame", "the walk runs it to its finale, whose blue light swells until it fills the screen"},
 };
 
 // Everything running that a window could have started: event registrations with their owners,
@@ -1248,6 +1249,13 @@ const std::map<std::string, Sample> kSamples = {
          invite.setSubordinateId(kArcherUid);
          invite.setSuccessRate(5000);
          w.showWnd();
+     }}},
+    // The invite chain drama runs untouched to its finale's swell zoom, so that the hide check
+    // meets that zoom too.
+    {"InviteChainDramaFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         ui::Control* blue = w.mElemList["blueLight"];
+         for (int ms = 0; blue && blue->scale() <= 1.5f && ms < 40000; ms += 10) engine::engine().advance(10, 1);
      }}},
     {"InteractionFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          as<InteractionFrame>(w).setPetInfo(kFoxUid, 2001, 400, 0, Value(true), Value(900));

@@ -96,7 +96,8 @@ protected:
         sdkSettings["UpdateUrl"] = server->versionUrl();
         launchDownloaderOptions().retryDelayMs = 20;
         launchDownloaderOptions().maxRetries = 1;
-        launchDownloaderOptions().stallTimeoutMs = 1500;
+        // No test here stalls a transfer: a stall timeout would only cut a slow one short.
+        launchDownloaderOptions().stallTimeoutMs = 30000;
     }
 
     void TearDown() override {
@@ -161,7 +162,7 @@ protected:
 
     // Frames until `done` holds: network waits in real time, and each round also moves the clock
     // on by `stepMs` so that the launcher's timers do not wait on the wall clock.
-    bool runUntil(const std::function<bool()>& done, int wallMs = 15000, double stepMs = 50) {
+    bool runUntil(const std::function<bool()>& done, int wallMs = kWaitMs, double stepMs = 50) {
         int64_t deadline = engine::wallMicros() + int64_t(wallMs) * 1000;
         while (!done()) {
             if (engine::wallMicros() > deadline) return false;
@@ -173,7 +174,7 @@ protected:
     }
 
     bool gameStarted() const { return gameStarts > 0; }
-    bool runToGame(int wallMs = 15000) { return runUntil([this] { return gameStarted() || dialog(); }, wallMs) && gameStarted(); }
+    bool runToGame(int wallMs = kWaitMs) { return runUntil([this] { return gameStarted() || dialog(); }, wallMs) && gameStarted(); }
 
     // The newest launcher dialog shown, or null.
     static LaucnConfirmUI* dialog() {

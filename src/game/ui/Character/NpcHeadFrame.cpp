@@ -96,9 +96,12 @@ void NpcHeadFrame::refreshFrame() {
     for (int mark : funcs.marks) {
         if (dataList.size() >= BUTTON_MAX) break;
         auto it = funcs.dialogs.find(mark);
-        const Value dialogId = it == funcs.dialogs.end() ? Value() : Value(it->second);
+        // A mark without a dialog keeps its place in the list with a nil id.
         Value args = Value::table();
-        args.push(dialogId);
+        if (it == funcs.dialogs.end())
+            args.push(Value());
+        else
+            args.push(Value(it->second));
         args.push(Value(static_cast<int64_t>(DIALOG_FUNCTION_NODEID)));
         args.set("npcId", npcId);
         dataList.push_back({.args = args, .image = markTransfer(mark), .status = 0, .opType = OpType::func,

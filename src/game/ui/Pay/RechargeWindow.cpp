@@ -137,7 +137,9 @@ void RechargeWindow::refresh() {
     }
     std::vector<std::vector<Value>> pairs;
     for (size_t i = 0; i < kept.size(); i += 2) {
-        std::vector<Value> pair{kept[i].second};
+        std::vector<Value> pair;
+        pair.reserve(2);
+        pair.push_back(kept[i].second);
         if (i + 1 < kept.size()) pair.push_back(kept[i + 1].second);
         std::sort(pair.begin(), pair.end(), [](const Value& a, const Value& b) {
             return a.get("RechargeId").toInteger() < b.get("RechargeId").toInteger();

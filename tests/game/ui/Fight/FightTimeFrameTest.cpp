@@ -191,7 +191,7 @@ TEST_F(FightTimeFrameTest, TheShowEndStopsTheClockAndClosesTheQuestionOnlyWhileC
     LoopbackPeer peer;
     auto* game = GameNetDispatcher::getInstance();
     ASSERT_TRUE(game->connect("127.0.0.1", peer.port()));
-    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }, kWaitMs));
     deliver(EventDefine::COMBAT_SHOW_END);
     EXPECT_FALSE(dialogShown());
     EXPECT_EQ(surrenders(), 0);

@@ -241,6 +241,30 @@ TEST_F(FriendsFrameTest, TheFriendListEndsAboveTheHintAndTheSearchBarInsideThePa
     EXPECT_TRUE(shown(page + "_list"));
 }
 
+// The list is drawn again when a friend comes online or goes offline, and when a private chat
+// opened from it closes.
+TEST_F(FriendsFrameTest, TheFriendsListRefillsOnOnlineChangesAndWhenAPrivateChatCloses) {
+    open();
+    tapSubTab(2);
+    friends()->setFriendInfo(friendRecord(1, "A", 30, 1));
+    friends()->setFriendInfo(friendRecord(2, "B", 45, 0));
+    deliver(EventDefine::FRIEND_LIST_UPDATE);
+    const std::string row = std::string(kFriends) + "_row";
+    EXPECT_EQ(title(row + "1_name"), "A");
+    for (int online : {1, 0}) {
+        SCOPED_TRACE(online ? "B comes online" : "B goes offline");
+        friends()->setFriendInfo(friendRecord(2, "B", 45, online));
+        deliver(EventDefine::FRIEND_ONOFF_LINE);
+        EXPECT_EQ(title(row + "1_name"), online ? "B" : "A");
+    }
+    ASSERT_TRUE(tap("FriendsFrame/" + row + "1_chat"));
+    frames(20, 50);
+    ASSERT_TRUE(window<FriendChatFrame>("FriendChatFrame")->isVisible());
+    friends()->setFriendInfo(friendRecord(2, "B", 45, 1));
+    ASSERT_TRUE(tap("FriendChatFrame/close_btn"));
+    EXPECT_EQ(title(row + "1_name"), "B") << "the closed chat refilled the list";
+}
+
 TEST_F(FriendsFrameTest, ASearchSendsTheTrimmedTextAndNothingForBlanks) {
     open();
     tapSubTab(2);

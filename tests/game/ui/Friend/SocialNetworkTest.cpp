@@ -159,7 +159,7 @@ TEST_F(SocialNetworkTest, AnInviteAsksFirstThenTheSdksSuccessSendsTheNameWhileCo
     LoopbackPeer peer;
     auto* game = GameNetDispatcher::getInstance();
     ASSERT_TRUE(game->connect("127.0.0.1", peer.port()));
-    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return game->isConnect(); }, kWaitMs));
     raise("FBInvite", "success");
     raise("FBInvite", "success");
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_INVITE_FRIEND), 2) << "the name stays remembered";

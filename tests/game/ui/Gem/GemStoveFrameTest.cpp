@@ -20,6 +20,11 @@ protected:
         GemFixture::SetUp();
         stones({{1, 7110, 1}, {2, 7112, 1}, {3, 7111, 1}, {4, 7113, 1}, {11, 7120, 1}, {12, 7121, 1}});
     }
+    void TearDown() override {
+        GemFixture::TearDown();
+        // A test may change a row of the smelt table in place.
+        resetDataTables();
+    }
     GemStoveFrame* stove() { return window<GemStoveFrame>("GemStoveFrame"); }
     void openStove() {
         stove()->showWnd();
@@ -120,17 +125,19 @@ TEST_F(GemStoveFrameTest, FiringChecksThePrerequisitesThenEveryMaterial) {
         const char* saved;
         int32_t sand;
         const char* tip;  // nullptr: the burn starts
+        int32_t dust = 10;
     };
     const Case cases[] = {{"{}", 1, "YOU_SHOULD_UNLOCK_THIS_FIRST"},
                           {"{[7112]=1, [7113]=0}", 1, "YOU_SHOULD_UNLOCK_THIS_FIRST"},
                           {"{[7112]=1, [7113]=1}", 0, "SKILL_HINT_NOT_ENOUGH_CAILIAO"},
+                          {"{[7112]=1, [7113]=1}", 1, "SKILL_HINT_NOT_ENOUGH_CAILIAO", 9},
                           {"{[7112]=1, [7113]=2}", 1, nullptr}};
     openStove();
     ASSERT_TRUE(tap("GemStoveFrame/" + GemStoveFrame::row(2)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.saved);
         unlocked(c.saved);
-        formula(10, 5, 2, c.sand);
+        formula(c.dust, 5, 2, c.sand);
         clearSent();
         const size_t tips = tagTexts().size();
         ASSERT_TRUE(tap("GemStoveFrame/fire_btn"));
@@ -140,11 +147,27 @@ TEST_F(GemStoveFrameTest, FiringChecksThePrerequisitesThenEveryMaterial) {
                                                                           "Sky Magic Stone"))
                 << "every stone of the list, the unlocked one too";
         } else if (c.tip) {
-            EXPECT_EQ(tagTexts().front(), Localize_cns(c.tip)) << "the fourth material, not shown, is short";
+            EXPECT_EQ(tagTexts().front(), Localize_cns(c.tip)) << "the first or the fourth (not shown) material is short";
         }
         EXPECT_EQ(control("GemStoveFrame/fire_btn")->isEnabled(), c.tip != nullptr);
         EXPECT_EQ(control("GemStoveFrame/" + GemStoveFrame::slot(1, "burn"))->isVisible(), c.tip == nullptr);
     }
+    burnOut();
+    EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_SMELT), 1);
+}
+
+// A listed stone whose first level needs no unlock (7110's `unlockItem` is 0) never stops the fire,
+// unlocked or not.
+TEST_F(GemStoveFrameTest, AStoneWithoutAnUnlockAtItsFirstLevelNeverStopsTheFire) {
+    GetDataTable("MagicStoneSmeltConfig").get(7121).set("stoneList", Value::list({7110, 7113}));
+    openStove();
+    ASSERT_TRUE(tap("GemStoveFrame/" + GemStoveFrame::row(2)));
+    unlocked("{[7113]=1}");
+    formula(10, 5, 2, 1);
+    const size_t tips = tagTexts().size();
+    ASSERT_TRUE(tap("GemStoveFrame/fire_btn"));
+    EXPECT_EQ(tagTexts().size(), tips);
+    EXPECT_TRUE(control("GemStoveFrame/" + GemStoveFrame::slot(1, "burn"))->isVisible());
     burnOut();
     EXPECT_EQ(sentCount(opCodes::C2G_MAGIC_STONE_SMELT), 1);
 }

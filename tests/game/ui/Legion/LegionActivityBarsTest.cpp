@@ -3,6 +3,7 @@
 // countdown and its request.
 #include <gtest/gtest.h>
 
+#include "game/logic/EventDefine.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/ui/Legion/LegionActivityBars.h"
@@ -121,6 +122,19 @@ TEST_F(LegionActivityBarsTest, TheDeathPopupCountsTheReviveWaitAndClosesAtItsEnd
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONMAP_REVIVE), 2);
     EXPECT_TRUE(popup()->isVisible()) << "it waits for the wait to end";
     frames(74, 1000);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(timersOf(popup()), 0);
+}
+
+// A dungeon update while the popup shows closes it once the wait is over (a revive), before the
+// next tick, and keeps it while the wait runs.
+TEST_F(LegionActivityBarsTest, ADungeonUpdateClosesTheDeathPopupOnceTheWaitIsOver) {
+    setWait(kNow + 75);
+    popup()->showWnd();
+    deliver(EventDefine::SEALED_GROUND_UPDATA);
+    EXPECT_TRUE(popup()->isVisible());
+    setWait(kNow);
+    deliver(EventDefine::SEALED_GROUND_UPDATA);
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_EQ(timersOf(popup()), 0);
 }

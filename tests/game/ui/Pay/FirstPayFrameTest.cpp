@@ -70,6 +70,28 @@ TEST_F(FirstPayFrameTest, ItemRewardsFillTheSlotsInOrderAndAnEmptySlotKeepsItsLo
     EXPECT_FALSE(first()->mRootFrame->isModal());
 }
 
+// The reward row stands inside the window's panel, its slots side by side in order.
+TEST_F(FirstPayFrameTest, TheRewardRowStaysInsideItsPanel) {
+    firstRewards(Value::list({Value::list({"item", 40024, 4}), Value::list({"item", 40026, 4}), Value::list({"item", 40027, 4})}));
+    first()->showWnd();
+    frames(12, 20);
+    const ui::Rect panel = first()->mRootFrame->screenRect();
+    float lastRight = panel.left;
+    for (int i = 1; i <= FirstPayFrame::kSlots; ++i) {
+        SCOPED_TRACE(i);
+        for (const char* part : {"frame", "icon", "count"}) {
+            const ui::Rect r = control(slot(i, part))->screenRect();
+            EXPECT_GE(r.left, panel.left) << part;
+            EXPECT_LE(r.right, panel.right) << part;
+            EXPECT_GE(r.top, panel.top) << part;
+            EXPECT_LE(r.bottom, panel.bottom) << part;
+        }
+        const ui::Rect frame = control(slot(i, "frame"))->screenRect();
+        EXPECT_GE(frame.left, lastRight) << "each slot right of the one before";
+        lastRight = frame.right;
+    }
+}
+
 TEST_F(FirstPayFrameTest, TheGoButtonOpensTheTopUpAmountsAndHidesTheWindow) {
     first()->showWnd();
     EXPECT_EQ(control("FirstPayFrame/firstPay_go")->title(), "    " + Localize_cns("QIANWANGCHONGZHI"));

@@ -100,6 +100,21 @@ TEST_F(InviteChainDramaFrameTest, UntouchedTheDramaRunsToItsEnd) {
     t += runUntil([&] { return !drama()->isVisible(); });
     EXPECT_NEAR(t - dialogue3, 3000 + 800 + 800 + 2400, 50);
     EXPECT_EQ(drama()->nextDialogue(), 1);
+    EXPECT_FLOAT_EQ(ctl("blueLight")->scale(), 100) << "the swell ends at its scale";
+}
+
+// A hide during the finale's swell stops the zoom where it stands: nothing of it runs on behind
+// the hidden window.
+TEST_F(InviteChainDramaFrameTest, AHideStopsTheSwellWhereItStands) {
+    fillAllSpots();
+    drama()->showWnd();
+    runUntil([&] { return drama()->nextDialogue() == 4; });
+    runUntil([&] { return ctl("blueLight")->scale() > 10; }, 20000);
+    const float shown = ctl("blueLight")->scale();
+    EXPECT_LT(shown, 100);
+    drama()->hideWnd();
+    frames(300, kFrameMs);
+    EXPECT_FLOAT_EQ(ctl("blueLight")->scale(), shown);
 }
 
 // A tap before dialogue 1 or between dialogues changes nothing; a tap on a dialogue closes it at

@@ -58,7 +58,7 @@ protected:
         FrameworkTest::TearDown();
     }
     bool awaitAnswers(Owner* o, size_t n) {
-        return eng().pumpUntil([&] { return o->answers.size() >= n; });
+        return eng().pumpUntil([&] { return o->answers.size() >= n; }, test::kWaitMs);
     }
     test::LoopbackHttp server;
     Owner* owner = nullptr;
@@ -162,10 +162,10 @@ TEST_F(HttpHelperTest, APlainRecordServesAsAnOwner) {
                    return Value();
                }));
     HttpHelper_request(server.url("/ok"), record, 203);
-    ASSERT_TRUE(eng().pumpUntil([&] { return !seen.empty(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return !seen.empty(); }, test::kWaitMs));
     EXPECT_EQ(seen[0], server.url("/ok") + " hello 203");
     HttpHelper_request(server.url("/missing"), record, 200);
-    ASSERT_TRUE(eng().pumpUntil([&] { return seen.size() == 2; }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return seen.size() == 2; }, test::kWaitMs));
     EXPECT_EQ(seen[1], "error 404 200");
     HttpHelper_cancel(record);
 }

@@ -73,12 +73,12 @@ protected:
     }
     void connectToPeer() {
         ASSERT_TRUE(net->connect("127.0.0.1", peer.port()));
-        ASSERT_TRUE(eng().pumpUntil([&] { return !listener->connects.empty(); }));
+        ASSERT_TRUE(eng().pumpUntil([&] { return !listener->connects.empty(); }, test::kWaitMs));
         ASSERT_TRUE(peer.accept());
         ASSERT_TRUE(net->isConnect());
     }
     bool awaitArrivals(size_t n) {
-        return eng().pumpUntil([&] { return listener->arrivals.size() >= n; });
+        return eng().pumpUntil([&] { return listener->arrivals.size() >= n; }, test::kWaitMs);
     }
 
     test::LoopbackPeer peer;
@@ -155,7 +155,7 @@ TEST_F(NetWorkTest, WithNetStatOnArrivalsAreCountedEvenWithoutAListener) {
     ASSERT_EQ(ten.size(), 10u);
     ASSERT_EQ(thirty.size(), 30u);
     peer.send(test::concat({frameOf(ten), frameOf(thirty)}));
-    ASSERT_TRUE(eng().pumpUntil([&] { return g_NetStatList.count(1025) && g_NetStatList[1025].times == 2; }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return g_NetStatList.count(1025) && g_NetStatList[1025].times == 2; }, test::kWaitMs));
     const NetStatRecord& r = g_NetStatList.at(1025);
     EXPECT_EQ(r.code, 1025);
     EXPECT_EQ(r.name, "SmallMessage");
@@ -253,14 +253,14 @@ protected:
 
 TEST_F(DispatcherNetTest, ConnectAndCloseReachEveryHandlerWithTheirCodes) {
     dispatcher->connect("127.0.0.1", test::closedPort());
-    ASSERT_TRUE(eng().pumpUntil([&] { return !handlers[1]->trace.empty(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return !handlers[1]->trace.empty(); }, test::kWaitMs));
     dispatcher->connect("127.0.0.1", peer.port());
-    ASSERT_TRUE(eng().pumpUntil([&] { return handlers[1]->trace.size() == 2; }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return handlers[1]->trace.size() == 2; }, test::kWaitMs));
     ASSERT_TRUE(peer.accept());
     EXPECT_TRUE(dispatcher->isConnect());
     peer.sendFrame(smallBody(1, "hi"));
     peer.closeClient();
-    ASSERT_TRUE(eng().pumpUntil([&] { return handlers[1]->trace.size() == 3; }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return handlers[1]->trace.size() == 3; }, test::kWaitMs));
     const std::string refused = "connect false " + std::to_string(engine::TcpCode::Refused);
     const std::string closed = "close " + std::to_string(engine::TcpCode::PeerClosed);
     EXPECT_EQ(handlers[0]->trace, (std::vector<std::string>{refused, "connect true 0", "small hi", closed}));
@@ -270,7 +270,7 @@ TEST_F(DispatcherNetTest, ConnectAndCloseReachEveryHandlerWithTheirCodes) {
 
 TEST_F(DispatcherNetTest, ADisabledDispatcherSendsNothing) {
     dispatcher->connect("127.0.0.1", peer.port());
-    ASSERT_TRUE(eng().pumpUntil([&] { return dispatcher->isConnect(); }));
+    ASSERT_TRUE(eng().pumpUntil([&] { return dispatcher->isConnect(); }, test::kWaitMs));
     ASSERT_TRUE(peer.accept());
     dispatcher->setEnable(false);
     small->n = 1;

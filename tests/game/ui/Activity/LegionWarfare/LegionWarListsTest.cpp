@@ -157,6 +157,10 @@ TEST_F(LegionWarBracketTest, WinnersLightTheirPathsAndUndecidedPlacesStayQuestio
     EXPECT_EQ(slotImage(2), "junTuanTB_05");
     EXPECT_EQ(title("ChampionModel_ResultFrame/slot_2_name"), "") << "an emblem without a name shows no name";
     EXPECT_EQ(slotImage(3), "wenHao");
+    // Nor does it match an undecided place of the round before.
+    r.set(4, Value::list({entry(0, 1), entry(12, 2), entry(13, 3), entry(14, 4)}));
+    tellBracket(r);
+    EXPECT_TRUE(lit().empty());
 }
 
 TEST_F(LegionWarBracketTest, TheSlotsStandWhereTheBracketPlacesThem) {
@@ -212,6 +216,13 @@ TEST_F(LegionWarBracketTest, TheNoticeStaysOpenLocallyAndClosesCrossServerEvenWi
     ASSERT_TRUE(tap("LegionWarfareChampionFrame/no_btn"));
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWARSERVER_ADD_FLAG), 1);
     EXPECT_FALSE(notice->isVisible());
+    // A new showing without the mark is a local notice again.
+    notice->setShowStrAndShow(Value("local"), Value("again"));
+    EXPECT_FALSE(notice->isGlobal());
+    ASSERT_TRUE(tap("LegionWarfareChampionFrame/no_btn"));
+    EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_ADD_FLAG), 2);
+    EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWARSERVER_ADD_FLAG), 1);
+    EXPECT_TRUE(notice->isVisible());
 }
 
 // ---- the knock-out mode's lists

@@ -39,6 +39,14 @@ TEST_F(LegionWarStartFrameTest, TheCountdownCountsWholeMinutesAndTheStatusPicksI
         {2, 95, "LEGION_WARFARE_CONTENT21", "LEGION_WARFARE_CONTENT40", "LEGION_WARFARE_CONTENT22", 1, 35},
         {13, 60, "LEGION_WARFARE_CONTENT26", "LEGION_WARFARE_CONTENT40", "LEGION_WARFARE_CONTENT23", 1, 0},
         {1, 60, "", "LEGION_WARFARE_CONTENT7", "LEGION_WARFARE_CONTENT22", 1, 0},
+        {3, 60, "LEGION_WARFARE_CONTENT20", "LEGION_WARFARE_CONTENT40", "LEGION_WARFARE_CONTENT22", 1, 0},
+        {4, 60, "LEGION_WARFARE_CONTENT19", "LEGION_WARFARE_CONTENT7", "LEGION_WARFARE_CONTENT22", 1, 0},
+        {5, 60, "LEGION_WARFARE_CONTENT18", "LEGION_WARFARE_CONTENT7", "LEGION_WARFARE_CONTENT22", 1, 0},
+        {11, 60, "LEGION_WARFARE_CONTENT24", "LEGION_WARFARE_CONTENT7", "LEGION_WARFARE_CONTENT23", 1, 0},
+        {14, 60, "LEGION_WARFARE_CONTENT27", "LEGION_WARFARE_CONTENT40", "LEGION_WARFARE_CONTENT23", 1, 0},
+        // The cross-server war's own statuses mean nothing to the local screen.
+        {6, 60, "", "LEGION_WARFARE_CONTENT7", "LEGION_WARFARE_CONTENT22", 1, 0},
+        {10, 60, "", "LEGION_WARFARE_CONTENT7", "LEGION_WARFARE_CONTENT22", 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + " with " + std::to_string(c.left));
@@ -52,19 +60,20 @@ TEST_F(LegionWarStartFrameTest, TheCountdownCountsWholeMinutesAndTheStatusPicksI
 }
 
 TEST_F(LegionWarStartFrameTest, APreparationRunOutSendsTheReadyRequestOnceAndABattleSendsNothing) {
-    for (int status : {12, 4}) {
+    for (int status : {11, 12, 13, 14, 4, 2}) {
         SCOPED_TRACE(status);
+        const bool preparation = status >= 11;
         const int before = ready();
         showWith(status, 1, legion(kMine, 0), legion(kTheirs, 0));
         tick();
-        EXPECT_EQ(title(p("countdown")), text(status == 12 ? "LEGION_WARFARE_CONTENT23" : "LEGION_WARFARE_CONTENT22", 0, 0));
+        EXPECT_EQ(title(p("countdown")), text(preparation ? "LEGION_WARFARE_CONTENT23" : "LEGION_WARFARE_CONTENT22", 0, 0));
         EXPECT_EQ(ready(), before);
         tick();
-        EXPECT_EQ(ready(), before + (status == 12 ? 1 : 0));
+        EXPECT_EQ(ready(), before + (preparation ? 1 : 0));
         EXPECT_FALSE(screen()->countdownRuns());
         tick();
         tick();
-        EXPECT_EQ(ready(), before + (status == 12 ? 1 : 0)) << "once per countdown";
+        EXPECT_EQ(ready(), before + (preparation ? 1 : 0)) << "once per countdown";
         screen()->hideWnd();
     }
     EXPECT_EQ(timersOf(screen()), 0);

@@ -6,6 +6,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Activity/SkyTower/SkyTowerRankFrame.h"
+#include "game/ui/Activity/SkyTower/SkyTowerServerPrizeFrame.h"
 #include "core/Format.h"
 #include "engine/ui/UiSystem.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -210,9 +211,10 @@ TEST_F(SkyTowerFrameTest, TheFloorCountsUpOverTheClimb) {
         hub()->showWnd();
         hub()->setRefreshFloorEnable(false);
         record(10, c.jump);
+        hub()->drawnFloors.clear();
         deliver(EventDefine::DAILY_ACTIVITY_RECORD_UPDATE, Value::record({{"index", ActivityDefine::SkyTower}}));
         EXPECT_EQ(hub()->curLayer, 10 + c.jump) << "the shown floor follows the record";
-        hub()->drawnFloors.clear();
+        EXPECT_TRUE(hub()->drawnFloors.empty()) << "the counter waits for the count-up";
         hub()->refreshFloorAnimation(c.ms);
         int done = 0;
         for (const auto& [frameCount, floors] : c.at) {
@@ -225,6 +227,87 @@ TEST_F(SkyTowerFrameTest, TheFloorCountsUpOverTheClimb) {
         EXPECT_TRUE(hub()->refreshFloor);
         hub()->hideWnd();
     }
+}
+
+// The next personal milestone above the record (the store's caption once none is left) and the
+// server's first clear, shown only while a milestone above the record is unclaimed: personal
+// milestones at floors 5, 10, 20 and 30, server ones at 10, 20 (claimed) and 30.
+TEST_F(SkyTowerFrameTest, TheHintsNameTheNextPersonalAndServerMilestones) {
+    Value claimed = Value::table();
+    claimed.set(2, Value::list({0, "Ann", 301}));
+    window<SkyTowerServerPrizeFrame>("SkyTowerServerPrizeFrame")->updatePrizeStateList(claimed);
+    const std::string prize = text("SKYTOWER_FLOOR_GET_PRIZE");
+    struct Case {
+        int64_t current;
+        std::string tips;
+        bool serverShown;
+        std::string serverTips;
+    };
+    const Case cases[] = {
+        {4, format(prize, 5), true, text("CHAMPION_SERVER_FIRST") + format(prize, 10)},
+        {10, format(prize, 20), true, text("CHAMPION_SERVER_FIRST") + format(prize, 30)},
+        {30, text("CHAMPION_STORE"), false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("floor " + std::to_string(c.current));
+        record(c.current, 1);
+        hub()->showWnd();
+        EXPECT_EQ(hubPart("tips")->title(), c.tips);
+        EXPECT_EQ(hubPart("server_tips_bg")->isVisible(), c.serverShown);
+        if (c.serverShown) {
+            EXPECT_EQ(hubPart("server_tips")->title(), c.serverTips);
+        }
+        hub()->hideWnd();
+    }
+    // A record update while shown hides a server hint whose milestone is passed.
+    record(10, 1);
+    hub()->showWnd();
+    ASSERT_TRUE(hubPart("server_tips_bg")->isVisible());
+    record(30, 1);
+    deliver(EventDefine::DAILY_ACTIVITY_RECORD_UPDATE, Value::record({{"index", ActivityDefine::SkyTower}}));
+    EXPECT_FALSE(hubPart("server_tips_bg")->isVisible());
+    EXPECT_EQ(hubPart("tips")->title(), text("CHAMPION_STORE"));
+}
+
+// The milestone answers ("singletower", "servertower") redraw the hints; other excite data leaves
+// them as they were drawn.
+TEST_F(SkyTowerFrameTest, OnlyTheMilestoneAnswersRedrawTheHints) {
+    record(4, 1);
+    hub()->showWnd();
+    const std::string drawn = hubPart("tips")->title();
+    ASSERT_EQ(drawn, format(text("SKYTOWER_FLOOR_GET_PRIZE"), 5));
+    record(10, 1);
+    deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "recharge"}}));
+    EXPECT_EQ(hubPart("tips")->title(), drawn);
+    for (const char* kind : {"singletower", "servertower"}) {
+        SCOPED_TRACE(kind);
+        record(4, 1);
+        deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "recharge"}}));
+        record(10, 1);
+        deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", kind}}));
+        EXPECT_EQ(hubPart("tips")->title(), format(text("SKYTOWER_FLOOR_GET_PRIZE"), 20));
+        record(4, 1);
+        deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", kind}}));
+    }
+}
+
+// The two prize rows say what they give; a tap on a row moves the tick to it, and none moves while
+// the buttons are off.
+TEST_F(SkyTowerFrameTest, APrizeRowTapMovesTheTick) {
+    record(10, 1);
+    hub()->setSavePrizeType(Value(opSkyTowerRewardChoose::petExp));
+    hub()->showWnd();
+    EXPECT_EQ(hubPart("prize_text1")->title(), text("SKYTOWER_PLYAER_EXP"));
+    EXPECT_EQ(hubPart("prize_text2")->title(), text("SKYTOWER_PET_EXP"));
+    auto ticks = [&] { return std::make_pair(hubPart("prize_tick1")->isVisible(), hubPart("prize_tick2")->isVisible()); };
+    EXPECT_EQ(ticks(), std::make_pair(false, true));
+    ASSERT_TRUE(tap("SkyTowerFrame/prizeChooseWnd/prize_row1"));
+    EXPECT_EQ(ticks(), std::make_pair(true, false));
+    ASSERT_TRUE(tap("SkyTowerFrame/prizeChooseWnd/prize_row2"));
+    EXPECT_EQ(ticks(), std::make_pair(false, true));
+    hub()->setAllBtnEnable(false);
+    tap("SkyTowerFrame/prizeChooseWnd/prize_row1");
+    EXPECT_EQ(ticks(), std::make_pair(false, true)) << "no choice while the buttons are off";
 }
 
 TEST_F(SkyTowerFrameTest, TheCloseWaitsWithoutInputAndAMemberStays) {

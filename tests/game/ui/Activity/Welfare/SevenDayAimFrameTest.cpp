@@ -352,6 +352,21 @@ TEST_F(SevenDayTest, AGoalShowsThreeOfItsFourRewards) {
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), 40024);
 }
 
+// A row filled again with other rewards keeps nothing of its last fill: goal 3's item cell becomes
+// goal 2's coins, and its second cell (coins before) shows nothing.
+TEST_F(SevenDayTest, ARefilledRewardCellKeepsNoPictureFromItsLastFill) {
+    open();
+    dayNews(1, goals({{3, goal(1, 1, 1, 0)}}));
+    ASSERT_TRUE(at("aim_row1_cell1_icon")->isVisible());
+    dayNews(1, goals({{2, goal(1, 1, 1, 0)}}));
+    ASSERT_EQ(aims()->rowGoals, (std::map<int, int64_t>{{1, 2}}));
+    for (const char* part : {"_frame", "_icon", "_name", "_count"})
+        EXPECT_FALSE(at(std::string("aim_row1_cell1") + part)->isVisible()) << part;
+    EXPECT_TRUE(at("aim_row1_cell1_rich")->isVisible());
+    for (const char* part : {"_frame", "_icon", "_name", "_count", "_rich"})
+        EXPECT_FALSE(at(std::string("aim_row1_cell2") + part)->isVisible()) << part;
+}
+
 TEST_F(SevenDayTest, TheGoButtonJumpsAndAFalseJumpClosesTheWindow) {
     open();
     dayNews(1, dayOne());
