@@ -14,15 +14,9 @@ namespace {
 // Requests the local server does not answer yet, and why.
 const std::map<std::string, std::string>& unanswered() {
     static const std::map<std::string, std::string> list = {
-        {"C2G_FIGHT_ENTER_CAMPAIGN", "a battle: the fights are answered by the battle feature"},
-        {"C2G_FIGHT_CMD", "a battle: a command inside a running fight"},
-        {"C2G_FIGHT_FAST_END", "a battle: ends a running fight at once"},
-        {"C2G_FIGHT_SPIRIT_SKILL", "a battle: a spirit skill inside a running fight"},
-        {"C2G_FIGHT_CHAMPION_BATTLE", "a battle: the arena's challenge is a fight"},
-        {"C2G_CHAMPION_WEAP", "a battle: the fight's formation before a campaign battle"},
-        {"C2G_EXCITE_NOT_SERVER_FIRST_CAMP", "a battle: the campaign's first-clear fight"},
+        {"C2G_FIGHT_CHAMPION_BATTLE", "a battle: the arena's challenge is a fight the battle feature does not fight yet"},
         // C2G_PET_QUICK_RECRUIT is answered for its sweep; its single fight (rtype Combate) is a battle
-        // and is refused until the battle feature fights it.
+        // and is refused until the battle feature fights it, as are the other activities' fight entries.
     };
     return list;
 }
