@@ -588,14 +588,23 @@ TEST_F(GameServerAnswersTest, RequestValuesAtTheEndsOfTheirRangeAreRefused) {
 TEST_F(GameServerAnswersTest, TheDebrisBoxMovesOnOnlyWithAKeptDraw) {
     Player ana = enter("Ana");
     Player bo = enter("Bo");
+    // An answer to Bo proves that the entry's own work, which may write the role's file, is done.
+    nextAnswerIsThePotion(bo, 49);
     // Bo's state file cannot be written while a folder stands in its place.
     const std::string file = dir + "state/roles/" + std::to_string(bo.roleId) + ".json";
     fs::remove(file);
     fs::create_directories(file);
     ASSERT_TRUE(bo.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
-    for (int waited = 0; waited < 500 && !logged("state not kept"); ++waited)
+    const auto drawNotKept = [&] {
+        for (const auto& e : server->log())
+            if (e.line().find("C2G_ROBBER_LOTTERY") != std::string::npos &&
+                e.line().find("state not kept") != std::string::npos)
+                return true;
+        return false;
+    };
+    for (int waited = 0; waited < 3000 && !drawNotKept(); ++waited)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(logged("state not kept"));
+    ASSERT_TRUE(drawNotKept());
     fs::remove_all(file);
     ASSERT_TRUE(ana.send(opCodes::C2G_ROBBER_LOTTERY, RobberLotteryBody{0}));
     ana.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE);
