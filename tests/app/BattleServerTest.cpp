@@ -28,16 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr uint32_t kBattleTime = 1700000000;
 
-using Frame = std::pair<uint16_t, std::vector<uint8_t>>;
-
-template <class Body>
-Body battleBody(const Frame& f) {
-    Body b;
-    std::string why;
-    EXPECT_TRUE(GameServer::unpack(f.second.data(), f.second.size(), b, why)) << why;
-    return b;
-}
-
 // A role in the game on its own connection.
 struct Fighter {
     std::unique_ptr<Wire> game;
@@ -70,7 +60,7 @@ struct Fighter {
         int32_t value = -1;
         for (const Frame& f : frames)
             if (f.first == opCodes::G2C_HERO_INFO_UPDATE)
-                for (const auto& r : battleBody<HeroInfoUpdateBody>(f).saveRecords)
+                for (const auto& r : bodyOf<HeroInfoUpdateBody>(f).saveRecords)
                     if (r.key == key && !r.values.empty()) value = r.values.back();
         return value;
     }
@@ -78,7 +68,7 @@ struct Fighter {
         double value = -1;
         for (const Frame& f : frames)
             if (f.first == opCodes::G2C_HERO_INFO_UPDATE)
-                for (const auto& n : battleBody<HeroInfoUpdateBody>(f).numbers)
+                for (const auto& n : bodyOf<HeroInfoUpdateBody>(f).numbers)
                     if (n.name == name) value = n.value;
         return value;
     }
@@ -133,7 +123,7 @@ public:
             if (f.first == 0) return false;
             b.all.push_back(f);
             if (f.first != opCodes::G2C_FIGHT_START && f.first != opCodes::G2C_FIGHT_REFUSED) continue;
-            if (f.first == opCodes::G2C_FIGHT_START) b.start = battleBody<FightStartBody>(f);
+            if (f.first == opCodes::G2C_FIGHT_START) b.start = bodyOf<FightStartBody>(f);
             return f.first == expected;
         }
         return false;
@@ -157,11 +147,11 @@ public:
         b.all.insert(b.all.end(), got.begin(), got.end());
         for (const Frame& f : got)
             if (isCourse(f.first)) b.course.push_back(f);
-        if (!battleBody<FightRoundBody>(got.back()).over) return;
+        if (!bodyOf<FightRoundBody>(got.back()).over) return;
         std::vector<Frame> end = p.until(opCodes::G2C_FIGHT_RESULT);
         ASSERT_FALSE(end.empty()) << "no result";
         b.all.insert(b.all.end(), end.begin(), end.end());
-        b.result = battleBody<FightResultBody>(end.back());
+        b.result = bodyOf<FightResultBody>(end.back());
         b.ended = true;
         // The changes of the state follow the result: read them up to a probe's answer.
         p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
@@ -190,7 +180,7 @@ public:
             if (f.combatId == combatId) rp = f.points.rp;
         for (const Frame& f : b.course)
             if (f.first == opCodes::G2C_FIGHT_FIGHTER_UPDATE) {
-                auto u = battleBody<FighterUpdateBody>(f);
+                auto u = bodyOf<FighterUpdateBody>(f);
                 if (u.combatId == combatId) rp = u.points.rp;
             }
         return rp;
@@ -198,7 +188,7 @@ public:
     static size_t skillsOf(const Battle& b, int32_t combatId) {
         size_t n = 0;
         for (const Frame& f : b.course)
-            if (f.first == opCodes::G2C_FIGHT_SKILL && battleBody<FightSkillBody>(f).combatId == combatId) ++n;
+            if (f.first == opCodes::G2C_FIGHT_SKILL && bodyOf<FightSkillBody>(f).combatId == combatId) ++n;
         return n;
     }
     size_t refusedLines(const std::string& what) {
@@ -278,7 +268,7 @@ TEST_F(BattleServerTest, AWonStageGivesItsPrizesAndOpensTheNextOneAndAHardStageI
     EXPECT_EQ(Fighter::record(back.entry, opSaveRecordKey::CampaignOpen), 1002);
     const Frame* stars = Fighter::find(back.entry, opCodes::G2C_CAMPAIGN_STARS);
     ASSERT_TRUE(stars);
-    auto list = battleBody<CampaignStarsBody>(*stars).stars;
+    auto list = bodyOf<CampaignStarsBody>(*stars).stars;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].campaignId, 1001);
     EXPECT_EQ(list[0].star, 3);
@@ -375,7 +365,7 @@ TEST_F(BattleServerTest, BattleRequestsThatDoNotHoldAreRefusedWithTheirReason) {
         Battle b;
         p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{c.stage});
         ASSERT_TRUE(started(p, b, opCodes::G2C_FIGHT_REFUSED)) << "answered " << (b.all.empty() ? 0 : b.all.back().first);
-        auto refused = battleBody<FightRefusedBody>(b.all.back());
+        auto refused = bodyOf<FightRefusedBody>(b.all.back());
         EXPECT_EQ(refused.reason, c.reason);
         EXPECT_EQ(refused.request, opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
         // Nothing changed: no stamina spent, nothing more sent.
@@ -436,7 +426,7 @@ TEST_F(BattleServerTest, AReplayOfAStoredFightRunsTheSameCourse) {
     Battle none;
     p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{77, 0});
     ASSERT_TRUE(started(p, none, opCodes::G2C_FIGHT_REFUSED));
-    EXPECT_EQ(battleBody<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NO_VIDEO);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NO_VIDEO);
 }
 
 TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {
@@ -444,7 +434,7 @@ TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {
     Battle none;
     p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 1});
     ASSERT_TRUE(started(p, none, opCodes::G2C_FIGHT_REFUSED));
-    EXPECT_EQ(battleBody<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NOT_SWEEPABLE);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NOT_SWEEPABLE);
     Battle won = fight(p, 1001);
     ASSERT_EQ(won.result.star, 3);
     p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 1});
@@ -458,7 +448,7 @@ TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {
     Battle spent;
     p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 10});
     ASSERT_TRUE(started(p, spent, opCodes::G2C_FIGHT_REFUSED));
-    EXPECT_EQ(battleBody<FightRefusedBody>(spent.all.back()).reason, opFightRefusal::COUNT_SPENT);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(spent.all.back()).reason, opFightRefusal::COUNT_SPENT);
 }
 
 }  // namespace

@@ -70,14 +70,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr uint32_t kTime = 1700000000;
 
-template <class Body>
-Body bodyOf(const std::vector<uint8_t>& frame) {
-    Body b;
-    std::string why;
-    EXPECT_TRUE(GameServer::unpack(frame.data(), frame.size(), b, why)) << why;
-    return b;
-}
-
 double numberOf(const std::vector<HeroNumberField>& numbers, const std::string& name) {
     for (const auto& f : numbers)
         if (f.name == name) return f.value;

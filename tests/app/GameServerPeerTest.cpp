@@ -38,16 +38,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr uint32_t kTime = 1700000000;
 
-using Frame = std::pair<uint16_t, std::vector<uint8_t>>;
-
-template <class Body>
-Body bodyOf(const Frame& frame) {
-    Body b;
-    std::string why;
-    EXPECT_TRUE(GameServer::unpack(frame.second.data(), frame.second.size(), b, why)) << why;
-    return b;
-}
-
 // A role in the game. `ask` sends a request and then the apply-status query, whose answer comes
 // after everything the request brought, so the frames between them are the request's whole answer
 // (none when it was refused).

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameServer.h"
@@ -20,6 +21,22 @@
 #include "game/logic/messages/LoginWire.h"
 
 namespace rpg::tools {
+
+// A frame as a Wire hands it: its id and its body.
+using Frame = std::pair<uint16_t, std::vector<uint8_t>>;
+
+// A body read with the checked unpack; a body that does not read cleanly fails the test.
+template <class Body>
+Body bodyOf(const std::vector<uint8_t>& body) {
+    Body b;
+    std::string why;
+    EXPECT_TRUE(GameServer::unpack(body.data(), body.size(), b, why)) << why;
+    return b;
+}
+template <class Body>
+Body bodyOf(const Frame& frame) {
+    return bodyOf<Body>(frame.second);
+}
 
 // A blocking loopback connection with the framing and the same body records as the server; every
 // receive is bounded by the socket's receive timeout.
