@@ -79,7 +79,11 @@ ActivityListBody RunningActivities::runningAt(uint32_t now) const {
 // ---- answers ----
 
 Answer::Answer(GameWorld& world, Session& session, uint16_t request, const std::vector<uint8_t>* frame)
-    : world_(world), session_(session), request_(request), frame_(frame) {}
+    : world_(world), session_(session), request_(request), frame_(frame) {
+    std::lock_guard lock(world.state_);
+    if (auto it = world.roles_.find(session.roleId); it != world.roles_.end()) role_ = it->second;
+    heroSample_ = world.hero_;
+}
 
 void Answer::refuse(const std::string& why) {
     if (refused_) return;
@@ -89,21 +93,20 @@ void Answer::refuse(const std::string& why) {
 
 uint32_t Answer::now() const { return world_.hooks_.now(); }
 
-Json Answer::stored(const char* key) const {
-    auto role = world_.roles_.find(session_.roleId);
-    if (role != world_.roles_.end())
-        if (auto it = role->second.find(key); it != role->second.end()) return *it;
+const Json& Answer::stored(const char* key) const {
+    static const Json none = Json::object();
+    if (role_)
+        if (auto it = role_->find(key); it != role_->end()) return *it;
     auto type = world_.parts_.find(key);
-    return type != world_.parts_.end() ? type->second.sample : Json::object();
+    return type != world_.parts_.end() ? type->second.sample : none;
 }
 
 double Answer::hero(const std::string& name) const {
     if (auto it = heroChanged_.find(name); it != heroChanged_.end()) return it->second;
-    auto role = world_.roles_.find(session_.roleId);
-    if (role != world_.roles_.end())
-        if (auto h = role->second.find("hero"); h != role->second.end() && h->contains(name) && (*h)[name].is_number())
-            return (*h)[name].get<double>();
-    for (const auto& f : world_.hero_.numbers)
+    if (role_)
+        if (auto h = role_->find("hero"); h != role_->end() && h->is_object())
+            if (auto v = h->find(name); v != h->end() && v->is_number()) return v->get<double>();
+    for (const auto& f : heroSample_->numbers)
         if (f.name == name) return f.value;
     return 0;
 }
@@ -126,9 +129,9 @@ std::optional<std::vector<int32_t>> ownRecord(const Json& role, int32_t key) {
 
 std::vector<int32_t> Answer::heroRecord(int32_t key) const {
     if (auto it = recordsChanged_.find(key); it != recordsChanged_.end()) return it->second;
-    if (auto role = world_.roles_.find(session_.roleId); role != world_.roles_.end())
-        if (auto own = ownRecord(role->second, key)) return *own;
-    for (const HeroSaveRecordField& r : world_.hero_.saveRecords)
+    if (role_)
+        if (auto own = ownRecord(*role_, key)) return *own;
+    for (const HeroSaveRecordField& r : heroSample_->saveRecords)
         if (r.key == key) return r.values;
     return {};
 }
@@ -143,7 +146,11 @@ void Answer::fireEvent(const std::string& name, const Value& record) {
 
 bool GameWorld::start(const std::string& dataDir, const std::string& stateDir, uint32_t startTime,
                       std::string& error) {
-    handlers_.clear(), entry_.clear(), parts_.clear(), tables_.clear(), shared_.clear(), roles_.clear();
+    handlers_.clear(), entry_.clear(), parts_.clear(), tables_.clear(), shared_.clear();
+    {
+        std::lock_guard lock(state_);
+        roles_.clear();
+    }
     stateDir_ = stateDir;
     for (const FeatureRow& f : featureTable()) {
         FeatureSetup setup(*this, dataDir, f.name);
@@ -186,22 +193,43 @@ bool GameWorld::loadRole(int32_t roleId, const std::string& bytes, std::string& 
                 error = key + ": " + why;
                 return false;
             }
+    auto kept = std::make_shared<const Json>(std::move(j));
+    std::lock_guard mine(roleLock(roleId));
     std::lock_guard lock(state_);
-    roles_[roleId] = std::move(j);
+    roles_[roleId] = std::move(kept);
     return true;
 }
 
 void GameWorld::setHero(HeroInfoUpdateBody hero) {
+    auto kept = std::make_shared<const HeroInfoUpdateBody>(std::move(hero));
     std::lock_guard lock(state_);
-    hero_ = std::move(hero);
+    hero_ = std::move(kept);
+}
+
+std::mutex& GameWorld::roleLock(int32_t roleId) {
+    std::lock_guard lock(state_);
+    std::unique_ptr<std::mutex>& m = roleLocks_[roleId];
+    if (!m) m = std::make_unique<std::mutex>();
+    return *m;
+}
+
+std::shared_ptr<const Json> GameWorld::roleState(int32_t roleId) const {
+    std::lock_guard lock(state_);
+    auto it = roles_.find(roleId);
+    return it != roles_.end() ? it->second : nullptr;
 }
 
 HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, int32_t body) {
-    std::lock_guard lock(state_);
-    HeroInfoUpdateBody hero = hero_;
+    std::shared_ptr<const HeroInfoUpdateBody> sample;
+    {
+        std::lock_guard lock(state_);
+        sample = hero_;
+    }
+    const std::shared_ptr<const Json> role = roleState(roleId);
+    HeroInfoUpdateBody hero = *sample;
     std::map<std::string, double> own;
-    if (auto role = roles_.find(roleId); role != roles_.end())
-        if (auto h = role->second.find("hero"); h != role->second.end() && h->is_object())
+    if (role)
+        if (auto h = role->find("hero"); h != role->end() && h->is_object())
             for (auto it = h->begin(); it != h->end(); ++it)
                 if (it->is_number()) own[it.key()] = it->get<double>();
     // A look the role chose since its creation is its body; the record carries one body either way.
@@ -214,8 +242,8 @@ HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, in
     for (const auto& [n, v] : own) hero.numbers.push_back({n, v});
     for (HeroSaveRecordField& r : hero.saveRecords) {
         if (!r.saved.empty()) r.saved = fillEntryTimes(r.saved, hooks_.now());
-        if (auto role = roles_.find(roleId); role != roles_.end())
-            if (auto values = ownRecord(role->second, r.key)) r.values = std::move(*values);
+        if (role)
+            if (auto values = ownRecord(*role, r.key)) r.values = std::move(*values);
     }
     hero.numbers.insert(hero.numbers.begin(), {{"id", static_cast<double>(roleId)}, {"body", static_cast<double>(body)}});
     hero.texts.insert(hero.texts.begin(), HeroTextField{"name", name});
@@ -259,7 +287,9 @@ void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_
     std::vector<Outgoing> out;
     GameServer::Entry e{"game", name ? name : std::to_string(request), 0, session.account, ""};
     {
-        std::lock_guard lock(state_);
+        // The role's requests go one at a time (a second session of the role waits its turn); those
+        // of other roles go on beside it, meeting only at the shared lock.
+        std::lock_guard mine(roleLock(session.roleId));
         Answer a(*this, session, request, frame);
         // A handler or a commit that throws leaves the role's state as it was (parts are working
         // copies until the commit's last step) and is refused like any other failure.
@@ -285,17 +315,19 @@ void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_
 }
 
 // The parts the handler read are written back into the role's state; a state that changed is
-// written to its file first, and kept in memory only once the file holds it.
+// written to its file first, and kept in memory only once the file holds it. Called with the role's
+// lock held: nothing else changes the role's state meanwhile.
 bool GameWorld::commit(Answer& a, std::string& why) {
-    Json role = roles_.count(a.roleId()) ? roles_[a.roleId()] : Json::object();
-    bool changed = false;
+    std::vector<std::pair<std::string, Json>> parts;
     for (auto& [key, slot] : a.parts_) {
         Json now = slot.save();
         // A part read and left as it was changes nothing, though the role's file may not hold it yet.
         if (now == a.stored(key.c_str())) continue;
-        role[key] = std::move(now);
-        changed = true;
+        parts.emplace_back(key, std::move(now));
     }
+    if (parts.empty() && a.heroChanged_.empty() && a.recordsChanged_.empty()) return true;
+    Json role = a.role_ ? *a.role_ : Json::object();
+    for (auto& [key, now] : parts) role[key] = std::move(now);
     if (!a.heroChanged_.empty() || !a.recordsChanged_.empty()) {
         Json& hero = role["hero"];
         if (!hero.is_object()) hero = Json::object();
@@ -312,15 +344,18 @@ bool GameWorld::commit(Answer& a, std::string& why) {
                 update.saveRecords.push_back({key, values});
             }
         }
-        changed = true;
         a.reply(opCodes::G2C_HERO_INFO_UPDATE, update);
     }
-    if (!changed) return true;
+    // The file is written with no lock of other roles held: only a request with a step after its
+    // commit (a shared counter that moves with the saved change) keeps the shared lock through it.
+    if (a.afterCommit_.empty() && a.sharedLock_.owns_lock()) a.sharedLock_.unlock();
     if (!stateDir_.empty() && !text::writeAtomically(roleFile(a.roleId()), role.dump(1) + "\n")) {
         why = "state not kept";
         return false;
     }
-    roles_[a.roleId()] = std::move(role);
+    auto kept = std::make_shared<const Json>(std::move(role));
+    std::lock_guard lock(state_);
+    roles_[a.roleId()] = std::move(kept);
     return true;
 }
 

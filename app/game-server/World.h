@@ -149,7 +149,9 @@ public:
     void fireEvent(const std::string& name, const Value& record);
 
     // What the features share across roles (the chat's recent lines): made empty at the start and
-    // kept in memory only. Handlers run one at a time, so they read and change it freely.
+    // kept in memory only. The first call takes the world's shared lock, held until the request's
+    // changes are kept, so a handler reads and changes it freely; handlers that never call it run
+    // beside each other.
     template <class T>
     T& shared();
 
@@ -176,10 +178,15 @@ private:
         if (bytes.empty()) return refuse("answer not written: " + error);
         out_.push_back({roleId, everyone, id, std::move(bytes)});
     }
-    Json stored(const char* key) const;
+    const Json& stored(const char* key) const;
 
     GameWorld& world_;
     Session& session_;
+    // The role's kept state and the hero record as the request found them (the role's lock keeps
+    // the former from changing under it).
+    std::shared_ptr<const Json> role_;
+    std::shared_ptr<const HeroInfoUpdateBody> heroSample_;
+    std::unique_lock<std::mutex> sharedLock_;
     uint16_t request_;
     const std::vector<uint8_t>* frame_;
     bool refused_ = false;
@@ -284,10 +291,13 @@ private:
         std::function<std::string(const Json&)> check;
     };
 
-    // Runs a handler with the state held, then keeps its parts and sends its answers.
+    // Runs a handler under its role's lock, then keeps its parts and sends its answers.
     void run(Session& session, uint16_t request, const std::vector<uint8_t>* frame, Handler handler,
              const char* name);
     bool commit(Answer& a, std::string& why);
+    // The lock that keeps one role's requests (and its file's writes) one at a time.
+    std::mutex& roleLock(int32_t roleId);
+    std::shared_ptr<const Json> roleState(int32_t roleId) const;
     // Sends the answers: those for the session on its connection (the faults applied noted in
     // `faults`), the others to the roles they name.
     void deliver(Session& from, std::vector<Outgoing>& out, std::string* faults = nullptr);
@@ -303,9 +313,14 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> shared_;
     std::string stateDir_;
 
-    mutable std::mutex state_;  // the roles' state; held while a handler runs
-    std::map<int32_t, Json> roles_;
-    HeroInfoUpdateBody hero_;
+    // Locks, taken in this order: a role's own (its whole request, the file write included), the
+    // shared lock (what the features share across roles, from a handler's first `shared` call to
+    // its commit), then the short ones below.
+    std::mutex sharedLock_;
+    mutable std::mutex state_;  // the map of the roles' kept state, their locks and the hero record
+    std::map<int32_t, std::shared_ptr<const Json>> roles_;  // each replaced whole once its file holds it
+    std::map<int32_t, std::unique_ptr<std::mutex>> roleLocks_;
+    std::shared_ptr<const HeroInfoUpdateBody> hero_ = std::make_shared<HeroInfoUpdateBody>();
 
     mutable std::mutex live_;  // the sessions, the activities and the timed script
     std::vector<std::shared_ptr<Session>> sessions_;
@@ -365,6 +380,7 @@ Part& Answer::part() {
 
 template <class T>
 T& Answer::shared() {
+    if (!sharedLock_.owns_lock()) sharedLock_ = std::unique_lock(world_.sharedLock_);
     std::shared_ptr<void>& slot = world_.shared_[std::type_index(typeid(T))];
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
