@@ -440,18 +440,15 @@ bool GameServer::loadState() {
     for (const Role& r : roles_) uids.insert(r.uid);
     for (const auto& [k, id] : lastRoles_) uids.insert(k.first);
     for (const std::string& uid : uids)
-        if (!saveAccount(uid)) return fail(accountFile(uid), "cannot be written");
+        if (!keepAccount(uid, accountText(uid))) return fail(accountFile(uid), "cannot be written");
     const fs::path aside = legacy.string() + ".old";
     fs::rename(legacy, aside, ec);
     if (ec || !text::syncFolder(options_.stateDir)) return fail(legacy, "cannot be set aside as " + aside.string());
     return true;
 }
 
-// Writes one account's file (its record, its roles, its last roles) whole beside it and renames it
-// over it, so a crash leaves the old one. Called with the mutex held; false, with nothing written,
-// when it cannot be written or kept.
-bool GameServer::saveAccount(const std::string& uid) {
-    if (options_.stateDir.empty()) return true;
+std::string GameServer::accountText(const std::string& uid) const {
+    if (options_.stateDir.empty()) return "{}";
     // Its callers undo their change when it fails, so it fails rather than throws (memory).
     try {
         State state;
@@ -460,11 +457,28 @@ bool GameServer::saveAccount(const std::string& uid) {
             if (r.uid == uid) state.roles.push_back(r);
         for (auto it = lastRoles_.lower_bound({uid, INT32_MIN}); it != lastRoles_.end() && it->first.first == uid; ++it)
             state.lastRoles.push_back({uid, it->first.second, it->second});
-        const std::string text = stateText(state);
+        return stateText(state);
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+// Writes the file whole beside it and renames it over it, so a crash leaves the old one; false,
+// with nothing written, when it cannot be written or kept.
+bool GameServer::keepAccount(const std::string& uid, const std::string& text) const {
+    if (options_.stateDir.empty()) return true;
+    try {
         return !text.empty() && text::writeAtomically(accountFile(uid).string(), text);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::mutex& GameServer::accountLock(const std::string& uid) {
+    std::lock_guard lock(mutex_);
+    std::unique_ptr<std::mutex>& m = accountLocks_[uid];
+    if (!m) m = std::make_unique<std::mutex>();
+    return *m;
 }
 
 // ---- TCP ----
@@ -593,16 +607,20 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
                     if (sameSecret(in.token, t.value)) out.result = loginResult::OK;
                 if (it->second.empty()) tokens_.erase(it);
             }
-            if (out.result == loginResult::OK) {
-                c.uid = in.uid;
-                c.serverId = in.serverId;
-                c.account = accountName(c.uid);
-                c.named(c.account);
-                for (const auto& r : roles_)
-                    if (r.uid == c.uid && r.serverId == c.serverId) out.roles.push_back({r.id, r.name, r.level, r.body});
-                auto last = lastRoles_.find({c.uid, c.serverId});
-                out.lastRoleId = last != lastRoles_.end() ? last->second : 0;
-            }
+        }
+        if (out.result == loginResult::OK) {
+            // A token is only ever made for an account; a role of it still being written is done
+            // (kept or undone) before the list is read.
+            std::lock_guard mine(accountLock(in.uid));
+            std::lock_guard lock(mutex_);
+            c.uid = in.uid;
+            c.serverId = in.serverId;
+            c.account = accountName(c.uid);
+            c.named(c.account);
+            for (const auto& r : roles_)
+                if (r.uid == c.uid && r.serverId == c.serverId) out.roles.push_back({r.id, r.name, r.level, r.body});
+            auto last = lastRoles_.find({c.uid, c.serverId});
+            out.lastRoleId = last != lastRoles_.end() ? last->second : 0;
         }
         send(c, LoginOpcodes::L2C_ROLE_LIST, out);
         e.result = out.result;
@@ -620,23 +638,34 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
                      : text::hasControls(in.name) ? "refused: a control character in the name"
                                                   : "refused: a name of 1 to 64 bytes";
         } else {
-            std::lock_guard lock(mutex_);
-            int32_t next = kFirstRoleId;
-            size_t mine = 0;
-            for (const auto& r : roles_) {
-                next = std::max(next, r.id + 1);
-                if (r.serverId != c.serverId) continue;
-                if (r.name == in.name) out.result = loginResult::NAME_TAKEN;
-                if (r.uid == c.uid) ++mine;
+            // The account's file is written under its own lock only: the new role holds its id and
+            // name in memory meanwhile, and goes again when the file cannot be written.
+            std::lock_guard account(accountLock(c.uid));
+            Role role;
+            std::string text;
+            {
+                std::lock_guard lock(mutex_);
+                int32_t next = kFirstRoleId;
+                size_t mine = 0;
+                for (const auto& r : roles_) {
+                    next = std::max(next, r.id + 1);
+                    if (r.serverId != c.serverId) continue;
+                    if (r.name == in.name) out.result = loginResult::NAME_TAKEN;
+                    if (r.uid == c.uid) ++mine;
+                }
+                if (out.result == loginResult::OK && mine >= kRolesPerServer) out.result = loginResult::SERVER_FULL;
+                if (out.result == loginResult::OK) {
+                    role = {next, c.uid, c.serverId, in.name, 1, kBodies[next % 2], now};
+                    roles_.push_back(role);
+                    text = accountText(c.uid);
+                }
             }
-            if (out.result == loginResult::OK && mine >= kRolesPerServer) out.result = loginResult::SERVER_FULL;
             if (out.result == loginResult::OK) {
-                Role role{next, c.uid, c.serverId, in.name, 1, kBodies[next % 2], now};
-                roles_.push_back(role);
-                if (saveAccount(c.uid)) {
+                if (keepAccount(c.uid, text)) {
                     out.role = {role.id, role.name, role.level, role.body};
                 } else {
-                    roles_.pop_back();
+                    std::lock_guard lock(mutex_);
+                    std::erase_if(roles_, [&](const Role& r) { return r.id == role.id; });
                     out.result = loginResult::NOT_KEPT;
                     e.note = "state not kept";
                 }
@@ -651,33 +680,39 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
         out.roleId = in.roleId;
         if (c.uid.empty()) out.result = loginResult::NOT_AUTHED;
         else {
-            std::lock_guard lock(mutex_);
-            bool mine = std::any_of(roles_.begin(), roles_.end(), [&](const Role& r) {
-                return r.id == in.roleId && r.uid == c.uid && r.serverId == c.serverId;
-            });
-            std::string key = mine ? newRandomHex() : "";
-            if (!mine) out.result = loginResult::NO_SUCH_ROLE;
-            else if (key.empty()) {
-                out.result = loginResult::NOT_KEPT;
-                e.note = "no session key made";
-            }
-            else {
-                keepSecret(keys_, c.uid, {key, in.roleId, Clock::now() + std::chrono::seconds(options_.keyTtlSec)}, options_.keysPerAccount);
-                out.gameIp = "127.0.0.1";
-                out.gamePort = gamePort_;
-                out.sessionKey = key;
-                // The entry goes on when the last role cannot be kept, but memory keeps what the
-                // file holds.
-                const auto where = std::make_pair(c.uid, c.serverId);
-                const auto kept = lastRoles_.find(where);
-                const std::optional<int32_t> before =
-                    kept != lastRoles_.end() ? std::optional<int32_t>(kept->second) : std::nullopt;
-                lastRoles_[where] = in.roleId;
-                if (!saveAccount(c.uid)) {
-                    e.note = "last role not kept";
-                    if (before) lastRoles_[where] = *before;
-                    else lastRoles_.erase(where);
+            std::lock_guard account(accountLock(c.uid));
+            const auto where = std::make_pair(c.uid, c.serverId);
+            std::optional<int32_t> before;
+            std::string text;
+            {
+                std::lock_guard lock(mutex_);
+                bool mine = std::any_of(roles_.begin(), roles_.end(), [&](const Role& r) {
+                    return r.id == in.roleId && r.uid == c.uid && r.serverId == c.serverId;
+                });
+                std::string key = mine ? newRandomHex() : "";
+                if (!mine) out.result = loginResult::NO_SUCH_ROLE;
+                else if (key.empty()) {
+                    out.result = loginResult::NOT_KEPT;
+                    e.note = "no session key made";
                 }
+                else {
+                    keepSecret(keys_, c.uid, {key, in.roleId, Clock::now() + std::chrono::seconds(options_.keyTtlSec)}, options_.keysPerAccount);
+                    out.gameIp = "127.0.0.1";
+                    out.gamePort = gamePort_;
+                    out.sessionKey = key;
+                    const auto kept = lastRoles_.find(where);
+                    if (kept != lastRoles_.end()) before = kept->second;
+                    lastRoles_[where] = in.roleId;
+                    text = accountText(c.uid);
+                }
+            }
+            // The entry goes on when the last role cannot be kept, but memory keeps what the file
+            // holds (only this account's changes, which wait for its lock, touch it meanwhile).
+            if (out.result == loginResult::OK && !keepAccount(c.uid, text)) {
+                e.note = "last role not kept";
+                std::lock_guard lock(mutex_);
+                if (before) lastRoles_[where] = *before;
+                else lastRoles_.erase(where);
             }
         }
         send(c, LoginOpcodes::L2C_ROLE_ENTER, out);
@@ -882,18 +917,19 @@ void GameServer::acceptLoop(Listener& l) {
     // Connections turned away stay open until their peer closes (or a second passes), so that what
     // the peer sent in the meantime does not make the close a reset that loses the answer.
     std::vector<std::pair<int, Clock::time_point>> lingering;
-    auto sweep = [&](bool all) {
-        std::erase_if(lingering, [&](const auto& x) {
-            uint8_t sink[256];
-            ssize_t got;
-            while ((got = ::recv(x.first, sink, sizeof sink, MSG_DONTWAIT)) > 0) {
-            }
-            const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-            if (!all && !ended && Clock::now() < x.second) return false;
-            ::close(x.first);
-            return true;
-        });
+    // Reads what the peer sent (a close with unread bytes is a reset) and closes it once the peer
+    // closed, its second passed or `now`.
+    auto release = [](const std::pair<int, Clock::time_point>& x, bool now) {
+        uint8_t sink[256];
+        ssize_t got;
+        while ((got = ::recv(x.first, sink, sizeof sink, MSG_DONTWAIT)) > 0) {
+        }
+        const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+        if (!now && !ended && Clock::now() < x.second) return false;
+        ::close(x.first);
+        return true;
     };
+    auto sweep = [&](bool all) { std::erase_if(lingering, [&](const auto& x) { return release(x, all); }); };
     while (!stopping_) {
         if (!lingering.empty()) sweep(false);
         if (!waitReady(l.fd, POLLIN, wake_[0], lingering.empty() ? -1 : 50)) {
@@ -916,8 +952,13 @@ void GameServer::acceptLoop(Listener& l) {
         std::atomic<size_t>& open = open_[login ? 0 : 1];
         if (open >= cap) {
             turnAway(fd, l.channel);
-            if (lingering.size() < kMaxLingering) lingering.emplace_back(fd, after(1000));
-            else ::close(fd);
+            // Past the bound the one turned away longest ago goes first: its peer has most likely
+            // read its answer, the new one's has not.
+            if (lingering.size() >= kMaxLingering) {
+                release(lingering.front(), true);
+                lingering.erase(lingering.begin());
+            }
+            lingering.emplace_back(fd, after(1000));
             record({ch, "connect", loginResult::SERVER_FULL, "",
                     std::to_string(cap) + " connections open, answered server full"});
             continue;

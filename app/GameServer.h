@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -280,8 +281,14 @@ private:
 
     // State.
     bool loadState();
-    // Writes the records of one account (its roles and last roles with it) to its own file.
-    bool saveAccount(const std::string& uid);
+    // The text of one account's file (its record, its roles and last roles), with the mutex held;
+    // empty when it cannot be written.
+    std::string accountText(const std::string& uid) const;
+    // Writes one account's file, with no lock but the account's own held: false when not kept.
+    bool keepAccount(const std::string& uid, const std::string& text) const;
+    // The lock that keeps one account's changes and its file's writes one at a time (taken before
+    // the mutex); the uid must be of an account the server made.
+    std::mutex& accountLock(const std::string& uid);
     std::filesystem::path accountFile(const std::string& uid) const;
     std::string newRandomHex() const;
     std::string accountName(const std::string& uid) const;
@@ -302,7 +309,9 @@ private:
     std::list<Slot> slots_;
     std::atomic<size_t> open_[2] = {0, 0};  // the connections of each channel being served
 
-    mutable std::mutex mutex_;
+    mutable std::mutex mutex_;  // the records below, never held over a file write
+    std::map<std::string, std::unique_ptr<std::mutex>> accountLocks_;  // by uid
+    std::set<std::string> registering_;  // names whose registration is being written
     std::vector<Server> servers_;
     int32_t recommend_ = 0;
     std::string version_;

@@ -93,20 +93,25 @@ std::string GameServer::accountAnswer(bool create, const std::string& body, cons
         std::string salt = randomHex(kSaltBytes);
         std::string digest = salt.empty() ? "" : digestOf(password, salt, options_.passwordRounds);
         if (digest.empty()) return refuse(-1);
+        // The name is held while only the new account's own file is written, with no lock held: the
+        // account is known (and logs in) once the file holds it.
+        auto acc = std::make_unique<Account>(Account{name, "", salt, digest, options_.passwordRounds});
+        State state;
+        state.accounts.push_back(*acc);
+        {
+            std::lock_guard lock(mutex_);
+            if (accountsByName_.count(name) || registering_.count(name)) return refuse(2);
+            uid = std::to_string(nextUid_++);
+            registering_.insert(name);
+        }
+        // Nothing from here to the name's release throws (a uid fits the strings' own room).
+        acc->uid = state.accounts[0].uid = uid;
+        const bool kept = keepAccount(uid, stateText(state));
         std::lock_guard lock(mutex_);
-        if (accountsByName_.count(name)) return refuse(2);
-        auto acc = std::make_unique<Account>(Account{name, std::to_string(nextUid_), salt, digest, options_.passwordRounds});
-        uid = acc->uid;
-        // Only the new account's own file is written.
+        registering_.erase(name);
+        if (!kept) return refuse(-1);
         accountsByName_[name] = accountsByUid_[uid] = acc.get();
         accounts_.push_back(std::move(acc));
-        if (!saveAccount(uid)) {
-            accountsByName_.erase(name);
-            accountsByUid_.erase(uid);
-            accounts_.pop_back();
-            return refuse(-1);
-        }
-        ++nextUid_;
     } else {
         Account known;
         {
