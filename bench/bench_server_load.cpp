@@ -86,9 +86,15 @@ std::string freshDir(const std::string& name) {
 constexpr int kAnswerMs = 15000;
 
 enum class Outcome { InGame, Full, Unanswered, Failed };
+// Where a client went unanswered: its registration, its login exchange, its entry, a request.
+enum Stage { kRegister, kLogin, kEntry, kRequest, kStages };
+const char* const kStageNames[kStages] = {"unanswered_register", "unanswered_login", "unanswered_entry",
+                                          "unanswered_request"};
 
-// Registers `name`, logs in, makes a role and enters it; the game connection in `game` when in.
-Outcome enterGame(GameServer& server, const std::string& name, std::unique_ptr<Wire>& game) {
+// Registers `name`, logs in, makes a role and enters it; the game connection in `game` when in, the
+// stage reached in `at`.
+Outcome enterGame(GameServer& server, const std::string& name, std::unique_ptr<Wire>& game, Stage& at) {
+    at = kRegister;
     httplib::Client http("127.0.0.1", server.port());
     http.set_read_timeout(10, 0);
     http.set_tcp_nodelay(true);
@@ -96,6 +102,7 @@ Outcome enterGame(GameServer& server, const std::string& name, std::unique_ptr<W
     if (!r) return Outcome::Unanswered;
     auto j = nlohmann::json::parse(r->body, nullptr, false);
     if (r->status != 200 || j.value("result", -1) != 0) return Outcome::Failed;
+    at = kLogin;
     Wire login(server.loginPort(), kAnswerMs);
     RoleListBody list;
     login.send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{j.value("uid", ""), j.value("token", ""), 1});
@@ -108,6 +115,7 @@ Outcome enterGame(GameServer& server, const std::string& name, std::unique_ptr<W
     login.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{made.role.id});
     if (login.expect(LoginOpcodes::L2C_ROLE_ENTER, way) != "") return Outcome::Unanswered;
     if (way.result != loginResult::OK) return Outcome::Failed;
+    at = kEntry;
     game = std::make_unique<Wire>(server.gamePort(), kAnswerMs);
     game->send(opCodes::C2G_ENTER_GAME, EnterGameBody{made.role.id, way.sessionKey});
     while (true) {
@@ -166,6 +174,7 @@ void BM_ServerLoad(benchmark::State& state) {
         if (!server.start()) return state.SkipWithError(server.error().c_str());
         const long threadsBefore = statusField("Threads");
         std::atomic<long> answered{0}, full{0}, unanswered{0}, failed{0}, inGame{0};
+        std::atomic<long> unansweredAt[kStages] = {0, 0, 0, 0};
         std::mutex m;
         std::vector<double> latencies;
         std::atomic<long> peakThreads{0}, peakRss{0};
@@ -178,9 +187,10 @@ void BM_ServerLoad(benchmark::State& state) {
             threads.emplace_back([&, i] {
                 std::this_thread::sleep_until(begin + arrival * i);
                 std::unique_ptr<Wire> game;
-                switch (enterGame(server, "load" + std::to_string(i), game)) {
+                Stage at = kRegister;
+                switch (enterGame(server, "load" + std::to_string(i), game, at)) {
                 case Outcome::Full: ++full; return;
-                case Outcome::Unanswered: ++unanswered; return;
+                case Outcome::Unanswered: ++unanswered, ++unansweredAt[at]; return;
                 case Outcome::Failed: ++failed; return;
                 case Outcome::InGame: ++inGame; break;
                 }
@@ -188,7 +198,7 @@ void BM_ServerLoad(benchmark::State& state) {
                 for (int k = 0; Clock::now() < end; ++k) {
                     const Clock::time_point t0 = Clock::now();
                     if (!request(*game, i, k)) {
-                        ++unanswered;
+                        ++unanswered, ++unansweredAt[kRequest];
                         break;
                     }
                     mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
@@ -212,6 +222,7 @@ void BM_ServerLoad(benchmark::State& state) {
         state.counters["server_full"] = static_cast<double>(full);
         state.counters["unanswered"] = static_cast<double>(unanswered);
         state.counters["failed"] = static_cast<double>(failed);
+        for (int k = 0; k < kStages; ++k) state.counters[kStageNames[k]] = static_cast<double>(unansweredAt[k]);
         state.counters["p50_ms"] = percentile(latencies, 0.5);
         state.counters["p99_ms"] = percentile(latencies, 0.99);
         state.counters["rss_MB"] = static_cast<double>(peakRss) / 1024;
@@ -249,7 +260,7 @@ void BM_GameRequestsDuringRegistrations(benchmark::State& state) {
         if (!server.start()) return state.SkipWithError(server.error().c_str());
         std::vector<std::unique_ptr<Wire>> players(kPlayers);
         for (int i = 0; i < kPlayers; ++i)
-            if (enterGame(server, "player" + std::to_string(i), players[i]) != Outcome::InGame)
+            if (Stage at; enterGame(server, "player" + std::to_string(i), players[i], at) != Outcome::InGame)
                 return state.SkipWithError("a player did not enter");
         const Clock::time_point idleEnd = Clock::now() + std::chrono::seconds(2);
         std::vector<double> idle = roundTrips(players, [&] { return Clock::now() >= idleEnd; });
