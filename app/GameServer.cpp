@@ -917,19 +917,18 @@ void GameServer::acceptLoop(Listener& l) {
     // Connections turned away stay open until their peer closes (or a second passes), so that what
     // the peer sent in the meantime does not make the close a reset that loses the answer.
     std::vector<std::pair<int, Clock::time_point>> lingering;
-    // Reads what the peer sent (a close with unread bytes is a reset) and closes it once the peer
-    // closed, its second passed or `now`.
-    auto release = [](const std::pair<int, Clock::time_point>& x, bool now) {
-        uint8_t sink[256];
-        ssize_t got;
-        while ((got = ::recv(x.first, sink, sizeof sink, MSG_DONTWAIT)) > 0) {
-        }
-        const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-        if (!now && !ended && Clock::now() < x.second) return false;
-        ::close(x.first);
-        return true;
+    auto sweep = [&](bool all) {
+        std::erase_if(lingering, [&](const auto& x) {
+            uint8_t sink[256];
+            ssize_t got;
+            while ((got = ::recv(x.first, sink, sizeof sink, MSG_DONTWAIT)) > 0) {
+            }
+            const bool ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+            if (!all && !ended && Clock::now() < x.second) return false;
+            ::close(x.first);
+            return true;
+        });
     };
-    auto sweep = [&](bool all) { std::erase_if(lingering, [&](const auto& x) { return release(x, all); }); };
     while (!stopping_) {
         if (!lingering.empty()) sweep(false);
         if (!waitReady(l.fd, POLLIN, wake_[0], lingering.empty() ? -1 : 50)) {
@@ -952,13 +951,8 @@ void GameServer::acceptLoop(Listener& l) {
         std::atomic<size_t>& open = open_[login ? 0 : 1];
         if (open >= cap) {
             turnAway(fd, l.channel);
-            // Past the bound the one turned away longest ago goes first: its peer has most likely
-            // read its answer, the new one's has not.
-            if (lingering.size() >= kMaxLingering) {
-                release(lingering.front(), true);
-                lingering.erase(lingering.begin());
-            }
-            lingering.emplace_back(fd, after(1000));
+            if (lingering.size() < kMaxLingering) lingering.emplace_back(fd, after(1000));
+            else ::close(fd);
             record({ch, "connect", loginResult::SERVER_FULL, "",
                     std::to_string(cap) + " connections open, answered server full"});
             continue;
