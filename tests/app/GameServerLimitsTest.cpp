@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/GameWire.h"
+#include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/LoginWire.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
@@ -186,6 +189,42 @@ TEST_F(GameServerLimitsTest, IdleConnectionsFillTheirCapThenMakeWayAtTheirDeadli
     EXPECT_TRUE(heard(*game, "still here"));
 }
 
+TEST_F(GameServerLimitsTest, EveryConnectionOfABurstOverTheCapIsToldTheServerIsFull) {
+    start([](GameServer::Options& o) {
+        o.maxLoginConnections = 2;
+        o.maxGameConnections = 2;
+    });
+    // More than the listener keeps open at once while their peers read: each one has sent its first
+    // message before it is turned away, and still reads "server full" before the end.
+    constexpr int kBurst = 300;
+    for (const bool login : {true, false}) {
+        SCOPED_TRACE(login ? "login" : "game");
+        const int port = login ? server->loginPort() : server->gamePort();
+        std::vector<std::unique_ptr<Wire>> filling, burst;
+        for (int i = 0; i < 2; ++i) filling.push_back(std::make_unique<Wire>(port));
+        // Accepted in the order they connect: these two hold the cap before the burst comes.
+        for (int i = 0; i < kBurst; ++i) {
+            burst.push_back(std::make_unique<Wire>(port, 2000));
+            ASSERT_TRUE(burst.back()->connected()) << i;
+            if (login) ASSERT_TRUE(burst.back()->send(LoginOpcodes::C2L_ACCOUNT_AUTH, AccountAuthBody{"1", "t", 1}));
+            else ASSERT_TRUE(burst.back()->send(opCodes::C2G_ENTER_GAME, EnterGameBody{1, "k"}));
+        }
+        int full = 0;
+        for (auto& w : burst) {
+            int32_t result = -1;
+            if (login) {
+                RoleListBody list;
+                if (w->expect(LoginOpcodes::L2C_ROLE_LIST, list) == "") result = list.result;
+            } else {
+                EnterGameAnswerBody answer;
+                if (w->expect(opCodes::G2C_ENTER_GAME, answer) == "") result = answer.result;
+            }
+            full += result == loginResult::SERVER_FULL;
+        }
+        EXPECT_EQ(full, kBurst);
+    }
+}
+
 TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswered) {
     struct Case {
         const char* what;
@@ -227,6 +266,87 @@ TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswere
         EXPECT_TRUE(eventually([&] { return server->rolesInGame() == std::vector<int32_t>{talker}; }));
         ASSERT_TRUE(talking->send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "after", ""}));
         EXPECT_TRUE(heard(*talking, "after"));
+    }
+}
+
+TEST_F(GameServerLimitsTest, RolesChangingTheirStateAtOnceKeepEveryChange) {
+    start();
+    // Each role spends potions (item 1, a stack of 50) from a thread of its own; the first role is
+    // in the game twice, both sessions spending at once; a talker's world lines go meanwhile.
+    constexpr int kRoles = 5, kUses = 12;
+    std::vector<Login> logins;
+    std::vector<int32_t> roles;
+    std::vector<std::unique_ptr<Wire>> sessions;
+    auto secondKey = [&](const Login& a, int32_t roleId) {
+        std::unique_ptr<Wire> w;
+        EXPECT_EQ(authResult(a, &w), loginResult::OK);
+        RoleEnterAnswerBody way;
+        if (!w) return way.sessionKey;
+        EXPECT_TRUE(w->send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{roleId}));
+        EXPECT_EQ(w->expect(LoginOpcodes::L2C_ROLE_ENTER, way), "");
+        return way.sessionKey;
+    };
+    for (int i = 0; i < kRoles; ++i) {
+        logins.push_back(registered("spender" + std::to_string(i)));
+        auto [roleId, key] = roleAndKey(logins.back(), "Spender" + std::to_string(i));
+        roles.push_back(roleId);
+        sessions.push_back(inGame(roleId, key));
+        ASSERT_TRUE(sessions.back());
+    }
+    sessions.push_back(inGame(roles[0], secondKey(logins[0], roles[0])));
+    ASSERT_TRUE(sessions.back());
+    std::vector<std::vector<int32_t>> counts(sessions.size());
+    std::vector<std::thread> threads;
+    for (size_t s = 0; s < sessions.size(); ++s)
+        threads.emplace_back([&, s] {
+            for (int k = 0; k < kUses; ++k) {
+                if (!sessions[s]->send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 1})) return;
+                while (true) {
+                    auto [id, frame] = sessions[s]->next();
+                    if (id == 0) return;
+                    if (id != opCodes::G2C_ITEM_CHANGE) continue;
+                    auto change = bodyOf<ItemChangeBody>(frame);
+                    if (change.updated.size() == 1) counts[s].push_back(change.updated[0].item.count);
+                    break;
+                }
+            }
+        });
+    threads.emplace_back([&] {
+        auto [talker, key] = roleAndKey(registered("talker"), "Talker");
+        auto talking = inGame(talker, key);
+        for (int k = 0; talking && k < 40; ++k)
+            if (!talking->send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "l" + std::to_string(k), ""}) ||
+                !heard(*talking, "l" + std::to_string(k)))
+                break;
+    });
+    for (auto& t : threads) t.join();
+    // Every use was answered with a count of its own: none was lost to another session's.
+    std::set<int32_t> first(counts[0].begin(), counts[0].end());
+    first.insert(counts.back().begin(), counts.back().end());
+    EXPECT_EQ(first.size(), size_t{2 * kUses});
+    EXPECT_EQ(*first.begin(), 50 - 2 * kUses);
+    for (int i = 1; i < kRoles; ++i) {
+        ASSERT_EQ(counts[i].size(), size_t{kUses}) << i;
+        EXPECT_EQ(counts[i].back(), 50 - kUses) << i;
+    }
+    // What was answered is what a restarted server reads back.
+    sessions.clear();
+    server.reset();
+    start();
+    for (int i = 0; i < kRoles; ++i) {
+        SCOPED_TRACE(i);
+        const std::string name = "spender" + std::to_string(i);
+        const Login again{logins[i].uid, account("/account/auth", name, "pw" + name).value("token", "")};
+        auto game = inGame(roles[i], secondKey(again, roles[i]));
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(game->send(opCodes::C2G_ITEM_USE, ItemUseBody{1, 1}));
+        int32_t left = -1;
+        while (left < 0) {
+            auto [id, frame] = game->next();
+            ASSERT_NE(id, 0);
+            if (id == opCodes::G2C_ITEM_CHANGE) left = bodyOf<ItemChangeBody>(frame).updated.at(0).item.count;
+        }
+        EXPECT_EQ(left, 50 - (i == 0 ? 2 : 1) * kUses - 1);
     }
 }
 
