@@ -104,9 +104,13 @@ std::string GameServer::accountAnswer(bool create, const std::string& body, cons
             uid = std::to_string(nextUid_++);
             registering_.insert(name);
         }
-        // Nothing from here to the name's release throws (a uid fits the strings' own room).
-        acc->uid = state.accounts[0].uid = uid;
-        const bool kept = keepAccount(uid, stateText(state));
+        bool kept = false;
+        try {
+            acc->uid = state.accounts[0].uid = uid;
+            kept = keepAccount(uid, stateText(state));
+        } catch (const std::exception&) {
+            // Memory: the name is let go below like a file not written.
+        }
         std::lock_guard lock(mutex_);
         registering_.erase(name);
         if (!kept) return refuse(-1);
