@@ -278,62 +278,24 @@ struct PetLinkageRow {
     }
 };
 
-struct LinkageAskBody {
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-    }
-};
-struct LinkageFriendField {
-    int32_t entry = 0, owned = 0, stage = 0, need = 0;
-    template <class V>
-    void fields(V& v) {
-        v("entry", entry);
-        v("owned", owned);
-        v("stage", stage);
-        v("need", need);
-    }
-};
-struct LinkageLevelField {
-    std::vector<LinkageFriendField> friends;
-    template <class V>
-    void fields(V& v) {
-        v("friends", friends);
-    }
-};
-struct LinkageMapBody {
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    std::vector<LinkageLevelField> levels;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-        v("levels", levels);
-    }
-};
-
 // The awakening stage the sample players' pets stand at.
 constexpr int32_t kSampleAwakeStage = 3;
 
 // C2G_PET_ACTIVE_INFO: the linkage map of a sample player's pet, its levels in order; a friend is
 // owned when the player has that pet.
 void linkageMap(Answer& a) {
-    LinkageAskBody in;
+    PetActiveAskBody in;
     if (!a.read(in)) return;
     if (in.roleId > INT32_MAX) return a.refuse("no player " + std::to_string(in.roleId));
     const SamplePlayer* p = playerOf(a, static_cast<int32_t>(in.roleId));
     if (!p) return a.refuse("no player " + std::to_string(in.roleId));
     const auto has = [&](int32_t entry) { return std::ranges::find(p->petEntries, entry) != p->petEntries.end(); };
     if (!has(in.petEntry)) return a.refuse("the player has no pet " + std::to_string(in.petEntry));
-    LinkageMapBody out{in.roleId, in.petEntry, {}};
-    std::map<int32_t, LinkageLevelField> levels;
+    PetActiveInfoBody out{in.roleId, in.petEntry, {}};
+    std::map<int32_t, PetActiveLevelField> levels;
     for (const PetLinkageRow& r : a.table<PetLinkageRow>()) {
         if (r.petEntry != in.petEntry) continue;
-        LinkageLevelField& level = levels[r.level];
+        PetActiveLevelField& level = levels[r.level];
         for (size_t i = 1; i < r.friends.size(); i += 2) {
             const bool owned = has(r.friends[i - 1]);
             level.friends.push_back({r.friends[i - 1], owned ? 1 : 0, owned ? kSampleAwakeStage : 0, r.friends[i]});

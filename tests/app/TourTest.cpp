@@ -1,11 +1,15 @@
 // Every tour of data/demo/tours/ with the real rpg-client against both local servers, one client
 // process each and bounded in time: the tour ends with status 0, and the game server's log holds no
-// request it left unanswered.
+// request it left unanswered. Each tour tells the windows it showed (the client's "window shown"
+// lines); none of them may be one that no path of the running game opens (docs/windows.md).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,34 @@ namespace rpg::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The registered windows that no path of the running game opens, with the reason each stands here
+// (docs/windows.md, "Windows no running path opens"). The list only shrinks: a window that a tour
+// shows, or that gains an opener, leaves it.
+const std::set<std::string> kNoRunningPath = {
+    // Their Parts leave the opener to the game-logic layer or to a caller and name no moment.
+    "BHDoubleTimeFrame", "BrokeyHistroyBuffTimeFrame", "CallPetInTimeFrame", "ChatInsertFrame", "FullImageFrame",
+    "GemListFrame", "GlobalLegionWarMainFrame", "GlobalLegionWarStartFrame", "LegionTipsFrame",
+    "LegionWarfareMenuFrame", "MainMenuPopFrame", "OnLineInteractionFrame", "OutModel_LegionRankFrame",
+    "PetInviteReviewFrame", "RelicDefendRecordFrame", "RelicOpenWelfareFrame", "RelicTipsFrame", "ResolveSureFrame",
+    "SecondPayFrame", "TestPalyRobberTipsFrame", "UndressFrame", "WarHornBuyFrame",
+    // Their Parts say no window opens them.
+    "ComboBoxFrame", "PlayerListFrame", "SacrificeSkillConfirmFrame",
+    // The item-source guide's way to it, "equiplotto", is always disabled.
+    "EquipLottoFrame",
+    // Shown in a battle or a boss event the local server does not run.
+    "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
+};
+
+// The windows a run showed, from its "window shown: NAME" lines.
+std::set<std::string> shownWindows(const std::string& output) {
+    std::set<std::string> shown;
+    std::istringstream lines(output);
+    const std::string mark = "window shown: ";
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(mark, 0) == 0) shown.insert(line.substr(mark.size()));
+    return shown;
+}
 
 std::vector<std::string> tours() {
     std::vector<std::string> names;
@@ -71,6 +103,14 @@ TEST_P(TourTest, RunsToItsEndAndLeavesNoRequestUnanswered) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const auto& entry : game->log())
         EXPECT_EQ(entry.line().find("unknown message"), std::string::npos) << entry.line();
+    const std::set<std::string> shown = shownWindows(run.output);
+    EXPECT_FALSE(shown.empty()) << run.output;
+    std::string list;
+    for (const std::string& name : shown) {
+        list += (list.empty() ? "" : ", ") + name;
+        EXPECT_EQ(kNoRunningPath.count(name), 0u) << name << " is shown by a tour: take it off the list";
+    }
+    std::cout << "[ tour ] " << GetParam() << " showed " << shown.size() << " windows: " << list << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tours, TourTest, ::testing::ValuesIn(tours()),
