@@ -84,6 +84,8 @@ protected:
                                        "vomk/common/get_notice_detail.php" + "\n[device]\nwifi=true\n");
     }
     void TearDown() override {
+        if (HasFailure() && game)
+            for (const auto& entry : game->log()) std::cerr << entry.line() << "\n";
         if (game) game->stop();
         if (update) update->stop();
         std::error_code ec;
