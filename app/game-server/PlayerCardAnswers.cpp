@@ -197,13 +197,41 @@ std::vector<DetailPropertyField> attributesOf(const SamplePlayer& p) {
     return out;
 }
 
-// C2G_PLAYER_GET_CARD: the card of a sample player named by role name or id.
+// The cards of the roles that entered the game, as another role sees them: name, level, look and
+// VIP level at the entry (shared across roles, in memory only).
+struct RoleCards {
+    std::map<int32_t, PlayerCardBody> byRole;
+};
+
+void noteCard(Answer& a) {
+    a.shared<RoleCards>().byRole[a.roleId()] =
+        PlayerCardBody{a.roleId(), a.session().name, static_cast<int32_t>(a.hero("level")), a.session().body,
+                       static_cast<int32_t>(a.hero("VIP_level")), "", "", 0, {}};
+}
+
+// The card of another role in the game named by role name or id, or null.
+const PlayerCardBody* roleCardNamed(Answer& a, const std::string& nameOrId) {
+    int32_t id = 0;
+    const bool byId = text::parseNumber(nameOrId, id);
+    const std::vector<int32_t> live = a.world().rolesInGame();
+    for (const auto& [roleId, card] : a.shared<RoleCards>().byRole)
+        if (roleId != a.roleId() && (card.roleName == nameOrId || (byId && roleId == id)) &&
+            std::find(live.begin(), live.end(), roleId) != live.end())
+            return &card;
+    return nullptr;
+}
+
+// C2G_PLAYER_GET_CARD: the card of a sample player, or of another role in the game, named by role
+// name or id.
 void sendCard(Answer& a) {
     PlayerCardAskBody in;
     if (!a.read(in)) return;
     if (in.playerName == std::to_string(a.roleId())) return sendOwnCard(a);
     const SamplePlayer* p = playerNamed(a, in.playerName);
-    if (!p) return a.refuse("no player \"" + in.playerName + "\"");
+    if (!p) {
+        if (const PlayerCardBody* card = roleCardNamed(a, in.playerName)) return a.reply(opCodes::G2C_PLAYER_CARD, *card);
+        return a.refuse("no player \"" + in.playerName + "\"");
+    }
     PlayerCardBody card{p->roleId, p->roleName, p->level, p->body, p->VipLevel, p->factionName, p->superTeamName,
                         p->fazhenLevel, {}};
     for (int32_t n = 1; n <= p->fazhenNodes; ++n) card.fazhenInfo.push_back({n, n, n <= p->fazhenActive ? 3 : 1});
@@ -312,6 +340,7 @@ void playerCardAnswers(FeatureSetup& s) {
     s.table<SamplePet>();
     s.table<SamplePiece>();
     s.answer(opCodes::C2G_PLAYER_GET_CARD, &sendCard);
+    s.atEntry(&noteCard);
     s.answer(opCodes::C2G_ROLE_DETAILED_INFO, &sendDetail);
     s.table<PetLinkageRow>();
     s.answer(opCodes::C2G_PET_ACTIVE_INFO, &linkageMap);

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "GameServer.h"
 #include "ServerWire.h"
@@ -580,6 +582,27 @@ TEST_F(GameServerPeerTest, ASamplePlayersPetLinkageShowsWhichFriendsThePlayerOwn
     for (const auto& [ask, why2] : std::vector<std::pair<PetActiveAskBody, std::string>>{
              {{20002, 18030}, "the player has no pet 18030"}, {{4000000000u, 301}, "no player 4000000000"}, {{7, 301}, "no player 7"}})
         expectRefused(r, opCodes::C2G_PET_ACTIVE_INFO, ask, why2);
+}
+
+// Another role in the game has a card by its name or id, while it is in the game.
+TEST_F(GameServerPeerTest, ARoleInTheGameHasACardByNameOrIdWhileItIsThere) {
+    start();
+    Role seeker = enter("seeker");
+    {
+        Role seen = enter("seen");
+        for (const std::string& asked : {std::string("seen"), std::to_string(seen.roleId)}) {
+            auto card = seeker.ask(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{asked});
+            ASSERT_NE(find(card, opCodes::G2C_PLAYER_CARD), nullptr) << asked;
+            const PlayerCardBody body = bodyOf<PlayerCardBody>(*find(card, opCodes::G2C_PLAYER_CARD));
+            EXPECT_EQ(body.roleId, seen.roleId);
+            EXPECT_EQ(body.roleName, "seen");
+            EXPECT_EQ(body.level, 30);
+        }
+        expectRefused(seeker, opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{"nobody"}, "no player \"nobody\"");
+    }
+    // Gone from the game, its card is no longer handed out.
+    for (int i = 0; i < 200 && server->rolesInGame().size() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    expectRefused(seeker, opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{"seen"}, "no player \"seen\"");
 }
 
 TEST_F(GameServerPeerTest, ACombatTeamCaptainInvitesARoleInTheGameWhichJoinsTheTeam) {

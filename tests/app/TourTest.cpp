@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameServer.h"
+#include "ServerWire.h"
 #include "UpdateServer.h"
 #include "app/ClientProcess.h"
+#include "game/logic/Defines.h"
+#include "game/logic/messages/TeamWire.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 
@@ -60,6 +65,37 @@ std::vector<std::string> tours() {
     return names;
 }
 
+// A second role in the game beside the tour's, for the social tour: it leaves the team the sample
+// gives it and takes the first team invitation it hears, until it is stopped.
+class Mate {
+public:
+    static constexpr const char* kName = "TourMate";
+    void start(tools::GameServer& server) {
+        role_ = tools::enterRole(server, kName, 200);
+        ASSERT_TRUE(role_.game);
+        ASSERT_TRUE(role_.game->send(opCodes::C2G_TEAM_LEAVE, EmptyBody{}));
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                tools::Frame f = role_.game->next();
+                if (f.first != opCodes::G2C_TEAM_APPLY_INFO) continue;
+                const TeamApplyBody asks = tools::bodyOf<TeamApplyBody>(f);
+                role_.game->send(opCodes::C2G_TEAM_REPLY_APPLY, TeamReplyApplyBody{asks.id, teamAccept::OK});
+                accepted_ = true;
+            }
+        });
+    }
+    void stop() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    bool accepted() const { return accepted_; }
+
+private:
+    tools::EnteredRole role_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false}, accepted_{false};
+};
+
 class TourTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -86,6 +122,7 @@ protected:
     void TearDown() override {
         if (HasFailure() && game)
             for (const auto& entry : game->log()) std::cerr << entry.line() << "\n";
+        mate.stop();
         if (game) game->stop();
         if (update) update->stop();
         std::error_code ec;
@@ -93,16 +130,23 @@ protected:
     }
 
     std::string dir;
+    Mate mate;
     std::unique_ptr<tools::UpdateServer> update;
     std::unique_ptr<tools::GameServer> game;
 };
 
 TEST_P(TourTest, RunsToItsEndAndLeavesNoRequestUnanswered) {
     const std::string script = std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + GetParam() + ".script";
+    if (GetParam() == "social") {
+        ASSERT_NO_FATAL_FAILURE(mate.start(*game));
+    }
     ClientRun run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
                                "--run-for", "500", "--login-script", script},
                               {"RPG_DEMO_ACCOUNT=touring", "RPG_DEMO_PASSWORD=pwTour4Run"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    if (GetParam() == "social") {
+        EXPECT_TRUE(mate.accepted()) << "the second role heard the tour's invitation";
+    }
     for (const auto& entry : game->log())
         EXPECT_EQ(entry.line().find("unknown message"), std::string::npos) << entry.line();
     const std::set<std::string> shown = shownWindows(run.output);
