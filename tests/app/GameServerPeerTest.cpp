@@ -367,18 +367,22 @@ TEST_F(GameServerPeerTest, TheSampleTimelineCallsTheLegionWarsFlagDuringTheWar) 
     fs::copy_file(RPG_DATA_DIR "/game-server/timed.csv", dir + "data/timed.csv", fs::copy_options::overwrite_existing);
     start();
     Role r = enter("flagger");
+    // What the timeline pushed before the answer to one query.
+    const auto pushed = [&r] {
+        EXPECT_TRUE(r.game->send(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}));
+        return event(r.until(opCodes::G2C_FRIEND_APPLY_STATUS), "FACTIONWAR_FLAG_NOTICE");
+    };
     server->setServerTime(kTime + 899);
     server->pumpTimed();
-    EXPECT_TRUE(event(r.ask(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}), "FACTIONWAR_FLAG_NOTICE").isNil());
+    EXPECT_TRUE(pushed().isNil());
     server->setServerTime(kTime + 900);
     server->pumpTimed();
-    Value notice = event(r.ask(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}), "FACTIONWAR_FLAG_NOTICE");
-    EXPECT_FALSE(notice.get("str1").toString().empty());
+    Value notice = pushed();
+    EXPECT_TRUE(notice.get("str1").isText());
     EXPECT_EQ(notice.get("str2").toString(), "插旗");
     server->setServerTime(kTime + 1000);
     server->pumpTimed();
-    EXPECT_TRUE(event(r.ask(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}), "FACTIONWAR_FLAG_NOTICE").isNil())
-        << "called once";
+    EXPECT_TRUE(pushed().isNil()) << "called once";
 }
 
 TEST_F(GameServerPeerTest, AVoiceClipIsKeptBoundedAndHandedToWhoeverAsks) {

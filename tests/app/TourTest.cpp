@@ -33,13 +33,13 @@ namespace fs = std::filesystem;
 // (docs/windows.md, "Windows no running path opens"). The list only shrinks: a window that a tour
 // shows, or that gains an opener, leaves it.
 const std::set<std::string> kNoRunningPath = {
-    // Their Parts leave the opener to the game-logic layer or to a caller and name no moment.
+    // Left to the game-logic layer or to a caller that nothing names, with no moment to show them.
     "BHDoubleTimeFrame", "BrokeyHistroyBuffTimeFrame", "CallPetInTimeFrame", "ChatInsertFrame", "FullImageFrame",
     "GemListFrame", "GlobalLegionWarMainFrame", "GlobalLegionWarStartFrame", "LegionTipsFrame",
     "LegionWarfareMenuFrame", "MainMenuPopFrame", "OnLineInteractionFrame", "OutModel_LegionRankFrame",
     "PetInviteReviewFrame", "RelicDefendRecordFrame", "RelicOpenWelfareFrame", "RelicTipsFrame", "ResolveSureFrame",
     "SecondPayFrame", "TestPalyRobberTipsFrame", "UndressFrame", "WarHornBuyFrame",
-    // Their Parts say no window opens them.
+    // No window opens them, by design.
     "ComboBoxFrame", "PlayerListFrame", "SacrificeSkillConfirmFrame",
     // The item-source guide's way to it, "equiplotto", is always disabled.
     "EquipLottoFrame",
