@@ -163,7 +163,8 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "a wait in milliseconds, not '" + text + "'";
             return false;
         };
-        if ((step.verb == "wait" || step.verb == "tap" || step.verb == "changed") && (w.size() == 2 || w.size() == 3)) {
+        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "changed") &&
+            (w.size() == 2 || w.size() == 3)) {
             step.target = w[1];
             if (w.size() == 3 && !readMs(w[2])) return false;
         } else if (step.verb == "keep" && w.size() == 2) {
@@ -255,6 +256,14 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
                     : Result::Running;
     }
     const std::string window = windowOf(step.target);
+    if (step.verb == "gone") {
+        if (windowShown(window)) {
+            return late ? fail(step, "the window " + window + " was still shown after " + std::to_string(step.timeoutMs) + " ms")
+                        : Result::Running;
+        }
+        say("login script: gone " + window);
+        return advance();
+    }
     if (!windowShown(window)) {
         if (!late) return Result::Running;
         if (step.opensGroup) {

@@ -12,6 +12,7 @@ namespace rpg::tools {
 // all through the toolkit's hit testing. One step a line:
 //
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
+//   gone WINDOW [MS]            the window is not shown within MS (a window closing with a slide)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
 //   expect PATH TEXT            the control at PATH (a window, or a control of it) or a shown control
@@ -34,7 +35,7 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, tap, type, expect, keep, changed, game
+        std::string verb;    // wait, gone, tap, type, expect, keep, changed, game
         std::string target;  // a window name or a control path
         std::string text;    // type and expect: the text, expanded
         int timeoutMs = 10000;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@
 #include "launch/Boot.h"
 #include "launch/LaunchHelper.h"
 #include "launch/Modules.h"
+#include "game/logic/EventDefine.h"
+#include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Precedure.h"
 #include "launch/precedure/LaunchDialogs.h"
@@ -615,6 +618,8 @@ private:
         if (state == rpg::PRECEDURE_LOGIN && !loginSeen_) {
             loginSeen_ = true;
             line("step: login");
+            // Each window the run shows, once, for the tours' account of what a player reaches.
+            rpg::RegisterEvent(rpg::EventDefine::UI_SHOW, shownHandler_, nullptr);
         }
         if (state == rpg::PRECEDURE_GAME) {
             if (!inGame_) {
@@ -688,6 +693,11 @@ private:
     rpg::engine::DesktopScreen* screen_ = nullptr;
     rpg::tools::LoginScript script_;
     bool loginSeen_ = false, scriptDone_ = false;
+    std::set<std::string> shownWindows_;
+    rpg::EventHandler shownHandler_ = rpg::makeEventHandler([this](rpg::Object*, const rpg::Value& args) {
+        const rpg::Object* window = args["window"].object();
+        if (window && shownWindows_.insert(window->classname()).second) line("window shown: " + window->classname());
+    });
     bool inGame_ = false;
     int64_t inGameAt_ = 0;  // on the engine clock
 };

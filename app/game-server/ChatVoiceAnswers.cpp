@@ -13,12 +13,9 @@ namespace rpg::tools {
 
 namespace {
 
-constexpr size_t kVoiceClipBytes = 32 * 1024;
+constexpr size_t kVoiceClipBytes = kVoiceDataMaxBytes;
 constexpr size_t kVoiceClipsKept = 64;
-constexpr int32_t kVoiceLongestSeconds = 60;
-
-
-
+constexpr int32_t kVoiceLongestSeconds = kVoiceDataMaxSeconds;
 
 struct VoiceClip {
     int64_t id = 0;

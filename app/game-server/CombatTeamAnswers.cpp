@@ -18,6 +18,8 @@ namespace {
 constexpr size_t kCombatTeamMax = 3;
 // The bond shares of a joined team's captain and of the hero joining it.
 constexpr int32_t kLeaderBond = 120, kJoinerBond = 80;
+// The level the sample teams' captains stand at.
+constexpr int32_t kSampleCaptainLevel = 40;
 
 struct CombatTeamRow {
     int32_t teamId = 0;
@@ -166,17 +168,43 @@ void createTeam(Answer& a) {
 }
 
 // Invitations of captains in the game, by invitee: the inviting team as the list shows it, its id the
-// captain's role id (shared across roles, in memory only; 16 at most per invitee, the oldest going).
+// captain's role id (shared across roles, in memory only; 16 at most per invitee, the oldest going);
+// each captain's level as it invited; and, by captain, the guests who joined through an invitation
+// until the captain's next combat-team request takes them into its own record.
 struct CombatTeamInvites {
     std::map<int32_t, std::vector<CombatTeamRow>> byInvitee;
+    std::map<int32_t, int32_t> captainLevel;
+    std::map<int32_t, std::vector<CombatMemberRow>> guestsOf;
 };
 constexpr size_t kCombatInvitesKept = 16;
+
+bool heroLeads(Answer& a);
+
+// The guests who joined the role's team since its last request join its record while it leads the
+// team and there is room; once the request is kept they are no longer waiting.
+void takeGuests(Answer& a) {
+    auto& waiting = a.shared<CombatTeamInvites>().guestsOf;
+    auto guests = waiting.find(a.roleId());
+    if (guests == waiting.end()) return;
+    CombatTeamRole& me = a.part<CombatTeamRole>();
+    if (inTeam(a) && heroLeads(a))
+        for (CombatMemberRow guest : guests->second) {
+            const bool member = std::any_of(me.members.begin(), me.members.end(),
+                                            [&](const CombatMemberRow& m) { return m.playerId == guest.playerId; });
+            if (member || me.members.size() >= kCombatTeamMax) continue;
+            guest.playerTeamPos = static_cast<int32_t>(me.members.size()) + 1;
+            me.members.push_back(guest);
+        }
+    const int32_t captain = a.roleId();
+    a.afterCommit([&waiting, captain] { waiting.erase(captain); });
+}
 
 // C2G_COMBATTEAM_INVITE: the captain invites a role in the game, which hears the inviting team as
 // the open team list (QUERY_TEAM_LIST) and may join it with C2G_COMBATTEAM_JOIN of that id.
 void inviteToTeam(Answer& a) {
     CombatTeamInviteBody in;
     if (!a.read(in)) return;
+    takeGuests(a);
     CombatTeamRole& me = a.part<CombatTeamRole>();
     if (!inTeam(a) || me.members.empty() || me.members.front().playerId != a.roleId())
         return a.refuse("only a captain invites");
@@ -189,6 +217,7 @@ void inviteToTeam(Answer& a) {
     row.teamId = a.roleId(), row.teamName = me.teamName, row.teamMemberCount = static_cast<int32_t>(me.members.size());
     row.teamLeaderId = a.roleId(), row.teamLeaderName = a.session().name, row.teamLeaderBody = a.session().body;
     row.teamLeaderVipLevel = static_cast<int32_t>(a.hero("VIP_level"));
+    a.shared<CombatTeamInvites>().captainLevel[a.roleId()] = static_cast<int32_t>(a.hero("level"));
     std::vector<CombatTeamRow>& waiting = a.shared<CombatTeamInvites>().byInvitee[in.playerId];
     std::erase_if(waiting, [&](const CombatTeamRow& r) { return r.teamId == row.teamId; });
     waiting.push_back(row);
@@ -197,36 +226,52 @@ void inviteToTeam(Answer& a) {
              ServerEventBody{"QUERY_TEAM_LIST", table_util::save(Value::record({{"teamList", listOf(std::vector{row})}}))});
 }
 
-// C2G_COMBATTEAM_JOIN: the local server lets the hero in at once, beside the team's captain.
+// C2G_COMBATTEAM_JOIN: the local server lets the hero in at once, beside the team's captain. A
+// captain in the game who invited the role hears of its guest (VIP_TEAM_INFO_UPDATE) and finds it
+// in its team at its next combat-team request; the captain's level is the one it invited at.
 void joinTeam(Answer& a) {
     CombatTeamJoinBody in;
     if (!a.read(in)) return;
     if (inTeam(a)) return a.refuse("the role has a combat team");
     CombatTeamRole& me = a.part<CombatTeamRole>();
-    // A team that invited the role joins its list first.
-    auto& invites = a.shared<CombatTeamInvites>().byInvitee[a.roleId()];
-    for (const CombatTeamRow& r : invites)
-        if (r.teamId == in.teamId &&
-            std::none_of(me.teams.begin(), me.teams.end(), [&](const CombatTeamRow& t) { return t.teamId == r.teamId; }))
-            me.teams.push_back(r);
-    auto team = std::find_if(me.teams.begin(), me.teams.end(), [&](const CombatTeamRow& t) { return t.teamId == in.teamId; });
-    if (team == me.teams.end()) return a.refuse("no combat team " + std::to_string(in.teamId));
+    // A team that invited the role is joined from its invitation (which serves once); another from
+    // the open teams the role's list holds.
+    CombatTeamInvites& shared = a.shared<CombatTeamInvites>();
+    auto& invites = shared.byInvitee[a.roleId()];
+    auto inviting = std::find_if(invites.begin(), invites.end(), [&](const CombatTeamRow& r) { return r.teamId == in.teamId; });
+    const bool invited = inviting != invites.end();
+    CombatTeamRow* team = invited ? &*inviting : nullptr;
+    for (CombatTeamRow& t : me.teams)
+        if (!team && t.teamId == in.teamId) team = &t;
+    if (!team) return a.refuse("no combat team " + std::to_string(in.teamId));
     if (static_cast<size_t>(team->teamMemberCount) >= kCombatTeamMax) return a.refuse("the combat team is full");
     me.teamId = team->teamId, me.teamName = team->teamName;
     CombatMemberRow leader;
     leader.playerId = team->teamLeaderId, leader.playerName = team->teamLeaderName;
     leader.playerBody = team->teamLeaderBody, leader.playerVipLevel = team->teamLeaderVipLevel;
-    leader.playerLevel = 40, leader.playerTeamPos = 1, leader.jiban = kLeaderBond;
+    leader.playerLevel = kSampleCaptainLevel, leader.playerTeamPos = 1, leader.jiban = kLeaderBond;
+    if (auto level = shared.captainLevel.find(team->teamLeaderId); invited && level != shared.captainLevel.end())
+        leader.playerLevel = level->second;
     CombatMemberRow hero = heroMember(a, 2);
     hero.jiban = kJoinerBond;
     me.members = {leader, hero};
-    ++team->teamMemberCount;
     a.setHero("corpsId", me.teamId);
+    if (!invited) {
+        ++team->teamMemberCount;
+        return;
+    }
+    const int32_t captain = in.teamId, guest = a.roleId();
+    a.pushTo(captain, opCodes::G2C_FIRE_EVENT, ServerEventBody{"VIP_TEAM_INFO_UPDATE", table_util::save(Value::table())});
+    a.afterCommit([&shared, captain, guest, hero] {
+        std::erase_if(shared.byInvitee[guest], [&](const CombatTeamRow& r) { return r.teamId == captain; });
+        shared.guestsOf[captain].push_back(hero);
+    });
 }
 
 // C2G_COMBATTEAM_QUERY_MEMBERS.
 void queryMembers(Answer& a) {
     if (!inTeam(a)) return a.refuse("the role has no combat team");
+    takeGuests(a);
     sendMembers(a);
 }
 
@@ -240,6 +285,7 @@ void queryApplies(Answer& a) {
 void dealApply(Answer& a) {
     CombatTeamDealBody in;
     if (!a.read(in)) return;
+    takeGuests(a);
     CombatTeamRole& me = a.part<CombatTeamRole>();
     auto found = std::find_if(me.applicants.begin(), me.applicants.end(),
                               [&](const CombatMemberRow& m) { return m.playerId == in.playerId; });
@@ -277,6 +323,7 @@ bool heroLeads(Answer& a) {
 void abdicate(Answer& a) {
     CombatTeamPlayerBody in;
     if (!a.read(in)) return;
+    takeGuests(a);
     if (!heroLeads(a)) return a.refuse("the role does not lead its combat team");
     CombatTeamRole& me = a.part<CombatTeamRole>();
     CombatMemberRow* next = memberOf(me, in.playerId);
@@ -290,6 +337,7 @@ void abdicate(Answer& a) {
 void expel(Answer& a) {
     CombatTeamPlayerBody in;
     if (!a.read(in)) return;
+    takeGuests(a);
     if (!heroLeads(a)) return a.refuse("the role does not lead its combat team");
     CombatTeamRole& me = a.part<CombatTeamRole>();
     if (in.playerId == a.roleId() || !memberOf(me, in.playerId)) return a.refuse("no other member " + std::to_string(in.playerId));

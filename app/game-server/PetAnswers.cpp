@@ -304,20 +304,6 @@ struct PetAdvanceTries {
     }
 };
 
-struct AdvanceRateBody {
-    double successRate = 0;
-    template <class V>
-    void fields(V& v) {
-        v("successRate", successRate);
-    }
-};
-struct AdvanceResultBody {
-    int32_t result = 0;
-    template <class V>
-    void fields(V& v) {
-        v("result", result);
-    }
-};
 
 const PetAdvanceRow* advanceOf(Answer& a, const PetRecordField& pet) {
     for (const PetAdvanceRow& r : a.table<PetAdvanceRow>())
@@ -332,7 +318,7 @@ void advanceRate(Answer& a) {
     if (!a.read(in)) return;
     PetRecordField* pet = petOf(a, in.petId);
     if (!pet) return;
-    if (const PetAdvanceRow* r = advanceOf(a, *pet)) a.reply(opCodes::G2C_PET_INVITE_ADVANCE, AdvanceRateBody{double(r->successRate)});
+    if (const PetAdvanceRow* r = advanceOf(a, *pet)) a.reply(opCodes::G2C_PET_INVITE_ADVANCE, PetAdvanceRateBody{double(r->successRate)});
 }
 
 // C2G_PET_ADVANCE: one paid try. A success turns the pet into its target (the pet list again), or,
@@ -360,7 +346,7 @@ void advance(Answer& a) {
     }
     sendChange(a, edit);
     if (result > 1) sendPets(a);
-    a.reply(opCodes::G2C_PET_ADVANCE, AdvanceResultBody{result});
+    a.reply(opCodes::G2C_PET_ADVANCE, PetAdvanceResultBody{result});
 }
 
 }  // namespace

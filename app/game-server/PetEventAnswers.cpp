@@ -4,66 +4,10 @@
 // refused; what a choice would pay is the server's, never the arguments sent with it. Leaving an
 // outing of one of the role's pets is taken.
 #include "game-server/Features.h"
-#include "game-server/RequestBodies.h"
 
 namespace rpg::tools {
 
 namespace {
-
-struct PetOnlyBody {
-    int32_t petId = 0;
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-    }
-};
-
-
-struct ChooseArgs {
-    int64_t itemEntryId = 0;
-    int64_t funds = 0;
-    int64_t gold = 0;
-    template <class V>
-    void fields(V& v) {
-        v("itemEntryId", itemEntryId);
-        v("funds", funds);
-        v("gold", gold);
-    }
-};
-
-struct PetChooseBody {
-    int32_t petId = 0;
-    int32_t chooseId = 0;
-    ChooseArgs args;
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("chooseId", chooseId);
-        v("args", args);
-    }
-};
-
-struct EventArg {
-    std::string key;
-    int64_t value = 0;
-    template <class V>
-    void fields(V& v) {
-        v("key", key);
-        v("value", value);
-    }
-};
-
-struct BurstBody {
-    int32_t petEntry = 0;
-    int32_t chooseId = 0;
-    std::vector<EventArg> args;
-    template <class V>
-    void fields(V& v) {
-        v("petEntry", petEntry);
-        v("chooseId", chooseId);
-        v("args", args);
-    }
-};
 
 bool ownPet(Answer& a, int32_t id) {
     if (petRecord(a, id)) return true;
@@ -73,28 +17,28 @@ bool ownPet(Answer& a, int32_t id) {
 
 // C2G_PET_EXIT_INTERACT
 void exitOuting(Answer& a) {
-    PetOnlyBody in;
+    PetIdBody in;
     if (!a.read(in)) return;
     if (ownPet(a, in.petId)) a.note("outing left");
 }
 
 // C2G_PET_INTERACT_EVENT
 void outingEvent(Answer& a) {
-    PetEventBody in;
+    PetInteractEventBody in;
     if (!a.read(in)) return;
     if (ownPet(a, in.petId)) a.refuse("no event " + std::to_string(in.eventId) + " pending");
 }
 
 // C2G_PET_INTERACT_CHOOSE
 void outingChoice(Answer& a) {
-    PetChooseBody in;
+    PetInteractChooseBody in;
     if (!a.read(in)) return;
     if (ownPet(a, in.petId)) a.refuse("no dialogue event running");
 }
 
 // C2G_PET_BURST_EVENT
 void burstChoice(Answer& a) {
-    BurstBody in;
+    PetBurstEventBody in;
     if (!a.read(in)) return;
     if (in.args.size() > 8) return a.refuse("at most 8 arguments");
     if (!petRecordOfEntry(a, in.petEntry)) return a.refuse("no pet of entry " + std::to_string(in.petEntry));

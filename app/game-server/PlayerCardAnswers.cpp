@@ -197,13 +197,41 @@ std::vector<DetailPropertyField> attributesOf(const SamplePlayer& p) {
     return out;
 }
 
-// C2G_PLAYER_GET_CARD: the card of a sample player named by role name or id.
+// The cards of the roles that entered the game, as another role sees them: name, level, look and
+// VIP level at the entry (shared across roles, in memory only).
+struct RoleCards {
+    std::map<int32_t, PlayerCardBody> byRole;
+};
+
+void noteCard(Answer& a) {
+    a.shared<RoleCards>().byRole[a.roleId()] =
+        PlayerCardBody{a.roleId(), a.session().name, static_cast<int32_t>(a.hero("level")), a.session().body,
+                       static_cast<int32_t>(a.hero("VIP_level")), "", "", 0, {}};
+}
+
+// The card of another role in the game named by role name or id, or null.
+const PlayerCardBody* roleCardNamed(Answer& a, const std::string& nameOrId) {
+    int32_t id = 0;
+    const bool byId = text::parseNumber(nameOrId, id);
+    const std::vector<int32_t> live = a.world().rolesInGame();
+    for (const auto& [roleId, card] : a.shared<RoleCards>().byRole)
+        if (roleId != a.roleId() && (card.roleName == nameOrId || (byId && roleId == id)) &&
+            std::find(live.begin(), live.end(), roleId) != live.end())
+            return &card;
+    return nullptr;
+}
+
+// C2G_PLAYER_GET_CARD: the card of a sample player, or of another role in the game, named by role
+// name or id.
 void sendCard(Answer& a) {
     PlayerCardAskBody in;
     if (!a.read(in)) return;
     if (in.playerName == std::to_string(a.roleId())) return sendOwnCard(a);
     const SamplePlayer* p = playerNamed(a, in.playerName);
-    if (!p) return a.refuse("no player \"" + in.playerName + "\"");
+    if (!p) {
+        if (const PlayerCardBody* card = roleCardNamed(a, in.playerName)) return a.reply(opCodes::G2C_PLAYER_CARD, *card);
+        return a.refuse("no player \"" + in.playerName + "\"");
+    }
     PlayerCardBody card{p->roleId, p->roleName, p->level, p->body, p->VipLevel, p->factionName, p->superTeamName,
                         p->fazhenLevel, {}};
     for (int32_t n = 1; n <= p->fazhenNodes; ++n) card.fazhenInfo.push_back({n, n, n <= p->fazhenActive ? 3 : 1});
@@ -278,62 +306,24 @@ struct PetLinkageRow {
     }
 };
 
-struct LinkageAskBody {
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-    }
-};
-struct LinkageFriendField {
-    int32_t entry = 0, owned = 0, stage = 0, need = 0;
-    template <class V>
-    void fields(V& v) {
-        v("entry", entry);
-        v("owned", owned);
-        v("stage", stage);
-        v("need", need);
-    }
-};
-struct LinkageLevelField {
-    std::vector<LinkageFriendField> friends;
-    template <class V>
-    void fields(V& v) {
-        v("friends", friends);
-    }
-};
-struct LinkageMapBody {
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    std::vector<LinkageLevelField> levels;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-        v("levels", levels);
-    }
-};
-
 // The awakening stage the sample players' pets stand at.
 constexpr int32_t kSampleAwakeStage = 3;
 
 // C2G_PET_ACTIVE_INFO: the linkage map of a sample player's pet, its levels in order; a friend is
 // owned when the player has that pet.
 void linkageMap(Answer& a) {
-    LinkageAskBody in;
+    PetActiveAskBody in;
     if (!a.read(in)) return;
     if (in.roleId > INT32_MAX) return a.refuse("no player " + std::to_string(in.roleId));
     const SamplePlayer* p = playerOf(a, static_cast<int32_t>(in.roleId));
     if (!p) return a.refuse("no player " + std::to_string(in.roleId));
     const auto has = [&](int32_t entry) { return std::ranges::find(p->petEntries, entry) != p->petEntries.end(); };
     if (!has(in.petEntry)) return a.refuse("the player has no pet " + std::to_string(in.petEntry));
-    LinkageMapBody out{in.roleId, in.petEntry, {}};
-    std::map<int32_t, LinkageLevelField> levels;
+    PetActiveInfoBody out{in.roleId, in.petEntry, {}};
+    std::map<int32_t, PetActiveLevelField> levels;
     for (const PetLinkageRow& r : a.table<PetLinkageRow>()) {
         if (r.petEntry != in.petEntry) continue;
-        LinkageLevelField& level = levels[r.level];
+        PetActiveLevelField& level = levels[r.level];
         for (size_t i = 1; i < r.friends.size(); i += 2) {
             const bool owned = has(r.friends[i - 1]);
             level.friends.push_back({r.friends[i - 1], owned ? 1 : 0, owned ? kSampleAwakeStage : 0, r.friends[i]});
@@ -350,6 +340,7 @@ void playerCardAnswers(FeatureSetup& s) {
     s.table<SamplePet>();
     s.table<SamplePiece>();
     s.answer(opCodes::C2G_PLAYER_GET_CARD, &sendCard);
+    s.atEntry(&noteCard);
     s.answer(opCodes::C2G_ROLE_DETAILED_INFO, &sendDetail);
     s.table<PetLinkageRow>();
     s.answer(opCodes::C2G_PET_ACTIVE_INFO, &linkageMap);

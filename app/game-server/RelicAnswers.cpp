@@ -150,10 +150,24 @@ void sendSummary(Answer& a) {
     a.reply(opCodes::G2C_RELIC_SUMMARY, out);
 }
 
-// C2G_RELIC_START: the summary again.
+void sendArea(Answer& a, int32_t area) {
+    const RelicState& s = a.part<RelicState>();
+    Value mines = Value::table();
+    for (const RelicMineRow& r : a.table<RelicMineRow>())
+        if (r.area == area) mines.push(mineRecord(a, r, s));
+    RelicAreaListBody out;
+    out.relicAreaID = area;
+    out.mines = table_util::save(mines);
+    a.reply(opCodes::G2C_RELIC_AREA_LIST, out);
+}
+
+// C2G_RELIC_START: the summary again, and the mines of every area, so that the map the start opens
+// paints its areas at once (the map asks again only on a page change and every five minutes).
 void relicStart(Answer& a) {
     EmptyBody in;
-    if (a.read(in)) sendSummary(a);
+    if (!a.read(in)) return;
+    sendSummary(a);
+    for (int32_t area = 1; area <= kAreas; ++area) sendArea(a, area);
 }
 
 // C2G_RELIC_AREA_QUERY: the mines of an area.
@@ -161,14 +175,7 @@ void relicArea(Answer& a) {
     RelicAreaAskBody in;
     if (!a.read(in)) return;
     if (in.relicAreaID < 1 || in.relicAreaID > kAreas) return a.refuse("no area " + std::to_string(in.relicAreaID));
-    const RelicState& s = a.part<RelicState>();
-    Value mines = Value::table();
-    for (const RelicMineRow& r : a.table<RelicMineRow>())
-        if (r.area == in.relicAreaID) mines.push(mineRecord(a, r, s));
-    RelicAreaListBody out;
-    out.relicAreaID = in.relicAreaID;
-    out.mines = table_util::save(mines);
-    a.reply(opCodes::G2C_RELIC_AREA_LIST, out);
+    sendArea(a, in.relicAreaID);
 }
 
 // C2G_RELIC_MINE_QUERY: one mine.

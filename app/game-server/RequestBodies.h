@@ -124,14 +124,4 @@ struct IndexBody {
     }
 };
 
-struct PetEventBody {
-    int32_t petId = 0;
-    int32_t eventId = 0;
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("eventId", eventId);
-    }
-};
-
 }  // namespace rpg::tools

@@ -2261,6 +2261,14 @@ TEST_F(GameServerAnswersTest, TheHubsPacksAreBoughtForDiamondsAndTheRankingAnswe
     EXPECT_EQ(p.event("RECHARGE_DOUBLE_PRICE_INFO")["data"][1].toInteger(), 1);
 }
 
+// C2G_RELIC_START: the summary, then the mines of the three areas, after what came before.
+void startRelic(Player& p) {
+    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
+    p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    for (int32_t area = 1; area <= 3; ++area)
+        EXPECT_EQ(p.expect<RelicAreaListBody>(opCodes::G2C_RELIC_AREA_LIST).relicAreaID, area);
+}
+
 // The relic mines: the summary at the entry, an area's mines with the role as the holder of its
 // sample mine, and the product choice of the role's own mine only, protection on a small one only.
 TEST_F(GameServerAnswersTest, TheRelicMinesListTheAreasAndKeepTheRolesProduct) {
@@ -2289,8 +2297,7 @@ TEST_F(GameServerAnswersTest, TheRelicMinesListTheAreasAndKeepTheRolesProduct) {
     for (const Case& c : cases) {
         ASSERT_TRUE(p.send(opCodes::C2G_RELIC_MINE_PRODUCE, RelicProduceBody{c.area, c.id, c.code}));
         if (c.refusal) {
-            ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
-            p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+            startRelic(p);
             EXPECT_TRUE(logged(c.refusal)) << c.refusal;
             continue;
         }
@@ -2298,8 +2305,7 @@ TEST_F(GameServerAnswersTest, TheRelicMinesListTheAreasAndKeepTheRolesProduct) {
         EXPECT_EQ(table_util::load(kept.mine).get("produce").get(1), Value(c.code));
     }
     ASSERT_TRUE(p.send(opCodes::C2G_RELIC_AREA_QUERY, RelicAreaAskBody{4}));
-    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
-    p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    startRelic(p);
     EXPECT_TRUE(logged("no area 4"));
 }
 
@@ -2340,8 +2346,7 @@ TEST_F(GameServerAnswersTest, TheRelicRankingsLineUpsAndLossesAnswer) {
 
     ASSERT_TRUE(p.send(opCodes::C2G_RELIC_FIGHT, RelicFightBody{1, 2, {0, 3}}));
     ASSERT_TRUE(p.send(opCodes::C2G_RELIC_PLAYER_MINE, RelicPlayerMineAskBody{99, ""}));
-    ASSERT_TRUE(p.send(opCodes::C2G_RELIC_START, EmptyBody{}));
-    p.expect<RelicSummaryBody>(opCodes::G2C_RELIC_SUMMARY);
+    startRelic(p);
     EXPECT_TRUE(logged("order codes of 0 to 2"));
     EXPECT_TRUE(logged("player 99 holds no mine"));
 }

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <iostream>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "GameServer.h"
 #include "ServerWire.h"
@@ -360,6 +362,29 @@ TEST_F(GameServerPeerTest, TheCaptainHandsOverAndTurnsTheTeamToItsActivities) {
     expectRefused(r, opCodes::C2G_TEAM_SET_STATUS, TeamSetStatusBody{1}, "no team");
 }
 
+// The sample timeline calls the legion war's flag five minutes into the war, to every role in the game.
+TEST_F(GameServerPeerTest, TheSampleTimelineCallsTheLegionWarsFlagDuringTheWar) {
+    fs::copy_file(RPG_DATA_DIR "/game-server/timed.csv", dir + "data/timed.csv", fs::copy_options::overwrite_existing);
+    start();
+    Role r = enter("flagger");
+    // What the timeline pushed before the answer to one query.
+    const auto pushed = [&r] {
+        EXPECT_TRUE(r.game->send(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}));
+        return event(r.until(opCodes::G2C_FRIEND_APPLY_STATUS), "FACTIONWAR_FLAG_NOTICE");
+    };
+    server->setServerTime(kTime + 899);
+    server->pumpTimed();
+    EXPECT_TRUE(pushed().isNil());
+    server->setServerTime(kTime + 900);
+    server->pumpTimed();
+    Value notice = pushed();
+    EXPECT_TRUE(notice.get("str1").isText());
+    EXPECT_EQ(notice.get("str2").toString(), "插旗");
+    server->setServerTime(kTime + 1000);
+    server->pumpTimed();
+    EXPECT_TRUE(pushed().isNil()) << "called once";
+}
+
 TEST_F(GameServerPeerTest, AVoiceClipIsKeptBoundedAndHandedToWhoeverAsks) {
     start();
     Role speaker = enter("speaker");
@@ -487,7 +512,13 @@ TEST_F(GameServerPeerTest, AnOutingTakesNoEventTheServerDidNotGive) {
     EXPECT_TRUE(r.ask(opCodes::C2G_PET_EXIT_INTERACT, PetIdBody{501}).empty());
     EXPECT_TRUE(logged("outing left"));
     expectRefused(r, opCodes::C2G_PET_EXIT_INTERACT, PetIdBody{777}, "no pet 777");
-    expectRefused(r, opCodes::C2G_PET_INTERACT_EVENT, PetEventBody{501, 3}, "no event 3 pending");
+    expectRefused(r, opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{501, 3}, "no event 3 pending");
+    // A choice naming its own pay is no event the server gave: nothing is paid.
+    expectRefused(r, opCodes::C2G_PET_INTERACT_CHOOSE, PetInteractChooseBody{501, 1, {6001, 99999, 99999}},
+                  "no dialogue event running");
+    expectRefused(r, opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{301, 1, {{"gold", 99999}}}, "no sudden event running");
+    expectRefused(r, opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{301, 1, std::vector<PetEventArg>(9)},
+                  "at most 8 arguments");
     expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_FINISH, EmptyBody{}, "no pet goal pushed");
     expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_REMOVE, EmptyBody{}, "no pet goal pushed");
 }
@@ -517,100 +548,65 @@ TEST_F(GameServerPeerTest, ASweepSettlesTenFightsForTenPricesAndFillsThePetsProg
         expectRefused(r, opCodes::C2G_PET_QUICK_RECRUIT, ask, why);
 }
 
-struct AdvanceResult {
-    int32_t result = 0;
-    template <class V>
-    void fields(V& v) {
-        v("result", result);
-    }
-};
-struct RateBody {
-    double successRate = 0;
-    template <class V>
-    void fields(V& v) {
-        v("successRate", successRate);
-    }
-};
-
 TEST_F(GameServerPeerTest, APetAdvancesIntoItsInviteTargetOrBringsItsPiecesWhenTheTargetIsOwned) {
     start();
     Role r = enter("advancer");
     auto rate = r.ask(opCodes::C2G_PET_INVITE_ADVANCE, PetIdBody{503});
     ASSERT_NE(find(rate, opCodes::G2C_PET_INVITE_ADVANCE), nullptr);
-    EXPECT_EQ(bodyOf<RateBody>(*find(rate, opCodes::G2C_PET_INVITE_ADVANCE)).successRate, 5000);
+    EXPECT_EQ(bodyOf<PetAdvanceRateBody>(*find(rate, opCodes::G2C_PET_INVITE_ADVANCE)).successRate, 5000);
     // 503 (18006) becomes 18030, which the role did not have: the pet list again.
     auto turned = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{503});
     ASSERT_NE(find(turned, opCodes::G2C_PET_ADVANCE), nullptr);
-    EXPECT_EQ(bodyOf<AdvanceResult>(*find(turned, opCodes::G2C_PET_ADVANCE)).result, 18030);
+    EXPECT_EQ(bodyOf<PetAdvanceResultBody>(*find(turned, opCodes::G2C_PET_ADVANCE)).result, 18030);
     ASSERT_NE(find(turned, opCodes::G2C_PET_LIST), nullptr);
     EXPECT_EQ(changedCount(turned, 4), 8);  // two soul cards spent
     // 501 (301) aims at 18000, which 502 is: its pieces.
     auto owned = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{501});
     ASSERT_NE(find(owned, opCodes::G2C_PET_ADVANCE), nullptr);
-    EXPECT_EQ(bodyOf<AdvanceResult>(*find(owned, opCodes::G2C_PET_ADVANCE)).result, 1);
+    EXPECT_EQ(bodyOf<PetAdvanceResultBody>(*find(owned, opCodes::G2C_PET_ADVANCE)).result, 1);
     EXPECT_EQ(find(owned, opCodes::G2C_PET_LIST), nullptr);
     expectRefused(r, opCodes::C2G_PET_ADVANCE, PetIdBody{503}, "pet 503 has no invite target");
     expectRefused(r, opCodes::C2G_PET_INVITE_ADVANCE, PetIdBody{777}, "no pet 777");
 }
 
-struct LinkageAsk {
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-    }
-};
-// The linkage map as the client reads it.
-struct LinkageFriend {
-    int32_t entry = 0, owned = 0, stage = 0, need = 0;
-    template <class V>
-    void fields(V& v) {
-        v("entry", entry), v("owned", owned), v("stage", stage), v("need", need);
-    }
-};
-struct LinkageLevel {
-    std::vector<LinkageFriend> friends;
-    template <class V>
-    void fields(V& v) {
-        v("friends", friends);
-    }
-};
-struct LinkageMap {
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    std::vector<LinkageLevel> levels;
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId), v("petEntry", petEntry), v("levels", levels);
-    }
-};
-struct NameBody {
-    std::string teamName;
-    template <class V>
-    void fields(V& v) {
-        v("teamName", teamName);
-    }
-};
-
 TEST_F(GameServerPeerTest, ASamplePlayersPetLinkageShowsWhichFriendsThePlayerOwns) {
     start();
     Role r = enter("looker");
     // Ann (20002) has 301, 18000 and 18006; 301's second level asks for 18000, 18030 and 18032.
-    auto map = r.ask(opCodes::C2G_PET_ACTIVE_INFO, LinkageAsk{20002, 301});
+    auto map = r.ask(opCodes::C2G_PET_ACTIVE_INFO, PetActiveAskBody{20002, 301});
     ASSERT_NE(find(map, opCodes::G2C_PET_ACTIVE_INFO), nullptr);
     Frame f = *find(map, opCodes::G2C_PET_ACTIVE_INFO);
-    LinkageMap m = bodyOf<LinkageMap>(f);
+    PetActiveInfoBody m = bodyOf<PetActiveInfoBody>(f);
     ASSERT_EQ(m.levels.size(), 4u);
     ASSERT_EQ(m.levels[1].friends.size(), 3u);
     EXPECT_EQ(m.levels[1].friends[0].entry, 18000);
     EXPECT_EQ(m.levels[1].friends[0].owned, 1);
     EXPECT_EQ(m.levels[1].friends[1].owned, 0);
     EXPECT_EQ(m.levels[1].friends[1].need, 1);
-    for (const auto& [ask, why2] : std::vector<std::pair<LinkageAsk, std::string>>{
+    for (const auto& [ask, why2] : std::vector<std::pair<PetActiveAskBody, std::string>>{
              {{20002, 18030}, "the player has no pet 18030"}, {{4000000000u, 301}, "no player 4000000000"}, {{7, 301}, "no player 7"}})
         expectRefused(r, opCodes::C2G_PET_ACTIVE_INFO, ask, why2);
+}
+
+// Another role in the game has a card by its name or id, while it is in the game.
+TEST_F(GameServerPeerTest, ARoleInTheGameHasACardByNameOrIdWhileItIsThere) {
+    start();
+    Role seeker = enter("seeker");
+    {
+        Role seen = enter("seen");
+        for (const std::string& asked : {std::string("seen"), std::to_string(seen.roleId)}) {
+            auto card = seeker.ask(opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{asked});
+            ASSERT_NE(find(card, opCodes::G2C_PLAYER_CARD), nullptr) << asked;
+            const PlayerCardBody body = bodyOf<PlayerCardBody>(*find(card, opCodes::G2C_PLAYER_CARD));
+            EXPECT_EQ(body.roleId, seen.roleId);
+            EXPECT_EQ(body.roleName, "seen");
+            EXPECT_EQ(body.level, 30);
+        }
+        expectRefused(seeker, opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{"nobody"}, "no player \"nobody\"");
+    }
+    // Gone from the game, its card is no longer handed out.
+    for (int i = 0; i < 200 && server->rolesInGame().size() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    expectRefused(seeker, opCodes::C2G_PLAYER_GET_CARD, PlayerCardAskBody{"seen"}, "no player \"seen\"");
 }
 
 TEST_F(GameServerPeerTest, ACombatTeamCaptainInvitesARoleInTheGameWhichJoinsTheTeam) {
@@ -618,7 +614,7 @@ TEST_F(GameServerPeerTest, ACombatTeamCaptainInvitesARoleInTheGameWhichJoinsTheT
     Role captain = enter("corps");
     Role guest = enter("recruit");
     expectRefused(captain, opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{guest.roleId}, "only a captain invites");
-    captain.ask(opCodes::C2G_COMBATTEAM_CREATE, NameBody{"Vanguard"});
+    captain.ask(opCodes::C2G_COMBATTEAM_CREATE, CombatTeamCreateBody{"Vanguard"});
     expectRefused(captain, opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{99999}, "role 99999 is not in the game");
     expectRefused(captain, opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{captain.roleId}, "the role itself");
     EXPECT_TRUE(captain.ask(opCodes::C2G_COMBATTEAM_INVITE, CombatTeamInviteBody{guest.roleId}).empty());
@@ -628,6 +624,29 @@ TEST_F(GameServerPeerTest, ACombatTeamCaptainInvitesARoleInTheGameWhichJoinsTheT
     ASSERT_EQ(list.len(), 1u);
     auto joined = guest.ask(opCodes::C2G_COMBATTEAM_JOIN, CombatTeamJoinBody{captain.roleId});
     EXPECT_EQ(heroNumber(joined, "corpsId"), captain.roleId);
+    // The guest sees the captain at the level it invited at; the captain hears of its guest, whom its
+    // own record then holds.
+    Value seen = event(guest.ask(opCodes::C2G_COMBATTEAM_QUERY_MEMBERS, EmptyBody{}), "QUERY_MEMBER_LIST").get("memberList");
+    ASSERT_EQ(seen.len(), 2u);
+    EXPECT_EQ(seen.get(1).get("playerLevel").toInteger(), 30);
+    Frame told = captain.game->next();
+    ASSERT_EQ(told.first, opCodes::G2C_FIRE_EVENT);
+    EXPECT_EQ(bodyOf<ServerEventBody>(told).eventName, "VIP_TEAM_INFO_UPDATE");
+    auto members = [](Role& r) {
+        return event(r.ask(opCodes::C2G_COMBATTEAM_QUERY_MEMBERS, EmptyBody{}), "QUERY_MEMBER_LIST").get("memberList");
+    };
+    Value team = members(captain);
+    ASSERT_EQ(team.len(), 2u);
+    EXPECT_EQ(team.get(2).get("playerId").toInteger(), guest.roleId);
+    EXPECT_EQ(team.get(2).get("playerTeamPos").toInteger(), 2);
+    EXPECT_EQ(members(captain).len(), 2u);  // taken once
+    // An invitation serves once, and a team that invited nobody takes no one.
+    Role stranger = enter("stranger");
+    guest.ask(opCodes::C2G_COMBATTEAM_QUIT, EmptyBody{});
+    expectRefused(guest, opCodes::C2G_COMBATTEAM_JOIN, CombatTeamJoinBody{captain.roleId},
+                  "no combat team " + std::to_string(captain.roleId));
+    expectRefused(stranger, opCodes::C2G_COMBATTEAM_JOIN, CombatTeamJoinBody{captain.roleId},
+                  "no combat team " + std::to_string(captain.roleId));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TipServices.h"
+#include "game/logic/messages/ChatMessages.h"
 #include "game/logic/SecureStorage.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -324,6 +326,35 @@ TEST_F(LoginFlowTest, ANewPlayerAppliesFoundsALegionAndOpensItsHub) {
     ASSERT_TRUE(waitFor([&] { return control("LegionFrame/news_wnd")->isVisible(); }));
     EXPECT_EQ(control("LegionFrame/news_wnd/name")->title(), "Wolves");
     EXPECT_EQ(control("MainTopFrame/diamond_label")->title(), "9500");
+}
+
+// A voice message over the real server: the clip sent on the World channel comes back as the chat
+// line, and the line's voice fetched by its id plays the very bytes, from the copy the client keeps.
+TEST_F(LoginFlowTest, AVoiceMessageSentOnTheWorldChannelIsFetchedByItsIdAndPlays) {
+    registerAccount("speaker1", "secret123");
+    makeRoleAndEnter();
+    Value line;
+    EventHandler onLine = makeEventHandler([&line](Object*, const Value& args) { line = args["packet"]; });
+    RegisterEvent(EventDefine::CHAT_RECV_CHANNEL_MSG, onLine, nullptr);
+    GameSound& sound = GameSound::get();
+    sound.resetRecorder();
+    const std::string clip(3200, 'v');
+    ASSERT_TRUE(sendChannelVoice(channelType::WORLD, GetHeroProperty("name").toString(), clip, 3200, 2));
+    ASSERT_TRUE(waitFor([&] { return line.isTable() && line["MsgType"].toInteger() == 2; }));
+    const int64_t id = std::stoll(line["data"].toString());
+    ASSERT_TRUE(sendChannelGetVoice(channelType::WORLD, id));
+    ASSERT_TRUE(waitFor([&] { return !sound.records.empty(); }));
+    EXPECT_TRUE(sound.records.back().known);
+    EXPECT_EQ(sound.records.back().seconds, 2);
+    EXPECT_TRUE(sound.hasRecord(sound.records.back().voiceId));
+    // An id the server does not keep plays nothing: the fetch after it is the next to play.
+    ASSERT_TRUE(sendChannelGetVoice(channelType::WORLD, id + 1000));
+    ASSERT_TRUE(sendChannelGetVoice(channelType::WORLD, id));
+    ASSERT_TRUE(waitFor([&] { return sound.records.size() >= 2; }));
+    frames(2, 50);
+    ASSERT_EQ(sound.records.size(), 2u);
+    EXPECT_TRUE(sound.records[1].known);
+    UnRegisterEvent(EventDefine::CHAT_RECV_CHANNEL_MSG, onLine, nullptr);
 }
 
 TEST_F(LoginFlowTest, ANewPlayerIsInATeamPicksGetsGoingThenLeavesAndJoinsAnotherFromTheList) {

@@ -34,6 +34,13 @@ TEST(LoginScriptTest, GroupsRunFromAnOptionalWaitToTheNextOrToEnd) {
     EXPECT_EQ(steps[4].timeoutMs, 200);
     EXPECT_EQ(steps[5].line, 8);
     EXPECT_FALSE(steps[5].opensGroup);
+
+    ASSERT_TRUE(script.parse("gone SecondMenuFrame 2500\ngone SecondMenuFrame\n", error)) << error;
+    ASSERT_EQ(script.steps().size(), 2u);
+    EXPECT_EQ(script.steps()[0].verb, "gone");
+    EXPECT_EQ(script.steps()[0].target, "SecondMenuFrame");
+    EXPECT_EQ(script.steps()[0].timeoutMs, 2500);
+    EXPECT_EQ(script.steps()[1].timeoutMs, 10000);
 }
 
 TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
@@ -51,6 +58,8 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"changed A/b", "line 1: changed wants a keep of A/b before it"},
         {"game\ngame", "line 2: a second game step"},
         {"expect A/b", "line 1: not a step"},
+        {"gone", "line 1: not a step"},
+        {"gone A later", "line 1: a wait in milliseconds, not 'later'"},
         {"include /nonexistent/x.script", "line 1: cannot include"},
     };
     for (const auto& c : cases) {

@@ -120,9 +120,9 @@ struct EnteredRole {
 };
 
 // An account and a role of that name (registered, or signed in when taken; the role made on its
-// first entry), entered in the game over the server's HTTP, login and game ports. The entry's
-// answers are left to the caller.
-inline EnteredRole enterRole(GameServer& server, const std::string& name) {
+// first entry), entered in the game over the server's HTTP, login and game ports, each receive on
+// its game connection bounded by `timeoutMs`. The entry's answers are left to the caller.
+inline EnteredRole enterRole(GameServer& server, const std::string& name, int timeoutMs = 30000) {
     EnteredRole p;
     httplib::Client http("127.0.0.1", server.port());
     const std::string form = "account=" + name + "&password=pw" + name;
@@ -147,7 +147,7 @@ inline EnteredRole enterRole(GameServer& server, const std::string& name) {
     RoleEnterAnswerBody way;
     EXPECT_TRUE(login.send(LoginOpcodes::C2L_ROLE_ENTER, RoleEnterBody{p.roleId}));
     EXPECT_EQ(login.expect(LoginOpcodes::L2C_ROLE_ENTER, way), "");
-    p.game = std::make_unique<Wire>(server.gamePort());
+    p.game = std::make_unique<Wire>(server.gamePort(), timeoutMs);
     EXPECT_TRUE(p.game->send(opCodes::C2G_ENTER_GAME, EnterGameBody{p.roleId, way.sessionKey}));
     return p;
 }

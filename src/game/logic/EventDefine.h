@@ -40,6 +40,7 @@ namespace rpg {
     X(CHAMPION_REFRESH, 23)                      \
     X(CHAMPION_REFRESH_EX, 29)                   \
     X(CHAMPION_TOP_RANK, 23)                     \
+    X(CHANNEL_VOICE_DATA, 11)                    \
     X(CHAT_RECV_CHANNEL_MSG, 11)                 \
     X(CHAT_RECV_CHANNEL_MSG_EX, 11)              \
     X(CHECK_PLAYER_INFO_UPDATE, 20)              \
@@ -86,6 +87,7 @@ namespace rpg {
     X(FACTIONWAR_APPLY_LIST, 32)             \
     X(FACTIONWAR_CHAMPION_LIST, 32)          \
     X(FACTIONWAR_ENTER_MAP, 32)              \
+    X(FACTIONWAR_FLAG_NOTICE, 32)            \
     X(FACTIONWAR_READY_INFO, 32)             \
     X(FACTIONWAR_SCORES_INFO, 32)            \
     X(FACTIONWAR_SCORE_LIST, 32)             \

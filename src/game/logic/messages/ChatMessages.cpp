@@ -5,6 +5,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/Requests.h"
+#include "game/logic/TipServices.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -46,6 +47,24 @@ Value chatPacketRecord(const G2C_CHANNEL_MSG& m) {
     if (m.MsgType > 0) packet.set("MsgType", m.MsgType);
     if (m.factionID > 0) packet.set("factionID", m.factionID);
     return packet;
+}
+
+Value playFetchedVoice(const Value& record) {
+    const Value buffer = record["recordBuffer"];
+    const int64_t id = record["voiceID"].toInteger(), size = record["recordSize"].toInteger();
+    const int64_t seconds = record["recordTime"].toInteger();
+    if (id <= 0 || !buffer.isText() || buffer.text().empty() || static_cast<int64_t>(buffer.text().size()) != size ||
+        size > kVoiceDataMaxBytes || seconds < 1 || seconds > kVoiceDataMaxSeconds) {
+        Log::Error("CHANNEL_VOICE_DATA: voice %lld of %lld bytes and %lld seconds is malformed, dropped",
+                   static_cast<long long>(id), static_cast<long long>(size), static_cast<long long>(seconds));
+        return Value();
+    }
+    GameSound& sound = GameSound::get();
+    const int64_t local = sound.prepareRecord(buffer, size);
+    sound.playRecord(local, true, seconds);
+    Value shown = record;
+    shown.set("localID", local);
+    return shown;
 }
 
 void ChatAnswers::registerAnswers() { onGameAnswer(opCodes::G2C_CHANNEL_MSG, &ChatAnswers::onChannelMsg, this); }

@@ -93,6 +93,14 @@ bool chatMessageFits(const Value& packet, const char* where);
 // name is not well-formed UTF-8.
 Value chatPacketRecord(const G2C_CHANNEL_MSG& message);
 
+// A voice message fetched from the server (the record of CHANNEL_VOICE_DATA {voiceID, channel,
+// recordTime, recordSize, recordBuffer}): checked whole (an id above 0, a buffer of 1 to
+// kVoiceDataMaxBytes bytes whose size is `recordSize`, 1 to kVoiceDataMaxSeconds seconds), then kept
+// as a local copy and played as a tap asks (GameSound playRecord with the copy's id, true and the
+// length). The record as fired, with the copy's id as `localID`; nil with an error line when it is
+// malformed, and nothing is kept or played.
+Value playFetchedVoice(const Value& record);
+
 // Receives channel messages and announces each as CHAT_RECV_CHANNEL_MSG {packet}.
 class ChatAnswers : public GameSystem {
     RPG_CLASS(ChatAnswers)

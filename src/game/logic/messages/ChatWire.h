@@ -9,6 +9,11 @@ namespace rpg {
 // Bodies of the chat messages as plain records: the client's message classes (ChatMessages.h) take
 // their fields from them, and the local game server reads and writes the same records.
 
+// The most bytes and seconds of a voice message: the server keeps no longer clip
+// (C2G_CHANNEL_VOICE) and the client plays no longer one it fetched (C2G_CHANNEL_GET_VOICE).
+inline constexpr int64_t kVoiceDataMaxBytes = 32 * 1024;
+inline constexpr int64_t kVoiceDataMaxSeconds = 60;
+
 // A text for a chat channel (C2G_CHANNEL_SEND): `channel` (channelType), `data` (the text, links
 // between markers) and `name` (the partner's role id on private chat, empty on every other channel).
 struct ChannelSendBody {

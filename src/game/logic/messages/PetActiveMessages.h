@@ -4,6 +4,7 @@
 
 #include "core/Value.h"
 #include "game/logic/GameNet.h"
+#include "game/logic/messages/PetWire.h"
 
 namespace rpg {
 
@@ -15,54 +16,14 @@ struct PetActiveInfo {
 };
 
 // Asks the server for another player's linkage map of one pet; G2C_PET_ACTIVE_INFO answers.
-class C2G_PET_ACTIVE_INFO : public Message<C2G_PET_ACTIVE_INFO> {
+class C2G_PET_ACTIVE_INFO : public Message<C2G_PET_ACTIVE_INFO>, public PetActiveAskBody {
     RPG_CLASS(C2G_PET_ACTIVE_INFO)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-    }
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-};
-
-// One friend record of a linkage level as the server sends it.
-struct PetActiveFriendField {
-    int32_t entry = 0;
-    int32_t owned = 0;
-    int32_t stage = 0;
-    int32_t need = 0;
-    template <class V>
-    void fields(V& v) {
-        v("entry", entry);
-        v("owned", owned);
-        v("stage", stage);
-        v("need", need);
-    }
-};
-struct PetActiveLevelField {
-    std::vector<PetActiveFriendField> friends;
-    template <class V>
-    void fields(V& v) {
-        v("friends", friends);
-    }
 };
 
 // The other player's linkage map of a pet, its levels in order from level 1. PetSystem checks it
 // (petActiveInfoMap) and fires PET_ACTIVE_INFO with what stands.
-class G2C_PET_ACTIVE_INFO : public Message<G2C_PET_ACTIVE_INFO> {
+class G2C_PET_ACTIVE_INFO : public Message<G2C_PET_ACTIVE_INFO>, public PetActiveInfoBody {
     RPG_CLASS(G2C_PET_ACTIVE_INFO)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("roleId", roleId);
-        v("petEntry", petEntry);
-        v("levels", levels);
-    }
-    uint32_t roleId = 0;
-    int32_t petEntry = 0;
-    std::vector<PetActiveLevelField> levels;
 };
 
 // The number of linkage levels of a pet: the consecutive levels from 1 of its PetLinkAwakeConfig row.

@@ -24,48 +24,24 @@ class G2C_PET_INTERACT_COUNT : public Message<G2C_PET_INTERACT_COUNT>, public Pe
 
 // Asks the server for the success rate of advancing one of the hero's pets into its invite target;
 // G2C_PET_INVITE_ADVANCE answers.
-class C2G_PET_INVITE_ADVANCE : public Message<C2G_PET_INVITE_ADVANCE> {
+class C2G_PET_INVITE_ADVANCE : public Message<C2G_PET_INVITE_ADVANCE>, public PetIdBody {
     RPG_CLASS(C2G_PET_INVITE_ADVANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-    }
-    int32_t petId = 0;
 };
 
 // The success rate of the advance asked for, in hundredths of a per cent (10000 is 100 %).
-class G2C_PET_INVITE_ADVANCE : public Message<G2C_PET_INVITE_ADVANCE> {
+class G2C_PET_INVITE_ADVANCE : public Message<G2C_PET_INVITE_ADVANCE>, public PetAdvanceRateBody {
     RPG_CLASS(G2C_PET_INVITE_ADVANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("successRate", successRate);
-    }
-    double successRate = 0;
 };
 
 // Advances one of the hero's pets into the target its invite list names; G2C_PET_ADVANCE answers.
-class C2G_PET_ADVANCE : public Message<C2G_PET_ADVANCE> {
+class C2G_PET_ADVANCE : public Message<C2G_PET_ADVANCE>, public PetIdBody {
     RPG_CLASS(C2G_PET_ADVANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-    }
-    int32_t petId = 0;
 };
 
 // The outcome of an advance: 0 failed, 1 the target was already owned and turned into soul items,
 // otherwise the entry of the pet got.
-class G2C_PET_ADVANCE : public Message<G2C_PET_ADVANCE> {
+class G2C_PET_ADVANCE : public Message<G2C_PET_ADVANCE>, public PetAdvanceResultBody {
     RPG_CLASS(G2C_PET_ADVANCE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("result", result);
-    }
-    int32_t result = 0;
 };
 
 // Gives one of the hero's pets gift items from the props store; the bag and pet answers tell the
@@ -76,56 +52,18 @@ class C2G_INTIMATE_GIFTS : public Message<C2G_INTIMATE_GIFTS>, public IntimateGi
 
 // Starts one of the eight intimacy outings of a pet; PET_INTERACT_EVENT_ID {eventId, itemEntryId}
 // tells the event to play.
-class C2G_PET_INTERACT_EVENT : public Message<C2G_PET_INTERACT_EVENT> {
+class C2G_PET_INTERACT_EVENT : public Message<C2G_PET_INTERACT_EVENT>, public PetInteractEventBody {
     RPG_CLASS(C2G_PET_INTERACT_EVENT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("eventId", eventId);
-    }
-    int32_t petId = 0;
-    int32_t eventId = 0;
-};
-
-// What a dialogue event's choice pays: the event's item when the choice gives it (else 0), and the
-// choice's coins and diamonds as the table gives them (0 for none).
-struct PetChooseArgs {
-    int64_t itemEntryId = 0;
-    int64_t funds = 0;
-    int64_t gold = 0;
-    template <class V>
-    void fields(V& v) {
-        v("itemEntryId", itemEntryId);
-        v("funds", funds);
-        v("gold", gold);
-    }
 };
 
 // The player's choice in a dialogue event of a pet's interaction; sent once per event.
-class C2G_PET_INTERACT_CHOOSE : public Message<C2G_PET_INTERACT_CHOOSE> {
+class C2G_PET_INTERACT_CHOOSE : public Message<C2G_PET_INTERACT_CHOOSE>, public PetInteractChooseBody {
     RPG_CLASS(C2G_PET_INTERACT_CHOOSE)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-        v("chooseId", chooseId);
-        v("args", args);
-    }
-    int32_t petId = 0;
-    int32_t chooseId = 0;
-    PetChooseArgs args;
 };
 
 // Ends a pet's interaction once its result was shown.
-class C2G_PET_EXIT_INTERACT : public Message<C2G_PET_EXIT_INTERACT> {
+class C2G_PET_EXIT_INTERACT : public Message<C2G_PET_EXIT_INTERACT>, public PetIdBody {
     RPG_CLASS(C2G_PET_EXIT_INTERACT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petId", petId);
-    }
-    int32_t petId = 0;
 };
 
 // The record SHOW_INTERACTION_COST carries when an outing starts: {cost}, the coins it cost.
@@ -133,32 +71,10 @@ struct InteractionCost {
     static Value New(int64_t cost) { return Value::record({{"cost", cost}}); }
 };
 
-// One field of a pet event answer's arguments: only the fields that apply to the choice are sent
-// (`itemEntryId`, `funds`, `gold`), so the arguments travel as name and value pairs.
-struct PetEventArg {
-    std::string key;
-    int64_t value = 0;
-    template <class V>
-    void fields(V& v) {
-        v("key", key);
-        v("value", value);
-    }
-};
-
 // The player's answer to a sudden pet event: the pet, the choice and what the choice pays. A fight
 // choice is sent again with empty arguments once the formation is confirmed.
-class C2G_PET_BURST_EVENT : public Message<C2G_PET_BURST_EVENT> {
+class C2G_PET_BURST_EVENT : public Message<C2G_PET_BURST_EVENT>, public PetBurstEventBody {
     RPG_CLASS(C2G_PET_BURST_EVENT)
-public:
-    template <class V>
-    void fields(V& v) {
-        v("petEntry", petEntry);
-        v("chooseId", chooseId);
-        v("args", args);
-    }
-    int32_t petEntry = 0;
-    int32_t chooseId = 0;
-    std::vector<PetEventArg> args;
 };
 
 // Hands in the pet goal the server pushed; PET_EVENT_FINISH_SUCCESS tells it was accepted.

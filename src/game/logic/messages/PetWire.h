@@ -218,4 +218,132 @@ struct QuickRecruitBody {
     }
 };
 
+// The success rate of advancing a pet into its invite target (G2C_PET_INVITE_ADVANCE), in hundredths
+// of a per cent (10000 is 100 %).
+struct PetAdvanceRateBody {
+    double successRate = 0;
+    template <class V>
+    void fields(V& v) {
+        v("successRate", successRate);
+    }
+};
+
+// The outcome of an advance (G2C_PET_ADVANCE): 0 failed, 1 the target was already owned and turned
+// into soul items, otherwise the entry of the pet got.
+struct PetAdvanceResultBody {
+    int32_t result = 0;
+    template <class V>
+    void fields(V& v) {
+        v("result", result);
+    }
+};
+
+// Starts one of a pet's intimacy outings (C2G_PET_INTERACT_EVENT).
+struct PetInteractEventBody {
+    int32_t petId = 0;
+    int32_t eventId = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("eventId", eventId);
+    }
+};
+
+// What a dialogue event's choice pays: the event's item when the choice gives it (else 0), and the
+// choice's coins and diamonds as the table gives them (0 for none).
+struct PetChooseArgs {
+    int64_t itemEntryId = 0;
+    int64_t funds = 0;
+    int64_t gold = 0;
+    template <class V>
+    void fields(V& v) {
+        v("itemEntryId", itemEntryId);
+        v("funds", funds);
+        v("gold", gold);
+    }
+};
+
+// The player's choice in a dialogue event of a pet's interaction (C2G_PET_INTERACT_CHOOSE).
+struct PetInteractChooseBody {
+    int32_t petId = 0;
+    int32_t chooseId = 0;
+    PetChooseArgs args;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("chooseId", chooseId);
+        v("args", args);
+    }
+};
+
+// One field of a pet event answer's arguments: only the fields that apply to the choice are sent
+// (`itemEntryId`, `funds`, `gold`), so the arguments travel as name and value pairs.
+struct PetEventArg {
+    std::string key;
+    int64_t value = 0;
+    template <class V>
+    void fields(V& v) {
+        v("key", key);
+        v("value", value);
+    }
+};
+
+// The player's answer to a sudden pet event (C2G_PET_BURST_EVENT): the pet, the choice and what the
+// choice pays. A fight choice is sent again with empty arguments once the formation is confirmed.
+struct PetBurstEventBody {
+    int32_t petEntry = 0;
+    int32_t chooseId = 0;
+    std::vector<PetEventArg> args;
+    template <class V>
+    void fields(V& v) {
+        v("petEntry", petEntry);
+        v("chooseId", chooseId);
+        v("args", args);
+    }
+};
+
+// Another player's linkage map of one of their pets (C2G_PET_ACTIVE_INFO asks, G2C_PET_ACTIVE_INFO
+// answers): its levels in order from level 1, each with its friend records (the friend's entry, 1
+// when the player owns it, its awakening stage, 0 when not owned, and the stage the level needs).
+struct PetActiveAskBody {
+    uint32_t roleId = 0;
+    int32_t petEntry = 0;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("petEntry", petEntry);
+    }
+};
+struct PetActiveFriendField {
+    int32_t entry = 0;
+    int32_t owned = 0;
+    int32_t stage = 0;
+    int32_t need = 0;
+    template <class V>
+    void fields(V& v) {
+        v("entry", entry);
+        v("owned", owned);
+        v("stage", stage);
+        v("need", need);
+    }
+};
+struct PetActiveLevelField {
+    std::vector<PetActiveFriendField> friends;
+    template <class V>
+    void fields(V& v) {
+        v("friends", friends);
+    }
+};
+struct PetActiveInfoBody {
+    uint32_t roleId = 0;
+    int32_t petEntry = 0;
+    std::vector<PetActiveLevelField> levels;
+    template <class V>
+    void fields(V& v) {
+        v("roleId", roleId);
+        v("petEntry", petEntry);
+        v("levels", levels);
+    }
+};
+
 }  // namespace rpg

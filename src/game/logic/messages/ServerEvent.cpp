@@ -3,6 +3,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/PointShopNews.h"
 #include "launch/framework/Event.h"
 
@@ -32,6 +33,7 @@ void ServerEventRelay::onServerEvent(NetDispatcher*, MessageBase* message) {
         return;
     }
     if (m->eventName == EventDefine::EXCITE_DATA) handOutMilestoneList(record);
+    if (m->eventName == EventDefine::CHANNEL_VOICE_DATA && (record = playFetchedVoice(record)).isNil()) return;
     FireEvent(m->eventName, record);
 }
 

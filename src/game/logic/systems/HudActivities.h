@@ -101,6 +101,9 @@ public:
     bool takeApplyList(const Value& record);
     bool takeScoresInfo(const Value& record);
     bool takeEnterMap(const Value& record);
+    // The war's call to add the flag (FACTIONWAR_FLAG_NOTICE {str1, str2}, texts or absent): the
+    // notice window shows both lines (LegionWarfareChampionFrame setShowStrAndShow), for the home war.
+    bool takeFlagNotice(const Value& record);
 
 private:
     bool isGlobal() const;
@@ -110,6 +113,7 @@ private:
     void onApplyNews(const Value& record) { takeApplyList(record); }
     void onScoresNews(const Value& record) { takeScoresInfo(record); }
     void onEnterNews(const Value& record) { takeEnterMap(record); }
+    void onFlagNews(const Value& record) { takeFlagNotice(record); }
 
     bool listening_ = false;
     bool openStart_ = false, openBracket_ = false;

@@ -61,6 +61,7 @@ void LegionWarfareActivity::init(Args&) {
     RegisterEvent(EventDefine::FACTIONWAR_APPLY_LIST, &LegionWarfareActivity::onApplyNews, this);
     RegisterEvent(EventDefine::FACTIONWAR_SCORES_INFO, &LegionWarfareActivity::onScoresNews, this);
     RegisterEvent(EventDefine::FACTIONWAR_ENTER_MAP, &LegionWarfareActivity::onEnterNews, this);
+    RegisterEvent(EventDefine::FACTIONWAR_FLAG_NOTICE, &LegionWarfareActivity::onFlagNews, this);
 }
 
 void LegionWarfareActivity::destory() {
@@ -72,6 +73,7 @@ void LegionWarfareActivity::destory() {
     UnRegisterEvent(EventDefine::FACTIONWAR_APPLY_LIST, &LegionWarfareActivity::onApplyNews, this);
     UnRegisterEvent(EventDefine::FACTIONWAR_SCORES_INFO, &LegionWarfareActivity::onScoresNews, this);
     UnRegisterEvent(EventDefine::FACTIONWAR_ENTER_MAP, &LegionWarfareActivity::onEnterNews, this);
+    UnRegisterEvent(EventDefine::FACTIONWAR_FLAG_NOTICE, &LegionWarfareActivity::onFlagNews, this);
 }
 
 bool LegionWarfareActivity::isGlobal() const { return activityId == ActivityDefine::GlobalLegion; }
@@ -204,6 +206,15 @@ bool LegionWarfareActivity::takeEnterMap(const Value&) {
     setInside(true);
     windowHooks().hideWindow("LegionWarfareStartFrame");
     windowHooks().openLoadedWindow("LegionWarfareMainFrame");
+    return true;
+}
+
+bool LegionWarfareActivity::takeFlagNotice(const Value& record) {
+    const char* e = EventDefine::FACTIONWAR_FLAG_NOTICE;
+    if (refused(e, record.isTable() && textOrAbsent(record, "str1") && textOrAbsent(record, "str2"), "two texts"))
+        return false;
+    windowHooks().callWindow("LegionWarfareChampionFrame", "setShowStrAndShow",
+                             Value::record({{"str1", record.get("str1")}, {"str2", record.get("str2")}}));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/logic/LayerClass.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/WindowHooks.h"
 #include "game/logic/messages/RelicMessages.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/FriendSystem.h"
@@ -254,7 +255,18 @@ void RelicActivity::setSummary(int areas, int mines, int myArea, int myMine, con
     fightBack_ = fightBack.isTable() ? fightBack : Value::table();
     const bool changed = myArea != myArea_ || myMine != myMine_;
     myArea_ = myArea, myMine_ = myMine;
+    if (changed) choicePending_ = myArea > 0 && myMine > 0;
     if (changed) FireEvent(EventDefine::RELIC_MY_REFRESH);
+    showChoiceWhenOpen();
+}
+
+void RelicActivity::showChoiceWhenOpen() {
+    if (!choicePending_) return;
+    const Value mine = getOneRelic(myArea_, myMine_);
+    if (!mine.isTable()) return;
+    choicePending_ = false;
+    const int64_t open = opRelicExploreConfig::ReciprocalTime - (GetServerTime() - mine.get("occupationTime").toInteger());
+    if (open >= 0) windowHooks().openLoadedWindow("RelicChooseFrame");
 }
 
 void RelicActivity::setAreaList(int area, const Value& mines) {
@@ -265,6 +277,7 @@ void RelicActivity::setAreaList(int area, const Value& mines) {
     }
     areas_[area] = list;
     FireEvent(EventDefine::RELIC_LIST_REFRESH, Value::record({{"relicAreaID", Value(area)}}));
+    showChoiceWhenOpen();
 }
 
 void RelicActivity::setOneRelic(int area, int mine, const Value& record) {
@@ -276,6 +289,7 @@ void RelicActivity::setOneRelic(int area, int mine, const Value& record) {
     list.set(Value(mine), record);
     if (curRelic_.get("areaID").toInteger() == area && curRelic_.get("id").toInteger() == mine) curRelic_ = record;
     FireEvent(EventDefine::RELIC_ONE_REFRESH, Value::record({{"relicAreaID", Value(area)}, {"relicID", Value(mine)}}));
+    showChoiceWhenOpen();
 }
 
 bool RelicActivity::checkMine(const Value& record, int area, int mine, const char* answer) {

@@ -333,6 +333,8 @@ public:
     // ---- answers (the relic answers and tests hand them in)
     // The summary: counts, the hero's mine (0, 0 for none) and the mines to fight back for
     // ({areaID, id, endTime, prize, count} each). Fires RELIC_MY_REFRESH when the hero's mine changed.
+    // When the hero comes to hold a mine, its product choice (RelicChooseFrame) shows once the mine's
+    // record is held, while the choice is still open (ReciprocalTime seconds from the occupation).
     void setSummary(int areas, int mines, int myArea, int myMine, const Value& fightBack);
     // An area's mines as a list of mine records; fires RELIC_LIST_REFRESH.
     void setAreaList(int area, const Value& mines);
@@ -354,6 +356,9 @@ private:
     std::map<int, Value> ranks_;
     std::map<int64_t, std::pair<Value, Value>> queues_;
     std::set<int64_t> asked_;
+    // The hero came to hold a mine whose product choice has not been shown yet.
+    bool choicePending_ = false;
+    void showChoiceWhenOpen();
 };
 
 // The rich text naming a material entry in its quality colour ("#cyan" and the name), to be

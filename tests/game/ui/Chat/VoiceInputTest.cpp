@@ -2,6 +2,7 @@
 
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/MovieSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
@@ -108,6 +109,43 @@ TEST_F(VoiceInputTest, TheRecorderFiresStartAndStopWithAMadeUpBufferOnTheEngineC
 
     UnRegisterEvent(EventDefine::SYSTEM_RECORD_START, onStart, nullptr);
     UnRegisterEvent(EventDefine::SYSTEM_RECORD_STOP, onStop, nullptr);
+}
+
+// A voice message fetched from the server plays as a tap asks, from a local copy; a malformed one is
+// dropped whole, plays nothing and reaches no listener.
+TEST_F(VoiceInputTest, AFetchedVoiceMessagePlaysFromALocalCopyAndAMalformedOneIsDropped) {
+    GameSound& sound = GameSound::get();
+    int heard = 0;
+    EventHandler onData = makeEventHandler([&heard](Object*, const Value&) { ++heard; });
+    RegisterEvent(EventDefine::CHANNEL_VOICE_DATA, onData, nullptr);
+    const auto clip = [](int64_t id, const Value& bytes, int64_t size, int64_t seconds) {
+        return Value::record({{"voiceID", id}, {"channel", channelType::WORLD}, {"recordTime", seconds},
+                              {"recordSize", size}, {"recordBuffer", bytes}});
+    };
+    struct Case {
+        const char* what;
+        Value record;
+    };
+    for (const Case& c : {Case{"no id", clip(0, Value("abcd"), 4, 2)},
+                          Case{"a size that is not the buffer's", clip(7, Value("abcd"), 5, 2)},
+                          Case{"an empty clip", clip(7, Value(""), 0, 2)},
+                          Case{"a clip over the bound", clip(7, Value(std::string(kVoiceDataMaxBytes + 1, 'a')), kVoiceDataMaxBytes + 1, 2)},
+                          Case{"no length", clip(7, Value("abcd"), 4, 0)},
+                          Case{"too long", clip(7, Value("abcd"), 4, kVoiceDataMaxSeconds + 1)},
+                          Case{"no bytes", clip(7, Value(3), 4, 2)}}) {
+        SCOPED_TRACE(c.what);
+        expectErrorLine("CHANNEL_VOICE_DATA: voice");
+        deliverServerEvent(EventDefine::CHANNEL_VOICE_DATA, c.record);
+        EXPECT_TRUE(sound.records.empty());
+        EXPECT_EQ(heard, 0);
+    }
+    deliverServerEvent(EventDefine::CHANNEL_VOICE_DATA, clip(7, Value("abcd"), 4, 3));
+    ASSERT_EQ(sound.records.size(), 1u);
+    EXPECT_TRUE(sound.records[0].known) << "played from the copy kept";
+    EXPECT_TRUE(sound.records[0].autoPlay);
+    EXPECT_EQ(sound.records[0].seconds, 3);
+    EXPECT_EQ(heard, 1);
+    UnRegisterEvent(EventDefine::CHANNEL_VOICE_DATA, onData, nullptr);
 }
 
 // ---- the chat window

@@ -252,6 +252,14 @@ void LegionWarfareChampionFrame::setShowStrAndShow(const Value& str1, const Valu
     }
 }
 
+Value LegionWarfareChampionFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation == "setShowStrAndShow") {
+        setShowStrAndShow(args.get("str1"), args.get("str2"), args.get("global"));
+        return Value();
+    }
+    return BaseWnd::layerCall(operation, args);
+}
+
 void LegionWarfareChampionFrame::onClickButton(const Value&) {
     if (global_) {
         if (LegionWarfareActivity* war = legion_war::globalWar()) war->sendMsgToAddFlag();

@@ -64,6 +64,8 @@ public:
     // Shows the notice with both texts (nil: empty); any `global` other than nil marks it cross-server.
     void setShowStrAndShow(const Value& str1, const Value& str2, const Value& global = Value());
     void onClickButton(const Value& args);
+    // The game-logic layer's "setShowStrAndShow" {str1, str2, global}.
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     bool isGlobal() const { return global_; }
 

@@ -225,6 +225,22 @@ TEST_F(LegionWarBracketTest, TheNoticeStaysOpenLocallyAndClosesCrossServerEvenWi
     EXPECT_TRUE(notice->isVisible());
 }
 
+// The war's call to add the flag, a server event, shows the home notice with its two lines; a
+// malformed call is dropped and shows nothing.
+TEST_F(LegionWarBracketTest, TheWarsFlagCallShowsTheHomeNotice) {
+    auto* notice = window<LegionWarfareChampionFrame>("LegionWarfareChampionFrame");
+    expectErrorLine("FACTIONWAR_FLAG_NOTICE record refused (two texts), dropped");
+    deliverServerEvent(EventDefine::FACTIONWAR_FLAG_NOTICE, Value::record({{"str1", 5}}));
+    EXPECT_FALSE(notice->isVisible());
+    deliverServerEvent(EventDefine::FACTIONWAR_FLAG_NOTICE, Value::record({{"str1", "Raise the flag"}, {"str2", "now"}}));
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_EQ(rich("LegionWarfareChampionFrame/str1"), "Raise the flag");
+    EXPECT_EQ(rich("LegionWarfareChampionFrame/str2"), "now");
+    EXPECT_FALSE(notice->isGlobal());
+    ASSERT_TRUE(tap("LegionWarfareChampionFrame/no_btn"));
+    EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_ADD_FLAG), 1);
+}
+
 // ---- the knock-out mode's lists
 
 class LegionWarOutModeTest : public LegionWarListsTest {

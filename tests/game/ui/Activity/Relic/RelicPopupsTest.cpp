@@ -137,6 +137,39 @@ TEST_F(RelicPopupsTest, TheMineWindowBringsAnOpenChoiceBackAboveIt) {
     EXPECT_EQ(timersOf(choose()), 1);
 }
 
+// The layer shows the choice when the hero comes to hold a mine, once its record is in and while the
+// choice is open; a mine held from before, or one whose choice ran out, shows nothing.
+TEST_F(RelicPopupsTest, ComingToHoldAMineShowsItsChoiceWhileItIsOpen) {
+    EXPECT_FALSE(choose()->isVisible()) << "the sample's mine was held from before";
+    struct Case {
+        const char* what;
+        int id;
+        int64_t ago;
+        bool recordFirst;
+        bool shows;
+    };
+    for (const Case& c : {Case{"the mine's record comes after the summary", 4, 10, false, true},
+                          Case{"the record was in before", 5, 10, true, true},
+                          Case{"the choice's time ran out", 6, opRelicExploreConfig::ReciprocalTime + 1, false, false}}) {
+        SCOPED_TRACE(c.what);
+        choose()->hideWnd();
+        relic()->setSummary(3, 24, 0, 0, Value::table());
+        const Value mine = held(2, c.id, relic_sample::kHero, "Hero", kNow, c.ago);
+        if (c.recordFirst) relic()->setOneRelic(2, c.id, mine);
+        relic()->setSummary(3, 24, 2, c.id, Value::table());
+        if (!c.recordFirst) {
+            EXPECT_FALSE(choose()->isVisible()) << "no record yet";
+            relic()->setOneRelic(2, c.id, mine);
+        }
+        EXPECT_EQ(choose()->isVisible(), c.shows);
+        // Shown once: later news of the same mine leaves a closed choice closed.
+        choose()->hideWnd();
+        relic()->setOneRelic(2, c.id, mine);
+        relic()->setSummary(3, 24, 2, c.id, Value::table());
+        EXPECT_FALSE(choose()->isVisible());
+    }
+}
+
 TEST_F(RelicPopupsTest, TheTipPopupShowsItsKind) {
     auto* tips = window<RelicTipsFrame>("RelicTipsFrame");
     struct Case {
