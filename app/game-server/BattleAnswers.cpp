@@ -31,15 +31,16 @@ constexpr int32_t kMaxSweeps = 10;
 constexpr int32_t kSweepTicket = 6010;              // SpecailItemId.SAODANG
 constexpr double kFreeSweepVip = 4;
 constexpr int32_t kCampaignQueue = 1, kChampionQueue = 5;   // BattleQueueType
-constexpr int32_t kCommonFight = 1, kChampionFight = 3, kForestFight = 8;  // opFightType
+constexpr int32_t kCommonFight = 1, kChampionFight = 3, kForestFight = 8, kZoneFight = 9;  // opFightType
 
 // The entries of other features and what they do when their battle ends.
 struct EntryEnd {
     int32_t fightType;
-    void (*end)(Answer&, int32_t stageId, bool win, FightResultBody& result);
+    void (*end)(Answer&, int32_t stageId, bool win, int32_t foeHp, FightResultBody& result);
 };
 constexpr EntryEnd kEntryEnds[] = {
     {kForestFight, &fogForestBattleEnd},
+    {kZoneFight, &absoZoneBattleEnd},
 };
 
 // A row of arena-prizes.csv: what an arena challenge gives, won (`win` 1) or lost (0): coins, the
@@ -496,9 +497,12 @@ void settle(Answer& a, BattleState& st, bool send) {
             r.funds = p.funds, r.plrExp = p.plrExp, r.items = p.items;
         }
     }
+    int32_t foeHp = 0;
+    for (const BattleFighter& f : b.now)
+        if (f.side == kRight) foeHp += f.hp;
     if (!b.video)
         for (const EntryEnd& e : kEntryEnds)
-            if (e.fightType == b.fightType) e.end(a, b.stageId, r.win, r);
+            if (e.fightType == b.fightType) e.end(a, b.stageId, r.win, foeHp, r);
     if (r.win && !b.video && row) {
         Prizes p = stagePrizes(a, *row, 1);
         p.star = starsOf(b);
@@ -751,9 +755,11 @@ void atEntry(Answer& a) {
 }  // namespace
 
 bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t queueType,
-                      const std::vector<int32_t>& foes, int32_t level) {
+                      const std::vector<int32_t>& foes, int32_t level, int32_t hp, int32_t hpMax) {
     BattleState& st = a.part<BattleState>();
-    const std::vector<BattleFighter> right = levelSide(foes, level, objectType::OBJECT_TYPE_MONSTER);
+    std::vector<BattleFighter> right = levelSide(foes, level, objectType::OBJECT_TYPE_MONSTER);
+    if (hp > 0)
+        for (BattleFighter& f : right) f.hp = hp, f.hpMax = std::max(hp, hpMax);
     if (right.empty()) return refuseFight(a, opFightRefusal::NO_STAGE, "no line-up to fight"), false;
     if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs"), false;
     std::vector<BattleFighter> left = roleSide(a, queueType);

@@ -90,14 +90,17 @@ int32_t fightingWing(Answer& a);
 // The battle feature (BattleAnswers.cpp) for the activities' fight entries: starts a battle of the
 // role of `fightType` (opFightType) at the entry's `stageId` (a layer, a floor), the role's battle
 // queue `queueType` (its campaign queue while it stored none) against `foes` (six entries by place,
-// 0 empty) of that level. False, with G2C_FIGHT_REFUSED sent, while another battle of the role runs
-// or when the queue holds no pet the role owns; the entry pays its own costs only once it started.
+// 0 empty) of that level, each with `hp` of `hpMax` health when `hp` is above 0 (a wave already hurt).
+// False, with G2C_FIGHT_REFUSED sent, while another battle of the role runs or when the queue holds
+// no pet the role owns; the entry pays its own costs only once it started.
 bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t queueType,
-                      const std::vector<int32_t>& foes, int32_t level);
-// What an entry does when its battle ends (not a replay), called with the result before it goes
-// out: its state and prizes, told in `result`. The misty forest's (FogForestAnswers.cpp): a won
-// layer climbed.
-void fogForestBattleEnd(Answer& a, int32_t layer, bool win, FightResultBody& result);
+                      const std::vector<int32_t>& foes, int32_t level, int32_t hp = 0, int32_t hpMax = 0);
+// What an entry does when its battle ends (not a replay), called with the outcome and the other
+// side's health left before the result goes out: its state and prizes, told in `result`. The misty
+// forest's (FogForestAnswers.cpp): a won layer climbed; the solo zone's (AbsoZoneAnswers.cpp): the
+// wave keeps the health left, and its fall brings the next wave.
+void fogForestBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightResultBody& result);
+void absoZoneBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightResultBody& result);
 
 // Experience won by the hero: the level rises level by level while hero-levels.csv has the next
 // level's row and the experience reaches it (HeroProfileAnswers.cpp).

@@ -206,7 +206,7 @@ void stopForest(Answer& a) {
 
 // A won battle climbs to the next layer: its doors, a task reached without a wrong move paid, the
 // banner's events; a lost one leaves the climb where it is.
-void fogForestBattleEnd(Answer& a, int32_t layer, bool win, FightResultBody&) {
+void fogForestBattleEnd(Answer& a, int32_t layer, bool win, int32_t, FightResultBody&) {
     FogForestState& s = a.part<FogForestState>();
     if (!win || layer != s.layer) return;
     a.fireEvent("JUMP_TO_NEXT_LAYER", Value::table());

@@ -16,6 +16,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/messages/AbsoZoneWire.h"
 #include "game/logic/messages/BattleWire.h"
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/FogForestWire.h"
@@ -494,6 +495,63 @@ TEST_F(BattleServerTest, AMistyForestFightIsABattleAgainstTheLayersGuards) {
             EXPECT_EQ(refusedLines("C2G_FOG_FOREST_FIGHT"), 1u);
         }
     }
+}
+
+// The solo zone's fight: a battle against the wave's monster at the health the wave has left; a
+// lost battle leaves the wave hurt, and the next starts from there; a won one brings the next wave.
+TEST_F(BattleServerTest, ASoloZoneFightIsABattleAgainstTheWaveThatKeepsItsWounds) {
+    setCsvLine("abso-zone-waves.csv", "1,520,18006,4", "1,520,18006,300");  // the second wave too strong
+    restart();
+    Fighter p = enter("kim");
+    auto zoneFight = [](Fighter& f, uint16_t expected = opCodes::G2C_FIGHT_START) {
+        Battle b;
+        f.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{});
+        EXPECT_TRUE(started(f, b, expected));
+        if (expected == opCodes::G2C_FIGHT_START) {
+            f.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+            readRound(f, b);
+        }
+        return b;
+    };
+    auto fieldOf = [](const std::vector<Frame>& frames) {
+        Value field;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_DEAD_FIELD_INFO) field = table_util::load(bodyOf<AbsoZoneFieldBody>(f).info);
+        return field;
+    };
+    Battle first = zoneFight(p);
+    ASSERT_TRUE(first.ended);
+    EXPECT_EQ(first.start.fightType, 9);
+    EXPECT_EQ(first.start.stageId, 12);
+    EXPECT_EQ(first.start.fighters[2].entry, 18001);
+    EXPECT_EQ(first.start.fighters[2].pos, 2);
+    EXPECT_EQ(first.start.fighters[2].points.hp, 345);
+    EXPECT_TRUE(first.result.win);
+    EXPECT_EQ(fieldOf(first.all)["monsterOrder"], Value(1));
+    EXPECT_EQ(fieldOf(first.all)["curHp"], Value(520));
+
+    Battle lost = zoneFight(p);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    const int64_t left = fieldOf(lost.all)["curHp"].toInteger();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 520) << "the role's fighters hurt the wave before they fell";
+    EXPECT_EQ(fieldOf(lost.all)["monsterOrder"], Value(1));
+    Battle again = zoneFight(p);
+    EXPECT_EQ(again.start.fighters[2].points.hp, left);
+    EXPECT_EQ(again.start.fighters[2].points.hpMax, 520);
+
+    // While a battle runs, and with a line-up the role does not own, nothing starts.
+    Battle running;
+    p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+    ASSERT_TRUE(started(p, running));
+    Battle refused = zoneFight(p, opCodes::G2C_FIGHT_REFUSED);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(refused.all.back()).reason, opFightRefusal::RUNNING);
+    p.game.reset();
+    freshServer("battle-zone", [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); });
+    Fighter q = enter("lee");
+    refused = zoneFight(q, opCodes::G2C_FIGHT_REFUSED);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(refused.all.back()).reason, opFightRefusal::NO_LINEUP);
 }
 
 TEST_F(BattleServerTest, BattleRequestsThatDoNotHoldAreRefusedWithTheirReason) {

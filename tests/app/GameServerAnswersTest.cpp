@@ -2485,18 +2485,34 @@ TEST_F(GameServerAnswersTest, TheAbsoZoneFightsItsWavesClearsALayerAndPaysItsMil
     (void)p.expect<AbsoZoneLayerBody>(opCodes::G2C_DEAD_FIELD_LAYER_INFO);
     EXPECT_TRUE(logged("no use left"));
     EXPECT_TRUE(logged("the deadline has not passed"));
-    // Three fights a wave: the third wave's fall clears layer 12.
+    // A fight is a battle against the wave's monster, played out at once: the sample line-up wins
+    // each, and the third wave's fall clears layer 12.
+    int32_t passed = 0;
     Value last;
-    for (int k = 0; k < 8; ++k) {
+    for (int wave = 0; wave < 3; ++wave) {
         ASSERT_TRUE(p.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{}));
-        last = table_util::load(p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO).info);
+        const FightStartBody start = p.expect<FightStartBody>(opCodes::G2C_FIGHT_START);
+        EXPECT_EQ(start.fightType, 9);
+        EXPECT_EQ(start.fighters.at(2).points.hp, wave == 0 ? 345 : wave == 1 ? 520 : 900);
+        ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{}));
+        // The wave's field comes with the battle's end, before its result.
+        for (int k = 0; k < 60; ++k) {
+            auto [id, frame] = p.nextFrame();
+            if (id == opCodes::G2C_DEAD_FIELD_PASS) passed = bodyOf<AbsoZonePassBody>(frame).layer;
+            if (id == opCodes::G2C_DEAD_FIELD_INFO) last = table_util::load(bodyOf<AbsoZoneFieldBody>(frame).info);
+            if (id == opCodes::G2C_FIGHT_RESULT) break;
+        }
+        if (wave < 2) {
+            EXPECT_EQ(last["monsterOrder"], Value(wave + 1));
+        }
     }
-    EXPECT_EQ(last["monsterOrder"], Value(2));
-    ASSERT_TRUE(p.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{}));
-    EXPECT_EQ(p.expect<AbsoZonePassBody>(opCodes::G2C_DEAD_FIELD_PASS).layer, 12);
-    last = table_util::load(p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO).info);
+    EXPECT_EQ(passed, 12);
     EXPECT_EQ(last["layer"], Value(13));
     EXPECT_EQ(last["monsterOrder"], Value(0));
+    // The state's changes that follow the battles are read past here.
+    ASSERT_TRUE(p.send(opCodes::C2G_DEAD_FIELD_LAYER_INFO, EmptyBody{}));
+    for (int k = 0; k < 20 && p.nextFrame().first != opCodes::G2C_DEAD_FIELD_LAYER_INFO; ++k) {
+    }
 
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singleDead"}));
     Value states = p.event("EXCITE_DATA")["exciteData"];

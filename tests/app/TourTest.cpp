@@ -83,17 +83,22 @@ namespace rpg::test {
 namespace {
 
 // The fight tour (data/demo/fight.script): the chapter map reached from the world map, a stage fought
-// with one ultimate ordered, the victory screen's prizes taken; the server fought it (its log holds
-// the order and the round that ended the battle, none refused).
+// with one ultimate ordered, the victory screen's prizes taken, twice; the server fought it (its log
+// holds the entries and the orders, none refused).
 class FightTourTest : public TourTest {};
 
 TEST_P(FightTourTest, EntersAStageFromTheChapterMapFightsItAndTakesThePrizes) {
     const std::string script = std::string(RPG_SOURCE_DIR) + "/data/demo/fight.script";
-    ClientRun run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "150000",
-                               "--run-for", "500", "--login-script", script},
-                              {"RPG_DEMO_ACCOUNT=fighting", "RPG_DEMO_PASSWORD=pwFight4Run"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("login script: tap FightFrame/fight_1"), std::string::npos) << run.output;
+    // A first run (the account registered, the team left) and a later one (the login by the
+    // countdowns, no team, the stage won before and the next one's unlock played on the map).
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ClientRun run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit",
+                                   "150000", "--run-for", "500", "--login-script", script},
+                                  {"RPG_DEMO_ACCOUNT=fighting", "RPG_DEMO_PASSWORD=pwFight4Run"});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("login script: tap FightFrame/fight_1"), std::string::npos) << run.output;
+    }
     bool ordered = false, entered = false;
     for (const auto& entry : game->log()) {
         const std::string line = entry.line();
