@@ -163,7 +163,8 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "a wait in milliseconds, not '" + text + "'";
             return false;
         };
-        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "changed") &&
+        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "changed" ||
+             step.verb == "shown") &&
             (w.size() == 2 || w.size() == 3)) {
             step.target = w[1];
             if (w.size() == 3 && !readMs(w[2])) return false;
@@ -188,7 +189,7 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "not a step: " + raw;
             return false;
         }
-        if ((step.verb == "tap" || step.verb == "type") && step.target.find('/') == std::string::npos) {
+        if ((step.verb == "tap" || step.verb == "type" || step.verb == "shown") && step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
             return false;
         }
@@ -275,19 +276,23 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         }
         return fail(step, "the window " + window + " was not shown within " + std::to_string(step.timeoutMs) + " ms");
     }
-    if (step.verb == "expect" || step.verb == "keep" || step.verb == "changed") {
+    if (step.verb == "expect" || step.verb == "keep" || step.verb == "changed" || step.verb == "shown") {
         ui::Control* control = controlOf(step.target);
         const bool ok = control && (step.verb == "keep" ? true
+                                    : step.verb == "shown" ? control->isShown()
                                     : step.verb == "expect" ? showsText(control, step.text)
                                                             : shownText(control) != kept_[step.target]);
         if (!ok) {
             if (!late) return Result::Running;
             if (!control) return fail(step, "no such control");
+            if (step.verb == "shown") return fail(step, "not shown within " + std::to_string(step.timeoutMs) + " ms");
             return fail(step, step.verb == "expect" ? "\"" + step.text + "\" was not shown" : "it still shows \"" + kept_[step.target] + "\"");
         }
         if (step.verb == "keep") kept_[step.target] = shownText(control);
-        say("login script: " + step.verb + " " + step.target + " (\"" +
-            (step.verb == "expect" ? step.text : shownText(control)) + "\")");
+        if (step.verb == "shown") say("login script: shown " + step.target);
+        else
+            say("login script: " + step.verb + " " + step.target + " (\"" +
+                (step.verb == "expect" ? step.text : shownText(control)) + "\")");
         return advance();
     }
     if (step.verb == "tap" || step.verb == "type") {

@@ -20,6 +20,7 @@ namespace rpg::tools {
 //                               a rich text's rows
 //   keep PATH                   remembers what the control at PATH shows now ...
 //   changed PATH [MS]           ... and waits until it shows something else
+//   shown PATH [MS]             the control at PATH is shown within MS (default 10000)
 //   game [MS]                   the hero is in the game within MS (default 60000); the steps before
 //                               it that have not run yet are skipped once the game comes, so the
 //                               login groups of a later run (their windows never come) cost nothing
@@ -35,7 +36,7 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, gone, tap, type, expect, keep, changed, game
+        std::string verb;    // wait, gone, tap, type, expect, keep, changed, shown, game
         std::string target;  // a window name or a control path
         std::string text;    // type and expect: the text, expanded
         int timeoutMs = 10000;

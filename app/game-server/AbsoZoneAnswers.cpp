@@ -1,7 +1,8 @@
 // The abso zone's answers: the role's layer and the field inside the zone (abso-zone.json), the
 // waves' health (abso-zone-waves.csv), and the zone's milestones with their sample first achievers
-// (abso-zone-milestones.csv). A fight takes a share of the wave's health; the third wave's fall
-// clears the layer. No real battle is fought.
+// (abso-zone-milestones.csv). A fight is a battle of the battle feature against the wave's monster
+// with the health it has left; the wave keeps what the battle leaves, and the third wave's fall
+// clears the layer.
 #include <algorithm>
 
 #include "game-server/Features.h"
@@ -17,18 +18,27 @@ constexpr int32_t kWaves = 3;
 constexpr int32_t kSkills = 5;
 constexpr int64_t kWaveSeconds = 180;
 constexpr int64_t kTimeSkillSeconds = 30;
+constexpr int32_t kZoneFight = 9;  // opFightType::FIGHT_TYPE_DEADFIELD
+constexpr int32_t kZoneQueue = 1;  // BattleQueueType::Campaign
+constexpr size_t kPlaces = 6;
 
-// A wave's health by its 0-based order.
+// A wave by its 0-based order: its health, and its monster's entry and level.
 struct AbsoZoneWaveRow {
     static constexpr const char* kFile = "abso-zone-waves.csv";
     int32_t order = 0;
     int32_t maxHp = 0;
+    int32_t monster = 0;
+    int32_t level = 1;
     template <class V>
     void fields(V& v) {
         v("order", order);
         v("maxHp", maxHp);
+        v("monster", monster);
+        v("level", level);
     }
-    std::string check() const { return order >= 0 && order < kWaves && maxHp > 0 ? "" : "bad wave"; }
+    std::string check() const {
+        return order >= 0 && order < kWaves && maxHp > 0 && monster > 0 && level > 0 ? "" : "bad wave";
+    }
 };
 
 // A milestone: `kind` "single" (its layer earns it) or "server" (with the first achiever's name
@@ -77,10 +87,15 @@ struct AbsoZoneState {
     }
 };
 
-int32_t maxHpOf(Answer& a, int32_t order) {
+const AbsoZoneWaveRow* waveOf(Answer& a, int32_t order) {
     for (const AbsoZoneWaveRow& r : a.table<AbsoZoneWaveRow>())
-        if (r.order == order) return r.maxHp;
-    return 1000;
+        if (r.order == order) return &r;
+    return nullptr;
+}
+
+int32_t maxHpOf(Answer& a, int32_t order) {
+    const AbsoZoneWaveRow* wave = waveOf(a, order);
+    return wave ? wave->maxHp : 1000;
 }
 
 void restartWave(Answer& a, AbsoZoneState& s) {
@@ -135,24 +150,18 @@ void resetZone(Answer& a) {
     sendLayer(a);
 }
 
-// C2G_CREATE_FIGHT_DEAD_FIELD: the wave loses two fifths of its health; its fall brings the next
-// wave, and the third wave's fall clears the layer.
+// C2G_CREATE_FIGHT_DEAD_FIELD: a battle (opFightType 9, the layer as its stage) of the campaign
+// queue against the wave's monster at the health the wave has left.
 void fight(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     AbsoZoneState& s = a.part<AbsoZoneState>();
     if (s.curHp <= 0) restartWave(a, s);
-    s.curHp -= std::max(1, maxHpOf(a, s.order) * 2 / 5);
-    if (s.curHp <= 0) {
-        if (++s.order >= kWaves) {
-            AbsoZonePassBody pass;
-            pass.layer = s.layer;
-            a.reply(opCodes::G2C_DEAD_FIELD_PASS, pass);
-            ++s.layer, s.order = 0;
-        }
-        restartWave(a, s);
-    }
-    sendField(a, false);
+    const AbsoZoneWaveRow* wave = waveOf(a, s.order);
+    if (!wave) return a.refuse("no wave " + std::to_string(s.order));
+    std::vector<int32_t> foes(kPlaces, 0);
+    foes[1] = wave->monster;  // the middle of the front row
+    startEntryBattle(a, kZoneFight, s.layer, kZoneQueue, foes, wave->level, s.curHp, wave->maxHp);
 }
 
 // C2G_USE_SKILL_DEAD_FIELD: one use of a skill; the first one lengthens the countdown, the fourth
@@ -192,6 +201,24 @@ void exitZone(Answer& a) {
 }
 
 }  // namespace
+
+// The wave keeps the health the battle left it; its fall brings the next wave, and the third's
+// clears the layer (G2C_DEAD_FIELD_PASS); then the field.
+void absoZoneBattleEnd(Answer& a, int32_t layer, bool, int32_t foeHp, FightResultBody&) {
+    AbsoZoneState& s = a.part<AbsoZoneState>();
+    if (layer != s.layer) return;
+    s.curHp = std::max(0, foeHp);
+    if (s.curHp == 0) {
+        if (++s.order >= kWaves) {
+            AbsoZonePassBody pass;
+            pass.layer = s.layer;
+            a.reply(opCodes::G2C_DEAD_FIELD_PASS, pass);
+            ++s.layer, s.order = 0;
+        }
+        restartWave(a, s);
+    }
+    sendField(a, false);
+}
 
 void sendAbsoZoneMilestones(Answer& a, const std::string& exciteType) {
     const bool personal = exciteType == "singleDead";

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t kLeft = 1, kRight = 2;            // the sides; the role fights on the left
 constexpr int32_t kPlaces = 6;                      // a side's places
+constexpr int32_t kWingPlace = 7, kWingId = 7;       // the hero's wing fighter, behind the role's side
 constexpr int32_t kRageMax = 100;
 constexpr int32_t kRageAttack = 25, kRageHit = 10;  // rage won by attacking and by being hit
 constexpr int32_t kMaxRounds = 30;                  // a battle not won by then is lost
@@ -29,11 +30,49 @@ constexpr size_t kKeptVideos = 10;
 constexpr int32_t kMaxSweeps = 10;
 constexpr int32_t kSweepTicket = 6010;              // SpecailItemId.SAODANG
 constexpr double kFreeSweepVip = 4;
+constexpr int32_t kCampaignQueue = 1, kChampionQueue = 5;   // BattleQueueType
+constexpr int32_t kCommonFight = 1, kChampionFight = 3, kForestFight = 8, kZoneFight = 9;  // opFightType
+
+// The entries of other features and what they do when their battle ends.
+struct EntryEnd {
+    int32_t fightType;
+    void (*end)(Answer&, int32_t stageId, bool win, int32_t foeHp, FightResultBody& result);
+};
+constexpr EntryEnd kEntryEnds[] = {
+    {kForestFight, &fogForestBattleEnd},
+    {kZoneFight, &absoZoneBattleEnd},
+};
+
+// A row of arena-prizes.csv: what an arena challenge gives, won (`win` 1) or lost (0): coins, the
+// hero's experience, and an item entry (0: none) and its count.
+struct ArenaPrizeRow {
+    static constexpr const char* kFile = "arena-prizes.csv";
+    int32_t win = 0;
+    int32_t funds = 0;
+    int32_t plrExp = 0;
+    int32_t item = 0;
+    int32_t count = 0;
+    template <class V>
+    void fields(V& v) {
+        v("win", win);
+        v("funds", funds);
+        v("plrExp", plrExp);
+        v("item", item);
+        v("count", count);
+    }
+    std::string check() const {
+        if (win != 0 && win != 1) return "win 0 or 1";
+        return funds >= 0 && plrExp >= 0 && item >= 0 && count >= 0 && (item == 0 || count > 0)
+                   ? ""
+                   : "no value below 0, a count for an item";
+    }
+};
 
 // A row of campaign-stages.csv: a stage, its chapter, its six enemy entries by place (blank
 // separated, 0 an empty place), the enemies' level, its prizes (one-digit prize kinds, 1 coins,
 // 2 diamonds, 4 stamina, and item entries with an optional "_quality"), its three-star prize "entry count
-// quality", its stamina cost and its fights a day (0: no limit).
+// quality", its stamina cost, its fights a day (0: no limit) and the main quest the hero holds while
+// it is the stage to play now (the client's `taskId`, 0: none).
 struct CampaignStageRow {
     static constexpr const char* kFile = "campaign-stages.csv";
     int32_t id = 0;
@@ -44,6 +83,7 @@ struct CampaignStageRow {
     std::string starItem;
     int32_t consume = 0;
     int32_t daily = 0;
+    int32_t task = 0;
     template <class V>
     void fields(V& v) {
         v("id", id);
@@ -54,10 +94,11 @@ struct CampaignStageRow {
         v("starItem", starItem);
         v("consume", consume);
         v("daily", daily);
+        v("task", task);
     }
     std::vector<int32_t> enemies() const { return numbers(enemy); }
     std::string check() const {
-        if (id <= 0 || level < 0 || consume < 0 || daily < 0) return "an id above 0 and no value below 0";
+        if (id <= 0 || level < 0 || consume < 0 || daily < 0 || task < 0) return "an id above 0 and no value below 0";
         const auto e = enemies();
         if (e.size() > static_cast<size_t>(kPlaces) || std::ranges::any_of(e, [](int32_t x) { return x < 0; }))
             return "at most six enemy entries, none below 0";
@@ -147,6 +188,7 @@ struct BattleState {
     std::vector<int32_t> cleared;
     int32_t day = 0;
     std::vector<CampaignStarField> today;  // (stage, fights started today)
+    int32_t arenaToday = 0;                // arena challenges started today
     template <class V>
     void fields(V& v) {
         v("nextId", nextId);
@@ -156,6 +198,7 @@ struct BattleState {
         v("cleared", cleared);
         v("day", day);
         v("today", today);
+        v("arenaToday", arenaToday);
     }
     std::string check() const { return videos.size() > kKeptVideos ? "more kept fights than the server keeps" : ""; }
     static int32_t& of(std::vector<CampaignStarField>& list, int32_t stage) {
@@ -186,15 +229,19 @@ BattleFighter* fighterOf(BattleRun& b, int32_t combatId) {
     return nullptr;
 }
 
+// A fighter that attacks and can be hit: standing, and not the wing fighter, which only casts the
+// wing skill.
+bool inFight(const BattleFighter& f) { return f.hp > 0 && f.pos != kWingPlace; }
+
 bool sideStands(const BattleRun& b, int32_t side) {
-    return std::ranges::any_of(b.now, [side](const BattleFighter& f) { return f.side == side && f.hp > 0; });
+    return std::ranges::any_of(b.now, [side](const BattleFighter& f) { return f.side == side && inFight(f); });
 }
 
 // The first fighter standing of the other side, front row first.
 BattleFighter* targetOf(BattleRun& b, int32_t side) {
     BattleFighter* best = nullptr;
     for (auto& f : b.now)
-        if (f.side != side && f.hp > 0 && (!best || f.pos < best->pos)) best = &f;
+        if (f.side != side && inFight(f) && (!best || f.pos < best->pos)) best = &f;
     return best;
 }
 
@@ -248,7 +295,7 @@ void playRound(BattleRun& b, Course& c, bool autoLeft) {
     });
     for (int32_t id : turn) {
         BattleFighter& by = *fighterOf(b, id);
-        if (by.hp == 0) continue;
+        if (!inFight(by)) continue;
         const bool ordered = std::ranges::any_of(orders, [id](const BattleOrder& o) { return !o.skillId && o.combatId == id; });
         const bool ultimate = by.rp >= kRageMax && (by.side == kRight || ordered || autoLeft);
         if (ultimate) {
@@ -256,7 +303,7 @@ void playRound(BattleRun& b, Course& c, bool autoLeft) {
             if (c.a) c.a->reply(opCodes::G2C_FIGHT_SKILL, FightSkillBody{by.combatId, kUltimateSkill});
             c.update(by);
             for (auto& at : b.now)
-                if (at.side != by.side && at.hp > 0) hit(b, c, at, by.attack * 2);
+                if (at.side != by.side && inFight(at)) hit(b, c, at, by.attack * 2);
         } else if (BattleFighter* at = targetOf(b, by.side)) {
             by.rp = std::min(kRageMax, by.rp + kRageAttack);
             c.update(by);
@@ -289,11 +336,17 @@ int32_t openStage(Answer& a) {
     return record.empty() ? 0 : record.back();
 }
 
-// The role's side from its campaign queue: each pet of the queue at its place, with its own
-// health, attack, defence and speed; nobody when the queue names a pet the role does not own.
-std::vector<BattleFighter> roleSide(Answer& a) {
+// The battle queue an entry fights with: its own when the role stored one, else the campaign's.
+std::vector<int32_t> queueOf(Answer& a, int32_t queueType) {
+    std::vector<int32_t> queue = battleQueue(a, queueType);
+    return queue.empty() ? battleQueue(a, kCampaignQueue) : queue;
+}
+
+// The role's side from a battle queue: each pet of the queue at its place, with its own health,
+// attack, defence and speed; nobody when the queue names a pet the role does not own.
+std::vector<BattleFighter> roleSide(Answer& a, int32_t queueType) {
     std::vector<BattleFighter> side;
-    const std::vector<int32_t> queue = battleQueue(a, 1);
+    const std::vector<int32_t> queue = queueOf(a, queueType);
     for (size_t i = 0; i < queue.size() && i < static_cast<size_t>(kPlaces); ++i) {
         if (queue[i] <= 0) continue;
         const PetRecordField* pet = findPetOfEntry(a, queue[i]);
@@ -310,23 +363,42 @@ std::vector<BattleFighter> roleSide(Answer& a) {
     return side;
 }
 
-// A stage's enemies: a monster of the stage's level at each place its line-up fills.
-std::vector<BattleFighter> stageSide(const CampaignStageRow& row) {
+// The other side: a fighter of that level at each place the line-up fills (six entries by place,
+// 0 empty), with health 200, attack 12 and defence 5 a level and speed 1 + level / 20.
+std::vector<BattleFighter> levelSide(const std::vector<int32_t>& entries, int32_t level, int32_t typeId) {
     std::vector<BattleFighter> side;
-    const auto enemies = row.enemies();
-    for (size_t i = 0; i < enemies.size(); ++i) {
-        if (enemies[i] <= 0) continue;
+    for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(kPlaces); ++i) {
+        if (entries[i] <= 0) continue;
         BattleFighter f;
         f.combatId = 101 + static_cast<int32_t>(i), f.side = kRight, f.pos = static_cast<int32_t>(i) + 1;
-        f.entry = enemies[i], f.typeId = objectType::OBJECT_TYPE_MONSTER;
-        f.hpMax = f.hp = 200 * std::max(1, row.level);
-        f.attack = 12 * row.level, f.defence = 5 * row.level, f.speed = 1 + row.level / 20;
+        f.entry = entries[i], f.typeId = typeId;
+        f.hpMax = f.hp = 200 * std::max(1, level);
+        f.attack = 12 * level, f.defence = 5 * level, f.speed = 1 + level / 20;
         side.push_back(f);
     }
     return side;
 }
 
+// A stage's enemies: a monster of the stage's level at each place its line-up fills.
+std::vector<BattleFighter> stageSide(const CampaignStageRow& row) {
+    return levelSide(row.enemies(), row.level, objectType::OBJECT_TYPE_MONSTER);
+}
+
+// An arena opponent's defence: its pets at its level.
+std::vector<BattleFighter> arenaSide(const ChampionPlayerField& foe) {
+    return levelSide(foe.queue, foe.level, objectType::OBJECT_TYPE_PET);
+}
+
 // ---- what goes out
+
+// The main quest the hero holds: the one of the furthest open stage (TASK_UPDATELIST {held}), which
+// the chapter map's card of that stage needs to be played.
+void tellQuest(Answer& a) {
+    const CampaignStageRow* open = stageOf(a, openStage(a));
+    Value held = Value::table();
+    if (open && open->task > 0) held.set(Value(static_cast<int64_t>(1)), Value(static_cast<int64_t>(open->task)));
+    a.fireEvent("TASK_UPDATELIST", Value::record({{"held", held}}));
+}
 
 void refuseFight(Answer& a, int32_t reason, const std::string& why) {
     a.note("refused: " + why);
@@ -382,13 +454,13 @@ Prizes stagePrizes(Answer& a, const CampaignStageRow& row, int32_t times) {
     return p;
 }
 
-// Gives the prizes: coins, diamonds, stamina and experience to the hero, items into the bag,
-// experience to the pets.
+// Gives the prizes: coins, diamonds, stamina and experience to the hero (its level rising by the
+// level table), items into the bag, experience to the pets.
 void givePrizes(Answer& a, const Prizes& p) {
     if (p.funds) a.setHero("store_cash", a.hero("store_cash") + p.funds);
     if (p.gold) a.setHero("gold", a.hero("gold") + p.gold);
     if (p.power) a.setHero("power", a.hero("power") + p.power);
-    if (p.plrExp) a.setHero("experience", a.hero("experience") + p.plrExp);
+    if (p.plrExp) gainHeroExp(a, p.plrExp);
     BagEdit edit(a.part<Bag>());
     for (const auto& i : p.items) edit.give(storeOf(a, i.entry), i.entry, i.count);
     if (p.starItem) edit.give(storeOf(a, p.starItem), p.starItem, p.starCount);
@@ -398,8 +470,9 @@ void givePrizes(Answer& a, const Prizes& p) {
 }
 
 
-// Settles a battle that has ended: a stored fight for replays, and for a won stage (not a replay)
-// its prizes, stars, first clear and the next stage opened; then the result.
+// Settles a battle that has ended: a stored fight for replays, and (not for a replay) for a won
+// stage its prizes, stars, first clear and the next stage opened, for an arena challenge the
+// prize of its outcome; then the result.
 void settle(Answer& a, BattleState& st, bool send) {
     BattleRun b = std::move(st.running);
     st.running = BattleRun{};
@@ -412,7 +485,24 @@ void settle(Answer& a, BattleState& st, bool send) {
         st.videos.push_back(std::move(kept));
         if (st.videos.size() > kKeptVideos) st.videos.erase(st.videos.begin());
     }
-    const CampaignStageRow* row = stageOf(a, b.stageId);
+    const CampaignStageRow* row = b.fightType == kCommonFight ? stageOf(a, b.stageId) : nullptr;
+    if (!b.video && b.fightType == kChampionFight) {
+        const auto& rows = a.table<ArenaPrizeRow>();
+        const auto prize = std::ranges::find(rows, r.win ? 1 : 0, &ArenaPrizeRow::win);
+        if (prize != rows.end()) {
+            Prizes p;
+            p.funds = prize->funds, p.plrExp = prize->plrExp;
+            if (prize->item) p.items.push_back({prize->item, prize->count, 0});
+            givePrizes(a, p);
+            r.funds = p.funds, r.plrExp = p.plrExp, r.items = p.items;
+        }
+    }
+    int32_t foeHp = 0;
+    for (const BattleFighter& f : b.now)
+        if (f.side == kRight) foeHp += f.hp;
+    if (!b.video)
+        for (const EntryEnd& e : kEntryEnds)
+            if (e.fightType == b.fightType) e.end(a, b.stageId, r.win, foeHp, r);
     if (r.win && !b.video && row) {
         Prizes p = stagePrizes(a, *row, 1);
         p.star = starsOf(b);
@@ -430,7 +520,7 @@ void settle(Answer& a, BattleState& st, bool send) {
             const CampaignStageRow* next = nullptr;
             for (const auto& s : rows)
                 if (s.id > row->id && (!next || s.id < next->id)) next = &s;
-            if (next) a.setHeroRecord(opSaveRecordKey::CampaignOpen, {next->id});
+            if (next) a.setHeroRecord(opSaveRecordKey::CampaignOpen, {next->id}), tellQuest(a);
         }
         r.star = p.star, r.starItem = p.starItem, r.funds = p.funds, r.gold = p.gold, r.plrExp = p.plrExp;
         r.petExp = p.petExp, r.items = p.items, r.firstClear = p.firstClear;
@@ -455,6 +545,32 @@ void resolveRest(Answer& a, BattleState& st, bool send) {
 
 int32_t today(Answer& a) { return static_cast<int32_t>(a.now() / 86400); }
 
+// The day's counts start again on a new day.
+void newDay(Answer& a, BattleState& st) {
+    if (st.day != today(a)) st.day = today(a), st.today.clear(), st.arenaToday = 0;
+}
+
+// Starts a battle of the role: its id and seed, the two sides, and the start sent.
+void startBattle(Answer& a, BattleState& st, int32_t fightType, int32_t stageId, std::vector<BattleFighter> left,
+                 const std::vector<BattleFighter>& right) {
+    BattleRun b;
+    b.fightId = st.nextId++;
+    b.fightType = fightType, b.stageId = stageId;
+    b.seed = b.rng = b.fightId * 2654435761u + 1;
+    b.start = std::move(left);
+    for (const auto& f : right) b.start.push_back(f);
+    // The hero's wing fighter, when its wing takes part in battles: the wing skill's caster.
+    if (const int32_t wing = fightingWing(a)) {
+        BattleFighter f;
+        f.combatId = kWingId, f.side = kLeft, f.pos = kWingPlace, f.entry = wing;
+        f.typeId = objectType::OBJECT_TYPE_PLAYER, f.hp = f.hpMax = 1;
+        b.start.push_back(f);
+    }
+    b.now = b.start;
+    st.running = b;
+    sendStart(a, b);
+}
+
 // ---- the answers
 
 // C2G_FIGHT_ENTER_CAMPAIGN: a battle of a story stage that is open, with a line-up of owned pets,
@@ -467,23 +583,36 @@ void enterCampaign(Answer& a) {
     if (!row || stageSide(*row).empty()) return refuseFight(a, opFightRefusal::NO_STAGE, "no stage " + std::to_string(in.index));
     if (in.index > openStage(a)) return refuseFight(a, opFightRefusal::NOT_OPEN, "stage not open");
     if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs");
-    std::vector<BattleFighter> left = roleSide(a);
+    std::vector<BattleFighter> left = roleSide(a, kCampaignQueue);
     if (left.empty()) return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned");
-    if (st.day != today(a)) st.day = today(a), st.today.clear();
+    newDay(a, st);
     int32_t& fought = BattleState::of(st.today, row->id);
     if (row->daily > 0 && fought >= row->daily) return refuseFight(a, opFightRefusal::COUNT_SPENT, "the day's fights are spent");
     if (a.hero("power") < row->consume) return refuseFight(a, opFightRefusal::NO_STAMINA, "too little stamina");
     ++fought;
     if (row->consume) a.setHero("power", a.hero("power") - row->consume);
-    BattleRun b;
-    b.fightId = st.nextId++;
-    b.fightType = 1, b.stageId = row->id;  // opFightType::FIGHT_TYPE_COMMON
-    b.seed = b.rng = b.fightId * 2654435761u + 1;
-    b.start = std::move(left);
-    for (auto& f : stageSide(*row)) b.start.push_back(f);
-    b.now = b.start;
-    st.running = b;
-    sendStart(a, b);
+    startBattle(a, st, kCommonFight, row->id, std::move(left), stageSide(*row));
+}
+
+// C2G_FIGHT_CHAMPION_BATTLE: a challenge of an arena player the role is offered (a rank above the
+// role's, by rank and name), fought with the role's arena queue (else its campaign queue) against the
+// player's defence at its level, while no other battle runs, within the day's challenges.
+void arenaBattle(Answer& a) {
+    ChampionBattleBody in;
+    if (!a.read(in)) return;
+    BattleState& st = a.part<BattleState>();
+    const auto& players = a.table<ArenaPlayerRow>();
+    const auto foe = std::ranges::find_if(players, [&](const ArenaPlayerRow& r) { return r.player.rank == in.rank && r.player.name == in.name; });
+    if (foe == players.end() || arenaSide(foe->player).empty())
+        return refuseFight(a, opFightRefusal::NO_STAGE, "no arena player " + in.name + " at rank " + std::to_string(in.rank));
+    if (foe->player.rank >= kRoleArenaRank) return refuseFight(a, opFightRefusal::NOT_OPEN, "not an opponent above the role");
+    if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs");
+    std::vector<BattleFighter> left = roleSide(a, kChampionQueue);
+    if (left.empty()) return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned");
+    newDay(a, st);
+    if (st.arenaToday >= kArenaChallengesPerDay) return refuseFight(a, opFightRefusal::COUNT_SPENT, "the day's challenges are spent");
+    ++st.arenaToday;
+    startBattle(a, st, kChampionFight, foe->player.rank, std::move(left), arenaSide(foe->player));
 }
 
 // C2G_FIGHT_ROUND: the next round of the battle running (the one asked for once; another is
@@ -578,7 +707,7 @@ void sweep(Answer& a) {
     if (!row) return refuseFight(a, opFightRefusal::NO_STAGE, "no stage");
     if (BattleState::of(st.stars, row->id) < 3) return refuseFight(a, opFightRefusal::NOT_SWEEPABLE, "not won with three stars");
     if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs");
-    if (st.day != today(a)) st.day = today(a), st.today.clear();
+    newDay(a, st);
     int32_t& fought = BattleState::of(st.today, row->id);
     if (row->daily > 0 && fought + in.weapCount > row->daily) return refuseFight(a, opFightRefusal::COUNT_SPENT, "the day's fights are spent");
     if (a.hero("power") < static_cast<double>(row->consume) * in.weapCount) return refuseFight(a, opFightRefusal::NO_STAMINA, "too little stamina");
@@ -620,15 +749,32 @@ void atEntry(Answer& a) {
         else resolveRest(a, st, false);
     }
     if (!st.stars.empty()) a.reply(opCodes::G2C_CAMPAIGN_STARS, CampaignStarsBody{st.stars});
+    tellQuest(a);
 }
 
 }  // namespace
 
+bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t queueType,
+                      const std::vector<int32_t>& foes, int32_t level, int32_t hp, int32_t hpMax) {
+    BattleState& st = a.part<BattleState>();
+    std::vector<BattleFighter> right = levelSide(foes, level, objectType::OBJECT_TYPE_MONSTER);
+    if (hp > 0)
+        for (BattleFighter& f : right) f.hp = hp, f.hpMax = std::max(hp, hpMax);
+    if (right.empty()) return refuseFight(a, opFightRefusal::NO_STAGE, "no line-up to fight"), false;
+    if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs"), false;
+    std::vector<BattleFighter> left = roleSide(a, queueType);
+    if (left.empty()) return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned"), false;
+    startBattle(a, st, fightType, stageId, std::move(left), right);
+    return true;
+}
+
 void battleAnswers(FeatureSetup& s) {
     s.part<BattleState>();
     s.table<CampaignStageRow>();
+    s.table<ArenaPrizeRow>();
     s.atEntry(&atEntry);
     s.answer(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, &enterCampaign);
+    s.answer(opCodes::C2G_FIGHT_CHAMPION_BATTLE, &arenaBattle);
     s.answer(opCodes::C2G_FIGHT_ROUND, &nextRound);
     s.answer(opCodes::C2G_FIGHT_CMD, &orderUltimate);
     s.answer(opCodes::C2G_FIGHT_SPIRIT_SKILL, &spiritSkill);

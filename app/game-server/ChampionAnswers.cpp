@@ -12,25 +12,8 @@ namespace rpg::tools {
 
 namespace {
 
-constexpr int32_t kHeroArenaRank = 37;
-constexpr int32_t kChallengesPerDay = 10;
 constexpr size_t kOffered = 6;
 constexpr size_t kArenaTop = 50;
-
-// A row of arena-players.csv: one sample arena player; `queue` its six defence pets (0 empty).
-struct ArenaPlayerRow {
-    static constexpr const char* kFile = "arena-players.csv";
-    ChampionPlayerField player;
-    template <class V>
-    void fields(V& v) {
-        player.fields(v);
-    }
-    std::string check() const {
-        if (player.rank < 1 || player.name.empty()) return "a rank above 0 and a name";
-        if (player.queue.size() != 6) return "six queue entries";
-        return "";
-    }
-};
 
 // A row of arena-records.csv: one fight of the hero against a sample player.
 struct ArenaRecordRow {
@@ -60,12 +43,12 @@ void championInfo(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     ChampionInfoBody out;
-    out.rank = kHeroArenaRank;
-    out.times = kChallengesPerDay;
-    out.maxTimes = kChallengesPerDay;
+    out.rank = kRoleArenaRank;
+    out.times = kArenaChallengesPerDay;
+    out.maxTimes = kArenaChallengesPerDay;
     out.time = 0;
     for (const ArenaPlayerRow& r : a.table<ArenaPlayerRow>())
-        if (out.enemyList.size() < kOffered && r.player.rank < kHeroArenaRank) out.enemyList.push_back(r.player);
+        if (out.enemyList.size() < kOffered && r.player.rank < kRoleArenaRank) out.enemyList.push_back(r.player);
     a.reply(opCodes::G2C_FIGHT_CHAMPION_INFO, out);
 }
 
@@ -106,7 +89,7 @@ void championTop(Answer& a) {
 void championRefresh(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
-    a.fireEvent("CHAMPION_REFRESH", Value::record({{"rank", kHeroArenaRank}}));
+    a.fireEvent("CHAMPION_REFRESH", Value::record({{"rank", kRoleArenaRank}}));
 }
 
 }  // namespace

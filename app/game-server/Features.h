@@ -12,6 +12,8 @@
 #include "game-server/Bag.h"
 #include "game-server/World.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/messages/BattleWire.h"
+#include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/PetWire.h"
@@ -82,6 +84,28 @@ std::string wingSkillRefusal(Answer& a, int32_t skill);
 void unlockWingSkill(Answer& a, int32_t skill);
 int32_t storeOf(Answer& a, int32_t entry);
 
+// The look of the role's wing when it takes part in battles (active and worn), else 0 (WingAnswers.cpp).
+int32_t fightingWing(Answer& a);
+
+// The battle feature (BattleAnswers.cpp) for the activities' fight entries: starts a battle of the
+// role of `fightType` (opFightType) at the entry's `stageId` (a layer, a floor), the role's battle
+// queue `queueType` (its campaign queue while it stored none) against `foes` (six entries by place,
+// 0 empty) of that level, each with `hp` of `hpMax` health when `hp` is above 0 (a wave already hurt).
+// False, with G2C_FIGHT_REFUSED sent, while another battle of the role runs or when the queue holds
+// no pet the role owns; the entry pays its own costs only once it started.
+bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t queueType,
+                      const std::vector<int32_t>& foes, int32_t level, int32_t hp = 0, int32_t hpMax = 0);
+// What an entry does when its battle ends (not a replay), called with the outcome and the other
+// side's health left before the result goes out: its state and prizes, told in `result`. The misty
+// forest's (FogForestAnswers.cpp): a won layer climbed; the solo zone's (AbsoZoneAnswers.cpp): the
+// wave keeps the health left, and its fall brings the next wave.
+void fogForestBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightResultBody& result);
+void absoZoneBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightResultBody& result);
+
+// Experience won by the hero: the level rises level by level while hero-levels.csv has the next
+// level's row and the experience reaches it (HeroProfileAnswers.cpp).
+void gainHeroExp(Answer& a, double gained);
+
 // The hero profile's part of a card request that names the role itself: its own contact values.
 void sendOwnCard(Answer& a);
 
@@ -125,6 +149,25 @@ struct RankPlayerRow {
     std::string check() const {
         if (roleId < 0 || (roleId > 0 && name.empty())) return "a roleId of 0 or above with a name";
         return level >= 0 && force >= 0 && pets >= 0 && vip >= 0 ? "" : "no value below 0";
+    }
+};
+
+// The arena (ChampionAnswers.cpp, and its challenge in BattleAnswers.cpp): the role's rank, the
+// challenges of a day, and a row of arena-players.csv, one sample arena player; `queue` its six
+// defence pets (0 empty), fought at its `level`.
+constexpr int32_t kRoleArenaRank = 37;
+constexpr int32_t kArenaChallengesPerDay = 10;
+struct ArenaPlayerRow {
+    static constexpr const char* kFile = "arena-players.csv";
+    ChampionPlayerField player;
+    template <class V>
+    void fields(V& v) {
+        player.fields(v);
+    }
+    std::string check() const {
+        if (player.rank < 1 || player.name.empty()) return "a rank above 0 and a name";
+        if (player.queue.size() != 6) return "six queue entries";
+        return "";
     }
 };
 

@@ -29,16 +29,28 @@ struct PowerClaimRow {
     }
 };
 
+// A world-map entry: the map it leads to (the client's MapEnterList `inMapId`), the map's size in
+// cells and the cell the hero arrives at.
 struct MapEntryRow {
     static constexpr const char* kFile = "map-entries.csv";
     int32_t index = 0;
     int32_t mapId = 0;
+    int32_t width = 0, height = 0, heroX = 0, heroY = 0;
     template <class V>
     void fields(V& v) {
         v("index", index);
         v("mapId", mapId);
+        v("width", width);
+        v("height", height);
+        v("heroX", heroX);
+        v("heroY", heroY);
     }
-    std::string check() const { return index > 0 && mapId > 0 ? "" : "index and mapId above 0"; }
+    std::string check() const {
+        if (index <= 0 || mapId <= 0) return "index and mapId above 0";
+        return width > 0 && height > 0 && heroX >= 0 && heroY >= 0 && heroX < width && heroY < height
+                   ? ""
+                   : "a size above 0 and an arrival cell on the map";
+    }
 };
 
 
@@ -80,7 +92,7 @@ void claimPower(Answer& a) {
     a.refuse("no claim period now");
 }
 
-// C2G_MAP_ENTER: a world-map entry of the table.
+// C2G_MAP_ENTER: a world-map entry of the table; the hero is moved to its map at its arrival cell.
 void enterMap(Answer& a) {
     IndexBody in;
     if (!a.read(in)) return;
@@ -89,6 +101,11 @@ void enterMap(Answer& a) {
     if (row == rows.end()) return a.refuse("no map entry " + std::to_string(in.index));
     a.part<FieldState>().mapId = row->mapId;
     a.note("enters map " + std::to_string(row->mapId));
+    a.fireEvent("HERO_ENTER_SERVERMAP", Value::record({{"mapId", row->mapId},
+                                                       {"width", row->width},
+                                                       {"height", row->height},
+                                                       {"heroX", row->heroX},
+                                                       {"heroY", row->heroY}}));
 }
 
 // C2G_DAILY_ENTER_NOTICE_RET: the team widget's answer to the sky tower's entry notice.

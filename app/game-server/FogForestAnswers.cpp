@@ -1,6 +1,7 @@
 // The misty forest's answers: the role's climb (fog-forest.json), the layers' prizes, stamina costs
-// and doors (fog-forest-layers.csv) and the area tasks (fog-forest-tasks.csv). A fight is always won
-// and moves the role one layer up behind the transition banner's two events; a task reached without
+// doors and guards (fog-forest-layers.csv) and the area tasks (fog-forest-tasks.csv). A fight is a
+// battle of the battle feature against the layer's guards; a won one moves the role one layer up
+// behind the transition banner's two events; a task reached without
 // a wrong move pays its points with the zero-error-pass message. The forest's points pay for the
 // goods of shop 5 (PointShopAnswers.cpp).
 #include <algorithm>
@@ -15,24 +16,32 @@ namespace rpg::tools {
 namespace {
 
 constexpr int32_t kForestTopLayer = 10;
+constexpr int32_t kForestFight = 8;  // opFightType::FIGHT_TYPE_FOREST
+constexpr int32_t kForestQueue = 1;  // BattleQueueType::Campaign
 
-// A layer: its extra prize in forest points (0: none), the stamina a fight costs and its doors as
-// digits ("13": the doors 1 and 3).
+// A layer: its extra prize in forest points (0: none), the stamina a fight costs, its doors as
+// digits ("13": the doors 1 and 3), and its guards: six monster entries by place (blank separated,
+// 0 empty) of that level.
 struct FogForestLayerRow {
     static constexpr const char* kFile = "fog-forest-layers.csv";
     int32_t layer = 0;
     int32_t point = 0;
     int32_t needPower = 0;
     std::string doors;
+    std::vector<int32_t> enemy;
+    int32_t level = 1;
     template <class V>
     void fields(V& v) {
         v("layer", layer);
         v("point", point);
         v("needPower", needPower);
         v("doors", doors);
+        v("enemy", enemy);
+        v("level", level);
     }
     std::string check() const {
         const bool doorsOk = std::all_of(doors.begin(), doors.end(), [](char c) { return c >= '1' && c <= '3'; });
+        if (enemy.size() > 6 || level < 1) return "at most six guards, a level above 0";
         return layer > 0 && point >= 0 && needPower >= 0 && doorsOk ? "" : "a layer, points and stamina of at least 0, doors 1 to 3";
     }
 };
@@ -168,16 +177,38 @@ void useForestSkill(Answer& a) {
     sendForestInfo(a, false);
 }
 
-// C2G_FOG_FOREST_FIGHT: the layer's stamina paid, the fight won, the next layer entered.
+// C2G_FOG_FOREST_FIGHT: a battle against the layer's guards (opFightType 8, the layer as its stage),
+// fought with the campaign queue; the layer's stamina paid once it started.
 void forestFight(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     FogForestState& s = a.part<FogForestState>();
     if (s.layer >= kForestTopLayer) return a.refuse("the top layer is reached");
     const FogForestLayerRow* row = forestLayer(a, s.layer);
-    const int32_t cost = s.powerMaxLayer == 0 && row ? row->needPower : 0;
+    if (!row) return a.refuse("no layer " + std::to_string(s.layer));
+    const int32_t cost = s.powerMaxLayer == 0 ? row->needPower : 0;
     if (a.hero("power") < cost) return a.refuse("too little stamina");
+    if (!startEntryBattle(a, kForestFight, s.layer, kForestQueue, row->enemy, row->level)) return;
     if (cost > 0) a.setHero("power", a.hero("power") - cost);
+}
+
+void forestPoint(Answer& a) {
+    EmptyBody in;
+    if (a.read(in)) sendForestPoint(a);
+}
+
+void stopForest(Answer& a) {
+    EmptyBody in;
+    (void)a.read(in);
+}
+
+}  // namespace
+
+// A won battle climbs to the next layer: its doors, a task reached without a wrong move paid, the
+// banner's events; a lost one leaves the climb where it is.
+void fogForestBattleEnd(Answer& a, int32_t layer, bool win, int32_t, FightResultBody&) {
+    FogForestState& s = a.part<FogForestState>();
+    if (!win || layer != s.layer) return;
     a.fireEvent("JUMP_TO_NEXT_LAYER", Value::table());
     ++s.layer;
     s.finish = 0;
@@ -195,18 +226,6 @@ void forestFight(Answer& a) {
     sendForestPrizes(a);
     a.fireEvent("JUMP_TO_NEXT_LAYER_NOW", Value::table());
 }
-
-void forestPoint(Answer& a) {
-    EmptyBody in;
-    if (a.read(in)) sendForestPoint(a);
-}
-
-void stopForest(Answer& a) {
-    EmptyBody in;
-    (void)a.read(in);
-}
-
-}  // namespace
 
 bool payFogForestPoints(Answer& a, int64_t cost) {
     FogForestState& s = a.part<FogForestState>();

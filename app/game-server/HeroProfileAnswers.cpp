@@ -259,7 +259,14 @@ void feteHero(Answer& a) {
     if (item->count < in.list[0].count) return a.refuse("too few cards");
     BagEdit edit(bag);
     if (!edit.take(in.list[0].id, in.list[0].count)) return a.refuse("the cards cannot be taken");
-    double level = a.hero("level"), exp = a.hero("experience") + static_cast<double>(card->exp) * in.list[0].count;
+    gainHeroExp(a, static_cast<double>(card->exp) * in.list[0].count);
+    sendChange(a, edit);
+}
+
+}  // namespace
+
+void gainHeroExp(Answer& a, double gained) {
+    double level = a.hero("level"), exp = a.hero("experience") + gained;
     for (bool more = true; more;) {
         more = false;
         for (const HeroLevelRow& r : a.table<HeroLevelRow>())
@@ -270,10 +277,7 @@ void feteHero(Answer& a) {
     }
     a.setHero("level", level);
     a.setHero("experience", exp);
-    sendChange(a, edit);
 }
-
-}  // namespace
 
 void sendOwnCard(Answer& a) { sendOwnCardOf(a); }
 

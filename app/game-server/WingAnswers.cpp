@@ -326,6 +326,11 @@ void unlockWingLook(Answer& a, int32_t look) {
     sendWing(a);
 }
 
+int32_t fightingWing(Answer& a) {
+    const WingInfoBody& w = a.part<Wing>().info;
+    return w.isActive && w.state == 1 ? std::max(1, w.currentModel) : 0;  // opWingState::On
+}
+
 void wingAnswers(FeatureSetup& s) {
     s.part<Wing>();
     s.answer(opCodes::C2G_WING_ACTIVE, &activate);

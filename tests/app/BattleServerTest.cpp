@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "GameServer.h"
@@ -15,7 +16,10 @@
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/messages/AbsoZoneWire.h"
 #include "game/logic/messages/BattleWire.h"
+#include "game/logic/messages/ChampionWire.h"
+#include "game/logic/messages/FogForestWire.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/SkyTowerWire.h"
@@ -27,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr uint32_t kBattleTime = 1700000000;
+constexpr int kArenaChallenges = 10;  // a day's arena challenges
 
 // A role in the game on its own connection.
 struct Fighter {
@@ -64,6 +69,14 @@ struct Fighter {
                     if (r.key == key && !r.values.empty()) value = r.values.back();
         return value;
     }
+    // The main quest the server says the hero holds last in the frames (TASK_UPDATELIST {held}), or -1.
+    static int64_t heldQuest(const std::vector<Frame>& frames) {
+        int64_t held = -1;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(f).eventName == "TASK_UPDATELIST")
+                held = table_util::load(bodyOf<ServerEventBody>(f).record)["held"][1].toInteger();
+        return held;
+    }
     static double number(const std::vector<Frame>& frames, const std::string& name) {
         double value = -1;
         for (const Frame& f : frames)
@@ -85,10 +98,14 @@ struct Battle {
 
 class BattleServerTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        dir = test::makeTempDir("battle-server");
+    void SetUp() override { freshServer("battle-server", nullptr); }
+    // A server on a fresh copy of the sample data, changed by `data` first (when given).
+    void freshServer(const std::string& name, const std::function<void(BattleServerTest&)>& data) {
+        TearDown();
+        dir = test::makeTempDir(name);
         fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
         test::writeFile(dir + "data/timed.csv", "after,at,action,name,record,for\n");
+        if (data) data(*this);
         startServer();
     }
     void TearDown() override {
@@ -218,12 +235,21 @@ TEST_F(BattleServerTest, AWonStageGivesItsPrizesAndOpensTheNextOneAndAHardStageI
     EXPECT_EQ(won.start.fightType, 1);
     EXPECT_EQ(won.start.stageId, 1001);
     EXPECT_FALSE(won.start.video);
-    ASSERT_EQ(won.start.fighters.size(), 5u);
+    ASSERT_EQ(won.start.fighters.size(), 6u);
     EXPECT_EQ(won.start.fighters[0].entry, 18000);
     EXPECT_EQ(won.start.fighters[0].points.hpMax, 5200);
     EXPECT_EQ(won.start.fighters[1].entry, 301);
     EXPECT_EQ(won.start.fighters[2].side, 2);
     EXPECT_EQ(won.start.fighters[3].pos, 3);  // the enemy's empty second place stays empty
+    // The hero's wing fighter at place 7 of the role's side, with the wing's look: it never falls.
+    const auto& wing = won.start.fighters.back();
+    EXPECT_EQ(std::tuple(wing.combatId, wing.side, wing.pos, wing.entry), std::tuple(7, 1, 7, 90058));
+    EXPECT_EQ(wing.roleId, static_cast<uint32_t>(p.roleId));
+    for (const Frame& f : won.course) {
+        if (f.first == opCodes::G2C_FIGHT_FIGHTER_DEAD) {
+            EXPECT_NE(bodyOf<FighterDeadBody>(f).combatId, 7);
+        }
+    }
     EXPECT_TRUE(Fighter::find(won.course, opCodes::G2C_FIGHT_FIGHTER_DEAD));
     // The result and the prizes in the state.
     EXPECT_TRUE(won.result.win);
@@ -243,6 +269,9 @@ TEST_F(BattleServerTest, AWonStageGivesItsPrizesAndOpensTheNextOneAndAHardStageI
     EXPECT_EQ(Fighter::number(won.all, "gold"), 10005);
     EXPECT_EQ(Fighter::number(won.all, "power"), 74);  // 80, less the stage's 6 at the start
     EXPECT_EQ(Fighter::record(won.all, opSaveRecordKey::CampaignOpen), 1002);
+    // The main quest held follows the furthest open stage: the one of 1001 at the entry, then 1002's.
+    EXPECT_EQ(Fighter::heldQuest(p.entry), 11001);
+    EXPECT_EQ(Fighter::heldQuest(won.all), 11002);
     EXPECT_TRUE(Fighter::find(won.all, opCodes::G2C_ITEM_CHANGE));
     EXPECT_TRUE(Fighter::find(won.all, opCodes::G2C_PET_UPDATE));
 
@@ -319,13 +348,226 @@ TEST_F(BattleServerTest, AnUltimateOrderedChangesTheCourseAndBadOrdersChangeNoth
     EXPECT_GE(refusedLines("C2G_FIGHT_CMD"), 3u);
 }
 
+// The arena's challenge: the role's queue against the opponent's defence at its level; the prize of
+// the outcome from arena-prizes.csv, once, into the state.
+TEST_F(BattleServerTest, AnArenaChallengeIsFoughtAgainstTheOpponentsDefenceAndGivesItsOutcomesPrize) {
+    setCsvLine("arena-players.csv", "Ann,35,", "Ann,1,");    // a weak opponent
+    setCsvLine("arena-players.csv", "Bob,28,", "Bob,200,");  // a far too strong one
+    restart();
+    Fighter p = enter("gus");
+    auto challenge = [&](const char* name, int32_t rank) {
+        Battle b;
+        p.send(opCodes::C2G_FIGHT_CHAMPION_BATTLE, ChampionBattleBody{rank, name});
+        EXPECT_TRUE(started(p, b)) << name;
+        if (b.start.fightId) playOut(p, b);
+        return b;
+    };
+    Battle won = challenge("Ann", 30);
+    ASSERT_TRUE(won.ended);
+    EXPECT_EQ(won.start.fightType, 3);
+    EXPECT_EQ(won.start.stageId, 30);
+    // Ann's defence, 301 and 18000 at places 1 and 4, at her level.
+    ASSERT_EQ(won.start.fighters.size(), 5u);  // and the wing fighter last
+    EXPECT_EQ(won.start.fighters[2].entry, 301);
+    EXPECT_EQ(won.start.fighters[3].pos, 4);
+    EXPECT_EQ(won.start.fighters[3].points.hpMax, 200);
+    EXPECT_TRUE(won.result.win);
+    EXPECT_EQ(won.result.funds, 500);
+    EXPECT_EQ(won.result.plrExp, 60);
+    ASSERT_EQ(won.result.items.size(), 1u);
+    EXPECT_EQ(won.result.items[0].entry, 5001);
+    EXPECT_EQ(Fighter::number(won.all, "store_cash"), 1000);
+    EXPECT_EQ(won.result.star, 0);
+    EXPECT_EQ(Fighter::record(won.all, opSaveRecordKey::CampaignOpen), -1) << "no stage opens";
+
+    Battle lost = challenge("Bob", 33);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_EQ(lost.result.funds, 100);
+    EXPECT_TRUE(lost.result.items.empty());
+    EXPECT_EQ(Fighter::number(lost.all, "store_cash"), 1100);
+
+    // A replay of the challenge gives nothing again.
+    p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{won.start.fightId, 0});
+    Battle replay;
+    ASSERT_TRUE(started(p, replay));
+    EXPECT_TRUE(replay.start.video);
+    playOut(p, replay);
+    ASSERT_TRUE(replay.ended);
+    EXPECT_TRUE(replay.result.win);
+    EXPECT_EQ(replay.result.funds, 0);
+    EXPECT_EQ(Fighter::number(replay.all, "store_cash"), -1);
+}
+
+// The hero's experience from a battle raises its level by hero-levels.csv (31 at 3100 more).
+TEST_F(BattleServerTest, BattleExperienceLevelsTheHeroUpByTheLevelTable) {
+    setCsvLine("hero.csv", "number,experience,1200", "number,experience,3050");
+    restart();
+    Fighter p = enter("hal");
+    Battle won = fight(p, 1001);
+    ASSERT_TRUE(won.ended && won.result.win);
+    EXPECT_EQ(won.result.plrExp, 120);
+    EXPECT_EQ(Fighter::number(won.all, "level"), 31);
+    EXPECT_EQ(Fighter::number(won.all, "experience"), 70);
+}
+
+// The misty forest's fight: a battle against the layer's guards (fog-forest-layers.csv); won, the
+// role climbs a layer, lost, it stays; the stamina is paid once the battle started.
+TEST_F(BattleServerTest, AMistyForestFightIsABattleAgainstTheLayersGuards) {
+    auto forestFight = [](Fighter& p) {
+        Battle b;
+        p.send(opCodes::C2G_FOG_FOREST_FIGHT, EmptyBody{});
+        EXPECT_TRUE(started(p, b));
+        p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+        readRound(p, b);
+        return b;
+    };
+    auto layerOf = [](const std::vector<Frame>& frames) {
+        int64_t layer = -1;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_FOG_FOREST_INFO)
+                layer = table_util::load(bodyOf<FogForestInfoBody>(f).info)["layer"].toInteger();
+        return layer;
+    };
+    Fighter p = enter("ivy");
+    Battle won = forestFight(p);
+    ASSERT_TRUE(won.ended);
+    EXPECT_EQ(won.start.fightType, 8);
+    EXPECT_EQ(won.start.stageId, 3);
+    EXPECT_EQ(won.start.fighters[2].entry, 18001);  // the third layer's guards at their places
+    EXPECT_EQ(won.start.fighters[3].pos, 3);
+    EXPECT_EQ(won.start.fighters[3].points.hpMax, 1000);
+    EXPECT_TRUE(won.result.win);
+    EXPECT_EQ(layerOf(won.all), 4);
+    EXPECT_EQ(Fighter::number(won.all, "power"), 70);
+
+    // The fourth layer's guards made too strong: lost, the role stays on it.
+    p.game.reset();
+    setCsvLine("fog-forest-layers.csv", "18006 18001 18030,8", "18006 18001 18030,300");
+    restart();
+    Fighter back = enter("ivy");
+    Battle lost = forestFight(back);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_EQ(lost.start.stageId, 4);
+    EXPECT_EQ(layerOf(lost.all), -1) << "no climb";
+    EXPECT_EQ(Fighter::number(lost.all, "power"), 58) << "the fourth layer's 12 paid at the start";
+
+    // What does not hold starts nothing and takes no stamina.
+    struct Case {
+        const char* name;
+        std::function<void(BattleServerTest&)> data;
+        bool running;    // a battle of the role runs before
+        int32_t reason;  // G2C_FIGHT_REFUSED's, or 0 for a plain refusal
+    };
+    const std::vector<Case> cases = {
+        {"the top layer", [](BattleServerTest& t) { t.setCsvLine("fog-forest.json", "\"layer\": 3", "\"layer\": 10"); },
+         false, 0},
+        {"too little stamina", [](BattleServerTest& t) { t.setCsvLine("hero.csv", "number,power,80", "number,power,5"); },
+         false, 0},
+        {"a line-up the role does not own",
+         [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); }, false,
+         opFightRefusal::NO_LINEUP},
+        {"another battle running", nullptr, true, opFightRefusal::RUNNING},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back.game.reset();
+        freshServer("battle-forest", c.data);
+        Fighter f = enter("jo" + std::to_string(++n));
+        if (c.running) {
+            Battle b;
+            f.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+            ASSERT_TRUE(started(f, b));
+            f.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});  // past the stage's stamina
+            ASSERT_FALSE(f.until(opCodes::G2C_SKYTOWER_RECORD).empty());
+        }
+        f.send(opCodes::C2G_FOG_FOREST_FIGHT, EmptyBody{});
+        f.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        std::vector<Frame> got = f.until(opCodes::G2C_SKYTOWER_RECORD);
+        ASSERT_FALSE(got.empty());
+        EXPECT_FALSE(Fighter::find(got, opCodes::G2C_FIGHT_START));
+        EXPECT_EQ(Fighter::number(got, "power"), -1);
+        const Frame* refused = Fighter::find(got, opCodes::G2C_FIGHT_REFUSED);
+        EXPECT_EQ(refused ? bodyOf<FightRefusedBody>(*refused).reason : 0, c.reason);
+        if (!c.reason) {
+            EXPECT_EQ(refusedLines("C2G_FOG_FOREST_FIGHT"), 1u);
+        }
+    }
+}
+
+// The solo zone's fight: a battle against the wave's monster at the health the wave has left; a
+// lost battle leaves the wave hurt, and the next starts from there; a won one brings the next wave.
+TEST_F(BattleServerTest, ASoloZoneFightIsABattleAgainstTheWaveThatKeepsItsWounds) {
+    setCsvLine("abso-zone-waves.csv", "1,520,18006,4", "1,520,18006,300");  // the second wave too strong
+    restart();
+    Fighter p = enter("kim");
+    auto zoneFight = [](Fighter& f, uint16_t expected = opCodes::G2C_FIGHT_START) {
+        Battle b;
+        f.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{});
+        EXPECT_TRUE(started(f, b, expected));
+        if (expected == opCodes::G2C_FIGHT_START) {
+            f.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+            readRound(f, b);
+        }
+        return b;
+    };
+    auto fieldOf = [](const std::vector<Frame>& frames) {
+        Value field;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_DEAD_FIELD_INFO) field = table_util::load(bodyOf<AbsoZoneFieldBody>(f).info);
+        return field;
+    };
+    Battle first = zoneFight(p);
+    ASSERT_TRUE(first.ended);
+    EXPECT_EQ(first.start.fightType, 9);
+    EXPECT_EQ(first.start.stageId, 12);
+    EXPECT_EQ(first.start.fighters[2].entry, 18001);
+    EXPECT_EQ(first.start.fighters[2].pos, 2);
+    EXPECT_EQ(first.start.fighters[2].points.hp, 345);
+    EXPECT_TRUE(first.result.win);
+    EXPECT_EQ(fieldOf(first.all)["monsterOrder"], Value(1));
+    EXPECT_EQ(fieldOf(first.all)["curHp"], Value(520));
+
+    Battle lost = zoneFight(p);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    const int64_t left = fieldOf(lost.all)["curHp"].toInteger();
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 520) << "the role's fighters hurt the wave before they fell";
+    EXPECT_EQ(fieldOf(lost.all)["monsterOrder"], Value(1));
+    Battle again = zoneFight(p);
+    EXPECT_EQ(again.start.fighters[2].points.hp, left);
+    EXPECT_EQ(again.start.fighters[2].points.hpMax, 520);
+
+    // While a battle runs, and with a line-up the role does not own, nothing starts.
+    Battle running;
+    p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+    ASSERT_TRUE(started(p, running));
+    Battle refused = zoneFight(p, opCodes::G2C_FIGHT_REFUSED);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(refused.all.back()).reason, opFightRefusal::RUNNING);
+    p.game.reset();
+    freshServer("battle-zone", [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); });
+    Fighter q = enter("lee");
+    refused = zoneFight(q, opCodes::G2C_FIGHT_REFUSED);
+    EXPECT_EQ(bodyOf<FightRefusedBody>(refused.all.back()).reason, opFightRefusal::NO_LINEUP);
+}
+
 TEST_F(BattleServerTest, BattleRequestsThatDoNotHoldAreRefusedWithTheirReason) {
     struct Case {
         const char* name;
         std::function<void(BattleServerTest&)> data;  // the data the server starts with
         std::function<void(BattleServerTest&, Fighter&)> before;
-        int32_t stage;
+        int32_t stage;  // a story stage, or (with `foe`) 0 for an arena challenge
         int32_t reason;
+        ChampionBattleBody foe{};
+    };
+    auto arena = [](BattleServerTest& t, Fighter& p, const char* name, int32_t rank) {
+        Battle b;
+        p.send(opCodes::C2G_FIGHT_CHAMPION_BATTLE, ChampionBattleBody{rank, name});
+        EXPECT_TRUE(t.started(p, b));
+        return b;
     };
     const std::vector<Case> cases = {
         {"no such stage", nullptr, nullptr, 999, opFightRefusal::NO_STAGE},
@@ -350,24 +592,39 @@ TEST_F(BattleServerTest, BattleRequestsThatDoNotHoldAreRefusedWithTheirReason) {
          1001, opFightRefusal::COUNT_SPENT},
         {"too little stamina", [](BattleServerTest& t) { t.setCsvLine("hero.csv", "number,power,80", "number,power,5"); },
          nullptr, 1001, opFightRefusal::NO_STAMINA},
+        {"no such arena player", nullptr, nullptr, 0, opFightRefusal::NO_STAGE, {30, "Zed"}},
+        {"an arena player below the role", [](BattleServerTest& t) { t.setCsvLine("arena-players.csv", ",35,7,", ",40,7,"); },
+         nullptr, 0, opFightRefusal::NOT_OPEN, {40, "Cid"}},
+        {"an arena line-up the role does not own",
+         [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); }, nullptr, 0,
+         opFightRefusal::NO_LINEUP, {30, "Ann"}},
+        {"a battle running before the challenge", nullptr,
+         [&arena](BattleServerTest& t, Fighter& p) { arena(t, p, "Bob", 33); }, 0, opFightRefusal::RUNNING, {30, "Ann"}},
+        {"the day's challenges spent", nullptr,
+         [&arena](BattleServerTest& t, Fighter& p) {
+             for (int i = 0; i < kArenaChallenges; ++i) {
+                 Battle b = arena(t, p, "Bob", 33);
+                 p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+                 readRound(p, b);
+                 ASSERT_TRUE(b.ended);
+             }
+         },
+         0, opFightRefusal::COUNT_SPENT, {30, "Ann"}},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        dir = test::makeTempDir("battle-refusals");
-        fs::copy(RPG_DATA_DIR "/game-server", dir + "data", fs::copy_options::recursive);
-        test::writeFile(dir + "data/timed.csv", "after,at,action,name,record,for\n");
-        if (c.data) c.data(*this);
-        startServer();
+        freshServer("battle-refusals", c.data);
         Fighter p = enter("eve" + std::to_string(++n));
         if (c.before) c.before(*this, p);
         Battle b;
-        p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{c.stage});
+        const uint16_t request = c.stage ? opCodes::C2G_FIGHT_ENTER_CAMPAIGN : opCodes::C2G_FIGHT_CHAMPION_BATTLE;
+        if (c.stage) p.send(request, FightEnterCampaignBody{c.stage});
+        else p.send(request, c.foe);
         ASSERT_TRUE(started(p, b, opCodes::G2C_FIGHT_REFUSED)) << "answered " << (b.all.empty() ? 0 : b.all.back().first);
         auto refused = bodyOf<FightRefusedBody>(b.all.back());
         EXPECT_EQ(refused.reason, c.reason);
-        EXPECT_EQ(refused.request, opCodes::C2G_FIGHT_ENTER_CAMPAIGN);
+        EXPECT_EQ(refused.request, request);
         // Nothing changed: no stamina spent, nothing more sent.
         p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
         EXPECT_EQ(p.until(opCodes::G2C_SKYTOWER_RECORD).size(), 1u);

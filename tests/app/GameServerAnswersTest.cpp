@@ -27,6 +27,7 @@
 #include "game/logic/messages/PointShopWire.h"
 #include "game/logic/messages/SkyTowerWire.h"
 #include "game/logic/messages/AbsoZoneWire.h"
+#include "game/logic/messages/BattleWire.h"
 #include "game/logic/messages/FogForestWire.h"
 #include "game/logic/messages/ChatWire.h"
 #include "game/logic/messages/PlayerCardWire.h"
@@ -106,6 +107,7 @@ struct Player {
     // between the top-up stamps and them (a private line kept for the role, its legion).
     Value welfare;
     HeroInfoUpdateBody fund;
+    Value quests;  // the main quest held, which closes the entry
     std::deque<std::pair<uint16_t, std::vector<uint8_t>>> early;
 
     std::pair<uint16_t, std::vector<uint8_t>> nextFrame() {
@@ -225,19 +227,23 @@ protected:
         // The running top-up activities and the double return's stamps follow the mail.
         p.topUps = p.event("RECHARGE_ACTIVITY_LIST");
         p.returnStamps = p.event("RECHARGE_RETURN_DOUBLE_RECORD");
-        while (true) {
-            auto [id, frame] = p.game->next();
-            if (id == 0) {
-                ADD_FAILURE() << "no welfare record at the entry";
-                break;
+        // The frames up to the server event `name` (its record), those before it kept for the test.
+        auto upTo = [&p](const std::string& name) {
+            while (true) {
+                auto [id, frame] = p.game->next();
+                if (id == 0) {
+                    ADD_FAILURE() << "no " << name << " at the entry";
+                    return Value();
+                }
+                if (id == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(frame).eventName == name)
+                    return table_util::load(bodyOf<ServerEventBody>(frame).record);
+                p.early.emplace_back(id, std::move(frame));
             }
-            if (id == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(frame).eventName == "WELFARE_INFO") {
-                p.welfare = table_util::load(bodyOf<ServerEventBody>(frame).record);
-                p.fund = bodyOf<HeroInfoUpdateBody>(p.game->next().second);
-                break;
-            }
-            p.early.emplace_back(id, std::move(frame));
-        }
+        };
+        p.welfare = upTo("WELFARE_INFO");
+        p.fund = bodyOf<HeroInfoUpdateBody>(p.game->next().second);
+        // The main quest held is the entry's last push.
+        p.quests = upTo("TASK_UPDATELIST");
         return p;
     }
     bool logged(const std::string& needle) {
@@ -2484,18 +2490,34 @@ TEST_F(GameServerAnswersTest, TheAbsoZoneFightsItsWavesClearsALayerAndPaysItsMil
     (void)p.expect<AbsoZoneLayerBody>(opCodes::G2C_DEAD_FIELD_LAYER_INFO);
     EXPECT_TRUE(logged("no use left"));
     EXPECT_TRUE(logged("the deadline has not passed"));
-    // Three fights a wave: the third wave's fall clears layer 12.
+    // A fight is a battle against the wave's monster, played out at once: the sample line-up wins
+    // each, and the third wave's fall clears layer 12.
+    int32_t passed = 0;
     Value last;
-    for (int k = 0; k < 8; ++k) {
+    for (int wave = 0; wave < 3; ++wave) {
         ASSERT_TRUE(p.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{}));
-        last = table_util::load(p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO).info);
+        const FightStartBody start = p.expect<FightStartBody>(opCodes::G2C_FIGHT_START);
+        EXPECT_EQ(start.fightType, 9);
+        EXPECT_EQ(start.fighters.at(2).points.hp, wave == 0 ? 345 : wave == 1 ? 520 : 900);
+        ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{}));
+        // The wave's field comes with the battle's end, before its result.
+        for (int k = 0; k < 60; ++k) {
+            auto [id, frame] = p.nextFrame();
+            if (id == opCodes::G2C_DEAD_FIELD_PASS) passed = bodyOf<AbsoZonePassBody>(frame).layer;
+            if (id == opCodes::G2C_DEAD_FIELD_INFO) last = table_util::load(bodyOf<AbsoZoneFieldBody>(frame).info);
+            if (id == opCodes::G2C_FIGHT_RESULT) break;
+        }
+        if (wave < 2) {
+            EXPECT_EQ(last["monsterOrder"], Value(wave + 1));
+        }
     }
-    EXPECT_EQ(last["monsterOrder"], Value(2));
-    ASSERT_TRUE(p.send(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD, EmptyBody{}));
-    EXPECT_EQ(p.expect<AbsoZonePassBody>(opCodes::G2C_DEAD_FIELD_PASS).layer, 12);
-    last = table_util::load(p.expect<AbsoZoneFieldBody>(opCodes::G2C_DEAD_FIELD_INFO).info);
+    EXPECT_EQ(passed, 12);
     EXPECT_EQ(last["layer"], Value(13));
     EXPECT_EQ(last["monsterOrder"], Value(0));
+    // The state's changes that follow the battles are read past here.
+    ASSERT_TRUE(p.send(opCodes::C2G_DEAD_FIELD_LAYER_INFO, EmptyBody{}));
+    for (int k = 0; k < 20 && p.nextFrame().first != opCodes::G2C_DEAD_FIELD_LAYER_INFO; ++k) {
+    }
 
     ASSERT_TRUE(p.send(opCodes::C2G_EXCITE_DATA, ExciteDataAskBody{"singleDead"}));
     Value states = p.event("EXCITE_DATA")["exciteData"];
@@ -2679,11 +2701,14 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
     ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_USE_SKILL, FogForestSkillBody{1}));
     EXPECT_EQ(table_util::load(p.expect<FogForestInfoBody>(opCodes::G2C_FOG_FOREST_INFO).info)["skill1"], Value(1));
 
-    // The fight: armed, the new layer, its prizes, then the banner's start.
+    // The fight: a battle against the layer's guards, played out at once; won, the new layer, its
+    // prizes, then the banner's start.
     ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_FIGHT, EmptyBody{}));
+    EXPECT_EQ(p.expect<FightStartBody>(opCodes::G2C_FIGHT_START).fightType, 8);
+    ASSERT_TRUE(p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{}));
     std::vector<std::string> events;
     Value next;
-    for (int k = 0; k < 8 && (events.empty() || events.back() != "JUMP_TO_NEXT_LAYER_NOW"); ++k) {
+    for (int k = 0; k < 60 && (events.empty() || events.back() != "JUMP_TO_NEXT_LAYER_NOW"); ++k) {
         auto [id, frame] = p.nextFrame();
         if (id == opCodes::G2C_FIRE_EVENT) events.push_back(bodyOf<ServerEventBody>(frame).eventName);
         if (id == opCodes::G2C_FOG_FOREST_INFO) next = table_util::load(bodyOf<FogForestInfoBody>(frame).info);

@@ -493,8 +493,10 @@ TEST_F(GameServerPeerTest, TheFieldsStaminaMapAndNoticesFollowTheirTables) {
     Role r = enter("walker");
     EXPECT_EQ(heroNumber(r.ask(opCodes::C2G_ROLE_GET_POWER, EmptyBody{}), "power"), 80 + 50);
     expectRefused(r, opCodes::C2G_ROLE_GET_POWER, EmptyBody{}, "claimed this period");
-    EXPECT_TRUE(r.ask(opCodes::C2G_MAP_ENTER, IndexBody{2}).empty());
-    EXPECT_TRUE(logged("enters map 1002"));
+    const Value moved = event(r.ask(opCodes::C2G_MAP_ENTER, IndexBody{2}), "HERO_ENTER_SERVERMAP");
+    EXPECT_EQ(moved.get("mapId").toInteger(), 11);
+    EXPECT_EQ(moved.get("heroX").toInteger(), 42);
+    EXPECT_TRUE(logged("enters map 11"));
     expectRefused(r, opCodes::C2G_MAP_ENTER, IndexBody{9}, "no map entry 9");
     EXPECT_TRUE(r.ask(opCodes::C2G_DAILY_ENTER_NOTICE_RET, IndexBody{6}).empty());
     expectRefused(r, opCodes::C2G_DAILY_ENTER_NOTICE_RET, IndexBody{5}, "no daily activity 5");

@@ -53,6 +53,7 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"wait A\noptional tap A/b", "line 2: only a wait can be optional"},
         {"wait A soon", "line 1: a wait in milliseconds, not 'soon'"},
         {"tap LoginAuthFrame", "line 1: tap wants a control path"},
+        {"shown FightFrame", "line 1: shown wants a control path"},
         {"type A/b ${RPG_TEST_UNSET}", "line 1: the environment variable RPG_TEST_UNSET is not set"},
         {"type A/b ${OPEN", "line 1: an unclosed ${"},
         {"changed A/b", "line 1: changed wants a keep of A/b before it"},

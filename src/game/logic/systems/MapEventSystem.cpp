@@ -25,6 +25,7 @@ const std::pair<const char*, EventHandler> kMapEventAnswers[] = {
     {EventDefine::LIGHT_TEMPLE_LEAVE, &MapEventSystem::onTempleLeave},
     {EventDefine::ACTIVITY_QUESTION_ENTER, &MapEventSystem::onQuizEnter},
     {EventDefine::ACTIVITY_QUESTION_LEAVE, &MapEventSystem::onQuizLeave},
+    {EventDefine::HERO_ENTER_SERVERMAP, &MapEventSystem::onServerMap},
 };
 
 LightTempleActivity* temple() { return GetActivityAs<LightTempleActivity>(ActivityDefine::LightTemple); }
@@ -74,6 +75,20 @@ void MapEventSystem::onTempleEnter(const Value& args) {
     t->setInside(true);
     t->setMapInfo(args.get("count"), args.get("nextRefresh"));
     windowHooks().openLoadedWindow(kTempleScreen);
+}
+
+void MapEventSystem::onServerMap(const Value& args) {
+    // The client's own notice of a map entered carries no map: only the server's moves the hero.
+    const Value map = args.isTable() ? args.get("mapId") : Value();
+    if (map.isNil()) return;
+    const int64_t mapId = map.toInteger();
+    if (!map.isInteger() || mapId <= 0 || mapId > 1000000) {
+        Log::Error("MapEventSystem.onServerMap dropped: map %s is not a map id", map.toString());
+        return;
+    }
+    const int width = cells(args.get("width"), 40), height = cells(args.get("height"), 40);
+    MapSystem::getInstance()->enterMap(static_cast<int>(mapId), width, height, cells(args.get("heroX"), width / 2),
+                                       cells(args.get("heroY"), height / 2));
 }
 
 void MapEventSystem::placePlayers(const Value& players, int width, int height) {

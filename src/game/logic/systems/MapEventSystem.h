@@ -31,6 +31,9 @@ public:
     // ACTIVITY_QUESTION_ENTER and ACTIVITY_QUESTION_LEAVE: the quiz's overlay shown and hidden.
     void onQuizEnter(const Value& args);
     void onQuizLeave(const Value& args);
+    // HERO_ENTER_SERVERMAP {mapId, width, height, heroX, heroY}: the server moved the hero to a map
+    // (a world-map entry); the hero is put on it at that cell (HERO_ENTER_MAP follows).
+    void onServerMap(const Value& args);
 
     // Puts the players of a list of property records (each with its cell `x`, `y`) on the map, in
     // place of those this system put there before.

@@ -5,6 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "launch/framework/Event.h"
+#include "launch/framework/Log.h"
 
 namespace rpg {
 
@@ -22,6 +23,28 @@ Value TaskSystem::getTaskDescribe(const Value& type) const {
         return Value();
     const Value row = GetDataRow("TaskDescribe", main).get(sub);
     return row.isTable() ? row : Value();
+}
+
+void TaskSystem::registerAnswers() {
+    UnRegisterEvent(EventDefine::TASK_UPDATELIST, &TaskSystem::onServerTasks, this);
+    RegisterEvent(EventDefine::TASK_UPDATELIST, &TaskSystem::onServerTasks, this);
+}
+
+void TaskSystem::destory() { UnRegisterEvent(EventDefine::TASK_UPDATELIST, &TaskSystem::onServerTasks, this); }
+
+void TaskSystem::onServerTasks(const Value& args) {
+    const Value held = args.isTable() ? args.get("held") : Value();
+    if (!held.isTable()) return;
+    std::set<int64_t> tasks;
+    for (size_t i = 1; i <= held.len(); ++i) {
+        const Value task = held.get(static_cast<int64_t>(i));
+        if (!task.isInteger() || task.toInteger() <= 0) {
+            Log::Error("TaskSystem.onServerTasks dropped: task %s is not a task id", task.toString());
+            return;
+        }
+        tasks.insert(task.toInteger());
+    }
+    held_ = std::move(tasks);
 }
 
 void TaskSystem::notifyTaskListUpdate() { FireEvent(EventDefine::TASK_UPDATELIST, Value::table()); }

@@ -73,6 +73,11 @@ public:
     // The server's task lists (tests set them directly).
     void setTaskFinished(int64_t taskId, bool finished) { mark(finished_, taskId, finished); }
     void setTaskHeld(int64_t taskId, bool held) { mark(held_, taskId, held); }
+    // The server's TASK_UPDATELIST {held = [taskId, ...]}: the tasks the hero holds now, in place of
+    // those held before. A record without `held` (the client's own notice) changes nothing.
+    void registerAnswers() override;
+    void destory();
+    void onServerTasks(const Value& args);
 
     // What an NPC offers to talk about: its tasks with their statuses (parallel lists), and its
     // functions as marks in order with each mark's dialogue id. Tests set
