@@ -39,15 +39,22 @@ std::vector<Value> SubordinateInfoFrame::orderedRoster(std::vector<int64_t>* ids
     // The order of rosterLess over the pets by id, with each pet's keys read once instead of at
     // every comparison (a roster of 10,000 pets made the reads most of a refresh).
     std::vector<Value> byId = PetSystem::getInstance()->getPetInfoListBySort(nullptr);
+    // The field names are made once, and each pet's three fields are read together while its
+    // record is in the cache, in the roster's own order.
+    static const Value kIntimate("intimate"), kEntry("entry"), kId("id");
     struct Key {
         double intimate;
         int64_t entry;
+        int64_t id;
         size_t at;
     };
     std::vector<Key> keys;
     keys.reserve(byId.size());
-    for (size_t i = 0; i < byId.size(); ++i)
-        keys.push_back({byId[i].get("intimate").toNumber(), byId[i].get("entry").toInteger(), i});
+    for (size_t i = 0; i < byId.size(); ++i) {
+        const Table* pet = byId[i].tablePtr();
+        keys.push_back(pet ? Key{pet->get(kIntimate).toNumber(), pet->get(kEntry).toInteger(), pet->get(kId).toInteger(), i}
+                           : Key{0, 0, 0, i});
+    }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.intimate != b.intimate) return a.intimate > b.intimate;
         return a.entry > b.entry;
@@ -57,7 +64,7 @@ std::vector<Value> SubordinateInfoFrame::orderedRoster(std::vector<int64_t>* ids
     if (ids) ids->clear(), ids->reserve(keys.size());
     if (entries) entries->clear(), entries->reserve(keys.size());
     for (const Key& k : keys) {
-        if (ids) ids->push_back(byId[k.at].get("id").toInteger());
+        if (ids) ids->push_back(k.id);
         if (entries) entries->push_back(k.entry);
         list.push_back(std::move(byId[k.at]));
     }
