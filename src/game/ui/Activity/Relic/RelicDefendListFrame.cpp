@@ -65,6 +65,7 @@ void RelicDefendListFrame::onLoad() {
         area->setLazyRows({
             .make = [this](int i) { return makeRow(i); },
             .fill = [this](int i, ui::Control*) { fillRow(i); },
+            .drop = nullptr,
             .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "defend_row"); },
         });
         area->lazyRows()->setGrid({0, 0}, 0, kShortRowH);
@@ -223,8 +224,11 @@ void RelicDefendListFrame::refresh() {
     std::map<int, Value> configOf;
     for (size_t k = 1; k <= count; ++k) {
         const Value loss = losses.get(static_cast<int64_t>(k));
-        Row row{.area = static_cast<int>(loss.get(1).toInteger()), .mine = static_cast<int>(loss.get(2).toInteger()),
-                .endTime = loss.get(5).toInteger(), .prizeFlag = loss.get(6).toInteger() == 1};
+        Row row;
+        row.area = static_cast<int>(loss.get(1).toInteger());
+        row.mine = static_cast<int>(loss.get(2).toInteger());
+        row.endTime = loss.get(5).toInteger();
+        row.prizeFlag = loss.get(6).toInteger() == 1;
         row.playerId = loss.get(3).toInteger();
         row.name = loss.get(4).toString();
         const int type = static_cast<int>(loss.get(7).toInteger(1));

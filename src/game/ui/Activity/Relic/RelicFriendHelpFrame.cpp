@@ -45,6 +45,7 @@ void RelicFriendHelpFrame::onLoad() {
         area->setLazyRows({
             .make = [this](int i) { return makeRow(i); },
             .fill = [this](int i, ui::Control*) { fillRow(i); },
+            .drop = nullptr,
             .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "help_row"); },
         });
         area->lazyRows()->setGrid({0, 0}, 0, kRowPitch);
