@@ -116,7 +116,7 @@ void SubordinateInfoFrame::refreshFrame() {
     if (listMode_) {
         setArrowsShown(false);
         hideCircleFriends();
-        placeSelector(idToWnd[selectedPetId.toInteger()]);
+        placeSelector(selectedCellName());
     }
 }
 
@@ -151,15 +151,19 @@ ui::LazyRows* SubordinateInfoFrame::grid() const {
     return scroll ? scroll->lazyRows() : nullptr;
 }
 
+// The grid cell of the selected pet, or the empty name when it is not listed.
+std::string SubordinateInfoFrame::selectedCellName() const {
+    const auto it = idToIndex.find(selectedPetId.toInteger());
+    return it == idToIndex.end() ? std::string() : cellName(it->second);
+}
+
 void SubordinateInfoFrame::refreshTable() {
     controlDataTable.clear();
-    idToWnd.clear();
     petHeadList.clear();
     const int pets = static_cast<int>(std::min(petList.size(), rosterIds_.size()));
     petHeadList.reserve(petList.size());
     for (int i = 1; i <= pets; ++i) {
         const size_t at = static_cast<size_t>(i - 1);
-        idToWnd[rosterIds_[at]] = cellName(i);
         petHeadList.push_back({i, rosterEntries_[at]});
     }
     if (ui::LazyRows* cells = grid()) cells->setCount(pets);
@@ -301,7 +305,7 @@ void SubordinateInfoFrame::toListMode() {
     listMode_ = true;
     setSwitchPicture();
     setShown({"scrollView"}, true);
-    placeSelector(idToWnd[selectedPetId.toInteger()]);
+    placeSelector(selectedCellName());
     setShown({"interactFrame", "petLinkageBtn", "friendShip", "friendShipLevel", "Button_tips_label",
                              "awakeButton", "awakeButton_label", "awakeLevelNotEnough", "breakThroughBtnFrame",
                              "heroEnterFrame", "heroLeaveFrame", "selectedPetActor", "selectedPetShadow",
