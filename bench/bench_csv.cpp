@@ -2,15 +2,19 @@
 // rows read: a numeric table and a typed table with table and function cells. Each read is paired
 // with a bare pass over the same text that only splits the lines at commas and reads every cell with
 // std::from_chars; the counter x_bare is the read's time over that pass's time, both taken in the same iterations so
-// that the machine's load weighs on both alike.
+// that the machine's load weighs on both alike. The bare pass allocates nothing and, on the typed
+// table, ignores quotes and compiles nothing; beside it a plain reader that makes and frees a table
+// of strings with quotes honoured gives x_strings.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "InTurns.h"
 #include "engine/Engine.h"
@@ -85,6 +89,42 @@ double bareSplit(std::string_view text) {
     return sum;
 }
 
+// A plain reader that does a table's share of the work: each line from the third on cut into its
+// cells with quotes honoured (a quoted cell may hold commas, and "" stands for one quote), every
+// cell kept as a string of its own in a row of strings, and the whole table freed at the end.
+// Returns the number of cells, which keeps the compiler from dropping the work.
+size_t stringTable(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    size_t lineNo = 0, cells = 0;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (++lineNo <= 2) continue;
+        std::vector<std::string>& row = rows.emplace_back();
+        row.reserve(12);
+        size_t at = 0;
+        while (true) {
+            std::string cell;
+            if (at < line.size() && line[at] == '"') {
+                for (++at; at < line.size(); ++at) {
+                    if (line[at] != '"') cell += line[at];
+                    else if (at + 1 < line.size() && line[at + 1] == '"') cell += '"', ++at;
+                    else break;
+                }
+                at = std::min(line.size(), at + 1);
+            }
+            size_t comma = line.find(',', at);
+            cell.append(line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+            row.push_back(std::move(cell));
+            if (comma == std::string_view::npos) break;
+            at = comma + 1;
+        }
+        cells += row.size();
+    }
+    return cells;
+}
+
 void startEngine() {
     std::string dir = (std::filesystem::temp_directory_path() / "rpg-bench-csv").string() + "/";
     rpg::engine::Engine::Options opts;
@@ -103,7 +143,7 @@ double msSince(std::chrono::steady_clock::time_point start) {
 template <class Check>
 void readPaired(benchmark::State& state, const std::string& text, Check check) {
     startEngine();
-    double readMs = 0, bareMs = 0;
+    double readMs = 0, bareMs = 0, stringsMs = 0;
     bool readFirst = true;
     for (auto _ : state) {
         auto read = [&] {
@@ -126,12 +166,17 @@ void readPaired(benchmark::State& state, const std::string& text, Check check) {
             auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(bareSplit(text));
             bareMs += msSince(start);
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(stringTable(text));
+            stringsMs += msSince(start);
             state.ResumeTiming();
         };
         rpg::bench::inTurns(readFirst, read, bare);
     }
     state.counters["bare_ms"] = benchmark::Counter(bareMs, benchmark::Counter::kAvgIterations);
     state.counters["x_bare"] = bareMs > 0 ? readMs / bareMs : 0;
+    state.counters["strings_ms"] = benchmark::Counter(stringsMs, benchmark::Counter::kAvgIterations);
+    state.counters["x_strings"] = stringsMs > 0 ? readMs / stringsMs : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRows);
 }

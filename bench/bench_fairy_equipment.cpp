@@ -38,7 +38,7 @@ void BM_FairyEquipListFirstFill(benchmark::State& state) {
     });
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_FairyEquipListFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FairyEquipListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FairyEquipListItemUpdate(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -55,7 +55,7 @@ void BM_FairyEquipListItemUpdate(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_FairyEquipListItemUpdate)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FairyEquipListItemUpdate)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The slot picker of the weapon slot over a fairy, every piece a weapon.
 rpg::FairyEquipFrame* weaponPicker(rpg::bench::WindowBench& client, int pieces) {
@@ -72,7 +72,7 @@ void BM_FairySlotPickerFirstFill(benchmark::State& state) {
     client.timeFreshOpenings(state, picker, [picker] { picker->showWnd(); });
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_FairySlotPickerFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FairySlotPickerFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FairySlotPickerRefill(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -82,7 +82,7 @@ void BM_FairySlotPickerRefill(benchmark::State& state) {
     for (auto _ : state) rpg::FireEvent(rpg::EventDefine::FAIRY_UPDATE);
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_FairySlotPickerRefill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FairySlotPickerRefill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_FairyDecomposeRefresh(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -94,6 +94,6 @@ void BM_FairyDecomposeRefresh(benchmark::State& state) {
     for (auto _ : state) rpg::FireEvent(rpg::EventDefine::ITEM_UPDATE);
     state.counters["rows"] = static_cast<double>(list->listedIds().size());
 }
-BENCHMARK(BM_FairyDecomposeRefresh)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FairyDecomposeRefresh)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

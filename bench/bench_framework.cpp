@@ -88,13 +88,17 @@ BENCHMARK(BM_FireEventTo100Handlers)->Unit(benchmark::kMicrosecond);
 // Periods in milliseconds: five timers in eight tick on every frame, the others every 100, 250 or 1000 ms,
 // as countdowns and animations mix in a window-heavy screen.
 constexpr double kPeriods[] = {0, 0, 100, 250, 0, 0, 1000, 0};
+double mixedPeriod(size_t i) { return kPeriods[i % std::size(kPeriods)]; }
+double oneSecond(size_t) { return 1000; }
 
-// Frames of 16 ms with `count` running timers; returns their wall time in milliseconds.
-double timeTimerFrames(int count, int frames) {
+// Frames of 16 ms with `count` running timers, timer i of period periodOf(i), all set in one frame;
+// the frames are timed after `settle` frames of `settleMs` in which every timer is called once.
+// Returns their wall time in milliseconds.
+double timeTimerFrames(int count, int frames, double (*periodOf)(size_t), double settleMs = 16, int settle = 10) {
     auto owners = setUp(count);
     for (size_t i = 0; i < owners.size(); ++i)
-        Timer::getInstance()->setTimer(&BenchOwner::onTick, owners[i], kPeriods[i % std::size(kPeriods)]);
-    engine::engine().advance(16, 10);  // every timer has been called once
+        Timer::getInstance()->setTimer(&BenchOwner::onTick, owners[i], periodOf(i));
+    engine::engine().advance(settleMs, settle);
     auto start = std::chrono::steady_clock::now();
     engine::engine().advance(16, frames);
     double ms = msSince(start);
@@ -111,14 +115,35 @@ void BM_TenThousandTimersAgainstThousand(benchmark::State& state) {
     bool tenThousandFirst = true;
     for (auto _ : state)
         rpg::bench::inTurns(
-            tenThousandFirst, [&] { tenThousandMs += timeTimerFrames(10000, 200); },
-            [&] { thousandMs += timeTimerFrames(1000, 200); });
+            tenThousandFirst, [&] { tenThousandMs += timeTimerFrames(10000, 200, mixedPeriod); },
+            [&] { thousandMs += timeTimerFrames(1000, 200, mixedPeriod); });
     state.counters["frame_us_1000"] = benchmark::Counter(thousandMs * 1000 / 200, benchmark::Counter::kAvgIterations);
     state.counters["frame_us_10000"] =
         benchmark::Counter(tenThousandMs * 1000 / 200, benchmark::Counter::kAvgIterations);
     state.counters["x_thousand"] = thousandMs > 0 ? tenThousandMs / thousandMs : 0;
 }
 BENCHMARK(BM_TenThousandTimersAgainstThousand)->Unit(benchmark::kMillisecond);
+
+// One iteration: 10,000 timers of one second against 1,000, all set in one frame and called once,
+// in turns, each on a fresh engine: 60 frames in which none falls due (x_thousand, a frame's cost beyond its due calls), and 250
+// frames (4 s) in which each is called four times (x_thousand_due).
+void BM_TenThousandSecondTimersAgainstThousand(benchmark::State& state) {
+    double thousandMs = 0, tenThousandMs = 0, thousandDueMs = 0, tenThousandDueMs = 0;
+    bool tenThousandFirst = true, tenThousandDueFirst = true;
+    for (auto _ : state) {
+        rpg::bench::inTurns(
+            tenThousandFirst, [&] { tenThousandMs += timeTimerFrames(10000, 60, oneSecond, 1000, 1); },
+            [&] { thousandMs += timeTimerFrames(1000, 60, oneSecond, 1000, 1); });
+        rpg::bench::inTurns(
+            tenThousandDueFirst, [&] { tenThousandDueMs += timeTimerFrames(10000, 250, oneSecond, 1000, 1); },
+            [&] { thousandDueMs += timeTimerFrames(1000, 250, oneSecond, 1000, 1); });
+    }
+    state.counters["frame_us_1000"] = benchmark::Counter(thousandMs * 1000 / 60, benchmark::Counter::kAvgIterations);
+    state.counters["frame_us_10000"] = benchmark::Counter(tenThousandMs * 1000 / 60, benchmark::Counter::kAvgIterations);
+    state.counters["x_thousand"] = thousandMs > 0 ? tenThousandMs / thousandMs : 0;
+    state.counters["x_thousand_due"] = thousandDueMs > 0 ? tenThousandDueMs / thousandDueMs : 0;
+}
+BENCHMARK(BM_TenThousandSecondTimersAgainstThousand)->Unit(benchmark::kMillisecond);
 
 // One iteration: as many timers as the argument set, one for each owner (killed again untimed).
 void BM_SetTimers(benchmark::State& state) {
@@ -127,7 +152,7 @@ void BM_SetTimers(benchmark::State& state) {
     std::vector<int> ids(owners.size());
     for (auto _ : state) {
         for (size_t i = 0; i < owners.size(); ++i)
-            ids[i] = timer->setTimer(&BenchOwner::onTick, owners[i], kPeriods[i % std::size(kPeriods)]);
+            ids[i] = timer->setTimer(&BenchOwner::onTick, owners[i], mixedPeriod(i));
         state.PauseTiming();
         for (int id : ids) timer->killTimer(id);
         state.ResumeTiming();

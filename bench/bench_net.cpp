@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <unordered_map>
 
 #include "../tests/launch/framework/net/AllTypesMessage.h"
 #include "../tests/support/LoopbackPeer.h"
@@ -288,6 +289,27 @@ double netWorkReceiveRun(CountingListener* listener) {
     return whole ? seconds : -1;
 }
 
+// Blocking reads on `fd` until `enough()`, each frame found by its length and its body handed to
+// `onFrame`; the bytes read are dropped once their frames are out, as a receive buffer does.
+template <class OnFrame, class Enough>
+void readFrames(int fd, OnFrame onFrame, Enough enough) {
+    test::Bytes buf;
+    size_t head = 0;
+    uint8_t chunk[65536];
+    while (!enough()) {
+        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) break;
+        buf.insert(buf.end(), chunk, chunk + n);
+        while (buf.size() - head >= 4) {
+            uint32_t len = buf[head] | buf[head + 1] << 8 | buf[head + 2] << 16 | static_cast<uint32_t>(buf[head + 3]) << 24;
+            if (buf.size() - head - 4 < len) break;
+            onFrame(buf.data() + head + 4, len);
+            head += 4 + len;
+        }
+        if (head == buf.size()) buf.clear(), head = 0;
+    }
+}
+
 // Blocking reads of the same frames, each frame found by its length and counted.
 double blockingReceiveRun() {
     const test::Bytes& bytes = wireBytes();
@@ -296,24 +318,42 @@ double blockingReceiveRun() {
     peer.accept();
     auto start = Clock::now();
     peer.send(bytes);
-    test::Bytes buf;
-    size_t head = 0;
     int frames = 0;
-    uint8_t chunk[65536];
-    while (frames < kMessages) {
-        ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-        if (n <= 0) break;
-        buf.insert(buf.end(), chunk, chunk + n);
-        while (buf.size() - head >= 4) {
-            uint32_t len = buf[head] | buf[head + 1] << 8 | buf[head + 2] << 16 | static_cast<uint32_t>(buf[head + 3]) << 24;
-            if (buf.size() - head - 4 < len) break;
-            head += 4 + len;
-            ++frames;
-        }
-    }
+    readFrames(fd, [&](const uint8_t*, size_t) { ++frames; }, [&] { return frames >= kMessages; });
     double seconds = secondsSince(start);
     ::close(fd);
     return frames == kMessages ? seconds : -1;
+}
+
+// The same blocking reads, each frame also unpacked the plain way (its id looked up among the
+// registered ids, its two fields read into the message after the reader found them whole) and
+// handed to the listener, as NetWork does with every arrival.
+double unpackingReceiveRun(test::SmallMessage* message, CountingListener* listener) {
+    test::LoopbackPeer peer;
+    int fd = blockingConnect(peer.port());
+    peer.accept();
+    listener->arrivals = 0;
+    const std::unordered_map<uint16_t, test::SmallMessage*> byId = {{static_cast<uint16_t>(message->messageId), message}};
+    auto start = Clock::now();
+    peer.send(wireBytes());
+    std::string name;
+    readFrames(
+        fd,
+        [&](const uint8_t* body, size_t size) {
+            engine::PacketReader r(body, size);
+            auto found = byId.find(r.readU16());
+            if (found == byId.end()) return;
+            const int32_t value = r.readI32();
+            r.readString1024(name);
+            if (r.malformed()) return;
+            found->second->n = value;
+            found->second->name = name;
+            listener->onTcpRecv(found->second);
+        },
+        [&] { return listener->arrivals >= kMessages; });
+    double seconds = secondsSince(start);
+    ::close(fd);
+    return listener->arrivals == kMessages ? seconds : -1;
 }
 
 // With the argument 0 the platform has no profiler, as a release build's; with 1 each arrival is
@@ -322,16 +362,26 @@ void BM_NetWorkReceive(benchmark::State& state) {
     freshEngine(state.range(0) != 0);
     MessageFactory::getInstance()->addMessage(test::SmallMessage::New(1025));
     auto* listener = CountingListener::New();
+    auto* plainTarget = test::SmallMessage::New(1025);
     Paired paired;
+    double unpacking = 0;
     bool ownFirst = true;
     for (auto _ : state) {
-        double own = 0, baseline = 0;
+        double own = 0, baseline = 0, honest = 0;
         rpg::bench::inTurns(
-            ownFirst, [&] { own = netWorkReceiveRun(listener); }, [&] { baseline = blockingReceiveRun(); });
-        if (own < 0 || baseline < 0) state.SkipWithError("not every message arrived");
+            ownFirst, [&] { own = netWorkReceiveRun(listener); },
+            [&] {
+                baseline = blockingReceiveRun();
+                honest = unpackingReceiveRun(plainTarget, listener);
+            });
+        if (own < 0 || baseline < 0 || honest < 0) state.SkipWithError("not every message arrived");
         paired.add(state, own, baseline);
+        unpacking += honest;
     }
     paired.report(state, "vs_recv");
+    // Against the loop that also unpacks each message and calls the listener.
+    if (paired.own > 0) state.counters["vs_recv_unpacking"] = unpacking / paired.own;
+    Delete(plainTarget);
     Delete(listener);
     flushRetired();
 }

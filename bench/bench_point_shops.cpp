@@ -107,6 +107,6 @@ void BM_CampWarHistoryListed(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(state.range(0));
     list->hideWnd();
 }
-BENCHMARK(BM_CampWarHistoryListed)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CampWarHistoryListed)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

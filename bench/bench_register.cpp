@@ -17,7 +17,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -132,9 +135,10 @@ uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | u
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 // The package index read with plain read() calls into one buffer, each member found through the
-// zip's central directory, inflated by zlib (or taken as it is when stored) and split; answers the
-// cells of both lists, or 0 when the file is not as written.
-size_t plainReadInflateSplit(const std::string& path) {
+// zip's central directory, inflated by zlib (or taken as it is when stored) and handed to `take`;
+// answers the sum of what `take` answers, or 0 when the file is not as written.
+template <class Take>
+size_t plainReadInflate(const std::string& path, Take take) {
     int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return 0;
     struct stat st;
@@ -173,22 +177,87 @@ size_t plainReadInflateSplit(const std::string& path) {
             inflateEnd(&z);
             if (rc != Z_STREAM_END) return 0;
         }
-        cells += splitCells(text);
+        cells += take(text);
         entry += 46 + le16(entry + 28) + le16(entry + 30) + le16(entry + 32);
     }
     return cells;
 }
 
-// A stat, a read and a CRC32 of each listed file that is on the device.
-size_t bareStatReadCrc(const std::string& folder, const std::vector<rpg::ResourceListInfo>& list) {
+// The two lists read and only split: the cells of both.
+size_t plainReadInflateSplit(const std::string& path) { return plainReadInflate(path, splitCells); }
+
+// The plain way of the list step's whole work: the lists read and split as above, each resource row
+// (a path, then its CRC, size and weight) made an entry with its path copied, each package row (a
+// package and a file) an entry of two strings, and the entries cut into units of `unit` resources
+// and 1,000 package files, each unit an allocation of its own; answers the cells read.
+struct PlainUnit {
+    std::span<const rpg::ResourceListInfo> resources;
+    std::span<const rpg::PkgListInfo> packed;
+};
+size_t plainReadInflateEntries(const std::string& path, size_t unit, std::vector<rpg::ResourceListInfo>& resources,
+                               std::vector<rpg::PkgListInfo>& packed, std::vector<std::unique_ptr<PlainUnit>>& units) {
+    resources.clear(), packed.clear(), units.clear();
+    const size_t cells = plainReadInflate(path, [&](std::string_view rest) {
+        size_t count = 0;
+        std::string_view cell[4];
+        while (!rest.empty()) {
+            size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            size_t n = 0;
+            for (size_t at = 0;;) {
+                size_t comma = line.find(',', at);
+                if (n < 4) cell[n] = line.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+                ++n;
+                if (comma == std::string_view::npos) break;
+                at = comma + 1;
+            }
+            count += n;
+            uint64_t crc = 0, size = 0;
+            int64_t weight = 0;
+            auto number = [](std::string_view c, auto& v) {
+                return std::from_chars(c.data(), c.data() + c.size(), v).ec == std::errc();
+            };
+            if (n >= 4 && number(cell[1], crc) && number(cell[2], size) && number(cell[3], weight))
+                resources.push_back({std::string(cell[0]), static_cast<uint32_t>(crc), size, weight});
+            else if (n == 2)
+                packed.push_back({std::string(cell[0]), std::string(cell[1])});
+        }
+        return count;
+    });
+    for (size_t i = 0; i < resources.size(); i += unit)
+        units.push_back(std::make_unique<PlainUnit>(
+            PlainUnit{std::span<const rpg::ResourceListInfo>(resources).subspan(i, std::min(unit, resources.size() - i)), {}}));
+    for (size_t i = 0; i < packed.size(); i += rpg::kPkgUnit)
+        units.push_back(std::make_unique<PlainUnit>(
+            PlainUnit{{}, std::span<const rpg::PkgListInfo>(packed).subspan(i, std::min(rpg::kPkgUnit, packed.size() - i))}));
+    return cells;
+}
+
+// A stat, a read and a CRC32 of each listed file that is on the device, each found the way the
+// client finds it: the search folders from the last added (a relative one under the app folder),
+// then the app folder itself, the first copy of the listed size taken.
+size_t bareStatReadCrc(const std::vector<std::string>& folders, const std::string& appDir,
+                       const std::vector<rpg::ResourceListInfo>& list) {
     static char buf[1 << 16];
     size_t current = 0;
+    std::vector<std::string> order;
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) order.push_back(it->starts_with('/') ? *it : appDir + *it);
+    order.push_back(appDir);
     std::string path;
     for (const auto& e : list) {
-        path = folder;
-        path += e.path;
         struct stat st;
-        if (::stat(path.c_str(), &st) != 0) continue;
+        bool found = false;
+        for (const std::string& folder : order) {
+            path = folder;
+            path += e.path;
+            if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found || static_cast<uint64_t>(st.st_size) != e.size) continue;
         int fd = ::open(path.c_str(), O_RDONLY);
         if (fd < 0) continue;
         uint32_t crc = 0;
@@ -213,11 +282,15 @@ void BM_RegisterResourceList(benchmark::State& state) {
     size_t registered = 0, current = 0;
     bool listFirst = true;
     size_t plainCells = 0;
+    int64_t entriesTotalCpu = 0;
+    std::vector<rpg::ResourceListInfo> plainResources;
+    std::vector<rpg::PkgListInfo> plainPacked;
+    std::vector<std::unique_ptr<PlainUnit>> plainUnits;
     for (auto _ : state) {
         rpg::resetCsvCache();
         registry.clear();
         eng.files().packages().removePackage(index);
-        int64_t plainCpu = 0, stepCpu = 0;
+        int64_t plainCpu = 0, stepCpu = 0, entriesCpu = 0;
         bool read = false;
         std::vector<rpg::ResourceListInfo> list;
         std::vector<rpg::PkgListInfo> packed;
@@ -234,6 +307,11 @@ void BM_RegisterResourceList(benchmark::State& state) {
                 int64_t before = threadCpuMicros();
                 plainCells = plainReadInflateSplit(index);
                 plainCpu = threadCpuMicros() - before;
+                before = threadCpuMicros();
+                plainReadInflateEntries(index, crc ? rpg::kResUnitWithCrc : rpg::kResUnitWithoutCrc, plainResources,
+                                        plainPacked, plainUnits);
+                entriesCpu = threadCpuMicros() - before;
+                plainUnits.clear(), plainResources.clear(), plainPacked.clear();
             });
         if (!read) {
             state.SkipWithError("the lists do not read");
@@ -249,10 +327,11 @@ void BM_RegisterResourceList(benchmark::State& state) {
             longestWallTick = std::max(longestWallTick, rpg::engine::wallMicros() - beforeWall);
         }
         int64_t t3 = threadCpuMicros();
-        current = crc ? bareStatReadCrc(writable + "update/", list) : 0;
+        current = crc ? bareStatReadCrc(eng.files().searchPaths(), writable, list) : 0;
         int64_t t4 = threadCpuMicros();
         rpg::Delete(queue);
         registered = registry.resourceCount();
+        entriesTotalCpu += entriesCpu;
         splitCpu += plainCpu, listCpu += stepCpu, registerCpu += t3 - t2, bareCpu += t4 - t3;
     }
     // Four cells a resource row, the lists' heading lines besides.
@@ -264,6 +343,10 @@ void BM_RegisterResourceList(benchmark::State& state) {
     state.counters["list_ms"] = static_cast<double>(listCpu) / n / 1000;
     state.counters["plain_read_inflate_split_ms"] = static_cast<double>(splitCpu) / n / 1000;
     state.counters["list_ratio"] = static_cast<double>(listCpu) / static_cast<double>(std::max<int64_t>(1, splitCpu));
+    // Against the plain pass that also makes the entries and the units, as the list step does.
+    state.counters["plain_entries_ms"] = static_cast<double>(entriesTotalCpu) / n / 1000;
+    state.counters["list_ratio_entries"] =
+        static_cast<double>(listCpu) / static_cast<double>(std::max<int64_t>(1, entriesTotalCpu));
     state.counters["register_ms"] = static_cast<double>(registerCpu) / n / 1000;
     if (crc) {
         state.counters["bare_stat_read_crc_ms"] = static_cast<double>(bareCpu) / n / 1000;

@@ -58,7 +58,7 @@ void BM_RelicRankFirstFill(benchmark::State& state) {
     client.timeFreshOpenings(state, rank, [rank] { rank->showWnd(); });
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RelicRankFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelicRankFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RelicRankRefreshed(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -70,7 +70,7 @@ void BM_RelicRankRefreshed(benchmark::State& state) {
     for (auto _ : state) rank->onRankList();
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RelicRankRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelicRankRefreshed)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RelicDefendListFirstFill(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -80,7 +80,7 @@ void BM_RelicDefendListFirstFill(benchmark::State& state) {
     client.timeFreshOpenings(state, list, [list] { list->showWnd(); });
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RelicDefendListFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelicDefendListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // One countdown tick that ends a prize: the row shrinks and every row is stacked again.
 void BM_RelicDefendListRestackTick(benchmark::State& state) {
@@ -99,7 +99,7 @@ void BM_RelicDefendListRestackTick(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RelicDefendListRestackTick)->Arg(100)->Arg(1000)->Iterations(90)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelicDefendListRestackTick)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(90)->Unit(benchmark::kMillisecond);
 
 void BM_RelicHelpFirstFill(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -109,6 +109,6 @@ void BM_RelicHelpFirstFill(benchmark::State& state) {
     client.timeFreshOpenings(state, help, [help] { help->setRelicIndexAndShow(1, 1); });
     state.counters["rows"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_RelicHelpFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelicHelpFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

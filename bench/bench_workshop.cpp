@@ -48,7 +48,7 @@ void BM_WorkshopSelectorFirstFill(benchmark::State& state) {
     });
     state.counters["items"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_WorkshopSelectorFirstFill)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkshopSelectorFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_WorkshopSelectorRefilled(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -59,7 +59,7 @@ void BM_WorkshopSelectorRefilled(benchmark::State& state) {
     for (auto _ : state) rpg::FireEvent(rpg::EventDefine::ITEM_UPDATE);
     state.counters["items"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_WorkshopSelectorRefilled)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkshopSelectorRefilled)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_WorkshopStoneListRefreshed(benchmark::State& state) {
     rpg::bench::WindowBench client;
@@ -74,6 +74,6 @@ void BM_WorkshopStoneListRefreshed(benchmark::State& state) {
     for (auto _ : state) rpg::FireEvent(rpg::EventDefine::ITEM_UPDATE);
     state.counters["items"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_WorkshopStoneListRefreshed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkshopStoneListRefreshed)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,14 +52,41 @@ void LazyRows::setGapAfter(int index, float extra) {
     relayout();
 }
 
+void LazyRows::setItemPitches(const std::vector<float>& pitches) {
+    tops_.clear();
+    if (!pitches.empty()) {
+        tops_.reserve(pitches.size() + 1);
+        float top = 0;
+        tops_.push_back(top);
+        for (float pitch : pitches) tops_.push_back(top += std::max(pitch, 0.0f));
+    }
+    relayout();
+}
+
 float LazyRows::rowTop(int gridRow) const {
     float top = origin_.y + static_cast<float>(gridRow) * pitchY_;
+    const int last = static_cast<int>(tops_.size()) - 1;
+    if (last >= 0 && columns_ == 1 && gridRow >= 0)
+        top = origin_.y + (gridRow <= last ? tops_[static_cast<size_t>(gridRow)]
+                                           : tops_.back() + static_cast<float>(gridRow - last) * pitchY_);
     if (gapAfter_ > 0 && gridRow > (gapAfter_ - 1) / columns_) top += gap_;
     return top;
 }
 
 int LazyRows::gridRowAt(float y) const {
-    const float along = y - origin_.y;
+    float along = y - origin_.y;
+    if (!tops_.empty() && columns_ == 1) {
+        if (gapAfter_ > 0) {
+            // Points inside the extra space belong to the row above it.
+            const float gapTop = rowTop(gapAfter_) - origin_.y - gap_;
+            if (along >= gapTop + gap_) along -= gap_;
+            else if (along >= gapTop) return gapAfter_ - 1;
+        }
+        if (along < 0) return static_cast<int>(std::floor(along / pitchY_));
+        if (along >= tops_.back())
+            return static_cast<int>(tops_.size()) - 1 + static_cast<int>(std::floor((along - tops_.back()) / pitchY_));
+        return static_cast<int>(std::upper_bound(tops_.begin(), tops_.end(), along) - tops_.begin()) - 1;
+    }
     int r = static_cast<int>(std::floor(along / pitchY_));
     if (gapAfter_ > 0) {
         const int gapRow = (gapAfter_ - 1) / columns_;

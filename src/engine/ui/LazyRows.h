@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/ui/Types.h"
 
@@ -52,6 +53,10 @@ public:
     void refresh();
     // Extra space after the row of item `index` (0: none). Moves the rows after it.
     void setGapAfter(int index, float extra);
+    // Rows of their own heights, for a list of one column: item k's row takes pitches[k - 1] (the
+    // grid's pitch past the end of the vector). An empty vector goes back to the grid's pitch.
+    // Moves the rows made; none is refilled for it.
+    void setItemPitches(const std::vector<float>& pitches);
     // Where item `index`'s row stands in the area's content.
     Point itemPos(int index) const;
     // Item `index`'s row when it is made (filled if it was due), or null.
@@ -93,6 +98,8 @@ private:
     int count_ = 0;
     int gapAfter_ = 0;  // item index, 0 for none
     float gap_ = 0;
+    // With item pitches: the top of every item's row from the origin, and the end of the last.
+    std::vector<float> tops_;
     bool updating_ = false;
     std::map<int, Made> rows_;
     std::unordered_map<const Control*, int> indexOfRow_;

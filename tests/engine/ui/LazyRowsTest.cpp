@@ -132,6 +132,35 @@ TEST_F(LazyRowsTest, AGapAfterARowMovesTheRowsAfterIt) {
 
 // Looking a row's control up by path makes its row first, far out of view or not; a name that is
 // no row of the list, or an item past the count, finds nothing.
+// Rows of their own heights stand one below the other; the rows near the view are found by those
+// heights, a change of one height moves the rows after it, and items past the heights given take
+// the grid's pitch.
+TEST_F(LazyRowsTest, RowsOfTheirOwnHeightsStackAndAreMadeNearTheViewByThem) {
+    std::vector<float> pitches(10000, 10);
+    pitches[0] = 200;
+    rows->setItemPitches(pitches);
+    EXPECT_EQ(area->findChild("item1")->y(), 0);
+    EXPECT_EQ(area->findChild("item2")->y(), 200);
+    EXPECT_EQ(area->findChild("item11")->y(), 290);
+    EXPECT_EQ(area->contentSize().h, 200 + 9999 * 10);
+    // A view of 300 points and one more below: the first row and the 41 short rows under it.
+    EXPECT_EQ(madeItems().back(), 42);
+    area->scrollTo(0, 200 + 10 * 5000);
+    EXPECT_TRUE(area->findChild("item5001"));
+    EXPECT_FALSE(area->findChild("item1")) << "released, two views behind";
+    EXPECT_EQ(area->findChild("item5001")->y(), 200 + 10 * 4999);
+    area->scrollTo(0, 0);
+    pitches[0] = 50;
+    rows->setItemPitches(pitches);
+    EXPECT_EQ(area->findChild("item2")->y(), 50) << "the rows after it move up";
+    rows->setItemPitches({50, 50});
+    EXPECT_EQ(area->findChild("item3")->y(), 100);
+    EXPECT_EQ(area->findChild("item4")->y(), 150) << "past the heights given: the grid's pitch";
+    rows->setItemPitches({});
+    EXPECT_EQ(area->findChild("item4")->y(), 150);
+    EXPECT_EQ(area->contentSize().h, 500000);
+}
+
 TEST_F(LazyRowsTest, APathToARowOutOfViewMakesTheRow) {
     EXPECT_EQ(area->findChild("item37"), nullptr);
     ui::Control* icon = ui::testing::find("Window/list/item37/item37_icon");

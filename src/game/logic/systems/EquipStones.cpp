@@ -51,16 +51,20 @@ int64_t entryLevel(const Value& entry) {
 }
 
 std::vector<std::pair<int, std::vector<Item*>>> heldByKind() {
-    std::vector<std::vector<Item*>> groups(listedKinds().size());
+    // Each stone's level is read once, not at every comparison.
+    std::vector<std::vector<std::pair<int64_t, Item*>>> groups(listedKinds().size());
     for (Item* item : ItemSystem::getInstance()->getStoreItemList(itemRefStore::EquipStone))
-        if (const int k = kindPosition(item->getRefProperty("subtype").toInteger())) groups[static_cast<size_t>(k - 1)].push_back(item);
+        if (const int k = kindPosition(item->getRefProperty("subtype").toInteger()))
+            groups[static_cast<size_t>(k - 1)].emplace_back(item->getRefProperty("level").toInteger(), item);
     std::vector<std::pair<int, std::vector<Item*>>> held;
     for (size_t k = 0; k < groups.size(); ++k) {
         if (groups[k].empty()) continue;
-        std::stable_sort(groups[k].begin(), groups[k].end(), [](const Item* a, const Item* b) {
-            return a->getRefProperty("level").toInteger() < b->getRefProperty("level").toInteger();
-        });
-        held.push_back({listedKinds()[k].subtype, std::move(groups[k])});
+        std::stable_sort(groups[k].begin(), groups[k].end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Item*> stones;
+        stones.reserve(groups[k].size());
+        for (const auto& [level, item] : groups[k]) stones.push_back(item);
+        held.push_back({listedKinds()[k].subtype, std::move(stones)});
     }
     return held;
 }

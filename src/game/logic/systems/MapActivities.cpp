@@ -200,14 +200,17 @@ void RelicActivity::sendMsgToGetPlayerRelicInfo(const Value& playerId, const std
 
 Value RelicActivity::getOnLinePlayerListByType(int kind) const {
     Value list = Value::table();
+    // Every record of the list has the same keys: it shares the key storage of one shape.
+    static const Value shape = Value::record({{"id", 0}, {"name", ""}, {"level", 0}, {"body", 0}, {"saveState", 0}});
     const auto add = [&](const Value& id, const Value& name, const Value& level, const Value& body) {
-        list.push(Value::record({{"id", id}, {"name", name}, {"level", level}, {"body", body},
-                                 {"saveState", asked_.count(id.toInteger()) ? 1 : 0}}));
+        Value record = Value::table();
+        record.tablePtr()->setLike(*shape.tablePtr(), {id, name, level, body, Value(asked_.count(id.toInteger()) ? 1 : 0)});
+        list.push(std::move(record));
     };
     if (kind == 1) {
-        const Value friends = FriendSystem::getInstance()->getOnlineFriendList();
-        if (const Table* t = friends.tablePtr())
-            for (const auto& [key, f] : *t) add(f.get("roleId"), f.get("roleName"), f.get("level"), f.get("body"));
+        // The online friends in the friend list's order, read straight from it.
+        for (const auto& [id, f] : FriendSystem::getInstance()->getFriendInfoList())
+            if (f.get("isOnline").toInteger() != 0) add(Value(id), f.get("roleName"), f.get("level"), f.get("body"));
     } else if (kind == 2) {
         const Value members = ClubSystem::getInstance()->getClubMenberList();
         const Value hero = GetHeroProperty("id");

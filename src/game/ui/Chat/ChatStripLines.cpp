@@ -67,10 +67,16 @@ void keep(std::deque<Value>& messages, Value message, size_t most) {
     while (messages.size() > most) messages.pop_front();
 }
 
-void draw(ui::RichDisplayer* text, ui::Control* background, const std::deque<Value>& messages, const Band& band) {
+void draw(ui::RichDisplayer* text, ui::Control* background, const std::deque<Value>& messages, const Band& band,
+          Lines* lines) {
     if (!text || !background) return;
     text->clear();
     const int64_t hero = GetHeroProperty("id").toInteger();
+    // A kept message is the strip's own copy and does not change once kept: its line is looked up
+    // by the record itself among those the last draw converted.
+    std::vector<std::pair<Value, std::string>> before;
+    if (lines && lines->hero == hero) before = std::move(lines->converted);
+    if (lines) lines->converted.clear(), lines->hero = hero;
     bool firstLine = true;
     for (const Value& message : messages) {
         const StripChannel* c = stripChannel(static_cast<int>(message["channel"].toInteger()));
@@ -79,14 +85,22 @@ void draw(ui::RichDisplayer* text, ui::Control* background, const std::deque<Val
         // Each message starts a row of its own.
         if (!firstLine) text->addText("<br/>");
         firstLine = false;
-        const Value roleId = message["roleId"];
-        // The sender's name is the player's own: it shows as written, tokens and markers included.
-        const std::string who = !roleId.isNil() && roleId.toInteger() == hero
-                                    ? Localize_cns("SELF")
-                                    : XmlConverter::escapeTokens(message["name"].toString());
-        const std::string line = std::string("#little_space#") + c->color + "#." + Localize_cns(c->titleKey) + who +
-                                 Localize_cns("MAOHAO") + "#rf" + message["data"].toString();
-        text->addText(XmlConverter::parseText(line, lineStyle(c->color)));
+        auto done = std::find_if(before.begin(), before.end(), [&](const auto& e) { return e.first.tablePtr() == message.tablePtr(); });
+        std::string converted;
+        if (done != before.end() && message.tablePtr()) {
+            converted = std::move(done->second);
+        } else {
+            const Value roleId = message["roleId"];
+            // The sender's name is the player's own: it shows as written, tokens and markers included.
+            const std::string who = !roleId.isNil() && roleId.toInteger() == hero
+                                        ? Localize_cns("SELF")
+                                        : XmlConverter::escapeTokens(message["name"].toString());
+            const std::string line = std::string("#little_space#") + c->color + "#." + Localize_cns(c->titleKey) + who +
+                                     Localize_cns("MAOHAO") + "#rf" + message["data"].toString();
+            converted = XmlConverter::parseText(line, lineStyle(c->color));
+        }
+        text->addText(converted);
+        if (lines) lines->converted.emplace_back(message, std::move(converted));
     }
     const auto& rows = text->rows();
     if (rows.empty()) return;

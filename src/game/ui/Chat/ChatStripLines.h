@@ -1,6 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Value.h"
 
@@ -44,7 +48,13 @@ struct Band {
 // the colon, in the channel's colour, then the text, whose links are chat links. The background shows
 // once a message is written, and the band grows with the newest rows up to `band.rows` of them and
 // stays at the last row. The displayer is cleared first; with no message kept nothing else changes.
-void draw(ui::RichDisplayer* text, ui::Control* background, const std::deque<Value>& messages, const Band& band);
+// With `lines`, a message written by the last draw with the same hero is not converted again.
+struct Lines {
+    int64_t hero = 0;
+    std::vector<std::pair<Value, std::string>> converted;  // a kept message and its converted line
+};
+void draw(ui::RichDisplayer* text, ui::Control* background, const std::deque<Value>& messages, const Band& band,
+          Lines* lines = nullptr);
 
 // A tap on a link of a strip (the toolkit's `Link` record): an item or pet link asks the server for
 // the linked object; anything else asks nothing.

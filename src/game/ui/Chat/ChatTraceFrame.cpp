@@ -165,7 +165,7 @@ void ChatTraceFrame::onClickHyperLink(const Value& args) { chat_strip::onLinkTap
 // ---- text
 
 void ChatTraceFrame::refreshText() {
-    chat_strip::draw(elem<ui::RichDisplayer>("chatRd"), elem("chatBg"), msgList, kBand);
+    chat_strip::draw(elem<ui::RichDisplayer>("chatRd"), elem("chatBg"), msgList, kBand, &lines_);
 }
 
 std::string ChatTraceFrame::makeNameAlign(const std::string& name) {

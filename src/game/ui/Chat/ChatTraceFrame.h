@@ -50,6 +50,8 @@ public:
 
     // The stored copies of the accepted messages, oldest first.
     std::deque<Value> msgList;
+    // The lines of msgList converted by the last draw.
+    chat_strip::Lines lines_;
     // The running time-out, or 0.
     int hideTimer = 0;
 

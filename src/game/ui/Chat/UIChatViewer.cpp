@@ -97,7 +97,7 @@ bool UIChatViewer::take(const Value& packet) {
 }
 
 void UIChatViewer::redraw() {
-    chat_strip::draw(parts_.get<ui::RichDisplayer>("chatViewerRd"), parts_["chatViewerBg"], messages_, kBand);
+    chat_strip::draw(parts_.get<ui::RichDisplayer>("chatViewerRd"), parts_["chatViewerBg"], messages_, kBand, &lines_);
 }
 
 void UIChatViewer::onClickHyperLink(const Value& args) { chat_strip::onLinkTap(args); }

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "core/Value.h"
+#include "game/ui/Chat/ChatStripLines.h"
 #include "launch/framework/Class.h"
 #include "launch/ui/UiUtil.h"
 
@@ -54,6 +55,7 @@ private:
     float x_ = 0, y_ = 0;
     ElemList parts_;
     std::deque<Value> messages_;
+    chat_strip::Lines lines_;  // the lines of messages_ converted by the last draw
     bool listening_ = false;
 };
 

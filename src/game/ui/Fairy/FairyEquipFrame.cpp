@@ -50,6 +50,12 @@ void FairyEquipFrame::onLoad() {
     if (ui::Control* title = mElemList["title"]) title->setTitle("");
     list_ = UIScrollList::New(mRootFrame, mRootFrame);
     list_->createScrollWidget(kPickerList, mElemList, ui::Rect::xywh(4, 70, 622, 768));
+    // Only the rows near the view are made, each written from the pieces of the last refresh.
+    list_->setLazyRows(kRowW, kRowH, [this](int k, ui::Control* row, bool made) {
+        Item* piece = static_cast<size_t>(k) <= shown_.size() ? Item::from(shown_[static_cast<size_t>(k) - 1]) : nullptr;
+        if (piece) fillRow(row, made, *piece, worn_ == piece->getId());
+        else row->setVisible(false);
+    });
     slides_.make(mRootFrame, this, &BaseWnd::popShowWnd);
 }
 
@@ -58,6 +64,7 @@ void FairyEquipFrame::onUnLoad() {
     destory();
     buttonToId.clear();
     iconToItem.clear();
+    shown_.clear();
     currentEquipItem = Value();
 }
 
@@ -100,25 +107,28 @@ std::vector<Item*> FairyEquipFrame::piecesOf(int type, const Value& id, Item** w
         pieces.push_back(own);
         if (worn) *worn = own;
     }
-    std::stable_sort(pieces.begin(), pieces.end(), [](const Item* a, const Item* b) {
-        const int64_t ea = a->getRefProperty("ItemEntry").toInteger(), eb = b->getRefProperty("ItemEntry").toInteger();
-        return ea != eb ? ea < eb : a->getId() < b->getId();
-    });
+    // Each piece's entry is read once, not at every comparison.
+    std::vector<std::pair<std::pair<int64_t, int64_t>, Item*>> keyed;
+    keyed.reserve(pieces.size());
+    for (Item* piece : pieces) keyed.push_back({{piece->getRefProperty("ItemEntry").toInteger(), piece->getId()}, piece});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < keyed.size(); ++k) pieces[k] = keyed[k].second;
     return pieces;
 }
 
 void FairyEquipFrame::refreshFrame(const Value&) {
     if (!list_) return;
-    list_->clearItemList();
     buttonToId.clear();
     iconToItem.clear();
     Item* worn = nullptr;
     const std::vector<Item*> pieces = piecesOf(equipType, fairyId, &worn);
     currentEquipItem = worn ? Value(static_cast<Object*>(worn)) : Value();
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        auto [row, made] = list_->getItemWindow(static_cast<int>(k) + 1, kRowW, kRowH);
-        if (row) fillRow(row, made, *pieces[k], worn && pieces[k]->getId() == worn->getId());
-    }
+    worn_ = worn ? worn->getId() : -1;
+    shown_.clear();
+    shown_.reserve(pieces.size());
+    for (Item* piece : pieces) shown_.push_back(Value(static_cast<Object*>(piece)));
+    list_->setRowCount(static_cast<int>(shown_.size()));
     list_->refreshScroll(true);
 }
 

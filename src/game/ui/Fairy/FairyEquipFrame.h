@@ -53,6 +53,9 @@ private:
     void sendEquip(uint16_t op, int64_t id);
 
     UIScrollList* list_ = nullptr;
+    // The pieces of the last refresh in row order, and the worn piece's id (-1: none).
+    std::vector<Value> shown_;
+    int64_t worn_ = -1;
     PetPopupSlides slides_;
 };
 

@@ -248,7 +248,6 @@ void SubordinateInfoFrame::onUnLoad() {
     petList.clear();
     idToIndex.clear();
     entryToIndex.clear();
-    idToWnd.clear();
     controlDataTable.clear();
     petHeadList.clear();
     cellCount = 0;

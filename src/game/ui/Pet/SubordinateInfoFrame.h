@@ -80,6 +80,7 @@ public:
     void refreshFrame();
     // Rebuilds the list cells from petList.
     void refreshTable();
+    std::string selectedCellName() const;
     // Redraws everything of the selected pet (also the PET_INVITE_LIST_UPDATE handler).
     void refreshPetInfo();
     // Whether PetAdvanceConfig has advance steps for the entry.
@@ -198,7 +199,6 @@ public:
     std::unordered_map<int64_t, int> entryToIndex;
     // The id and entry of each pet of petList, read once by the order.
     std::vector<int64_t> rosterIds_, rosterEntries_;
-    std::map<int64_t, std::string> idToWnd;
     std::map<std::string, int64_t> controlDataTable;
     struct PetHead {
         int headID;

@@ -39,15 +39,22 @@ std::vector<Value> SubordinateInfoFrame::orderedRoster(std::vector<int64_t>* ids
     // The order of rosterLess over the pets by id, with each pet's keys read once instead of at
     // every comparison (a roster of 10,000 pets made the reads most of a refresh).
     std::vector<Value> byId = PetSystem::getInstance()->getPetInfoListBySort(nullptr);
+    // The field names are made once, and each pet's three fields are read together while its
+    // record is in the cache, in the roster's own order.
+    static const Value kIntimate("intimate"), kEntry("entry"), kId("id");
     struct Key {
         double intimate;
         int64_t entry;
+        int64_t id;
         size_t at;
     };
     std::vector<Key> keys;
     keys.reserve(byId.size());
-    for (size_t i = 0; i < byId.size(); ++i)
-        keys.push_back({byId[i].get("intimate").toNumber(), byId[i].get("entry").toInteger(), i});
+    for (size_t i = 0; i < byId.size(); ++i) {
+        const Table* pet = byId[i].tablePtr();
+        keys.push_back(pet ? Key{pet->get(kIntimate).toNumber(), pet->get(kEntry).toInteger(), pet->get(kId).toInteger(), i}
+                           : Key{0, 0, 0, i});
+    }
     std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         if (a.intimate != b.intimate) return a.intimate > b.intimate;
         return a.entry > b.entry;
@@ -57,7 +64,7 @@ std::vector<Value> SubordinateInfoFrame::orderedRoster(std::vector<int64_t>* ids
     if (ids) ids->clear(), ids->reserve(keys.size());
     if (entries) entries->clear(), entries->reserve(keys.size());
     for (const Key& k : keys) {
-        if (ids) ids->push_back(byId[k.at].get("id").toInteger());
+        if (ids) ids->push_back(k.id);
         if (entries) entries->push_back(k.entry);
         list.push_back(std::move(byId[k.at]));
     }
@@ -109,7 +116,7 @@ void SubordinateInfoFrame::refreshFrame() {
     if (listMode_) {
         setArrowsShown(false);
         hideCircleFriends();
-        placeSelector(idToWnd[selectedPetId.toInteger()]);
+        placeSelector(selectedCellName());
     }
 }
 
@@ -144,15 +151,19 @@ ui::LazyRows* SubordinateInfoFrame::grid() const {
     return scroll ? scroll->lazyRows() : nullptr;
 }
 
+// The grid cell of the selected pet, or the empty name when it is not listed.
+std::string SubordinateInfoFrame::selectedCellName() const {
+    const auto it = idToIndex.find(selectedPetId.toInteger());
+    return it == idToIndex.end() ? std::string() : cellName(it->second);
+}
+
 void SubordinateInfoFrame::refreshTable() {
     controlDataTable.clear();
-    idToWnd.clear();
     petHeadList.clear();
     const int pets = static_cast<int>(std::min(petList.size(), rosterIds_.size()));
     petHeadList.reserve(petList.size());
     for (int i = 1; i <= pets; ++i) {
         const size_t at = static_cast<size_t>(i - 1);
-        idToWnd[rosterIds_[at]] = cellName(i);
         petHeadList.push_back({i, rosterEntries_[at]});
     }
     if (ui::LazyRows* cells = grid()) cells->setCount(pets);
@@ -294,7 +305,7 @@ void SubordinateInfoFrame::toListMode() {
     listMode_ = true;
     setSwitchPicture();
     setShown({"scrollView"}, true);
-    placeSelector(idToWnd[selectedPetId.toInteger()]);
+    placeSelector(selectedCellName());
     setShown({"interactFrame", "petLinkageBtn", "friendShip", "friendShipLevel", "Button_tips_label",
                              "awakeButton", "awakeButton_label", "awakeLevelNotEnough", "breakThroughBtnFrame",
                              "heroEnterFrame", "heroLeaveFrame", "selectedPetActor", "selectedPetShadow",

@@ -36,11 +36,15 @@ void CampWarHistoryFrame::onLoad() {
     createControls();
     list_ = UIScrollList::New(mRootFrame, mRootFrame);
     list_->createScrollWidget(kHistoryList, mElemList, ui::Rect::xywh(20, 70, kRowW, kHistoryH - 160));
+    // Only the rows near the view are made, each written from the history of the last refresh.
+    list_->setLazyRows(kRowW, kRowH, [this](int k, ui::Control* row, bool made) { fillRow(k, row, made); }, 0.0f, 4.0f,
+                       0.0f);
 }
 
 void CampWarHistoryFrame::onUnLoad() {
     if (list_) Delete(list_);
     list_ = nullptr;
+    history_ = Value();
 }
 
 void CampWarHistoryFrame::onShow() {
@@ -61,27 +65,26 @@ void CampWarHistoryFrame::onReturn(const Value&) { hideWnd(); }
 
 void CampWarHistoryFrame::refreshList() {
     if (!list_) return;
-    list_->clearItemList();
     auto* war = GetActivityAs<CampWarActivity>(ActivityDefine::CampWar);
-    const Value history = war ? war->getWarHistory() : Value::table();
-    for (size_t k = 1; k <= history.len(); ++k) {
-        auto [row, made] = list_->getItemWindow(static_cast<int>(k), kRowW, kRowH, 0, 4, 0);
-        if (!row) continue;
-        const std::string n = row->name();
-        if (made)
-            ui_util::CreateElem(
-                {
-                    {.index_type = T::Label, .name = n + "_bg", .x = 0, .y = 0, .w = kRowW, .h = kRowH, .scale_image = "tiaoWen1"},
-                    {.index_type = T::RichDisplayer, .name = n + "_text", .x = 10, .y = 6, .w = kRowW - 20, .h = kRowH - 12},
-                },
-                mRootFrame, mElemList, this, row);
-        if (auto* box = elem<ui::RichDisplayer>(n + "_text")) {
-            box->clear();
-            box->addText(XmlConverter::parseText(campWarHistoryLine(history.get(Value(static_cast<int64_t>(k)))),
-                                                 {.default_color = "oldlace", .defalut_font = "ht_20_lc", .no_change_font = true}));
-        }
-    }
+    history_ = war ? war->getWarHistory() : Value::table();
+    list_->setRowCount(history_.isTable() ? static_cast<int>(history_.len()) : 0);
     list_->refreshScroll(true);
+}
+
+void CampWarHistoryFrame::fillRow(int k, ui::Control* row, bool made) {
+    const std::string n = row->name();
+    if (made)
+        ui_util::CreateElem(
+            {
+                {.index_type = T::Label, .name = n + "_bg", .x = 0, .y = 0, .w = kRowW, .h = kRowH, .scale_image = "tiaoWen1"},
+                {.index_type = T::RichDisplayer, .name = n + "_text", .x = 10, .y = 6, .w = kRowW - 20, .h = kRowH - 12},
+            },
+            mRootFrame, mElemList, this, row);
+    if (auto* box = elem<ui::RichDisplayer>(n + "_text")) {
+        box->clear();
+        box->addText(XmlConverter::parseText(campWarHistoryLine(history_.get(Value(static_cast<int64_t>(k)))),
+                                             {.default_color = "oldlace", .defalut_font = "ht_20_lc", .no_change_font = true}));
+    }
 }
 
 }  // namespace rpg

@@ -24,7 +24,10 @@ public:
     void onReturn(const Value& args);
 
 private:
+    void fillRow(int k, ui::Control* row, bool made);
+
     UIScrollList* list_ = nullptr;
+    Value history_;
 };
 
 }  // namespace rpg

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 
 #include "core/Format.h"
 #include "engine/ui/Control.h"
@@ -54,11 +55,21 @@ WindowDesc RelicDefendListFrame::describe() {
 }
 
 void RelicDefendListFrame::onLoad() {
-    made_ = 0;
     rows_.clear();
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kW, kH);
     mRootFrame->setLayer(ui::Layer::Top);
     createControls();
+    // Only the rows near the view are made, each written from the losses of the last refresh; a
+    // row is tall while its prize counts down.
+    if (auto* area = elem<ui::ScrollArea>("defend_list")) {
+        area->setLazyRows({
+            .make = [this](int i) { return makeRow(i); },
+            .fill = [this](int i, ui::Control*) { fillRow(i); },
+            .drop = nullptr,
+            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "defend_row"); },
+        });
+        area->lazyRows()->setGrid({0, 0}, 0, kShortRowH);
+    }
     if (ui::Control* t = mElemList["title"]) t->setTitle(Localize_cns("RELIC_TIPS8"));
     if (ui::Control* t = mElemList["return_title"]) t->setTitle(Localize_cns("BUTTON_CLOSE"));
     if (ui::Control* back = mElemList["return"])
@@ -72,7 +83,6 @@ void RelicDefendListFrame::onLoad() {
 void RelicDefendListFrame::onUnLoad() {
     killTimer();
     slides_.release();
-    made_ = 0;
     rows_.clear();
 }
 
@@ -153,7 +163,7 @@ void RelicDefendListFrame::onClickLink(const Value& args) {
 
 // ---- the list
 
-void RelicDefendListFrame::makeRow(int i) {
+ui::Control* RelicDefendListFrame::makeRow(int i) {
     using P = RelicDefendListFrame;
     const std::string row = rowName(i);
     const std::vector<ElemInfo> c = {
@@ -176,56 +186,94 @@ void RelicDefendListFrame::makeRow(int i) {
          .title = "", .font = "ht_20_rc_stroke_ublack", .color = "white", .touchPassThrough = true},
     };
     ui_util::CreateElem(c, mRootFrame, mElemList, this);
-    if (ui::Control* w = mElemList[row]) ui_util::CreateCrossScaleImagePtr(w, "wuPinhengTiao");
+    ui::Control* made = mElemList[row];
+    if (made) ui_util::CreateCrossScaleImagePtr(made, "wuPinhengTiao");
+    return made;
+}
+
+void RelicDefendListFrame::fillRow(int i) {
+    if (i < 1 || static_cast<size_t>(i) > rows_.size()) {
+        if (ui::Control* w = mElemList[rowName(i)]) w->setVisible(false);
+        return;
+    }
+    const Row& row = rows_[static_cast<size_t>(i - 1)];
+    if (auto* text = elem<ui::RichDisplayer>(rowPart(i, "text"))) {
+        text->clear();
+        text->addText(XmlConverter::parseText(
+            "#name_cyan_underline_24|" + linkPayload(row.playerId, row.name) + "|" + XmlConverter::escapeTokens(row.name) +
+                "#rf" + format(Localize_cns("RELIC_TIPS9"), row.area, row.mine),
+            XmlStyle{.default_color = "white", .defalut_font = "HT_22_lc_stroke_ublack"}));
+    }
+    paintPrize(i);
+}
+
+ui::LazyRows* RelicDefendListFrame::lazyRows() {
+    auto* area = elem<ui::ScrollArea>("defend_list");
+    return area ? area->lazyRows() : nullptr;
 }
 
 void RelicDefendListFrame::refresh() {
-    for (int i = 1; i <= made_; ++i)
-        if (ui::Control* w = mElemList[rowName(i)]) w->setVisible(false);
     rows_.clear();
     const Value losses = getSaveRecord(opSaveRecordKey::relicMineFailed);
     const size_t count = losses.isTable() ? losses.len() : 0;
     const int64_t level = GetHeroProperty("level").toInteger(0);
-    const XmlStyle style{.default_color = "white", .defalut_font = "HT_22_lc_stroke_ublack"};
+    rows_.reserve(count);
+    bool counting = false;
+    // The settings are the same for every loss of one mine type: each type is looked up once.
+    RelicActivity* relic = relicActivity();
+    std::map<int, Value> configOf;
     for (size_t k = 1; k <= count; ++k) {
         const Value loss = losses.get(static_cast<int64_t>(k));
-        const int i = static_cast<int>(rows_.size()) + 1;
-        if (i > made_) makeRow(i), made_ = i;
-        if (ui::Control* w = mElemList[rowName(i)]) w->setVisible(true);
-        Row row{.area = static_cast<int>(loss.get(1).toInteger()), .mine = static_cast<int>(loss.get(2).toInteger()),
-                .endTime = loss.get(5).toInteger(), .prizeFlag = loss.get(6).toInteger() == 1};
-        const std::string name = loss.get(4).toString();
-        if (auto* text = elem<ui::RichDisplayer>(rowPart(i, "text"))) {
-            text->clear();
-            text->addText(XmlConverter::parseText(
-                "#name_cyan_underline_24|" + linkPayload(loss.get(3).toInteger(), name) + "|" +
-                    XmlConverter::escapeTokens(name) + "#rf" + format(Localize_cns("RELIC_TIPS9"), row.area, row.mine),
-                style));
-        }
+        Row row;
+        row.area = static_cast<int>(loss.get(1).toInteger());
+        row.mine = static_cast<int>(loss.get(2).toInteger());
+        row.endTime = loss.get(5).toInteger();
+        row.prizeFlag = loss.get(6).toInteger() == 1;
+        row.playerId = loss.get(3).toInteger();
+        row.name = loss.get(4).toString();
         const int type = static_cast<int>(loss.get(7).toInteger(1));
-        const Value config = relicActivity() ? relicActivity()->getRelicConfigByTypeAndLv(type, level) : Value();
+        auto [at, fresh] = configOf.try_emplace(type);
+        if (fresh && relic) at->second = relic->getRelicConfigByTypeAndLv(type, level);
+        const Value& config = at->second;
         if (!config.isNil()) {
             const Value prize = config.get("rivalPrize").get("item").get(1);
             row.hasPrize = true;
             row.prizeEntry = prize.get(1).toInteger(30001);
             row.prizeCount = prize.get(2).toInteger(1);
         }
-        rows_.push_back(row);
-        paintPrize(i);
+        row.height = heightNow(row);
+        counting = counting || row.height == kTallRowH;
+        rows_.push_back(std::move(row));
     }
-    stack();
+    if (ui::LazyRows* rows = lazyRows()) {
+        rows->setItemPitches(heights());
+        rows->setCount(static_cast<int>(rows_.size()));
+    }
+    if (counting && !timer_) timer_ = Timer::getInstance()->setTimer(&RelicDefendListFrame::onTick, this, 1000);
 }
 
-bool RelicDefendListFrame::paintPrize(int i) {
-    Row& row = rows_[static_cast<size_t>(i - 1)];
-    const int64_t left = kPrizeSeconds - (kLossSeconds - (row.endTime - GetServerTime()));
-    const bool shows = left >= 0 && row.prizeFlag && row.hasPrize;
-    const float height = shows ? kTallRowH : kShortRowH;
-    const bool changed = height != row.height;
-    row.height = height;
+int64_t RelicDefendListFrame::prizeSecondsLeft(const Row& row) {
+    return kPrizeSeconds - (kLossSeconds - (row.endTime - GetServerTime()));
+}
+
+float RelicDefendListFrame::heightNow(const Row& row) {
+    return prizeSecondsLeft(row) >= 0 && row.prizeFlag && row.hasPrize ? kTallRowH : kShortRowH;
+}
+
+std::vector<float> RelicDefendListFrame::heights() const {
+    std::vector<float> out;
+    out.reserve(rows_.size());
+    for (const Row& row : rows_) out.push_back(row.height);
+    return out;
+}
+
+void RelicDefendListFrame::paintPrize(int i) {
+    const Row& row = rows_[static_cast<size_t>(i - 1)];
+    const bool shows = row.height == kTallRowH;
     if (ui::Control* panel = mElemList[rowPart(i, "prize")]) panel->setVisible(shows);
-    if (ui::Control* w = mElemList[rowName(i)]) w->setSize(kDefListW, height);
-    if (!shows) return changed;
+    if (ui::Control* w = mElemList[rowName(i)]) w->setSize(kDefListW, row.height);
+    if (!shows) return;
+    const int64_t left = prizeSecondsLeft(row);
     if (auto* time = elem<ui::RichDisplayer>(rowPart(i, "time"))) {
         time->clear();
         time->addText(XmlConverter::parseText(format(Localize_cns("RELIC_TIPS17"), left / 3600, (left % 3600) / 60, left % 60),
@@ -233,26 +281,23 @@ bool RelicDefendListFrame::paintPrize(int i) {
     }
     if (ui::Control* c = mElemList[rowPart(i, "icon")]) c->setImage("item_" + std::to_string(row.prizeEntry));
     if (ui::Control* c = mElemList[rowPart(i, "count")]) c->setTitle("x" + std::to_string(row.prizeCount));
-    if (!timer_) timer_ = Timer::getInstance()->setTimer(&RelicDefendListFrame::onTick, this, 1000);
-    return changed;
-}
-
-void RelicDefendListFrame::stack() {
-    float y = 0;
-    for (size_t k = 0; k < rows_.size(); ++k) {
-        if (ui::Control* w = mElemList[rowName(static_cast<int>(k) + 1)]) w->setPos(0, y);
-        y += rows_[k].height;
-    }
-    if (auto* area = elem<ui::ScrollArea>("defend_list")) area->setContentSize(kDefListW, y);
 }
 
 void RelicDefendListFrame::onTick(double) {
     bool moved = false, counting = false;
-    for (int i = 1; i <= static_cast<int>(rows_.size()); ++i) {
-        moved = paintPrize(i) || moved;
-        counting = counting || rows_[static_cast<size_t>(i - 1)].height == kTallRowH;
+    for (Row& row : rows_) {
+        const float height = heightNow(row);
+        moved = moved || height != row.height;
+        row.height = height;
+        counting = counting || height == kTallRowH;
     }
-    if (moved) stack();
+    ui::LazyRows* rows = lazyRows();
+    if (rows && moved) rows->setItemPitches(heights());
+    // Only the rows made near the view show a countdown.
+    if (rows)
+        rows->forEachMade([this](int i, ui::Control*) {
+            if (static_cast<size_t>(i) <= rows_.size()) paintPrize(i);
+        });
     if (!counting) killTimer();
 }
 

@@ -11,13 +11,13 @@ namespace rpg {
 
 namespace ui {
 class Control;
+class LazyRows;
 }
 
 // The mines the hero lost to other players (the save record `relicMineFailed`): each row names the
 // taker as a link that asks for the taker's mine, and the mine, with a send button that opens the
 // help requests; while a loss is fresh and its fight-back prize waits, the row also shows the prize
-// with its six-hour countdown. Rows of 180 and 65 points are stacked here, the kit's list placing
-// rows of one size only.
+// with its six-hour countdown. Rows are of 180 and 65 points, made only near the view.
 class RelicDefendListFrame : public BaseWnd {
     RPG_WINDOW(RelicDefendListFrame)
 public:
@@ -58,18 +58,24 @@ private:
         bool prizeFlag = false;
         bool hasPrize = false;
         int64_t prizeEntry = 0, prizeCount = 0;
+        int64_t playerId = 0;
+        std::string name;
         float height = 0;
     };
 
     void refresh();
-    void makeRow(int i);
-    // Shows or hides the row's prize panel for the time left; whether the row's height changed.
-    bool paintPrize(int i);
-    void stack();
+    ui::Control* makeRow(int i);
+    void fillRow(int i);
+    ui::LazyRows* lazyRows();
+    static int64_t prizeSecondsLeft(const Row& row);
+    // Tall while the row's prize waits and its time has not run out.
+    static float heightNow(const Row& row);
+    std::vector<float> heights() const;
+    // Sizes the made row for its height and shows or hides its prize panel with the time left.
+    void paintPrize(int i);
     void killTimer();
 
     std::vector<Row> rows_;
-    int made_ = 0;
     int timer_ = 0;
     FrameSlides slides_;
 };

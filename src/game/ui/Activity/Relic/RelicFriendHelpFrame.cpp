@@ -35,11 +35,21 @@ WindowDesc RelicFriendHelpFrame::describe() {
 }
 
 void RelicFriendHelpFrame::onLoad() {
-    made_ = 0;
-    rowPlayers_.clear();
+    players_ = Value::table();
+    asked_.clear();
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kW, kH);
     mRootFrame->setLayer(ui::Layer::Top);
     createControls();
+    // Only the rows near the view are made, each written from the players of the last refresh.
+    if (auto* area = elem<ui::ScrollArea>("help_list")) {
+        area->setLazyRows({
+            .make = [this](int i) { return makeRow(i); },
+            .fill = [this](int i, ui::Control*) { fillRow(i); },
+            .drop = nullptr,
+            .indexOf = [](std::string_view name) { return ui_util::RowOfName(name, "help_row"); },
+        });
+        area->lazyRows()->setGrid({0, 0}, 0, kRowPitch);
+    }
     if (ui::Control* t = mElemList["title"]) t->setTitle(Localize_cns("RELIC_TIPS11"));
     if (ui::Control* t = mElemList["return_title"]) t->setTitle(Localize_cns("BUTTON_CLOSE"));
     if (ui::Control* back = mElemList["return"])
@@ -55,8 +65,8 @@ void RelicFriendHelpFrame::setRelicIndexAndShow(int areaIndex, int relicID) {
 }
 
 void RelicFriendHelpFrame::onUnLoad() {
-    made_ = 0;
-    rowPlayers_.clear();
+    players_ = Value::table();
+    asked_.clear();
 }
 
 void RelicFriendHelpFrame::onShow() {
@@ -88,7 +98,7 @@ void RelicFriendHelpFrame::onClickTab(const Value& args) {
     refresh();
 }
 
-void RelicFriendHelpFrame::makeRow(int i) {
+ui::Control* RelicFriendHelpFrame::makeRow(int i) {
     const std::string row = rowName(i);
     const std::vector<ElemInfo> c = {
         {.index_type = T::ImageBox, .name = row, .parent = "help_list", .x = 0, .y = kRowPitch * static_cast<float>(i - 1),
@@ -106,37 +116,39 @@ void RelicFriendHelpFrame::makeRow(int i) {
          .event_name = E::MouseUp, .fun_index = &RelicFriendHelpFrame::onClickSend},
     };
     ui_util::CreateElem(c, mRootFrame, mElemList, this);
+    return mElemList[row];
+}
+
+void RelicFriendHelpFrame::fillRow(int i) {
+    const Value p = players_.get(i);
+    const auto [head, frame] = PetSystem::getInstance()->getPetIconImage(p.get("body").toInteger());
+    if (ui::Control* c = mElemList[rowPart(i, "head")]) c->setImage(head);
+    if (ui::Control* c = mElemList[rowPart(i, "frame")]) c->setImage(frame);
+    if (ui::Control* c = mElemList[rowPart(i, "name")]) c->setTitle(p.get("name").toString());
+    if (ui::Control* c = mElemList[rowPart(i, "level")]) c->setTitle("LV " + p.get("level").toString());
+    if (ui::Control* c = mElemList[rowPart(i, "send")])
+        c->setEnabled(p.get("saveState").toInteger() != 1 && !asked_.contains(p.get("id").toInteger()));
 }
 
 void RelicFriendHelpFrame::refresh() {
-    for (int i = 1; i <= made_; ++i)
-        if (ui::Control* w = mElemList[rowName(i)]) w->setVisible(false);
-    rowPlayers_.clear();
-    const Value players = relicActivity() ? relicActivity()->getOnLinePlayerListByType(tab_) : Value::table();
-    const int count = static_cast<int>(players.len());
-    const PetSystem& pets = *PetSystem::getInstance();
-    for (int i = 1; i <= count; ++i) {
-        const Value p = players.get(i);
-        if (i > made_) makeRow(i), made_ = i;
-        if (ui::Control* w = mElemList[rowName(i)]) w->setVisible(true);
-        const auto [head, frame] = pets.getPetIconImage(p.get("body").toInteger());
-        if (ui::Control* c = mElemList[rowPart(i, "head")]) c->setImage(head);
-        if (ui::Control* c = mElemList[rowPart(i, "frame")]) c->setImage(frame);
-        if (ui::Control* c = mElemList[rowPart(i, "name")]) c->setTitle(p.get("name").toString());
-        if (ui::Control* c = mElemList[rowPart(i, "level")]) c->setTitle("LV " + p.get("level").toString());
-        if (ui::Control* c = mElemList[rowPart(i, "send")]) c->setEnabled(p.get("saveState").toInteger() != 1);
-        rowPlayers_[i] = p.get("id").toInteger();
-    }
-    if (auto* area = elem<ui::ScrollArea>("help_list")) area->setContentSize(kHelpListW, kRowPitch * static_cast<float>(count));
+    asked_.clear();
+    players_ = relicActivity() ? relicActivity()->getOnLinePlayerListByType(tab_) : Value::table();
+    if (!players_.isTable()) players_ = Value::table();
+    if (auto* area = elem<ui::ScrollArea>("help_list"))
+        if (ui::LazyRows* rows = area->lazyRows()) rows->setCount(static_cast<int>(players_.len()));
 }
 
 void RelicFriendHelpFrame::onClickSend(const Value& args) {
     ui::Control* button = ui::controlOf(args["window"]);
     if (!button) return;
-    const auto it = rowPlayers_.find(std::atoi(button->name().c_str() + std::string("help_row").size()));
-    if (it == rowPlayers_.end()) return;
+    const int i = ui_util::RowOfName(button->name(), "help_row");
+    if (i < 1 || i > static_cast<int>(players_.len())) return;
+    const int64_t id = players_.get(i).get("id").toInteger();
     RelicActivity* relic = relicActivity();
-    if (relic && relic->sendMsgToFriendCallHelp(Value(it->second), area_, mine_)) button->setEnabled(false);
+    if (relic && relic->sendMsgToFriendCallHelp(Value(id), area_, mine_)) {
+        asked_.insert(id);
+        button->setEnabled(false);
+    }
 }
 
 }  // namespace rpg

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include <map>
+#include <set>
 #include <string>
 
 #include "core/Value.h"
@@ -35,12 +35,14 @@ public:
 
 private:
     void refresh();
-    void makeRow(int i);
+    ui::Control* makeRow(int i);
+    void fillRow(int i);
 
     int area_ = 1, mine_ = 1;
     int tab_ = kFriends;
-    int made_ = 0;
-    std::map<int, int64_t> rowPlayers_;
+    // The players of the last refresh, by row, and the ones asked for help since.
+    Value players_;
+    std::set<int64_t> asked_;
 };
 
 }  // namespace rpg

@@ -85,6 +85,8 @@ void EquipAddGemFrame::onLoad() {
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, E::MouseUp, &EquipAddGemFrame::onCloseFrame, this);
     createControls();
+    if (ui::Control* gems = mElemList["gemList"])
+        ui_util::SubscribeEvent(gems, E::ScrollChange, &EquipAddGemFrame::onGemListScroll, this);
     equip_upgrade::writeRich(mElemList["hint1"], "#GANTANHAO " + Localize_cns("ADD_GEM_TIPS_TIPS"), "ublack", "ht_20_lc");
     equip_upgrade::writeRich(mElemList["hint2"], "#GANTANHAO " + Localize_cns("GEMS_RESONANCE_TIPS"), "ublack", "ht_20_lc");
     for (int k = 1; k <= kSlots; ++k)
@@ -92,6 +94,7 @@ void EquipAddGemFrame::onLoad() {
             ui_util::SubscribeEvent(slot, E::LongDown, &EquipAddGemFrame::onLongPressPos, this);
     panelsMade = 0;
     cellsMade.clear();
+    gemPanels_.clear();
     currentEquipGemNum = 0;
     slides_.make(mRootFrame, this, &EquipAddGemFrame::onSlideOutEnd);
 }
@@ -100,6 +103,7 @@ void EquipAddGemFrame::onUnLoad() {
     slides_.drop();
     panelsMade = 0;
     cellsMade.clear();
+    gemPanels_.clear();
     nameToItem.clear();
 }
 
@@ -154,18 +158,22 @@ void EquipAddGemFrame::drawHeader(const Item& item) {
         stars->setTitle(std::to_string(item.getProperty("equip_star").toInteger()));
 }
 
-// Panels and cells are made the first time a refresh needs them and reused by position after.
+// Panels and cells are made the first time a refresh needs them and reused by position after. A
+// refresh places every panel; the cells are filled from the top as far as one view below the view
+// reaches, and further as the list scrolls, so a refresh costs the cells in sight.
 void EquipAddGemFrame::updateGemList() {
     nameToItem.clear();
+    countText_.clear();
+    countFormat_ = Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM");
+    for (size_t k = 0; k < gemPanels_.size(); ++k)
+        for (int c = 1; c <= gemPanels_[k].filled; ++c)
+            if (ui::Control* cell = mElemList[cellName(static_cast<int>(k) + 1, c)]) cell->setVisible(false);
+    gemPanels_.clear();
     const auto groups = equip_stones::heldByKind();
     const bool empty = ItemSystem::getInstance()->getStoreItemList(itemRefStore::EquipStone).empty();
     if (ui::Control* label = mElemList["emptyLabel"]) label->setVisible(empty);
     for (int p = 1; p <= panelsMade; ++p)
         if (ui::Control* panel = mElemList[panelName(p)]) panel->setVisible(false);
-    ItemSystem* items = ItemSystem::getInstance();
-    // Stacks of one entry show one count: each entry is counted once a refresh.
-    std::map<int64_t, std::string> countText;
-    const std::string countFormat = Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM");
     float y = 0;
     int p = 0;
     for (const auto& [kind, stones] : groups) {
@@ -179,13 +187,49 @@ void EquipAddGemFrame::updateGemList() {
             ui_util::CreateElem(parts, mRootFrame, mElemList, this);
             panelsMade = p;
         }
+        GemPanel& listed = gemPanels_.emplace_back();
+        listed.y = y;
+        listed.stones.reserve(stones.size());
+        for (Item* stone : stones) listed.stones.push_back(Value(static_cast<Object*>(stone)));
         ui::Control* box = mElemList[panel];
         if (!box) continue;
-        int& made = cellsMade[p];
-        for (int c = 1; c <= made; ++c)
-            if (ui::Control* cell = mElemList[cellName(p, c)]) cell->setVisible(false);
         const int n = static_cast<int>(stones.size());
-        for (int c = 1; c <= n; ++c) {
+        const int rows = (n + kCellsAcross - 1) / kCellsAcross;
+        const float h = kPanelTitleH + static_cast<float>(rows) * kCellRowH;
+        box->setPos(0, y);
+        box->setSize(kGemPanelW, h);
+        box->setVisible(true);
+        if (ui::Control* title = mElemList[panel + "_title"])
+            title->setTitle(Localize_cns(equip_stones::listedKinds()[static_cast<size_t>(equip_stones::kindPosition(kind) - 1)].title));
+        y += h;
+    }
+    if (auto* list = elem<ui::ScrollArea>("gemList")) {
+        list->setContentSize(kGemPanelW, y);
+        list->scrollTo(0, 0);
+    }
+    fillGemCells();
+}
+
+void EquipAddGemFrame::onGemListScroll(const Value&) { fillGemCells(); }
+
+void EquipAddGemFrame::fillGemCells() {
+    auto* list = elem<ui::ScrollArea>("gemList");
+    if (!list) return;
+    const float reach = list->scrollPos().y + 2 * std::max(list->height(), 1.0f);
+    ItemSystem* items = ItemSystem::getInstance();
+    for (size_t k = 0; k < gemPanels_.size(); ++k) {
+        GemPanel& listed = gemPanels_[k];
+        if (listed.y >= reach) break;
+        const int p = static_cast<int>(k) + 1;
+        const std::string panel = panelName(p);
+        int& made = cellsMade[p];
+        const int n = static_cast<int>(listed.stones.size());
+        for (int c = listed.filled + 1; c <= n; ++c) {
+            const float cellY = kPanelTitleH + static_cast<float>((c - 1) / kCellsAcross) * kCellRowH;
+            if (listed.y + cellY >= reach) break;
+            listed.filled = c;
+            Item* stone = Item::from(listed.stones[static_cast<size_t>(c - 1)]);
+            if (!stone) continue;
             const std::string cell = cellName(p, c);
             if (c > made) {
                 const std::vector<ElemInfo> parts = {
@@ -202,31 +246,18 @@ void EquipAddGemFrame::updateGemList() {
             }
             ui::Control* button = mElemList[cell];
             if (!button) continue;
-            Item* stone = stones[static_cast<size_t>(c - 1)];
-            button->setPos(6 + static_cast<float>((c - 1) % kCellsAcross) * kCellPitch,
-                           kPanelTitleH + static_cast<float>((c - 1) / kCellsAcross) * kCellRowH);
+            button->setPos(6 + static_cast<float>((c - 1) % kCellsAcross) * kCellPitch, cellY);
             button->setImage(GetItemImageName(*stone));
             button->setVisible(true);
             if (ui::Control* lv = mElemList[cell + "_lv"]) lv->setTitle("Lv." + stone->getRefProperty("level").toString());
             if (ui::Control* count = mElemList[cell + "_count"]) {
-                auto [at, fresh] = countText.try_emplace(stone->getEntryId());
-                if (fresh) at->second = format(countFormat, items->ItemCount(stone->getEntryId()));
+                // Stacks of one entry show one count: each entry is counted once a refresh.
+                auto [at, fresh] = countText_.try_emplace(stone->getEntryId());
+                if (fresh) at->second = format(countFormat_, items->ItemCount(stone->getEntryId()));
                 count->setTitle(at->second);
             }
             nameToItem[cell] = Value(static_cast<Object*>(stone));
         }
-        const int rows = (n + kCellsAcross - 1) / kCellsAcross;
-        const float h = kPanelTitleH + static_cast<float>(rows) * kCellRowH;
-        box->setPos(0, y);
-        box->setSize(kGemPanelW, h);
-        box->setVisible(true);
-        if (ui::Control* title = mElemList[panel + "_title"])
-            title->setTitle(Localize_cns(equip_stones::listedKinds()[static_cast<size_t>(equip_stones::kindPosition(kind) - 1)].title));
-        y += h;
-    }
-    if (auto* list = elem<ui::ScrollArea>("gemList")) {
-        list->setContentSize(kGemPanelW, y);
-        list->scrollTo(0, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
@@ -56,7 +57,17 @@ public:
 private:
     enum class Ask { None, Set, Off, OffAll };
 
+    // The stones of one listed kind and the panel's top in the list; its first `filled` cells are
+    // written in this refresh.
+    struct GemPanel {
+        std::vector<Value> stones;
+        float y = 0;
+        int filled = 0;
+    };
+
     void updateGemList();
+    void fillGemCells();
+    void onGemListScroll(const Value& args);
     void refreshCurrentGems();
     void drawHeader(const Item& item);
     void selectSlot(int k);
@@ -67,6 +78,9 @@ private:
     PetPopupSlides slides_;
     Ask asked_ = Ask::None;
     Value askedStone_;
+    std::vector<GemPanel> gemPanels_;
+    std::map<int64_t, std::string> countText_;
+    std::string countFormat_;
 };
 
 }  // namespace rpg

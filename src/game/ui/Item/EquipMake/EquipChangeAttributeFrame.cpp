@@ -151,20 +151,28 @@ void EquipChangeAttributeFrame::onSlideOutEnd() { popShowWnd(); }
 
 // ---- the list
 
-bool EquipChangeAttributeFrame::before(const Item& a, const Item& b) {
-    const int64_t la = equip_upgrade::enhanceLevel(a), lb = equip_upgrade::enhanceLevel(b);
-    if (la != lb) return la > lb;
-    if (a.getType() != b.getType()) return a.getType() > b.getType();
-    return a.getProperty("equip_score").toNumber() > b.getProperty("equip_score").toNumber();
-}
-
 void EquipChangeAttributeFrame::GetItem_list() {
     list.clear();
     ItemSystem* items = ItemSystem::getInstance();
     auto add = [&](std::vector<Item*> pieces) {
         std::erase_if(pieces, [&](const Item* p) { return p->getRefProperty("equipStar").toInteger() != show_type; });
-        std::stable_sort(pieces.begin(), pieces.end(), [](const Item* a, const Item* b) { return before(*a, *b); });
-        for (Item* p : pieces) list.push_back(Value(static_cast<Object*>(p)));
+        // Higher enhance level (none counts as 1), then higher type, then higher score; each piece's
+        // keys are read once instead of at every comparison.
+        struct Keyed {
+            int64_t level, type;
+            double score;
+            Item* piece;
+        };
+        std::vector<Keyed> keyed;
+        keyed.reserve(pieces.size());
+        for (Item* p : pieces)
+            keyed.push_back({equip_upgrade::enhanceLevel(*p), p->getType(), p->getProperty("equip_score").toNumber(), p});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+            if (a.level != b.level) return a.level > b.level;
+            if (a.type != b.type) return a.type > b.type;
+            return a.score > b.score;
+        });
+        for (const Keyed& k : keyed) list.push_back(Value(static_cast<Object*>(k.piece)));
     };
     add(items->GetPetEquip());
     add(items->getStoreItemList(itemRefStore::Equip));

@@ -42,9 +42,6 @@ public:
     void onopenchoice(const Value& args);
     void OnClickClose(const Value& args = Value());
 
-    // The list order: higher enhance level (none counts as 1), then higher type, then higher score.
-    static bool before(const Item& a, const Item& b);
-
     int64_t curWndType = Wash;
     int show_type = 1;
     int num = 1;
