@@ -6,8 +6,10 @@ namespace rpg {
 
 namespace {
 // Pushing or popping nothing would write through a null record: a caller's programming error,
-// which ends the current callback instead of crashing the client.
-Queue& existing(Queue* q, const char* function) {
+// which ends the current callback instead of crashing the client. Kept out of line: inlined into
+// Queue_pop_first, GCC 12 at -O2 put the raise in the caller's cold part, and the exception thrown
+// from there aborted the release build instead of reaching the callback's handler.
+[[gnu::noinline]] Queue& existing(Queue* q, const char* function) {
     if (!q) {
         Log::Error("%s queue is nil", function);
         Log::raise(std::string(function) + " queue is nil");
