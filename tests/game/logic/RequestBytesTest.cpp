@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/logic/OpCodes.h"
@@ -64,15 +65,30 @@ namespace {
 
 // Each request of the layer's send functions against the body the windows used to fill by hand:
 // the reference fills a fresh instance of the class field by field as the window did, and the
-// bytes the send function put on the wire must be the same. A row whose values are the fields'
-// defaults (0, the empty text) sends other values first, so that a field the function leaves out
-// shows in the bytes. Out-of-range rows send nothing and leave an Error line naming the request and
-// the field.
+// bytes the send function put on the wire must be the same. Before each send the registered
+// instance holds leftover values (Leftovers below), so that a field the function leaves out shows
+// in the bytes. Out-of-range rows send nothing and leave an Error line naming the request and the
+// field.
 struct SameBytes {
     std::string label;
     int id;
     std::function<bool()> send;
     std::function<std::vector<uint8_t>()> reference;
+    std::function<void()> leaveValues = {};
+};
+
+// Values left in every whole-number and text field of a registered instance, as an earlier send of
+// the same request leaves them: a send function that leaves a field out sends them on.
+struct Leftovers {
+    template <class F>
+    void operator()(const char*, F& field) {
+        if constexpr (std::is_same_v<F, bool>)
+            field = true;
+        else if constexpr (std::is_integral_v<F>)
+            field = 77;
+        else if constexpr (std::is_same_v<F, std::string>)
+            field = "left over";
+    }
 };
 
 struct Refused {
@@ -97,12 +113,19 @@ protected:
     }
     template <class T>
     static SameBytes same(std::string label, int id, std::function<bool()> send, std::function<void(T&)> fill) {
-        return {std::move(label), id, std::move(send), filled<T>(id, std::move(fill))};
+        auto leave = [id] {
+            if (T* registered = GetMessageAs<T>(id)) {
+                Leftovers values;
+                registered->fields(values);
+            }
+        };
+        return {std::move(label), id, std::move(send), filled<T>(id, std::move(fill)), std::move(leave)};
     }
 
     void expectSameBytes(const std::vector<SameBytes>& cases) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
+            if (c.leaveValues) c.leaveValues();
             clearSent();
             EXPECT_TRUE(c.send());
             ASSERT_EQ(sent().size(), 1u);
@@ -647,11 +670,7 @@ TEST_F(RequestBytesTest, LegionAndFriendRequestsKeepTheWindowsBytes) {
     constexpr int64_t kRole = 7000000001;  // role ids are 64-bit on the legion's wire
     expectSameBytes({
         same<C2G_FACTION_INFO>("the legion list", opCodes::C2G_FACTION_INFO,
-                               [&] {
-                                   sendFactionInfo(5);
-                                   clearSent();
-                                   return sendFactionInfo(0, true);
-                               },
+                               [] { return sendFactionInfo(0, true); },
                                [](auto& m) { m.id = 0; }),
         same<C2G_FACTION_APPAY>("an application", opCodes::C2G_FACTION_APPAY, [] { return sendFactionApply(31, false); },
                                 [](auto& m) { m.clubId = 31, m.applyReason = " "; }),
@@ -681,11 +700,7 @@ TEST_F(RequestBytesTest, LegionAndFriendRequestsKeepTheWindowsBytes) {
         same<C2G_EMAIL_REMOVE>("a mail removed", opCodes::C2G_EMAIL_REMOVE, [] { return sendEmailRemove(14); },
                                [](auto& m) { m.mailId = 14; }),
         same<C2G_APPLY_FRIEND_ADD_AGREE>("a friend refused", opCodes::C2G_APPLY_FRIEND_ADD_AGREE,
-                                         [&] {
-                                             sendApplyFriendAddAgree(87, 1);
-                                             clearSent();
-                                             return sendApplyFriendAddAgree(88, 0);
-                                         },
+                                         [] { return sendApplyFriendAddAgree(88, 0); },
                                          [](auto& m) { m.friendId = 88, m.isAgree = 0; }),
         same<C2G_DELETE_RECOMMEND_FRIEND>("a recommendation dropped", opCodes::C2G_DELETE_RECOMMEND_FRIEND,
                                           [] { return sendDeleteRecommendFriend(89); }, [](auto& m) { m.deleteID = 89; }),
@@ -703,11 +718,7 @@ TEST_F(RequestBytesTest, LegionAndFriendRequestsKeepTheWindowsBytes) {
                                           [] { return sendRoleInviteFriendList(2, true); },
                                           [](auto& m) { m.inviteType = 2; }),
         same<C2G_ROLE_INVITE_FRIEND>("a friend invited", opCodes::C2G_ROLE_INVITE_FRIEND,
-                                     [&] {
-                                         sendRoleInviteFriend(1, "Bo", "x7");
-                                         clearSent();
-                                         return sendRoleInviteFriend(2, "Mei", "");
-                                     },
+                                     [] { return sendRoleInviteFriend(2, "Mei", ""); },
                                      [](auto& m) { m.inviteType = 2, m.name = "Mei", m.id.clear(); }),
         same<C2G_ROLE_DETAILED_INFO>("a player's line-up", opCodes::C2G_ROLE_DETAILED_INFO,
                                      [] { return sendRoleDetailedInfo(93, 1, 4); },
@@ -770,11 +781,7 @@ TEST_F(RequestBytesTest, ActivityRequestsKeepTheWindowsBytes) {
                               [] { return sendTournamentApply(opCodes::C2G_WUDOU_APPLY, 1); },
                               [](auto& m) { m.isApply = 1; }),
         same<C2G_WUDOUTEAM_APPLY>("a team tournament left", opCodes::C2G_WUDOUTEAM_APPLY,
-                                  [&] {
-                                      sendTournamentApply(opCodes::C2G_WUDOUTEAM_APPLY, 1);
-                                      clearSent();
-                                      return sendTournamentApply(opCodes::C2G_WUDOUTEAM_APPLY, 0);
-                                  },
+                                  [] { return sendTournamentApply(opCodes::C2G_WUDOUTEAM_APPLY, 0); },
                                   [](auto& m) { m.isApply = 0; }),
         same<C2G_RELIC_MINE_PRODUCE>("a mine's produce", opCodes::C2G_RELIC_MINE_PRODUCE,
                                      [] { return sendRelicMineProduce(2, 9, 3); },
@@ -787,11 +794,7 @@ TEST_F(RequestBytesTest, ActivityRequestsKeepTheWindowsBytes) {
         same<C2G_DAILY_ENTER_NOTICE>("the chaos world's notice", opCodes::C2G_DAILY_ENTER_NOTICE,
                                      [] { return sendDailyEnterNotice(2); }, [](auto& m) { m.index = 2; }),
         same<C2G_TEAM_SET_STATUS>("a team's state", opCodes::C2G_TEAM_SET_STATUS,
-                                  [&] {
-                                      sendTeamSetStatus(3);
-                                      clearSent();
-                                      return sendTeamSetStatus(0);
-                                  },
+                                  [] { return sendTeamSetStatus(0); },
                                   [](auto& m) { m.teamState = 0; }),
         same<C2G_ROBBER_REFRESH_TIME>("a boss's time", opCodes::C2G_ROBBER_REFRESH_TIME,
                                       [] { return sendRobberRefreshTime(4, 1, 7); },
@@ -800,11 +803,7 @@ TEST_F(RequestBytesTest, ActivityRequestsKeepTheWindowsBytes) {
                                        [] { return sendRobberQueryCopymap(5, 1); },
                                        [](auto& m) { m.map_id = 5, m.index = 1; }),
         same<C2G_ROBBER_LOTTERY>("the time box", opCodes::C2G_ROBBER_LOTTERY,
-                                 [&] {
-                                     sendRobberLottery(4);
-                                     clearSent();
-                                     return sendRobberLottery(0);
-                                 },
+                                 [] { return sendRobberLottery(0); },
                                  [](auto& m) { m.index = 0; }),
         same<C2G_ITEM_TRADE_SALE>("a double card bought", opCodes::C2G_ITEM_TRADE_SALE,
                                   [] { return sendTradeSale(601, 1); }, [](auto& m) { m.id = 601, m.count = 1; }),
@@ -853,7 +852,57 @@ TEST_F(RequestBytesTest, ActivityRequestsKeepTheWindowsBytes) {
          "C2G_ACTIVITY_TIME_INFO actIndexList 2147483648"},
         {"a prize row past 32 bits", [] { return sendExciteGetPrize("singleDead", kPast32); },
          "C2G_EXCITE_GET_PRIZE getIndex 2147483648"},
+        {"a milestone past 32 bits",
+         [] { return sendDailyAccClaim(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, "k", kPast32); },
+         "C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY index 2147483648"},
     });
+}
+
+TEST_F(RequestBytesTest, TradingPostRequestsKeepTheWindowsBytes) {
+    expectSameBytes({
+        same<C2G_ITEM_TRADE_BUY>("stacks sold in the list form, a stack without units left out",
+                                 opCodes::C2G_ITEM_TRADE_BUY,
+                                 [&] {
+                                     sendTradeBuyOne(44, 3);  // the single-sale fields are cleared after it
+                                     clearSent();
+                                     return sendTradeBuy({{11, 2}, {12, 0}, {13, 5}}, 4);
+                                 },
+                                 [](auto& m) {
+                                     m.sellList = {{.id = 11, .count = 2}, {.id = 13, .count = 5}};
+                                     m.itemType = 4;
+                                 }),
+        same<C2G_ITEM_TRADE_BUY>("one stack sold", opCodes::C2G_ITEM_TRADE_BUY,
+                                 [&] {
+                                     sendTradeBuy({{11, 2}}, 4);  // and the list after this one
+                                     clearSent();
+                                     return sendTradeBuyOne(45, 6);
+                                 },
+                                 [](auto& m) { m.item_entryId = 45, m.count = 6; }),
+        same<C2G_ITEM_TRADE_LIST>("a page's list", opCodes::C2G_ITEM_TRADE_LIST,
+                                  [] {
+                                      sendTradeList(3);
+                                      return true;
+                                  },
+                                  [](auto& m) { m.first_type = 3; }),
+        same<C2G_ITEM_BLACK_MARKET_LIST>("the black market's list", opCodes::C2G_ITEM_BLACK_MARKET_LIST,
+                                         [] {
+                                             sendBlackMarketList(2);
+                                             return true;
+                                         },
+                                         [](auto& m) { m.getType = 2; }),
+        same<C2G_ITEM_BLACK_MARKET_SALE>("a black market purchase", opCodes::C2G_ITEM_BLACK_MARKET_SALE,
+                                         [] {
+                                             sendBlackMarketSale(3301, 2);
+                                             return true;
+                                         },
+                                         [](auto& m) { m.buyItemEntry = 3301, m.buyItemCounty = 2; }),
+    });
+    EXPECT_TRUE(GameNetDispatcher::getInstance()->isWaiting()) << "the purchase waits for its answer";
+    clearSent();
+    EXPECT_FALSE(sendTradeBuyOne(45, 0));
+    expectErrorLine("no stack with units to sell");
+    EXPECT_FALSE(sendTradeBuy({{11, 0}}, 4));
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(RequestBytesTest, ARequestWithTheWaitFlagHoldsThePlayerUntilTheAnswer) {
