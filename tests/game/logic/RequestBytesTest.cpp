@@ -5,8 +5,10 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/Requests.h"
 #include "game/logic/messages/AbsoZoneMessages.h"
@@ -911,6 +913,30 @@ TEST_F(RequestBytesTest, ARequestWithTheWaitFlagHoldsThePlayerUntilTheAnswer) {
     EXPECT_FALSE(dispatcher->isWaiting());
     EXPECT_TRUE(ItemSystem::getInstance()->sendItemUse(8, 1, true));
     EXPECT_TRUE(dispatcher->isWaiting());
+}
+
+// The sends the windows make with the wait flag pass it on; each wait ends with the next answer.
+TEST_F(RequestBytesTest, WaitedWindowSendsHoldThePlayer) {
+    auto* dispatcher = GameNetDispatcher::getInstance();
+    const std::vector<std::pair<std::string, std::function<bool()>>> waited = {
+        {"the legion list", [] { return sendFactionInfo(0, true); }},
+        {"a mail read", [] { return sendEmailRead(12, true); }},
+        {"the invitable friends", [] { return sendRoleInviteFriendList(2, true); }},
+        {"an arena challenge", [] { return sendFightChampionBattle(17, "Kai", true); }},
+        {"a challenge bought", [] { return sendFightChampionIncrease(1, true); }},
+        {"a shop's list", [] { return sendItemSellList(2, 301, true); }},
+        {"a tower floor", [] { return sendDailyEnterFloor(6, true); }},
+        {"a bare query", [] { return sendBareRequest(opCodes::C2G_ROBBER_KILLER_LIST, true); }},
+    };
+    for (const auto& [label, send] : waited) {
+        SCOPED_TRACE(label);
+        ASSERT_FALSE(dispatcher->isWaiting());
+        EXPECT_TRUE(send());
+        EXPECT_TRUE(dispatcher->isWaiting());
+        deliverServerEvent(EventDefine::PET_ENTER_HOOP, Value());
+    }
+    EXPECT_TRUE(sendEmailRead(12));
+    EXPECT_FALSE(dispatcher->isWaiting()) << "no wait unless the caller asks";
 }
 
 }  // namespace
