@@ -291,7 +291,7 @@ void BM_FunTipsGuideBuiltForAllKinds(benchmark::State& state) {
         });
         state.ResumeTiming();
     }
-    state.counters["buttons"] = static_cast<double>(guide->btn_event.size());
+    state.counters["buttons"] = static_cast<double>(guide->getButtons().size());
     state.counters["close_us"] = benchmark::Counter(closeMs * 1000, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FunTipsGuideBuiltForAllKinds)->Unit(benchmark::kMicrosecond);

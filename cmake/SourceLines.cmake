@@ -1,4 +1,5 @@
-# Helpers of the source checks (CheckLayers.cmake, CheckElemLookups.cmake).
+# Helpers of the source checks (CheckLayers.cmake, CheckElemLookups.cmake, CheckWindowRequests.cmake,
+# CheckFeatureIncludes.cmake).
 
 # Sets <out> to the absolute folder that -DROOT names, after making sure it holds <folder>; the
 # check named <check> stops with an error otherwise.
@@ -37,4 +38,18 @@ function(source_line line next content text from anchored)
   math(EXPR after "${end} + ${len}")
   set(${line} ${number} PARENT_SCOPE)
   set(${next} ${after} PARENT_SCOPE)
+endfunction()
+
+# Ends a check: with faults in the list <faults>, prints them sorted, one a line, and stops with the
+# error "<count> <what>"; with none, prints <passed>.
+function(report_faults faults what passed)
+  list(SORT faults COMPARE NATURAL)
+  list(LENGTH faults n)
+  if(n GREATER 0)
+    foreach(f IN LISTS faults)
+      message("${f}")
+    endforeach()
+    message(FATAL_ERROR "${n} ${what}")
+  endif()
+  message("${passed}")
 endfunction()

@@ -96,6 +96,11 @@ private:
     bool fits_ = true;
 };
 
+// Sends the request of `id` that carries no field (a query, a refresh, a leave). An id whose
+// registered message has fields is refused with an Error line and nothing sent: such a request has
+// its own send function, and the registered instance's leftover values must never go out as a body.
+bool sendBareRequest(int id, bool waitAnswer = false);
+
 // Whether `value` fits a field of type Field; an Error line naming the request and the field when
 // it does not (for the items of a list, which the setter does not reach).
 template <class Field, class V>

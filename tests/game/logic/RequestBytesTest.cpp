@@ -4,19 +4,33 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
+#include "game/logic/messages/AbsoZoneMessages.h"
+#include "game/logic/messages/ActivityMessages.h"
+#include "game/logic/messages/ChampionMessages.h"
+#include "game/logic/messages/ChaosWorldMessages.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/messages/DailyMessages.h"
+#include "game/logic/messages/EntryPageMessages.h"
 #include "game/logic/messages/EquipMessages.h"
 #include "game/logic/messages/FairyMessages.h"
 #include "game/logic/messages/FightMessages.h"
+#include "game/logic/messages/FogForestMessages.h"
+#include "game/logic/messages/FriendMessages.h"
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/logic/messages/HudRequests.h"
 #include "game/logic/messages/ItemMessages.h"
+#include "game/logic/messages/LegionMessages.h"
 #include "game/logic/messages/LoginMessages.h"
+#include "game/logic/messages/LotteryMessages.h"
 #include "game/logic/messages/MagicStoneMessages.h"
+#include "game/logic/messages/MapEventMessages.h"
 #include "game/logic/messages/MapMessages.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/messages/PetActiveMessages.h"
@@ -25,15 +39,22 @@
 #include "game/logic/messages/PetInteractMessages.h"
 #include "game/logic/messages/PetRankMessages.h"
 #include "game/logic/messages/PetRecruitRunMessages.h"
+#include "game/logic/messages/PlayerCardMessages.h"
+#include "game/logic/messages/PointShopMessages.h"
+#include "game/logic/messages/PromotionMessages.h"
 #include "game/logic/messages/PromotionPanelMessages.h"
 #include "game/logic/messages/QuestMessages.h"
 #include "game/logic/messages/RankMessages.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
+#include "game/logic/messages/RelicMessages.h"
 #include "game/logic/messages/SacrificeMessages.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/messages/SevenDayMessages.h"
 #include "game/logic/messages/ShopMessages.h"
+#include "game/logic/messages/SkyTowerMessages.h"
 #include "game/logic/messages/SweepMessages.h"
+#include "game/logic/messages/TournamentMessages.h"
+#include "game/logic/messages/TradeMessages.h"
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/scene/ActorServices.h"
 #include "game/logic/systems/FightSystem.h"
@@ -46,13 +67,30 @@ namespace {
 
 // Each request of the layer's send functions against the body the windows used to fill by hand:
 // the reference fills a fresh instance of the class field by field as the window did, and the
-// bytes the send function put on the wire must be the same. Out-of-range rows send nothing and
-// leave an Error line naming the request and the field.
+// bytes the send function put on the wire must be the same. Before each send the registered
+// instance holds leftover values (Leftovers below), so that a field the function leaves out shows
+// in the bytes. Out-of-range rows send nothing and leave an Error line naming the request and the
+// field.
 struct SameBytes {
     std::string label;
     int id;
     std::function<bool()> send;
     std::function<std::vector<uint8_t>()> reference;
+    std::function<void()> leaveValues = {};
+};
+
+// Values left in every whole-number and text field of a registered instance, as an earlier send of
+// the same request leaves them: a send function that leaves a field out sends them on.
+struct Leftovers {
+    template <class F>
+    void operator()(const char*, F& field) {
+        if constexpr (std::is_same_v<F, bool>)
+            field = true;
+        else if constexpr (std::is_integral_v<F>)
+            field = 77;
+        else if constexpr (std::is_same_v<F, std::string>)
+            field = "left over";
+    }
 };
 
 struct Refused {
@@ -77,12 +115,19 @@ protected:
     }
     template <class T>
     static SameBytes same(std::string label, int id, std::function<bool()> send, std::function<void(T&)> fill) {
-        return {std::move(label), id, std::move(send), filled<T>(id, std::move(fill))};
+        auto leave = [id] {
+            if (T* registered = GetMessageAs<T>(id)) {
+                Leftovers values;
+                registered->fields(values);
+            }
+        };
+        return {std::move(label), id, std::move(send), filled<T>(id, std::move(fill)), std::move(leave)};
     }
 
     void expectSameBytes(const std::vector<SameBytes>& cases) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.label);
+            if (c.leaveValues) c.leaveValues();
             clearSent();
             EXPECT_TRUE(c.send());
             ASSERT_EQ(sent().size(), 1u);
@@ -529,12 +574,369 @@ TEST_F(RequestBytesTest, ChatRequestsKeepTheWindowsBytes) {
     });
 }
 
+// Every request the windows send without a field: the id alone goes out, with no body, and an id
+// whose message has fields is refused rather than sent with the instance's leftover values.
+TEST_F(RequestBytesTest, BareRequestsSendTheIdAlone) {
+    const std::vector<int> bare = {
+        opCodes::C2G_ATTENDANCE_DAY,
+        opCodes::C2G_ATTENDANCE_INFO,
+        opCodes::C2G_BUY_VIP_GIFTS,
+        opCodes::C2G_COMBATTEAM_APPLY_LIST,
+        opCodes::C2G_COMBATTEAM_QUERY_ALL,
+        opCodes::C2G_COMBATTEAM_QUERY_MEMBERS,
+        opCodes::C2G_COMBATTEAM_QUIT,
+        opCodes::C2G_CONSUME_ACCUMULATIVE,
+        opCodes::C2G_CREATE_FIGHT_DEAD_FIELD,
+        opCodes::C2G_DAYLOTTERY_CLICK,
+        opCodes::C2G_DAYLOTTERY_SELECT,
+        opCodes::C2G_DEAD_FIELD_INFO,
+        opCodes::C2G_DEAD_FIELD_LAYER_INFO,
+        opCodes::C2G_ENTER_DEAD_FIELD,
+        opCodes::C2G_EXIT_DEAD_FIELD,
+        opCodes::C2G_FACTIONMAP_QUERY,
+        opCodes::C2G_FACTIONMAP_RANKDATA,
+        opCodes::C2G_FACTIONMAP_REVIVE,
+        opCodes::C2G_FACTIONWARSERVER_MATCHTREE,
+        opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES,
+        opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX,
+        opCodes::C2G_FACTIONWARSERVER_SERVERINFO,
+        opCodes::C2G_FACTIONWAR_QUEUE_READY,
+        opCodes::C2G_FACTION_ALLOCA_RECORD,
+        opCodes::C2G_FACTION_APPLY_REFRESH,
+        opCodes::C2G_FACTION_ATTENDANCE,
+        opCodes::C2G_FACTION_BUY_RECORD,
+        opCodes::C2G_FACTION_INFO_REFRESH,
+        opCodes::C2G_FACTION_LEAVE,
+        opCodes::C2G_FACTION_MEMBER_REFRESH,
+        opCodes::C2G_FACTION_WAREHOUSE_LIST,
+        opCodes::C2G_FIGHT_CHAMPION_CLEAR,
+        opCodes::C2G_FIGHT_CHAMPION_RECORD,
+        opCodes::C2G_FIGHT_CHAMPION_REFRESH,
+        opCodes::C2G_FIGHT_CHAMPION_TOP_RANK,
+        opCodes::C2G_FOG_FOREST_FIGHT,
+        opCodes::C2G_FOG_FOREST_POINT,
+        opCodes::C2G_FRIEND_RECOMMEND_FRIENDS,
+        opCodes::C2G_HERO_DISCOUNT_QUERY,
+        opCodes::C2G_LEVEL_REWARD_INFO,
+        opCodes::C2G_MONSTER_SIEGE_DAMAGE_RANK,
+        opCodes::C2G_MONSTER_SIEGE_ENTER,
+        opCodes::C2G_MONSTER_SIEGE_INFO,
+        opCodes::C2G_MONSTER_SIEGE_LEAVE,
+        opCodes::C2G_PLAYER_EVE_DAY_ACCU_CONSUME,
+        opCodes::C2G_PLAYER_EVE_DAY_ACCU_PAY,
+        opCodes::C2G_PLAYER_RECHARGE_ACCUMULATIVE,
+        opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE,
+        opCodes::C2G_RECHARGE_ACCUMULATIVE,
+        opCodes::C2G_RECHARGE_REBATE_QUERY,
+        opCodes::C2G_RECHARGE_REWARD_INFO,
+        opCodes::C2G_RECHARGE_SERVERS_PRICE,
+        opCodes::C2G_RESET_DEAD_FIELD,
+        opCodes::C2G_ROBBER_CLEAR_PUNISH,
+        opCodes::C2G_ROBBER_KILLER_LIST,
+        opCodes::C2G_ROBBER_UPDATE_MSG,
+        opCodes::C2G_ROLE_LEVEL_FUND_REWARD,
+        opCodes::C2G_TIME_OVER_DEAD_FIELD,
+        opCodes::C2G_UPDATE_AMBASSADOR_COUNT,
+        opCodes::C2G_VIP_SING_IN_GET_DATA,
+        opCodes::C2G_VIP_SING_IN_GET_PRIZE,
+        opCodes::C2G_WAR_HORN_REWARD_INFO,
+        opCodes::C2G_WORLDBOSS_DAMAGE_RANK,
+        opCodes::C2G_WORLDQUESTION_QUERY,
+        opCodes::C2G_WUDOUSERVER_QUERY_POINT,
+        opCodes::C2G_WUDOUTEAM_QUERY_DETAIL,
+        opCodes::C2G_WUDOU_QUERY_DETAIL,
+        opCodes::C2G_WUDOU_QUERY_STAGE,
+        opCodes::C2G_WUDOU_RANKLIST,
+        opCodes::C2G_WUDOU_VIEDOLIST,
+        opCodes::C2G_ZHENXING_LEAVE,
+        opCodes::C2G_ZHENXING_QUERY_INFO,
+        opCodes::C2G_ZHENXING_UPDATE,
+        opCodes::C2G_ZHENXING_UPDATE_POINT,
+    };
+    for (int id : bare) {
+        SCOPED_TRACE(id);
+        clearSent();
+        EXPECT_TRUE(sendBareRequest(id));
+        ASSERT_EQ(sent().size(), 1u);
+        EXPECT_EQ(sent()[0].id, id);
+        EXPECT_EQ(sent()[0].bytes.size(), 2u) << "the id's two bytes and no body";
+    }
+    expectRefused({
+        {"a request with fields", [] { return sendBareRequest(opCodes::C2G_ITEM_USE); },
+         "C2G_ITEM_USE carries fields, not sent"},
+        {"an id with no message", [] { return sendBareRequest(0); }, "request 0 has no message, not sent"},
+    });
+}
+
+TEST_F(RequestBytesTest, LegionAndFriendRequestsKeepTheWindowsBytes) {
+    constexpr int64_t kRole = 7000000001;  // role ids are 64-bit on the legion's wire
+    expectSameBytes({
+        same<C2G_FACTION_INFO>("the legion list", opCodes::C2G_FACTION_INFO,
+                               [] { return sendFactionInfo(0, true); },
+                               [](auto& m) { m.id = 0; }),
+        same<C2G_FACTION_APPAY>("an application", opCodes::C2G_FACTION_APPAY, [] { return sendFactionApply(31, false); },
+                                [](auto& m) { m.clubId = 31, m.applyReason = " "; }),
+        same<C2G_FACTION_CANCLE_APPLY>("an application withdrawn", opCodes::C2G_FACTION_CANCLE_APPLY,
+                                       [] { return sendFactionApply(32, true); },
+                                       [](auto& m) { m.clubId = 32, m.applyReason = " "; }),
+        same<C2G_FACTION_CREATE>("a legion founded", opCodes::C2G_FACTION_CREATE,
+                                 [] { return sendFactionCreate("Oaks", "we rise", 4); },
+                                 [](auto& m) { m.clubName = "Oaks", m.clubTarget = "we rise", m.icon = 4; }),
+        same<C2G_FACTION_NOTICE>("the notice box", opCodes::C2G_FACTION_NOTICE, [] { return sendFactionNotice("meet"); },
+                                 [](auto& m) { m.notice = "meet"; }),
+        same<C2G_FACTION_INTRODUCTION>("the introduction box", opCodes::C2G_FACTION_INTRODUCTION,
+                                       [] { return sendFactionIntroduction("old"); }, [](auto& m) { m.strTarget = "old"; }),
+        same<C2G_FACTION_ITEM_CHOOSE>("a warehouse item allotted", opCodes::C2G_FACTION_ITEM_CHOOSE,
+                                      [&] { return sendFactionItemChoose(kRole, 55); },
+                                      [&](auto& m) { m.menberId = kRole, m.itemId = 55; }),
+        same<C2G_FACTION_CHECK>("an applicant taken", opCodes::C2G_FACTION_CHECK,
+                                [&] { return sendFactionCheck(kRole, 1); }, [&](auto& m) { m.applyId = kRole, m.isYes = 1; }),
+        same<C2G_FACTION_POST>("a post given", opCodes::C2G_FACTION_POST, [&] { return sendFactionPost(kRole, 3); },
+                               [&](auto& m) { m.roleId = kRole, m.postId = 3; }),
+        same<C2G_FACTION_FIRE>("a member dismissed", opCodes::C2G_FACTION_FIRE, [&] { return sendFactionFire(kRole); },
+                               [&](auto& m) { m.roleId = kRole; }),
+        same<C2G_EMAIL_READ>("a mail read", opCodes::C2G_EMAIL_READ, [] { return sendEmailRead(12, true); },
+                             [](auto& m) { m.id = 12; }),
+        same<C2G_EMAIL_GET_ANNEX>("a mail's annex", opCodes::C2G_EMAIL_GET_ANNEX, [] { return sendEmailGetAnnex(13); },
+                                  [](auto& m) { m.id = 13; }),
+        same<C2G_EMAIL_REMOVE>("a mail removed", opCodes::C2G_EMAIL_REMOVE, [] { return sendEmailRemove(14); },
+                               [](auto& m) { m.mailId = 14; }),
+        same<C2G_APPLY_FRIEND_ADD_AGREE>("a friend refused", opCodes::C2G_APPLY_FRIEND_ADD_AGREE,
+                                         [] { return sendApplyFriendAddAgree(88, 0); },
+                                         [](auto& m) { m.friendId = 88, m.isAgree = 0; }),
+        same<C2G_DELETE_RECOMMEND_FRIEND>("a recommendation dropped", opCodes::C2G_DELETE_RECOMMEND_FRIEND,
+                                          [] { return sendDeleteRecommendFriend(89); }, [](auto& m) { m.deleteID = 89; }),
+        same<C2G_COMBATTEAM_CREATE>("a combat team founded", opCodes::C2G_COMBATTEAM_CREATE,
+                                    [] { return sendCombatTeamCreate("Wolves"); }, [](auto& m) { m.teamName = "Wolves"; }),
+        same<C2G_COMBATTEAM_JOIN>("a combat team joined", opCodes::C2G_COMBATTEAM_JOIN,
+                                  [] { return sendCombatTeamJoin(5); }, [](auto& m) { m.teamId = 5; }),
+        same<C2G_COMBATTEAM_DEAL>("an applicant answered", opCodes::C2G_COMBATTEAM_DEAL,
+                                  [] { return sendCombatTeamDeal(90, 2); }, [](auto& m) { m.playerId = 90, m.result = 2; }),
+        same<C2G_COMBATTEAM_ABDICATE>("the lead handed over", opCodes::C2G_COMBATTEAM_ABDICATE,
+                                      [] { return sendCombatTeamAbdicate(91); }, [](auto& m) { m.playerId = 91; }),
+        same<C2G_COMBATTEAM_EXPEL>("a member expelled", opCodes::C2G_COMBATTEAM_EXPEL,
+                                   [] { return sendCombatTeamExpel(92); }, [](auto& m) { m.playerId = 92; }),
+        same<C2G_ROLE_INVITE_FRIEND_LIST>("the invitable friends", opCodes::C2G_ROLE_INVITE_FRIEND_LIST,
+                                          [] { return sendRoleInviteFriendList(2, true); },
+                                          [](auto& m) { m.inviteType = 2; }),
+        same<C2G_ROLE_INVITE_FRIEND>("a friend invited", opCodes::C2G_ROLE_INVITE_FRIEND,
+                                     [] { return sendRoleInviteFriend(2, "Mei", ""); },
+                                     [](auto& m) { m.inviteType = 2, m.name = "Mei", m.id.clear(); }),
+        same<C2G_ROLE_DETAILED_INFO>("a player's line-up", opCodes::C2G_ROLE_DETAILED_INFO,
+                                     [] { return sendRoleDetailedInfo(93, 1, 4); },
+                                     [](auto& m) { m.id = 93, m.checkType = 1, m.index = 4; }),
+        same<C2G_COMBATTEAM_INVITE>("a player asked to the team", opCodes::C2G_COMBATTEAM_INVITE,
+                                    [] { return sendCombatTeamInvite(94); }, [](auto& m) { m.playerId = 94; }),
+    });
+    expectRefused({
+        {"a legion past 32 bits", [] { return sendFactionApply(kPast32, false); }, "C2G_FACTION_APPAY clubId 2147483648"},
+        {"an allotted item past 32 bits", [] { return sendFactionItemChoose(1, kPast32); },
+         "C2G_FACTION_ITEM_CHOOSE itemId 2147483648"},
+        {"a mail past 32 bits", [] { return sendEmailRead(kPast32); }, "C2G_EMAIL_READ id 2147483648"},
+        {"a detail player past 32 bits", [] { return sendRoleDetailedInfo(kPast32, 1, 0); },
+         "C2G_ROLE_DETAILED_INFO id 2147483648"},
+        {"an expelled player past 32 bits", [] { return sendCombatTeamExpel(-kPast32 - 1); },
+         "C2G_COMBATTEAM_EXPEL playerId -2147483649"},
+    });
+}
+
+TEST_F(RequestBytesTest, ActivityRequestsKeepTheWindowsBytes) {
+    const std::vector<TournamentQueueSlot> queue = {{.slot = 1, .entry = 2101}, {.slot = 3, .entry = 2102}};
+    expectSameBytes({
+        same<C2G_FIGHT_GET_BATTLE_QUEUE>("the arena's defence", opCodes::C2G_FIGHT_GET_BATTLE_QUEUE,
+                                         [] { return sendFightGetBattleQueue(4); }, [](auto& m) { m.queueType = 4; }),
+        same<C2G_RELIC_MINE_LEAVE>("a mine left", opCodes::C2G_RELIC_MINE_LEAVE, [] { return sendRelicMineLeave(2, 9); },
+                                   [](auto& m) { m.relicAreaID = 2, m.relicID = 9; }),
+        same<C2G_FIGHT_CHAMPION_BATTLE>("an arena challenge", opCodes::C2G_FIGHT_CHAMPION_BATTLE,
+                                        [] { return sendFightChampionBattle(17, "Kai", true); },
+                                        [](auto& m) { m.rank = 17, m.name = "Kai"; }),
+        same<C2G_FIGHT_CHAMPION_INCREASE>("a challenge bought", opCodes::C2G_FIGHT_CHAMPION_INCREASE,
+                                          [] { return sendFightChampionIncrease(1, true); }, [](auto& m) { m.buyTime = 1; }),
+        same<C2G_ITEM_SELL_LIST>("a point shop's list", opCodes::C2G_ITEM_SELL_LIST, [] { return sendItemSellList(2, 301); },
+                                 [](auto& m) { m.seller = 2, m.entryId = 301; }),
+        same<C2G_ZHENXING_ENTER>("a camp chosen", opCodes::C2G_ZHENXING_ENTER, [] { return sendZhenxingEnter(2); },
+                                 [](auto& m) { m.side = 2; }),
+        same<C2G_EXCITE_GET_PRIZE>("a ranking prize", opCodes::C2G_EXCITE_GET_PRIZE,
+                                   [] { return sendExciteGetPrize("singlejjc", 3); },
+                                   [](auto& m) { m.exciteType = "singlejjc", m.getIndex = 3; }),
+        same<C2G_ZHENXING_READY>("a camp war's readiness", opCodes::C2G_ZHENXING_READY, [] { return sendZhenxingReady(1); },
+                                 [](auto& m) { m.ready = 1; }),
+        same<C2G_FOG_FOREST_GET_PRIZE>("a forest layer's prize", opCodes::C2G_FOG_FOREST_GET_PRIZE,
+                                       [] { return sendFogForestGetPrize(6); }, [](auto& m) { m.layer = 6; }),
+        same<C2G_FOG_FOREST_USE_SKILL>("a forest skill", opCodes::C2G_FOG_FOREST_USE_SKILL,
+                                       [] { return sendFogForestUseSkill(2); }, [](auto& m) { m.skillIndex = 2; }),
+        same<C2G_WUDOU_SET_READY>("a tournament line-up", opCodes::C2G_WUDOU_SET_READY,
+                                  [&] { return sendTournamentReady(opCodes::C2G_WUDOU_SET_READY, queue); },
+                                  [&](auto& m) { m.queue = queue; }),
+        same<C2G_WUDOUSERVER_SET_READY>("a cross-server line-up", opCodes::C2G_WUDOUSERVER_SET_READY,
+                                        [&] { return sendTournamentReady(opCodes::C2G_WUDOUSERVER_SET_READY, queue); },
+                                        [&](auto& m) { m.queue = queue; }),
+        same<C2G_WUDOUTEAM_SET_READY>("a team tournament's readiness", opCodes::C2G_WUDOUTEAM_SET_READY,
+                                      [] { return sendWudouTeamSetReady(1); }, [](auto& m) { m.ready = 1; }),
+        same<C2G_WUDOUTEAM_BET_PLAYER>("a team bet", opCodes::C2G_WUDOUTEAM_BET_PLAYER,
+                                       [] { return sendTournamentBet(opCodes::C2G_WUDOUTEAM_BET_PLAYER, 6000000001); },
+                                       [](auto& m) { m.roleId = 6000000001; }),
+        same<C2G_WUDOUSERVER_BET_PLAYER>("a cross-server bet", opCodes::C2G_WUDOUSERVER_BET_PLAYER,
+                                         [] { return sendTournamentBet(opCodes::C2G_WUDOUSERVER_BET_PLAYER, 77); },
+                                         [](auto& m) { m.roleId = 77; }),
+        same<C2G_WUDOU_APPLY>("a tournament entered", opCodes::C2G_WUDOU_APPLY,
+                              [] { return sendTournamentApply(opCodes::C2G_WUDOU_APPLY, 1); },
+                              [](auto& m) { m.isApply = 1; }),
+        same<C2G_WUDOUTEAM_APPLY>("a team tournament left", opCodes::C2G_WUDOUTEAM_APPLY,
+                                  [] { return sendTournamentApply(opCodes::C2G_WUDOUTEAM_APPLY, 0); },
+                                  [](auto& m) { m.isApply = 0; }),
+        same<C2G_RELIC_MINE_PRODUCE>("a mine's produce", opCodes::C2G_RELIC_MINE_PRODUCE,
+                                     [] { return sendRelicMineProduce(2, 9, 3); },
+                                     [](auto& m) { m.relicAreaID = 2, m.relicID = 9, m.produceType = 3; }),
+        same<C2G_WORLDQUESTION_ANSWER>("a quiz side", opCodes::C2G_WORLDQUESTION_ANSWER,
+                                       [] { return sendWorldQuestionAnswer(2); }, [](auto& m) { m.side = 2; }),
+        same<C2G_WORLDQUESTION_SKILL>("a quiz skill", opCodes::C2G_WORLDQUESTION_SKILL,
+                                      [] { return sendWorldQuestionSkill("follow"); },
+                                      [](auto& m) { m.skillToUse = "follow"; }),
+        same<C2G_DAILY_ENTER_NOTICE>("the chaos world's notice", opCodes::C2G_DAILY_ENTER_NOTICE,
+                                     [] { return sendDailyEnterNotice(2); }, [](auto& m) { m.index = 2; }),
+        same<C2G_TEAM_SET_STATUS>("a team's state", opCodes::C2G_TEAM_SET_STATUS,
+                                  [] { return sendTeamSetStatus(0); },
+                                  [](auto& m) { m.teamState = 0; }),
+        same<C2G_ROBBER_REFRESH_TIME>("a boss's time", opCodes::C2G_ROBBER_REFRESH_TIME,
+                                      [] { return sendRobberRefreshTime(4, 1, 7); },
+                                      [](auto& m) { m.mapId = 4, m.index = 1, m.hightId = 7; }),
+        same<C2G_ROBBER_QUERY_COPYMAP>("an area's rooms", opCodes::C2G_ROBBER_QUERY_COPYMAP,
+                                       [] { return sendRobberQueryCopymap(5, 1); },
+                                       [](auto& m) { m.map_id = 5, m.index = 1; }),
+        same<C2G_ROBBER_LOTTERY>("the time box", opCodes::C2G_ROBBER_LOTTERY,
+                                 [] { return sendRobberLottery(0); },
+                                 [](auto& m) { m.index = 0; }),
+        same<C2G_ITEM_TRADE_SALE>("a double card bought", opCodes::C2G_ITEM_TRADE_SALE,
+                                  [] { return sendTradeSale(601, 1); }, [](auto& m) { m.id = 601, m.count = 1; }),
+        same<C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY>("a daily top-up milestone", opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY,
+                                               [] { return sendDailyAccClaim(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, "k1", 2); },
+                                               [](auto& m) { m.actKey = "k1", m.index = 2; }),
+        same<C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME>(
+            "a daily spending milestone", opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME,
+            [] { return sendDailyAccClaim(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME, "k2", 3); },
+            [](auto& m) { m.actKey = "k2", m.index = 3; }),
+        same<C2G_DAILY_ENTER_FLOOR>("a tower floor", opCodes::C2G_DAILY_ENTER_FLOOR,
+                                    [] { return sendDailyEnterFloor(6, true); }, [](auto& m) { m.index = 6; }),
+        same<C2G_DAILY_RESET_RECORD>("the tower reset", opCodes::C2G_DAILY_RESET_RECORD,
+                                     [] { return sendDailyResetRecord(6); }, [](auto& m) { m.index = 6; }),
+        same<C2G_SKYTOWER_REWARD_CHOOSE>("the tower's prize kind", opCodes::C2G_SKYTOWER_REWARD_CHOOSE,
+                                         [] { return sendSkyTowerRewardChoose(2); }, [](auto& m) { m.saveChooseType = 2; }),
+        same<C2G_ACTIVITY_TIME_INFO>("the activities' times", opCodes::C2G_ACTIVITY_TIME_INFO,
+                                     [] { return sendActivityTimeInfo({15, 17}); },
+                                     [](auto& m) { m.actIndexList = {15, 17}; }),
+        same<C2G_USE_SKILL_DEAD_FIELD>("a zone skill", opCodes::C2G_USE_SKILL_DEAD_FIELD,
+                                       [] { return sendUseSkillDeadField(3); }, [](auto& m) { m.skillIndex = 3; }),
+        same<C2G_ACTIVITY_WELFARE_LOTTERY>("a welfare wheel's draw", opCodes::C2G_ACTIVITY_WELFARE_LOTTERY,
+                                           [] { return sendActivityWelfareLottery(10, 4); },
+                                           [](auto& m) { m.lotteryType = 10, m.activityIndex = 4; }),
+        same<C2G_LOTTERY_EQUIP>("an equipment wheel's draw", opCodes::C2G_LOTTERY_EQUIP,
+                                [] { return sendLotteryEquip(1); }, [](auto& m) { m.ltype = 1; }),
+        same<C2G_FESTIVAL_NATIONALDAY_EXCHANGE>(
+            "a festival exchange", opCodes::C2G_FESTIVAL_NATIONALDAY_EXCHANGE,
+            [] { return sendFestivalExchange(opCodes::C2G_FESTIVAL_NATIONALDAY_EXCHANGE, 3); },
+            [](auto& m) { m.index = 3; }),
+    });
+    expectRefused({
+        {"a bet on a request of another kind", [] { return sendTournamentBet(opCodes::C2G_WUDOU_APPLY, 1); },
+         "is no tournament bet, not sent"},
+        {"a line-up on a bet request", [&] { return sendTournamentReady(opCodes::C2G_WUDOU_BET_PLAYER, queue); },
+         "is no tournament line-up, not sent"},
+        {"an exchange on another request", [] { return sendFestivalExchange(opCodes::C2G_ITEM_USE, 1); },
+         "is no festival exchange, not sent"},
+        {"a claim on a query id", [] { return sendDailyAccClaim(opCodes::C2G_PLAYER_EVE_DAY_ACCU_PAY, "k", 1); },
+         "has no message of its class, not sent"},
+        {"a mine past 32 bits", [] { return sendRelicMineProduce(1, kPast32, 1); },
+         "C2G_RELIC_MINE_PRODUCE relicID 2147483648"},
+        {"a boss room past 32 bits", [] { return sendRobberRefreshTime(1, 1, kPast32); },
+         "C2G_ROBBER_REFRESH_TIME hightId 2147483648"},
+        {"an activity past 32 bits", [] { return sendActivityTimeInfo({15, kPast32}); },
+         "C2G_ACTIVITY_TIME_INFO actIndexList 2147483648"},
+        {"a prize row past 32 bits", [] { return sendExciteGetPrize("singleDead", kPast32); },
+         "C2G_EXCITE_GET_PRIZE getIndex 2147483648"},
+        {"a milestone past 32 bits",
+         [] { return sendDailyAccClaim(opCodes::C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY, "k", kPast32); },
+         "C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY index 2147483648"},
+    });
+}
+
+TEST_F(RequestBytesTest, TradingPostRequestsKeepTheWindowsBytes) {
+    expectSameBytes({
+        same<C2G_ITEM_TRADE_BUY>("stacks sold in the list form, a stack without units left out",
+                                 opCodes::C2G_ITEM_TRADE_BUY,
+                                 [&] {
+                                     sendTradeBuyOne(44, 3);  // the single-sale fields are cleared after it
+                                     clearSent();
+                                     return sendTradeBuy({{11, 2}, {12, 0}, {13, 5}}, 4);
+                                 },
+                                 [](auto& m) {
+                                     m.sellList = {{.id = 11, .count = 2}, {.id = 13, .count = 5}};
+                                     m.itemType = 4;
+                                 }),
+        same<C2G_ITEM_TRADE_BUY>("one stack sold", opCodes::C2G_ITEM_TRADE_BUY,
+                                 [&] {
+                                     sendTradeBuy({{11, 2}}, 4);  // and the list after this one
+                                     clearSent();
+                                     return sendTradeBuyOne(45, 6);
+                                 },
+                                 [](auto& m) { m.item_entryId = 45, m.count = 6; }),
+        same<C2G_ITEM_TRADE_LIST>("a page's list", opCodes::C2G_ITEM_TRADE_LIST,
+                                  [] {
+                                      sendTradeList(3);
+                                      return true;
+                                  },
+                                  [](auto& m) { m.first_type = 3; }),
+        same<C2G_ITEM_BLACK_MARKET_LIST>("the black market's list", opCodes::C2G_ITEM_BLACK_MARKET_LIST,
+                                         [] {
+                                             sendBlackMarketList(2);
+                                             return true;
+                                         },
+                                         [](auto& m) { m.getType = 2; }),
+        same<C2G_ITEM_BLACK_MARKET_SALE>("a black market purchase", opCodes::C2G_ITEM_BLACK_MARKET_SALE,
+                                         [] {
+                                             sendBlackMarketSale(3301, 2);
+                                             return true;
+                                         },
+                                         [](auto& m) { m.buyItemEntry = 3301, m.buyItemCounty = 2; }),
+    });
+    EXPECT_TRUE(GameNetDispatcher::getInstance()->isWaiting()) << "the purchase waits for its answer";
+    clearSent();
+    EXPECT_FALSE(sendTradeBuyOne(45, 0));
+    expectErrorLine("no stack with units to sell");
+    EXPECT_FALSE(sendTradeBuy({{11, 0}}, 4));
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(RequestBytesTest, ARequestWithTheWaitFlagHoldsThePlayerUntilTheAnswer) {
     auto* dispatcher = GameNetDispatcher::getInstance();
     EXPECT_TRUE(ItemSystem::getInstance()->sendItemUse(8, 1));
     EXPECT_FALSE(dispatcher->isWaiting());
     EXPECT_TRUE(ItemSystem::getInstance()->sendItemUse(8, 1, true));
     EXPECT_TRUE(dispatcher->isWaiting());
+}
+
+// The sends the windows make with the wait flag pass it on; each wait ends with the next answer.
+TEST_F(RequestBytesTest, WaitedWindowSendsHoldThePlayer) {
+    auto* dispatcher = GameNetDispatcher::getInstance();
+    const std::vector<std::pair<std::string, std::function<bool()>>> waited = {
+        {"the legion list", [] { return sendFactionInfo(0, true); }},
+        {"a mail read", [] { return sendEmailRead(12, true); }},
+        {"the invitable friends", [] { return sendRoleInviteFriendList(2, true); }},
+        {"an arena challenge", [] { return sendFightChampionBattle(17, "Kai", true); }},
+        {"a challenge bought", [] { return sendFightChampionIncrease(1, true); }},
+        {"a shop's list", [] { return sendItemSellList(2, 301, true); }},
+        {"a tower floor", [] { return sendDailyEnterFloor(6, true); }},
+        {"a bare query", [] { return sendBareRequest(opCodes::C2G_ROBBER_KILLER_LIST, true); }},
+    };
+    for (const auto& [label, send] : waited) {
+        SCOPED_TRACE(label);
+        ASSERT_FALSE(dispatcher->isWaiting());
+        EXPECT_TRUE(send());
+        EXPECT_TRUE(dispatcher->isWaiting());
+        deliverServerEvent(EventDefine::PET_ENTER_HOOP, Value());
+    }
+    EXPECT_TRUE(sendEmailRead(12));
+    EXPECT_FALSE(dispatcher->isWaiting()) << "no wait unless the caller asks";
 }
 
 }  // namespace

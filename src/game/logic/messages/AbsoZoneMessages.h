@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/AbsoZoneWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -28,5 +29,9 @@ RPG_ABSO_MESSAGE(G2C_DEAD_FIELD_PASS, AbsoZonePassBody)
 #undef RPG_ABSO_MESSAGE
 
 void registerAbsoZoneMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendUseSkillDeadField(int64_t skillIndex, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #include "game/logic/messages/ActivityMessages.h"
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 
 namespace rpg {
 
@@ -10,6 +11,12 @@ void registerActivityMessages() {
     registerMessage<C2G_WORLDQUESTION_QUERY>(opCodes::C2G_WORLDQUESTION_QUERY);
     registerMessage<C2G_WORLDBOSS_DAMAGE_RANK>(opCodes::C2G_WORLDBOSS_DAMAGE_RANK);
     registerMessage<G2C_WORLDBOSS_DAMAGE_RANK>(opCodes::G2C_WORLDBOSS_DAMAGE_RANK);
+}
+
+bool sendActivityTimeInfo(const std::vector<int64_t>& actIndexList, bool waitAnswer) {
+    return Request<C2G_ACTIVITY_TIME_INFO>(opCodes::C2G_ACTIVITY_TIME_INFO)
+        .setEach("actIndexList", &C2G_ACTIVITY_TIME_INFO::actIndexList, actIndexList)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

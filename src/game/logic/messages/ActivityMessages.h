@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 
@@ -30,5 +32,9 @@ class G2C_WORLDBOSS_DAMAGE_RANK : public Message<G2C_WORLDBOSS_DAMAGE_RANK>, pub
 };
 
 void registerActivityMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendActivityTimeInfo(const std::vector<int64_t>& actIndexList, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -27,5 +29,12 @@ RPG_CHAMPION_MESSAGE(G2C_FIGHT_CHAMPION_RECORD, ChampionRecordBody)
 #undef RPG_CHAMPION_MESSAGE
 
 void registerChampionMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendFightGetBattleQueue(int64_t queueType, bool waitAnswer = false);
+bool sendRelicMineLeave(int64_t relicAreaID, int64_t relicID, bool waitAnswer = false);
+bool sendFightChampionBattle(int64_t rank, const std::string& name, bool waitAnswer = false);
+bool sendFightChampionIncrease(int64_t buyTime, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/ChaosWorldWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -44,5 +45,13 @@ class C2G_ROBBER_LOTTERY : public Message<C2G_ROBBER_LOTTERY>, public RobberLott
 };
 
 void registerChaosWorldMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendDailyEnterNotice(int64_t index, bool waitAnswer = false);
+bool sendTeamSetStatus(int64_t teamState, bool waitAnswer = false);
+bool sendRobberRefreshTime(int64_t mapId, int64_t index, int64_t hightId, bool waitAnswer = false);
+bool sendRobberQueryCopymap(int64_t mapId, int64_t index, bool waitAnswer = false);
+bool sendRobberLottery(int64_t index, bool waitAnswer = false);
 
 }  // namespace rpg

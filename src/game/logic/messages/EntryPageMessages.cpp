@@ -1,6 +1,7 @@
 #include "game/logic/messages/EntryPageMessages.h"
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 
 namespace rpg {
 
@@ -24,6 +25,19 @@ void registerEntryPageMessages() {
     registerMessage<C2G_FACTIONWAR_QUERY_STATUS>(opCodes::C2G_FACTIONWAR_QUERY_STATUS);
     registerMessage<C2G_MONSTER_SIEGE_LEAVE>(opCodes::C2G_MONSTER_SIEGE_LEAVE);
     registerMessage<C2G_WORLDBOSS_ENTER>(opCodes::C2G_WORLDBOSS_ENTER);
+}
+
+bool sendItemSellList(int64_t seller, int64_t entryId, bool waitAnswer) {
+    return Request<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)
+        .set("seller", &C2G_ITEM_SELL_LIST::seller, seller)
+        .set("entryId", &C2G_ITEM_SELL_LIST::entryId, entryId)
+        .send(waitAnswer);
+}
+
+bool sendZhenxingEnter(int64_t side, bool waitAnswer) {
+    return Request<C2G_ZHENXING_ENTER>(opCodes::C2G_ZHENXING_ENTER)
+        .set("side", &C2G_ZHENXING_ENTER::side, side)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/EntryPageWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -39,5 +40,10 @@ class C2G_ITEM_SELL_LIST : public Message<C2G_ITEM_SELL_LIST>, public ItemSellLi
 };
 
 void registerEntryPageMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendItemSellList(int64_t seller, int64_t entryId, bool waitAnswer = false);
+bool sendZhenxingEnter(int64_t side, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/FogForestWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -26,5 +27,10 @@ RPG_FOG_FOREST_MESSAGE(G2C_FOG_FOREST_PET_HP, FogForestTableBody)
 #undef RPG_FOG_FOREST_MESSAGE
 
 void registerFogForestMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendFogForestGetPrize(int64_t layer, bool waitAnswer = false);
+bool sendFogForestUseSkill(int64_t skillIndex, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/FriendWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -47,5 +49,20 @@ RPG_FRIEND_MESSAGE(C2G_ROLE_INVITE_FRIEND_LIST, InviteFriendListBody)
 RPG_FRIEND_MESSAGE(C2G_ROLE_INVITE_FRIEND, InviteFriendBody)
 
 #undef RPG_FRIEND_MESSAGE
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendEmailRead(int64_t id, bool waitAnswer = false);
+bool sendEmailGetAnnex(int64_t id, bool waitAnswer = false);
+bool sendEmailRemove(int64_t mailId, bool waitAnswer = false);
+bool sendApplyFriendAddAgree(int64_t friendId, int64_t isAgree, bool waitAnswer = false);
+bool sendDeleteRecommendFriend(int64_t deleteID, bool waitAnswer = false);
+bool sendCombatTeamCreate(const std::string& teamName, bool waitAnswer = false);
+bool sendCombatTeamJoin(int64_t teamId, bool waitAnswer = false);
+bool sendCombatTeamDeal(int64_t playerId, int64_t result, bool waitAnswer = false);
+bool sendCombatTeamAbdicate(int64_t playerId, bool waitAnswer = false);
+bool sendCombatTeamExpel(int64_t playerId, bool waitAnswer = false);
+bool sendRoleInviteFriendList(int64_t inviteType, bool waitAnswer = false);
+bool sendRoleInviteFriend(int64_t inviteType, const std::string& name, const std::string& id, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/LegionWire.h"
@@ -54,5 +56,18 @@ RPG_LEGION_MESSAGE(G2C_FACTION_BUY_RECORD, LegionRecordBody)
 #undef RPG_LEGION_MESSAGE
 
 void registerLegionMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+// A legion's application, or its withdrawal (`cancel`); the reason is always one space.
+bool sendFactionApply(int64_t clubId, bool cancel, bool waitAnswer = false);
+bool sendFactionInfo(int64_t id, bool waitAnswer = false);
+bool sendFactionCreate(const std::string& clubName, const std::string& clubTarget, int64_t icon, bool waitAnswer = false);
+bool sendFactionNotice(const std::string& notice, bool waitAnswer = false);
+bool sendFactionIntroduction(const std::string& strTarget, bool waitAnswer = false);
+bool sendFactionItemChoose(int64_t menberId, int64_t itemId, bool waitAnswer = false);
+bool sendFactionCheck(int64_t applyId, int64_t isYes, bool waitAnswer = false);
+bool sendFactionPost(int64_t roleId, int64_t postId, bool waitAnswer = false);
+bool sendFactionFire(int64_t roleId, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -3,6 +3,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/Item.h"
 #include "launch/framework/Event.h"
@@ -122,6 +123,19 @@ void LotteryAnswers::onEquipLottery(NetDispatcher*, MessageBase* message) {
     equipPrizes = prizeObjects(m->prizes, kept_[{2, m->ltype}]);
     FireEvent(EventDefine::EQUIP_LOTTO_ONCE,
               Value::record({{"ltype", m->ltype}, {"stopIndex", stops}, {"EquipLottoTable", equipPrizes}}));
+}
+
+bool sendActivityWelfareLottery(int64_t lotteryType, int64_t activityIndex, bool waitAnswer) {
+    return Request<C2G_ACTIVITY_WELFARE_LOTTERY>(opCodes::C2G_ACTIVITY_WELFARE_LOTTERY)
+        .set("lotteryType", &C2G_ACTIVITY_WELFARE_LOTTERY::lotteryType, lotteryType)
+        .set("activityIndex", &C2G_ACTIVITY_WELFARE_LOTTERY::activityIndex, activityIndex)
+        .send(waitAnswer);
+}
+
+bool sendLotteryEquip(int64_t ltype, bool waitAnswer) {
+    return Request<C2G_LOTTERY_EQUIP>(opCodes::C2G_LOTTERY_EQUIP)
+        .set("ltype", &C2G_LOTTERY_EQUIP::ltype, ltype)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -79,5 +80,10 @@ private:
 };
 
 void registerLotteryMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendActivityWelfareLottery(int64_t lotteryType, int64_t activityIndex, bool waitAnswer = false);
+bool sendLotteryEquip(int64_t ltype, bool waitAnswer = false);
 
 }  // namespace rpg

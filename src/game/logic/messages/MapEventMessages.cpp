@@ -1,6 +1,7 @@
 #include "game/logic/messages/MapEventMessages.h"
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 
 namespace rpg {
 
@@ -11,6 +12,18 @@ void registerMapEventMessages() {
     registerMessage<C2G_LIGHT_TEMPLE_LEAVE>(opCodes::C2G_LIGHT_TEMPLE_LEAVE);
     registerMessage<C2G_WORLDQUESTION_JOIN>(opCodes::C2G_WORLDQUESTION_JOIN);
     registerMessage<C2G_WORLDQUESTION_LEAVE>(opCodes::C2G_WORLDQUESTION_LEAVE);
+}
+
+bool sendWorldQuestionAnswer(int64_t side, bool waitAnswer) {
+    return Request<C2G_WORLDQUESTION_ANSWER>(opCodes::C2G_WORLDQUESTION_ANSWER)
+        .set("side", &C2G_WORLDQUESTION_ANSWER::side, side)
+        .send(waitAnswer);
+}
+
+bool sendWorldQuestionSkill(const std::string& skillToUse, bool waitAnswer) {
+    return Request<C2G_WORLDQUESTION_SKILL>(opCodes::C2G_WORLDQUESTION_SKILL)
+        .set("skillToUse", &C2G_WORLDQUESTION_SKILL::skillToUse, skillToUse)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

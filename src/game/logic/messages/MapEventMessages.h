@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/MapEventWire.h"
@@ -34,5 +36,10 @@ class C2G_WORLDQUESTION_LEAVE : public Message<C2G_WORLDQUESTION_LEAVE>, public 
 };
 
 void registerMapEventMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendWorldQuestionAnswer(int64_t side, bool waitAnswer = false);
+bool sendWorldQuestionSkill(const std::string& skillToUse, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -5,6 +5,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/scene/SceneManagers.h"
@@ -283,6 +284,20 @@ void PlayerCardAnswers::onDetailWing(NetDispatcher*, MessageBase* message) {
     }
     FriendSystem::getInstance()->setPlayerWingInfo(wing);
     announceDetails();
+}
+
+bool sendRoleDetailedInfo(int64_t id, int64_t checkType, int64_t index, bool waitAnswer) {
+    return Request<C2G_ROLE_DETAILED_INFO>(opCodes::C2G_ROLE_DETAILED_INFO)
+        .set("id", &C2G_ROLE_DETAILED_INFO::id, id)
+        .set("checkType", &C2G_ROLE_DETAILED_INFO::checkType, checkType)
+        .set("index", &C2G_ROLE_DETAILED_INFO::index, index)
+        .send(waitAnswer);
+}
+
+bool sendCombatTeamInvite(int64_t playerId, bool waitAnswer) {
+    return Request<C2G_COMBATTEAM_INVITE>(opCodes::C2G_COMBATTEAM_INVITE)
+        .set("playerId", &C2G_COMBATTEAM_INVITE::playerId, playerId)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -114,4 +114,9 @@ std::optional<WornPets> readWornPets(const std::vector<PetRecordField>& pets, co
 // Makes the worn pieces' items into `keep` (emptied first) and puts each in its pet's slot field.
 void dressPets(WornPets& read, std::vector<std::shared_ptr<Item>>& keep);
 
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendRoleDetailedInfo(int64_t id, int64_t checkType, int64_t index, bool waitAnswer = false);
+bool sendCombatTeamInvite(int64_t playerId, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/PointShopWire.h"
@@ -25,5 +27,10 @@ RPG_POINT_SHOP_EMPTY_REQUEST(C2G_WUDOUSERVER_QUERY_POINT)
 #undef RPG_POINT_SHOP_EMPTY_REQUEST
 
 void registerPointShopMessages();
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendExciteGetPrize(const std::string& exciteType, int64_t getIndex, bool waitAnswer = false);
+bool sendZhenxingReady(int64_t ready, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -2,6 +2,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WindowHooks.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -97,6 +98,13 @@ void PromotionAnswers::onDailyAccRecharge(const Value& args) {
 
 void PromotionAnswers::onDailyAccConsume(const Value& args) {
     handOn(EventDefine::DAILY_ACC_CONSUME_INFO, "dailyAccConsume", args);
+}
+
+bool sendDailyAccClaim(int claimId, const std::string& actKey, int64_t index, bool waitAnswer) {
+    return Request<DailyAccClaimMessage>(claimId)
+        .set("actKey", &DailyAccClaimMessage::actKey, actKey)
+        .set("index", &DailyAccClaimMessage::index, index)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

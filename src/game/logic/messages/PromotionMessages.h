@@ -58,4 +58,10 @@ public:
 
 void registerPromotionMessages();
 
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+// A milestone's claim of either daily promotion: `claimId` C2G_PLAYER_GIVE_EVE_DAY_ACCU_PAY or
+// C2G_PLAYER_GIVE_EVE_DAY_ACCU_CONSUME.
+bool sendDailyAccClaim(int claimId, const std::string& actKey, int64_t index, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -174,4 +174,23 @@ bool sendPlayerRechargeDoublePrice(const std::string& actKey, bool waitAnswer) {
         .send(waitAnswer);
 }
 
+namespace {
+template <class T>
+bool exchangeAs(int id, int64_t index, bool waitAnswer) {
+    return Request<T>(id).set("index", &T::index, index).send(waitAnswer);
+}
+}  // namespace
+
+bool sendFestivalExchange(int requestId, int64_t index, bool waitAnswer) {
+    switch (requestId) {
+    case opCodes::C2G_FESTIVAL_MIDAUTUMN_EXCHANGE:
+        return exchangeAs<C2G_FESTIVAL_MIDAUTUMN_EXCHANGE>(requestId, index, waitAnswer);
+    case opCodes::C2G_FESTIVAL_NATIONALDAY_EXCHANGE:
+        return exchangeAs<C2G_FESTIVAL_NATIONALDAY_EXCHANGE>(requestId, index, waitAnswer);
+    default:
+        Log::Error("request %d is no festival exchange, not sent", requestId);
+        return false;
+    }
+}
+
 }  // namespace rpg

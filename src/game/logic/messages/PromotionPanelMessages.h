@@ -70,4 +70,10 @@ void registerPromotionPanelMessages();
 bool sendItemTradeDiscountBuy(const std::string& actKey, int64_t giftId, bool waitAnswer = false);
 bool sendPlayerRechargeDoublePrice(const std::string& actKey, bool waitAnswer = false);
 
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+// A festival's exchange: `requestId` C2G_FESTIVAL_MIDAUTUMN_EXCHANGE or
+// C2G_FESTIVAL_NATIONALDAY_EXCHANGE; another id gives an Error line and sends nothing.
+bool sendFestivalExchange(int requestId, int64_t index, bool waitAnswer = false);
+
 }  // namespace rpg

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/GameWire.h"
@@ -58,5 +59,9 @@ private:
     };
     Summary pending_;
 };
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendRelicMineProduce(int64_t relicAreaID, int64_t relicID, int64_t produceType, bool waitAnswer = false);
 
 }  // namespace rpg

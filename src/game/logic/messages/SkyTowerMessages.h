@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "game/logic/GameNet.h"
 #include "game/logic/GameSystem.h"
 #include "game/logic/messages/GameWire.h"
@@ -35,5 +36,11 @@ public:
     void onRecord(NetDispatcher* dispatch, MessageBase* message);
     void onEnterFloor(NetDispatcher* dispatch, MessageBase* message);
 };
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+bool sendDailyEnterFloor(int64_t index, bool waitAnswer = false);
+bool sendDailyResetRecord(int64_t index, bool waitAnswer = false);
+bool sendSkyTowerRewardChoose(int64_t saveChooseType, bool waitAnswer = false);
 
 }  // namespace rpg

@@ -1,6 +1,7 @@
 #include "game/logic/messages/TeamMessages.h"
 
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 
 namespace rpg {
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <vector>
 #include "game/logic/GameNet.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/TournamentWire.h"
@@ -38,5 +40,16 @@ void registerTournamentMessages();
 
 // Sends a request without fields (the tournament's queries), with the wait flag when asked.
 void sendTournamentQuery(int id, bool wait = false);
+
+// The requests above that the windows send, filled from the caller's values; each refuses a value
+// its field cannot hold with an Error line and sends nothing (false).
+// The line-up of a tournament (C2G_WUDOU_SET_READY) or of the cross-server one
+// (C2G_WUDOUSERVER_SET_READY); the bet of a tournament's bet request (C2G_WUDOU_BET_PLAYER,
+// C2G_WUDOUTEAM_BET_PLAYER, C2G_WUDOUSERVER_BET_PLAYER); the entry of an apply request
+// (C2G_WUDOU_APPLY, C2G_WUDOUTEAM_APPLY). Another id gives an Error line and sends nothing.
+bool sendTournamentReady(int requestId, const std::vector<TournamentQueueSlot>& queue, bool waitAnswer = false);
+bool sendTournamentBet(int requestId, int64_t roleId, bool waitAnswer = false);
+bool sendTournamentApply(int requestId, int64_t isApply, bool waitAnswer = false);
+bool sendWudouTeamSetReady(int64_t ready, bool waitAnswer = false);
 
 }  // namespace rpg

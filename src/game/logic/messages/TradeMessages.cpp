@@ -4,6 +4,7 @@
 
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/TradeData.h"
 #include "launch/framework/Event.h"
@@ -173,12 +174,11 @@ void sendTradeLimit() {
     if (auto* request = GetMessageAs<C2G_ITEM_TRADE_LIMIT>(opCodes::C2G_ITEM_TRADE_LIMIT)) SendGameMessage(request);
 }
 
-void sendTradeSale(int64_t entry, int64_t count) {
-    auto* request = GetMessageAs<C2G_ITEM_TRADE_SALE>(opCodes::C2G_ITEM_TRADE_SALE);
-    if (!request) return;
-    request->id = static_cast<int32_t>(entry);
-    request->count = static_cast<int32_t>(count);
-    SendGameMessage(request);
+bool sendTradeSale(int64_t entry, int64_t count, bool waitAnswer) {
+    return Request<C2G_ITEM_TRADE_SALE>(opCodes::C2G_ITEM_TRADE_SALE)
+        .set("id", &C2G_ITEM_TRADE_SALE::id, entry)
+        .set("count", &C2G_ITEM_TRADE_SALE::count, count)
+        .send(waitAnswer);
 }
 
 }  // namespace rpg

@@ -74,7 +74,7 @@ public:
 // The requests as the windows send them.
 void sendTradeList(int dealType);
 void sendTradeLimit();
-void sendTradeSale(int64_t entry, int64_t count);
+bool sendTradeSale(int64_t entry, int64_t count, bool waitAnswer = false);
 // A sale to the post in its list form: the pairs (item uid, units) and the deal type. A pair of 0 or
 // fewer units is left out; with none left nothing is sent (false). The single-sale fields are
 // cleared, so nothing of an earlier send goes out again.

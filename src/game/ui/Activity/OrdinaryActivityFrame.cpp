@@ -202,11 +202,9 @@ void OrdinaryActivityFrame::selectTab() {
 }
 
 void OrdinaryActivityFrame::sendRequest() {
-    auto* request = GetMessageAs<C2G_ACTIVITY_TIME_INFO>(opCodes::C2G_ACTIVITY_TIME_INFO);
-    if (!request) return;
-    request->actIndexList.clear();
-    for (const std::string& key : S::tabKeys(curIndex)) request->actIndexList.push_back(S::activityIdOf(key));
-    SendGameMessage(request);
+    std::vector<int64_t> actIndexList;
+    for (const std::string& key : S::tabKeys(curIndex)) actIndexList.push_back(S::activityIdOf(key));
+    sendActivityTimeInfo(actIndexList);
 }
 
 void OrdinaryActivityFrame::refreshFrame() {

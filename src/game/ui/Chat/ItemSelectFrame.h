@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -4,7 +4,7 @@
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -143,10 +143,7 @@ void MailFrame::onRefresh(const Value&) {
 }
 
 void MailFrame::sendRemove() const {
-    if (auto* request = GetMessageAs<C2G_EMAIL_REMOVE>(opCodes::C2G_EMAIL_REMOVE)) {
-        request->mailId = static_cast<int32_t>(mail["id"].toInteger());
-        SendGameMessage(request);
-    }
+    sendEmailRemove(mail["id"].toInteger());
 }
 
 void MailFrame::setcontext() {
@@ -242,10 +239,7 @@ void MailFrame::fillSlots() {
 }
 
 void MailFrame::ongetItem(const Value&) {
-    if (auto* request = GetMessageAs<C2G_EMAIL_GET_ANNEX>(opCodes::C2G_EMAIL_GET_ANNEX)) {
-        request->id = static_cast<int32_t>(mail["id"].toInteger());
-        SendGameMessage(request);
-    }
+    sendEmailGetAnnex(mail["id"].toInteger());
     isgive = true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/FriendMessages.h"
@@ -95,7 +96,7 @@ void SocialApplyWindow::onShow() {
     bForceScroll = true;
     if (!firstOpen) return;
     firstOpen = false;
-    if (MessageBase* request = GetMessage(opCodes::C2G_FRIEND_RECOMMEND_FRIENDS)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_FRIEND_RECOMMEND_FRIENDS);
 }
 
 void SocialApplyWindow::onHide() {
@@ -190,11 +191,7 @@ void SocialApplyWindow::refreshRecommendFriendFrame() {
 void SocialApplyWindow::answer(const Value& args, int isAgree) {
     const int index = rowOf(args, rowPrefix());
     if (index < 1 || index > static_cast<int>(applies_.size())) return;
-    auto* request = GetMessageAs<C2G_APPLY_FRIEND_ADD_AGREE>(opCodes::C2G_APPLY_FRIEND_ADD_AGREE);
-    if (!request) return;
-    request->friendId = static_cast<int32_t>(applies_[static_cast<size_t>(index - 1)]["roleId"].toInteger());
-    request->isAgree = isAgree;
-    SendGameMessage(request);
+    sendApplyFriendAddAgree(applies_[static_cast<size_t>(index - 1)]["roleId"].toInteger(), isAgree);
 }
 
 void SocialApplyWindow::onAgreeClick(const Value& args) { answer(args, 1); }
@@ -209,10 +206,7 @@ void SocialApplyWindow::onClickAddFriendBtn(const Value& args) {
     }
     const int64_t id = found->second.toInteger();
     FriendSystem::getInstance()->removeRecommendFriendByID(id);
-    if (auto* request = GetMessageAs<C2G_DELETE_RECOMMEND_FRIEND>(opCodes::C2G_DELETE_RECOMMEND_FRIEND)) {
-        request->deleteID = static_cast<int32_t>(id);
-        SendGameMessage(request);
-    }
+    sendDeleteRecommendFriend(id);
     FriendSystem::getInstance()->addFriend(id);
 }
 

@@ -154,10 +154,7 @@ void SocialFaceBookWindow::unRegisterEvent() {
 
 void SocialFaceBookWindow::applyFBFriend() {
     recvList = true;
-    if (auto* request = GetMessageAs<C2G_ROLE_INVITE_FRIEND_LIST>(opCodes::C2G_ROLE_INVITE_FRIEND_LIST)) {
-        request->inviteType = opInviteType::faceBook;
-        SendGameMessage(request, true);
-    }
+    sendRoleInviteFriendList(opInviteType::faceBook, true);
     sdk_bridge::call(std::string(SdkFunctionDefine::FBInviteFriendsInfo), "");
 }
 
@@ -259,12 +256,7 @@ void SocialFaceBookWindow::onRecvInviteResult(const Value& args) {
     const std::string result = args.toString();
     if (result == "success") {
         if (inviteName.empty() || !GameNetDispatcher::getInstance()->isConnect()) return;
-        auto* request = GetMessageAs<C2G_ROLE_INVITE_FRIEND>(opCodes::C2G_ROLE_INVITE_FRIEND);
-        if (!request) return;
-        request->inviteType = opInviteType::faceBook;
-        request->name = inviteName;
-        request->id.clear();
-        SendGameMessage(request);
+        sendRoleInviteFriend(opInviteType::faceBook, inviteName, std::string());
     } else if (result == "failed") {
         inviteName.clear();
     }

@@ -149,10 +149,7 @@ void SocialYoujianWindow::onOpenMail(const Value& args) {
     reader->Setmail(mail);
     reader->showWnd();
     if (mail["status"].toInteger() != opEmailStatus::UnReadNoGet) return;
-    if (auto* request = GetMessageAs<C2G_EMAIL_READ>(opCodes::C2G_EMAIL_READ)) {
-        request->id = static_cast<int32_t>(mail["id"].toInteger());
-        SendGameMessage(request, true);
-    }
+    sendEmailRead(mail["id"].toInteger(), true);
 }
 
 }  // namespace rpg

@@ -11,6 +11,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/StringUtil.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -313,7 +314,7 @@ void SocialZhanDuiWindow::sendRequestOf(const std::string& tab) const {
     else if (tab == "memberList") id = opCodes::C2G_COMBATTEAM_QUERY_MEMBERS;
     else if (tab == "applyList") id = opCodes::C2G_COMBATTEAM_APPLY_LIST;
     if (id == 0) return;
-    if (MessageBase* request = GetMessage(id)) SendGameMessage(request);
+    sendBareRequest(id);
 }
 
 void SocialZhanDuiWindow::onSwitchWnd(const Value& args) {
@@ -357,10 +358,7 @@ void SocialZhanDuiWindow::onClickCreatTeam(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("NAME_IS_ILLEGAL"));
         return;
     }
-    auto* request = GetMessageAs<C2G_COMBATTEAM_CREATE>(opCodes::C2G_COMBATTEAM_CREATE);
-    if (!request) return;
-    request->teamName = typed;
-    SendGameMessage(request);
+    sendCombatTeamCreate(typed);
 }
 
 // ---- the two lists
@@ -411,10 +409,7 @@ void SocialZhanDuiWindow::fillTeamRow(int index, const std::string& row) {
 void SocialZhanDuiWindow::joinInTeam(const Value& args) {
     const Value* team = rowRecord(args, teams_, kZdTeamRow);
     if (!team) return;
-    auto* request = GetMessageAs<C2G_COMBATTEAM_JOIN>(opCodes::C2G_COMBATTEAM_JOIN);
-    if (!request) return;
-    request->teamId = static_cast<int32_t>(team->get("teamId").toInteger(0));
-    SendGameMessage(request);
+    sendCombatTeamJoin(team->get("teamId").toInteger(0));
 }
 
 void SocialZhanDuiWindow::onLeaderInfo(const Value& args) {
@@ -458,11 +453,7 @@ void SocialZhanDuiWindow::fillApplyRow(int index, const std::string& row) {
 void SocialZhanDuiWindow::answerApply(const Value& args, int result) {
     const Value* applicant = rowRecord(args, applies_, kZdApplyRow);
     if (!applicant) return;
-    auto* request = GetMessageAs<C2G_COMBATTEAM_DEAL>(opCodes::C2G_COMBATTEAM_DEAL);
-    if (!request) return;
-    request->playerId = static_cast<int32_t>(applicant->get("playerId").toInteger(0));
-    request->result = result;
-    SendGameMessage(request);
+    sendCombatTeamDeal(applicant->get("playerId").toInteger(0), result);
 }
 
 void SocialZhanDuiWindow::onAccept(const Value& args) { answerApply(args, 1); }
@@ -589,7 +580,7 @@ void SocialZhanDuiWindow::onTuiTuan(const Value&) {
 
 void SocialZhanDuiWindow::DialogCallBack(bool result, const Value&) {
     if (!result) return;
-    if (MessageBase* request = GetMessage(opCodes::C2G_COMBATTEAM_QUIT)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_COMBATTEAM_QUIT);
 }
 
 void SocialZhanDuiWindow::onOpenExpalin(const Value&) {

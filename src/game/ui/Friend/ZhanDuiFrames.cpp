@@ -25,13 +25,6 @@ ElemInfo popButtonPop(const char* name, const char* key, float y, EventHandler h
             .image = "anNiu2_default", .event_name = E::MouseUp, .fun_index = std::move(handler)};
 }
 
-template <class Request>
-void sendToMemberPop(int id, int64_t playerId) {
-    auto* request = GetMessageAs<Request>(id);
-    if (!request) return;
-    request->playerId = static_cast<int32_t>(playerId);
-    SendGameMessage(request);
-}
 }  // namespace
 
 // ---- the member popup
@@ -84,12 +77,12 @@ void ZhanDuiPopButtonFrame::onClickPlayerInfo(const Value&) {
 }
 
 void ZhanDuiPopButtonFrame::onClickZhuanRang(const Value&) {
-    sendToMemberPop<C2G_COMBATTEAM_ABDICATE>(opCodes::C2G_COMBATTEAM_ABDICATE, playerId_);
+    sendCombatTeamAbdicate(playerId_);
     hideWnd();
 }
 
 void ZhanDuiPopButtonFrame::onClickKaiChu(const Value&) {
-    sendToMemberPop<C2G_COMBATTEAM_EXPEL>(opCodes::C2G_COMBATTEAM_EXPEL, playerId_);
+    sendCombatTeamExpel(playerId_);
     hideWnd();
 }
 

@@ -9,10 +9,10 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemEnergy.h"
 #include "game/ui/Gem/GemPowerFrame.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
 

@@ -9,9 +9,9 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

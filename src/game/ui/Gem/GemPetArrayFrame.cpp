@@ -17,11 +17,11 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemInlayFrame.h"
 #include "game/ui/Gem/GemSlots.h"
 #include "game/ui/Pet/ChangeEquipmentFrame.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {

@@ -10,8 +10,8 @@
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Gem/GemEnergy.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

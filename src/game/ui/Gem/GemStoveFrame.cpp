@@ -18,10 +18,10 @@
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemSlots.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

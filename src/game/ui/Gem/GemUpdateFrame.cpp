@@ -12,11 +12,11 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemRooms.h"
 #include "game/ui/Gem/GemSlots.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

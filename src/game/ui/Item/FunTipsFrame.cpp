@@ -677,6 +677,16 @@ bool FunTipsFrame::checkGoalAfterFight() {
     return true;
 }
 
+std::vector<std::string> FunTipsFrame::getLevelCallers(int level) const {
+    const auto it = callFrame.find(level);
+    return it == callFrame.end() ? std::vector<std::string>() : it->second;
+}
+
+bool FunTipsFrame::getLevelCallBack() const {
+    const auto it = saveValueList.find(showIndex);
+    return it != saveValueList.end() && it->second;
+}
+
 void FunTipsFrame::onCombatEnd(const Value&) {
     if (!isOpenCopyCard) return;
     auto* chapters = windowNamed<CopyCardFrame>("CopyCardFrame");

@@ -61,6 +61,27 @@ public:
     // Buttons stand this far apart in the list.
     static constexpr float kButtonStep = 100;
 
+    // What the open request left: its kind, its entry or pet uid, its quality, the slot
+    // of the last "equipment" request, the target level and item of a "pet_level" request, the
+    // quality index last given, the buttons in order, the current level (0 with none open), the
+    // caller windows hidden by a level (the current one by default), whether the current level
+    // handed control back, the copy-card flag and the item goal.
+    const std::string& getEvent() const { return event; }
+    const Value& getEventId() const { return eventId; }
+    const Value& getQuality() const { return quality; }
+    const std::string& getEqType() const { return eqType; }
+    const Value& getSaveItemUseLevel() const { return saveItemUseLevel; }
+    const Value& getSaveItemUID() const { return saveItemUID; }
+    const Value& getQualityIndex() const { return quality_index; }
+    const std::vector<Approach>& getButtons() const { return btn_event; }
+    int getShowIndex() const { return showIndex; }
+    std::vector<std::string> getLevelCallers() const { return getLevelCallers(showIndex); }
+    std::vector<std::string> getLevelCallers(int level) const;
+    bool getLevelCallBack() const;
+    bool getIsOpenCopyCard() const { return isOpenCopyCard; }
+    const Value& getNeedItemFinish() const { return saveItemFinishList; }
+
+private:
     // ---- state ----
     std::string event;
     Value eventId = 0;
@@ -82,7 +103,6 @@ public:
     int ClickBtnIndex = 0;
     bool clickClose = false;
 
-private:
     void BuildList(const Value& request);
     void readRequest(const Value& request);
     Value chooseApproaches();

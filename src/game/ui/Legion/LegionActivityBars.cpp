@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -336,7 +337,7 @@ void LegionDieTipsFrame::checkTime(const Value&) {
 }
 
 void LegionDieTipsFrame::onRebirth(const Value&) {
-    if (MessageBase* revive = GetMessage(opCodes::C2G_FACTIONMAP_REVIVE)) SendGameMessage(revive);
+    sendBareRequest(opCodes::C2G_FACTIONMAP_REVIVE);
 }
 
 void LegionDieTipsFrame::onCloseFrame(const Value&) { hideWnd(); }

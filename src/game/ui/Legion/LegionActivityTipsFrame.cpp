@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -136,7 +137,7 @@ void LegionActivityTipsFrame::onShow() {
     RegisterEvent(EventDefine::SEALED_GROUND_CREATE, &LegionActivityTipsFrame::onCreated, this);
     slides_.in();
     refreshCard();
-    if (MessageBase* query = GetMessage(opCodes::C2G_FACTIONMAP_QUERY)) SendGameMessage(query);
+    sendBareRequest(opCodes::C2G_FACTIONMAP_QUERY);
 }
 
 void LegionActivityTipsFrame::onHide() {
@@ -155,7 +156,7 @@ void LegionActivityTipsFrame::onStateUpdate(const Value&) {
 }
 
 void LegionActivityTipsFrame::onCreated(const Value&) {
-    if (MessageBase* query = GetMessage(opCodes::C2G_FACTIONMAP_QUERY)) SendGameMessage(query);
+    sendBareRequest(opCodes::C2G_FACTIONMAP_QUERY);
 }
 
 // ---- refreshes

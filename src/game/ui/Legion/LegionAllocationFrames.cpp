@@ -11,6 +11,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/LegionMessages.h"
@@ -96,7 +97,7 @@ void LegionAllocationMemberFrame::onShow() {
     BaseWnd::onShow();
     listen(true);
     mRootFrame->setVisible(true);
-    if (MessageBase* refresh = GetMessage(opCodes::C2G_FACTION_MEMBER_REFRESH)) SendGameMessage(refresh, true);
+    sendBareRequest(opCodes::C2G_FACTION_MEMBER_REFRESH, true);
 }
 
 void LegionAllocationMemberFrame::onHide() {
@@ -165,11 +166,7 @@ void LegionAllocationMemberFrame::onClickAllot(const Value& args) {
     const ui::Control* c = ui::controlOf(args["window"]);
     const Value member = c ? list_.get(legion_rows::position(c->name())) : Value();
     if (member.isNil() || !item_) return;
-    auto* request = GetMessageAs<C2G_FACTION_ITEM_CHOOSE>(opCodes::C2G_FACTION_ITEM_CHOOSE);
-    if (!request) return;
-    request->menberId = member.get("id").toInteger();
-    request->itemId = static_cast<int32_t>(item_->getId());
-    SendGameMessage(request);
+    sendFactionItemChoose(member.get("id").toInteger(), item_->getId());
 }
 
 void LegionAllocationMemberFrame::onItemSent(const Value&) {
@@ -221,7 +218,7 @@ ui::LazyRows* LegionRecordFrame::rows() const {
 void LegionRecordFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(event(), &LegionRecordFrame::onRefresh, this);
-    if (MessageBase* ask = GetMessage(request())) SendGameMessage(ask);
+    sendBareRequest(request());
     if (!explode_) explode_ = FrameExplodeAction::New(mRootFrame, std::string(kRecordOrigin), Value(), {}, &BaseWnd::hideWnd, this);
     explode_->showAction();
     mRootFrame->setModal(true);

@@ -12,6 +12,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/UIEmptyMascot.h"
@@ -92,7 +93,7 @@ void LegionApplayListWindow::listen(bool on) {
 
 // The page area stays hidden until the first list arrives.
 void LegionApplayListWindow::onShow() {
-    if (MessageBase* refresh = GetMessage(opCodes::C2G_FACTION_APPLY_REFRESH)) SendGameMessage(refresh, true);
+    sendBareRequest(opCodes::C2G_FACTION_APPLY_REFRESH, true);
     if (mascot_) {
         mascot_->makeActor();
         mascot_->turnHalos();
@@ -240,11 +241,7 @@ void LegionApplayListWindow::answer(const Value& args, int yes) {
     const ui::Control* row = c ? c->parent() : nullptr;
     const Value entry = row ? list_.get(legion_rows::position(row->name())) : Value();
     if (entry.isNil()) return;
-    auto* request = GetMessageAs<C2G_FACTION_CHECK>(opCodes::C2G_FACTION_CHECK);
-    if (!request) return;
-    request->applyId = entry.get("applyId").toInteger();
-    request->isYes = yes;
-    SendGameMessage(request);
+    sendFactionCheck(entry.get("applyId").toInteger(), yes);
 }
 
 void LegionApplayListWindow::onClickAgree(const Value& args) { answer(args, 1); }

@@ -151,11 +151,7 @@ void LegionAppointFrame::onMemberUpdate(const Value& args) {
 void LegionAppointFrame::sureAppoint(int choice) {
     chosen_ = choice;
     if (choice < 1 || choice > 4 || choice == remembered_ || member_.isNil()) return;
-    auto* request = GetMessageAs<C2G_FACTION_POST>(opCodes::C2G_FACTION_POST);
-    if (!request) return;
-    request->roleId = member_.get("id").toInteger();
-    request->postId = kRowPosts[choice - 1];
-    SendGameMessage(request);
+    sendFactionPost(member_.get("id").toInteger(), kRowPosts[choice - 1]);
 }
 
 void LegionAppointFrame::onClickAppoint(const Value&) {
@@ -174,10 +170,7 @@ void LegionAppointFrame::onClickFire(const Value&) {
 
 void LegionAppointFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
-    if (auto* request = GetMessageAs<C2G_FACTION_FIRE>(opCodes::C2G_FACTION_FIRE)) {
-        request->roleId = fired_;
-        SendGameMessage(request);
-    }
+    sendFactionFire(fired_);
     onClickReturn(Value());
 }
 

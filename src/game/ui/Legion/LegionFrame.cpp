@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/GuideSystem.h"
@@ -104,7 +105,7 @@ void LegionFrame::onShow() {
     BaseWnd::onShow();
     if (frameAction) frameAction->showAction();
     mRootFrame->setVisible(true);
-    if (MessageBase* refresh = GetMessage(opCodes::C2G_FACTION_MEMBER_REFRESH)) SendGameMessage(refresh, true);
+    sendBareRequest(opCodes::C2G_FACTION_MEMBER_REFRESH, true);
     RegisterEvent(EventDefine::GET_CLUB_MENBER_LIST, &LegionFrame::onMemberChange, this);
     RegisterEvent(EventDefine::GET_CLUB_UPDATE_MENBER, &LegionFrame::onMemberChange, this);
     // Every show starts on the info page, whatever page the hub closed on.
@@ -119,7 +120,7 @@ void LegionFrame::onShow() {
         if (ui::Control* c = elem(arrow)) c->setVisible(false);
     RegisterEvent(EventDefine::SYSTEM_IME_SHOW, &LegionFrame::onImeShow, this);
     RegisterEvent(EventDefine::SYSTEM_IME_HIDE, &LegionFrame::onImeHide, this);
-    if (MessageBase* query = GetMessage(opCodes::C2G_FACTIONMAP_QUERY)) SendGameMessage(query);
+    sendBareRequest(opCodes::C2G_FACTIONMAP_QUERY);
 }
 
 void LegionFrame::onHide() {

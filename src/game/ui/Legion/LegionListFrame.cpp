@@ -12,6 +12,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/Actions.h"
@@ -179,10 +180,7 @@ void LegionListFrame::onHide() {
 }
 
 void LegionListFrame::requestList() {
-    auto* request = GetMessageAs<C2G_FACTION_INFO>(opCodes::C2G_FACTION_INFO);
-    if (!request) return;
-    request->id = 0;
-    SendGameMessage(request, true);
+    sendFactionInfo(0, true);
 }
 
 // ---- sorting
@@ -472,12 +470,7 @@ void LegionListFrame::onClickApply(const Value& args) {
     }
     const int64_t id = rowIds_[static_cast<size_t>(p)];
     const bool applied = applied_.isTable() && !applied_.get(id).isNil();
-    const uint16_t requestId = applied ? opCodes::C2G_FACTION_CANCLE_APPLY : opCodes::C2G_FACTION_APPAY;
-    auto* request = dynamic_cast<LegionAskBody*>(GetMessage(requestId));
-    if (!request) return;
-    request->clubId = static_cast<int32_t>(id);
-    request->applyReason = " ";
-    SendGameMessage(GetMessage(requestId));
+    sendFactionApply(id, applied);
 }
 
 void LegionListFrame::onClickUnionApply(const Value& args) {

@@ -9,6 +9,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/ClubSystem.h"
@@ -67,7 +68,7 @@ void LegionMemberWindow::listen(bool on) {
 
 // The page area stays hidden until the first answer.
 void LegionMemberWindow::onShow() {
-    if (MessageBase* refresh = GetMessage(opCodes::C2G_FACTION_MEMBER_REFRESH)) SendGameMessage(refresh, true);
+    sendBareRequest(opCodes::C2G_FACTION_MEMBER_REFRESH, true);
     listen(true);
 }
 

@@ -14,6 +14,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -132,7 +133,7 @@ void LegionNewsWindow::listen(bool on) {
 
 // The page area stays hidden until the answer brings the legion's card.
 void LegionNewsWindow::onShow() {
-    if (MessageBase* refresh = GetMessage(opCodes::C2G_FACTION_INFO_REFRESH)) SendGameMessage(refresh, true);
+    sendBareRequest(opCodes::C2G_FACTION_INFO_REFRESH, true);
     listen(true);
     turnRings();
 }
@@ -287,27 +288,21 @@ void LegionNewsWindow::onMeInfo(const Value&) {
 // ---- handlers
 
 // A box that loses the focus sends its whole text, changed or not.
-template <class Request>
-void LegionNewsWindow::sendBox(uint16_t id, const char* boxName, std::string Request::*field) {
-    auto* request = GetMessageAs<Request>(id);
-    auto* edit = part<ui::Edit>(boxName);
-    if (!request || !edit) return;
-    request->*field = edit->text();
-    SendGameMessage(request);
+void LegionNewsWindow::sendBox(const char* boxName, bool (*send)(const std::string&, bool)) {
+    if (auto* edit = part<ui::Edit>(boxName)) send(edit->text(), false);
 }
 
 void LegionNewsWindow::onNoticeLoseFocus(const Value&) {
-    sendBox<C2G_FACTION_NOTICE>(opCodes::C2G_FACTION_NOTICE, "notice_edit", &C2G_FACTION_NOTICE::notice);
+    sendBox("notice_edit", sendFactionNotice);
 }
 
 void LegionNewsWindow::onIntroductionLoseFocus(const Value&) {
-    sendBox<C2G_FACTION_INTRODUCTION>(opCodes::C2G_FACTION_INTRODUCTION, "intro_edit",
-                                      &C2G_FACTION_INTRODUCTION::strTarget);
+    sendBox("intro_edit", sendFactionIntroduction);
 }
 
 // Whether the hero may sign in today is the server's to answer; the button stays.
 void LegionNewsWindow::onClickSignIn(const Value&) {
-    if (MessageBase* request = GetMessage(opCodes::C2G_FACTION_ATTENDANCE)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_FACTION_ATTENDANCE);
     GameSound::get().playEffect(SystemSound::effect_baodao);
     GuideSystem::getInstance()->clearBtnTips("juntuanbaodao");
 }
@@ -338,7 +333,7 @@ void LegionNewsWindow::onClickLeave(const Value&) { MsgSystem::getInstance()->Co
 // Yes leaves at once, without waiting for the answer.
 void LegionNewsWindow::DialogCallBack(bool result, const Value&) {
     if (!result) return;
-    if (MessageBase* request = GetMessage(opCodes::C2G_FACTION_LEAVE)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_FACTION_LEAVE);
     hub_->hideWnd();
 }
 

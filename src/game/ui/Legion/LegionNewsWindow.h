@@ -63,8 +63,7 @@ private:
     void stopRings();
     void setBoxText(const char* name, const std::string& text);
     void listen(bool on);
-    template <class Request>
-    void sendBox(uint16_t id, const char* boxName, std::string Request::*field);
+    void sendBox(const char* boxName, bool (*send)(const std::string&, bool));
 
     ui::Control* rootWindow_;
     Value club_;

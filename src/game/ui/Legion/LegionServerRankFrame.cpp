@@ -12,6 +12,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/SealedGround.h"
@@ -73,7 +74,7 @@ void LegionServerRankFrame::onShow() {
     BaseWnd::onShow();
     RegisterEvent(EventDefine::SEALED_GROUND_RANK, &LegionServerRankFrame::onRefresh, this);
     slides_.show();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FACTIONMAP_RANKDATA)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_FACTIONMAP_RANKDATA);
 }
 
 void LegionServerRankFrame::onHide() {

@@ -11,6 +11,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/ItemSystem.h"
@@ -94,7 +95,7 @@ void LegionWarehouseWindow::listen(bool on) {
 void LegionWarehouseWindow::onShow() {
     listen(true);
     LegionPage::onShow();
-    if (MessageBase* request = GetMessage(opCodes::C2G_FACTION_WAREHOUSE_LIST)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_FACTION_WAREHOUSE_LIST);
 }
 
 void LegionWarehouseWindow::onHide() {
@@ -240,7 +241,7 @@ void LegionWarehouseWindow::onClickAllot(const Value& args) {
 }
 
 void LegionWarehouseWindow::onItemSent(const Value&) {
-    if (MessageBase* request = GetMessage(opCodes::C2G_FACTION_WAREHOUSE_LIST)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_FACTION_WAREHOUSE_LIST);
 }
 
 void LegionWarehouseWindow::onClickRecord(const Value&) {
@@ -255,7 +256,7 @@ void LegionWarehouseWindow::onClickLegionScore(const Value&) { WngMrg::getInstan
 
 void LegionWarehouseWindow::onClickgLegionScore(const Value&) {
     WngMrg::getInstance()->showWindow("GlobalPointListFrame");
-    if (MessageBase* request = GetMessage(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES)) SendGameMessage(request);
+    sendBareRequest(opCodes::C2G_FACTIONWARSERVER_QUERY_ALL_SCORES);
 }
 
 }  // namespace rpg

@@ -148,12 +148,7 @@ void MakeLegionFrame::onClickCreate(const Value&) {
         MsgSystem::getInstance()->ConfirmDialog_YES(Localize_cns(refusal));
         return;
     }
-    auto* request = GetMessageAs<C2G_FACTION_CREATE>(opCodes::C2G_FACTION_CREATE);
-    if (!request) return;
-    request->clubName = name;
-    request->clubTarget = noticeEdit ? noticeEdit->text() : std::string();
-    request->icon = icon_;
-    SendGameMessage(request);
+    sendFactionCreate(name, noticeEdit ? noticeEdit->text() : std::string(), icon_);
 }
 
 void MakeLegionFrame::onClickClose(const Value&) { slides_.slideOut(); }

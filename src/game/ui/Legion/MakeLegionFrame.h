@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 
 namespace rpg {
 

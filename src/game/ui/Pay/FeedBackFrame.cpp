@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/systems/FightSystem.h"
@@ -81,7 +82,7 @@ void FeedBackFrame::onShow() {
     RegisterEvent(EventDefine::HERO_INFO_UPDATE, &FeedBackFrame::onHeroUpdate, this);
     slides_.show(0, false);
     refreshFrame(false);
-    SendGameMessage(GetMessage(opCodes::C2G_RECHARGE_REWARD_INFO), true);
+    sendBareRequest(opCodes::C2G_RECHARGE_REWARD_INFO, true);
 }
 
 void FeedBackFrame::onHide() {

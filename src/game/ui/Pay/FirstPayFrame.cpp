@@ -5,8 +5,9 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Item.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Pay/PayRewards.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
@@ -107,7 +108,7 @@ void FirstPayFrame::onClickSlot(const Value& args) {
     if (it != slotEntries.end()) pay_rewards::ShowRewardPreview(Value::list({"item", it->second, 1}));
 }
 
-void FirstPayFrame::onClickPet(const Value&) { pet_records::ShowPetCard(pet_records::PetPlaceholderRecord(kPreviewPet)); }
+void FirstPayFrame::onClickPet(const Value&) { DisplayPetInfoFrame::showCard(pet_records::PetPlaceholderRecord(kPreviewPet)); }
 
 void FirstPayFrame::onClickGo(const Value&) {
     pay_rewards::OpenTopUpAmounts();

@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
@@ -99,7 +100,7 @@ void PayAWeekFrame::onUnLoad() {
 void PayAWeekFrame::onShow() {
     RegisterEvent(EventDefine::HERO_INFO_UPDATE, &PayAWeekFrame::onHeroUpdate, this);
     slides_.show(0, true);
-    if (type == DAILY_PAY_LIMIT_TIME) SendGameMessage(GetMessage(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE));
+    if (type == DAILY_PAY_LIMIT_TIME) sendBareRequest(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE);
     refresh();
 }
 

@@ -12,9 +12,10 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pay/PayFrame.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 
 namespace rpg::pay_rewards {
 
@@ -52,7 +53,7 @@ void ShowRewardPreview(const Value& tuple) {
     const std::string kind = tuple.get(1).isText() ? tuple.get(1).text() : "";
     const int64_t entry = tuple.get(2).toInteger();
     if (kind == "pet") {
-        pet_records::ShowPetCard(pet_records::PetPlaceholderRecord(entry));
+        DisplayPetInfoFrame::showCard(pet_records::PetPlaceholderRecord(entry));
         return;
     }
     if (kind != "item") return;

@@ -10,6 +10,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ButtonMarks.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -223,7 +224,7 @@ void RechargeActivityFrame::onRecvCallPetInTime(const Value& args) {
     pets->setPetListToCallInLimitTime(data, offer.get("stime").toInteger(), offer.get("etime").toInteger());
 }
 
-void RechargeActivityFrame::applyActivityInfo() { SendGameMessage(GetMessage(opCodes::C2G_RECHARGE_ACCUMULATIVE)); }
+void RechargeActivityFrame::applyActivityInfo() { sendBareRequest(opCodes::C2G_RECHARGE_ACCUMULATIVE); }
 
 void RechargeActivityFrame::onClickEquipGrowGoal(const Value&) {
     if (BaseWnd* goals = WngMrg::getInstance()->getWindow("EquipAdolesceFrame")) goals->showWnd();
@@ -236,7 +237,7 @@ bool RechargeActivityFrame::checkInvestmentRMB() {
 
 // ---- events
 
-void RechargeActivityFrame::onEnterGame(const Value&) { SendGameMessage(GetMessage(opCodes::C2G_HERO_DISCOUNT_QUERY)); }
+void RechargeActivityFrame::onEnterGame(const Value&) { sendBareRequest(opCodes::C2G_HERO_DISCOUNT_QUERY); }
 
 void RechargeActivityFrame::onMouseDown(const Value& args) {
     if (!mRootFrame) return;

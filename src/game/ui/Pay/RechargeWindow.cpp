@@ -14,6 +14,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/PayMessages.h"
@@ -91,7 +92,7 @@ void RechargeWindow::onShow() {
     payBackConfigList = Value();
     host->elem(kAmountsPage)->setVisible(true);
     host->elem("tips")->setVisible(true);
-    SendGameMessage(GetMessage(opCodes::C2G_WAR_HORN_REWARD_INFO), true);
+    sendBareRequest(opCodes::C2G_WAR_HORN_REWARD_INFO, true);
     refreshWithPayBackInfo(Value());
 }
 

@@ -7,6 +7,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
@@ -118,11 +119,11 @@ void TimeLimitFeedBackFrame::showRechargeFeedBack() {
 
 void TimeLimitFeedBackFrame::showConsumeFeedBack() {
     actIndex = 2;
-    SendGameMessage(GetMessage(opCodes::C2G_CONSUME_ACCUMULATIVE));
+    sendBareRequest(opCodes::C2G_CONSUME_ACCUMULATIVE);
     showWnd();
 }
 
-void TimeLimitFeedBackFrame::applyRechargeInfo() { SendGameMessage(GetMessage(opCodes::C2G_PLAYER_RECHARGE_ACCUMULATIVE)); }
+void TimeLimitFeedBackFrame::applyRechargeInfo() { sendBareRequest(opCodes::C2G_PLAYER_RECHARGE_ACCUMULATIVE); }
 
 void TimeLimitFeedBackFrame::updateFrame(const Value& pInfo) {
     if (!isVisible()) return;

@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -159,7 +160,7 @@ void TimeLimitRecharge::writeEnd() {
     elem("tips")->setTitle(GetServerTime() < *endTime ? pay_rewards::FinishTimeText(*endTime + 1) : Localize_cns("YIJIESHU"));
 }
 
-void TimeLimitRecharge::sendQuery() { SendGameMessage(GetMessage(opCodes::C2G_RECHARGE_REBATE_QUERY)); }
+void TimeLimitRecharge::sendQuery() { sendBareRequest(opCodes::C2G_RECHARGE_REBATE_QUERY); }
 
 // ---- events and taps
 

@@ -6,6 +6,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -112,7 +113,7 @@ bool VipGiftFrame::refresh() {
 }
 
 void VipGiftFrame::onGivePrize(const Value&) {
-    SendGameMessage(GetMessage(opCodes::C2G_BUY_VIP_GIFTS));
+    sendBareRequest(opCodes::C2G_BUY_VIP_GIFTS);
     hideWnd();
 }
 

@@ -4,8 +4,8 @@
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Pet/PetEventScene.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -16,11 +16,11 @@
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/FriendListFrame.h"
 #include "game/ui/Pet/PetLooks.h"
 #include "game/ui/Pet/PetNumberText.h"
-#include "game/ui/Pet/PetRecords.h"
 #include "game/ui/Pet/SubordinateIntroductionFrame.h"
 #include "launch/framework/Event.h"
 
@@ -172,6 +172,13 @@ void DisplayPetInfoFrame::show(const Value& record) {
     petInfo = record;
     petEntry = record.get("entry").toInteger();
     showWnd();
+}
+
+void DisplayPetInfoFrame::showCard(const Value& record) {
+    auto* card = WngMrg::getInstance()->getWindow<DisplayPetInfoFrame>("DisplayPetInfoFrame");
+    if (!card) return;
+    card->setUnlockSkill(-1);
+    card->showFrameWithPetInfo(record);
 }
 
 void DisplayPetInfoFrame::showFrameWithPetInfo(const Value& record, bool bForAllPlayers) {

@@ -3,7 +3,7 @@
 
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Pet/PetSkillRow.h"
 
 namespace rpg {
@@ -32,6 +32,9 @@ public:
     void setUnlockSkill(int slot) { unlockSkill = slot; }
     // Keeps the record, clears the special path, sets the other-player mode and shows the card.
     void showFrameWithPetInfo(const Value& petInfo, bool bForAllPlayers = false);
+    // Opens the card of the window manager with a record, without an unlock effect
+    // (`setUnlockSkill(-1)`, then `showFrameWithPetInfo(record)`); nothing when it has none.
+    static void showCard(const Value& record);
     // Keeps the record and `pathToGet` as the how-to-get text and shows the card; the mode stays.
     void showFrameWithSpecialPetInfo(const Value& petInfo, const std::string& pathToGet);
     // The other player whose linkage the linkage button asks for.

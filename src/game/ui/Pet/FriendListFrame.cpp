@@ -7,8 +7,9 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/ui/Common/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/Pet/PetLinkageFrameRow.h"
-#include "game/ui/Pet/PetRecords.h"
 
 namespace rpg {
 
@@ -85,7 +86,7 @@ void FriendListFrame::onIconClick(const Value& args) {
     if (it == headMap.end()) return;
     const int64_t entry = it->second;
     hideWnd();
-    pet_records::ShowPetCard(pet_records::PetCardRecord(entry, false));
+    DisplayPetInfoFrame::showCard(pet_records::PetCardRecord(entry, false));
 }
 
 // ---- refresh

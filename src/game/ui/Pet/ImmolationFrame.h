@@ -10,7 +10,7 @@
 #include "game/logic/systems/PetLevelPlan.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -13,11 +13,12 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemInlayFrame.h"
 #include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/Pet/PetLinkageFrameRow.h"
-#include "game/ui/Pet/PetRecords.h"
 
 namespace rpg {
 
@@ -160,7 +161,7 @@ void PetLinkageFrame::onIconClick(const Value& args) {
     if (!tapped) return;
     auto it = headMap.find(tapped->name());
     if (it == headMap.end()) return;
-    pet_records::ShowPetCard(pet_records::PetCardRecord(it->second, true));
+    DisplayPetInfoFrame::showCard(pet_records::PetCardRecord(it->second, true));
 }
 
 void PetLinkageFrame::onOpenItemTips(const Value& args) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/Common/PetRecords.h"
 #include "launch/framework/Event.h"
 #include "launch/ui/UiUtil.h"
-#include "game/ui/Pet/PetRecords.h"
 
 namespace rpg {
 

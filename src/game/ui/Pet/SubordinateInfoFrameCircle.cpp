@@ -8,9 +8,9 @@
 #include "engine/ui/Control.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
-#include "game/ui/Pet/PetRecords.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/ui/UiUtil.h"
 

@@ -15,9 +15,9 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
-#include "game/ui/Pet/PetRecords.h"
 #include "game/ui/PetInvite/AdvanceTree.h"
 #include "game/ui/PetInvite/InviteChainSpots.h"
 #include "game/ui/PetInvite/RecruitRoad.h"
@@ -335,7 +335,7 @@ void InviteChainFrame::showWithAnimate(int64_t entry) {
 
 void InviteChainFrame::onClickSpot(const Value& args) {
     if (const Spot* spot = spotByNumber(ui_util::NameEndNumber(args.get("name").toString()).value_or(-1)))
-        pet_records::ShowPetCard(pet_records::PetCardRecord(spot->entry, false));
+        DisplayPetInfoFrame::showCard(pet_records::PetCardRecord(spot->entry, false));
 }
 
 void InviteChainFrame::onClickCell(const Value& args) {

@@ -10,7 +10,8 @@
 #include "game/logic/kit/ShownText.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Common/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/AdvanceTree.h"
 #include "launch/framework/Log.h"
 
@@ -106,7 +107,7 @@ void InvitePreviewFrame::onClickPet(const Value& args) {
     const auto it = tapPet.find(tapped->name());
     if (it == tapPet.end()) return;
     PetSystem* pets = PetSystem::getInstance();
-    pet_records::ShowPetCard(pets->isPetExitsInEntry(it->second) ? pets->getPetInfoEntry(it->second)
+    DisplayPetInfoFrame::showCard(pets->isPetExitsInEntry(it->second) ? pets->getPetInfoEntry(it->second)
                                                                  : pet_records::PetPlaceholderRecord(it->second));
 }
 

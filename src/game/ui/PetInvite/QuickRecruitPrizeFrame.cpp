@@ -10,8 +10,9 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/InviteSuccessFrame.h"
 #include "game/ui/PetInvite/RecruitRoad.h"
 #include "launch/framework/Log.h"
@@ -92,9 +93,9 @@ void QuickRecruitPrizeFrame::onClickPrize(const Value& args) {
         // An owned pet whose record the layer does not give shows nothing.
         if (PetSystem::getInstance()->isPetExitsInEntry(pet->second)) {
             const Value record = PetSystem::getInstance()->getPetInfoEntry(pet->second);
-            if (record.isTable()) pet_records::ShowPetCard(record);
+            if (record.isTable()) DisplayPetInfoFrame::showCard(record);
         } else {
-            pet_records::ShowPetCard(pet_records::PetPlaceholderRecord(pet->second));
+            DisplayPetInfoFrame::showCard(pet_records::PetPlaceholderRecord(pet->second));
         }
         return;
     }

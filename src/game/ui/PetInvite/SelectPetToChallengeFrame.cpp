@@ -14,18 +14,19 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
-#include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
+#include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
 #include "game/ui/PetInvite/QuickRecruitFrame.h"
 #include "game/ui/PetInvite/RecruitRoad.h"
@@ -375,7 +376,7 @@ void SelectPetToChallengeFrame::openQuickRecruit(int64_t entry, const Value& fre
 void SelectPetToChallengeFrame::onClickPetInfo(const Value& args) {
     const int n = placeOf(args);
     const int64_t entry = n ? placePet[static_cast<size_t>(n)] : 0;
-    if (entry) pet_records::ShowPetCard(pet_records::PetCardRecord(entry, false));
+    if (entry) DisplayPetInfoFrame::showCard(pet_records::PetCardRecord(entry, false));
 }
 
 void SelectPetToChallengeFrame::onHeroGold(const Value&) {

@@ -8,7 +8,7 @@
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/WingSystem.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Wing/WingStage.h"
 #include "launch/framework/LaunchDefine.h"
 

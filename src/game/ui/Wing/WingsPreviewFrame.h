@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Wing/WingStage.h"
 
 namespace rpg {

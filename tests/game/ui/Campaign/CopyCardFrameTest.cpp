@@ -459,7 +459,7 @@ TEST_F(CopyCardFrameTest, TheGuideOpensTheMapAtAStageWhoseSheetAFightHides) {
     // The close button ends the guide's copy-card errand.
     map()->showCopyCard(Value(), Value(), 2106);
     close();
-    EXPECT_FALSE(guide->isOpenCopyCard);
+    EXPECT_FALSE(guide->getIsOpenCopyCard());
 }
 
 // The sample's first chapter as the local server's sample hero sees it (stage 1003 the furthest open).

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Control.h"
 #include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/ui/Campaign/ArchedDoorFrame.h"
@@ -222,13 +223,24 @@ namespace {
 TEST_F(CopyCardFrameUnlockTest, AfterAWonFightTheMapOpenedAgainPlaysTheUnlockOfTheNextStage) {
     reach(9102);
     MapSystem::getInstance()->enterMap(kMap, 10, 10, 1, 1);
+    // A guide row (the table's last for the sample weapon 5001, so the one the guide reads) that
+    // names stage 9102 only; the player taps its one stage button.
+    constexpr int64_t kGuideItem = 5001, kGuideRow = 900;
+    Value approach = Value::table();
+    approach.set("fight", Value::list({9102}));
+    Value row = Value::table();
+    row.set("type", "item");
+    row.set("entryId", kGuideItem);
+    row.set("approach", approach);
+    GetDataTable("FunTipsConfig").set(kGuideRow, row);
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     guide->loadWnd();
-    guide->getRootFrame()->setVisible(false);  // as the guide stands once the player has left it
-    guide->btn_event = {FunTipsFrame::Approach{.kind = "fight", .value = Value(9102), .last = Value()}};
-    guide->ClickBtnIndex = 1;
-    guide->setIsOpenCopyCard(true);
-    map()->showCopyCard(Value(), Value(), Value(9102));  // what the guide's "fight" approach calls
+    guide->SHOW_Action(Value::list({"item", kGuideItem}));
+    frames(5, 50);
+    ASSERT_EQ(guide->getButtons().size(), 1u);
+    const ui::testing::TapResult stage = tap("FunTipsFrame/" + FunTipsFrame::buttonName(1));
+    ASSERT_TRUE(stage) << stage.reason;
+    ASSERT_TRUE(guide->getIsOpenCopyCard());
     ASSERT_TRUE(map()->isVisible());
     EXPECT_EQ(map()->unLock, 0);
     const ui::testing::TapResult fight = tap(CopyCardFrame::stageButtonPath(1, 2));

@@ -145,9 +145,9 @@ TEST_F(WeapConfirmFrameTest, TheTicketGuideIsTheItemSourceGuideForTheSweepTicket
     EXPECT_TRUE(WeapConfirmFrame::lacksTickets(1));
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     ASSERT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->event, "item");
-    EXPECT_EQ(guide->eventId, Value(SpecailItemId::SAODANG));
-    EXPECT_TRUE(guide->callFrame[guide->showIndex].empty()) << "no caller window is hidden";
+    EXPECT_EQ(guide->getEvent(), "item");
+    EXPECT_EQ(guide->getEventId(), Value(SpecailItemId::SAODANG));
+    EXPECT_TRUE(guide->getLevelCallers().empty()) << "no caller window is hidden";
 }
 
 TEST_F(WeapConfirmFrameTest, Snapshot) {

@@ -33,7 +33,7 @@ TEST_F(TradeStoryTest, ThePlayerBuysOreThroughTheGuidesTradeApproach) {
     guide->loadWnd();
     guide->SHOW_Action(Value::list({"item", 7002}), Value(), Value());
     frames(5, 50);
-    ASSERT_EQ(guide->btn_event.size(), 1u);
+    ASSERT_EQ(guide->getButtons().size(), 1u);
     ASSERT_TRUE(tap("FunTipsFrame/" + FunTipsFrame::buttonName(1)));
     frames(5, 50);
 

@@ -242,7 +242,7 @@ TEST_F(GemInlayFrameTest, ALockedStoneLeadsToItsBookAndTheGainedBookIsUsed) {
     ASSERT_TRUE(tap("GemInlayFrame/stone2_unlock")) << "the disabled button lets the tap through";
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     EXPECT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->eventId.toInteger(), 7150);
+    EXPECT_EQ(guide->getEventId().toInteger(), 7150);
     EXPECT_FALSE(gems()->isVisible()) << "the guide hides the visible callers";
     EXPECT_FALSE(screen->isVisible());
     EXPECT_TRUE(gems()->hasPendingBook());

@@ -224,7 +224,7 @@ TEST_F(GemRoomsTest, StartChecksCoinsFirstThenEachMaterial) {
         auto* guide = window<FunTipsFrame>("FunTipsFrame");
         EXPECT_EQ(guide->isVisible(), c.guide);
         if (c.guide) {
-            EXPECT_EQ(guide->eventId.toInteger(), 50001);
+            EXPECT_EQ(guide->getEventId().toInteger(), 50001);
             EXPECT_FALSE(upgrade()->isVisible()) << "the guide hides its callers";
             ASSERT_TRUE(tap("FunTipsFrame/return"));
             frames(10, 50);
@@ -323,7 +323,7 @@ TEST_F(GemRoomsTest, AMaterialPlateClosesTheChainAndTheGuideReopensItInOrder) {
     ASSERT_TRUE(tap("GemMetallurgyFrame/materialIcon2"));
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     EXPECT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->eventId.toInteger(), 7131);
+    EXPECT_EQ(guide->getEventId().toInteger(), 7131);
     for (BaseWnd* w : std::initializer_list<BaseWnd*>{hub(), rooms(), upgrade()}) EXPECT_FALSE(w->isVisible());
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);

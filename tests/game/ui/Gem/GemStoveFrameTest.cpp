@@ -257,7 +257,7 @@ TEST_F(GemStoveFrameTest, AShortMaterialsIconOpensTheGuideElseItsTips) {
     ASSERT_TRUE(tap("GemStoveFrame/" + GemStoveFrame::slot(2, "icon")));
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     EXPECT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->eventId.toInteger(), 7131);
+    EXPECT_EQ(guide->getEventId().toInteger(), 7131);
 }
 
 }  // namespace

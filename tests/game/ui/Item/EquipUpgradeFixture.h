@@ -56,9 +56,9 @@ protected:
     // The guide's request as {kind, entry, quality}.
     Value guideRequest() {
         FunTipsFrame* g = guide();
-        return Value::list({g->event, g->eventId, g->quality});
+        return Value::list({g->getEvent(), g->getEventId(), g->getQuality()});
     }
-    std::vector<std::string> guideCallers() { return guide()->callFrame[guide()->showIndex]; }
+    std::vector<std::string> guideCallers() { return guide()->getLevelCallers(); }
     void closeGuide() {
         ASSERT_TRUE(tap("FunTipsFrame/return").ok);
         frames(15, 20);

@@ -185,7 +185,7 @@ TEST_F(EquipmakehintFrameTest, AShortMaterialOpensTheGuideAndItsCloseShowsTheSam
     ASSERT_TRUE(guideShown());
     EXPECT_EQ(guideRequest().get(2).toInteger(), kIron);
     EXPECT_EQ(guideCallers(), (std::vector<std::string>{"WeaponMakeFrame", "EquipmakehintFrame", "EquipmakehintFrame"}));
-    EXPECT_EQ(guide()->saveItemFinishList.get(1).toInteger(), kIron);
+    EXPECT_EQ(guide()->getNeedItemFinish().get(1).toInteger(), kIron);
     closeGuide();
     EXPECT_TRUE(forgeShown());
     EXPECT_TRUE(wm().isVisible("WeaponMakeFrame"));

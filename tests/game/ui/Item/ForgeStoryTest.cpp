@@ -21,7 +21,7 @@ TEST_F(ForgeStoryTest, APlayerForgesASwordFromItsSourceGuideAndComesBackToTheWor
     FunTipsFrame::open(Value::list({"item", kSword, 101}), Value::list({"EquipMakeFrame"}));
     frames(5, 50);
     EXPECT_FALSE(wm().isVisible("EquipMakeFrame"));
-    ASSERT_EQ(guide()->btn_event.front().kind, "make");
+    ASSERT_EQ(guide()->getButtons().front().kind, "make");
     ASSERT_TRUE(tap("FunTipsFrame/" + FunTipsFrame::buttonName(1)).ok);
     frames(5, 50);
     // The weapon list found the recipe at once and gave way to the forge.

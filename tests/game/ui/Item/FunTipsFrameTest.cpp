@@ -55,7 +55,7 @@ protected:
     }
     std::vector<std::string> buttons() {
         std::vector<std::string> out;
-        for (const auto& b : guide()->btn_event) out.push_back(b.kind + (b.value.isNil() ? "" : " " + b.value.toString()));
+        for (const auto& b : guide()->getButtons()) out.push_back(b.kind + (b.value.isNil() ? "" : " " + b.value.toString()));
         return out;
     }
     ui::Control* elem(const std::string& name) { return guide()->mElemList[name]; }
@@ -165,7 +165,7 @@ TEST_F(FunTipsFrameTest, HeaderLooksByQualityLegendMaterialAndWarning) {
     expectErrorLine("no FunTipsConfig row for item 9999");
     expectErrorLine("no ItemConfig row for item 9999");
     open(item(9999));
-    EXPECT_TRUE(guide()->btn_event.empty());
+    EXPECT_TRUE(guide()->getButtons().empty());
     EXPECT_FALSE(elem("item_panel")->isVisible());
     EXPECT_EQ(elem("list_title")->title(), Localize_cns("FUNTIPS_HIMI10"));
     pressReturn();
@@ -182,7 +182,7 @@ TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo
     open(Value::list({"item", 5001, 101}), Value::list({"EquipMakeFrame", "SubordinateInfoFrame"}));
     EXPECT_FALSE(visible("EquipMakeFrame"));
     EXPECT_FALSE(visible("SubordinateInfoFrame"));
-    EXPECT_EQ(guide()->callFrame[1].size(), 2u);  // hides during the opening were ignored
+    EXPECT_EQ(guide()->getLevelCallers(1).size(), 2u);  // hides during the opening were ignored
     press(1);                                      // make
     EXPECT_FALSE(guide()->isVisible());
     // The weapon list found the sword's recipe and handed it to the forge.
@@ -195,8 +195,8 @@ TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo
 
     open(Value::list({"item", 5004}), Value::list({"EquipMakeFrame", "SubordinateInfoFrame"}));
     size_t light = 0;
-    for (size_t i = 0; i < guide()->btn_event.size(); ++i)
-        if (guide()->btn_event[i].kind == "lightTemple") light = i + 1;
+    for (size_t i = 0; i < guide()->getButtons().size(); ++i)
+        if (guide()->getButtons()[i].kind == "lightTemple") light = i + 1;
     press(light);
     EXPECT_TRUE(visible("ActivityFrame"));
     EXPECT_EQ(window<ActivityFrame>("ActivityFrame")->wndIndex, "LightTempleWindow");
@@ -215,10 +215,10 @@ TEST_F(FunTipsFrameTest, NestedOpeningKeepsTheFirstReturnPending) {
     answerExchanges();
     showCaller("SubordinateInfoFrame");
     open(Value::list({"hero_level"}), "SubordinateInfoFrame");
-    EXPECT_EQ(guide()->showIndex, 2);
+    EXPECT_EQ(guide()->getShowIndex(), 2);
     pressReturn();
     EXPECT_TRUE(visible("SubordinateInfoFrame"));
-    EXPECT_EQ(guide()->showIndex, 1);
+    EXPECT_EQ(guide()->getShowIndex(), 1);
     EXPECT_FALSE(visible("EquipMakeFrame"));
     closeExchange();
     EXPECT_TRUE(visible("EquipMakeFrame"));
@@ -230,7 +230,7 @@ TEST_F(FunTipsFrameTest, ItemGoalClosesTheChapterMapAfterTheVictory) {
     open(item(5001), "EquipMakeFrame");
     guide()->setNeedItemFinish(Value::list({5001, 1, Value()}));
     pressKind("fight 12");  // chapter map at the stage, copy-card flag set
-    EXPECT_TRUE(guide()->isOpenCopyCard);
+    EXPECT_TRUE(guide()->getIsOpenCopyCard());
     EXPECT_TRUE(visible("CopyCardFrame"));
     wm().showWindow("CampaignInfoFrame");
     // The victory screen shows for a won story stage; its hide is the moment the rewards are in the bag.
@@ -241,7 +241,7 @@ TEST_F(FunTipsFrameTest, ItemGoalClosesTheChapterMapAfterTheVictory) {
     EXPECT_FALSE(visible("CampaignInfoFrame"));
     EXPECT_FALSE(visible("CopyCardFrame"));
     EXPECT_TRUE(visible("EquipMakeFrame"));
-    EXPECT_TRUE(guide()->saveItemFinishList.isNil());
+    EXPECT_TRUE(guide()->getNeedItemFinish().isNil());
 }
 
 TEST_F(FunTipsFrameTest, StageJumpReopensTheChapterMapAfterAFightAndItsCloseLetsTheCallersBack) {
@@ -257,7 +257,7 @@ TEST_F(FunTipsFrameTest, StageJumpReopensTheChapterMapAfterAFightAndItsCloseLets
     EXPECT_EQ(chapters->animCam, Value(12));
     EXPECT_EQ(chapters->mapId, Value(12));
     tap("CopyCardFrame/return");
-    EXPECT_FALSE(guide()->isOpenCopyCard);
+    EXPECT_FALSE(guide()->getIsOpenCopyCard());
     EXPECT_TRUE(visible("EquipMakeFrame"));
     // A goal reached by the fight: the chapter map reopened after it closes at once.
     open(item(5001), "EquipMakeFrame");
@@ -272,8 +272,8 @@ TEST_F(FunTipsFrameTest, StageJumpReopensTheChapterMapAfterAFightAndItsCloseLets
     ItemSystem::getInstance()->setItemCount(5001, opEquipQuality::Bule, 2);
     deliver("COMBAT_END");
     EXPECT_FALSE(visible("CopyCardFrame"));
-    EXPECT_FALSE(guide()->isOpenCopyCard);
-    EXPECT_TRUE(guide()->saveItemFinishList.isNil());
+    EXPECT_FALSE(guide()->getIsOpenCopyCard());
+    EXPECT_TRUE(guide()->getNeedItemFinish().isNil());
     EXPECT_TRUE(visible("EquipMakeFrame"));
 }
 
@@ -335,7 +335,7 @@ TEST_F(FunTipsFrameTest, EveryKindOfApproach) {
         SCOPED_TRACE(c.kind);
         wm().hideWindow("ActivityFrame");
         wm().hideWindow("CopyCardFrame");
-        guide()->isOpenCopyCard = false;
+        guide()->setIsOpenCopyCard(false);
         if (!guide()->isVisible()) open(Value::list({"item", 5004}));
         const std::vector<std::string> all = buttons();
         size_t index = 0;
@@ -359,7 +359,7 @@ TEST_F(FunTipsFrameTest, EveryKindOfApproach) {
             if (c.opened != "ActivityFrame" && c.opened != "CopyCardFrame") wm().hideWindow(c.opened);
         }
         EXPECT_EQ(guide()->isVisible(), c.stays);
-        EXPECT_EQ(guide()->saveValueList[guide()->showIndex], c.marked);
+        EXPECT_EQ(guide()->getLevelCallBack(), c.marked);
         if (c.kind == "copyCard 1001") guide()->onRootMouseDown(Value());
         if (c.stays) pressReturn();
         if (wm().showStackDepth() > 0) PopUIShow(nullptr);
@@ -441,12 +441,12 @@ TEST_F(FunTipsFrameTest, CopyCardWalksOnItsOwnMapAndATouchStopsIt) {
     ASSERT_EQ(buttons()[0], "copyCard 1001");
     press(1);
     EXPECT_EQ(heroCalls().back(), "Command_Move 23 32");
-    EXPECT_TRUE(guide()->isOpenCopyCard);
+    EXPECT_TRUE(guide()->getIsOpenCopyCard());
     EXPECT_EQ(guide()->getOpenChapterId().toInteger(), 1);
     EXPECT_EQ(registrationsOf(guide()).count("ROOTWINDOW_MOUSE_DOWN"), 1u);
     guide()->onRootMouseDown(Value());
     EXPECT_EQ(heroCalls()[heroCalls().size() - 2], "moveStop");
-    EXPECT_FALSE(guide()->isOpenCopyCard);
+    EXPECT_FALSE(guide()->getIsOpenCopyCard());
     EXPECT_TRUE(guide()->getOpenChapterId().isNil());
     EXPECT_EQ(registrationsOf(guide()).count("ROOTWINDOW_MOUSE_DOWN"), 0u);
 }
@@ -461,8 +461,8 @@ TEST_F(FunTipsFrameTest, CallerLackingAnItemBuysCoinsAndComesBack) {
     closeExchange();
     EXPECT_TRUE(visible("EquipMakeFrame"));
     guide()->unLoadWnd();
-    EXPECT_EQ(guide()->showIndex, 0);
-    EXPECT_TRUE(guide()->callFrame.empty());
+    EXPECT_EQ(guide()->getShowIndex(), 0);
+    EXPECT_TRUE(guide()->getLevelCallers(1).empty());
 }
 
 }  // namespace

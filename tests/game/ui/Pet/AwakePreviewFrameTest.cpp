@@ -214,13 +214,13 @@ TEST_F(AwakePreviewFrameTest, ASlotLeadsToTheGuideOrTheTips) {
     ASSERT_TRUE(guide->isVisible());
     EXPECT_FALSE(preview()->isVisible());
     EXPECT_FALSE(screen()->isVisible());
-    EXPECT_EQ(guide->event, "item");
-    EXPECT_EQ(guide->eventId.toInteger(), 5801);
-    EXPECT_EQ(guide->quality.toInteger(), opEquipQuality::Gold);
-    EXPECT_EQ(guide->callFrame[guide->showIndex],
+    EXPECT_EQ(guide->getEvent(), "item");
+    EXPECT_EQ(guide->getEventId().toInteger(), 5801);
+    EXPECT_EQ(guide->getQuality().toInteger(), opEquipQuality::Gold);
+    EXPECT_EQ(guide->getLevelCallers(),
               (std::vector<std::string>{"SubordinateInfoFrame", "AwakePreviewFrame"}));
-    EXPECT_EQ(guide->saveItemFinishList.get(1).toInteger(), 5801);
-    EXPECT_EQ(guide->saveItemFinishList.get(3).toInteger(), opEquipQuality::Gold);
+    EXPECT_EQ(guide->getNeedItemFinish().get(1).toInteger(), 5801);
+    EXPECT_EQ(guide->getNeedItemFinish().get(3).toInteger(), opEquipQuality::Gold);
     guide->onClickReturn(Value());
     frames(5, 50);
     EXPECT_TRUE(screen()->isVisible());

@@ -163,12 +163,12 @@ TEST_F(ChangeEquipmentFrameTest, APieceAboveThePetsLevelLeadsToTheGuide) {
         ASSERT_TRUE(tap(rowPath(1, "btn")).ok);
         auto* guide = window<FunTipsFrame>("FunTipsFrame");
         EXPECT_TRUE(guide->isVisible());
-        EXPECT_EQ(guide->event, c.topic);
-        EXPECT_EQ(guide->callFrame[guide->showIndex], (std::vector<std::string>{"SubordinateInfoFrame"}));
+        EXPECT_EQ(guide->getEvent(), c.topic);
+        EXPECT_EQ(guide->getLevelCallers(), (std::vector<std::string>{"SubordinateInfoFrame"}));
         if (std::string(c.topic) == "pet_level") {
-            EXPECT_EQ(guide->eventId.toInteger(), kKnightId);
-            EXPECT_EQ(guide->saveItemUseLevel.toInteger(), 40);
-            EXPECT_EQ(guide->saveItemUID.toInteger(), 9);
+            EXPECT_EQ(guide->getEventId().toInteger(), kKnightId);
+            EXPECT_EQ(guide->getSaveItemUseLevel().toInteger(), 40);
+            EXPECT_EQ(guide->getSaveItemUID().toInteger(), 9);
         }
         EXPECT_EQ(sentCount(opCodes::C2G_PET_SET_EQUIP), 0);
         EXPECT_FALSE(pressed(1));

@@ -123,9 +123,9 @@ TEST_F(EquipResonanceFrameTest, ASlotOpensTheListOrTheGuide) {
     ASSERT_TRUE(tap("EquipResonanceFrame/equip_wuQi_icon").ok);
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     EXPECT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->event, "equipment");
-    EXPECT_EQ(guide->eqType, "wuQi");
-    EXPECT_EQ(guide->callFrame[guide->showIndex],
+    EXPECT_EQ(guide->getEvent(), "equipment");
+    EXPECT_EQ(guide->getEqType(), "wuQi");
+    EXPECT_EQ(guide->getLevelCallers(),
               (std::vector<std::string>{"SubordinateInfoFrame", "EquipResonanceFrame"}));
     EXPECT_FALSE(window("ChangeEquipmentFrame")->isVisible());
     guide->hideWnd();

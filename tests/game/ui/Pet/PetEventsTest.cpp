@@ -172,7 +172,7 @@ TEST_F(PetEventsTest, CoinsAreCountedByTheSizeOfTheCostAndSentAsPaid) {
         ASSERT_TRUE(tap("BreakOutEventSelectorFrame/option2").ok);
         EXPECT_EQ(guide()->isVisible(), c.guide);
         if (c.guide) {
-            EXPECT_EQ(guide()->eventId.toInteger(), BreakOutEventSelectorFrame::kCoins);
+            EXPECT_EQ(guide()->getEventId().toInteger(), BreakOutEventSelectorFrame::kCoins);
             EXPECT_EQ(sentCount(opCodes::C2G_PET_BURST_EVENT), 0);
             guide()->hideWnd();
         } else {
@@ -188,8 +188,8 @@ TEST_F(PetEventsTest, AHandedOverPieceCountsOnlyAtQuality101) {
     openSudden(803, kIronSword);
     ASSERT_TRUE(tap("BreakOutEventSelectorFrame/option1").ok);
     ASSERT_TRUE(guide()->isVisible());
-    EXPECT_EQ(guide()->eventId.toInteger(), kIronSword);
-    EXPECT_EQ(guide()->quality.toInteger(), BreakOutEventSelectorFrame::kPieceQuality);
+    EXPECT_EQ(guide()->getEventId().toInteger(), kIronSword);
+    EXPECT_EQ(guide()->getQuality().toInteger(), BreakOutEventSelectorFrame::kPieceQuality);
     guide()->hideWnd();
     sudden()->hideWnd();
 

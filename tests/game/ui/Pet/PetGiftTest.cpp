@@ -96,8 +96,8 @@ TEST_F(PetGiftTest, AnAbsentGiftOpensTheGuideOnItAndSendsNothing) {
     ASSERT_TRUE(tapGift(2).ok);
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
     ASSERT_TRUE(guide->isVisible());
-    EXPECT_EQ(guide->event, "item");
-    EXPECT_EQ(guide->eventId.toInteger(), kSpecial);
+    EXPECT_EQ(guide->getEvent(), "item");
+    EXPECT_EQ(guide->getEventId().toInteger(), kSpecial);
     EXPECT_EQ(sentCount(opCodes::C2G_INTIMATE_GIFTS), 0);
 }
 

@@ -98,9 +98,9 @@ TEST_F(SelectEquipmentFrameTest, TheListComesBackAfterTheGuidesReturnOnly) {
     EXPECT_FALSE(screen()->isVisible());
     EXPECT_TRUE(selector()->needReshow);
     EXPECT_FALSE(PetSystem::getInstance()->isNeedToChangePet());
-    EXPECT_EQ(guide->eventId.toInteger(), 5801);
-    EXPECT_EQ(guide->quality_index.toInteger(), 102);
-    EXPECT_EQ(guide->saveItemFinishList.get(1).toInteger(), 5801);
+    EXPECT_EQ(guide->getEventId().toInteger(), 5801);
+    EXPECT_EQ(guide->getQualityIndex().toInteger(), 102);
+    EXPECT_EQ(guide->getNeedItemFinish().get(1).toInteger(), 5801);
 
     guide->onClickReturn(Value());
     frames(5, 50);

@@ -370,9 +370,9 @@ TEST_F(SubordinateInfoFrameEquipTest, EmptyWeaponSlotOpensTheGuideOrTheEquipment
     ASSERT_TRUE(tap(kSlots + "equip_wuQi_icon").ok);
     auto* guideWnd = window<FunTipsFrame>("FunTipsFrame");
     EXPECT_TRUE(guideWnd->isVisible());
-    EXPECT_EQ(guideWnd->event, "equipment");
-    EXPECT_EQ(guideWnd->eqType, "wuQi");
-    EXPECT_EQ(guideWnd->callFrame[guideWnd->showIndex], (std::vector<std::string>{"SubordinateInfoFrame"}));
+    EXPECT_EQ(guideWnd->getEvent(), "equipment");
+    EXPECT_EQ(guideWnd->getEqType(), "wuQi");
+    EXPECT_EQ(guideWnd->getLevelCallers(), (std::vector<std::string>{"SubordinateInfoFrame"}));
     EXPECT_FALSE(window("ChangeEquipmentFrame")->isLoaded());
     guideWnd->hideWnd();
     frames(15, 20);

@@ -18,10 +18,10 @@
 #include "game/ui/Pet/BreakThroughFrame.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
+#include "game/ui/Pet/PetScreenTest.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/framework/LaunchDefine.h"
 #include "support/Snapshot.h"
-#include "game/ui/Pet/PetScreenTest.h"
 #include "support/WindowTest.h"
 
 namespace rpg::test {

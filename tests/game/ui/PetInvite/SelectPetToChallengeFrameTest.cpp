@@ -9,13 +9,13 @@
 #include "game/logic/Defines.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
 #include "game/ui/PetInvite/QuickRecruitFrame.h"
-#include "support/Snapshot.h"
 #include "game/ui/PetInvite/RecruitCircleFixture.h"
+#include "support/Snapshot.h"
 
 namespace rpg::test {
 namespace {

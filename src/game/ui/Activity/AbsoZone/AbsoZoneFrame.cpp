@@ -9,6 +9,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/UIItemList.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -91,7 +92,7 @@ void AbsoZoneFrame::onUnLoad() {
 void AbsoZoneFrame::onShow() {
     BaseWnd::onShow();
     refreshFrame();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_DEAD_FIELD_LAYER_INFO)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_DEAD_FIELD_LAYER_INFO);
     GuideSystem::getInstance()->clearBtnTips("dead_field");
 }
 
@@ -127,7 +128,7 @@ void AbsoZoneFrame::onRecvExciteData(const Value& data) {
 }
 
 void AbsoZoneFrame::onResetCount() {
-    if (MessageBase* ask = GetMessage(opCodes::C2G_RESET_DEAD_FIELD)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_RESET_DEAD_FIELD);
 }
 
 // ---- refreshes
@@ -183,7 +184,7 @@ void AbsoZoneFrame::onClickEnter(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("HUODONG_LABEL5"));
         return;
     }
-    if (MessageBase* ask = GetMessage(opCodes::C2G_ENTER_DEAD_FIELD)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_ENTER_DEAD_FIELD);
 }
 
 void AbsoZoneFrame::onClickPrize(const Value&) { WngMrg::getInstance()->showWindow("AbsoZonePrizeFrame"); }

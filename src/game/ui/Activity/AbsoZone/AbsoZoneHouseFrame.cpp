@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/UIScrollList.h"
@@ -120,7 +121,7 @@ void AbsoZoneHouseFrame::onUnLoad() {
 void AbsoZoneHouseFrame::onShow() {
     BaseWnd::onShow();
     refreshFrame();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_DEAD_FIELD_INFO)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_DEAD_FIELD_INFO);
 }
 
 void AbsoZoneHouseFrame::onHide() {
@@ -238,7 +239,7 @@ void AbsoZoneHouseFrame::onWaveTick(double) {
     int64_t left = deadline_ - GetServerTime();
     if (left < 0) {
         waveTimer_.stop();
-        if (MessageBase* ask = GetMessage(opCodes::C2G_TIME_OVER_DEAD_FIELD)) SendGameMessage(ask);
+        sendBareRequest(opCodes::C2G_TIME_OVER_DEAD_FIELD);
     }
     left = std::clamp<int64_t>(left, 0, std::max<int64_t>(span_, 0));
     waveFraction_ = span_ > 0 ? static_cast<double>(left) / static_cast<double>(span_) : 0;
@@ -307,10 +308,7 @@ void AbsoZoneHouseFrame::onClickSkill(const Value& args) {
 
 void AbsoZoneHouseFrame::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
-    if (auto* ask = GetMessageAs<C2G_USE_SKILL_DEAD_FIELD>(opCodes::C2G_USE_SKILL_DEAD_FIELD)) {
-        ask->skillIndex = static_cast<int32_t>(userData.toInteger());
-        SendGameMessage(ask);
-    }
+    sendUseSkillDeadField(userData.toInteger());
 }
 
 void AbsoZoneHouseFrame::onLongSkill(const Value& args) {
@@ -348,12 +346,12 @@ Value AbsoZoneHouseFrame::petState(int64_t entry) const {
 void AbsoZoneHouseFrame::onFightStart(int arrayType) {
     const PetArray queue = CampaignSystem::getInstance()->getCampaignArray(arrayType).value_or(PetArray{});
     if (std::none_of(queue.begin(), queue.end(), [](int64_t e) { return e != 0; })) return;
-    if (MessageBase* ask = GetMessage(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_CREATE_FIGHT_DEAD_FIELD);
 }
 
 void AbsoZoneHouseFrame::onClickReturn(const Value&) {
     hideWnd();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_EXIT_DEAD_FIELD)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_EXIT_DEAD_FIELD);
 }
 
 }  // namespace rpg

@@ -198,11 +198,7 @@ void AbsoZonePrizeFrame::onClickGetPrize(const Value& args) {
     const ui::Control* button = ui::controlOf(args["window"]);
     const auto it = button ? claimIndex_.find(button->name()) : claimIndex_.end();
     if (it == claimIndex_.end()) return;
-    if (auto* ask = GetMessageAs<C2G_EXCITE_GET_PRIZE>(opCodes::C2G_EXCITE_GET_PRIZE)) {
-        ask->exciteType = "singleDead";
-        ask->getIndex = static_cast<int32_t>(it->second);
-        SendGameMessage(ask);
-    }
+    sendExciteGetPrize("singleDead", it->second);
 }
 
 void AbsoZonePrizeFrame::onClickPlayer(const Value& args) {

@@ -232,11 +232,7 @@ void BHDoubleBuyFrame::onClickBuy(const Value&) {
         return;
     }
     // Each tap buys one more: the popup waits for the potion, not for the answer.
-    auto* ask = GetMessageAs<C2G_ITEM_TRADE_SALE>(opCodes::C2G_ITEM_TRADE_SALE);
-    if (!ask) return;
-    ask->id = static_cast<int32_t>(entry);
-    ask->count = 1;
-    SendGameMessage(ask);
+    sendTradeSale(entry, 1);
 }
 
 void BHDoubleBuyFrame::DialogCallBack(bool result, const Value&) {

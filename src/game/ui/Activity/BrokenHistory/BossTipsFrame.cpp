@@ -32,11 +32,7 @@ BrokenHistoryActivity* timesField() { return GetActivityAs<BrokenHistoryActivity
 std::string slotPart(const char* part, int n) { return std::string(part) + std::to_string(n); }
 
 void sendBossTimeAsk(const Value& areaId, const Value& room) {
-    auto* ask = GetMessageAs<C2G_ROBBER_REFRESH_TIME>(opCodes::C2G_ROBBER_REFRESH_TIME);
-    if (!ask) return;
-    ask->mapId = static_cast<int32_t>(areaId.toInteger()), ask->index = 1;
-    ask->hightId = room.isNumber() ? static_cast<int32_t>(room.toInteger()) : 1;
-    SendGameMessage(ask);
+    sendRobberRefreshTime(areaId.toInteger(), 1, room.isNumber() ? static_cast<int32_t>(room.toInteger()) : 1);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ChaosWorldMessages.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -95,7 +96,7 @@ void BrokenDieTiemFrame::onClickClear(const Value&) {
         if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
         return;
     }
-    if (MessageBase* ask = GetMessage(opCodes::C2G_ROBBER_CLEAR_PUNISH)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_ROBBER_CLEAR_PUNISH);
 }
 
 void BrokenDieTiemFrame::onClickClose(const Value&) {

@@ -94,11 +94,7 @@ void BrokenHistroyActivityListFrame::onShow() {
         _onEnter(1);
         return;
     }
-    if (auto* ask = GetMessageAs<C2G_ROBBER_QUERY_COPYMAP>(opCodes::C2G_ROBBER_QUERY_COPYMAP)) {
-        ask->map_id = static_cast<int32_t>(card.get("id").toInteger());
-        ask->index = 1;
-        SendGameMessage(ask);
-    }
+    sendRobberQueryCopymap(card.get("id").toInteger(), 1);
 }
 
 void BrokenHistroyActivityListFrame::onHide() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -226,10 +226,7 @@ void BrokenHistroyFrame::hideActionCallBack() {
     }
     if (team()->isHaveTeam()) Icon_OpenLoadedWindows("TeamMainMenuFrame");
     if (team()->isCaptain() && team()->getTeamState() == ConfigTeamStatus::ACTIVITY_2) {
-        if (auto* status = GetMessageAs<C2G_TEAM_SET_STATUS>(opCodes::C2G_TEAM_SET_STATUS)) {
-            status->teamState = ConfigTeamStatus::NULL_;
-            SendGameMessage(status);
-        }
+        sendTeamSetStatus(ConfigTeamStatus::NULL_);
         sendTeamMemberNotice(ConfigTeamStatus::ACTIVITY_2, 7);
     }
     hideWnd();

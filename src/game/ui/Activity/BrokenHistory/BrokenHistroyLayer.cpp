@@ -12,6 +12,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/ChaosWorld.h"
@@ -138,7 +139,7 @@ void BrokenHistroyLayer::onTick(double) {
     if (left <= 0) {
         countdown_.stop();
         if (line) line->setTitle(Localize_cns("COUNT_DOWN") + "00:00:00");
-        if (MessageBase* ask = GetMessage(opCodes::C2G_ROBBER_UPDATE_MSG)) SendGameMessage(ask);
+        sendBareRequest(opCodes::C2G_ROBBER_UPDATE_MSG);
         return;
     }
     if (line) line->setTitle(Localize_cns("COUNT_DOWN") + fieldClockText(left));

@@ -62,10 +62,7 @@ bool openTeamFlow(const Value& areaId, int64_t level, const std::function<void()
     if (team()->isHaveTeam()) {
         if (BrokenHistoryActivity* f = field()) f->SetTeamType();
         if (team()->isCaptain())
-            if (auto* notice = GetMessageAs<C2G_DAILY_ENTER_NOTICE>(opCodes::C2G_DAILY_ENTER_NOTICE)) {
-                notice->index = ConfigTeamStatus::ACTIVITY_2;
-                SendGameMessage(notice);
-            }
+            sendDailyEnterNotice(ConfigTeamStatus::ACTIVITY_2);
         if (openTeamRoom) openTeamRoom();
         return true;
     }

@@ -12,6 +12,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/HudActivities.h"
@@ -86,7 +87,7 @@ void RevengeListFrame::onUnLoad() {
 void RevengeListFrame::onShow() {
     BaseWnd::onShow();
     slides_.show();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_ROBBER_KILLER_LIST)) SendGameMessage(ask, true);
+    sendBareRequest(opCodes::C2G_ROBBER_KILLER_LIST, true);
     RegisterEvent(EventDefine::ROBBER_KILLLIST_UPDATE, &RevengeListFrame::onRefresh, this);
     RegisterEvent(EventDefine::ROBBER_KILL_POS, &RevengeListFrame::onKillerPos, this);
 }

@@ -218,10 +218,7 @@ void TimeBoxEquipLottoWindow::onLottoOnce(const Value&) {
         return;
     }
     if (spin.sendingMessage != 0) return;
-    auto* ask = GetMessageAs<C2G_ROBBER_LOTTERY>(opCodes::C2G_ROBBER_LOTTERY);
-    if (!ask) return;
-    ask->index = 0;
-    SendGameMessage(ask);
+    sendRobberLottery(0);
     spin.sendingMessage = 1;
 }
 

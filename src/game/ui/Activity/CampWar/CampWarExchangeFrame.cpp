@@ -3,6 +3,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/Defines.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/systems/HudActivities.h"
 
@@ -14,6 +15,6 @@ int64_t CampWarExchangeFrame::points() const {
     auto* war = GetActivityAs<CampWarActivity>(ActivityDefine::CampWar);
     return war ? war->getCampWarPoint() : 0;
 }
-void CampWarExchangeFrame::sendPointsRequest() const { SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_UPDATE_POINT)); }
+void CampWarExchangeFrame::sendPointsRequest() const { sendBareRequest(opCodes::C2G_ZHENXING_UPDATE_POINT); }
 
 }  // namespace rpg

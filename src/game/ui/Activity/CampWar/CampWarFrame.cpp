@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/UIScrollList.h"
@@ -196,7 +197,7 @@ Value CampWarFrame::layerCall(const std::string& operation, const Value&) {
 }
 
 void CampWarFrame::onPoll(Object*) {
-    SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_UPDATE));
+    sendBareRequest(opCodes::C2G_ZHENXING_UPDATE);
     if (poll_) poll_->run();
 }
 
@@ -274,7 +275,7 @@ void CampWarFrame::refreshFrame() {
                   "ht_22_lc");
     const Value mine = detail.get("myInfo");
     const int64_t mySide = mine.isTable() ? mine.get("mySide").toInteger() : 0;
-    if (mySide != 1 && mySide != 2) SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_QUERY_INFO));
+    if (mySide != 1 && mySide != 2) sendBareRequest(opCodes::C2G_ZHENXING_QUERY_INFO);
     const int64_t side = war ? war->getWarInfo().get("mySide").toInteger() : 0;
     if (ui::Control* c = elem("my_emblem"))
         c->setImage(side == CampWarSide::NVWANG ? "icon_zy_1_xiao" : side == CampWarSide::MONV ? "icon_zy_2_xiao" : "");
@@ -341,8 +342,8 @@ void CampWarFrame::setFrameTitle(double) {
 // ---- taps
 
 void CampWarFrame::onClickReturn(const Value&) {
-    SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_LEAVE));
-    SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_QUERY_INFO));
+    sendBareRequest(opCodes::C2G_ZHENXING_LEAVE);
+    sendBareRequest(opCodes::C2G_ZHENXING_QUERY_INFO);
     StopActivity(ActivityDefine::CampWar);
     hideWnd();
 }
@@ -362,10 +363,7 @@ void CampWarFrame::onClickReady(const Value&) {
         this,
         [](Object*, int, PetArray) {
             if (!CampaignSystem::getInstance()->isExsitArray(BattleQueueType::Champion)) return;
-            if (auto* ask = GetMessageAs<C2G_ZHENXING_READY>(opCodes::C2G_ZHENXING_READY)) {
-                ask->ready = 0;
-                SendGameMessage(ask);
-            }
+            sendZhenxingReady(0);
         },
         {}, BattleQueueType::Champion,
         [](Object*, int64_t entry) {
@@ -380,10 +378,7 @@ void CampWarFrame::onClickReady(const Value&) {
 
 void CampWarFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
-    if (auto* ask = GetMessageAs<C2G_ZHENXING_READY>(opCodes::C2G_ZHENXING_READY)) {
-        ask->ready = 1;
-        SendGameMessage(ask);
-    }
+    sendZhenxingReady(1);
 }
 
 }  // namespace rpg

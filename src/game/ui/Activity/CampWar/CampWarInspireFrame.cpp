@@ -8,9 +8,9 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pay/PayFrame.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {

@@ -165,11 +165,7 @@ void ChampionEnemyFrame::onEmbattleSetArray(int arrayType, const PetArray&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("TEXT_TIPS_NO_PET"));
         return;
     }
-    if (auto* ask = GetMessageAs<C2G_FIGHT_CHAMPION_BATTLE>(opCodes::C2G_FIGHT_CHAMPION_BATTLE)) {
-        ask->rank = static_cast<int32_t>(enemyInfo.get("rank").toInteger());
-        ask->name = enemyInfo.get("name").toString();
-        SendGameMessage(ask, true);
-    }
+    sendFightChampionBattle(enemyInfo.get("rank").toInteger(), enemyInfo.get("name").toString(), true);
     FightSystem::getInstance()->setPlayerInfo(enemyInfo);
 }
 

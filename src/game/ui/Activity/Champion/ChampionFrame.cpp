@@ -14,6 +14,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -273,7 +274,7 @@ void ChampionFrame::onShow() {
     if (auto* a = GetActivityAs<ChampionActivity>(ActivityDefine::Champion)) a->requestInfo();
     if (firstOpen) {
         firstOpen = false;
-        if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK)) SendGameMessage(ask);
+        sendBareRequest(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK);
         RegisterEvent(EventDefine::CHAMPION_TOP_RANK, &ChampionFrame::showTopFive, this);
         topRankListening_ = true;
         tickMoveTimer = Timer::getInstance()->setTimer(&ChampionFrame::podiumWaitEnd, this, kPodiumWaitMs);
@@ -635,7 +636,7 @@ void ChampionFrame::onResetWnd() {
 void ChampionFrame::onClickNextFighter(const Value&) {
     if (changeEnemyTimer) return MsgSystem::getInstance()->AddTagTips(Localize_cns("CHAMPION_TIP_TOO_FAST"));
     changeEnemyTimer = Timer::getInstance()->setTimer(&ChampionFrame::refreshPauseEnd, this, kRefreshPauseMs);
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_REFRESH)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_FIGHT_CHAMPION_REFRESH);
 }
 
 void ChampionFrame::refreshPauseEnd(double) { killTimer(changeEnemyTimer); }

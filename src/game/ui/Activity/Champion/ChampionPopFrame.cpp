@@ -99,10 +99,7 @@ void ChampionPopFrame::onShow() {
     BaseWnd::onShow();
     slides_.show();
     RegisterEvent(EventDefine::CAMPAIGN_ARRAY_UPDATE, &ChampionPopFrame::onFightArrayUpdate, this);
-    if (auto* ask = GetMessageAs<C2G_FIGHT_GET_BATTLE_QUEUE>(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE)) {
-        ask->queueType = popDefenceQueue(wndType_);
-        SendGameMessage(ask);
-    }
+    sendFightGetBattleQueue(popDefenceQueue(wndType_));
     onFightArrayUpdate();
 }
 
@@ -202,11 +199,7 @@ void ChampionPopFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
     auto* relic = GetActivityAs<RelicActivity>(ActivityDefine::Relic);
     const Value mine = relic ? relic->getCurRelicInfo() : Value();
-    if (auto* ask = GetMessageAs<C2G_RELIC_MINE_LEAVE>(opCodes::C2G_RELIC_MINE_LEAVE)) {
-        ask->relicAreaID = static_cast<int32_t>(mine.get("areaID").toInteger());
-        ask->relicID = static_cast<int32_t>(mine.get("id").toInteger());
-        SendGameMessage(ask);
-    }
+    sendRelicMineLeave(mine.get("areaID").toInteger(), mine.get("id").toInteger());
     hideWnd();
 }
 

@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/systems/HudActivities.h"
@@ -77,7 +78,7 @@ void ChampionRankFrame::onShow() {
     slides_.show();
     RegisterEvent(EventDefine::CHAMPION_TOP_RANK, &ChampionRankFrame::onTopRankEvent, this);
     refreshRankWindow();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_FIGHT_CHAMPION_TOP_RANK);
 }
 
 void ChampionRankFrame::onHide() {

@@ -7,6 +7,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ShownText.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -88,7 +89,7 @@ void ChampionRecodeFrame::onUnLoad() {
 void ChampionRecodeFrame::onShow() {
     BaseWnd::onShow();
     slides_.show();
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_RECORD)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_FIGHT_CHAMPION_RECORD);
     refreshRecodeWindow();
 }
 

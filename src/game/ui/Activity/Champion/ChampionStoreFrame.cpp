@@ -111,11 +111,7 @@ void ChampionStoreFrame::onShow() {
     }
     selectTab(1);
     refreshStoreWindow();
-    if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
-        ask->seller = Message_C2G_ITEM_SELL_LIST::NPC_TYPE;
-        ask->entryId = kShopId;
-        SendGameMessage(ask);
-    }
+    sendItemSellList(Message_C2G_ITEM_SELL_LIST::NPC_TYPE, kShopId);
     applyPrizeStates();
 }
 
@@ -445,11 +441,7 @@ void ChampionStoreFrame::onClickGetPrize(const Value& args) {
     const int k = rowOf(b->name(), kPrizeList);
     const std::vector<milestones::Row>& rows = milestones::readRows(kStoreMilestones);
     if (k < 1 || static_cast<size_t>(k) > rows.size()) return;
-    auto* claim = GetMessageAs<C2G_EXCITE_GET_PRIZE>(opCodes::C2G_EXCITE_GET_PRIZE);
-    if (!claim) return;
-    claim->exciteType = "singlejjc";
-    claim->getIndex = static_cast<int32_t>(rows[static_cast<size_t>(k) - 1].index);
-    SendGameMessage(claim);
+    sendExciteGetPrize("singlejjc", rows[static_cast<size_t>(k) - 1].index);
 }
 
 void ChampionStoreFrame::onOpenPrizeItemTips(const Value& args) {

@@ -6,6 +6,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ChampionMessages.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -129,17 +130,14 @@ void ChampionTipsFrame::onClickYes(const Value&) {
     if (wndType == 1) {
         const Value gold = GetHeroProperty("gold");
         if (needCost < (gold.isNil() ? 0 : gold.toInteger())) {
-            if (MessageBase* ask = GetMessage(opCodes::C2G_FIGHT_CHAMPION_CLEAR)) SendGameMessage(ask, true);
+            sendBareRequest(opCodes::C2G_FIGHT_CHAMPION_CLEAR, true);
             tipsResetChampion();
             return;
         }
         MsgSystem::getInstance()->ConfirmDialog(
             Localize_cns("DEALHINI4") + "，" + Localize_cns("CHAMPION_TIPS_GO_BUG_DIAMOND"), this);
     } else if (wndType == 2) {
-        if (auto* ask = GetMessageAs<C2G_FIGHT_CHAMPION_INCREASE>(opCodes::C2G_FIGHT_CHAMPION_INCREASE)) {
-            ask->buyTime = 1;
-            SendGameMessage(ask, true);
-        }
+        sendFightChampionIncrease(1, true);
         hideWnd();
         tipsResetChampion();
     }

@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/EquipMakeSystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -81,7 +82,7 @@ void KillRankListFrame::onUnLoad() {
 void KillRankListFrame::onShow() {
     BaseWnd::onShow();
     slides_.show();
-    SendGameMessage(GetMessage(opCodes::C2G_WORLDBOSS_DAMAGE_RANK));
+    sendBareRequest(opCodes::C2G_WORLDBOSS_DAMAGE_RANK);
     RegisterEvent(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE, &KillRankListFrame::refresh, this);
 }
 

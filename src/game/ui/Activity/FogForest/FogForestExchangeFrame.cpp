@@ -3,6 +3,7 @@
 #include "engine/ui/Control.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/EntryPageMessages.h"
 
 namespace rpg {
@@ -30,16 +31,12 @@ void FogForestExchangeFrame::setFogForestPoint(int64_t points) {
 
 // The points first, then the goods of shop 5; the answers repaint the list.
 void FogForestExchangeFrame::sendPointsRequest() const {
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FOG_FOREST_POINT)) SendGameMessage(ask);
-    if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
-        ask->seller = kSeller;
-        ask->entryId = kSellId;
-        SendGameMessage(ask);
-    }
+    sendBareRequest(opCodes::C2G_FOG_FOREST_POINT);
+    sendItemSellList(kSeller, kSellId);
 }
 
 void FogForestExchangeFrame::afterBought() {
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FOG_FOREST_POINT)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_FOG_FOREST_POINT);
 }
 
 }  // namespace rpg

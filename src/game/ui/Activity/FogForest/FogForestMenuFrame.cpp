@@ -103,10 +103,7 @@ void FogForestMenuFrame::useSkill(const char* chargeField, int skillId) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("NO_SKILL_POINTS"));
         return;
     }
-    if (auto* ask = GetMessageAs<C2G_FOG_FOREST_USE_SKILL>(opCodes::C2G_FOG_FOREST_USE_SKILL)) {
-        ask->skillIndex = skillId;
-        SendGameMessage(ask);
-    }
+    sendFogForestUseSkill(skillId);
 }
 
 void FogForestMenuFrame::onClickGuideDoor(const Value&) { useSkill("skill1", opFogForestSkillIndex::guideDoor); }

@@ -244,10 +244,7 @@ void FogForestTopFrame::onClickPrize(const Value& args) {
     const int64_t layer = topMarkerLayer(marker->name());
     const Value state = prizeProgress_.get(Value(layer));
     if (state.isNumber() && state.toInteger() == 1) {
-        if (auto* ask = GetMessageAs<C2G_FOG_FOREST_GET_PRIZE>(opCodes::C2G_FOG_FOREST_GET_PRIZE)) {
-            ask->layer = static_cast<int32_t>(layer);
-            SendGameMessage(ask);
-        }
+        sendFogForestGetPrize(layer);
         return;
     }
     auto* card = WngMrg::getInstance()->getWindow<ExternalPrizeFrame>("ExternalPrizeFrame");

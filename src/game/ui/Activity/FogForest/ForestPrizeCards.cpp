@@ -155,10 +155,7 @@ void ExternalPrizeFrame::drawCard() {
 }
 
 void ExternalPrizeFrame::onClickClaim(const Value&) {
-    if (auto* ask = GetMessageAs<C2G_FOG_FOREST_GET_PRIZE>(opCodes::C2G_FOG_FOREST_GET_PRIZE)) {
-        ask->layer = static_cast<int32_t>(layer_);
-        SendGameMessage(ask);
-    }
+    sendFogForestGetPrize(layer_);
 }
 
 }  // namespace rpg

@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/FogForestMessages.h"
@@ -267,7 +268,7 @@ void PrepareFightFrame::onClickStart(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("NO_PET_YOU_CAN_NOT_FIGHT"));
         return;
     }
-    if (MessageBase* ask = GetMessage(opCodes::C2G_FOG_FOREST_FIGHT)) SendGameMessage(ask);
+    sendBareRequest(opCodes::C2G_FOG_FOREST_FIGHT);
     hideWnd();
 }
 

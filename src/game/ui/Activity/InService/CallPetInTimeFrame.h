@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WindowDesc.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 
 namespace rpg {
 

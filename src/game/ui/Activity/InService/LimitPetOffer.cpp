@@ -8,9 +8,9 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
-#include "game/ui/Pet/PetRecords.h"
 #include "game/ui/PetInvite/RecruitRoad.h"
 #include "launch/framework/LaunchDefine.h"
 

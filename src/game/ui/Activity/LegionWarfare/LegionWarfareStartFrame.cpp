@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/ClubSystem.h"
@@ -225,7 +226,7 @@ void LegionWarStartScreen::timeTick(double) {
     const int64_t left = legion_war::secondsUntil(info.get("nextStatusTime"));
     if (left < 0) {
         if (sendsReady(s))
-            if (MessageBase* ready = GetMessage(opCodes::C2G_FACTIONWAR_QUEUE_READY)) SendGameMessage(ready, true);
+            sendBareRequest(opCodes::C2G_FACTIONWAR_QUEUE_READY, true);
         stopTimer();
         return;
     }

@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -381,7 +382,7 @@ void MonAggressFrame::onClickLeave(const Value&) {
 
 void MonAggressFrame::DialogCallBack(bool result, const Value&) {
     if (result) {
-        SendGameMessage(GetMessage(opCodes::C2G_MONSTER_SIEGE_LEAVE));
+        sendBareRequest(opCodes::C2G_MONSTER_SIEGE_LEAVE);
         return;
     }
     if (MonAggressActivity* s = siege()) s->setFreezeUp(false);

@@ -7,6 +7,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/RankMedals.h"
@@ -63,7 +64,7 @@ void MonAggressRankFrame::onUnLoad() {
 void MonAggressRankFrame::onShow() {
     BaseWnd::onShow();
     slides_.show();
-    SendGameMessage(GetMessage(opCodes::C2G_MONSTER_SIEGE_DAMAGE_RANK));
+    sendBareRequest(opCodes::C2G_MONSTER_SIEGE_DAMAGE_RANK);
     fill();
 }
 

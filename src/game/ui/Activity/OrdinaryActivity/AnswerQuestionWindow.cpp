@@ -5,6 +5,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/ServerClock.h"
@@ -50,7 +51,7 @@ void AnswerQuestionWindow::decideTime() {
     }
     if (now.hour >= 13) {
         if (auto* quiz = GetActivityAs<AnswerQuestionActivity>(ActivityDefine::AnswerQuestion)) quiz->setTips(false);
-        SendGameMessage(GetMessage(opCodes::C2G_WORLDQUESTION_QUERY));
+        sendBareRequest(opCodes::C2G_WORLDQUESTION_QUERY);
         return;
     }
     setStatus(Localize_cns("ACTIVITY_QUESTION_TIME"));

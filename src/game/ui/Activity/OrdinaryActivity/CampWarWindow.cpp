@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/kit/Actions.h"
@@ -155,11 +156,8 @@ void CampWarWindow::onShow() {
         a->run();
     }
     choseSide = 0;
-    SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_QUERY_INFO));
-    if (auto* ask = GetMessageAs<C2G_ACTIVITY_TIME_INFO>(opCodes::C2G_ACTIVITY_TIME_INFO)) {
-        ask->actIndexList = {OrdinaryActivityIndex::ZHENYING};
-        SendGameMessage(ask);
-    }
+    sendBareRequest(opCodes::C2G_ZHENXING_QUERY_INFO);
+    sendActivityTimeInfo({OrdinaryActivityIndex::ZHENYING});
     refresh();
     if (!timer && !starting_) {
         starting_ = true;
@@ -233,7 +231,7 @@ void CampWarWindow::onCountdownTick(double) {
 // ---- actions
 
 void CampWarWindow::onPoll(Object*) {
-    SendGameMessage(GetMessage(opCodes::C2G_ZHENXING_QUERY_INFO));
+    sendBareRequest(opCodes::C2G_ZHENXING_QUERY_INFO);
     if (tickAction) tickAction->run();
 }
 
@@ -267,18 +265,11 @@ void CampWarWindow::onClickEnter(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("CAMPWAR_BUNENGZUDUI"));
         return;
     }
-    if (auto* enter = GetMessageAs<C2G_ZHENXING_ENTER>(opCodes::C2G_ZHENXING_ENTER)) {
-        enter->side = static_cast<int32_t>(choseSide);
-        SendGameMessage(enter);
-    }
+    sendZhenxingEnter(choseSide);
 }
 
 void CampWarWindow::onClickShop(const Value&) {
-    if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
-        ask->seller = Message_C2G_ITEM_SELL_LIST::NPC_TYPE;
-        ask->entryId = ZHENYING_SELLID;
-        SendGameMessage(ask);
-    }
+    sendItemSellList(Message_C2G_ITEM_SELL_LIST::NPC_TYPE, ZHENYING_SELLID);
     WngMrg::getInstance()->showWindow("CampWarExchangeFrame");
 }
 

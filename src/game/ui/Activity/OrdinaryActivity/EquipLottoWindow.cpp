@@ -123,10 +123,7 @@ void EquipLottoWindow::onLoad() {
 
     spin.bind(mElemList, "btn_lotto");
     spin.sendDraw = [](int kind) {
-        auto* ask = dynamic_cast<C2G_LOTTERY_EQUIP*>(GetMessage(opCodes::C2G_LOTTERY_EQUIP));
-        if (!ask) return;
-        ask->ltype = kind;
-        SendGameMessage(ask);
+        sendLotteryEquip(kind);
     };
     spin.openTopUp = [this] { OpenChangeFrame(); };
     spin.onFinishRound = [this](int s) { finishRound(s); };

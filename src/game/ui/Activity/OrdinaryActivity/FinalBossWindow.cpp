@@ -5,6 +5,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/systems/GuideSystem.h"
@@ -57,7 +58,7 @@ void FinalBossWindow::onLoad() {
 
 void FinalBossWindow::onShow() {
     onStratTimer();
-    SendGameMessage(GetMessage(opCodes::C2G_WORLDBOSS_DAMAGE_RANK));
+    sendBareRequest(opCodes::C2G_WORLDBOSS_DAMAGE_RANK);
     showPanel(true);
     RegisterEvent(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE, &FinalBossWindow::onKillCountUpdate, this);
     GuideSystem::getInstance()->clearBtnTips("boss");

@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -173,7 +174,7 @@ void LegionWarfareWindow::onClickOut(const Value&) {
 
 void LegionWarfareWindow::onClickGlobal(const Value&) {
     WngMrg::getInstance()->showWindow("GlobalLegionFrame");
-    SendGameMessage(GetMessage(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX));
+    sendBareRequest(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX);
 }
 
 void LegionWarfareWindow::onClickApply(const Value&) {

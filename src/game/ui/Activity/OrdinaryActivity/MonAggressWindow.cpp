@@ -11,6 +11,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ActivityMessages.h"
@@ -111,10 +112,7 @@ void MonAggressWindow::onLoad() {
 void MonAggressWindow::onShow() {
     RegisterEvent(EventDefine::ACTIVITY_STATE_LIST, &MonAggressWindow::onActivityStateList, this);
     if (ui::Control* panel = elem(kPanel)) panel->setVisible(true);
-    if (auto* ask = GetMessageAs<C2G_ACTIVITY_TIME_INFO>(opCodes::C2G_ACTIVITY_TIME_INFO)) {
-        ask->actIndexList = {OrdinaryActivityIndex::MOWUGONGCHENG};
-        SendGameMessage(ask);
-    }
+    sendActivityTimeInfo({OrdinaryActivityIndex::MOWUGONGCHENG});
     refreshFrame();
     GuideSystem::getInstance()->clearBtnTips("monaggress");
 }
@@ -140,7 +138,7 @@ void MonAggressWindow::refreshFrame() {
             startTimer("firstBoss", &MonAggressWindow::onFirstBossTick);
         }
     } else {
-        SendGameMessage(GetMessage(opCodes::C2G_MONSTER_SIEGE_INFO));
+        sendBareRequest(opCodes::C2G_MONSTER_SIEGE_INFO);
         showBossPanel(false);
     }
     if (ui::Control* countdown = elem("monAggress_actTime")) countdown->setVisible(false);
@@ -182,7 +180,7 @@ void MonAggressWindow::onFirstBossTick(double elapsed) {
         return;
     }
     showBossPanel(false);
-    SendGameMessage(GetMessage(opCodes::C2G_MONSTER_SIEGE_INFO));
+    sendBareRequest(opCodes::C2G_MONSTER_SIEGE_INFO);
     stopTimer("firstBoss");
 }
 
@@ -262,7 +260,7 @@ void MonAggressWindow::onClickEnter(const Value&) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("MONAGGRESS_ZUDUILANJIE"));
         return;
     }
-    SendGameMessage(GetMessage(opCodes::C2G_MONSTER_SIEGE_ENTER));
+    sendBareRequest(opCodes::C2G_MONSTER_SIEGE_ENTER);
 }
 
 void MonAggressWindow::onClickRank(const Value&) { WngMrg::getInstance()->showWindow("MonAggressRankFrame"); }

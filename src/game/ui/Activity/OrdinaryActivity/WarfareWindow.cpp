@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -94,7 +95,7 @@ void WarfareWindow::onLoad() {
 
 void WarfareWindow::onShow() {
     RegisterEvent(EventDefine::WARFARE_STAGE_UPDATE, &WarfareWindow::onStageUpdate, this);
-    SendGameMessage(GetMessage(opCodes::C2G_WUDOU_QUERY_STAGE));
+    sendBareRequest(opCodes::C2G_WUDOU_QUERY_STAGE);
     if (ui::Control* page = elem(kWindow)) page->setVisible(true);
     if (!timeTickAction) timeTickAction = TimerAction::New(elem(kWindow), kDelayMs, Value(), &WarfareWindow::onDelay, this);
     timeTickAction->stop();
@@ -185,13 +186,13 @@ void WarfareWindow::onClickSolo(const Value&) {
     WngMrg::getInstance()->showWindow("WarfareFrame");
     StartActivity(ActivityDefine::Warfare);
     parentWnd->hideWnd();
-    SendGameMessage(GetMessage(opCodes::C2G_WUDOU_QUERY_DETAIL));
+    sendBareRequest(opCodes::C2G_WUDOU_QUERY_DETAIL);
 }
 
 void WarfareWindow::onClickTeam(const Value&) {
     WngMrg::getInstance()->showWindow("WarfareTeamFrame");
     parentWnd->hideWnd();
-    SendGameMessage(GetMessage(opCodes::C2G_WUDOUTEAM_QUERY_DETAIL));
+    sendBareRequest(opCodes::C2G_WUDOUTEAM_QUERY_DETAIL);
 }
 
 void WarfareWindow::onClickGlobal(const Value&) {
@@ -205,17 +206,13 @@ void WarfareWindow::onClickVideo(const Value&) {
         WngMrg::getInstance()->showWindow("WarfarePreVideoFrame");
         return;
     }
-    SendGameMessage(GetMessage(opCodes::C2G_WUDOU_VIEDOLIST), true);
+    sendBareRequest(opCodes::C2G_WUDOU_VIEDOLIST, true);
 }
 
-void WarfareWindow::onClickRank(const Value&) { SendGameMessage(GetMessage(opCodes::C2G_WUDOU_RANKLIST), true); }
+void WarfareWindow::onClickRank(const Value&) { sendBareRequest(opCodes::C2G_WUDOU_RANKLIST, true); }
 
 void WarfareWindow::sendSellList(int sellId) {
-    if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
-        ask->seller = Message_C2G_ITEM_SELL_LIST::NPC_TYPE;
-        ask->entryId = sellId;
-        SendGameMessage(ask, true);
-    }
+    sendItemSellList(Message_C2G_ITEM_SELL_LIST::NPC_TYPE, sellId, true);
 }
 
 void WarfareWindow::onClickSoloShop(const Value&) {

@@ -366,10 +366,7 @@ void AnswerQuestionFrame::choose(int side) {
         const Cell cell = alone ? (side == 0 ? kAloneA : kAloneB) : scattered(side == 0 ? kAreaA : kAreaB);
         hero->wantToGoByCell(cell.x, cell.y);
     }
-    if (auto* answer = GetMessageAs<C2G_WORLDQUESTION_ANSWER>(opCodes::C2G_WORLDQUESTION_ANSWER)) {
-        answer->side = side;
-        SendGameMessage(answer);
-    }
+    sendWorldQuestionAnswer(side);
 }
 
 void AnswerQuestionFrame::deselect() {
@@ -402,10 +399,7 @@ void AnswerQuestionFrame::showHighlights(bool on) {
 
 void AnswerQuestionFrame::onClickDouble(const Value&) {
     if (doubleScoreTimes == 0) return;
-    if (auto* skill = GetMessageAs<C2G_WORLDQUESTION_SKILL>(opCodes::C2G_WORLDQUESTION_SKILL)) {
-        skill->skillToUse = "double";
-        SendGameMessage(skill);
-    }
+    sendWorldQuestionSkill("double");
     enableSkill("double", false);
     useDoubleScore = true;
     showHighlights(true);
@@ -415,10 +409,7 @@ void AnswerQuestionFrame::onClickDouble(const Value&) {
 
 void AnswerQuestionFrame::onClickFollow(const Value&) {
     if (followTimes == 0) return;
-    if (auto* skill = GetMessageAs<C2G_WORLDQUESTION_SKILL>(opCodes::C2G_WORLDQUESTION_SKILL)) {
-        skill->skillToUse = "follow";
-        SendGameMessage(skill);
-    }
+    sendWorldQuestionSkill("follow");
     enableSkill("follow", false);
     MsgSystem::getInstance()->AddTagTips(Localize_cns("FOLLOW_OTHERS"));
     enableBoxes(false);

@@ -16,9 +16,10 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pay/PayFrame.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -88,11 +89,7 @@ ActivityLottoWindow::ActivityLottoWindow(BaseWnd* host, ui::Control* hostFrame, 
 
     spin.bind(mElemList, "btn_lotto");
     spin.sendDraw = [](int kind) {
-        auto* ask = dynamic_cast<C2G_ACTIVITY_WELFARE_LOTTERY*>(GetMessage(opCodes::C2G_ACTIVITY_WELFARE_LOTTERY));
-        if (!ask) return;
-        ask->lotteryType = kind;
-        ask->activityIndex = static_cast<int32_t>(WelfareLottery().get("index").toInteger());
-        SendGameMessage(ask);
+        sendActivityWelfareLottery(kind, WelfareLottery().get("index").toInteger());
     };
     spin.openTopUp = [this] { OpenChangeFrame(); };
     spin.onFinishRound = [this](int s) { finishRound(s); };
@@ -271,7 +268,7 @@ void ActivityLottoWindow::clickItem(const Value& args) {
 
 void ActivityLottoWindow::showPrizePreview(const std::string& kind, int64_t entry, std::shared_ptr<Item>& keep) {
     if (kind == "pet") {
-        pet_records::ShowPetCard(pet_records::PetPlaceholderRecord(entry));
+        DisplayPetInfoFrame::showCard(pet_records::PetPlaceholderRecord(entry));
         return;
     }
     keep = Item::New(Value::record({{"entry", entry}}));

@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -96,7 +97,7 @@ void ActivityRechargeWindow::repaint() {
     if (eTime) writeEndLine(kKey, *eTime, ActivityMinuteText(*eTime + 1));
 }
 
-void ActivityRechargeWindow::applyRechargeInfo() { SendGameMessage(GetMessage(opCodes::C2G_RECHARGE_REBATE_QUERY)); }
+void ActivityRechargeWindow::applyRechargeInfo() { sendBareRequest(opCodes::C2G_RECHARGE_REBATE_QUERY); }
 
 void ActivityRechargeWindow::onUIHideEvent(const Value& event) {
     auto* hidden = dynamic_cast<BaseWnd*>(event.get("window").object());

@@ -6,6 +6,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/PromotionMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -55,7 +56,7 @@ void DailyAccWindow::onLoad() {
 
 void DailyAccWindow::onShow() {
     RegisterEvent(EventDefine::HERO_INFO_UPDATE, &DailyAccWindow::refreshFrame, this);
-    SendGameMessage(GetMessage(kind_.query));
+    sendBareRequest(kind_.query);
     wnd->setVisible(true);
     recordInfo = Value();
     info = ActivitySystem::getInstance()->getRechargeActivityInfo(kind_.key);
@@ -110,11 +111,7 @@ void DailyAccWindow::paintMilestone(int k, ui::Control* window, bool made) {
 void DailyAccWindow::onClickBtn(const Value& args) {
     auto it = controlDataTable.find(args.get("name").toString());
     if (it == controlDataTable.end() || !it->second.isTable()) return;
-    auto* claim = GetMessageAs<DailyAccClaimMessage>(kind_.claim);
-    if (!claim) return;
-    claim->actKey = info.get("actkey").toString();
-    claim->index = static_cast<int32_t>(it->second.get("index").toInteger());
-    SendGameMessage(claim);
+    sendDailyAccClaim(kind_.claim, info.get("actkey").toString(), it->second.get("index").toInteger());
 }
 
 void DailyAccWindow::onOpenTips(const Value& args) { openRewardTips(args, controlDataTable); }

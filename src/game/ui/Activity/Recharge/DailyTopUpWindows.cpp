@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
@@ -119,7 +120,7 @@ void LimitDailyRechargeWindow::onLoad() { makeDailyControls(Localize_cns("CHONGZ
 void LimitDailyRechargeWindow::onShow() {
     RegisterEvent(EventDefine::ALL_ACTIVITY_UPDATE_EVENT, &LimitDailyRechargeWindow::updateDailyPriceRecord, this);
     wnd->setVisible(true);
-    SendGameMessage(GetMessage(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE));
+    sendBareRequest(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE);
 }
 
 void LimitDailyRechargeWindow::onHide() {

@@ -75,14 +75,6 @@ void writeRich(BaseWnd& wnd, const char* name, const std::string& text, const ch
     WriteActivityText(wnd.elem(name), text, color, font, fontsFixed);
 }
 
-void sendIndex(int opcode, int index) {
-    MessageBase* message = GetMessage(opcode);
-    auto* exchange = dynamic_cast<FestivalExchangeBody*>(message);
-    if (!exchange) return;
-    exchange->index = index;
-    SendGameMessage(message);
-}
-
 // A local-time part ("%Y", "%m", "%d", "%H") of an instant.
 std::string datePart(int64_t seconds, const char* part) { return formatLocalDate(seconds, part).value_or(""); }
 }  // namespace
@@ -207,7 +199,7 @@ void MidAutumnFestivalFrame::DialogCallBack(bool result, const Value&) {
     if (result) sendExchange(k);
 }
 
-void MidAutumnFestivalFrame::sendExchange(int index) { sendIndex(opCodes::C2G_FESTIVAL_MIDAUTUMN_EXCHANGE, index); }
+void MidAutumnFestivalFrame::sendExchange(int index) { sendFestivalExchange(opCodes::C2G_FESTIVAL_MIDAUTUMN_EXCHANGE, index); }
 
 void MidAutumnFestivalFrame::onClickReturn(const Value&) { slides_.slideOut(); }
 
@@ -323,7 +315,7 @@ void NationalDayFrame::stopTimer() {
 
 void NationalDayFrame::onClickMenu(const Value& args) {
     const std::optional<int> k = ui_util::NameEndNumber(args.get("name").toString());
-    if (k) sendIndex(opCodes::C2G_FESTIVAL_NATIONALDAY_EXCHANGE, *k);
+    if (k) sendFestivalExchange(opCodes::C2G_FESTIVAL_NATIONALDAY_EXCHANGE, *k);
 }
 
 void NationalDayFrame::onClickRule(const Value&) {

@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -55,7 +56,7 @@ void LimitMilestoneWindow::onShow() {
     wnd->setVisible(true);
     info = Value();
     refresh();
-    SendGameMessage(GetMessage(kind_.query));
+    sendBareRequest(kind_.query);
 }
 
 void LimitMilestoneWindow::onHide() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/messages/PromotionPanelMessages.h"
 #include "game/logic/systems/ServerClock.h"
@@ -81,7 +82,7 @@ void RechargeRankWindow::onLoad() {
 
 void RechargeRankWindow::onShow() {
     rechargeRankWnd->setVisible(true);
-    if (!settled(recharge_rank::Record())) SendGameMessage(GetMessage(opCodes::C2G_RECHARGE_SERVERS_PRICE));
+    if (!settled(recharge_rank::Record())) sendBareRequest(opCodes::C2G_RECHARGE_SERVERS_PRICE);
     refreshFrame();
 }
 

@@ -5,8 +5,8 @@
 #include "core/Value.h"
 #include "game/ui/Activity/Recharge/AllActivityBaseWnd.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WindowDesc.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -195,12 +195,7 @@ void RelicChooseFrame::onClickSure(const Value&) {
 void RelicChooseFrame::onClickClose(const Value&) { hideWnd(); }
 
 void RelicChooseFrame::send(int code) {
-    auto* ask = GetMessageAs<C2G_RELIC_MINE_PRODUCE>(opCodes::C2G_RELIC_MINE_PRODUCE);
-    if (!ask) return;
-    ask->relicAreaID = static_cast<int32_t>(record_.get("areaID").toInteger());
-    ask->relicID = static_cast<int32_t>(record_.get("id").toInteger());
-    ask->produceType = code;
-    SendGameMessage(ask);
+    sendRelicMineProduce(record_.get("areaID").toInteger(), record_.get("id").toInteger(), code);
 }
 
 }  // namespace rpg

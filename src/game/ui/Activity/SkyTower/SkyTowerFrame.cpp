@@ -317,10 +317,7 @@ void SkyTowerFrame::onClickStart(const Value&) {
         if (team->isCaptain()) return teamEntry();
         return tip("TEAM_MEMBER_NO_DO");
     }
-    if (auto* ask = GetMessageAs<C2G_DAILY_ENTER_FLOOR>(opCodes::C2G_DAILY_ENTER_FLOOR)) {
-        ask->index = opDailyIndex::Six;
-        SendGameMessage(ask, true);
-    }
+    sendDailyEnterFloor(opDailyIndex::Six, true);
     clickEnterGame = true;
 }
 
@@ -337,10 +334,7 @@ void SkyTowerFrame::teamEntry() {
     list->FrameshowAction();
     list->showWnd();
     list->SetType(ConfigTeamStatus::ACTIVITY_1);
-    if (auto* ask = GetMessageAs<C2G_TEAM_ACTIVITY_QUERY>(opCodes::C2G_TEAM_ACTIVITY_QUERY)) {
-        ask->activity = ConfigTeamStatus::ACTIVITY_1;
-        SendGameMessage(ask);
-    }
+    sendTeamActivityQuery(ConfigTeamStatus::ACTIVITY_1);
 }
 
 void SkyTowerFrame::onClickRestart(const Value&) {
@@ -358,10 +352,7 @@ void SkyTowerFrame::onClickRestart(const Value&) {
 void SkyTowerFrame::DialogCallBack(bool result, const Value& userData) {
     if (!result) return;
     if (userData.toInteger() == kAskRestart) {
-        if (auto* ask = GetMessageAs<C2G_DAILY_RESET_RECORD>(opCodes::C2G_DAILY_RESET_RECORD)) {
-            ask->index = opDailyIndex::Six;
-            SendGameMessage(ask);
-        }
+        sendDailyResetRecord(opDailyIndex::Six);
     } else if (userData.toInteger() == kAskTopUp) {
         if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
     }
@@ -412,10 +403,7 @@ void SkyTowerFrame::showChooseTick(int kind) {
 void SkyTowerFrame::sendPrizeChoose() {
     if (curChoosePrizeType == choosePrizeType) return;
     choosePrizeType = curChoosePrizeType;
-    if (auto* ask = GetMessageAs<C2G_SKYTOWER_REWARD_CHOOSE>(opCodes::C2G_SKYTOWER_REWARD_CHOOSE)) {
-        ask->saveChooseType = choosePrizeType;
-        SendGameMessage(ask);
-    }
+    sendSkyTowerRewardChoose(choosePrizeType);
 }
 
 // ---- events

@@ -293,11 +293,7 @@ void SkyTowerServerPrizeFrame::onClickGet(const Value& args) {
     if (!b) return;
     const int k = ui_util::RowOfName(b->name(), std::string(kListNames[0]) + "_item");
     if (k < 1 || static_cast<size_t>(k) > selfRows_.size()) return;
-    auto* claim = GetMessageAs<C2G_EXCITE_GET_PRIZE>(opCodes::C2G_EXCITE_GET_PRIZE);
-    if (!claim) return;
-    claim->exciteType = kSelf;
-    claim->getIndex = static_cast<int32_t>(selfRows_[static_cast<size_t>(k) - 1].index);
-    SendGameMessage(claim);
+    sendExciteGetPrize(kSelf, selfRows_[static_cast<size_t>(k) - 1].index);
 }
 
 void SkyTowerServerPrizeFrame::onClickItem(const Value& args) {

@@ -333,10 +333,9 @@ void WarfareHouseFrame::readyFormation() {
 }
 
 void WarfareHouseFrame::sendPrepareQueue(int, const PetArray& array) {
-    auto* ask = GetMessageAs<C2G_WUDOU_SET_READY>(opCodes::C2G_WUDOU_SET_READY);
-    if (!ask) return;
-    packTournamentQueue(ask->queue, array);
-    SendGameMessage(ask);
+    std::vector<TournamentQueueSlot> queue;
+    packTournamentQueue(queue, array);
+    sendTournamentReady(opCodes::C2G_WUDOU_SET_READY, queue);
 }
 
 Value WarfareHouseFrame::isPetFightAble(int64_t entryId) const {
@@ -374,10 +373,7 @@ void WarfareTeamHouseFrame::readyFormation() {
 }
 
 Value WarfareTeamHouseFrame::sendPrepareQueue() {
-    if (auto* ask = GetMessageAs<C2G_WUDOUTEAM_SET_READY>(opCodes::C2G_WUDOUTEAM_SET_READY)) {
-        ask->ready = 1;
-        SendGameMessage(ask);
-    }
+    sendWudouTeamSetReady(1);
     sendTeamNotice(2);
     return Value(true);
 }

@@ -366,11 +366,7 @@ void TournamentHubFrame::onClickAttend(const Value&) {
     if (!mayApply(info)) return;
     if (holdsAttend())
         if (ui::Control* c = mElemList["attend"]) c->setEnabled(false);
-    MessageBase* ask = GetMessage(traits().applyRequest);
-    if (auto* body = dynamic_cast<TournamentApplyBody*>(ask)) {
-        body->isApply = activity->isApply() ? 1 : 0;
-        SendGameMessage(ask);
-    }
+    sendTournamentApply(traits().applyRequest, activity->isApply() ? 1 : 0);
 }
 
 void TournamentHubFrame::onClickAttended(const Value&) { sendTournamentQuery(traits().applyListRequest); }

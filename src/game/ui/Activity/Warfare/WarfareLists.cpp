@@ -247,11 +247,7 @@ void TournamentListFrame::onClickBet(const Value& args) {
     if (!button) return;
     const auto it = controlDataTable.find(button->name());
     if (it == controlDataTable.end()) return;
-    MessageBase* ask = GetMessage(traits().betRequest);
-    if (auto* body = dynamic_cast<TournamentBetBody*>(ask)) {
-        body->roleId = it->second.toInteger();
-        SendGameMessage(ask);
-    }
+    sendTournamentBet(traits().betRequest, it->second.toInteger());
 }
 
 void TournamentListFrame::onClickIcon(const Value& args) {

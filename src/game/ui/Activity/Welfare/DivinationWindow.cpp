@@ -6,6 +6,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/Item.h"
@@ -89,7 +90,7 @@ void DivinationWindow::onShow() {
     placeCards();
     resultCard = resultWon = 0;
     faceDown();
-    welfare_ui::SendEmpty(opCodes::C2G_DAYLOTTERY_SELECT, true);
+    sendBareRequest(opCodes::C2G_DAYLOTTERY_SELECT, true);
     const Value config = GetDataTable("ChoujiangConfig");
     for (int k = 1; k <= kCards; ++k) {
         const Value row = config.get(k);
@@ -245,7 +246,7 @@ void DivinationWindow::onClickBack(const Value& args) {
     if (k == 0 || !picking) return;
     picking = false;
     choice = k;
-    welfare_ui::SendEmpty(opCodes::C2G_DAYLOTTERY_CLICK);
+    sendBareRequest(opCodes::C2G_DAYLOTTERY_CLICK);
 }
 
 // ---- the result

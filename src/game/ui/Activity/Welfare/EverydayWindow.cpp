@@ -11,6 +11,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -21,9 +22,9 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Pay/PayRewards.h"
-#include "game/ui/Pet/PetRecords.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -163,7 +164,7 @@ void EverydayWindow::onShow() {
     }
     if (panel_) panel_->setVisible(true);
     commonRefresh();
-    welfare_ui::SendEmpty(opCodes::C2G_WAR_HORN_REWARD_INFO, true);
+    sendBareRequest(opCodes::C2G_WAR_HORN_REWARD_INFO, true);
     curSignType = 1;
 }
 
@@ -363,7 +364,7 @@ void EverydayWindow::drawVipList() {
         count->setTitle(item.get(2).toString());
         count->setVisible(true);
     }
-    welfare_ui::SendEmpty(opCodes::C2G_VIP_SING_IN_GET_DATA);
+    sendBareRequest(opCodes::C2G_VIP_SING_IN_GET_DATA);
 }
 
 void EverydayWindow::onVipPrize(const Value&) {
@@ -421,7 +422,7 @@ void EverydayWindow::onClickIcon(const Value& args) {
         if (day.isTable()) welfare_ui::TipText(format(Localize_cns("REACH_GOLD_CAN_GET"), day.get("needRecharge").toInteger()));
         return;
     }
-    if (k == state.get("curDayIndex").toInteger()) welfare_ui::SendEmpty(opCodes::C2G_VIP_SING_IN_GET_PRIZE);
+    if (k == state.get("curDayIndex").toInteger()) sendBareRequest(opCodes::C2G_VIP_SING_IN_GET_PRIZE);
 }
 
 void EverydayWindow::onClickLock(const Value& args) {

@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/systems/HudActivities.h"
@@ -66,7 +67,7 @@ void FeedBackWindow::attach(WelfareGetFrame*, ui::Control* hubFrame, ui::Control
 
 void FeedBackWindow::onShow() {
     if (chongzhi_wnd) chongzhi_wnd->setVisible(true);
-    welfare_ui::SendEmpty(opCodes::C2G_RECHARGE_REWARD_INFO, true);
+    sendBareRequest(opCodes::C2G_RECHARGE_REWARD_INFO, true);
     UnRegisterEvent(EventDefine::UPDATE_WELFARE, &FeedBackWindow::onRefresh, this);
     RegisterEvent(EventDefine::UPDATE_WELFARE, &FeedBackWindow::onRefresh, this);
 }

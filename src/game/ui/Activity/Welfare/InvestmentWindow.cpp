@@ -10,6 +10,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
@@ -220,7 +221,7 @@ void InvestmentWindow::onInvest(const Value& args) {
     ui::Control* button = mElemList[name];
     if (!button) return;
     if (button->title() == Localize_cns("LINGQU")) {
-        if (MessageBase* m = GetMessage(opCodes::C2G_ROLE_LEVEL_FUND_REWARD)) SendGameMessage(m);
+        sendBareRequest(opCodes::C2G_ROLE_LEVEL_FUND_REWARD);
         return;
     }
     const auto digits = name.find_first_of("0123456789");

@@ -8,6 +8,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/HudActivities.h"
@@ -77,7 +78,7 @@ void InviteWindow::attach(WelfareGetFrame*, ui::Control* hubFrame, ui::Control*)
 
 void InviteWindow::onShow() {
     if (invite_wnd) invite_wnd->setVisible(true);
-    welfare_ui::SendEmpty(opCodes::C2G_UPDATE_AMBASSADOR_COUNT, true);
+    sendBareRequest(opCodes::C2G_UPDATE_AMBASSADOR_COUNT, true);
     if (!registered_) {
         RegisterEvent(EventDefine::UPDATE_WELFARE, &InviteWindow::onRefresh, this);
         RegisterEvent(EventDefine::UPDATE_INVITE_RECHARGE_NUM, &InviteWindow::onRefresh, this);

@@ -5,6 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/ui/Activity/Welfare/WelfarePrizeSlots.h"
 #include "game/ui/Pay/PayRewards.h"
@@ -52,7 +53,7 @@ void PrayWindow::attach(WelfareGetFrame*, ui::Control* hubFrame, ui::Control*) {
 
 void PrayWindow::onShow() {
     if (pray_wnd) pray_wnd->setVisible(true);
-    welfare_ui::SendEmpty(opCodes::C2G_ATTENDANCE_INFO, true);
+    sendBareRequest(opCodes::C2G_ATTENDANCE_INFO, true);
     UnRegisterEvent(EventDefine::UPDATE_WELFARE, &PrayWindow::onRefresh, this);
     RegisterEvent(EventDefine::UPDATE_WELFARE, &PrayWindow::onRefresh, this);
 }
@@ -93,7 +94,7 @@ void PrayWindow::onRefresh(const Value&) {
     welfare_ui::UpdateHubTips();
 }
 
-void PrayWindow::onSendMessage(const Value&) { welfare_ui::SendEmpty(opCodes::C2G_ATTENDANCE_DAY); }
+void PrayWindow::onSendMessage(const Value&) { sendBareRequest(opCodes::C2G_ATTENDANCE_DAY); }
 
 void PrayWindow::onOpenTips(const Value& args) {
     const std::string name = args.get("name").toString();

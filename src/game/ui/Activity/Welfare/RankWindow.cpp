@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/messages/SevenDayMessages.h"
 #include "game/logic/systems/HudActivities.h"
@@ -81,7 +82,7 @@ void RankWindow::destory() {
 
 void RankWindow::onShow() {
     if (dengji_wnd) dengji_wnd->setVisible(true);
-    welfare_ui::SendEmpty(opCodes::C2G_LEVEL_REWARD_INFO, true);
+    sendBareRequest(opCodes::C2G_LEVEL_REWARD_INFO, true);
     UnRegisterEvent(EventDefine::UPDATE_WELFARE, &RankWindow::onRefresh, this);
     RegisterEvent(EventDefine::UPDATE_WELFARE, &RankWindow::onRefresh, this);
 }

@@ -7,6 +7,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/systems/HudActivities.h"
@@ -116,7 +117,7 @@ void WarHornWindow::destory() {
 
 void WarHornWindow::onShow() {
     if (haojiao_wnd) haojiao_wnd->setVisible(true);
-    welfare_ui::SendEmpty(opCodes::C2G_WAR_HORN_REWARD_INFO, true);
+    sendBareRequest(opCodes::C2G_WAR_HORN_REWARD_INFO, true);
     UnRegisterEvent(EventDefine::UPDATE_WELFARE, &WarHornWindow::onRefresh, this);
     UnRegisterEvent(EventDefine::PAY_FORM_GAME_SERVER, &WarHornWindow::onPayReturnFromGameServer, this);
     RegisterEvent(EventDefine::UPDATE_WELFARE, &WarHornWindow::onRefresh, this);

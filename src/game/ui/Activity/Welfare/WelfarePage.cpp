@@ -4,6 +4,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
+#include "game/logic/Requests.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/RoleSystem.h"
@@ -41,10 +42,6 @@ void TipText(const std::string& text) { MsgSystem::getInstance()->AddTagTips(tex
 
 void UpdateHubTips() {
     if (WelfareGetFrame* h = hub()) h->updateBtnTips();
-}
-
-void SendEmpty(uint16_t id, bool waitAnswer) {
-    if (MessageBase* m = GetMessage(id)) SendGameMessage(m, waitAnswer);
 }
 
 int64_t HeroNumber(const char* name) { return GetHeroPropertyInfo().get(name).toInteger(); }

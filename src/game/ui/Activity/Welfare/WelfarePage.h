@@ -42,8 +42,6 @@ void Tip(const std::string& key);
 void TipText(const std::string& text);
 // The hub's tip update, when the hub is there.
 void UpdateHubTips();
-// A request without fields.
-void SendEmpty(uint16_t id, bool waitAnswer = false);
 // The hero's number by name (0 when absent).
 int64_t HeroNumber(const char* name);
 

@@ -203,17 +203,11 @@ void PlayerAllInfoFrame::onSendTimer(double) {
 }
 
 void PlayerAllInfoFrame::sendDetailStep(int step) {
-    auto* request = GetMessageAs<C2G_ROLE_DETAILED_INFO>(opCodes::C2G_ROLE_DETAILED_INFO);
-    if (!request) return;
-    request->id = static_cast<int32_t>(playerId);
     if (step == 1) {
-        request->checkType = opSelectPlayerInfo::BattleTypeInfo;
-        request->index = queueOf(getQueueType);
+        sendRoleDetailedInfo(playerId, opSelectPlayerInfo::BattleTypeInfo, queueOf(getQueueType));
     } else {
-        request->checkType = step == 2 ? opSelectPlayerInfo::FairyInfo : opSelectPlayerInfo::WingInfo;
-        request->index = 0;
+        sendRoleDetailedInfo(playerId, step == 2 ? opSelectPlayerInfo::FairyInfo : opSelectPlayerInfo::WingInfo, 0);
     }
-    SendGameMessage(request);
 }
 
 void PlayerAllInfoFrame::killSendTimer() {
@@ -336,10 +330,7 @@ void PlayerAllInfoFrame::onClickBlack(const Value&) {
 }
 
 void PlayerAllInfoFrame::onTeamInviteBtnClick(const Value&) {
-    auto* request = GetMessageAs<C2G_COMBATTEAM_INVITE>(opCodes::C2G_COMBATTEAM_INVITE);
-    if (!request) return;
-    request->playerId = static_cast<int32_t>(playerId);
-    SendGameMessage(request);
+    sendCombatTeamInvite(playerId);
 }
 
 }  // namespace rpg

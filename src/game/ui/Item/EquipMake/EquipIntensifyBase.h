@@ -7,8 +7,8 @@
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 
 namespace rpg {
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
 #include "game/logic/kit/XmlConverter.h"
-#include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pet/PetPopupSlides.h"
 #include "game/logic/systems/EquipMakeSystem.h"
+#include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/PetPopupSlides.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "FogForestFixture.h"
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/ui/Activity/FogForest/PrepareFightFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
@@ -10,7 +11,6 @@
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "support/Snapshot.h"
-#include "FogForestFixture.h"
 
 namespace rpg::test {
 namespace {

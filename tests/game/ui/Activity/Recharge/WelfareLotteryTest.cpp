@@ -7,11 +7,11 @@
 #include "game/logic/TipServices.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/Item.h"
+#include "game/ui/Activity/Recharge/LotteryFixture.h"
 #include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Pay/RechargeActivityFrame.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "support/Snapshot.h"
-#include "game/ui/Activity/Recharge/LotteryFixture.h"
 
 namespace rpg::test {
 namespace {

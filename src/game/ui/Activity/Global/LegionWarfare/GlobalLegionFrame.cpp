@@ -6,6 +6,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/kit/XmlConverter.h"
@@ -28,10 +29,6 @@ constexpr const char* kHubOrigin = "ActivityFrame/legionWarfareWnd/global_mode";
 constexpr const char* kHubLead = "#GANTANHAO#stroke_24_lime ";
 
 GlobalLegionActivity* hubWar() { return GetActivityAs<GlobalLegionActivity>(ActivityDefine::GlobalLegion); }
-
-void hubAsk(uint16_t id) {
-    if (MessageBase* request = GetMessage(id)) SendGameMessage(request);
-}
 
 // A mode button and the status panel under it: a dark strip with one centred rich-text line.
 void addHubMode(std::vector<ElemInfo>& c, const char* button, const char* caption, EventHandler handler, float y,
@@ -156,7 +153,7 @@ void GlobalLegionFrame::tick(int& timer, const char* panel, int64_t end, bool ca
         if (timer) Timer::getInstance()->killTimer(timer);
         timer = 0;
         left = 0;
-        hubAsk(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX);
+        sendBareRequest(opCodes::C2G_FACTIONWARSERVER_QUERY_STAGEEX);
     }
     const std::string second = canEnter ? Localize_cns("KE_JIN_CHANG") : std::string();
     writePanel(panel,
@@ -189,7 +186,7 @@ void GlobalLegionFrame::enterOr(int64_t stageA, int64_t stageB, const char* tip)
     }
     if (explode_) explode_->hideAction();
     else hideWnd();
-    hubAsk(opCodes::C2G_FACTIONWARSERVER_SERVERINFO);
+    sendBareRequest(opCodes::C2G_FACTIONWARSERVER_SERVERINFO);
 }
 
 void GlobalLegionFrame::onClickGuanjun(const Value&) { enterOr(2, 4, "GLOBAL_JUNTUAN_FEIJUESAI"); }
@@ -197,7 +194,7 @@ void GlobalLegionFrame::onClickTaotai(const Value&) { enterOr(1, 3, "GLOBAL_JUNT
 
 void GlobalLegionFrame::onClickJincheng(const Value&) {
     WngMrg::getInstance()->showWindow("GlobalLegionProFrame");
-    hubAsk(opCodes::C2G_FACTIONWARSERVER_MATCHTREE);
+    sendBareRequest(opCodes::C2G_FACTIONWARSERVER_MATCHTREE);
 }
 
 void GlobalLegionFrame::onClickReturn(const Value&) {

@@ -3,6 +3,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/Requests.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
@@ -19,7 +20,7 @@ int64_t GlobalWarfareExchangeFrame::points() const {
 }
 // The cross-server object may not be made yet (its event not announced): the query goes out anyway.
 void GlobalWarfareExchangeFrame::sendPointsRequest() const {
-    SendGameMessage(GetMessage(opCodes::C2G_WUDOUSERVER_QUERY_POINT));
+    sendBareRequest(opCodes::C2G_WUDOUSERVER_QUERY_POINT);
 }
 
 }  // namespace rpg

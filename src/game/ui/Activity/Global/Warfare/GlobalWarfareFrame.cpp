@@ -233,11 +233,7 @@ void GlobalWarfareFrame::onClickRule(const Value&) {
 void GlobalWarfareFrame::onClickRank(const Value&) { sendTournamentQuery(opCodes::C2G_WUDOUSERVER_RANKLIST); }
 
 void GlobalWarfareFrame::onClickShop(const Value&) {
-    if (auto* ask = GetMessageAs<C2G_ITEM_SELL_LIST>(opCodes::C2G_ITEM_SELL_LIST)) {
-        ask->seller = Message_C2G_ITEM_SELL_LIST::NPC_TYPE;
-        ask->entryId = Activity_GlobalWarfare::SELLID;
-        SendGameMessage(ask, true);
-    }
+    sendItemSellList(Message_C2G_ITEM_SELL_LIST::NPC_TYPE, Activity_GlobalWarfare::SELLID, true);
     WngMrg::getInstance()->showWindow("GlobalWarfareExchangeFrame");
 }
 

@@ -316,10 +316,9 @@ void GlobalWarfareHouseFrame::onClickReady(const Value& args) {
 }
 
 void GlobalWarfareHouseFrame::sendPrepareQueue(int, const PetArray& array) {
-    auto* ask = GetMessageAs<C2G_WUDOUSERVER_SET_READY>(opCodes::C2G_WUDOUSERVER_SET_READY);
-    if (!ask) return;
-    packTournamentQueue(ask->queue, array);
-    SendGameMessage(ask);
+    std::vector<TournamentQueueSlot> queue;
+    packTournamentQueue(queue, array);
+    sendTournamentReady(opCodes::C2G_WUDOUSERVER_SET_READY, queue);
 }
 
 Value GlobalWarfareHouseFrame::isPetFightAble(int64_t entryId) const {

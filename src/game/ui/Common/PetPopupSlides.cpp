@@ -1,4 +1,4 @@
-#include "game/ui/Pet/PetPopupSlides.h"
+#include "game/ui/Common/PetPopupSlides.h"
 
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"

@@ -1,10 +1,8 @@
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Common/PetRecords.h"
 
 #include "game/logic/DataTables.h"
 #include "game/logic/messages/PetActiveMessages.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pet/DisplayPetInfoFrame.h"
 
 namespace rpg::pet_records {
 
@@ -57,13 +55,6 @@ Value OwnedPetStandingFor(int64_t entry) {
 Value PetCardRecord(int64_t entry, bool standIn) {
     const Value owned = standIn ? OwnedPetStandingFor(entry) : PetSystem::getInstance()->getPetInfoEntry(entry);
     return owned.isTable() ? owned : PetPlaceholderRecord(entry);
-}
-
-void ShowPetCard(const Value& record) {
-    auto* card = WngMrg::getInstance()->getWindow<DisplayPetInfoFrame>("DisplayPetInfoFrame");
-    if (!card) return;
-    card->setUnlockSkill(-1);
-    card->showFrameWithPetInfo(record);
 }
 
 Value LinkageRow(int64_t petEntry, int64_t level) { return GetDataRow("PetLinkAwakeConfig", petEntry).get(level); }

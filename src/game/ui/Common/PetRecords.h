@@ -29,10 +29,6 @@ Value OwnedPetStandingFor(int64_t entry);
 // when `standIn`), else the placeholder.
 Value PetCardRecord(int64_t entry, bool standIn);
 
-// Opens the pet card with a record, without an unlock effect (`setUnlockSkill(-1)`, then
-// `showFrameWithPetInfo(record)`).
-void ShowPetCard(const Value& record);
-
 // ---- linkage
 
 // One friend requirement of a linkage level as a window shows it.
