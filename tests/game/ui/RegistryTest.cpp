@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <tuple>
 
@@ -167,6 +168,33 @@
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/ui/LaunchCns.h"
 #include "game/ui/Item/EquipMake/SkillDetailFrame.h"
+#include "core/Format.h"
+#include "game/logic/messages/ChampionMessages.h"
+#include "game/ui/Activity/Champion/ChampionRecodeFrame.h"
+#include "game/ui/Activity/Champion/ChampionTipsFrame.h"
+#include "game/ui/Activity/Relic/RelicBuffFrame.h"
+#include "game/ui/Common/BossExplainFrame.h"
+#include "game/ui/Common/CharacterTipsFrame.h"
+#include "game/ui/Common/ScreenTipsFrame.h"
+#include "game/ui/MainMenu/BuffInfoFrame.h"
+#include "game/ui/MainMenu/NoticeListFrame.h"
+#include "game/ui/Pet/IntimateTaskTipsFrame.h"
+#include "game/ui/Pet/SubordinateIntroductionFrame.h"
+#include "game/logic/messages/HeroProfileMessages.h"
+#include "game/ui/Common/CommonTipsFrame.h"
+#include "game/ui/Pet/ChangeEquipmentFrame.h"
+#include "game/ui/Legion/LegionAllocationFrames.h"
+#include "game/ui/Pet/AwakePreviewFrame.h"
+#include "game/ui/Pet/BreakThroughFrame.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
+#include "game/ui/Pet/FriendListFrame.h"
+#include "game/ui/Pet/GetGiftFrame.h"
+#include "game/ui/Pet/GiveGiftFrame.h"
+#include "game/ui/Pet/ImmolationFrame.h"
+#include "game/ui/Pet/InteractionCostFrame.h"
+#include "game/ui/Pet/PetCombatForceTipsFrame.h"
+#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/UndressFrame.h"
 
 namespace rpg::test {
 
@@ -480,16 +508,14 @@ const std::map<std::string, std::string> kTextAllowed = {};
 const std::map<std::string, std::string> kFrameOnly = {
     {"FullBalckFrame", "it is the cut-scenes' black screen"},
     {"FightMovieFrame", "its two black bars frame a cut-scene and hold nothing of their own"},
+    {"FullImageFrame", "a cut-scene's one picture covers the whole screen, which the check takes for a background"},
+    {"GuideMaskFrame", "the guide's mask is four translucent fills around the control it points at, with nothing of its own"},
+    {"WarfareOpenFrame", "the gate's glows and lights are pictures over the whole screen, which the check takes for backgrounds"},
 };
 
 // Windows the walk still shows bare, whose own rectangle then holds only their background and frame:
 // each waits for a sample of the data its callers hand it. The list may only shrink.
-const std::set<std::string> kAwaitingSample = {
-    "BossExplainFrame",     "BuffInfoFrame",      "ChampionRecodeFrame",          "ChampionTipsFrame",
-    "ChangeEquipmentFrame", "CharacterTipsFrame", "FullImageFrame",               "GuideMaskFrame",
-    "IntimateTaskTipsFrame", "LegionAllocationMemberFrame", "NoticeListFrame",
-    "RelicBuffFrame",       "ScreenTipsFrame",    "SubordinateIntroductionFrame", "WarfareOpenFrame",
-};
+const std::set<std::string> kAwaitingSample = {};
 
 // Lists a window shows without rows for the walk's sample on purpose ("Window/list"), with the reason.
 const std::map<std::string, std::string> kEmptyLists = {
@@ -730,6 +756,27 @@ Value giveLegendBlade(RegistryTest& t) {
         m.store = itemRefStore::Material, m.item.id = 7702, m.item.entry = 7301, m.item.count = 3;
     });
     return Value(static_cast<Object*>(ItemSystem::getInstance()->getItemById(7701)));
+}
+
+// The hero's stores as the local game server sends them at the entry (its sample,
+// data/game-server/bag.json): one G2C_ITEM_STORE per store, so the bag, the pet pieces and the
+// workshop hold what the running game shows.
+void giveSampleBag(RegistryTest& t) {
+    std::ifstream in(std::string(RPG_SOURCE_DIR) + "/data/game-server/bag.json");
+    ASSERT_TRUE(in) << "cannot read the sample bag";
+    const nlohmann::json bag = nlohmann::json::parse(in);
+    for (const auto& store : bag.at("stores"))
+        t.deliverAnswer<G2C_ITEM_STORE>(opCodes::G2C_ITEM_STORE, [&](G2C_ITEM_STORE& m) {
+            m.store = store.at("store").get<int32_t>();
+            for (const auto& item : store.at("items")) {
+                ItemRecordField& r = m.items.emplace_back();
+                r.id = item.at("id").get<int32_t>(), r.entry = item.at("entry").get<int32_t>(), r.count = item.at("count").get<int32_t>();
+                const nlohmann::json numbers = item.value("numbers", nlohmann::json::object());
+                const nlohmann::json tables = item.value("tables", nlohmann::json::object());
+                for (const auto& [name, value] : numbers.items()) r.numbers.push_back({name, value.get<double>()});
+                for (const auto& [name, text] : tables.items()) r.tables.push_back({name, text.get<std::string>()});
+            }
+        });
 }
 
 // Guard stones of two levels and swift stones, in the stones' store.
@@ -2040,12 +2087,173 @@ const std::map<std::string, Sample> kSamples = {
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER, Value::table());
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER_NOW, Value::table());
                                 }}},
+    // ---- Windows that show what their caller hands them, with what the callers hand over.
+    // The honour titles of the first grade, as the server answers the list's query: two earned, one
+    // a third of the way.
+    {"HonorListFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_ROLE_HONOR_TITLE_LIST>(opCodes::G2C_ROLE_HONOR_TITLE_LIST, [](G2C_ROLE_HONOR_TITLE_LIST& m) {
+             m.chengHaoType = 1;
+             m.titles = {{1, 10, 10, 1}, {5, 1, 3, 0}, {6, 10, 10, 1}};
+         });
+     }}},
+    // The task journal with a main task of two links, a branch task done and a special task.
+    {"TaskFrame", {[](RegistryTest&) {
+         TaskExecutor* tasks = TaskExecutor::getInstance();
+         tasks->setTraceLines(902, {Value::record({{"content", "Go to the pass"}, {"link", "walk:pass"}}),
+                                    Value::record({{"content", "Talk to the knight"}, {"link", "talk:knight"}})});
+         tasks->setTraceLines(901, {Value::record({{"content", "Blade found"}})});
+         tasks->setTracePrize(901, "#yellow200 coins");
+         TaskSystem::getInstance()->setSortAllTaskIdList(
+             Value::list({Value::record({{"taskId", 902}, {"state", TaskStatus::UNFINISH}}),
+                          Value::record({{"taskId", 901}, {"state", TaskStatus::FINISH}}),
+                          Value::record({{"taskId", 401}, {"state", TaskStatus::UNFINISH}})}));
+     }, {}}},
+    // A wing skill explained, as the battle's skill bar opens it (centred, with no anchor).
+    {"CommonTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         giveWing(true);
+         WingSystem* wing = WingSystem::getInstance();
+         as<CommonTipsFrame>(w).showCommonTips(wing->getSkillRefProperty(101, "Name").toString(),
+                                               wing->getSkillRefProperty(101, "readme").toString(), nullptr);
+     }}},
+    // The picture of a cut-scene, panned across the screen.
+    {"FullImageFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<FullImageFrame>(w).setImageName("story_wide", "right", 2000);
+         w.showWnd();
+     }}},
+    // The fox's weapon list over the sample bag's pieces, as the pet screen's weapon slot opens it.
+    {"ChangeEquipmentFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         auto& change = as<ChangeEquipmentFrame>(w);
+         const Value fox = PetSystem::getInstance()->getPetInfoEntry(kFox);
+         change.setEquipType(opItemType::ITEM_TYPE_WEAPON);
+         change.setSubordinateId(fox.get("id"));
+         change.setPetLevel(fox.get("level").toInteger());
+         w.showWnd();
+         change.resetTimer();
+         change.onStratTimer();
+     }}},
+    // The legend blade's tips, as the bag opens them.
+    {"ItemHintFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         const Value blade = giveLegendBlade(t);
+         ItemSystem::getInstance()->showItemHint(Value::record({{"logicItem", blade}, {"petInfo", Value()}, {"source", "bag"}}));
+     }}},
+    // The warehouse's member picker for a blade, over the legion's members as the server lists them.
+    {"LegionAllocationMemberFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         const Value blade = giveLegendBlade(t);
+         as<LegionAllocationMemberFrame>(w).SetItem(dynamic_cast<Item*>(blade.object()));
+         w.showWnd();
+         t.deliverAnswer<G2C_FACTION_MEMBER_LIST>(opCodes::G2C_FACTION_MEMBER_LIST, [](G2C_FACTION_MEMBER_LIST& m) {
+             m.members = {{10001, "Hero", 30, 301, 0, 1, 0, 0, 1, 0}, {20002, "Brann", 40, 301, 2, 2, 9, 3, 1, 0},
+                          {20003, "Cora", 35, 12, 1, 3, 12, 5, 0, 1699990000}, {20004, "Dax", 28, 18000, 0, 3, 4, 1, 1, 0}};
+         });
+     }}},
+    // The pet windows open on the fox, as the pet screen opens them.
+    {"DisplayPetInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<DisplayPetInfoFrame>(w).setUnlockSkill(-1);
+         as<DisplayPetInfoFrame>(w).showFrameWithPetInfo(PetSystem::getInstance()->getPetInfoEntry(kFox));
+     }}},
+    {"BreakThroughFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         // The wanderer's, whose first break-through takes materials (the fox's takes none).
+         as<BreakThroughFrame>(w).setPetEntry(Value(18000));
+         w.showWnd();
+     }}},
+    {"AwakePreviewFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& preview = as<AwakePreviewFrame>(w);
+         preview.setPetEntry(Value(kFox)), preview.setPetId(Value(kFoxUid));
+         preview.setOpenType(1), preview.setNextLevel(0), preview.setPetDir(0);
+         w.showWnd();
+     }}},
+    {"GiveGiftFrame", {[](RegistryTest& t) { giveSampleBag(t); },
+                       [](RegistryTest&, BaseWnd& w) { as<GiveGiftFrame>(w).showWidthPetUId(Value(kFoxUid)); }}},
+    {"ImmolationFrame", {[](RegistryTest& t) { giveSampleBag(t); },
+                         [](RegistryTest&, BaseWnd& w) { as<ImmolationFrame>(w).showImmolationFrame(Value(kFoxUid)); }}},
+    {"UndressFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& undress = as<UndressFrame>(w);
+         undress.setSubordinateEntry(kFox);
+         undress.setUndressInfo(PetSystem::getInstance()->getPetInfoEntry(kFox));
+         undress.showUndressFrame(Value(kFoxUid));
+     }}},
+    // Two common gifts got back from a failed invite.
+    {"GetGiftFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GetGiftFrame>(w).setItemGot(Value(40000), Value(2), 2, true);
+         w.showWnd();
+     }}},
+    // The fox's linkage friends, as the pet card hands them over.
+    {"FriendListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<FriendListFrame>(w).showFriendList(kFox, pet_records::BuildLinkageMap(kFox));
+     }}},
+    {"PetCombatForceTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetCombatForceTipsFrame>(w).showCombatForceChange(Value::record({{"petEntry", kFox}, {"delta", 120}}));
+     }}},
+    {"InteractionCostFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<InteractionCostFrame>(w).showCostTips(Value::record({{"cost", 500}})); }}},
+    // The bag with the local game server's sample stores.
+    {"ItemBeiBaoFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
+    // The notice board with the local game server's three notices, the first of them important.
+    {"NoticeListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<NoticeListFrame>(w).onListAnswer(
+             R"([[1001,1,"服务器维护公告"],[1002,0,"新版本更新说明"],["spring-2026",0,"春季活动上线"]])");
+     }}},
+    // The rules of the misty forest, as its top bar opens them.
+    {"BossExplainFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<BossExplainFrame>(w).showWithActivity("FogForest"); }}},
+    // The PK tier of a killer record of 40 points, as the state strip opens it.
+    {"BuffInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BuffInfoFrame>(w).setBuffIndex(1, Value::list({Value("killer"), Value(1), Value::record({{"point", 40}})}));
+         w.showWnd();
+     }}},
+    {"CharacterTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<CharacterTipsFrame>(w).showTips(Localize_cns("BTN_GUIZESHUOMING"), Localize_cns("JUNBUTILISHUOMING"));
+     }}},
+    // The maze palace's warning strip, as the tip system shows it for three seconds.
+    {"ScreenTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<ScreenTipsFrame>(w).updateTimer(3000);
+         as<ScreenTipsFrame>(w).updateMsg(Localize_cns("PUZZLE_PALACE_CONTENT24"));
+     }}},
+    // The bubble over the outing screen's 50 percent mark, not reached yet.
+    {"IntimateTaskTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<IntimateTaskTipsFrame>(w).showTips("", Localize_cns("INTIMATE_50_PERCENT_UNFINISH"));
+         as<IntimateTaskTipsFrame>(w).setXY(320, 400);
+     }}},
+    // The mine window's attack-up buff at 20 percent.
+    {"RelicBuffFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<RelicBuffFrame>(w).showTips(1, Localize_cns("RELIC_BUFF_TIPS_1"), format(Localize_cns("RELIC_BUFF_TIPS_2"), "20%"));
+     }}},
+    // The fox's introduction, as the pet card opens it.
+    {"SubordinateIntroductionFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const Value text = GetDataRow("PetConfig", kFox).get("Introduction");
+         as<SubordinateIntroductionFrame>(w).showTips(Localize_cns("PETINTRODUCTION"), text.isText() ? text.text() : "");
+     }}},
+    // The arena's dialog that buys one more challenge, with the counts the arena hands it.
+    {"ChampionTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& tips = as<ChampionTipsFrame>(w);
+         tips.setTypeAndShow(2, nullptr, Localize_cns("BTN_YES"), Localize_cns("BTN_NO"));
+         tips.updateTime(Value::record({{"vipLevel", 2}, {"haveBuyTime", 1}, {"totalBuyTime", 5}, {"bugPrice", 20}}));
+     }}},
+    // The hero's last three arena fights, as the server answers the records' query.
+    {"ChampionRecodeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_FIGHT_CHAMPION_RECORD>(opCodes::G2C_FIGHT_CHAMPION_RECORD, [](G2C_FIGHT_CHAMPION_RECORD& m) {
+             for (int32_t id : {1, 2, 3}) {
+                 ChampionRecordField& f = m.recordList.emplace_back();
+                 f.id = id, f.ownerID = 10001, f.result = id == 2 ? 0 : 1;
+                 f.selfInfo = {10001, "Hero", 30, 301, 2000};
+                 f.playerInfo = {20000 + id, std::vector<std::string>{"Aria", "Bran", "Corin"}[id - 1], 28 + id, 301, 1800 + 100 * id};
+             }
+         });
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {
     auto at = kSamples.find(window);
     return at == kSamples.end() ? nullptr : &at->second;
 }
+
+// Windows walked bare on purpose, each with the reason: what they show comes from the game's own
+// state (the sample hero, the tables, the pets of the walk) or is the same for every player, so a
+// sample would add nothing a player sees.
+const std::map<std::string, std::string> kBareByDesign = {
+};
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     // Descriptions first: a broken one names its window and control before any window is shown.
@@ -2141,12 +2349,21 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
         EXPECT_TRUE(frameOnly.count(name)) << "kFrameOnly lets " << name << " show only its frame, which it no longer does";
     for (const std::string& name : kAwaitingSample)
         EXPECT_TRUE(frameOnly.count(name)) << name << " shows more than its frame now: take it off kAwaitingSample";
-    size_t sampled = 0;
+    size_t sampled = 0, byDesign = 0;
+    std::vector<std::string> bare;
     for (const auto& group : WndsMap.groups())
-        for (const auto& entry : group.entries) sampled += sampleFor(entry.name) != nullptr;
+        for (const auto& entry : group.entries) {
+            const bool sample = sampleFor(entry.name) != nullptr, planned = kBareByDesign.count(entry.name) > 0;
+            EXPECT_FALSE(sample && planned) << entry.name << " has a sample and stands in kBareByDesign";
+            sampled += sample, byDesign += planned;
+            if (!sample && !planned) bare.push_back(entry.name);
+        }
+    for (const auto& [name, reason] : kBareByDesign) EXPECT_NE(WndsMap.find(name), nullptr) << name << " is not registered";
 
     std::cout << "[ registry ] " << covered << " of " << WndsMap.size() << " registered windows walked, " << sampled
-              << " of them with a sample\n";
+              << " of them with a sample, " << byDesign << " bare by design, " << bare.size() << " bare without a sample yet:";
+    for (const auto& name : bare) std::cout << " " << name;
+    std::cout << "\n";
     std::cout << "[ registry ] " << standIns.size() << " stand-ins:";
     for (const auto& name : standIns) std::cout << " " << name;
     std::cout << "\n[ registry ] left out:";
