@@ -180,6 +180,11 @@
 #include "game/ui/MainMenu/NoticeListFrame.h"
 #include "game/ui/Pet/IntimateTaskTipsFrame.h"
 #include "game/ui/Pet/SubordinateIntroductionFrame.h"
+#include "game/ui/Activity/Champion/ChampionEnemyFrame.h"
+#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/MainMenu/NoticeDetailFrame.h"
+#include "game/ui/MainMenu/UpdateNoticeFrame.h"
+#include "game/ui/Pet/SelectEquipmentFrame.h"
 #include "game/logic/messages/HeroProfileMessages.h"
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Pet/ChangeEquipmentFrame.h"
@@ -519,6 +524,8 @@ const std::set<std::string> kAwaitingSample = {};
 
 // Lists a window shows without rows for the walk's sample on purpose ("Window/list"), with the reason.
 const std::map<std::string, std::string> kEmptyLists = {
+    {"SelectEquipmentFrame/listWnd", "the fox's awakening asks for one weapon, which stands alone as the best; the sample items "
+                                     "hold no template of the necklaces, the one part with two"},
     {"SkyTowerRankFrame/rankList3", "the local game server's sample ranks the tower's climbers in two bands; the third band's page stands empty"},
 };
 
@@ -2088,6 +2095,62 @@ const std::map<std::string, Sample> kSamples = {
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER_NOW, Value::table());
                                 }}},
     // ---- Windows that show what their caller hands them, with what the callers hand over.
+    // The arena with the hero at rank 42 and four challengers above, as the server answers its query.
+    {"ChampionFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         CampaignSystem::getInstance()->updateCampaignArray({kFox, kArcher, 0, 0, 0, 0}, BattleQueueType::Champion);
+         w.showWnd();
+         t.deliverAnswer<G2C_FIGHT_CHAMPION_INFO>(opCodes::G2C_FIGHT_CHAMPION_INFO, [](G2C_FIGHT_CHAMPION_INFO& m) {
+             m.rank = 42, m.times = 5, m.maxTimes = 10, m.time = 0;
+             int32_t rank = 37;
+             for (const char* name : {"Ann", "Bob", "Cid", "Dee"}) {
+                 ChampionPlayerField& p = m.enemyList.emplace_back();
+                 p.id = 20000 + rank, p.name = name, p.level = 30, p.body = 301, p.force = 1000 + 10 * rank, p.rank = rank++, p.wins = 2;
+                 p.queue = {301, 12, 0, 0, 0, 0};
+             }
+         });
+     }}},
+    // A challenger's card, as the arena opens it.
+    {"ChampionEnemyFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ChampionEnemyFrame>(w).setEnemyInfo(Value::record({{"id", 20037}, {"name", "Ann"}, {"level", 30}, {"body", 301},
+                                                               {"force", 1370}, {"rank", 37}, {"wins", 2},
+                                                               {"queue", Value::list({301, 12, 0, 0, 0, 0})}}));
+         w.showWnd();
+     }}},
+    // A fight of the records won by the hero, as the records open it.
+    {"ChampionPlaybackFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const auto side = [](int id, const char* name, int level, int force) {
+             return Value::record({{"id", id}, {"name", name}, {"level", level}, {"body", 301}, {"force", force}});
+         };
+         as<ChampionPlaybackFrame>(w).setPlayerInfo(Value(1), Value::list({side(10001, "Hero", 30, 2000), side(20001, "Aria", 29, 1900)}),
+                                                    Value(1), Value(10001));
+         w.showWnd();
+     }}},
+    // The legion hub of the hero, who leads the Iron Wolves.
+    {"LegionFrame", {[](RegistryTest&) {
+         RoleSystem::getInstance()->updateHeroProperties(Value::record({{"faction", 7}, {"factionPos", 1}}));
+         giveDungeon();
+     }, {}}},
+    // The weapon the fox's awakening asks for, as the pet screen's slot lists it.
+    {"SelectEquipmentFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<SelectEquipmentFrame>(w).getAllEquipmentByPetAndPart(PetSystem::getInstance()->getPetInfoEntry(kFox),
+                                                                 Value(opItemType::ITEM_TYPE_WEAPON));
+         w.showWnd();
+     }}},
+    // The notes of the last version, as the main screen hands them over after an update.
+    {"UpdateNoticeFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<UpdateNoticeFrame>(w).setUpdateList(
+             Value::list({Value::list({"2026-03-01", "本次更新：\n1. 新增队伍副本；\n2. 修正存档问题。"})}));
+         w.showWnd();
+     }}},
+    // The local game server's update notice, as the notice board opens it.
+    {"NoticeDetailFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<NoticeDetailFrame>(w).showWithTitle(Value("新版本更新说明"), Value("本次更新：\n1. 新增队伍副本；\n2. 修正存档问题。"), Value());
+     }}},
+    // Stamina bought with diamonds, once, as the misty forest opens it when stamina runs short.
+    {"GlodAndPowerBuyFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GlodAndPowerBuyFrame>(w).SetType(2, 1);
+         w.showWnd();
+     }}},
     // The honour titles of the first grade, as the server answers the list's query: two earned, one
     // a third of the way.
     {"HonorListFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
@@ -2264,8 +2327,6 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     giveRoster(*this);
     // The launcher read its own texts before the game started.
     loadLaunchCns();
-    // The coins and stamina purchase is shown here without the kind its openers set first.
-    expectErrorLine("GlodAndPowerBuyFrame.onShow no kind was set, nothing asked");
     // With RPG_SNAPSHOT_DIR set, each window's picture is written, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;
