@@ -529,6 +529,72 @@ const std::map<std::string, std::string> kEmptyLists = {
     {"SkyTowerRankFrame/rankList3", "the local game server's sample ranks the tower's climbers in two bands; the third band's page stands empty"},
 };
 
+// The titles the windows' plates show, by window, as text keys: the walk fails on a window whose
+// template title shows another text or none.
+const std::map<std::string, std::string> kTitles = {
+    {"AuthenticateSkillFrame", "ANTHENTICATE_SKILL"},
+    {"BindSkillFrame", "BIND_SKILL"},
+    {"BossWaiteFrame", "FINAL_BOSS_TIPS3"},
+    {"ChampionRankFrame", "CHAMPION_RANK_DLG_TITLE"},
+    {"DealFrame", "DEALHINI5"},
+    {"EquipAddGemFrame", "EQUIP_ADD_GEM"},
+    {"EquipAddStarFrame", "EQUIP_ADD_STAR"},
+    {"EquipAdolesceFrame", "EQUIP_ADOLESCE_GOAL"},
+    {"EquipLottoFrame", "XINGYUNZHUANPAN"},
+    {"EquipMakeFrame", "WORK_SHOP"},
+    {"EquipResolveFrame", "ZHUANGBEIFENJIE"},
+    {"EventSelectorFrame", "QINMIDUEVENT"},
+    {"FairyEquipDecomposeFrame", "ZHUANGBEIFENJIE"},
+    {"FogForestExchangeFrame", "WARFARE_DUIHUANJIANGLI"},
+    {"GemAddPowerFrame", "GEN_TIPS26"},
+    {"GemComposeFrame", "GEM_COMPOSE"},
+    {"GemInlayFrame", "GEN_TIPS12"},
+    {"GemPowerFrame", "GEN_TIPS11"},
+    {"GemStoveFrame", "GOD_GEM_STOVE"},
+    {"GlobalWarfareFrame", "GLOBAL_DOUJIBIAOTI"},
+    {"GlobalWarfareRankFrame", "WARFARE_SHANGJIEPAIHANG"},
+    {"HonorListFrame", "CHENG_JIU_DAQUAN"},
+    {"KillRankListFrame", "FINAL_BOSS_TIPS13"},
+    {"MainRankListFrame", "RANK_LIST"},
+    {"ModelSelectorFrame", "CHANGE_MODEL"},
+    {"MonAggressRankFrame", "MONAGGRESS_RANK_TITLE"},
+    {"NpcItemDealFrame", "WARFARE_DUIHUANJIANGLI"},
+    {"OnLineInteractionFrame", "QINMIDUEVENT"},
+    {"OrdinaryActivityFrame", "ACTIVITY"},
+    {"PetInfo_EquipResonanceFrame", "EQUIP_RESONANCE"},
+    {"RebuildAbilityScopeFrame", "WASHSCOPE"},
+    {"RechargeReturnDoubleFrame", "RECHARGE_RETURN_DOUBLE"},
+    {"RelicChooseAreaFrame", "MY_RELIC_TEXT23"},
+    {"RelicChooseFrame", "RELIC_TIPS4"},
+    {"RelicDescribeFrame", "BTN_GUIZESHUOMING"},
+    {"RelicOpenWelfareFrame", "MY_RELIC_TEXT26"},
+    {"SacrificeFrame", "SACRIFICE"},
+    {"ServerReturnSkillBookFrame", "GONG_XI_HUO_DE"},
+    {"SkillBookFactoryFrame", "GET_ADVANCED_BOOK"},
+    {"SkyTowerRankFrame", "TONGGUANPAIMING"},
+    {"SpecialPrizeFrame", "FEMALE_GOD_BLESS"},
+    {"TeamSkillFrame", "TEAMSKILL"},
+    {"VipGiftFrame", "CHONGZHIHINI5"},
+    {"WarfarePreRankFrame", "WARFARE_SHANGJIEPAIHANG"},
+    {"WingsFrame", "SECOND_MENU_WINGS"},
+    {"WingsPreviewFrame", "WING_PREVIEW"},
+};
+
+// The template title of a window: its control "title" nearest the root.
+const ui::Control* titlePlate(const ui::Control* root) {
+    std::vector<const ui::Control*> level = {root};
+    while (!level.empty()) {
+        std::vector<const ui::Control*> next;
+        for (const ui::Control* c : level)
+            for (const ui::Control* child : c->children()) {
+                if (child->name() == "title") return child;
+                next.push_back(child);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
+}
+
 // The controls the look-and-feel templates make: a window's frame, not what it shows.
 const std::set<std::string> kFrameParts = {"bg", "title_bg", "title", "return", "return_title", "close_btn",
                                            "abcdefgTips02", "contrl_region", "bottom_wnd"};
@@ -632,6 +698,13 @@ std::vector<std::string> contentFaults(const BaseWnd* w, bool sampled, bool* fra
     if (frameOnly) *frameOnly = !content;
     if (!content && !kFrameOnly.count(name) && !kAwaitingSample.count(name))
         out.push_back(name + " shows only its background and frame");
+    if (auto title = kTitles.find(name); title != kTitles.end()) {
+        const ui::Control* plate = titlePlate(root);
+        const std::string want = Localize_cns(title->second);
+        if (!plate || !plate->isShown() || plate->title() != want)
+            out.push_back(name + "'s title plate shows \"" + (plate && plate->isShown() ? plate->title() : std::string()) +
+                          "\", not the text of " + title->second + " (\"" + want + "\")");
+    }
     return out;
 }
 
@@ -2316,6 +2389,34 @@ const Sample* sampleFor(const std::string& window) {
 // state (the sample hero, the tables, the pets of the walk) or is the same for every player, so a
 // sample would add nothing a player sees.
 const std::map<std::string, std::string> kBareByDesign = {
+    {"MsgWaitingFrame", "the wait spinner, the same for every player"},
+    {"LoginLogoFrame", "the logo before the login"},
+    {"LoginAuthFrame", "the account form, empty until the player types"},
+    {"LoginRegisterFrame", "the question whether to register, the same for every new account"},
+    {"LoginSdkAuthFrame", "the store's two login buttons"},
+    {"LoginRoleSpecFrame", "the new role's form: a name drawn from the name tables"},
+    {"MainMenuFrame", "the main bar: the sample hero's head, level and features"},
+    {"MainTopFrame", "the top strip: the sample hero's coins, diamonds and stamina"},
+    {"MainMenuTopHeadFrame", "the sample hero's head"},
+    {"SecondMenuFrame", "the feature menu, the same buttons for every hero of the level"},
+    {"SecondMenuButton", "the menu's one button"},
+    {"ChangeCharacterFrame", "the sample hero's card"},
+    {"HeroUpgradeFrame", "the hero's upgrade rows come from the hero-level and card tables"},
+    {"SystemSettingFrame", "the settings, the same for every player"},
+    {"NoticeConfigFrame", "the push settings, the same for every player"},
+    {"NoticeListEntryFrame", "the notice board's button"},
+    {"PowerExplainFrame", "a fixed text on stamina"},
+    {"WorldMapFrame", "the places of the world map come from the map tables"},
+    {"FastEndMoiveFrame", "the cut-scene's skip button"},
+    {"FullBalckFrame", "the cut-scenes' black screen"},
+    {"FightMovieFrame", "the cut-scene's two black bars"},
+    {"WeaponMakeFrame", "the forge's recipes come from its tables"},
+    {"ArmorMakeFrame", "the forge's recipes come from its tables"},
+    {"AccessoriesMakeFrame", "the forge's recipes come from its tables"},
+    {"JipinMakeFrame", "the forge's recipes come from its tables"},
+    {"SubordinateInfoFrame", "the pet screen opens on the first of the walk's pets"},
+    {"WaitFightVideoFrame", "the wait for a replay, the same for every replay"},
+    {"SpaceTimeFrame", "the space-time hub: its three ways, the same for every hero"},
 };
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
