@@ -180,6 +180,7 @@
 #include "game/ui/MainMenu/NoticeListFrame.h"
 #include "game/ui/Pet/IntimateTaskTipsFrame.h"
 #include "game/ui/Pet/SubordinateIntroductionFrame.h"
+#include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
 #include "game/ui/Activity/Champion/ChampionEnemyFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/MainMenu/NoticeDetailFrame.h"
@@ -2168,6 +2169,13 @@ const std::map<std::string, Sample> kSamples = {
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER_NOW, Value::table());
                                 }}},
     // ---- Windows that show what their caller hands them, with what the callers hand over.
+    // The forge table's first recipe (the Iron Sword of two dragon scales and three iron ores), over
+    // the sample bag's materials.
+    {"EquipmakehintFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<EquipmakehintFrame>(w).onSetItem(Value::list({Value::record(
+             {{"Id", 5001}, {"quality", 101}, {"material1", Value::list({7001, 2})}, {"material2", Value::list({7002, 3})}})}));
+         w.showWnd();
+     }}},
     // The arena with the hero at rank 42 and four challengers above, as the server answers its query.
     {"ChampionFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
          CampaignSystem::getInstance()->updateCampaignArray({kFox, kArcher, 0, 0, 0, 0}, BattleQueueType::Champion);
