@@ -180,6 +180,7 @@
 #include "game/ui/MainMenu/NoticeListFrame.h"
 #include "game/ui/Pet/IntimateTaskTipsFrame.h"
 #include "game/ui/Pet/SubordinateIntroductionFrame.h"
+#include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
 #include "game/ui/Activity/Champion/ChampionEnemyFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
@@ -2169,6 +2170,13 @@ const std::map<std::string, Sample> kSamples = {
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER_NOW, Value::table());
                                 }}},
     // ---- Windows that show what their caller hands them, with what the callers hand over.
+    // The stage sheet of the first chapter's second stage, 1001, as its card opens it.
+    {"CampaignInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         CampaignSystem* campaign = CampaignSystem::getInstance();
+         if (campaign->getCurOpenCampaign() < 1001) campaign->setCurOpenCampaign(1001);
+         campaign->setCurCampaign(1001);
+         as<CampaignInfoFrame>(w).showCampaignFrame();
+     }}},
     // The forge table's first recipe (the Iron Sword of two dragon scales and three iron ores), over
     // the sample bag's materials.
     {"EquipmakehintFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
