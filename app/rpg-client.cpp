@@ -606,6 +606,14 @@ private:
         return std::nullopt;
     }
 
+    // The clock the login script's waits count: the engine's own in a run that goes by its frames
+    // (--snapshot), so that a wait ends at the same frame of every run however fast the frames go
+    // and what the screen shows at the end does not depend on the machine's load; the wall clock
+    // otherwise.
+    int64_t scriptNowMs() const {
+        return (cl_.snapshot.empty() ? rpg::engine::wallMicros() : rpg::engine::engine().nowMicros()) / 1000;
+    }
+
     static int currentState() {
         auto* mgr = rpg::PrecedureManager::Class() ? rpg::PrecedureManager::Class()->instance : nullptr;
         return mgr ? static_cast<rpg::PrecedureManager*>(mgr)->getCurrentPrecedureId() : -1;
@@ -633,7 +641,7 @@ private:
                 line("step: main screen shows " + (shown.empty() ? std::string("nothing") : shown));
             }
             if (script_.hasGameSteps() && !scriptDone_) {
-                auto result = script_.poll(rpg::engine::wallMicros() / 1000);
+                auto result = script_.poll(scriptNowMs());
                 if (result == rpg::tools::LoginScript::Result::Failed)
                     return finish(kLoginStepFailed, "login script " + script_.failure());
                 scriptDone_ = result == rpg::tools::LoginScript::Result::Done;
@@ -649,7 +657,7 @@ private:
             return std::nullopt;
         }
         if (state == rpg::PRECEDURE_LOGIN && !scriptDone_ && !cl_.loginScript.empty()) {
-            auto result = script_.poll(rpg::engine::wallMicros() / 1000);
+            auto result = script_.poll(scriptNowMs());
             if (result == rpg::tools::LoginScript::Result::Failed)
                 return finish(kLoginStepFailed, "login script " + script_.failure());
             scriptDone_ = result == rpg::tools::LoginScript::Result::Done;

@@ -27,8 +27,18 @@ RPG_SNAPSHOT_DIR="$dir" ctest --preset dev -R 'RegistryTest\.EveryRegisteredWind
 echo "snapshots.sh: $(find "$dir" -maxdepth 1 -name '*.png' | wc -l) window pictures and index.txt in $dir"
 
 # The picture is of the screen a second run ends on: the first registers the demo account when
-# there is none yet and downloads the resources, so the second finds nothing new to announce.
-bash scripts/run.sh --login-script data/demo/main-screen.script >/dev/null
-bash scripts/run.sh --login-script data/demo/main-screen.script --run-for 2000 --snapshot docs/main-screen.png >/dev/null
+# there is none yet and downloads the resources, so the second finds nothing new to announce. Each
+# run's lines go to a log in DIR, shown when the run fails.
+demo_run() {
+  local log=$1
+  shift
+  if ! bash scripts/run.sh --login-script data/demo/main-screen.script "$@" >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "snapshots.sh: the run of the main screen failed (its log: $log)" >&2
+    exit 1
+  fi
+}
+demo_run "$dir/main-screen-first.log"
+demo_run "$dir/main-screen.log" --run-for 2000 --snapshot docs/main-screen.png
 cp docs/main-screen.png "$dir/main-screen.png"
 echo "snapshots.sh: docs/main-screen.png made again from the main screen of a real run"

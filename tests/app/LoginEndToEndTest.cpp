@@ -37,10 +37,11 @@ protected:
         fs::remove_all(dir, ec);
     }
 
-    ClientRun client() {
-        return runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "120000",
-                          "--run-for", "1500", "--login-script", std::string(RPG_SOURCE_DIR) + "/data/demo/login.script"},
-                         {"RPG_DEMO_ACCOUNT=demoplayer", "RPG_DEMO_PASSWORD=" + password});
+    ClientRun client(const std::string& script = "login.script", std::vector<std::string> more = {"--run-for", "1500"}) {
+        std::vector<std::string> args = {"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "120000",
+                                         "--login-script", std::string(RPG_SOURCE_DIR) + "/data/demo/" + script};
+        args.insert(args.end(), more.begin(), more.end());
+        return runClient(args, {"RPG_DEMO_ACCOUNT=demoplayer", "RPG_DEMO_PASSWORD=" + password});
     }
     static bool says(const ClientRun& run, const std::string& text) { return run.output.find(text) != std::string::npos; }
 
@@ -83,6 +84,22 @@ TEST_F(LoginEndToEndTest, AFirstRunRegistersAndMakesARoleAndASecondRunEntersByTh
         if (!file.is_regular_file() || file.path().string().find("secure") != std::string::npos) continue;
         EXPECT_EQ(readFile(file.path().string()).find(password), std::string::npos) << file.path();
     }
+}
+
+// A run that goes by its frames (--snapshot) counts the script's waits in frames too: the main
+// screen's script waits for a notice board that does not come, and the picture at its end stands at
+// the same frame of the main menu's turning ring in every run, however fast the frames went.
+TEST_F(LoginEndToEndTest, TwoRunsThatGoByTheirFramesEndOnTheSamePicture) {
+    ASSERT_EQ(client().exitCode, 0);
+    std::vector<std::string> pictures;
+    for (const char* name : {"a.png", "b.png"}) {
+        ClientRun run = client("main-screen.script", {"--run-for", "2000", "--snapshot", dir + name});
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(says(run, "login script: NoticeListFrame did not come")) << run.output;
+        pictures.push_back(readFile(dir + name));
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the two pictures differ";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <tuple>
 
@@ -167,6 +168,40 @@
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/ui/LaunchCns.h"
 #include "game/ui/Item/EquipMake/SkillDetailFrame.h"
+#include "core/Format.h"
+#include "game/logic/messages/ChampionMessages.h"
+#include "game/ui/Activity/Champion/ChampionRecodeFrame.h"
+#include "game/ui/Activity/Champion/ChampionTipsFrame.h"
+#include "game/ui/Activity/Relic/RelicBuffFrame.h"
+#include "game/ui/Common/BossExplainFrame.h"
+#include "game/ui/Common/CharacterTipsFrame.h"
+#include "game/ui/Common/ScreenTipsFrame.h"
+#include "game/ui/MainMenu/BuffInfoFrame.h"
+#include "game/ui/MainMenu/NoticeListFrame.h"
+#include "game/ui/Pet/IntimateTaskTipsFrame.h"
+#include "game/ui/Pet/SubordinateIntroductionFrame.h"
+#include "game/ui/Campaign/CampaignInfoFrame.h"
+#include "game/ui/Item/EquipMake/EquipmakehintFrame.h"
+#include "game/ui/Activity/Champion/ChampionEnemyFrame.h"
+#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/MainMenu/NoticeDetailFrame.h"
+#include "game/ui/MainMenu/UpdateNoticeFrame.h"
+#include "game/ui/Pet/SelectEquipmentFrame.h"
+#include "game/logic/messages/HeroProfileMessages.h"
+#include "game/ui/Common/CommonTipsFrame.h"
+#include "game/ui/Pet/ChangeEquipmentFrame.h"
+#include "game/ui/Legion/LegionAllocationFrames.h"
+#include "game/ui/Pet/AwakePreviewFrame.h"
+#include "game/ui/Pet/BreakThroughFrame.h"
+#include "game/ui/Pet/DisplayPetInfoFrame.h"
+#include "game/ui/Pet/FriendListFrame.h"
+#include "game/ui/Pet/GetGiftFrame.h"
+#include "game/ui/Pet/GiveGiftFrame.h"
+#include "game/ui/Pet/ImmolationFrame.h"
+#include "game/ui/Pet/InteractionCostFrame.h"
+#include "game/ui/Pet/PetCombatForceTipsFrame.h"
+#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Pet/UndressFrame.h"
 
 namespace rpg::test {
 
@@ -480,21 +515,87 @@ const std::map<std::string, std::string> kTextAllowed = {};
 const std::map<std::string, std::string> kFrameOnly = {
     {"FullBalckFrame", "it is the cut-scenes' black screen"},
     {"FightMovieFrame", "its two black bars frame a cut-scene and hold nothing of their own"},
+    {"FullImageFrame", "a cut-scene's one picture covers the whole screen, which the check takes for a background"},
+    {"GuideMaskFrame", "the guide's mask is four translucent fills around the control it points at, with nothing of its own"},
+    {"WarfareOpenFrame", "the gate's glows and lights are pictures over the whole screen, which the check takes for backgrounds"},
 };
 
 // Windows the walk still shows bare, whose own rectangle then holds only their background and frame:
 // each waits for a sample of the data its callers hand it. The list may only shrink.
-const std::set<std::string> kAwaitingSample = {
-    "BossExplainFrame",     "BuffInfoFrame",      "ChampionRecodeFrame",          "ChampionTipsFrame",
-    "ChangeEquipmentFrame", "CharacterTipsFrame", "FullImageFrame",               "GuideMaskFrame",
-    "IntimateTaskTipsFrame", "LegionAllocationMemberFrame", "NoticeListFrame",
-    "RelicBuffFrame",       "ScreenTipsFrame",    "SubordinateIntroductionFrame", "WarfareOpenFrame",
-};
+const std::set<std::string> kAwaitingSample = {};
 
 // Lists a window shows without rows for the walk's sample on purpose ("Window/list"), with the reason.
 const std::map<std::string, std::string> kEmptyLists = {
+    {"SelectEquipmentFrame/listWnd", "the fox's awakening asks for one weapon, which stands alone as the best; the sample items "
+                                     "hold no template of the necklaces, the one part with two"},
     {"SkyTowerRankFrame/rankList3", "the local game server's sample ranks the tower's climbers in two bands; the third band's page stands empty"},
 };
+
+// The titles the windows' plates show, by window, as text keys: the walk fails on a window whose
+// template title shows another text or none.
+const std::map<std::string, std::string> kTitles = {
+    {"AuthenticateSkillFrame", "ANTHENTICATE_SKILL"},
+    {"BindSkillFrame", "BIND_SKILL"},
+    {"BossWaiteFrame", "FINAL_BOSS_TIPS3"},
+    {"ChampionRankFrame", "CHAMPION_RANK_DLG_TITLE"},
+    {"DealFrame", "DEALHINI5"},
+    {"EquipAddGemFrame", "EQUIP_ADD_GEM"},
+    {"EquipAddStarFrame", "EQUIP_ADD_STAR"},
+    {"EquipAdolesceFrame", "EQUIP_ADOLESCE_GOAL"},
+    {"EquipLottoFrame", "XINGYUNZHUANPAN"},
+    {"EquipMakeFrame", "WORK_SHOP"},
+    {"EquipResolveFrame", "ZHUANGBEIFENJIE"},
+    {"EventSelectorFrame", "QINMIDUEVENT"},
+    {"FairyEquipDecomposeFrame", "ZHUANGBEIFENJIE"},
+    {"FogForestExchangeFrame", "WARFARE_DUIHUANJIANGLI"},
+    {"GemAddPowerFrame", "GEN_TIPS26"},
+    {"GemComposeFrame", "GEM_COMPOSE"},
+    {"GemInlayFrame", "GEN_TIPS12"},
+    {"GemPowerFrame", "GEN_TIPS11"},
+    {"GemStoveFrame", "GOD_GEM_STOVE"},
+    {"GlobalWarfareFrame", "GLOBAL_DOUJIBIAOTI"},
+    {"GlobalWarfareRankFrame", "WARFARE_SHANGJIEPAIHANG"},
+    {"HonorListFrame", "CHENG_JIU_DAQUAN"},
+    {"KillRankListFrame", "FINAL_BOSS_TIPS13"},
+    {"MainRankListFrame", "RANK_LIST"},
+    {"ModelSelectorFrame", "CHANGE_MODEL"},
+    {"MonAggressRankFrame", "MONAGGRESS_RANK_TITLE"},
+    {"NpcItemDealFrame", "WARFARE_DUIHUANJIANGLI"},
+    {"OnLineInteractionFrame", "QINMIDUEVENT"},
+    {"OrdinaryActivityFrame", "ACTIVITY"},
+    {"PetInfo_EquipResonanceFrame", "EQUIP_RESONANCE"},
+    {"RebuildAbilityScopeFrame", "WASHSCOPE"},
+    {"RechargeReturnDoubleFrame", "RECHARGE_RETURN_DOUBLE"},
+    {"RelicChooseAreaFrame", "MY_RELIC_TEXT23"},
+    {"RelicChooseFrame", "RELIC_TIPS4"},
+    {"RelicDescribeFrame", "BTN_GUIZESHUOMING"},
+    {"RelicOpenWelfareFrame", "MY_RELIC_TEXT26"},
+    {"SacrificeFrame", "SACRIFICE"},
+    {"ServerReturnSkillBookFrame", "GONG_XI_HUO_DE"},
+    {"SkillBookFactoryFrame", "GET_ADVANCED_BOOK"},
+    {"SkyTowerRankFrame", "TONGGUANPAIMING"},
+    {"SpecialPrizeFrame", "FEMALE_GOD_BLESS"},
+    {"TeamSkillFrame", "TEAMSKILL"},
+    {"VipGiftFrame", "CHONGZHIHINI5"},
+    {"WarfarePreRankFrame", "WARFARE_SHANGJIEPAIHANG"},
+    {"WingsFrame", "SECOND_MENU_WINGS"},
+    {"WingsPreviewFrame", "WING_PREVIEW"},
+};
+
+// The template title of a window: its control "title" nearest the root.
+const ui::Control* titlePlate(const ui::Control* root) {
+    std::vector<const ui::Control*> level = {root};
+    while (!level.empty()) {
+        std::vector<const ui::Control*> next;
+        for (const ui::Control* c : level)
+            for (const ui::Control* child : c->children()) {
+                if (child->name() == "title") return child;
+                next.push_back(child);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
+}
 
 // The controls the look-and-feel templates make: a window's frame, not what it shows.
 const std::set<std::string> kFrameParts = {"bg", "title_bg", "title", "return", "return_title", "close_btn",
@@ -599,6 +700,13 @@ std::vector<std::string> contentFaults(const BaseWnd* w, bool sampled, bool* fra
     if (frameOnly) *frameOnly = !content;
     if (!content && !kFrameOnly.count(name) && !kAwaitingSample.count(name))
         out.push_back(name + " shows only its background and frame");
+    if (auto title = kTitles.find(name); title != kTitles.end()) {
+        const ui::Control* plate = titlePlate(root);
+        const std::string want = Localize_cns(title->second);
+        if (!plate || !plate->isShown() || plate->title() != want)
+            out.push_back(name + "'s title plate shows \"" + (plate && plate->isShown() ? plate->title() : std::string()) +
+                          "\", not the text of " + title->second + " (\"" + want + "\")");
+    }
     return out;
 }
 
@@ -730,6 +838,27 @@ Value giveLegendBlade(RegistryTest& t) {
         m.store = itemRefStore::Material, m.item.id = 7702, m.item.entry = 7301, m.item.count = 3;
     });
     return Value(static_cast<Object*>(ItemSystem::getInstance()->getItemById(7701)));
+}
+
+// The hero's stores as the local game server sends them at the entry (its sample,
+// data/game-server/bag.json): one G2C_ITEM_STORE per store, so the bag, the pet pieces and the
+// workshop hold what the running game shows.
+void giveSampleBag(RegistryTest& t) {
+    std::ifstream in(std::string(RPG_SOURCE_DIR) + "/data/game-server/bag.json");
+    ASSERT_TRUE(in) << "cannot read the sample bag";
+    const nlohmann::json bag = nlohmann::json::parse(in);
+    for (const auto& store : bag.at("stores"))
+        t.deliverAnswer<G2C_ITEM_STORE>(opCodes::G2C_ITEM_STORE, [&](G2C_ITEM_STORE& m) {
+            m.store = store.at("store").get<int32_t>();
+            for (const auto& item : store.at("items")) {
+                ItemRecordField& r = m.items.emplace_back();
+                r.id = item.at("id").get<int32_t>(), r.entry = item.at("entry").get<int32_t>(), r.count = item.at("count").get<int32_t>();
+                const nlohmann::json numbers = item.value("numbers", nlohmann::json::object());
+                const nlohmann::json tables = item.value("tables", nlohmann::json::object());
+                for (const auto& [name, value] : numbers.items()) r.numbers.push_back({name, value.get<double>()});
+                for (const auto& [name, text] : tables.items()) r.tables.push_back({name, text.get<std::string>()});
+            }
+        });
 }
 
 // Guard stones of two levels and swift stones, in the stones' store.
@@ -2040,12 +2169,271 @@ const std::map<std::string, Sample> kSamples = {
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER, Value::table());
                                     FireEvent(EventDefine::JUMP_TO_NEXT_LAYER_NOW, Value::table());
                                 }}},
+    // ---- Windows that show what their caller hands them, with what the callers hand over.
+    // The stage sheet of the first chapter's second stage, 1001, as its card opens it.
+    {"CampaignInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         CampaignSystem* campaign = CampaignSystem::getInstance();
+         if (campaign->getCurOpenCampaign() < 1001) campaign->setCurOpenCampaign(1001);
+         campaign->setCurCampaign(1001);
+         as<CampaignInfoFrame>(w).showCampaignFrame();
+     }}},
+    // The forge table's first recipe (the Iron Sword of two dragon scales and three iron ores), over
+    // the sample bag's materials.
+    {"EquipmakehintFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<EquipmakehintFrame>(w).onSetItem(Value::list({Value::record(
+             {{"Id", 5001}, {"quality", 101}, {"material1", Value::list({7001, 2})}, {"material2", Value::list({7002, 3})}})}));
+         w.showWnd();
+     }}},
+    // The arena with the hero at rank 42 and four challengers above, as the server answers its query.
+    {"ChampionFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         CampaignSystem::getInstance()->updateCampaignArray({kFox, kArcher, 0, 0, 0, 0}, BattleQueueType::Champion);
+         w.showWnd();
+         t.deliverAnswer<G2C_FIGHT_CHAMPION_INFO>(opCodes::G2C_FIGHT_CHAMPION_INFO, [](G2C_FIGHT_CHAMPION_INFO& m) {
+             m.rank = 42, m.times = 5, m.maxTimes = 10, m.time = 0;
+             int32_t rank = 37;
+             for (const char* name : {"Ann", "Bob", "Cid", "Dee"}) {
+                 ChampionPlayerField& p = m.enemyList.emplace_back();
+                 p.id = 20000 + rank, p.name = name, p.level = 30, p.body = 301, p.force = 1000 + 10 * rank, p.rank = rank++, p.wins = 2;
+                 p.queue = {301, 12, 0, 0, 0, 0};
+             }
+         });
+     }}},
+    // A challenger's card, as the arena opens it.
+    {"ChampionEnemyFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ChampionEnemyFrame>(w).setEnemyInfo(Value::record({{"id", 20037}, {"name", "Ann"}, {"level", 30}, {"body", 301},
+                                                               {"force", 1370}, {"rank", 37}, {"wins", 2},
+                                                               {"queue", Value::list({301, 12, 0, 0, 0, 0})}}));
+         w.showWnd();
+     }}},
+    // A fight of the records won by the hero, as the records open it.
+    {"ChampionPlaybackFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const auto side = [](int id, const char* name, int level, int force) {
+             return Value::record({{"id", id}, {"name", name}, {"level", level}, {"body", 301}, {"force", force}});
+         };
+         as<ChampionPlaybackFrame>(w).setPlayerInfo(Value(1), Value::list({side(10001, "Hero", 30, 2000), side(20001, "Aria", 29, 1900)}),
+                                                    Value(1), Value(10001));
+         w.showWnd();
+     }}},
+    // The legion hub of the hero, who leads the Iron Wolves.
+    {"LegionFrame", {[](RegistryTest&) {
+         RoleSystem::getInstance()->updateHeroProperties(Value::record({{"faction", 7}, {"factionPos", 1}}));
+         giveDungeon();
+     }, {}}},
+    // The weapon the fox's awakening asks for, as the pet screen's slot lists it.
+    {"SelectEquipmentFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<SelectEquipmentFrame>(w).getAllEquipmentByPetAndPart(PetSystem::getInstance()->getPetInfoEntry(kFox),
+                                                                 Value(opItemType::ITEM_TYPE_WEAPON));
+         w.showWnd();
+     }}},
+    // The notes of the last version, as the main screen hands them over after an update.
+    {"UpdateNoticeFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<UpdateNoticeFrame>(w).setUpdateList(
+             Value::list({Value::list({"2026-03-01", "本次更新：\n1. 新增队伍副本；\n2. 修正存档问题。"})}));
+         w.showWnd();
+     }}},
+    // The local game server's update notice, as the notice board opens it.
+    {"NoticeDetailFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<NoticeDetailFrame>(w).showWithTitle(Value("新版本更新说明"), Value("本次更新：\n1. 新增队伍副本；\n2. 修正存档问题。"), Value());
+     }}},
+    // Stamina bought with diamonds, once, as the misty forest opens it when stamina runs short.
+    {"GlodAndPowerBuyFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GlodAndPowerBuyFrame>(w).SetType(2, 1);
+         w.showWnd();
+     }}},
+    // The honour titles of the first grade, as the server answers the list's query: two earned, one
+    // a third of the way.
+    {"HonorListFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_ROLE_HONOR_TITLE_LIST>(opCodes::G2C_ROLE_HONOR_TITLE_LIST, [](G2C_ROLE_HONOR_TITLE_LIST& m) {
+             m.chengHaoType = 1;
+             m.titles = {{1, 10, 10, 1}, {5, 1, 3, 0}, {6, 10, 10, 1}};
+         });
+     }}},
+    // The task journal with a main task of two links, a branch task done and a special task.
+    {"TaskFrame", {[](RegistryTest&) {
+         TaskExecutor* tasks = TaskExecutor::getInstance();
+         tasks->setTraceLines(902, {Value::record({{"content", "Go to the pass"}, {"link", "walk:pass"}}),
+                                    Value::record({{"content", "Talk to the knight"}, {"link", "talk:knight"}})});
+         tasks->setTraceLines(901, {Value::record({{"content", "Blade found"}})});
+         tasks->setTracePrize(901, "#yellow200 coins");
+         TaskSystem::getInstance()->setSortAllTaskIdList(
+             Value::list({Value::record({{"taskId", 902}, {"state", TaskStatus::UNFINISH}}),
+                          Value::record({{"taskId", 901}, {"state", TaskStatus::FINISH}}),
+                          Value::record({{"taskId", 401}, {"state", TaskStatus::UNFINISH}})}));
+     }, {}}},
+    // A wing skill explained, as the battle's skill bar opens it (centred, with no anchor).
+    {"CommonTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         giveWing(true);
+         WingSystem* wing = WingSystem::getInstance();
+         as<CommonTipsFrame>(w).showCommonTips(wing->getSkillRefProperty(101, "Name").toString(),
+                                               wing->getSkillRefProperty(101, "readme").toString(), nullptr);
+     }}},
+    // The picture of a cut-scene, panned across the screen.
+    {"FullImageFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<FullImageFrame>(w).setImageName("story_wide", "right", 2000);
+         w.showWnd();
+     }}},
+    // The fox's weapon list over the sample bag's pieces, as the pet screen's weapon slot opens it.
+    {"ChangeEquipmentFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         auto& change = as<ChangeEquipmentFrame>(w);
+         const Value fox = PetSystem::getInstance()->getPetInfoEntry(kFox);
+         change.setEquipType(opItemType::ITEM_TYPE_WEAPON);
+         change.setSubordinateId(fox.get("id"));
+         change.setPetLevel(fox.get("level").toInteger());
+         w.showWnd();
+         change.resetTimer();
+         change.onStratTimer();
+     }}},
+    // The legend blade's tips, as the bag opens them.
+    {"ItemHintFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         const Value blade = giveLegendBlade(t);
+         ItemSystem::getInstance()->showItemHint(Value::record({{"logicItem", blade}, {"petInfo", Value()}, {"source", "bag"}}));
+     }}},
+    // The warehouse's member picker for a blade, over the legion's members as the server lists them.
+    {"LegionAllocationMemberFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         const Value blade = giveLegendBlade(t);
+         as<LegionAllocationMemberFrame>(w).SetItem(dynamic_cast<Item*>(blade.object()));
+         w.showWnd();
+         t.deliverAnswer<G2C_FACTION_MEMBER_LIST>(opCodes::G2C_FACTION_MEMBER_LIST, [](G2C_FACTION_MEMBER_LIST& m) {
+             m.members = {{10001, "Hero", 30, 301, 0, 1, 0, 0, 1, 0}, {20002, "Brann", 40, 301, 2, 2, 9, 3, 1, 0},
+                          {20003, "Cora", 35, 12, 1, 3, 12, 5, 0, 1699990000}, {20004, "Dax", 28, 18000, 0, 3, 4, 1, 1, 0}};
+         });
+     }}},
+    // The pet windows open on the fox, as the pet screen opens them.
+    {"DisplayPetInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<DisplayPetInfoFrame>(w).setUnlockSkill(-1);
+         as<DisplayPetInfoFrame>(w).showFrameWithPetInfo(PetSystem::getInstance()->getPetInfoEntry(kFox));
+     }}},
+    {"BreakThroughFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         // The wanderer's, whose first break-through takes materials (the fox's takes none).
+         as<BreakThroughFrame>(w).setPetEntry(Value(18000));
+         w.showWnd();
+     }}},
+    {"AwakePreviewFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& preview = as<AwakePreviewFrame>(w);
+         preview.setPetEntry(Value(kFox)), preview.setPetId(Value(kFoxUid));
+         preview.setOpenType(1), preview.setNextLevel(0), preview.setPetDir(0);
+         w.showWnd();
+     }}},
+    {"GiveGiftFrame", {[](RegistryTest& t) { giveSampleBag(t); },
+                       [](RegistryTest&, BaseWnd& w) { as<GiveGiftFrame>(w).showWidthPetUId(Value(kFoxUid)); }}},
+    {"ImmolationFrame", {[](RegistryTest& t) { giveSampleBag(t); },
+                         [](RegistryTest&, BaseWnd& w) { as<ImmolationFrame>(w).showImmolationFrame(Value(kFoxUid)); }}},
+    {"UndressFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& undress = as<UndressFrame>(w);
+         undress.setSubordinateEntry(kFox);
+         undress.setUndressInfo(PetSystem::getInstance()->getPetInfoEntry(kFox));
+         undress.showUndressFrame(Value(kFoxUid));
+     }}},
+    // Two common gifts got back from a failed invite.
+    {"GetGiftFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GetGiftFrame>(w).setItemGot(Value(40000), Value(2), 2, true);
+         w.showWnd();
+     }}},
+    // The fox's linkage friends, as the pet card hands them over.
+    {"FriendListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<FriendListFrame>(w).showFriendList(kFox, pet_records::BuildLinkageMap(kFox));
+     }}},
+    {"PetCombatForceTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetCombatForceTipsFrame>(w).showCombatForceChange(Value::record({{"petEntry", kFox}, {"delta", 120}}));
+     }}},
+    {"InteractionCostFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<InteractionCostFrame>(w).showCostTips(Value::record({{"cost", 500}})); }}},
+    // The bag with the local game server's sample stores.
+    {"ItemBeiBaoFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
+    // The notice board with the local game server's three notices, the first of them important.
+    {"NoticeListFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<NoticeListFrame>(w).onListAnswer(
+             R"([[1001,1,"服务器维护公告"],[1002,0,"新版本更新说明"],["spring-2026",0,"春季活动上线"]])");
+     }}},
+    // The rules of the misty forest, as its top bar opens them.
+    {"BossExplainFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<BossExplainFrame>(w).showWithActivity("FogForest"); }}},
+    // The PK tier of a killer record of 40 points, as the state strip opens it.
+    {"BuffInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BuffInfoFrame>(w).setBuffIndex(1, Value::list({Value("killer"), Value(1), Value::record({{"point", 40}})}));
+         w.showWnd();
+     }}},
+    {"CharacterTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<CharacterTipsFrame>(w).showTips(Localize_cns("BTN_GUIZESHUOMING"), Localize_cns("JUNBUTILISHUOMING"));
+     }}},
+    // The maze palace's warning strip, as the tip system shows it for three seconds.
+    {"ScreenTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<ScreenTipsFrame>(w).updateTimer(3000);
+         as<ScreenTipsFrame>(w).updateMsg(Localize_cns("PUZZLE_PALACE_CONTENT24"));
+     }}},
+    // The bubble over the outing screen's 50 percent mark, not reached yet.
+    {"IntimateTaskTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<IntimateTaskTipsFrame>(w).showTips("", Localize_cns("INTIMATE_50_PERCENT_UNFINISH"));
+         as<IntimateTaskTipsFrame>(w).setXY(320, 400);
+     }}},
+    // The mine window's attack-up buff at 20 percent.
+    {"RelicBuffFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<RelicBuffFrame>(w).showTips(1, Localize_cns("RELIC_BUFF_TIPS_1"), format(Localize_cns("RELIC_BUFF_TIPS_2"), "20%"));
+     }}},
+    // The fox's introduction, as the pet card opens it.
+    {"SubordinateIntroductionFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const Value text = GetDataRow("PetConfig", kFox).get("Introduction");
+         as<SubordinateIntroductionFrame>(w).showTips(Localize_cns("PETINTRODUCTION"), text.isText() ? text.text() : "");
+     }}},
+    // The arena's dialog that buys one more challenge, with the counts the arena hands it.
+    {"ChampionTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& tips = as<ChampionTipsFrame>(w);
+         tips.setTypeAndShow(2, nullptr, Localize_cns("BTN_YES"), Localize_cns("BTN_NO"));
+         tips.updateTime(Value::record({{"vipLevel", 2}, {"haveBuyTime", 1}, {"totalBuyTime", 5}, {"bugPrice", 20}}));
+     }}},
+    // The hero's last three arena fights, as the server answers the records' query.
+    {"ChampionRecodeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         t.deliverAnswer<G2C_FIGHT_CHAMPION_RECORD>(opCodes::G2C_FIGHT_CHAMPION_RECORD, [](G2C_FIGHT_CHAMPION_RECORD& m) {
+             for (int32_t id : {1, 2, 3}) {
+                 ChampionRecordField& f = m.recordList.emplace_back();
+                 f.id = id, f.ownerID = 10001, f.result = id == 2 ? 0 : 1;
+                 f.selfInfo = {10001, "Hero", 30, 301, 2000};
+                 f.playerInfo = {20000 + id, std::vector<std::string>{"Aria", "Bran", "Corin"}[id - 1], 28 + id, 301, 1800 + 100 * id};
+             }
+         });
+     }}},
 };
 
 const Sample* sampleFor(const std::string& window) {
     auto at = kSamples.find(window);
     return at == kSamples.end() ? nullptr : &at->second;
 }
+
+// Windows walked bare on purpose, each with the reason: what they show comes from the game's own
+// state (the sample hero, the tables, the pets of the walk) or is the same for every player, so a
+// sample would add nothing a player sees.
+const std::map<std::string, std::string> kBareByDesign = {
+    {"MsgWaitingFrame", "the wait spinner, the same for every player"},
+    {"LoginLogoFrame", "the logo before the login"},
+    {"LoginAuthFrame", "the account form, empty until the player types"},
+    {"LoginRegisterFrame", "the question whether to register, the same for every new account"},
+    {"LoginSdkAuthFrame", "the store's two login buttons"},
+    {"LoginRoleSpecFrame", "the new role's form: a name drawn from the name tables"},
+    {"MainMenuFrame", "the main bar: the sample hero's head, level and features"},
+    {"MainTopFrame", "the top strip: the sample hero's coins, diamonds and stamina"},
+    {"MainMenuTopHeadFrame", "the sample hero's head"},
+    {"SecondMenuFrame", "the feature menu, the same buttons for every hero of the level"},
+    {"SecondMenuButton", "the menu's one button"},
+    {"ChangeCharacterFrame", "the sample hero's card"},
+    {"HeroUpgradeFrame", "the hero's upgrade rows come from the hero-level and card tables"},
+    {"SystemSettingFrame", "the settings, the same for every player"},
+    {"NoticeConfigFrame", "the push settings, the same for every player"},
+    {"NoticeListEntryFrame", "the notice board's button"},
+    {"PowerExplainFrame", "a fixed text on stamina"},
+    {"WorldMapFrame", "the places of the world map come from the map tables"},
+    {"FastEndMoiveFrame", "the cut-scene's skip button"},
+    {"FullBalckFrame", "the cut-scenes' black screen"},
+    {"FightMovieFrame", "the cut-scene's two black bars"},
+    {"WeaponMakeFrame", "the forge's recipes come from its tables"},
+    {"ArmorMakeFrame", "the forge's recipes come from its tables"},
+    {"AccessoriesMakeFrame", "the forge's recipes come from its tables"},
+    {"JipinMakeFrame", "the forge's recipes come from its tables"},
+    {"SubordinateInfoFrame", "the pet screen opens on the first of the walk's pets"},
+    {"WaitFightVideoFrame", "the wait for a replay, the same for every replay"},
+    {"SpaceTimeFrame", "the space-time hub: its three ways, the same for every hero"},
+};
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     // Descriptions first: a broken one names its window and control before any window is shown.
@@ -2056,8 +2444,6 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
     giveRoster(*this);
     // The launcher read its own texts before the game started.
     loadLaunchCns();
-    // The coins and stamina purchase is shown here without the kind its openers set first.
-    expectErrorLine("GlodAndPowerBuyFrame.onShow no kind was set, nothing asked");
     // With RPG_SNAPSHOT_DIR set, each window's picture is written, and index.txt lists them all.
     const std::string shots = snapshotDir();
     std::ostringstream index;
@@ -2141,12 +2527,21 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
         EXPECT_TRUE(frameOnly.count(name)) << "kFrameOnly lets " << name << " show only its frame, which it no longer does";
     for (const std::string& name : kAwaitingSample)
         EXPECT_TRUE(frameOnly.count(name)) << name << " shows more than its frame now: take it off kAwaitingSample";
-    size_t sampled = 0;
+    size_t sampled = 0, byDesign = 0;
+    std::vector<std::string> bare;
     for (const auto& group : WndsMap.groups())
-        for (const auto& entry : group.entries) sampled += sampleFor(entry.name) != nullptr;
+        for (const auto& entry : group.entries) {
+            const bool sample = sampleFor(entry.name) != nullptr, planned = kBareByDesign.count(entry.name) > 0;
+            EXPECT_FALSE(sample && planned) << entry.name << " has a sample and stands in kBareByDesign";
+            sampled += sample, byDesign += planned;
+            if (!sample && !planned) bare.push_back(entry.name);
+        }
+    for (const auto& [name, reason] : kBareByDesign) EXPECT_NE(WndsMap.find(name), nullptr) << name << " is not registered";
 
     std::cout << "[ registry ] " << covered << " of " << WndsMap.size() << " registered windows walked, " << sampled
-              << " of them with a sample\n";
+              << " of them with a sample, " << byDesign << " bare by design, " << bare.size() << " bare without a sample yet:";
+    for (const auto& name : bare) std::cout << " " << name;
+    std::cout << "\n";
     std::cout << "[ registry ] " << standIns.size() << " stand-ins:";
     for (const auto& name : standIns) std::cout << " " << name;
     std::cout << "\n[ registry ] left out:";

@@ -127,6 +127,8 @@ void GemAddPowerFrame::onHide() {
                 if (auto* box = dynamic_cast<ui::CheckBox*>(r->findChild(row(i, "check")))) box->setChecked(false);
     ItemList_.clear();
     if (heroMove_) heroMove_->stop();
+    for (auto& [unused, slide] : rowSlides_)
+        if (slide) slide->finish();
     dropHero();
     stopRings();
     resetTimer();

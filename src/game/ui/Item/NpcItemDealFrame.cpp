@@ -75,6 +75,7 @@ WindowDesc NpcItemDealFrame::describe() {
 void NpcItemDealFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kW, kH);
     mRootFrame->setLayer(ui::Layer::Modal);
+    if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("WARFARE_DUIHUANJIANGLI"));
     if (ui::Control* back = mElemList["return"]) {
         back->setPos(60, back->pos().y);
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &NpcItemDealFrame::onReturn, this);

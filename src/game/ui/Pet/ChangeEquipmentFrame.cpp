@@ -175,6 +175,8 @@ void ChangeEquipmentFrame::onShow() {
 void ChangeEquipmentFrame::onHide() {
     inFlight = paused = false;
     resetTimer();
+    for (MoveAction* slide : rowSlides_)
+        if (slide) slide->finish();
     stopEmptyScene();
     UnRegisterEvent(EventDefine::ITEM_UPDATE, &ChangeEquipmentFrame::onItemUpdate, this);
     UnRegisterEvent(EventDefine::PET_LIST_UPDATE, &ChangeEquipmentFrame::onPetUpdate, this);

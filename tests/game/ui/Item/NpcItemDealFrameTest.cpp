@@ -212,5 +212,25 @@ TEST_F(NpcItemDealFrameTest, ItSlidesInFromTheLeftAndTheCloseButtonSlidesItOutTo
     EXPECT_FALSE(deal()->isVisible());
 }
 
+// Each opening draws the currency beside the price once, however often the dialog opens, and a
+// hide gives the windows under it their touches back.
+TEST_F(NpcItemDealFrameTest, EveryShowDrawsTheCurrencyOnceAndTheHideEndsTheModalState) {
+    bought(0, 0);
+    const auto drawn = [&] {
+        auto* icon = dynamic_cast<ui::RichDisplayer*>(ctl("money_icon"));
+        size_t runs = 0;
+        for (const ui::RichRow& r : icon->rows()) runs += r.runs.size();
+        return runs;
+    };
+    deal()->showFrameWithCurrency(row(100), goods(), 1000);
+    const size_t once = drawn();
+    EXPECT_GT(once, 0u);
+    EXPECT_TRUE(deal()->getRootFrame()->isModal());
+    deal()->hideWnd();
+    EXPECT_FALSE(deal()->getRootFrame()->isModal());
+    deal()->showFrameWithCurrency(row(100), goods(), 1000);
+    EXPECT_EQ(drawn(), once);
+}
+
 }  // namespace
 }  // namespace rpg::test

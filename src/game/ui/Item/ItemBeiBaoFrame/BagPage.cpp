@@ -123,6 +123,9 @@ void BagPage::onHide() {
     UnRegisterEvent(EventDefine::ITEM_UPDATE, &BagPage::onRefresh, this);
     UnRegisterEvent(EventDefine::ITEM_GAIN, &BagPage::onRefresh, this);
     resetTimer();
+    // A row still flying in lands in its place, so a hidden page runs no move.
+    for (MoveAction* move : showAction)
+        if (move) move->finish();
 }
 
 void BagPage::onRefresh(const Value&) {
