@@ -430,6 +430,20 @@ TEST_F(CopyCardFrameTest, AStageTapPushesTheSheetUnlessInATeamAndNotAfterASwipe)
     EXPECT_EQ(campaign()->getCurCampaign(), 0);
 }
 
+// A map shown again stands on its first page at once: the turn back from the page it was left on is
+// not animated.
+TEST_F(CopyCardFrameTest, AMapShownAgainStandsOnItsFirstPageAtOnce) {
+    playing(2106);
+    map()->showCopyCard(kMap, kFirstChapter);
+    ASSERT_TRUE(dragBy(CopyCardFrame::stageButtonPath(1, 3), -200, 0));
+    frames(5, 50);
+    ASSERT_EQ(map()->currentPage(), 2);
+    close();
+    map()->showCopyCard(kMap, kFirstChapter);
+    EXPECT_EQ(map()->currentPage(), 1);
+    EXPECT_FLOAT_EQ(map()->pageView()->scrollPos().x, 0);
+}
+
 // The guide sends the player to a stage: the map opens on its chapter, the stage opens the sheet out of
 // its button, and a fight hides both.
 TEST_F(CopyCardFrameTest, TheGuideOpensTheMapAtAStageWhoseSheetAFightHides) {

@@ -257,5 +257,15 @@ TEST_F(ChatPickersTest, TheStripArrowsStayWithinItsContent) {
     EXPECT_FLOAT_EQ(strip->scrollPos().x, ItemSelectFrame::kStripContent);
 }
 
+// A fresh showing gives the strip room for all its tabs: the arrows move it from the start.
+TEST_F(ChatPickersTest, TheStripArrowsMoveAFreshStrip) {
+    openPicker(nullptr);
+    ItemSelectFrame* w = picker();
+    auto* strip = w->elem<ui::ScrollArea>("menu_wnd");
+    EXPECT_FLOAT_EQ(strip->scrollPos().x, 0);
+    w->onChangeBtn(Value::record({{"window", Value(static_cast<Object*>(w->elem("next_btn")))}}));
+    EXPECT_GT(strip->scrollPos().x, 0);
+}
+
 }  // namespace
 }  // namespace rpg::test

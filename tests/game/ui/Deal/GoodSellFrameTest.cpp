@@ -111,6 +111,27 @@ protected:
 
 // ---- the equipment page
 
+// The sell window shows no title of its template, and its money panel fits each tab.
+TEST_F(GoodSellFrameTest, NoTemplateTitleAndAMoneyPanelForEachTab) {
+    open();
+    ui::Control* title = window("GoodSellFrame")->mElemList["title"];
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible());
+    // The money panel's background: its full height on the equipment tab, the compact one covering
+    // only the panel's lower part on the others.
+    ui::Control* back = sell()->mElemList["money_bg"];
+    ASSERT_NE(back, nullptr);
+    struct Case {
+        int tab;
+        float y, h;
+    } cases[] = {{2, 170, 150}, {1, 0, 320}, {4, 170, 150}};
+    for (const Case& c : cases) {
+        sell()->openTab(c.tab);
+        EXPECT_FLOAT_EQ(back->y(), c.y) << "tab " << c.tab;
+        EXPECT_FLOAT_EQ(back->height(), c.h) << "tab " << c.tab;
+    }
+}
+
 TEST_F(GoodSellFrameTest, TheEquipmentPageListsByQualityThenUseLevelAtRatioPrices) {
     hold(itemRefStore::JinPin, 1, 40092, 1, Value::record({{"equip_quality", 103}}));  // use level 40
     hold(itemRefStore::JinPin, 2, 40091, 1, Value::record({{"equip_quality", 101}}));  // 10
@@ -195,6 +216,7 @@ TEST_F(GoodSellFrameTest, QualityBoxesAndHandMarksChooseTheEquipmentRows) {
     sell()->openTab(1);
     list(7, {bought(40090), bought(40091), bought(40092), bought(40094)});
     press("batch_btn");
+    for (int box = 1; box <= 5; ++box) EXPECT_FALSE(boxTicked(box)) << "a new batch sale unticks box " << box;
     for (int row = 2; row <= 6; ++row) {
         // The last row is reached by scrolling the list.
         if (row == 6) page(1)->scroll()->scrollTo(0, page(1)->scroll()->contentSize().h);

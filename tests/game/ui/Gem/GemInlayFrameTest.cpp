@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Colors.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/messages/MagicStoneMessages.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Gem/GemSlots.h"
 #include "game/ui/Item/FunTipsFrame.h"
@@ -113,6 +116,27 @@ TEST_F(GemInlayFrameTest, RowStatesAndTheirOrder) {
         EXPECT_EQ(rows(), c.rows);
         gems()->hideWnd();
     }
+}
+
+// A stone gained while the window shows joins the rows at once, its name in its quality's colour;
+// a hide takes the frame and the hero's figure away.
+TEST_F(GemInlayFrameTest, AStoneGainedWhileShownJoinsTheRowsAndAHideTakesTheFrameAndFigureAway) {
+    const size_t actors = scene::Scene::get().actorCount();
+    openGems();
+    ASSERT_TRUE(tap("GemInlayFrame/tab1"));
+    const size_t before = rows().size();
+    gain(96, 7110, 1, true, itemRefStore::Gem);
+    frames(5, 50);
+    EXPECT_EQ(rows().size(), before + 1);
+    // Each row's name in the colour of its stone's quality.
+    const std::string colour = ItemSystem::getInstance()->getImageName(*gems()->rowStone(1)).color;
+    EXPECT_EQ(in(gems(), GemInlayFrame::rowPart(1, "name"))->titleColor(),
+              ui::colorByName(colour.empty() ? "white" : colour));
+    ASSERT_GT(scene::Scene::get().actorCount(), actors);
+    gems()->hideWnd();
+    frames(1, 20);
+    EXPECT_EQ(scene::Scene::get().actorCount(), actors);
+    EXPECT_FALSE(gems()->getRootFrame()->isVisible());
 }
 
 TEST_F(GemInlayFrameTest, TheOrderEndsOnACatalogueThatWouldCycle) {

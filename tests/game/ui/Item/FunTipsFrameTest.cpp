@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/DataTables.h"
@@ -174,6 +175,55 @@ TEST_F(FunTipsFrameTest, HeaderLooksByQualityLegendMaterialAndWarning) {
     EXPECT_EQ(elem("text_panel")->title(), Localize_cns("FUNTIPS_HIMI8"));
     EXPECT_EQ(elem("list_title")->title(), Localize_cns("FUNTIPS_HIMI11"));
     snapshotIfRequested("FunTipsFrame_level", guide()->getRootFrame());
+}
+
+// An item row's tips stand under the item; a request of another kind, or an item without tips,
+// leaves the line empty.
+TEST_F(FunTipsFrameTest, AnItemRowsTipsStandUnderTheItem) {
+    const auto tips = [&] {
+        auto* box = dynamic_cast<ui::RichDisplayer*>(elem("item_tips"));
+        return box ? box->plainText() : "<no item_tips>";
+    };
+    open(item(5001));
+    EXPECT_EQ(tips(), "Forged at the workshop or won in the campaign");
+    pressReturn();
+    open(item(5003));
+    EXPECT_EQ(tips(), "");
+    pressReturn();
+    open(item(5002));
+    pressReturn();
+    open(Value::list({"hero_level"}));
+    EXPECT_EQ(tips(), "");
+}
+
+// A legend item's banner pushes the list and its title down together; a plain item leaves both.
+TEST_F(FunTipsFrameTest, TheListTitleMovesWithTheListUnderALegendBanner) {
+    open(item(5001));
+    const float plainTitle = elem("list_title")->y(), plainList = elem("list")->y();
+    pressReturn();
+    open(item(5002));
+    const float shift = elem("list")->y() - plainList;
+    EXPECT_GT(shift, 0);
+    EXPECT_FLOAT_EQ(elem("list_title")->y() - plainTitle, shift);
+}
+
+// In a team the chaos world enters only from its own team state, and the guide stays up.
+TEST_F(FunTipsFrameTest, TheChaosWorldInATeamEntersFromItsOwnStateOrTheCaptain) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_HUNDUN, true);
+    TeamSystem::getInstance()->setTeam(true, false, ConfigTeamStatus::ACTIVITY_2);
+    open(Value::list({"item", 5004}));
+    pressKind("hundun");
+    EXPECT_EQ(field->calls(), (std::vector<std::string>{"requestStart", "showFrameAndSetCallBack 2"}));
+    EXPECT_TRUE(guide()->isVisible());
+    TeamSystem::getInstance()->setTeam(true, false, ConfigTeamStatus::NULL_);
+    pressKind("hundun");
+    EXPECT_EQ(tagTips().back(), Localize_cns("TEAM_TEXT_ONLY_CAPTAIN_ENTER2"));
+    EXPECT_EQ(field->calls().size(), 2u);
+    TeamSystem::getInstance()->setTeam(true, true, ConfigTeamStatus::NULL_);
+    pressKind("hundun");
+    EXPECT_EQ(field->calls().size(), 3u);
+    EXPECT_EQ(field->calls().back(), "requestStart");
+    EXPECT_TRUE(guide()->isVisible());
 }
 
 TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "engine/scene/Scene.h"
 
 #include "engine/ui/RichText.h"
 #include "game/logic/EventDefine.h"
@@ -174,6 +175,25 @@ TEST_F(LegionListFrameTest, RowsRevealOneByOneAndFewerLegionsHideTheRest) {
     EXPECT_EQ(title("LegionListFrame/count"), "1/200");
 }
 
+// An unload frees each row's slide once: a list unloaded, loaded with fewer rows and unloaded
+// again frees nothing twice, and its rows slide in as the first time.
+TEST_F(LegionListFrameTest, EachUnloadFreesTheRowSlidesOnce) {
+    std::vector<LegionEntryField> twelve;
+    for (int id = 1; id <= 12; ++id) twelve.push_back(legion(id, 3, 100, "26-01-01 10:00:00"));
+    open(2);
+    giveList(twelve);
+    frames(20, 50);
+    for (int round = 0; round < 2; ++round) {
+        list()->hideWnd();
+        list()->unLoadWnd();
+        open(2);
+        giveList(three());
+        frames(1, 50);
+        EXPECT_LT(control(row(1))->pos().x, 0) << "sliding in from the left, round " << round;
+        frames(10, 50);
+    }
+}
+
 TEST_F(LegionListFrameTest, ARowUnfoldsItsNoticeAndFoldsAgain) {
     open(2);
     giveList(three());
@@ -230,6 +250,18 @@ TEST_F(LegionListFrameTest, AnEmptyListShowsTheMascot) {
     EXPECT_FALSE(mascot->pane()->isVisible());
     frames(10, 50);
     snapshotIfRequested("LegionListFrame_rows");
+}
+
+// The mascot's figure lives while the window shows: a hide releases it.
+TEST_F(LegionListFrameTest, AHideReleasesTheMascotsFigure) {
+    const size_t before = scene::Scene::get().actorCount();
+    open(2);
+    giveList({});
+    frames(25, 50);
+    ASSERT_GT(scene::Scene::get().actorCount(), before);
+    list()->hideWnd();
+    frames(1, 20);  // the storage of what was deleted goes at the frame's end
+    EXPECT_EQ(scene::Scene::get().actorCount(), before);
 }
 
 TEST_F(LegionListFrameTest, AWindowShownWithoutATypeIsTheJoinViewAndShrinksIntoTheLegionButton) {

@@ -145,6 +145,20 @@ TEST_F(HeroUpgradeFrameTest, AHideMidFlightLeavesTheWindowIdleAndTheNextShowPlan
     EXPECT_TRUE(upgrade()->playingAnim()) << "the buttons work again";
 }
 
+// A hide during the card's flash leaves nothing to finish it: no flight, no request, no timer.
+TEST_F(HeroUpgradeFrameTest, AHideMidFlashSendsNothing) {
+    updateHero(Value::record({{"level", 1}, {"experience", 50}}));
+    heroCards({{1, 5}});
+    upgrade()->showWnd();
+    tap(row(1, "btn"));
+    ASSERT_TRUE(upgrade()->playingAnim());
+    upgrade()->hideWnd();
+    frames(60, 50);
+    EXPECT_EQ(sentCount(opCodes::C2G_FETE_PLAYER), 0);
+    EXPECT_EQ(timersOf(upgrade()), 0);
+    EXPECT_FALSE(control(kWnd + "ball")->isVisible());
+}
+
 TEST_F(HeroUpgradeFrameTest, ARowWithoutCardsOpensTheGuideAndHidesTheCardWithTheWindow) {
     heroCards({});
     openCard();
@@ -161,6 +175,8 @@ TEST_F(HeroUpgradeFrameTest, ARowWithoutCardsOpensTheGuideAndHidesTheCardWithThe
     settle();
     EXPECT_TRUE(upgrade()->isVisible()) << "the window alone comes back";
     EXPECT_FALSE(card()->isVisible());
+    tap(kWnd + "return");
+    EXPECT_FALSE(upgrade()->isVisible()) << "shown without the card, the return hides at once, with no shrink";
 }
 
 TEST_F(HeroUpgradeFrameTest, WithoutAHeroTheRefreshLogsAndChangesNothing) {

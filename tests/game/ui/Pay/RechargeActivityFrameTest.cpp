@@ -141,6 +141,18 @@ TEST_F(RechargeActivityFrameTest, APressInsideKeepsThePanelAndOneOutsideShrinksI
     EXPECT_FALSE(registrationsOf(hub()).count(EventDefine::ROOTWINDOW_MOUSE_DOWN));
 }
 
+// The panel's close button, level with the push icon, shrinks the panel into the icon.
+TEST_F(RechargeActivityFrameTest, TheCloseButtonShrinksThePanelIntoTheIcon) {
+    startPushIcons();
+    announce(keys({"mallGift"}));
+    frames(2, 20);
+    open();
+    ASSERT_TRUE(tap("RechargeActivityFrame/close_btn"));
+    EXPECT_TRUE(visible("RechargeActivityFrame")) << "the shrink runs first";
+    frames(15, 20);
+    EXPECT_FALSE(visible("RechargeActivityFrame"));
+}
+
 TEST_F(RechargeActivityFrameTest, EachButtonLeadsToItsScreenAndClosesThePanel) {
     const char* promotions[] = {"dailyRecharge",        "activityRecharge", "limitRechargActivity", "limitConsumeActivity",
                                 "dailyAccRecharge",     "dailyAccConsume",  "CallPetInTime",        "dailyRechargeLimitTime",

@@ -388,6 +388,31 @@ TEST_F(InviteChainFrameTest, AHideStopsTheSequence) {
     EXPECT_FALSE(mapCtl("inputMask")->isVisible());
 }
 
+// Each showing starts the glow's pulse from dark, even after a hide in the middle of a fade.
+TEST_F(InviteChainFrameTest, EachShowingStartsTheGlowFromDark) {
+    map()->showWnd();
+    ui::Control* glow = map()->mElemList["TJ_guangQuan_faGuang"];
+    ASSERT_NE(glow, nullptr);
+    frames(25, 20);
+    ASSERT_GT(glow->alpha(), 0.0f);
+    map()->hideWnd();
+    map()->showWnd();
+    EXPECT_FLOAT_EQ(glow->alpha(), 0.0f);
+    EXPECT_TRUE(glow->isVisible());
+}
+
+// The special page's models live while the window shows: a hide releases every one of them.
+TEST_F(InviteChainFrameTest, AHideReleasesTheSpecialPagesModels) {
+    const size_t before = scene::Scene::get().actorCount();
+    for (int round = 0; round < 2; ++round) {
+        map()->showWnd();
+        EXPECT_GT(scene::Scene::get().actorCount(), before);
+        map()->hideWnd();
+        frames(1, 20);  // the storage of what was deleted goes at the frame's end
+        EXPECT_EQ(scene::Scene::get().actorCount(), before);
+    }
+}
+
 // An entry without a spot plays no effect but still leads on.
 TEST_F(InviteChainFrameTest, AnEntryWithoutASpotStillLeadsOn) {
     expectErrorLine("InviteChainFrame has no spot for pet 18010");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
 #include "game/logic/kit/NumberText.h"
 #include "game/logic/systems/Item.h"
@@ -220,6 +221,7 @@ TEST_F(UnderlingInfoFrameTest, WornPiecesShowWithTipsThatOfferNothingEmptySlotsS
 }
 
 TEST_F(UnderlingInfoFrameTest, TheCardKeepsItsPetAcrossShowsAndItsModelOnlyWhileShown) {
+    const size_t actors = scene::Scene::get().actorCount();
     UnderlingInfoFrame* frame = show({.name = "Kept", .skills = {2001}});
     ASSERT_NE(frame->model(), nullptr);
     EXPECT_TRUE(frame->getRootFrame()->isModal());
@@ -230,6 +232,8 @@ TEST_F(UnderlingInfoFrameTest, TheCardKeepsItsPetAcrossShowsAndItsModelOnlyWhile
     press("UnderlingInfoFrame/return");
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(frame->model(), nullptr) << "the model goes at hide";
+    frames(1, 20);
+    EXPECT_EQ(scene::Scene::get().actorCount(), actors) << "and its figure with it";
     EXPECT_FALSE(frame->getRootFrame()->isModal());
     frame->showWnd();
     EXPECT_EQ(cardName(), "Other");

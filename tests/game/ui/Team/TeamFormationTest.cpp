@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/Actor.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/UiTest.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/PetRosterAnswer.h"
@@ -62,6 +63,16 @@ TEST_F(TeamFormationTest, TheFormationShowsItsPetsAndTheirTotal) {
     giveTeam(team(1));
     openRoom(1);
     EXPECT_EQ(title("TeamMemberFrame/total_fight"), Localize_cns("TEAM_TEXT_ZHANDOULI") + ":0");
+}
+
+// The formation's figures live while the room shows: a hide releases every one of them.
+TEST_F(TeamFormationTest, AHideReleasesTheFormationsFigures) {
+    const size_t before = scene::Scene::get().actorCount();
+    openWithFormation(1);
+    ASSERT_EQ(scene::Scene::get().actorCount(), before + 4);
+    room()->hideWnd();
+    frames(1, 20);
+    EXPECT_EQ(scene::Scene::get().actorCount(), before);
 }
 
 TEST_F(TeamFormationTest, TheCaptainMovesPetsOnlyWithinOneAttackRange) {

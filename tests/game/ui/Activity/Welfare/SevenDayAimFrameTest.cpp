@@ -311,6 +311,15 @@ TEST_F(SevenDayTest, TheGoalListOrdersButtonsAndTheCompletionPanel) {
     snapshotIfRequested("SevenDayAimFrame_LaterDay", aims()->getRootFrame());
 }
 
+// Finished goals come first whatever their index; the unfinished ones follow by index.
+TEST_F(SevenDayTest, FinishedGoalsComeFirstWhateverTheirIndex) {
+    open();
+    dayNews(1, goals({{1, goal(0, 10, 0, 0)}, {2, goal(3, 3, 1, 0)}, {3, goal(1, 1, 1, 0)}}));
+    EXPECT_EQ(aims()->rowGoals, (std::map<int, int64_t>{{1, 2}, {2, 3}, {3, 1}}));
+    EXPECT_EQ(titleOf("aim_row1_claim"), Localize_cns("LINGQU"));
+    EXPECT_EQ(titleOf("aim_row3_go"), Localize_cns("TASK_PANEL_QIANWANG"));
+}
+
 TEST_F(SevenDayTest, AllClaimedWithAndWithoutTheCompletionPrize) {
     Value kindOneClaimed = Value::table();
     kindOneClaimed.set(1, 1);
