@@ -200,7 +200,7 @@
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/InteractionCostFrame.h"
 #include "game/ui/Pet/PetCombatForceTipsFrame.h"
-#include "game/ui/Pet/PetRecords.h"
+#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Pet/UndressFrame.h"
 
 namespace rpg::test {
