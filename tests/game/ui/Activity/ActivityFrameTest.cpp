@@ -151,6 +151,7 @@ TEST_F(ActivityFrameTest, PagesLoadOnceAndThoseNeverShownHaveNoControls) {
     }
     EXPECT_EQ(host()->getRootFrame()->findDescendant("Enter_btn"), control("ActivityFrame/lightTemplePanel/Enter_btn"))
         << "one Enter button: the temple page's controls were built once";
+    EXPECT_EQ(host()->getRootFrame()->align(), ui::Align::Center) << "centred on a screen of any height";
 }
 
 }  // namespace

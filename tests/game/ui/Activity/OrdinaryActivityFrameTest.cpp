@@ -66,7 +66,25 @@ TEST_F(OrdinaryActivityFrameTest, At1210TheRunningRowsComeFirstOnceTheServerAnsw
     open(weekTime(kMonday, 12, 10));
     EXPECT_EQ(lastIds(), (std::vector<int32_t>{I::BAOXIANG, I::QIANGDA, I::LINGTILI, I::ZHONGJIMOLONG, I::SHENDIAN,
                                                I::DATI, I::DAOZEI}));
-    for (int k = 1; k <= 7; ++k) EXPECT_NE(badge(k), text("ZHENGZAIJINXING")) << "no running row before the answer";
+    // The rows stand from the show on, before the answer: the soonest to start and the later ones
+    // each with their badge.
+    int soonest = 0, later = 0;
+    for (int k = 1; k <= 7; ++k) {
+        ASSERT_NE(list()->rowWindow(k), nullptr) << k;
+        EXPECT_FALSE(title(k).empty()) << k;
+        EXPECT_NE(badge(k), text("ZHENGZAIJINXING")) << k << ": no running row before the answer";
+        EXPECT_FALSE(shown(k, "highlight")) << k;
+        if (badge(k) == text("JIJIANGKAISHI")) {
+            ++soonest;
+            EXPECT_EQ(rowPart(k, "badge")->image(), "rchd_jiJiangJinXing") << k;
+        }
+        if (badge(k) == text("SEVEN_DAY_FAST_JUMP_TIPS2")) {
+            ++later;
+            EXPECT_EQ(rowPart(k, "badge")->image(), "rchd_weiJinXing") << k;
+        }
+    }
+    EXPECT_GT(soonest, 0);
+    EXPECT_GT(later, 0);
 
     answer({I::ZHONGJIMOLONG});
     EXPECT_EQ(title(1), text("FINAL_DRAGON"));
@@ -76,6 +94,7 @@ TEST_F(OrdinaryActivityFrameTest, At1210TheRunningRowsComeFirstOnceTheServerAnsw
     EXPECT_TRUE(redDot(1));
     EXPECT_TRUE(shown(1, "go"));
     EXPECT_FALSE(shown(1, "look"));
+    EXPECT_FALSE(shown(2, "highlight")) << "only the running row is lit";
     EXPECT_NE(timeTokens(1).find("#lime 12:00-12:30#rf"), std::string::npos) << timeTokens(1);
     EXPECT_EQ(timeLine(1), text("ACTIVITY_TIME") + " 12:00-12:30");
     snapshotIfRequested("OrdinaryActivityFrame_daily_1210", list()->getRootFrame());

@@ -90,7 +90,24 @@ TEST_F(ItemBeiBaoFrameTest, SubTabsSetTheSlotTypeAndClearTheirTips) {
         EXPECT_EQ(part("sceond" + std::to_string(k.n))->font(), "ht_20_cc_stroke_saddlebrown");
         EXPECT_EQ(part("sceond" + std::to_string(k.n))->titleColor(), ui::colorByName("white"));
         EXPECT_EQ(part(k.n == 1 ? "sceond2" : "sceond1")->titleColor(), ui::colorByName("darksalmon"));
+        // The sub-tabs are a group of their own: the equipment tab stays checked beside them.
+        EXPECT_TRUE(checked("menu1")) << k.n;
+        for (int other = 1; other <= 4; ++other)
+            EXPECT_EQ(checked("sceond" + std::to_string(other)), other == k.n) << k.n << " beside " << other;
     }
+}
+
+TEST_F(ItemBeiBaoFrameTest, ANumberThatNamesNoTabIsAnErrorLineAndLeavesThePageInView) {
+    fillStore(itemRefStore::DaoJu, {{2, 6001}});
+    openBag();
+    tapTab("menu2");
+    expectErrorLine("ItemBeiBaoFrame.onOpenWnd no page 6");
+    bag()->openPage(6);
+    expectErrorLine("ItemBeiBaoFrame.onSecondWnd no sub-tab 5");
+    bag()->openSubTab(5);
+    EXPECT_EQ(bag()->index, 2);
+    EXPECT_TRUE(checked("menu2"));
+    EXPECT_FALSE(partShown("sceond_bg"));
 }
 
 TEST_F(ItemBeiBaoFrameTest, TheEmptyCheckOfEachPage) {

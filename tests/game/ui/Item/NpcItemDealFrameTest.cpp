@@ -119,6 +119,15 @@ TEST_F(NpcItemDealFrameTest, TheGoodsShowTheirIconFrameAndName) {
     EXPECT_EQ(ctl("item_name")->title(), "Red Potion");
     EXPECT_FALSE(ctl("icon_name")->isVisible()) << "a goods item with an icon is named beside it, not on it";
     EXPECT_FALSE(ctl("side_name")->isVisible());
+
+    // The currency icon is the row's alone at every show, not added to the last one's.
+    auto* money = dynamic_cast<ui::RichDisplayer*>(ctl("money_icon"));
+    ASSERT_NE(money, nullptr);
+    const std::string first = money->markup();
+    ASSERT_FALSE(first.empty());
+    deal()->hideWnd();
+    deal()->showFrameWithCurrency(row(100), goods(), 1000);
+    EXPECT_EQ(money->markup(), first);
 }
 
 TEST_F(NpcItemDealFrameTest, PlusMinusAndTheSliderMoveTheCountInWholeSteps) {

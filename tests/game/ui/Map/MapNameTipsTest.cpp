@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(MapNameTipsTest, AMapEntryShowsTheBannerAfterHalfASecondForThreeSeconds) {
-    ASSERT_NE(tips(), nullptr);
+    // Made with the game state, so the first map entry already has a banner to show.
+    ASSERT_NE(wm().findMadeWindow("MapNameTipsFrame"), nullptr);
     enter(10);
     frames(9, 50);
     EXPECT_FALSE(tips()->isVisible());
@@ -34,6 +35,7 @@ TEST_F(MapNameTipsTest, AMapEntryShowsTheBannerAfterHalfASecondForThreeSeconds) 
     frames(5, 50);
     EXPECT_EQ(x(), 0);
     EXPECT_EQ(tips()->getRootFrame()->alignOffset().y, 210);
+    EXPECT_FALSE(tips()->getRootFrame()->isModal()) << "the banner blocks nothing under it";
     EXPECT_NE(tap("MapNameTipsFrame/name").reason.find("lets the touch pass through"), std::string::npos)
         << "the banner takes no tap meant for the map";
     frames(55, 50);
@@ -74,6 +76,17 @@ TEST_F(MapNameTipsTest, NoBannerDuringAFightAndAMapWithoutARowKeepsThePreviousNa
     frames(11, 50);
     ASSERT_TRUE(tips()->isVisible());
     EXPECT_EQ(text(), "Misty Forest");
+
+    // A hide halfway through the slide-in stops it where it is.
+    tips()->hideWnd();
+    enter(10);
+    frames(11, 50);
+    ASSERT_TRUE(tips()->isVisible());
+    ASSERT_LT(x(), 0);
+    tips()->hideWnd();
+    const float stoppedAt = x();
+    frames(10, 50);
+    EXPECT_EQ(x(), stoppedAt);
 
     // A show asked for by anything but the map entry hides at once; a cancelled show never comes.
     tips()->hideWnd();

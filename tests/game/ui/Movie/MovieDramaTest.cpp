@@ -45,12 +45,13 @@ TEST_F(MovieDramaTest, ASpeakerIsLaidOutByModelSideAndBust) {
         ui::Point name, contentPos, bust;
         bool mirrored;
         float contentW;
+        ui::Point boxPos, boxSize;  // the speech box, shown or not
     };
     const Case cases[] = {
-        {"left bust", Value(1001), 4, false, true, true, true, {250, 90}, {280, 150}, {0, -46}, false, 340},
-        {"right bust", Value(1001), 1, false, true, true, true, {50, 90}, {32, 150}, {166, -46}, true, 340},
-        {"no bust", Value(1002), 4, true, false, false, true, {50, 130}, {40, 140}, {0, -46}, false, 560},
-        {"the player", Value("player"), 4, false, false, true, true, {170, 100}, {40, 150}, {0, -46}, false, 560},
+        {"left bust", Value(1001), 4, false, true, true, true, {250, 90}, {280, 150}, {0, -46}, false, 340, {172, 132}, {464, 181}},
+        {"right bust", Value(1001), 1, false, true, true, true, {50, 90}, {32, 150}, {166, -46}, true, 340, {0, 132}, {464, 181}},
+        {"no bust", Value(1002), 4, true, false, false, true, {50, 130}, {40, 140}, {0, -46}, false, 560, {172, 132}, {464, 181}},
+        {"the player", Value("player"), 4, false, false, true, true, {170, 100}, {40, 150}, {0, -46}, false, 560, {28, 140}, {584, 164}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -66,6 +67,11 @@ TEST_F(MovieDramaTest, ASpeakerIsLaidOutByModelSideAndBust) {
         EXPECT_EQ(posOf(w, "content").x, c.contentPos.x);
         EXPECT_EQ(posOf(w, "content").y, c.contentPos.y);
         EXPECT_EQ(w->mElemList["content"]->width(), c.contentW);
+        EXPECT_EQ(w->mElemList["content"]->height(), 160);
+        EXPECT_EQ(posOf(w, "content_bg").x, c.boxPos.x);
+        EXPECT_EQ(posOf(w, "content_bg").y, c.boxPos.y);
+        EXPECT_EQ(w->mElemList["content_bg"]->width(), c.boxSize.x);
+        EXPECT_EQ(w->mElemList["content_bg"]->height(), c.boxSize.y);
         EXPECT_EQ(w->mElemList["name"]->title(), "Elder");
         EXPECT_EQ(textOf(w, "content"), "Welcome, traveller.");
         EXPECT_EQ(w->mElemList["name"]->font(), "ht_33_cc_stroke_2_ublack");
@@ -97,6 +103,8 @@ TEST_F(MovieDramaTest, TheSameSpeakerSlidesInOnceAndModelZeroShowsOnlyTheName) {
     w->showSpeaking("Elder", "Three.", Value(1001), 1, true);
     EXPECT_FALSE(shown(w, "bustWindow_icon")) << "a line without the bust hides the one shown";
 
+    w->showSpeaking("Elder", "Four.", Value(1001), 1, false);
+    ASSERT_TRUE(shown(w, "bustWindow_icon"));
     w->showSpeaking("Narrator", "ignored", Value(0), 1, false);
     EXPECT_EQ(w->mElemList["name"]->title(), "Narrator");
     EXPECT_EQ(textOf(w, "content"), "");

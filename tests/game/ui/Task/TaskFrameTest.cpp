@@ -193,18 +193,22 @@ TEST_F(TaskFrameTest, GoRunsTheLastLink) {
     EXPECT_EQ(runs().size(), 2u);
 }
 
-// A task without its TaskConfig row keeps an unfilled row that does nothing.
+// A task without its TaskConfig row, or a describe-type entry without its TaskDescribe row, keeps
+// an unfilled row that does nothing.
 TEST_F(TaskFrameTest, TaskWithoutItsRow) {
     expectErrorLine("TaskFrame.refreshItemWindow the taskRef is empty:777");
-    tasks()->setSortAllTaskIdList(Value::list({entry(777)}));
+    expectErrorLine("TaskFrame.refreshNorItemWindow the taskRef is empty:9_9");
+    tasks()->setSortAllTaskIdList(Value::list({entry(777), Value::record({{"type", "9_9"}, {"state", 0}})}));
     open();
     frames(20, 20);
-    EXPECT_EQ(part(1, "title")->title(), Localize_cns("TASK_PANEL_TEST"));
-    ASSERT_TRUE(tap(tapPath(1)));
-    EXPECT_FALSE(journal()->mElemList["taskPanel"]->isVisible());
-    ASSERT_TRUE(tap(tapPath(1, "go")));
-    EXPECT_TRUE(journal()->isVisible());
-    EXPECT_TRUE(runs().empty());
+    for (int row : {1, 2}) {
+        EXPECT_EQ(part(row, "title")->title(), Localize_cns("TASK_PANEL_TEST")) << row;
+        ASSERT_TRUE(tap(tapPath(row))) << row;
+        EXPECT_FALSE(journal()->mElemList["taskPanel"]->isVisible()) << row;
+        ASSERT_TRUE(tap(tapPath(row, "go"))) << row;
+        EXPECT_TRUE(journal()->isVisible()) << row;
+        EXPECT_TRUE(runs().empty()) << row;
+    }
 }
 
 // A describe-type task talks to its NPC; its panel shows the row's story and condition.

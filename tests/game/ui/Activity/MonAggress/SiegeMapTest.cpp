@@ -89,8 +89,33 @@ TEST_F(SiegeMapTest, TheEventEndsAfterHalfAnHourAndTheNextBossCountdownRunsOnce)
     hud()->updateNextBoss();
     EXPECT_TRUE(shown("MonAggressFrame/next_boss"));
     EXPECT_EQ(title("MonAggressFrame/next_boss"), format(text("MONAGGRESS_DANGQIAN"), 2));
+
+    // No next boss while a countdown runs: the round line stands and the countdown is over.
+    siege->setNextBossTime(GetServerTime() + 60);
+    hud()->updateNextBoss();
+    second();
+    siege->setNextBossTime(0);
+    hud()->updateNextBoss();
+    second(3);
+    EXPECT_EQ(title("MonAggressFrame/next_boss"), format(text("MONAGGRESS_DANGQIAN"), 2));
     hud()->hideWnd();
     EXPECT_EQ(timersOf(hud()), 0);
+}
+
+TEST_F(SiegeMapTest, TheBossHealthFillsTheBarByItsShare) {
+    hud()->showWnd();
+    ui::Control* ring = hud()->mElemList["ring"];
+    ASSERT_NE(ring, nullptr);
+    frames(10, 100);
+    EXPECT_NE(ring->rotation(), 0) << "the ring turns from the show on";
+    siege->setBossHp(25, 100);
+    hud()->updateBossHp();
+    EXPECT_EQ(title("MonAggressFrame/bottom/hp_label"), "25/100");
+    const float quarter = barWidth("MonAggressFrame/bottom/hp_bar");
+    EXPECT_GT(quarter, 0);
+    siege->setBossHp(100, 100);
+    hud()->updateBossHp();
+    EXPECT_FLOAT_EQ(barWidth("MonAggressFrame/bottom/hp_bar"), quarter * 4);
 }
 
 TEST_F(SiegeMapTest, TheReviveWaitHoldsTheFreezeFlagUntilItEnds) {
@@ -112,6 +137,12 @@ TEST_F(SiegeMapTest, TheReviveWaitHoldsTheFreezeFlagUntilItEnds) {
     clearRecord(opSaveRecordKey::monsterSiegeWait);
     EXPECT_FALSE(shown("MonAggressFrame/revive_panel"));
     EXPECT_FALSE(siege->isFreezeUp());
+    EXPECT_EQ(timersOf(hud()), 0);
+
+    // A hide during a wait stops its countdown with the others.
+    setRecord(opSaveRecordKey::monsterSiegeWait, GetServerTime() + 30);
+    ASSERT_GT(timersOf(hud()), 0);
+    hud()->hideWnd();
     EXPECT_EQ(timersOf(hud()), 0);
 }
 

@@ -106,6 +106,9 @@ TEST_F(CampWarFrameTest, AnUpdateDuringABattleRunsOnceAfterIt) {
 TEST_F(CampWarFrameTest, WithoutASideEveryRefreshAsksAndTheJoinButtonWaitsForAState) {
     clearSent();
     detail(Value());
+    EXPECT_EQ(part(screen(), "left_count")->title(), format(text("CAMPWAR_NVWANGZHENYING"), 3))
+        << "the camp the detail names shows its count and points";
+    EXPECT_EQ(part(screen(), "left_point")->title(), "x40");
     EXPECT_EQ(sentCount(opCodes::C2G_ZHENXING_QUERY_INFO), 1);
     EXPECT_EQ(part(screen(), "my_maxKill")->title(), format(text("CAMPWAR_ZUIGAOLIANSHA"), 0));
     EXPECT_EQ(rich(screen(), "match_line"), "");
