@@ -1,7 +1,6 @@
-// The arena's cooldown clearing and challenge purchase. The local arena's record (ChampionAnswers.cpp)
-// starts each day with every challenge left and no cooldown, and no fight spends one before the
-// battle feature answers the challenge, so both requests find nothing to do and are refused with
-// that reason, after their bodies are read whole.
+// The arena's cooldown clearing and challenge purchase. The local arena starts no cooldown after a
+// challenge, and sells no challenges beyond the day's (the battle feature counts those started), so
+// both requests are refused with their reason, after their bodies are read whole.
 #include "game-server/Features.h"
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/GameWire.h"
@@ -22,7 +21,8 @@ void buyChallenges(Answer& a) {
     ChampionIncreaseBody in;
     if (!a.read(in)) return;
     if (in.buyTime < 1 || in.buyTime > 10) return a.refuse("1 to 10 challenges");
-    a.refuse("challenges left today");
+    if (arenaChallengesLeft(a) > 0) return a.refuse("challenges left today");
+    a.refuse("the local arena sells no challenges");
 }
 
 }  // namespace

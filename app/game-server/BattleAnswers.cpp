@@ -768,6 +768,11 @@ bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t que
     return true;
 }
 
+int32_t arenaChallengesLeft(Answer& a) {
+    const BattleState& st = a.part<BattleState>();
+    return st.day == today(a) ? std::max(0, kArenaChallengesPerDay - st.arenaToday) : kArenaChallengesPerDay;
+}
+
 void battleAnswers(FeatureSetup& s) {
     s.part<BattleState>();
     s.table<CampaignStageRow>();

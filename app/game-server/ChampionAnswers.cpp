@@ -44,7 +44,7 @@ void championInfo(Answer& a) {
     if (!a.read(in)) return;
     ChampionInfoBody out;
     out.rank = kRoleArenaRank;
-    out.times = kArenaChallengesPerDay;
+    out.times = arenaChallengesLeft(a);
     out.maxTimes = kArenaChallengesPerDay;
     out.time = 0;
     for (const ArenaPlayerRow& r : a.table<ArenaPlayerRow>())

@@ -157,6 +157,8 @@ struct RankPlayerRow {
 // defence pets (0 empty), fought at its `level`.
 constexpr int32_t kRoleArenaRank = 37;
 constexpr int32_t kArenaChallengesPerDay = 10;
+// The arena challenges the role has left today (BattleAnswers.cpp counts those started).
+int32_t arenaChallengesLeft(Answer& a);
 struct ArenaPlayerRow {
     static constexpr const char* kFile = "arena-players.csv";
     ChampionPlayerField player;

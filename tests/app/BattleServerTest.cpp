@@ -387,6 +387,13 @@ TEST_F(BattleServerTest, AnArenaChallengeIsFoughtAgainstTheOpponentsDefenceAndGi
     EXPECT_TRUE(lost.result.items.empty());
     EXPECT_EQ(Fighter::number(lost.all, "store_cash"), 1100);
 
+    // The arena's record counts the two challenges of the day.
+    p.send(opCodes::C2G_FIGHT_CHAMPION_INFO, EmptyBody{});
+    const std::vector<Frame> info = p.until(opCodes::G2C_FIGHT_CHAMPION_INFO);
+    ASSERT_FALSE(info.empty());
+    EXPECT_EQ(bodyOf<ChampionInfoBody>(info.back()).times, kArenaChallenges - 2);
+    EXPECT_EQ(bodyOf<ChampionInfoBody>(info.back()).maxTimes, kArenaChallenges);
+
     // A replay of the challenge gives nothing again.
     p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{won.start.fightId, 0});
     Battle replay;
