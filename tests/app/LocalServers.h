@@ -29,4 +29,13 @@ inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::Upd
     return true;
 }
 
+// The client's store settings at `path`, pointing at both servers, the notice board's pages included.
+inline void writeSdkSettings(const std::string& path, tools::UpdateServer& update, tools::GameServer& game) {
+    writeFile(path, "[sdk]\nUpdateUrl=" + update.versionUrl() + "\nReportUrl=" + update.baseUrl() +
+                        "/report\nIsOfficialLogin=true\nLoginUrl=" + game.loginUrl() +
+                        "\nPublicNoticeUrl=" + game.loginUrl() + "vomk/common/get_notice_info.php" +
+                        "\nPublicNoticeContentUrl=" + game.loginUrl() + "vomk/common/get_notice_detail.php" +
+                        "\n[device]\nwifi=true\n");
+}
+
 }  // namespace rpg::test

@@ -24,11 +24,7 @@ protected:
         dir = makeTempDir("rpg-login-e2e");
         std::string error;
         ASSERT_TRUE(startLocalServers(dir, update, game, error)) << error;
-        writeFile(dir + "sdk.ini", "[sdk]\nUpdateUrl=" + update->versionUrl() + "\nReportUrl=" + update->baseUrl() +
-                                       "/report\nIsOfficialLogin=true\nLoginUrl=" + game->loginUrl() +
-                                       "\nPublicNoticeUrl=" + game->loginUrl() + "vomk/common/get_notice_info.php" +
-                                       "\nPublicNoticeContentUrl=" + game->loginUrl() +
-                                       "vomk/common/get_notice_detail.php" + "\n[device]\nwifi=true\n");
+        writeSdkSettings(dir + "sdk.ini", *update, *game);
     }
     void TearDown() override {
         if (game) game->stop();

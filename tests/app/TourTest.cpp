@@ -19,6 +19,7 @@
 #include "ServerWire.h"
 #include "UpdateServer.h"
 #include "app/ClientProcess.h"
+#include "app/LocalServers.h"
 #include "game/logic/Defines.h"
 #include "game/logic/messages/TeamWire.h"
 #include "support/EngineTest.h"
@@ -100,24 +101,9 @@ class TourTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         dir = makeTempDir("rpg-tour-" + GetParam());
-        writeFile(dir + "tree/data/a.txt", "alpha");
-        tools::UpdateServer::Options u;
-        u.resourceDir = dir + "tree/";
-        update = std::make_unique<tools::UpdateServer>(u);
-        ASSERT_TRUE(update->start()) << update->error();
-        tools::GameServer::Options g;
-        g.stateDir = dir + "game-state/";
-        g.serversFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/servers.csv";
-        g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
-        g.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
-        g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
-        game = std::make_unique<tools::GameServer>(g);
-        ASSERT_TRUE(game->start()) << game->error();
-        writeFile(dir + "sdk.ini", "[sdk]\nUpdateUrl=" + update->versionUrl() + "\nReportUrl=" + update->baseUrl() +
-                                       "/report\nIsOfficialLogin=true\nLoginUrl=" + game->loginUrl() +
-                                       "\nPublicNoticeUrl=" + game->loginUrl() + "vomk/common/get_notice_info.php" +
-                                       "\nPublicNoticeContentUrl=" + game->loginUrl() +
-                                       "vomk/common/get_notice_detail.php" + "\n[device]\nwifi=true\n");
+        std::string error;
+        ASSERT_TRUE(startLocalServers(dir, update, game, error)) << error;
+        writeSdkSettings(dir + "sdk.ini", *update, *game);
     }
     void TearDown() override {
         if (HasFailure() && game)
