@@ -11,7 +11,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/TagTips.h"
 #include "game/ui/WindowModules.h"

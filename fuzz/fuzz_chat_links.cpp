@@ -26,7 +26,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/FightSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/WindowModules.h"

@@ -10,7 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/scene/SceneActors.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/TagTips.h"
 #include "game/ui/Common/StandInWnd.h"

@@ -22,7 +22,10 @@ extern int64_t TRACE_EFFECT_ID;
 // Operations the commands reach that do no more than note each call here, as
 // "<owner>:<operation> <arguments>" (GuideSystem::doGuideByIndex(5) notes "GuideSystem:doGuideByIndex 5"):
 // the guide's, the movie's and the fast jump's developer operations, the cross-server confirms and
-// the jump to a talking npc. An operation that comes to do its work drops its note. The list is kept to its last kDevCallsKept calls.
+// the jump to a talking npc. An operation that comes to do its work drops its note. The list is kept
+// to its last kDevCallsKept calls. The seven-day goals' developer switch
+// (FastJumpSystem::setSevenDayAllOpen) notes its call and sets the switch, which
+// FastJumpSystem::getSevenDayAllOpen reads only while GAME_DEBUG is on.
 inline constexpr size_t kDevCallsKept = 512;
 void noteDevCall(std::string call);
 const std::vector<std::string>& devCalls();
@@ -50,8 +53,6 @@ void ConfirmBeginCrossServer(const std::string& text, std::optional<int64_t> add
                              const std::string& serverName, const std::string& extra);
 // The hand-back from the cross-server session: notes its call.
 void ConfirmFinishCrossServer(const std::string& text);
-// The seven-day goals' developer switch (FastJumpSystem::setSevenDayAllOpen) notes its call and sets
-// the switch, which FastJumpSystem::getSevenDayAllOpen reads only while GAME_DEBUG is on.
 // Goes to a map and talks to an NPC there: notes its call.
 void Command_JumpMapToTalkNpc(int64_t mapId, int64_t x, int64_t y, int64_t cellX, int64_t cellY, int64_t scope,
                               int64_t entry, int requestId, const Value& autoAction);

@@ -103,6 +103,19 @@ TEST_F(WngMrgTest, AWindowIsMadeOnceFromItsEntryAndAFailureKeepsNothing) {
     EXPECT_EQ(win("DealFrame")->getRelateParent(), nullptr);
 }
 
+TEST_F(WngMrgTest, AWindowIsCalledByItsRegisteredNameAndAnUnknownNameOrOperationIsAnErrorLine) {
+    // The top-up screen is made on the call and opens on the tab the call names.
+    EXPECT_EQ(wm().findMadeWindow("PayFrame"), nullptr);
+    EXPECT_TRUE(wm().callWindow("PayFrame", "showPayFrame", Value(2)).truthy());
+    EXPECT_TRUE(shown("PayFrame"));
+
+    expectErrorLine("WngMrg.callWindow NoSuchFrame showPayFrame");
+    EXPECT_TRUE(wm().callWindow("NoSuchFrame", "showPayFrame", Value(2)).isNil());
+    expectErrorLine("PayFrame has no operation noSuchOperation");
+    EXPECT_TRUE(wm().callWindow("PayFrame", "noSuchOperation").isNil());
+    EXPECT_TRUE(shown("PayFrame")) << "an unknown operation changes nothing";
+}
+
 TEST_F(WngMrgTest, TheTypedGetterRefusesAWindowOfAnotherClass) {
     ASSERT_NE(window<SacrificeFrame>("SacrificeFrame"), nullptr);
     expectErrorLine("WngMrg.getWindow DealFrame is DealFrame, not SacrificeFrame");

@@ -24,7 +24,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Campaign/DeblockAnimFrame.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Guide/GuideFuncTipsFrame.h"

@@ -10,7 +10,7 @@
 #include "core/Value.h"
 #include "game/logic/Defines.h"
 #include "game/logic/kit/Actions.h"
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {

@@ -34,7 +34,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/logic/systems/TaskSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"

@@ -15,7 +15,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"

@@ -11,7 +11,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 
 namespace rpg {

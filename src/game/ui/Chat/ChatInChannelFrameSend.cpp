@@ -16,13 +16,12 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
-#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/net/MessageBase.h"
 
 namespace rpg {
@@ -148,7 +147,7 @@ void ChatInChannelFrame::onClickSearch(const Value& args) {
 
 void ChatInChannelFrame::onEnterQuickRecruit(const Value& args) {
     hideWnd();
-    if (SelectPetToChallengeFrame* circle = recruit_road::SetCircleArgs(args)) circle->showWnd();
+    if (BaseWnd* circle = recruit_road::SetCircleArgs(args)) circle->showWnd();
 }
 
 }  // namespace rpg

@@ -3,6 +3,7 @@
 
 #include "game/logic/kit/KeyWords.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/WngMrg.h"
 
 namespace rpg {
 
@@ -56,5 +57,27 @@ private:
     void dropAction();
     bool hasOwner_ = false;
 };
+
+namespace chat_input {
+
+// The face button: the face picker hides when it shows, otherwise it opens at (x, y) and hands its
+// pick to the window's gotSelectFace.
+template <class W>
+void toggleFacePicker(W* self, float x, float y) {
+    auto* faces = WngMrg::getInstance()->getWindow<ChatInsertFaceFrame>("ChatInsertFaceFrame");
+    if (!faces) return;
+    if (faces->isVisible()) {
+        faces->SetHIDE_Action();
+        return;
+    }
+    faces->loadWnd();
+    faces->setXY(x, y);
+    faces->SetSHOW_Action(1);
+    faces->showFaceTable([](Object* owner, int face) {
+        if (auto* window = dynamic_cast<W*>(owner)) window->gotSelectFace(face);
+    }, self);
+}
+
+}  // namespace chat_input
 
 }  // namespace rpg

@@ -14,7 +14,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WndsMap.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Value.h"
-#include "game/ui/Chat/ChatStripLines.h"
+#include "game/ui/Common/ChatStripLines.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/MainMenu/MainTopFrame.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/WindowModules.h"
 
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Chat/ChatInsertFrame.h"

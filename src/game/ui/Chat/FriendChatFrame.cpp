@@ -23,7 +23,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/VipSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInput.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"

@@ -6,7 +6,7 @@
 
 #include "core/Value.h"
 #include "game/logic/systems/FriendSystem.h"
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {

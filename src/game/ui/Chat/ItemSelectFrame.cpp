@@ -19,7 +19,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/PetEquipSlots.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 

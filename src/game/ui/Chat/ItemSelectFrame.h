@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/PetPopupSlides.h"
 
 namespace rpg {
@@ -171,5 +172,22 @@ private:
     bool listening_ = false;
     bool hasOwner_ = false;
 };
+
+namespace chat_input {
+
+// The show button: the link picker opens over the window (which stays shown as its related parent)
+// and hands its pick to the window's gotItemToDisplay.
+template <class W>
+void openLinkPicker(W* self) {
+    auto* picker = WngMrg::getInstance()->getWindow<ItemSelectFrame>("ItemSelectFrame");
+    if (!picker) return;
+    picker->loadWnd();
+    picker->setSelectCallBack([](Object* owner, const std::string& payload, const std::string& label) {
+        if (auto* window = dynamic_cast<W*>(owner)) window->gotItemToDisplay(payload, label);
+    }, self);
+    self->pushShowWnd("ItemSelectFrame", false);
+}
+
+}  // namespace chat_input
 
 }  // namespace rpg

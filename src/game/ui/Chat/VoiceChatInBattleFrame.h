@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Value.h"
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 
 namespace rpg {

@@ -11,7 +11,7 @@
 #include "game/ui/Character/ActorFrames.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/FightSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/Boot.h"
 #include "launch/framework/Event.h"
@@ -180,6 +180,15 @@ void WngMrg::hideWindow(const std::string& name) {
         return;
     }
     w->hideWnd();
+}
+
+Value WngMrg::callWindow(const std::string& name, const std::string& operation, const Value& args) {
+    BaseWnd* w = getWindow(name);
+    if (!w) {
+        Log::Error("WngMrg.callWindow %s %s", name, operation);
+        return Value();
+    }
+    return w->layerCall(operation, args);
 }
 
 bool WngMrg::isVisible(const std::string& name) {
@@ -407,9 +416,7 @@ void loadWngMrgModule() {
         return w && w->isVisible();
     };
     hooks.callWindow = [](const std::string& name, const std::string& operation, const Value& args) {
-        BaseWnd* w = WngMrg::getInstance()->getWindow(name);
-        if (!w) return Value();
-        return w->layerCall(operation, args);
+        return WngMrg::getInstance()->callWindow(name, operation, args);
     };
     hooks.addTagTips = [](const std::string& text) { MsgSystem::getInstance()->AddTagTips(text); };
     hooks.confirmDialogYes = [](const std::string& text) { MsgSystem::getInstance()->ConfirmDialog_YES(text); };

@@ -62,6 +62,11 @@ public:
     // As showWindow, with the parent window itself.
     void showWindow(const std::string& name, BaseWnd* parent);
     void hideWindow(const std::string& name);
+    // Calls an operation of the window of that name (BaseWnd::layerCall), made on first use: how one
+    // feature opens or fills another feature's window with data without including its header. A
+    // name the registry does not know is an Error line and gives nil, as is an operation the window
+    // does not know.
+    Value callWindow(const std::string& name, const std::string& operation, const Value& args = Value());
     bool isVisible(const std::string& name);
     void hideOtherWndExceptKeyWnd(const std::string& keyWnd, bool hideMainMenu);
 

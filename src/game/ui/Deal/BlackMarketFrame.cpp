@@ -18,7 +18,7 @@
 #include "game/logic/systems/TradeData.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/MainMenu/MainTopFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -375,7 +375,7 @@ void BlackMarketFrame::onOpenItemTips(const Value& args) {
 }
 
 void BlackMarketFrame::onRecharge(const Value&) {
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
 }
 
 void BlackMarketFrame::OnClickClose(const Value&) {

@@ -10,7 +10,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintData.h"
+#include "game/ui/Common/ItemHintData.h"
 
 namespace rpg {
 

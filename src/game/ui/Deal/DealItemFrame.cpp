@@ -22,7 +22,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/DealItemDetail.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/LaunchDefine.h"
@@ -202,7 +202,7 @@ void DealItemFrame::onClickSure() {
         const Value hero = GetHeroPropertyInfo();
         if (unit_ == opItemUnit::GOLD && hero.get("gold").toNumber() < total) {
             MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-            if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+            pay_rewards::OpenTopUp(2);
             return;
         }
         if (unit_ == opItemUnit::FUNDS && hero.get("store_cash").toNumber() < total) {

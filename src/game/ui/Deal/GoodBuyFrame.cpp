@@ -10,7 +10,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/GoodBuy/BuyPage.h"
 #include "game/ui/MainMenu/MainTopFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -209,7 +209,7 @@ void GoodBuyFrame::onReturn(const Value&) {
 }
 
 void GoodBuyFrame::onPay(const Value&) {
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
 }
 
 void GoodBuyFrame::shortcut(const Value& Id) {

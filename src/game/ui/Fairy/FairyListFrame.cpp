@@ -26,7 +26,7 @@
 #include "game/ui/Fairy/FairyEquipResonanceFrame.h"
 #include "game/ui/Fairy/FairyPropertyFrame.h"
 #include "game/ui/Fairy/FairyRemakeFrame.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/framework/Event.h"
 

@@ -14,7 +14,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fairy/FairyAids.h"
 #include "game/ui/Fairy/FairySkillListFrame.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"

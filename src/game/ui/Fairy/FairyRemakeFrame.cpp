@@ -18,9 +18,9 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fairy/FairyAids.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -300,7 +300,7 @@ void FairyRemakeFrame::onRemake(const Value&) {
     const int64_t cost = lockCost(lockCount(), ItemSystem::getInstance()->ItemCount(kLockItem));
     if (GetHeroPropertyInfo().get("gold").toInteger() < cost) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
         return;
     }
     if (ItemSystem::getInstance()->ItemCount(kRemakeItem) == 0) return openRemakeGuide();

@@ -14,7 +14,7 @@
 #include "game/logic/systems/FairySystem.h"
 #include "game/ui/Fairy/FairyAids.h"
 #include "game/ui/Fairy/FairyPropertyFrame.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

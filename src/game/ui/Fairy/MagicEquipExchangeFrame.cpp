@@ -18,7 +18,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fairy/FairyAids.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -195,7 +195,7 @@ void MagicEquipExchangeFrame::onUsePowder(const Value&) {
 void MagicEquipExchangeFrame::onUseGold(const Value&) {
     if (GetHeroProperty("gold").toInteger() < opFairyExchangeConfig::needRMB) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
         return;
     }
     MsgSystem::getInstance()->ConfirmDialog(format(Localize_cns("UseJingShiExchangeEquip"), opFairyExchangeConfig::needRMB), this,

@@ -18,7 +18,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Friend/FriendsFrame.h"
 #include "game/ui/Friend/SocialConfirmFrame.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"

@@ -25,7 +25,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/LaunchInit.h"

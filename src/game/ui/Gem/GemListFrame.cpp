@@ -3,7 +3,7 @@
 #include "engine/ui/Control.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 
 namespace rpg {
 

@@ -20,7 +20,7 @@
 #include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemInlayFrame.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Pet/ChangeEquipmentFrame.h"
 #include "launch/framework/Event.h"
 

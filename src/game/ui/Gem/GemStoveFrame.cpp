@@ -20,7 +20,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"

@@ -16,7 +16,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemRooms.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

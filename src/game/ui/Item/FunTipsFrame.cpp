@@ -322,6 +322,11 @@ void FunTipsFrame::stopSlides() {
 
 // ---- opening ----
 
+Value FunTipsFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "open") return BaseWnd::layerCall(operation, args);
+    return Value(open(args.get("request"), args.get("callers")) != nullptr);
+}
+
 FunTipsFrame* FunTipsFrame::open(const Value& request, const Value& callers, const Value& qualityIndex) {
     auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame");
     if (!guide) return nullptr;

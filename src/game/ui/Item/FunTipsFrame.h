@@ -30,6 +30,8 @@ public:
     void onUnLoad() override;
     void onShow() override;
     void onHide() override;
+    // The operation "open" {request, callers}: open, for a window that opens the guide by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     // Opens the guide for a request ({"item", entry [, quality [, petUid]]}, {"pet_level", petUid,
     // targetLevel, itemUid}, {"equipment", slot} or {kind}); `callers` is a window name, a list of

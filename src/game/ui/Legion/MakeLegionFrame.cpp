@@ -16,7 +16,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -134,7 +134,7 @@ void MakeLegionFrame::onClickCreate(const Value&) {
     const Value hero = GetHeroPropertyInfo();
     if (hero.get("gold").toInteger() < opFactionBaseOptions::CREATE_GOLD) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("LEGIONHINT2"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
         return;
     }
     if (hero.get("faction").toInteger() != 0) {

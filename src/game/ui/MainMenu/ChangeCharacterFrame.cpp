@@ -24,7 +24,7 @@
 #include "game/ui/MainMenu/HeroUpgradeFrame.h"
 #include "game/ui/MainMenu/MainDesignationFrame.h"
 #include "game/ui/MainMenu/ModelSelectorFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/LaunchInit.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -305,7 +305,7 @@ void ChangeCharacterFrame::onReturnBtnClick(const Value&) {
 }
 
 void ChangeCharacterFrame::onClickVip(const Value&) {
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(3);
+    pay_rewards::OpenTopUp(3);
 }
 
 void ChangeCharacterFrame::onClickBuff(const Value&) {

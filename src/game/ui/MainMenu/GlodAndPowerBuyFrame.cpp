@@ -16,7 +16,7 @@
 #include "game/logic/systems/PaySystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -191,7 +191,7 @@ void GlodAndPowerBuyFrame::onBuyGoldAndPower(const Value&) {
     if (!kind || cost.isNil()) return;
     if (GetHeroProperty("gold").toInteger() < cost.toInteger()) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DEALHINI4"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(type1 == kBuyStamina ? 1 : 2);
+        pay_rewards::OpenTopUp(type1 == kBuyStamina ? 1 : 2);
         return;
     }
     if (sum && *sum > 0) --*sum;

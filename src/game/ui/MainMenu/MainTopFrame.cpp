@@ -5,7 +5,7 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"

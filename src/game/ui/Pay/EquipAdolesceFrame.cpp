@@ -10,7 +10,7 @@
 #include "game/logic/systems/EquipUpgrade.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 

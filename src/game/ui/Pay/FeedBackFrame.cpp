@@ -17,7 +17,7 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

@@ -6,7 +6,7 @@
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Item.h"
 #include "game/ui/Common/PetRecords.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "launch/framework/LaunchDefine.h"
 

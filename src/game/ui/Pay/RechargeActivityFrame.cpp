@@ -23,7 +23,7 @@
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

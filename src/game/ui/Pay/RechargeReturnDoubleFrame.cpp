@@ -5,7 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/systems/ActivitySystem.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {

@@ -7,7 +7,7 @@
 #include "game/logic/kit/UIScrollList.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/PaySystem.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {

@@ -14,7 +14,7 @@
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

@@ -15,7 +15,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/VipSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {

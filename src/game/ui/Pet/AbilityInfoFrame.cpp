@@ -12,7 +12,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WndsMap.h"
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/PetNumberText.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 

@@ -21,10 +21,10 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pet/PetEquipLooks.h"
+#include "game/ui/Common/PetEquipLooks.h"
 #include "game/ui/Pet/PetEquipText.h"
 #include "game/ui/Pet/PetLinkageFrame.h"
-#include "game/ui/Pet/PetLooks.h"
+#include "game/ui/Common/PetLooks.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 

@@ -22,7 +22,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"

@@ -22,9 +22,9 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pet/MaterialSlot.h"
-#include "game/ui/Pet/PetEquipLooks.h"
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/MaterialSlot.h"
+#include "game/ui/Common/PetEquipLooks.h"
+#include "game/ui/Common/PetNumberText.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

@@ -23,7 +23,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pet/PetEquipLooks.h"
+#include "game/ui/Common/PetEquipLooks.h"
 #include "game/ui/Pet/PetLevelPlanLink.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/framework/Event.h"

@@ -19,8 +19,8 @@
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/FriendListFrame.h"
-#include "game/ui/Pet/PetLooks.h"
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/PetLooks.h"
+#include "game/ui/Common/PetNumberText.h"
 #include "game/ui/Pet/SubordinateIntroductionFrame.h"
 #include "launch/framework/Event.h"
 
@@ -179,6 +179,12 @@ void DisplayPetInfoFrame::showCard(const Value& record) {
     if (!card) return;
     card->setUnlockSkill(-1);
     card->showFrameWithPetInfo(record);
+}
+
+Value DisplayPetInfoFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "showCard") return BaseWnd::layerCall(operation, args);
+    showCard(args);
+    return Value(isVisible());
 }
 
 void DisplayPetInfoFrame::showFrameWithPetInfo(const Value& record, bool bForAllPlayers) {

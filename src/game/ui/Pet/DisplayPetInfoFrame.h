@@ -35,6 +35,8 @@ public:
     // Opens the card of the window manager with a record, without an unlock effect
     // (`setUnlockSkill(-1)`, then `showFrameWithPetInfo(record)`); nothing when it has none.
     static void showCard(const Value& record);
+    // The operation "showCard" {record}: showCard, for a window that opens the card by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     // Keeps the record and `pathToGet` as the how-to-get text and shows the card; the mode stays.
     void showFrameWithSpecialPetInfo(const Value& petInfo, const std::string& pathToGet);
     // The other player whose linkage the linkage button asks for.

@@ -18,7 +18,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"

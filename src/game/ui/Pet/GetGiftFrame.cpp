@@ -11,8 +11,8 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pet/PetEquipLooks.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/PetEquipLooks.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

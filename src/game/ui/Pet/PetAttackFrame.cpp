@@ -8,7 +8,7 @@
 #include "game/logic/kit/ImageAids.h"
 #include "game/logic/kit/ShownText.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Pet/PetLooks.h"
+#include "game/ui/Common/PetLooks.h"
 #include "game/ui/Pet/PetPictureImages.h"
 #include "launch/framework/LaunchDefine.h"
 

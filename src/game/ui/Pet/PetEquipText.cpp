@@ -5,7 +5,7 @@
 
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/PetNumberText.h"
 
 namespace rpg::pet_equip_text {
 

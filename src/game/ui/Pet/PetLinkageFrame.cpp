@@ -16,7 +16,7 @@
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemInlayFrame.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/Pet/PetLinkageFrameRow.h"
 

@@ -12,7 +12,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/Pet/PetEquipLooks.h"
+#include "game/ui/Common/PetEquipLooks.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 

@@ -10,7 +10,7 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"
-#include "game/ui/PetInvite/AdvanceTree.h"
+#include "game/ui/Common/AdvanceTree.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 

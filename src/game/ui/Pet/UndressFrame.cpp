@@ -9,7 +9,7 @@
 #include "game/logic/StringUtil.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/PetNumberText.h"
 #include "game/ui/Pet/PetPictureImages.h"
 
 namespace rpg {

@@ -14,7 +14,7 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/PetInvite/InviteChainFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

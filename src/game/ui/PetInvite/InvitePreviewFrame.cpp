@@ -12,7 +12,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
-#include "game/ui/PetInvite/AdvanceTree.h"
+#include "game/ui/Common/AdvanceTree.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {

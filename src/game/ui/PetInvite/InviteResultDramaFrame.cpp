@@ -12,7 +12,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/PetInvite/InviteFailedFrame.h"
 #include "game/ui/PetInvite/InviteSuccessFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/PetInvite/InviteSuccessExFrame.h"
 
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 
 namespace rpg {
 

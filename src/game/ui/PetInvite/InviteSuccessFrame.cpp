@@ -5,7 +5,7 @@
 #include "game/logic/GameLogic.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/SdkBridge.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 
 namespace rpg {
 

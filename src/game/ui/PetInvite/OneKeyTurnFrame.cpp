@@ -16,7 +16,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/PetInvite/OneKeyTurnResultFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 
 namespace rpg {
 

@@ -14,7 +14,7 @@
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 
 namespace rpg {
 

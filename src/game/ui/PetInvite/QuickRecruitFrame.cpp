@@ -20,7 +20,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/PetInvite/QuickRecruitPrizeFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 
 namespace rpg {
 

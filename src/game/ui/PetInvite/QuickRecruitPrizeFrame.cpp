@@ -14,7 +14,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/InviteSuccessFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {

@@ -29,7 +29,7 @@
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
 #include "game/ui/PetInvite/QuickRecruitFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "game/ui/PetInvite/TurningRings.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -234,9 +234,18 @@ void SelectPetToChallengeFrame::onRecvRecruitBateConsume(const Value& args) {
                      args.get("remainTimes"));
 }
 
+void SelectPetToChallengeFrame::setEnterHoop(const Value& enterHoop) {
+    std::vector<int64_t> pets;
+    const Value list = enterHoop.get("petToShow");
+    for (size_t i = 1; i <= list.len(); ++i) pets.push_back(list.get(static_cast<int64_t>(i)).toInteger());
+    setQuickRecruitArgs(enterHoop.get("quality"), enterHoop.get("turnCost"), enterHoop.get("freeHoopCount"),
+                        std::move(pets), enterHoop.get("freeBattleCount"));
+}
+
 Value SelectPetToChallengeFrame::layerCall(const std::string& operation, const Value& args) {
-    if (operation != "onRecvRecruitBateConsume") return BaseWnd::layerCall(operation, args);
-    onRecvRecruitBateConsume(args);
+    if (operation == "onRecvRecruitBateConsume") onRecvRecruitBateConsume(args);
+    else if (operation == "setEnterHoop") setEnterHoop(args);
+    else return BaseWnd::layerCall(operation, args);
     return Value(true);
 }
 

@@ -47,6 +47,9 @@ public:
     // Hook of the game-logic layer {freeBateCount, bateNeedGold, wideNeedGold, remainTimes}: quick
     // recruit opens again for the pet last tapped with these four values.
     void onRecvRecruitBateConsume(const Value& args);
+    // The circle state of a PET_ENTER_HOOP record {quality, turnCost, freeHoopCount, petToShow (a
+    // list of entries), freeBattleCount}, as setQuickRecruitArgs; the operation "setEnterHoop".
+    void setEnterHoop(const Value& enterHoop);
     Value layerCall(const std::string& operation, const Value& args) override;
 
     void onClickTurn(const Value& args);

@@ -15,7 +15,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/PetInvite/InviteChainFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "game/ui/PetInvite/TurningRings.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"

@@ -18,7 +18,7 @@
 #include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Pet/AwakePreviewFrame.h"
 #include "game/ui/Pet/AwakeSkillHintFrame.h"
-#include "game/ui/Pet/PetLooks.h"
+#include "game/ui/Common/PetLooks.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {

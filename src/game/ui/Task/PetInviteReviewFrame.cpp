@@ -11,7 +11,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/PetInvite/AdvanceTree.h"
+#include "game/ui/Common/AdvanceTree.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 #include "launch/ui/UiUtil.h"

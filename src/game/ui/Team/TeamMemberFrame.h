@@ -8,7 +8,7 @@
 
 #include "core/Value.h"
 #include "game/logic/kit/Actions.h"
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 

@@ -17,7 +17,7 @@
 #include "game/logic/systems/WingSystem.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Wing/ServerReturnSkillBookFrame.h"
 #include "game/ui/Wing/WingSkillBatchConvertFrame.h"
 #include "game/ui/Wing/WingSkillRows.h"
@@ -370,7 +370,7 @@ void SkillBookFactoryFrame::onServerReturnBook(const Value& args) {
 
 void SkillBookFactoryFrame::lackOfGold() {
     boardTip("DO_NOT_HAVE_ENOUGH_GOLD");
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(kBookPayTab);
+    pay_rewards::OpenTopUp(kBookPayTab);
 }
 
 void SkillBookFactoryFrame::onClickLib(const Value&) {

@@ -10,7 +10,7 @@
 #include "game/logic/systems/WingSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -134,7 +134,7 @@ void UnLockWingFrame::onClickItem(const Value&) {
 
 void UnLockWingFrame::onClickPay(const Value&) {
     if (GetHeroPropertyInfo().get("VIP_level").toInteger() >= kFreeVipLevel) return;
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(kPayTab);
+    pay_rewards::OpenTopUp(kPayTab);
 }
 
 void UnLockWingFrame::onClickClose(const Value&) { slides_.slideOut(); }

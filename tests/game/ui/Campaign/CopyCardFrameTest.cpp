@@ -20,7 +20,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Guide/GuideFuncTipsFrame.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "support/Snapshot.h"

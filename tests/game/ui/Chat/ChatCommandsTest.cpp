@@ -13,7 +13,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/TaskExecutor.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
 

@@ -13,7 +13,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInsertFrame.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"

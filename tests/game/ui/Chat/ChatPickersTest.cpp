@@ -12,7 +12,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Chat/ItemSelectFrame.h"
 #include "launch/framework/Event.h"

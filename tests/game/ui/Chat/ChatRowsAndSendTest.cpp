@@ -9,7 +9,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
 
 namespace rpg::test {

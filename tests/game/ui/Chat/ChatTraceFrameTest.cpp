@@ -10,7 +10,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/FriendSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatTraceFrame.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
 #include "support/Snapshot.h"

@@ -6,7 +6,7 @@
 #include "game/logic/systems/FriendSystem.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
 #include "game/ui/Chat/FriendChatFrame.h"
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 #include "game/ui/Friend/FriendsFrame.h"
 #include "launch/ui/UiUtil.h"
 #include "support/Snapshot.h"

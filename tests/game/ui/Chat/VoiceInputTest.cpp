@@ -7,7 +7,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
 #include "game/ui/Chat/FriendChatFrame.h"
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 #include "game/ui/Chat/VoiceChatInBattleFrame.h"
 #include "launch/framework/Event.h"
 #include "support/Snapshot.h"

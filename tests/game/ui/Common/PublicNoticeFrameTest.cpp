@@ -15,7 +15,7 @@
 #include "game/logic/systems/StateManager.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"

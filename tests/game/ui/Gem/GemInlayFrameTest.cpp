@@ -13,7 +13,7 @@
 #include "game/logic/messages/MagicStoneMessages.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "engine/StoreSdk.h"

@@ -15,7 +15,7 @@
 #include "game/ui/Gem/GemFixture.h"
 #include "game/ui/Gem/GemListFrame.h"
 #include "game/ui/Gem/GemPetArrayFrame.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Pet/ChangeEquipmentFrame.h"
 #include "support/Snapshot.h"
 

@@ -8,7 +8,7 @@
 #include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemPetArrayFrame.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 #include "game/ui/Pet/PetLinkageFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 

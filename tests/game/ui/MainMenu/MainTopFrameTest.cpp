@@ -9,7 +9,7 @@
 #include "game/logic/systems/Config.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/MovieSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"

@@ -4,7 +4,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Pay/TimeLimitRecharge.h"
 #include "game/ui/Pay/TopUpActivityFixture.h"
 #include "support/Snapshot.h"

@@ -14,7 +14,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "game/ui/Pet/AwakeSkillHintFrame.h"
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/PetNumberText.h"
 #include "game/ui/Pet/PetSkillRow.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "game/ui/Pet/SubordinateIntroductionFrame.h"

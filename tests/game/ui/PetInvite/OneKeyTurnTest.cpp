@@ -12,7 +12,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnResultFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "game/ui/PetInvite/RecruitRunFixture.h"
 #include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 #include "launch/ui/UiUtil.h"

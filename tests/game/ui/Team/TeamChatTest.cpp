@@ -5,7 +5,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ItemSelectFrame.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/ui/Team/TeamFixture.h"

@@ -15,7 +15,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -237,7 +237,7 @@ void BHDoubleBuyFrame::onClickBuy(const Value&) {
 
 void BHDoubleBuyFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
     slideOut();
 }
 

@@ -14,7 +14,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 
 namespace rpg {
 
@@ -93,7 +93,7 @@ void BrokenDieTiemFrame::onClickClear(const Value&) {
     const int64_t price = priceOf(secondsLeft());
     if (GetHeroPropertyInfo().get("gold").toInteger() < price) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("NOT_HAVE_ENOUGH_GOLD"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
         return;
     }
     sendBareRequest(opCodes::C2G_ROBBER_CLEAR_PUNISH);

@@ -10,7 +10,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -87,7 +87,7 @@ void CampWarInspireFrame::onUpdate(const Value&) {
 void CampWarInspireFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
     hideWnd();
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
 }
 
 void CampWarInspireFrame::onClose(const Value&) { hideWnd(); }

@@ -13,7 +13,7 @@
 #include "game/ui/Activity/Champion/ChampionFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
@@ -159,7 +159,7 @@ void ChampionTipsFrame::DialogShowCallBack(ConfirmFrame* dialog, const Value&) {
 
 void ChampionTipsFrame::DialogCallBack(bool result, const Value&) {
     if (result)
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
     hideWnd();
 }
 

@@ -16,7 +16,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/messages/FogForestMessages.h"
 #include "game/ui/Activity/FogForest/ForestPrizeCards.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"

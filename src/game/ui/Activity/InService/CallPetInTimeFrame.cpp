@@ -17,9 +17,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pet/DisplayPetInfoFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
-#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -189,7 +187,7 @@ void CallPetInTimeFrame::onClickPet(const Value& args) {
 void CallPetInTimeFrame::onEnterHoop(const Value& args) {
     if (!isVisible()) return;
     hideWnd();
-    if (SelectPetToChallengeFrame* circle = recruit_road::SetCircleArgs(args)) circle->showWnd();
+    if (BaseWnd* circle = recruit_road::SetCircleArgs(args)) circle->showWnd();
 }
 
 }  // namespace rpg

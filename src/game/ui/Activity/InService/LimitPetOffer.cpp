@@ -11,7 +11,7 @@
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg::limit_pet_offer {

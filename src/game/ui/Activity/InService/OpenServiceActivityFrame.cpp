@@ -12,7 +12,7 @@
 #include "game/logic/kit/XmlConverter.h"
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
@@ -181,7 +181,7 @@ void OpenServiceActivityFrame::onChangeBtn(const Value& args) {
 void OpenServiceActivityFrame::onOpenWindow(const Value&) {
     WngMrg* wm = WngMrg::getInstance();
     if (windowToOpen == "VipFrame") {
-        if (auto* pay = wm->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(3);
+        pay_rewards::OpenTopUp(3);
     } else if (windowToOpen == "Touzihuodong") {
         if (auto* welfare = wm->getWindow<WelfareGetFrame>("WelfareGetFrame")) {
             welfare->showWnd();

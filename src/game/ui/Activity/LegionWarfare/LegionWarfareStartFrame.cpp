@@ -14,7 +14,7 @@
 #include "game/logic/systems/ClubSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/ui/Activity/LegionWarfare/LegionWarParts.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"

@@ -15,7 +15,7 @@
 #include "game/ui/Activity/Recharge/ActivityLottoPopups.h"
 #include "game/ui/Activity/Recharge/EquipLottoFrames.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -174,7 +174,7 @@ void EquipLottoWindow::onLottoTen(const Value&) {
 }
 
 void EquipLottoWindow::OpenChangeFrame(const Value&) {
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
 }
 
 std::optional<int> EquipLottoWindow::chooseStop(const Value&) const {

@@ -18,7 +18,7 @@
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -193,7 +193,7 @@ void ActivityLottoWindow::onLottoTen(const Value&) {
 }
 
 void ActivityLottoWindow::OpenChangeFrame(const Value&) {
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
 }
 
 std::pair<std::string, int64_t> ActivityLottoWindow::prizeKind(const Value& prize) {

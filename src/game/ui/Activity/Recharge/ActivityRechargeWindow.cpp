@@ -12,7 +12,7 @@
 #include "game/logic/messages/RechargeActivityMessages.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/Object.h"
 #include "core/Value.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {

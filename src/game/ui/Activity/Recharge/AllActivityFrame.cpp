@@ -16,7 +16,7 @@
 #include "game/ui/Activity/Recharge/MallGiftWindow.h"
 #include "game/ui/Activity/Recharge/RechargeMultiplexWindow.h"
 #include "game/ui/Activity/Recharge/RechargeRankWindows.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {

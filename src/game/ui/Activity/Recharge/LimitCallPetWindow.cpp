@@ -12,8 +12,7 @@
 #include "game/ui/Activity/InService/LimitPetOffer.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
-#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -170,7 +169,7 @@ void LimitCallPetWindow::onClickPet(const Value& args) {
 void LimitCallPetWindow::onEnterHoop(const Value& args) {
     if (!shown()) return;
     WngMrg::getInstance()->hideWindow("AllActivityFrame");
-    if (SelectPetToChallengeFrame* circle = recruit_road::SetCircleArgs(args)) circle->showWnd();
+    if (BaseWnd* circle = recruit_road::SetCircleArgs(args)) circle->showWnd();
 }
 
 }  // namespace rpg

@@ -11,8 +11,8 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
-#include "game/ui/Pay/PayRewards.h"
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/PayRewards.h"
+#include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

@@ -8,7 +8,7 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/LoginSystem.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg::recharge_rank {

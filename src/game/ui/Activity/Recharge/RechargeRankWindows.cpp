@@ -11,7 +11,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Activity/Recharge/RechargeRankRows.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {

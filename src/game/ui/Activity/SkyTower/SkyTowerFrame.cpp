@@ -30,7 +30,7 @@
 #include "game/ui/Activity/SkyTower/SkyTowerObject.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Movie/FullBalckFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Team/TeamFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -354,7 +354,7 @@ void SkyTowerFrame::DialogCallBack(bool result, const Value& userData) {
     if (userData.toInteger() == kAskRestart) {
         sendDailyResetRecord(opDailyIndex::Six);
     } else if (userData.toInteger() == kAskTopUp) {
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
     }
 }
 

@@ -22,7 +22,7 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Warfare/WarfareHubs.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Team/TeamMemberFrame.h"

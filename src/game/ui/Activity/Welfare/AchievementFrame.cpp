@@ -9,7 +9,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/Item.h"
 #include "game/ui/Activity/Welfare/WelfarePage.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {

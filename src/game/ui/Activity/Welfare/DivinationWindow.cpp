@@ -12,7 +12,7 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Common/ConfirmFrame.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Timer.h"

@@ -24,7 +24,7 @@
 #include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/SdkBridge.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

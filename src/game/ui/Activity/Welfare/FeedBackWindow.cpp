@@ -12,7 +12,7 @@
 #include "game/logic/messages/PayMessages.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/ui/Activity/Welfare/WelfarePrizeSlots.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Timer.h"

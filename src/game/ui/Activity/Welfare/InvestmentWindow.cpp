@@ -14,7 +14,7 @@
 #include "game/logic/messages/WelfareMessages.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Timer.h"

@@ -8,7 +8,7 @@
 #include "game/logic/Requests.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/ui/Activity/Welfare/WelfarePrizeSlots.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {

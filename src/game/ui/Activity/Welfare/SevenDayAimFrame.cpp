@@ -25,7 +25,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/DealItemFrame.h"
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"

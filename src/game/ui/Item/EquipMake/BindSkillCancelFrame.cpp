@@ -10,7 +10,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/EquipMake/SacrificeSkillPlaces.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
@@ -60,7 +60,7 @@ void BindSkillCancelFrame::onHide() { slides_.hide(); }
 void BindSkillCancelFrame::onClickCancel(const Value&) {
     if (GetHeroProperty("gold").toNumber() < kPrice) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
         return;
     }
     sendUnbindSacrificeSkill(skillId_);

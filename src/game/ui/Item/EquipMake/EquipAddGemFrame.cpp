@@ -19,7 +19,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -355,7 +355,7 @@ void EquipAddGemFrame::onClickDisMountAll(const Value&) {
 bool EquipAddGemFrame::shortOfDiamonds(int64_t price) {
     if (GetHeroProperty("gold").toInteger() >= price) return false;
     MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUp(2);
     return true;
 }
 

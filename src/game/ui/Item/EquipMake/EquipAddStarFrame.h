@@ -6,7 +6,7 @@
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/PetPopupSlides.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 
 namespace rpg {
 

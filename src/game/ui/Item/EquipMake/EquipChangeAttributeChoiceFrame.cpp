@@ -21,7 +21,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -473,7 +473,7 @@ void EquipChangeAttributeChoiceFrame::onClickWash(const Value&) {
         return tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
     if (hero.get("gold").toInteger() < total_need_diamond) {
         tips->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
         return;
     }
     sendEquipXiLian(piece->getId(), sendLockList);
@@ -506,7 +506,7 @@ void EquipChangeAttributeChoiceFrame::onClickBuy(const Value& args) {
     if (!c) return;
     WngMrg* wm = WngMrg::getInstance();
     if (c->name() == "diamondBuy") {
-        if (auto* pay = wm->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(1);
+        pay_rewards::OpenTopUp(1);
         return;
     }
     auto* buy = wm->getWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame");

@@ -9,7 +9,7 @@
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PetPopupSlides.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 
 namespace rpg {
 

@@ -21,7 +21,7 @@
 #include "game/ui/Item/EquipMake/EquipIntensifyFrame.h"
 #include "game/ui/Item/EquipMake/EquipPromoteFrame.h"
 #include "game/ui/Item/EquipMake/EquipResetAttributeFrame.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Value.h"
-#include "game/ui/Item/EquipMake/EquipIntensifyBase.h"
+#include "game/ui/Common/EquipIntensifyBase.h"
 
 namespace rpg {
 

@@ -14,7 +14,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/EquipMake/EquipResolveRetrunFrame.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 

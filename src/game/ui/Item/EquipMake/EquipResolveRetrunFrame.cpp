@@ -13,7 +13,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Log.h"
 
 namespace rpg {
@@ -165,7 +165,7 @@ void EquipResolveRetrunFrame::DialogCallBack(bool result, const Value&) {
     if (!result) return;
     if (asked == Asked::Stone) return sendOrRecharge();
     if (asked == Asked::Recharge)
-        if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+        pay_rewards::OpenTopUp(2);
 }
 
 void EquipResolveRetrunFrame::onClickClose(const Value&) { hideWnd(); }

@@ -9,7 +9,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 
 namespace rpg::equip_result {
 

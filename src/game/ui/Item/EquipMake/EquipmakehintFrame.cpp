@@ -17,7 +17,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"

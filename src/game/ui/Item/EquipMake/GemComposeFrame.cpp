@@ -18,7 +18,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 #include "game/ui/Item/FunTipsFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"

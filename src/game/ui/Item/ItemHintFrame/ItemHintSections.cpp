@@ -11,7 +11,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintData.h"
+#include "game/ui/Common/ItemHintData.h"
 #include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Item/ItemHintFrame/ItemHintLayout.h"
 #include "launch/framework/Log.h"

@@ -5,7 +5,7 @@
 #include "game/ui/Activity/FogForest/FogForestMenuFrame.h"
 #include "game/ui/Activity/FogForest/FogForestTopFrame.h"
 #include "game/ui/Activity/FogForest/ForestPrizeCards.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "support/Snapshot.h"
 #include "FogForestFixture.h"

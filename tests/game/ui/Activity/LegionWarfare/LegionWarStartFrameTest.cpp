@@ -6,7 +6,7 @@
 #include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarStartFrame.h"
 #include "game/ui/Activity/LegionWarfare/LegionWarfareStartFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Activity/LegionWarfare/LegionWarFixture.h"
 #include "support/Snapshot.h"
 

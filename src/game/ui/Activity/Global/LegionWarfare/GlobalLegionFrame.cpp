@@ -13,7 +13,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/ActivityFrame.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"

@@ -16,7 +16,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Warfare/WarfareHubs.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/BossExplainFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"

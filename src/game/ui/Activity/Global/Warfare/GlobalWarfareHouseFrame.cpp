@@ -21,7 +21,7 @@
 #include "game/ui/Activity/Warfare/WarfareHouses.h"
 #include "game/ui/Activity/Warfare/WarfareHubs.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"

@@ -1,4 +1,4 @@
-#include "game/ui/Gem/GemSlots.h"
+#include "game/ui/Common/GemSlots.h"
 
 #include <algorithm>
 

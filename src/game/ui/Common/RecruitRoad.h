@@ -8,7 +8,6 @@
 namespace rpg {
 
 class BaseWnd;
-class SelectPetToChallengeFrame;
 namespace ui {
 class Control;
 }
@@ -23,7 +22,7 @@ void AskForCircle();
 
 // Hands the five values of the record to the circle (its pets as a list of entries) and gives the
 // circle, or null when the manager has none.
-SelectPetToChallengeFrame* SetCircleArgs(const Value& enterHoop);
+BaseWnd* SetCircleArgs(const Value& enterHoop);
 
 // How the hub is opened when the circle is shown over it.
 enum class HubOpen { ByIcon, ByShow };

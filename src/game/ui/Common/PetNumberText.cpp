@@ -1,4 +1,4 @@
-#include "game/ui/Pet/PetNumberText.h"
+#include "game/ui/Common/PetNumberText.h"
 
 #include <cmath>
 #include <cstdio>

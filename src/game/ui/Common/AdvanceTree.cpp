@@ -1,4 +1,4 @@
-#include "game/ui/PetInvite/AdvanceTree.h"
+#include "game/ui/Common/AdvanceTree.h"
 
 #include "game/logic/DataTables.h"
 

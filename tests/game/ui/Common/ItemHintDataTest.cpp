@@ -11,7 +11,7 @@
 #include "game/logic/systems/FairySystem.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintData.h"
+#include "game/ui/Common/ItemHintData.h"
 #include "support/GameTest.h"
 
 namespace rpg {

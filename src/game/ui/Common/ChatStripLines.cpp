@@ -1,4 +1,4 @@
-#include "game/ui/Chat/ChatStripLines.h"
+#include "game/ui/Common/ChatStripLines.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,7 +13,7 @@
 #include "game/logic/messages/ChatMessages.h"
 #include "game/logic/systems/FriendSystem.h"
 #include "game/logic/systems/RoleSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 
 namespace rpg::chat_strip {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "core/Value.h"
-#include "game/ui/Chat/ChatStripLines.h"
+#include "game/ui/Common/ChatStripLines.h"
 #include "launch/framework/Class.h"
 #include "launch/ui/UiUtil.h"
 

@@ -7,7 +7,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/kit/XmlConverter.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "launch/framework/Event.h"
 #include "support/WindowTest.h"
 

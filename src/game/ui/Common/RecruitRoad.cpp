@@ -1,4 +1,4 @@
-#include "game/ui/PetInvite/RecruitRoad.h"
+#include "game/ui/Common/RecruitRoad.h"
 
 #include <algorithm>
 
@@ -17,10 +17,8 @@
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
+#include "game/ui/Common/PayRewards.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
-#include "game/ui/Pay/PayFrame.h"
-#include "game/ui/PetInvite/SpaceTimeFrame.h"
 
 namespace rpg::recruit_road {
 
@@ -29,15 +27,10 @@ const char* const kCircle = "SelectPetToChallengeFrame";
 const char* const kHub = "SpaceTimeFrame";
 }  // namespace
 
-SelectPetToChallengeFrame* SetCircleArgs(const Value& enterHoop) {
-    auto* circle = WngMrg::getInstance()->getWindow<SelectPetToChallengeFrame>(kCircle);
-    if (!circle) return nullptr;
-    std::vector<int64_t> pets;
-    const Value list = enterHoop.get("petToShow");
-    for (size_t i = 1; i <= list.len(); ++i) pets.push_back(list.get(static_cast<int64_t>(i)).toInteger());
-    circle->setQuickRecruitArgs(enterHoop.get("quality"), enterHoop.get("turnCost"), enterHoop.get("freeHoopCount"),
-                                std::move(pets), enterHoop.get("freeBattleCount"));
-    return circle;
+BaseWnd* SetCircleArgs(const Value& enterHoop) {
+    WngMrg* wm = WngMrg::getInstance();
+    if (!wm->callWindow(kCircle, "setEnterHoop", enterHoop).truthy()) return nullptr;
+    return wm->findMadeWindow(kCircle);
 }
 
 void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCircle, HubOpen hub) {
@@ -46,7 +39,7 @@ void OpenCircleOverHub(BaseWnd& self, const Value& enterHoop, bool hideVisibleCi
 }
 
 void ShowCircleOverHub(const Value& enterHoop, bool hideVisibleCircle, HubOpen hub) {
-    SelectPetToChallengeFrame* circle = SetCircleArgs(enterHoop);
+    BaseWnd* circle = SetCircleArgs(enterHoop);
     if (hideVisibleCircle && circle && circle->isVisible()) circle->hideWnd();
     if (hub == HubOpen::ByIcon) {
         Icon_OpenLoadedWindows(kHub);
@@ -96,7 +89,7 @@ void AskForCircle() {
 
 void SendToTopUp() {
     MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_GOLD"));
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(2);
+    pay_rewards::OpenTopUpAmounts();
 }
 
 }  // namespace rpg::recruit_road

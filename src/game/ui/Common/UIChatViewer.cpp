@@ -1,11 +1,11 @@
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 
 #include <utility>
 
 #include "engine/ui/RichText.h"
 #include "game/logic/EventDefine.h"
-#include "game/ui/Chat/ChannelMrg.h"
-#include "game/ui/Chat/ChatStripLines.h"
+#include "game/ui/Common/ChannelMrg.h"
+#include "game/ui/Common/ChatStripLines.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/Item/ItemHintFrame/ItemHintData.h"
+#include "game/ui/Common/ItemHintData.h"
 
 #include <algorithm>
 #include <array>

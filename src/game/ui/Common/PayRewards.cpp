@@ -1,4 +1,4 @@
-#include "game/ui/Pay/PayRewards.h"
+#include "game/ui/Common/PayRewards.h"
 
 #include <algorithm>
 
@@ -14,8 +14,6 @@
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/PayFrame.h"
-#include "game/ui/Pet/DisplayPetInfoFrame.h"
 
 namespace rpg::pay_rewards {
 
@@ -53,7 +51,7 @@ void ShowRewardPreview(const Value& tuple) {
     const std::string kind = tuple.get(1).isText() ? tuple.get(1).text() : "";
     const int64_t entry = tuple.get(2).toInteger();
     if (kind == "pet") {
-        DisplayPetInfoFrame::showCard(pet_records::PetPlaceholderRecord(entry));
+        WngMrg::getInstance()->callWindow("DisplayPetInfoFrame", "showCard", pet_records::PetPlaceholderRecord(entry));
         return;
     }
     if (kind != "item") return;
@@ -187,9 +185,9 @@ void FillPrizeSlots(BaseWnd& wnd, const std::string& row, const Value& prize, in
     }
 }
 
-void OpenTopUpAmounts() {
-    if (auto* pay = WngMrg::getInstance()->getWindow<PayFrame>("PayFrame")) pay->showPayFrame(Value(2));
-}
+void OpenTopUp(int64_t tab) { WngMrg::getInstance()->callWindow("PayFrame", "showPayFrame", Value(tab)); }
+
+void OpenTopUpAmounts() { OpenTopUp(2); }
 
 std::vector<EntryCount> RewardEntries(const Value& list, bool pairs) {
     std::vector<EntryCount> out;

@@ -73,6 +73,10 @@ void PlaceCaption(BaseWnd& wnd, const std::string& slot, int64_t entry, float co
 // entry in `taps`; one without shows the frame "kuang_1" and hides its icon and count.
 void FillPrizeSlots(BaseWnd& wnd, const std::string& row, const Value& prize, int slots, float countY, float raise,
                     std::map<std::string, Value>& taps);
+// Shows the top-up screen, by its registered name, on tab `tab`: 1 gift cards, 2 top-up amounts, 3
+// VIP privileges (PayFrame::showPayFrame; any other tab does nothing). Every window that finds the
+// hero short of diamonds sends the player there through this.
+void OpenTopUp(int64_t tab);
 // Shows the top-up screen on its top-up amounts tab.
 void OpenTopUpAmounts();
 // A reward list as {entry, count} pairs: tuples {kind, entry, count} of kind "item" (or any kind

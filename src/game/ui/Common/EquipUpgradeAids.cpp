@@ -1,4 +1,4 @@
-#include "game/ui/Item/EquipMake/EquipUpgradeAids.h"
+#include "game/ui/Common/EquipUpgradeAids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,6 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
 
 namespace rpg::equip_upgrade {
 
@@ -81,7 +80,10 @@ Value reshowList(const std::string& self) {
     return list;
 }
 
-void openGuide(const Value& request, const std::string& self) { FunTipsFrame::open(request, reshowList(self)); }
+void openGuide(const Value& request, const std::string& self) {
+    WngMrg::getInstance()->callWindow("FunTipsFrame", "open",
+                                      Value::record({{"request", request}, {"callers", reshowList(self)}}));
+}
 
 std::string countLine(int64_t held, int64_t needed) {
     return "#nor " + std::to_string(held) + (held >= needed ? "/#green " : "/#red ") + std::to_string(needed) + " ";

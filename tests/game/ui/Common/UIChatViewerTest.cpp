@@ -9,9 +9,9 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/FriendSystem.h"
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "support/Snapshot.h"
 
 namespace rpg::test {

@@ -1,4 +1,4 @@
-#include "game/ui/Chat/ChannelMrg.h"
+#include "game/ui/Common/ChannelMrg.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,7 +16,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/WndsMap.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"

@@ -1,4 +1,4 @@
-#include "game/ui/Chat/PushToTalk.h"
+#include "game/ui/Common/PushToTalk.h"
 
 #include <algorithm>
 #include <vector>

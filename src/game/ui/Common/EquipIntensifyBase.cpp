@@ -1,4 +1,4 @@
-#include "game/ui/Item/EquipMake/EquipIntensifyBase.h"
+#include "game/ui/Common/EquipIntensifyBase.h"
 
 #include "engine/ui/Control.h"
 #include "game/logic/EventDefine.h"
