@@ -4,7 +4,7 @@
 # a window, and shared helpers live in src/game/ui/Common. The ctest `feature_includes`
 # (CheckFeatureIncludes.cmake) fails on an include of another feature's header that declares no
 # window, on one outside this list and on a pair that is no longer included, so the list only
-# shrinks. 80 pairs, 17 of them both ways (Activity and Campaign, Activity and Chat, Activity and
+# shrinks. 78 pairs, 17 of them both ways (Activity and Campaign, Activity and Chat, Activity and
 # Item, Activity and MainMenu, Activity and Pay, Campaign and Guide, Campaign and Item, Campaign and
 # Pet, Chat and MainMenu, Gem and Pet, Item and Legion, Item and MainMenu, Item and Pet, Item and
 # PetInvite, MainMenu and Pet, MainMenu and Team, Pet and PetInvite).
@@ -16,7 +16,7 @@ set(known_feature_includes
   "Chat>Activity" "Chat>Fight" "Chat>Guide" "Chat>Item" "Chat>MainMenu" "Chat>Map"
   "Deal>MainMenu"
   "Fairy>Item" "Fairy>Pet"
-  "Fight>Activity" "Fight>Item" "Fight>MainMenu" "Fight>Movie" "Fight>Pet"
+  "Fight>Activity" "Fight>Item" "Fight>Movie" "Fight>Pet"
   "Friend>Campaign" "Friend>Chat" "Friend>Pet"
   "Gem>Item" "Gem>Pet"
   "Guide>Campaign" "Guide>MainMenu"
@@ -24,7 +24,7 @@ set(known_feature_includes
   "Item>PetInvite" "Item>Task"
   "Legion>Campaign" "Legion>Item"
   "MainMenu>Activity" "MainMenu>Chat" "MainMenu>Fairy" "MainMenu>Friend" "MainMenu>Item"
-  "MainMenu>Legion" "MainMenu>Map" "MainMenu>Pay" "MainMenu>Pet" "MainMenu>PetInvite"
+  "MainMenu>Legion" "MainMenu>Map" "MainMenu>Pay" "MainMenu>Pet"
   "MainMenu>Team" "MainMenu>Wing"
   "Map>Campaign" "Map>Guide"
   "Pay>Activity" "Pay>Pet"

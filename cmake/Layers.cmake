@@ -51,8 +51,8 @@ set(RPG_UNITY_ALONE
   src/game/ui/Chat/ChatTraceFrame.cpp
   src/game/ui/Chat/FriendChatFrame.cpp
   src/game/ui/Chat/ItemSelectFrame.cpp
-  src/game/ui/Chat/PushToTalk.cpp
   src/game/ui/Common/PublicNoticeFrame.cpp
+  src/game/ui/Common/PushToTalk.cpp
   src/game/ui/Fight/FightFunnalFrame.cpp
   src/game/ui/Fight/FightFunnalTargetFrame.cpp
   src/game/ui/Fight/FightLostFrame.cpp

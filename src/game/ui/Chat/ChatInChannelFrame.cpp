@@ -24,7 +24,7 @@
 #include "game/ui/Chat/ItemSelectFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 

@@ -12,7 +12,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/ChatStripLines.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 

@@ -27,7 +27,7 @@
 #include "game/ui/Chat/ChatInput.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"

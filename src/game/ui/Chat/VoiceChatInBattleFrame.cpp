@@ -9,7 +9,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Common/MsgSystem.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

@@ -11,7 +11,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fight/FightFunnalFrame.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 

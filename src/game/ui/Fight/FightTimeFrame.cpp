@@ -18,7 +18,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"

@@ -40,7 +40,7 @@
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
 #include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "game/ui/Map/WorldMapFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
 #include "game/ui/Pet/SelectEquipmentFrame.h"

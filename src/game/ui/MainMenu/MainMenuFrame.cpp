@@ -16,7 +16,6 @@
 #include "game/ui/Item/EquipMake/EquipMakeFrame.h"
 #include "game/ui/Map/WorldMapFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
-#include "game/ui/PetInvite/SpaceTimeFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -47,13 +46,6 @@ constexpr std::array<FuncButton, 5> kFuncButtons{{
 constexpr std::array<int, 6> kFieldMaps{50014, 50015, 50016, 50017, 50018, 50019};
 
 }  // namespace
-
-void setHudEvents(std::initializer_list<HudEvent> events, Object* owner, bool on) {
-    for (const HudEvent& e : events) {
-        if (on) RegisterEvent(e.name, e.handler, owner);
-        else UnRegisterEvent(e.name, e.handler, owner);
-    }
-}
 
 WindowDesc MainMenuFrame::describe() {
     using T = ui::ControlType;
@@ -132,7 +124,7 @@ void MainMenuFrame::onClickWar(const Value&) {
 }
 
 void MainMenuFrame::onClickImage(const Value&) {
-    if (auto* w = WngMrg::getInstance()->getWindow<SpaceTimeFrame>("SpaceTimeFrame")) w->showWnd();
+    WngMrg::getInstance()->showWindow("SpaceTimeFrame");
 }
 
 void MainMenuFrame::onClickShop(const Value&) { Icon_OpenLoadedWindows("DealFrame"); }

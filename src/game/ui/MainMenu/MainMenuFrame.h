@@ -5,6 +5,7 @@
 #include "core/Value.h"
 #include "launch/framework/Event.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/HudEvents.h"
 #include "game/ui/Common/WngMrg.h"
 
 namespace rpg {
@@ -52,22 +53,5 @@ private:
 
     int64_t ringTurn_ = 0;
 };
-
-
-// The window of that name through the manager, loaded; null when it is not of that class.
-template <class T>
-T* loadedWindow(const std::string& name) {
-    T* w = WngMrg::getInstance()->getWindow<T>(name);
-    if (w) w->loadWnd();
-    return w;
-}
-
-// A named event a window takes and gives back together with others, and its handler.
-struct HudEvent {
-    const char* name;
-    EventHandler handler;
-};
-// Registers (on) or removes (off) each event of the list for the owner.
-void setHudEvents(std::initializer_list<HudEvent> events, Object* owner, bool on);
 
 }  // namespace rpg

@@ -9,7 +9,7 @@
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/MainMenu/MainMenuFrame.h"
+#include "game/ui/Common/HudEvents.h"
 #include "game/ui/Common/AdvanceTree.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
