@@ -4,13 +4,13 @@
 # a window, and shared helpers live in src/game/ui/Common. The ctest `feature_includes`
 # (CheckFeatureIncludes.cmake) fails on an include of another feature's header that declares no
 # window, on one outside this list and on a pair that is no longer included, so the list only
-# shrinks. 78 pairs, 17 of them both ways (Activity and Campaign, Activity and Chat, Activity and
-# Item, Activity and MainMenu, Activity and Pay, Campaign and Guide, Campaign and Item, Campaign and
-# Pet, Chat and MainMenu, Gem and Pet, Item and Legion, Item and MainMenu, Item and Pet, Item and
-# PetInvite, MainMenu and Pet, MainMenu and Team, Pet and PetInvite).
+# shrinks. 75 pairs, 16 of them both ways (Activity and Campaign, Activity and Chat, Activity and
+# Item, Activity and MainMenu, Campaign and Guide, Campaign and Item, Campaign and Pet, Chat and
+# MainMenu, Gem and Pet, Item and Legion, Item and MainMenu, Item and Pet, Item and PetInvite,
+# MainMenu and Pet, MainMenu and Team, Pet and PetInvite).
 set(known_feature_includes
   "Activity>Campaign" "Activity>Chat" "Activity>Deal" "Activity>Friend" "Activity>Item"
-  "Activity>MainMenu" "Activity>Movie" "Activity>Pay" "Activity>Pet" "Activity>Team"
+  "Activity>MainMenu" "Activity>Movie" "Activity>Pet" "Activity>Team"
   "Campaign>Activity" "Campaign>Gem" "Campaign>Guide" "Campaign>Item" "Campaign>MainMenu"
   "Campaign>Pet"
   "Chat>Activity" "Chat>Fight" "Chat>Guide" "Chat>Item" "Chat>MainMenu" "Chat>Map"
@@ -24,10 +24,8 @@ set(known_feature_includes
   "Item>PetInvite" "Item>Task"
   "Legion>Campaign" "Legion>Item"
   "MainMenu>Activity" "MainMenu>Chat" "MainMenu>Fairy" "MainMenu>Friend" "MainMenu>Item"
-  "MainMenu>Legion" "MainMenu>Map" "MainMenu>Pay" "MainMenu>Pet"
-  "MainMenu>Team" "MainMenu>Wing"
+  "MainMenu>Legion" "MainMenu>Map" "MainMenu>Pay" "MainMenu>Pet" "MainMenu>Team" "MainMenu>Wing"
   "Map>Campaign" "Map>Guide"
-  "Pay>Activity" "Pay>Pet"
   "Pet>Campaign" "Pet>Chat" "Pet>Gem" "Pet>Item" "Pet>MainMenu" "Pet>PetInvite"
   "PetInvite>Item" "PetInvite>Pet"
   "Ranklist>Activity" "Ranklist>Item" "Ranklist>Pet"

@@ -189,6 +189,13 @@ void OpenTopUp(int64_t tab) { WngMrg::getInstance()->callWindow("PayFrame", "sho
 
 void OpenTopUpAmounts() { OpenTopUp(2); }
 
+int64_t DayNumber(int64_t now, int64_t periodStart) {
+    constexpr int64_t kDaySeconds = 86400;
+    const int64_t since = now - periodStart;
+    const int64_t days = since >= 0 ? since / kDaySeconds : -((-since + kDaySeconds - 1) / kDaySeconds);
+    return days + 1;
+}
+
 std::vector<EntryCount> RewardEntries(const Value& list, bool pairs) {
     std::vector<EntryCount> out;
     for (size_t i = 1; list.isTable() && i <= list.len(); ++i) {

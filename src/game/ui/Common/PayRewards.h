@@ -89,6 +89,8 @@ std::vector<EntryCount> RewardEntries(const Value& list, bool pairs);
 // A table's rows in the order of their number keys (rows under other keys, and keys of no row, are
 // left out).
 std::vector<Value> RowsInKeyOrder(const Value& table);
+// Today's day number from a top-up period's start: floor((now - start) / 86400) + 1.
+int64_t DayNumber(int64_t now, int64_t periodStart);
 // The local date of a time written by "ACTIVITY_FINISH_TIME" (year, month, day, hour, minute), or
 // "" for a time too far off.
 std::string FinishTimeText(int64_t seconds);

@@ -16,7 +16,6 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/StateManager.h"
 #include "game/ui/Activity/ActivityFrame.h"
-#include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
 #include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/IconMsgFrame.h"
 #include "game/ui/Common/MsgSystem.h"
@@ -256,7 +255,7 @@ void PublicNoticeFrame::onClickHyperLink(const Value& args) {
         break;
     case wndToJump::MESS_WORLD:
         if (open(GuideFuncDefine::FIELD_FUNC_HUNDUN))
-            WngMrg::getInstance()->getWindow<BrokenHistroyFrame>("BrokenHistroyFrame")->showWnd();
+            WngMrg::getInstance()->showWindow("BrokenHistroyFrame");
         break;
     case wndToJump::PET_RECRUIT:
         recruit_road::AskForCircle();

@@ -5,9 +5,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/Item.h"
-#include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/PayRewards.h"
-#include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "launch/framework/LaunchDefine.h"
 
 namespace rpg {
@@ -108,7 +106,7 @@ void FirstPayFrame::onClickSlot(const Value& args) {
     if (it != slotEntries.end()) pay_rewards::ShowRewardPreview(Value::list({"item", it->second, 1}));
 }
 
-void FirstPayFrame::onClickPet(const Value&) { DisplayPetInfoFrame::showCard(pet_records::PetPlaceholderRecord(kPreviewPet)); }
+void FirstPayFrame::onClickPet(const Value&) { pay_rewards::ShowRewardPreview(Value::list({"pet", kPreviewPet})); }
 
 void FirstPayFrame::onClickGo(const Value&) {
     pay_rewards::OpenTopUpAmounts();

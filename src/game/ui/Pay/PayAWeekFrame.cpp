@@ -72,12 +72,6 @@ void PayAWeekFrame::destory() {
 
 std::string PayAWeekFrame::rowName(int k) { return std::string(kWeekList) + "_item" + std::to_string(k); }
 
-int64_t PayAWeekFrame::dayNumber(int64_t now, int64_t periodStart) {
-    const int64_t since = now - periodStart;
-    const int64_t days = since >= 0 ? since / kDaySeconds : -((-since + kDaySeconds - 1) / kDaySeconds);
-    return days + 1;
-}
-
 // ---- life
 
 void PayAWeekFrame::onLoad() {
@@ -155,7 +149,7 @@ void PayAWeekFrame::refresh() {
         const int64_t start = localMidnight(RoleSystem::getInstance()->getRoleCreateTime());
         elem("payAWeek_end")->setTitle(weekEndDateText(start + kWeekSeconds));
         pay_rewards::WriteRewardText(info, Localize_cns("BLEEDING_IN_A_WEEK_TIPS"), "cyan", kWeekFont);
-        writeStateLine(dayNumber(now, start), pay_rewards::IsRecordSet(getSaveRecord(opSaveRecordKey::dailyRecharge)));
+        writeStateLine(pay_rewards::DayNumber(now, start), pay_rewards::IsRecordSet(getSaveRecord(opSaveRecordKey::dailyRecharge)));
         days = pay_rewards::RowsInKeyOrder(GetDataRow("EveryDayFirstPayConfig", 1));
         for (size_t k = 0; k < days.size(); ++k) fillRow(static_cast<int>(k) + 1, weekRewardsOf(days[k].get("reward"), false));
     } else {
@@ -164,7 +158,7 @@ void PayAWeekFrame::refresh() {
         if (list.isTable()) {
             elem("payAWeek_end")->setTitle(weekEndDateText(list.get("etime").toInteger()));
             const Value data = list.get("data");
-            const int64_t today = dayNumber(now, localMidnight(list.get("stime").toInteger()));
+            const int64_t today = pay_rewards::DayNumber(now, localMidnight(list.get("stime").toInteger()));
             const Value todayRow = data.get(today);
             const Value record = daily.get("dailyPriceRecord");
             if (record.isTable() && todayRow.isTable()) {

@@ -43,8 +43,6 @@ public:
     void onClickReturn(const Value& args);
 
     static std::string rowName(int k);
-    // Today's day number from a period's start: floor((now - start) / 86400) + 1.
-    static int64_t dayNumber(int64_t now, int64_t periodStart);
 
     int type = DAILY_PAY_CREATE_ROLE;
     // The icons drawn with a reward, to their entries.

@@ -18,10 +18,6 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
-#include "game/ui/Activity/Recharge/ActivityLottoFrame.h"
-#include "game/ui/Activity/Recharge/AllActivityFrame.h"
-#include "game/ui/Activity/Welfare/WelfareGetFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
@@ -36,37 +32,27 @@ constexpr const char* kHubIconButton = "activityRecharge_bg";
 constexpr const char* kHubCloseImage = "chongZhiHuoDongAN";
 constexpr const char* kHubChatButton = "MiniChatFrame/chat_btn";
 
-template <class T>
-T* hubWindow(const char* name) {
-    return WngMrg::getInstance()->getWindow<T>(name);
-}
-
-// A page of the promotion hub: the hub shown (it builds its pages), then the page of the key.
+// The hub's pages are other features' windows, opened by their registered names. A page of the
+// promotion hub: the hub shown (it builds its pages), then the page of the key.
 void hubOpenPromotion(const std::string& key) {
     Icon_OpenLoadedWindows("AllActivityFrame");
-    if (auto* hub = hubWindow<AllActivityFrame>("AllActivityFrame")) hub->setCurShowWnd(key);
+    WngMrg::getInstance()->callWindow("AllActivityFrame", "setCurShowWnd", Value::list({key}));
 }
 
-void hubOpenFirstPay(const std::string&) {
-    if (BaseWnd* w = hubWindow<BaseWnd>("FirstPayFrame")) w->showWnd();
-}
+void hubOpenFirstPay(const std::string&) { WngMrg::getInstance()->showWindow("FirstPayFrame"); }
 
 void hubOpenLottery(const std::string&) {
-    if (auto* lotto = hubWindow<ActivityLottoFrame>("ActivityLottoFrame")) {
-        lotto->setActivityType(opActiitiesIndex::ShenJiangLottery);
-        lotto->showWnd();
-    }
+    WngMrg* wm = WngMrg::getInstance();
+    const Value lottery = Value::list({opActiitiesIndex::ShenJiangLottery});
+    if (wm->callWindow("ActivityLottoFrame", "setActivityType", lottery).truthy()) wm->showWindow("ActivityLottoFrame");
 }
 
-void hubOpenNewServer(const std::string&) {
-    if (BaseWnd* w = hubWindow<BaseWnd>("OpenServiceActivityFrame")) w->showWnd();
-}
+void hubOpenNewServer(const std::string&) { WngMrg::getInstance()->showWindow("OpenServiceActivityFrame"); }
 
 void hubOpenFund(const std::string&) {
-    if (auto* welfare = hubWindow<WelfareGetFrame>("WelfareGetFrame")) {
-        welfare->showWnd();
-        welfare->PushOpenFrame("InvestmentWindow");
-    }
+    WngMrg* wm = WngMrg::getInstance();
+    wm->showWindow("WelfareGetFrame");
+    wm->callWindow("WelfareGetFrame", "PushOpenFrame", Value::list({"InvestmentWindow"}));
 }
 
 void hubOpenSevenDay(const std::string&) { Icon_OpenLoadedWindows("SevenDayAimFrame"); }

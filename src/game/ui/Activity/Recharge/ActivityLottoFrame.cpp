@@ -46,6 +46,12 @@ void ActivityLottoFrame::onHide() {
 
 void ActivityLottoFrame::setActivityType(int type) { activityType = type; }
 
+Value ActivityLottoFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setActivityType") return BaseWnd::layerCall(operation, args);
+    setActivityType(static_cast<int>(args.get(1).toInteger()));
+    return Value(true);
+}
+
 void ActivityLottoFrame::refreshFrame() {
     auto it = wndList.find(wndIndex);
     if (it == wndList.end()) {

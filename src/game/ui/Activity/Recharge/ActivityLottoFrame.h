@@ -26,6 +26,9 @@ public:
     // The activity whose wheel the next show turns (opActiitiesIndex); forgotten at each hide. The
     // window shows the welfare lottery whatever it holds.
     void setActivityType(int activityType);
+    // The operation "setActivityType" {type}: setActivityType, for a window that opens the lottery
+    // by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     void refreshFrame();
     void onClickReturn(const Value& args);
     ActivityLottoWindow* panel() const;

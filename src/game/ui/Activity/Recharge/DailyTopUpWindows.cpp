@@ -15,7 +15,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Pay/PayAWeekFrame.h"
+#include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -31,7 +31,7 @@ DailyTopUpWindow::DailyTopUpWindow(AllActivityFrame* hub, ui::Control* frame, ui
 
 std::string DailyTopUpWindow::rowName(int k) const { return std::string(key_) + "_list_item" + std::to_string(k); }
 
-int64_t DailyTopUpWindow::currentDay(int64_t now, int64_t periodStart) { return PayAWeekFrame::dayNumber(now, periodStart); }
+int64_t DailyTopUpWindow::currentDay(int64_t now, int64_t periodStart) { return pay_rewards::DayNumber(now, periodStart); }
 
 void DailyTopUpWindow::makeDailyControls(const std::string& statusText) {
     makePanelWindow(std::string(key_) + "_wnd");
