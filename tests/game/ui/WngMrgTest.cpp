@@ -109,6 +109,7 @@ TEST_F(WngMrgTest, AWindowIsCalledByItsRegisteredNameAndAnUnknownNameOrOperation
     EXPECT_TRUE(wm().callWindow("PayFrame", "showPayFrame", Value(2)).truthy());
     EXPECT_TRUE(shown("PayFrame"));
 
+    expectErrorLine("WngMrg.getWindow NoSuchFrame info not exsit");
     expectErrorLine("WngMrg.callWindow NoSuchFrame showPayFrame");
     EXPECT_TRUE(wm().callWindow("NoSuchFrame", "showPayFrame", Value(2)).isNil());
     expectErrorLine("PayFrame has no operation noSuchOperation");
