@@ -855,12 +855,12 @@ private:
 // A node whose operands are constants and whose evaluation cannot fail is the constant it gives:
 // evaluating it again for every cell would give the same. A node whose evaluation fails is kept, so
 // that the failure comes where it always did, at evaluation.
-void CsvExpr::fold() {
+void CsvExpr::fold(bool shapesSet) {
     auto isConst = [&](int node) { return node < 0 || nodes_[static_cast<size_t>(node)].op == Op::Const; };
     for (size_t i = 0; i < nodes_.size(); ++i) {
         Node& n = nodes_[i];
         if (n.op == Op::Table) {
-            prepareShape(n);
+            if (!shapesSet) prepareShape(n);
             continue;
         }
         bool pure = n.op == Op::Not || n.op == Op::Neg || (n.op >= Op::Add && n.op <= Op::Or);
@@ -1085,14 +1085,18 @@ bool CsvExprMolds::compile(CsvExpr& expr, std::string_view text, CsvExpr::Form f
         const Mold& mold = found->second;
         expr.take(mold.nodes, mold.items, mold.values, mold.root, arity);
         for (size_t i = 0; i < mold.slots.size(); ++i) expr.values_[mold.slots[i]] = Value(numbers_[i].second);
-        expr.fold();
+        if (mold.shapesFixed) {
+            expr.shapes_ = mold.shapes;
+            for (const auto& [node, shape] : mold.tableShapes) expr.nodes_[node].shape = shape;
+        }
+        expr.fold(mold.shapesFixed);
         return true;
     }
     if (!expr.recompile(text, form, arity, quoteRule, error)) return false;
     // The parse is still in the parser's scratch.
     const CsvExprParser::Scratch& scratch = parseScratch();
     if (molds_.size() < kMaxMolds && seenBefore())
-        keep(expr.root_, scratch.nodes, scratch.items, scratch.values, scratch.numbers);
+        keep(expr, scratch.nodes, scratch.items, scratch.values, scratch.numbers);
     return true;
 }
 
@@ -1107,8 +1111,9 @@ bool CsvExprMolds::seenBefore() {
     return false;
 }
 
-void CsvExprMolds::keep(int root, std::span<const CsvExpr::Node> nodes, std::span<const std::pair<int, int>> items,
-                        std::span<const Value> values, std::span<const std::pair<uint32_t, uint32_t>> literals) {
+void CsvExprMolds::keep(const CsvExpr& compiled, std::span<const CsvExpr::Node> nodes,
+                        std::span<const std::pair<int, int>> items, std::span<const Value> values,
+                        std::span<const std::pair<uint32_t, uint32_t>> literals) {
     Mold mold;
     mold.slots.reserve(numbers_.size());
     size_t at = 0;
@@ -1120,7 +1125,25 @@ void CsvExprMolds::keep(int root, std::span<const CsvExpr::Node> nodes, std::spa
     mold.nodes.assign(nodes.begin(), nodes.end());
     mold.items.assign(items.begin(), items.end());
     mold.values.assign(values.begin(), values.end());
-    mold.root = root;
+    mold.root = compiled.root_;
+    // A key that is an expression may fold from the numbers too.
+    mold.shapesFixed = true;
+    for (const CsvExpr::Node& n : nodes) {
+        if (n.op != Op::Table) continue;
+        for (uint32_t i = 0; i < n.count; ++i) {
+            int k = items[n.first + i].first;
+            if (k < 0) continue;
+            const CsvExpr::Node& key = nodes[static_cast<size_t>(k)];
+            bool fromNumber = std::find(mold.slots.begin(), mold.slots.end(), key.first) != mold.slots.end();
+            if (key.op != Op::Const || fromNumber) mold.shapesFixed = false;
+        }
+    }
+    if (mold.shapesFixed) {
+        for (size_t i = 0; i < compiled.nodes_.size(); ++i)
+            if (compiled.nodes_[i].op == Op::Table && compiled.nodes_[i].shape >= 0)
+                mold.tableShapes.emplace_back(static_cast<uint32_t>(i), compiled.nodes_[i].shape);
+        for (const CsvExpr::Shape& shape : compiled.shapes_) mold.shapes.push_back(CsvExpr::Shape{shape.keys, false});
+    }
     molds_.emplace(key_, std::move(mold));
 }
 

@@ -74,7 +74,8 @@ private:
     // Takes a parse as it stands (its operations on constants not yet worked out).
     void take(std::span<const Node> nodes, std::span<const std::pair<int, int>> items, std::span<const Value> values,
               int root, int arity);
-    void fold();
+    // Works out the operations on constants; with `shapesSet`, the tables' shapes were given already.
+    void fold(bool shapesSet = false);
     void prepareShape(Node& n);
     std::shared_ptr<const Table> sharedShape(const Node& n) const;
 
@@ -108,11 +109,16 @@ private:
         std::vector<Value> values;
         std::vector<uint32_t> slots;  // the place in `values` of each number taken out, in the text's order
         int root = -1;
+        // When no number taken out is a table's key, the tables' shapes do not depend on the numbers:
+        // each table node with a shape and the shapes as a compile of the text gives them.
+        bool shapesFixed = false;
+        std::vector<std::pair<uint32_t, int>> tableShapes;
+        std::vector<CsvExpr::Shape> shapes;
     };
     bool seenBefore();
     // Keeps a parse as the mold of the key, when each number taken out is a number literal of the
     // parse (`literals`: each one's place in the text and the place of its value).
-    void keep(int root, std::span<const CsvExpr::Node> nodes, std::span<const std::pair<int, int>> items,
+    void keep(const CsvExpr& compiled, std::span<const CsvExpr::Node> nodes, std::span<const std::pair<int, int>> items,
               std::span<const Value> values, std::span<const std::pair<uint32_t, uint32_t>> literals);
 
     // Bounds on what is kept, so that a file of distinct texts does not hold them all.
