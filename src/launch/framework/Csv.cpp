@@ -398,9 +398,9 @@ private:
             case Kind::Expression: return cell.empty() ? appendNil() : evaluate(col, cell, CsvExpr::Form::Expression);
             case Kind::Function: {
                 std::string error;
-                auto expr = compile(cell, CsvExpr::Form::Expression, col.arity, false, error);
-                if (!expr) return cellError(col, error);
-                values_.push_back(CsvExpr::makeFunction(std::move(expr), sharedSource_, line_));
+                Value fn = function(cell, col.arity, error);
+                if (fn.isNil()) return cellError(col, error);
+                values_.push_back(std::move(fn));
                 return true;
             }
             case Kind::Skip: return appendNil();
@@ -432,19 +432,22 @@ private:
     // form is read only and each cell still gets a value of its own: every evaluation builds its
     // tables anew and every function cell is a function value of its own. A text is kept from the
     // second time it is seen on, so that a column of texts each standing once (or a file of them)
-    // stores none.
-    std::shared_ptr<const CsvExpr> compile(std::string_view cell, CsvExpr::Form form, int arity, bool quoteRule,
-                                           std::string& error) {
-        Compiled& compiled = compiled_[way(form, arity, quoteRule)];
+    // stores none. Nil and a message in `error` when the text does not compile.
+    Value function(std::string_view cell, int arity, std::string& error) {
+        const auto form = CsvExpr::Form::Expression;
+        Compiled& compiled = compiled_[way(form, arity, false)];
         auto found = compiled.find(cell);
-        if (found != compiled.end()) return found->second;
-        auto expr = std::make_shared<CsvExpr>();
-        if (!molds_.compile(*expr, cell, form, arity, quoteRule, error)) return nullptr;
-        if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, arity, quoteRule)) {
+        if (found != compiled.end()) return CsvExpr::makeFunction(found->second, sharedSource_, line_);
+        if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, arity, false)) {
+            auto expr = std::make_shared<CsvExpr>();
+            if (!molds_.compile(*expr, cell, form, arity, false, error)) return Value();
             compiled.emplace(std::string(cell), expr);
             ++compiledCount_;
+            return CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
         }
-        return expr;
+        CsvExpr expr;
+        if (!molds_.compile(expr, cell, form, arity, false, error)) return Value();
+        return CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
     }
 
     // The compiled form of a table or t2 cell, which is evaluated at once and not kept by the cell:

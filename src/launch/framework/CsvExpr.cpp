@@ -159,6 +159,10 @@ struct CsvExpr::Shape {
 
 CsvExpr::CsvExpr() = default;
 CsvExpr::~CsvExpr() = default;
+CsvExpr::CsvExpr(CsvExpr&&) noexcept = default;
+CsvExpr::CsvExpr(const CsvExpr&) = default;
+CsvExpr& CsvExpr::operator=(CsvExpr&&) noexcept = default;
+CsvExpr& CsvExpr::operator=(const CsvExpr&) = default;
 
 // ---- the parser ----
 
@@ -1159,6 +1163,17 @@ bool CsvExpr::evaluate(std::span<const Value> args, Value& out, std::string& err
     }
 }
 
+namespace {
+
+Value callCell(const CsvExpr& expr, const std::string& source, int line, std::span<const Value> args) {
+    Value result;
+    std::string error;
+    if (!expr.evaluate(args, result, error)) Log::Error("CsvExpr.call %s line %d: %s", source, line, error);
+    return result;
+}
+
+}  // namespace
+
 Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::string source, int line) {
     return makeFunction(std::move(expr), std::make_shared<const std::string>(std::move(source)), line);
 }
@@ -1166,10 +1181,13 @@ Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::string sou
 Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::shared_ptr<const std::string> source,
                             int line) {
     return Value::function([expr = std::move(expr), source = std::move(source), line](std::span<const Value> args) {
-        Value result;
-        std::string error;
-        if (!expr->evaluate(args, result, error)) Log::Error("CsvExpr.call %s line %d: %s", *source, line, error);
-        return result;
+        return callCell(*expr, *source, line, args);
+    });
+}
+
+Value CsvExpr::makeFunction(CsvExpr&& expr, std::shared_ptr<const std::string> source, int line) {
+    return Value::function([expr = std::move(expr), source = std::move(source), line](std::span<const Value> args) {
+        return callCell(expr, *source, line, args);
     });
 }
 

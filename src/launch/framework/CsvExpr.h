@@ -63,9 +63,16 @@ public:
     // The same with the source's name shared, as the function cells of one file share it.
     static Value makeFunction(std::shared_ptr<const CsvExpr> expr, std::shared_ptr<const std::string> source,
                               int line);
+    // The same for an expression no other cell shares, which the function value then holds in its
+    // own block.
+    static Value makeFunction(CsvExpr&& expr, std::shared_ptr<const std::string> source, int line);
 
     ~CsvExpr();
     CsvExpr();
+    CsvExpr(CsvExpr&&) noexcept;
+    CsvExpr(const CsvExpr&);
+    CsvExpr& operator=(CsvExpr&&) noexcept;
+    CsvExpr& operator=(const CsvExpr&);
 
 private:
     friend class CsvExprParser;
