@@ -1052,9 +1052,11 @@ bool moldKey(std::string_view src, std::string& key, std::vector<std::pair<uint3
                 }
             }
             if (i < src.size() && (isNameChar(src[i]) || src[i] == '.')) return false;
+            // A run of digits is read as the lexer reads it, as an integer when it fits.
             int64_t value = 0;
-            auto r = std::from_chars(src.data() + start, src.data() + i, value);
-            if (plain && r.ec == std::errc() && r.ptr == src.data() + i) {
+            for (size_t d = start; plain && d < i; ++d)
+                plain = !__builtin_mul_overflow(value, 10, &value) && !__builtin_add_overflow(value, src[d] - '0', &value);
+            if (plain) {
                 key.append(src.substr(copied, start - copied));
                 key += '\x01';
                 copied = i;
