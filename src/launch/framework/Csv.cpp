@@ -398,9 +398,9 @@ private:
             case Kind::Expression: return cell.empty() ? appendNil() : evaluate(col, cell, CsvExpr::Form::Expression);
             case Kind::Function: {
                 std::string error;
-                auto expr = compile(cell, CsvExpr::Form::Expression, col.arity, false, error);
-                if (!expr) return cellError(col, error);
-                values_.push_back(CsvExpr::makeFunction(std::move(expr), sharedSource_, line_));
+                Value fn = function(cell, col.arity, error);
+                if (fn.isNil()) return cellError(col, error);
+                values_.push_back(std::move(fn));
                 return true;
             }
             case Kind::Skip: return appendNil();
@@ -422,7 +422,7 @@ private:
 
     bool evaluate(const Column& col, std::string_view cell, CsvExpr::Form form) {
         std::string error;
-        auto expr = compile(cell, form, 0, quoteRule_, error);
+        const CsvExpr* expr = compiledOrOnce(cell, form, error);
         if (!expr) return cellError(col, error);
         if (!expr->evaluate({}, values_.emplace_back(), error)) return cellError(col, error);
         return true;
@@ -430,19 +430,56 @@ private:
 
     // A text standing in many cells of one way of compiling is compiled once per read. The compiled
     // form is read only and each cell still gets a value of its own: every evaluation builds its
-    // tables anew and every function cell is a function value of its own.
-    std::shared_ptr<const CsvExpr> compile(std::string_view cell, CsvExpr::Form form, int arity, bool quoteRule,
-                                           std::string& error) {
-        size_t way = form == CsvExpr::Form::TableBody ? 0 : quoteRule ? 1 : 2 + static_cast<size_t>(arity);
-        auto& compiled = compiled_[way];
+    // tables anew and every function cell is a function value of its own. A text is kept from the
+    // second time it is seen on, so that a column of texts each standing once (or a file of them)
+    // stores none. Nil and a message in `error` when the text does not compile.
+    Value function(std::string_view cell, int arity, std::string& error) {
+        const auto form = CsvExpr::Form::Expression;
+        Compiled& compiled = compiled_[way(form, arity, false)];
         auto found = compiled.find(cell);
-        if (found != compiled.end()) return found->second;
-        auto expr = CsvExpr::compile(cell, form, arity, quoteRule, error);
-        if (expr && compiledCount_ < kMaxCompiled) {
+        if (found != compiled.end()) return CsvExpr::makeFunction(found->second, sharedSource_, line_);
+        if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, arity, false)) {
+            auto expr = std::make_shared<CsvExpr>();
+            if (!molds_.compile(*expr, cell, form, arity, false, error)) return Value();
             compiled.emplace(std::string(cell), expr);
             ++compiledCount_;
+            return CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
         }
-        return expr;
+        CsvExpr expr;
+        if (!molds_.compile(expr, cell, form, arity, false, error)) return Value();
+        return CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
+    }
+
+    // The compiled form of a table or t2 cell, which is evaluated at once and not kept by the cell:
+    // a text seen for the first time is compiled into the read's own reused expression.
+    const CsvExpr* compiledOrOnce(std::string_view cell, CsvExpr::Form form, std::string& error) {
+        Compiled& compiled = compiled_[way(form, 0, quoteRule_)];
+        auto found = compiled.find(cell);
+        if (found != compiled.end()) return found->second.get();
+        if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, 0, quoteRule_)) {
+            auto expr = std::make_shared<CsvExpr>();
+            if (!molds_.compile(*expr, cell, form, 0, quoteRule_, error)) return nullptr;
+            compiled.emplace(std::string(cell), expr);
+            ++compiledCount_;
+            return expr.get();
+        }
+        if (!molds_.compile(once_, cell, form, 0, quoteRule_, error)) return nullptr;
+        return &once_;
+    }
+
+    static size_t way(CsvExpr::Form form, int arity, bool quoteRule) {
+        return form == CsvExpr::Form::TableBody ? 0 : quoteRule ? 1 : 2 + static_cast<size_t>(arity);
+    }
+
+    // Whether the text was seen in this way before, as far as a table of the last texts' hashes
+    // tells: a text whose slot another took since is taken as new, which only costs a compile.
+    bool seenBefore(std::string_view cell, CsvExpr::Form form, int arity, bool quoteRule) {
+        if (seen_.empty()) seen_.assign(kSeenSlots, 0);
+        size_t hash = std::hash<std::string_view>()(cell) * 8 + way(form, arity, quoteRule) + 1;
+        size_t& slot = seen_[(hash ^ (hash >> 17)) % kSeenSlots];
+        if (slot == hash) return true;
+        slot = hash;
+        return false;
     }
 
     bool cellError(const Column& col, const std::string& error) {
@@ -454,6 +491,7 @@ private:
     // Bounds on what a read keeps for reuse, so that a file of distinct cells does not hold them all.
     static constexpr size_t kMaxLayouts = 64;
     static constexpr size_t kMaxCompiled = 4096;
+    static constexpr size_t kSeenSlots = 4096;
 
     const std::string& source_;
     std::shared_ptr<const std::string> sharedSource_;  // shared by the function cells of the read
@@ -473,8 +511,12 @@ private:
     Layouts layouts_;
     const Layouts::value_type* lastLayout_ = nullptr;  // elements of the map stay where they are
     // Compiled texts: table bodies, expressions under the quote rule, then functions by arity.
-    std::array<std::unordered_map<std::string, std::shared_ptr<const CsvExpr>, TextHash, std::equal_to<>>, 6> compiled_;
+    using Compiled = std::unordered_map<std::string, std::shared_ptr<const CsvExpr>, TextHash, std::equal_to<>>;
+    std::array<Compiled, 6> compiled_;
     size_t compiledCount_ = 0;
+    std::vector<size_t> seen_;  // hashes of the texts seen, by way, made at the first compile
+    CsvExprMolds molds_;
+    CsvExpr once_;  // the compiled form of the last table or t2 text seen once
 };
 
 }  // namespace

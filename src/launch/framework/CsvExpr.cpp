@@ -1,6 +1,7 @@
 #include "launch/framework/CsvExpr.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -158,6 +159,10 @@ struct CsvExpr::Shape {
 
 CsvExpr::CsvExpr() = default;
 CsvExpr::~CsvExpr() = default;
+CsvExpr::CsvExpr(CsvExpr&&) noexcept = default;
+CsvExpr::CsvExpr(const CsvExpr&) = default;
+CsvExpr& CsvExpr::operator=(CsvExpr&&) noexcept = default;
+CsvExpr& CsvExpr::operator=(const CsvExpr&) = default;
 
 // ---- the parser ----
 
@@ -355,6 +360,8 @@ public:
         std::vector<Value> values;
         std::vector<Item> items;
         std::vector<Item> pending;  // the items of the tables and calls being read, innermost last
+        // Each number literal's place in the text and the place of its value, in the text's order.
+        std::vector<std::pair<uint32_t, uint32_t>> numbers;
 
         void clear() {
             // A very large expression does not keep its room for the rest of the run.
@@ -363,6 +370,8 @@ public:
                 if (v->capacity() > kKept) *v = {};
             if (nodes.capacity() > kKept) nodes = {};
             if (values.capacity() > kKept) values = {};
+            if (numbers.capacity() > kKept) numbers = {};
+            numbers.clear();
             nodes.clear();
             values.clear();
             items.clear();
@@ -372,7 +381,7 @@ public:
 
     CsvExprParser(std::string_view src, int arity, bool quoteRule, Scratch& scratch)
         : lex_(src), arity_(arity), quoteRule_(quoteRule), nodes_(scratch.nodes), values_(scratch.values),
-          items_(scratch.items), pending_(scratch.pending) {
+          items_(scratch.items), pending_(scratch.pending), numbers_(scratch.numbers) {
         advance();
     }
 
@@ -550,7 +559,9 @@ private:
 
     int primary() {
         switch (tok_.kind) {
-            case Tok::Number: return literal(tok_.numberValue());
+            case Tok::Number:
+                numbers_.emplace_back(static_cast<uint32_t>(tok_.at), static_cast<uint32_t>(values_.size()));
+                return literal(tok_.numberValue());
             case Tok::Text: return literal(quoteRule_ ? Value(csvQuoteRule(tok_.text)) : Value(tok_.text));
             case Tok::True: return literal(Value(true));
             case Tok::False: return literal(Value(false));
@@ -642,6 +653,7 @@ private:
     std::vector<Value>& values_;
     std::vector<Item>& items_;
     std::vector<Item>& pending_;
+    std::vector<std::pair<uint32_t, uint32_t>>& numbers_;
 };
 
 // ---- evaluation ----
@@ -816,9 +828,16 @@ private:
         Value callee = eval(n.a);
         if (!callee.isFunction()) throw EvalError(std::string("attempt to call a ") + callee.typeName() + " value");
         auto items = this->items(n);
-        std::vector<Value> args;
-        args.reserve(items.size());
-        for (const auto& item : items) args.push_back(eval(item.second));
+        // Calls of a few arguments take them from the stack.
+        constexpr size_t kOnStack = 4;
+        std::array<Value, kOnStack> few;
+        std::vector<Value> many;
+        std::span<Value> args(few.data(), items.size());
+        if (items.size() > kOnStack) {
+            many.resize(items.size());
+            args = many;
+        }
+        for (size_t i = 0; i < items.size(); ++i) args[i] = eval(items[i].second);
         try {
             return callee.call(args);
         } catch (const EvalError&) {
@@ -840,12 +859,12 @@ private:
 // A node whose operands are constants and whose evaluation cannot fail is the constant it gives:
 // evaluating it again for every cell would give the same. A node whose evaluation fails is kept, so
 // that the failure comes where it always did, at evaluation.
-void CsvExpr::fold() {
+void CsvExpr::fold(bool shapesSet) {
     auto isConst = [&](int node) { return node < 0 || nodes_[static_cast<size_t>(node)].op == Op::Const; };
     for (size_t i = 0; i < nodes_.size(); ++i) {
         Node& n = nodes_[i];
         if (n.op == Op::Table) {
-            prepareShape(n);
+            if (!shapesSet) prepareShape(n);
             continue;
         }
         bool pure = n.op == Op::Not || n.op == Op::Neg || (n.op >= Op::Add && n.op <= Op::Or);
@@ -940,21 +959,198 @@ std::shared_ptr<const Table> CsvExpr::sharedShape(const Node& n) const {
 std::shared_ptr<const CsvExpr> CsvExpr::compile(std::string_view text, Form form, int arity, bool quoteRule,
                                                 std::string& error) {
     auto expr = std::make_shared<CsvExpr>();
-    expr->arity_ = std::max(0, std::min(arity, 3));
+    if (!expr->recompile(text, form, arity, quoteRule, error)) return nullptr;
+    return expr;
+}
+
+namespace {
+
+CsvExprParser::Scratch& parseScratch() {
     static CsvExprParser::Scratch scratch;
+    return scratch;
+}
+
+}  // namespace
+
+bool CsvExpr::recompile(std::string_view text, Form form, int arity, bool quoteRule, std::string& error) {
+    CsvExprParser::Scratch& scratch = parseScratch();
     scratch.clear();
+    int root = -1;
     try {
-        expr->root_ = CsvExprParser(text, expr->arity_, quoteRule, scratch).parse(form);
+        root = CsvExprParser(text, std::max(0, std::min(arity, 3)), quoteRule, scratch).parse(form);
     } catch (const ParseError& e) {
         error = e.what();
-        return nullptr;
+        take({}, {}, {}, -1, 0);
+        return false;
     }
-    expr->nodes_ = scratch.nodes;
-    expr->items_ = scratch.items;
-    expr->values_.assign(std::make_move_iterator(scratch.values.begin()),
-                         std::make_move_iterator(scratch.values.end()));
-    expr->fold();
-    return expr;
+    take(scratch.nodes, scratch.items, scratch.values, root, arity);
+    fold();
+    return true;
+}
+
+// A new expression gets vectors of the exact size; a reused one keeps the room it has.
+void CsvExpr::take(std::span<const Node> nodes, std::span<const std::pair<int, int>> items,
+                   std::span<const Value> values, int root, int arity) {
+    nodes_.assign(nodes.begin(), nodes.end());
+    items_.assign(items.begin(), items.end());
+    values_.assign(values.begin(), values.end());
+    shapes_.clear();
+    root_ = root;
+    arity_ = std::max(0, std::min(arity, 3));
+}
+
+// ---- molds ----
+
+namespace {
+
+// The text of an expression with each number literal that is a plain run of decimal digits (one
+// that fits 64 bits) replaced by the byte 1, and those numbers' places and values: two texts of the
+// same key differ in such numbers alone. The text is scanned as the lexer reads it, so a digit in a
+// name or a text literal, or a number of any other form, stays in the key as written. False when
+// the text has something the lexer refuses (an unfinished text, a malformed number): it is then
+// compiled as it stands, which reports the fault.
+bool moldKey(std::string_view src, std::string& key, std::vector<std::pair<uint32_t, int64_t>>& numbers) {
+    key.clear();
+    numbers.clear();
+    size_t i = 0;
+    size_t copied = 0;  // the text before this is in the key
+    while (i < src.size()) {
+        char c = src[i];
+        if (c == '"') {
+            ++i;
+            for (;;) {
+                if (i >= src.size()) return false;
+                if (src[i] == '\\') {
+                    if (i + 1 >= src.size()) return false;
+                    i += 2;
+                    continue;
+                }
+                if (src[i++] == '"') break;
+            }
+        } else if (isNameStart(c)) {
+            while (i < src.size() && isNameChar(src[i])) ++i;
+        } else if (isDigit(c) || (c == '.' && i + 1 < src.size() && isDigit(src[i + 1]))) {
+            // The same span the lexer takes for a number.
+            size_t start = i;
+            bool plain = true;
+            if (c == '0' && i + 1 < src.size() && (src[i + 1] == 'x' || src[i + 1] == 'X')) {
+                plain = false;
+                i += 2;
+                while (i < src.size() && std::isxdigit(static_cast<unsigned char>(src[i]))) ++i;
+            } else {
+                while (i < src.size() && isDigit(src[i])) ++i;
+                if (i < src.size() && src[i] == '.') {
+                    plain = false;
+                    ++i;
+                    while (i < src.size() && isDigit(src[i])) ++i;
+                }
+                if (i < src.size() && (src[i] == 'e' || src[i] == 'E')) {
+                    plain = false;
+                    ++i;
+                    if (i < src.size() && (src[i] == '+' || src[i] == '-')) ++i;
+                    while (i < src.size() && isDigit(src[i])) ++i;
+                }
+            }
+            if (i < src.size() && (isNameChar(src[i]) || src[i] == '.')) return false;
+            // A run of digits is read as the lexer reads it, as an integer when it fits.
+            int64_t value = 0;
+            for (size_t d = start; plain && d < i; ++d)
+                plain = !__builtin_mul_overflow(value, 10, &value) && !__builtin_add_overflow(value, src[d] - '0', &value);
+            if (plain) {
+                key.append(src.substr(copied, start - copied));
+                key += '\x01';
+                copied = i;
+                numbers.emplace_back(static_cast<uint32_t>(start), value);
+            }
+        } else if (c == '\x01') {
+            return false;  // the lexer refuses it, and a key must not read as holding a number there
+        } else {
+            ++i;
+        }
+    }
+    key.append(src.substr(copied));
+    return true;
+}
+
+}  // namespace
+
+CsvExprMolds::CsvExprMolds() = default;
+CsvExprMolds::~CsvExprMolds() = default;
+
+bool CsvExprMolds::compile(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
+                           std::string& error) {
+    if (text.size() > kMaxText || !moldKey(text, key_, numbers_) || numbers_.empty())
+        return expr.recompile(text, form, arity, quoteRule, error);
+    arity = std::max(0, std::min(arity, 3));
+    key_ += static_cast<char>('0' + (form == CsvExpr::Form::TableBody ? 0 : 1));
+    key_ += static_cast<char>('0' + arity);
+    key_ += quoteRule ? 'q' : '-';
+    auto found = molds_.find(key_);
+    if (found != molds_.end()) {
+        // The numbers go in before the operations on constants are worked out.
+        const Mold& mold = found->second;
+        expr.take(mold.nodes, mold.items, mold.values, mold.root, arity);
+        for (size_t i = 0; i < mold.slots.size(); ++i) expr.values_[mold.slots[i]] = Value(numbers_[i].second);
+        if (mold.shapesFixed) {
+            expr.shapes_ = mold.shapes;
+            for (const auto& [node, shape] : mold.tableShapes) expr.nodes_[node].shape = shape;
+        }
+        expr.fold(mold.shapesFixed);
+        return true;
+    }
+    if (!expr.recompile(text, form, arity, quoteRule, error)) return false;
+    // The parse is still in the parser's scratch.
+    const CsvExprParser::Scratch& scratch = parseScratch();
+    if (molds_.size() < kMaxMolds && seenBefore())
+        keep(expr, scratch.nodes, scratch.items, scratch.values, scratch.numbers);
+    return true;
+}
+
+// Whether the key was seen before, as far as a table of the last keys' hashes tells: a key whose
+// slot another took since counts as new, which only delays its mold.
+bool CsvExprMolds::seenBefore() {
+    if (seen_.empty()) seen_.assign(kSeenSlots, 0);
+    size_t hash = std::hash<std::string>()(key_) | 1;
+    size_t& slot = seen_[(hash ^ (hash >> 17)) % kSeenSlots];
+    if (slot == hash) return true;
+    slot = hash;
+    return false;
+}
+
+void CsvExprMolds::keep(const CsvExpr& compiled, std::span<const CsvExpr::Node> nodes,
+                        std::span<const std::pair<int, int>> items, std::span<const Value> values,
+                        std::span<const std::pair<uint32_t, uint32_t>> literals) {
+    Mold mold;
+    mold.slots.reserve(numbers_.size());
+    size_t at = 0;
+    for (const auto& number : numbers_) {
+        while (at < literals.size() && literals[at].first < number.first) ++at;
+        if (at == literals.size() || literals[at].first != number.first) return;
+        mold.slots.push_back(literals[at].second);
+    }
+    mold.nodes.assign(nodes.begin(), nodes.end());
+    mold.items.assign(items.begin(), items.end());
+    mold.values.assign(values.begin(), values.end());
+    mold.root = compiled.root_;
+    // A key that is an expression may fold from the numbers too.
+    mold.shapesFixed = true;
+    for (const CsvExpr::Node& n : nodes) {
+        if (n.op != Op::Table) continue;
+        for (uint32_t i = 0; i < n.count; ++i) {
+            int k = items[n.first + i].first;
+            if (k < 0) continue;
+            const CsvExpr::Node& key = nodes[static_cast<size_t>(k)];
+            bool fromNumber = std::find(mold.slots.begin(), mold.slots.end(), key.first) != mold.slots.end();
+            if (key.op != Op::Const || fromNumber) mold.shapesFixed = false;
+        }
+    }
+    if (mold.shapesFixed) {
+        for (size_t i = 0; i < compiled.nodes_.size(); ++i)
+            if (compiled.nodes_[i].op == Op::Table && compiled.nodes_[i].shape >= 0)
+                mold.tableShapes.emplace_back(static_cast<uint32_t>(i), compiled.nodes_[i].shape);
+        for (const CsvExpr::Shape& shape : compiled.shapes_) mold.shapes.push_back(CsvExpr::Shape{shape.keys, false});
+    }
+    molds_.emplace(key_, std::move(mold));
 }
 
 bool CsvExpr::evaluate(std::span<const Value> args, Value& out, std::string& error) const {
@@ -969,6 +1165,17 @@ bool CsvExpr::evaluate(std::span<const Value> args, Value& out, std::string& err
     }
 }
 
+namespace {
+
+Value callCell(const CsvExpr& expr, const std::string& source, int line, std::span<const Value> args) {
+    Value result;
+    std::string error;
+    if (!expr.evaluate(args, result, error)) Log::Error("CsvExpr.call %s line %d: %s", source, line, error);
+    return result;
+}
+
+}  // namespace
+
 Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::string source, int line) {
     return makeFunction(std::move(expr), std::make_shared<const std::string>(std::move(source)), line);
 }
@@ -976,10 +1183,13 @@ Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::string sou
 Value CsvExpr::makeFunction(std::shared_ptr<const CsvExpr> expr, std::shared_ptr<const std::string> source,
                             int line) {
     return Value::function([expr = std::move(expr), source = std::move(source), line](std::span<const Value> args) {
-        Value result;
-        std::string error;
-        if (!expr->evaluate(args, result, error)) Log::Error("CsvExpr.call %s line %d: %s", *source, line, error);
-        return result;
+        return callCell(*expr, *source, line, args);
+    });
+}
+
+Value CsvExpr::makeFunction(CsvExpr&& expr, std::shared_ptr<const std::string> source, int line) {
+    return Value::function([expr = std::move(expr), source = std::move(source), line](std::span<const Value> args) {
+        return callCell(expr, *source, line, args);
     });
 }
 

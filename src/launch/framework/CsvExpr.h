@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     // that stands as a value (keys are left as written). Null and a message in `error` on failure.
     static std::shared_ptr<const CsvExpr> compile(std::string_view text, Form form, int arity, bool quoteRule,
                                                   std::string& error);
+    // The same into this expression, which takes the new text in place of its old one and keeps its
+    // room: a text evaluated once and dropped then costs no allocation. False and a message in
+    // `error` on failure, the expression then left without value.
+    bool recompile(std::string_view text, Form form, int arity, bool quoteRule, std::string& error);
 
     // Evaluates with the arguments given (missing ones are nil, extra ones ignored). False and a message
     // in `error` when the evaluation fails; it never throws.
@@ -58,14 +63,26 @@ public:
     // The same with the source's name shared, as the function cells of one file share it.
     static Value makeFunction(std::shared_ptr<const CsvExpr> expr, std::shared_ptr<const std::string> source,
                               int line);
+    // The same for an expression no other cell shares, which the function value then holds in its
+    // own block.
+    static Value makeFunction(CsvExpr&& expr, std::shared_ptr<const std::string> source, int line);
 
     ~CsvExpr();
     CsvExpr();
+    CsvExpr(CsvExpr&&) noexcept;
+    CsvExpr(const CsvExpr&);
+    CsvExpr& operator=(CsvExpr&&) noexcept;
+    CsvExpr& operator=(const CsvExpr&);
 
 private:
     friend class CsvExprParser;
     friend class CsvExprEvaluator;
-    void fold();
+    friend class CsvExprMolds;
+    // Takes a parse as it stands (its operations on constants not yet worked out).
+    void take(std::span<const Node> nodes, std::span<const std::pair<int, int>> items, std::span<const Value> values,
+              int root, int arity);
+    // Works out the operations on constants; with `shapesSet`, the tables' shapes were given already.
+    void fold(bool shapesSet = false);
     void prepareShape(Node& n);
     std::shared_ptr<const Table> sharedShape(const Node& n) const;
 
@@ -75,6 +92,51 @@ private:
     mutable std::vector<Shape> shapes_;       // of the tables with constant keys, filled as they are evaluated
     int root_ = -1;
     int arity_ = 0;
+};
+
+// Compiles the texts of one read, keeping the parse of a text by its mold: the text with its plain
+// integer literals taken out. A text of a mold seen before is compiled by filling its numbers into
+// the kept parse, which gives what parsing it would give; a column whose cells differ in such
+// numbers alone ("a * 2 + 17", "a * 2 + 18") is parsed once.
+class CsvExprMolds {
+public:
+    CsvExprMolds();
+    ~CsvExprMolds();
+    CsvExprMolds(const CsvExprMolds&) = delete;
+    CsvExprMolds& operator=(const CsvExprMolds&) = delete;
+
+    // As CsvExpr::recompile into `expr`.
+    bool compile(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
+                 std::string& error);
+
+private:
+    struct Mold {
+        std::vector<CsvExpr::Node> nodes;
+        std::vector<std::pair<int, int>> items;
+        std::vector<Value> values;
+        std::vector<uint32_t> slots;  // the place in `values` of each number taken out, in the text's order
+        int root = -1;
+        // When no number taken out is a table's key, the tables' shapes do not depend on the numbers:
+        // each table node with a shape and the shapes as a compile of the text gives them.
+        bool shapesFixed = false;
+        std::vector<std::pair<uint32_t, int>> tableShapes;
+        std::vector<CsvExpr::Shape> shapes;
+    };
+    bool seenBefore();
+    // Keeps a parse as the mold of the key, when each number taken out is a number literal of the
+    // parse (`literals`: each one's place in the text and the place of its value).
+    void keep(const CsvExpr& compiled, std::span<const CsvExpr::Node> nodes, std::span<const std::pair<int, int>> items,
+              std::span<const Value> values, std::span<const std::pair<uint32_t, uint32_t>> literals);
+
+    // Bounds on what is kept, so that a file of distinct texts does not hold them all.
+    static constexpr size_t kMaxText = 1024;
+    static constexpr size_t kMaxMolds = 256;
+    static constexpr size_t kSeenSlots = 1024;
+
+    std::unordered_map<std::string, Mold> molds_;
+    std::vector<size_t> seen_;  // hashes of the keys seen, made at the first compile
+    std::string key_;
+    std::vector<std::pair<uint32_t, int64_t>> numbers_;
 };
 
 }  // namespace rpg

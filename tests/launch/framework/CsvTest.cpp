@@ -1,6 +1,8 @@
 #include "launch/framework/Csv.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -174,6 +176,75 @@ TEST_F(CsvTest, RowsOfOneLayoutAndRepeatedCellTextsStayTheirOwn) {
     EXPECT_EQ(three.len(), 3u);
     EXPECT_EQ(three["opt"], Value(7));
     EXPECT_TRUE(three["extra"].isNil());
+}
+
+// Cells that differ in their numbers alone share one parse within a read; each must still read as
+// its text compiled by itself would, whatever its numbers do to folding, keys and errors.
+TEST_F(CsvTest, CellsThatDifferInTheirNumbersReadAsEachTextAlone) {
+    setLanguageChinese(false);
+    const std::vector<std::string> expressions = {
+        "{gold = 1 * 10, level = math.max(1, 7 % 50)}", "{gold = 2 * 10, level = math.max(1, 51 % 50)}",
+        "-5 + 3", "-0 + 3", "9223372036854775807 + 1", "1 + 1", "{[1] = 4, [2] = 5}", "{[1] = 4, [1] = 5}",
+        "{[3] = 4, [2] = 5}", "{1, 2, [2] = 7}", "{1, 2, [3] = 7}", "0x10 + 1", "0x10 + 2", "1e+5 + 1", "1e+5 + 2",
+        "{v1 = 3, \"@@12@@\"}", "{v1 = 4, \"@@13@@\"}", "07 - 1", "1.5 * 2",
+    };
+    const std::vector<std::string> tables = {
+        "\"item\", 1, 2", "\"item\", 3, 4", "x = 1, y = -2", "x = 5, y = -0", "[1] = 2, [2] = 3", "[2] = 2, [2] = 3",
+    };
+    const std::vector<std::string> functions = {
+        "a * 2 + 1", "a * 2 + 17", "7 % 0 + a", "7 % 2 + a", "a + 0x10", "a + 0x11", "a > 3 and 1 or 2", "a > 30 and 1 or 2",
+    };
+    auto quoted = [](const std::string& text) {
+        std::string out = "\"";
+        for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return out + "\"";
+    };
+    // Each text three times, so that it is met first, again, and once its kind is known.
+    const size_t count = 3 * std::max({expressions.size(), tables.size(), functions.size()});
+    std::string text = "t\nid_kn,e_t2,t_t,f_f1\n";
+    for (size_t i = 0; i < count; ++i)
+        text += std::to_string(i + 1) + "," + quoted(expressions[i % expressions.size()]) + "," +
+                quoted(tables[i % tables.size()]) + "," + quoted(functions[i % functions.size()]) + "\n";
+    Value rows = typed(text);
+    ASSERT_TRUE(rows.isTable());
+
+    std::function<void(const Value&, const Value&)> same = [&](const Value& got, const Value& want) {
+        ASSERT_EQ(got.type(), want.type());
+        if (want.isFunction()) {
+            for (int arg : {0, 5, 40}) same(got({arg}), want({arg}));
+        } else if (want.isTable()) {
+            ASSERT_EQ(got.tablePtr()->size(), want.tablePtr()->size());
+            auto g = got.tablePtr()->begin();
+            for (const auto& [key, value] : *want.tablePtr()) {
+                EXPECT_EQ((*g).first, key);
+                same((*g).second, value);
+                ++g;
+            }
+        } else {
+            EXPECT_EQ(got, want);
+            EXPECT_EQ(got.toString(), want.toString());
+        }
+    };
+    auto alone = [](const std::string& cell, CsvExpr::Form form, int arity, bool quoteRule) {
+        std::string error;
+        auto expr = CsvExpr::compile(cell, form, arity, quoteRule, error);
+        EXPECT_TRUE(expr) << error;
+        if (!expr) return Value();
+        if (arity > 0) return CsvExpr::makeFunction(expr, "t.csv", 0);
+        Value out;
+        EXPECT_TRUE(expr->evaluate({}, out, error)) << error;
+        return out;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        Value row = rows[static_cast<int64_t>(i + 1)];
+        const std::string& e = expressions[i % expressions.size()];
+        const std::string& t = tables[i % tables.size()];
+        const std::string& f = functions[i % functions.size()];
+        SCOPED_TRACE(e + " | " + t + " | " + f);
+        same(row["e"], alone(e, CsvExpr::Form::Expression, 0, true));
+        same(row["t"], alone(t, CsvExpr::Form::TableBody, 0, true));
+        same(row["f"], alone(f, CsvExpr::Form::Expression, 1, false));
+    }
 }
 
 TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
