@@ -132,6 +132,13 @@ void Engine::removeStage(int id) {
                   stages_.end());
 }
 
+bool Engine::waitFoundQuiet(int fd) const {
+    if (waitedFrame_ == 0 || waitedFrame_ != frames_) return false;
+    for (const pollfd& p : waited_)
+        if (p.fd == fd) return p.revents == 0;
+    return false;
+}
+
 bool Engine::pumpUntil(const std::function<bool()>& done, int wallMs) {
     auto now = [this] { return loopTime_.now ? loopTime_.now() : wallMicros(); };
     int64_t start = now();
@@ -149,11 +156,15 @@ bool Engine::pumpUntil(const std::function<bool()>& done, int wallMs) {
             if (s->wait) s->wait(fds, sourceMs);
         int64_t wait = std::min({frameDue - t, deadline - t, static_cast<int64_t>(std::max(0, sourceMs)) * 1000});
         wait = std::max<int64_t>(0, wait);
+        waitedFrame_ = 0;
         if (loopTime_.wait) {
             loopTime_.wait(fds, wait);
         } else if (!fds.empty() || wait > 0) {
             timespec ts{static_cast<time_t>(wait / 1000000), static_cast<long>(wait % 1000000) * 1000};
-            ::ppoll(fds.empty() ? nullptr : fds.data(), fds.size(), &ts, nullptr);
+            if (::ppoll(fds.empty() ? nullptr : fds.data(), fds.size(), &ts, nullptr) >= 0) {
+                waited_.assign(fds.begin(), fds.end());
+                waitedFrame_ = frames_ + 1;
+            }
         }
         int64_t frameStart = now();
         if (manual_) manual_->advance(steppedClock_ ? std::max<int64_t>(1, frameInterval_) : frameStart - last);

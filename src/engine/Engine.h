@@ -108,6 +108,10 @@ public:
     // File descriptors that the pump waits on, and the longest wait (ms) a source allows.
     int addWaitSource(std::function<void(std::vector<pollfd>& fds, int& timeoutMs)> source);
     void removeStage(int id);
+    // Whether the pump's wait right before this frame watched `fd` and saw nothing happen on it, so
+    // that a poller may skip its read. False when this frame followed no such wait (a frame run
+    // directly, or a wait stand-in that reports nothing): the poller then looks for itself.
+    bool waitFoundQuiet(int fd) const;
 
     // Runs frames until `done` holds or `wallMs` of real time have passed, one every frame interval,
     // blocking in poll on the wait sources' descriptors between frames. The first frame runs at
@@ -148,6 +152,10 @@ private:
     LoopTime loopTime_;
     int64_t lastFrame_ = 0;
     uint64_t frames_ = 0;
+    // The descriptors of the pump's last wait with what it saw on each, and the frame that followed
+    // it (0 for none).
+    std::vector<pollfd> waited_;
+    uint64_t waitedFrame_ = 0;
     bool exitRequested_ = false;
     int exitCode_ = 0;
 };

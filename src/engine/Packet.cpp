@@ -1,5 +1,6 @@
 #include "engine/Packet.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Engine.h"
@@ -13,15 +14,36 @@ void PacketWriter::writeText(std::string_view s, size_t max, int prefix, const c
             error_ = "text of " + std::to_string(s.size()) + " bytes over " + form + " (" + std::to_string(max) + ")";
         return;
     }
-    if (prefix == 2) putLE(static_cast<uint16_t>(s.size()));
-    else putLE(static_cast<uint32_t>(s.size()));
-    writeRaw(s.data(), s.size());
+    // The length and the bytes in one claim.
+    uint8_t* at = claim(static_cast<size_t>(prefix) + s.size());
+    if (prefix == 2) {
+        uint16_t n = packetdetail::littleEndian(static_cast<uint16_t>(s.size()));
+        std::memcpy(at, &n, 2);
+    } else {
+        uint32_t n = packetdetail::littleEndian(static_cast<uint32_t>(s.size()));
+        std::memcpy(at, &n, 4);
+    }
+    if (!s.empty()) std::memcpy(at + prefix, s.data(), s.size());
 }
 
 void PacketWriter::writeRaw(const void* data, size_t bytes) {
     if (bytes == 0) return;
-    const auto* p = static_cast<const uint8_t*>(data);
-    bytes_.insert(bytes_.end(), p, p + bytes);
+    std::memcpy(claim(bytes), data, bytes);
+}
+
+void PacketWriter::grow(size_t n) {
+    // The room grows with what was written, as a vector's capacity does, so a writer that takes
+    // packet after packet (a send queue) grows a few times and then writes into its room alone;
+    // a small message fits the first step.
+    constexpr size_t kRoomStep = 128;
+    bytes_.resize(used_ + std::max({n, kRoomStep, used_ / 2}));
+}
+
+void PacketWriter::dropFront(size_t count) {
+    count = std::min(count, used_);
+    if (count == 0) return;
+    std::memmove(bytes_.data(), bytes_.data() + count, used_ - count);
+    used_ -= count;
 }
 
 void PacketReader::markMalformed(const std::string& why) {

@@ -51,34 +51,60 @@ public:
     void writeString64k(std::string_view s) { writeText(s, kString64kMax, 4, "String64k"); }
     void writeRaw(const void* data, size_t bytes);
 
-    const std::vector<uint8_t>& bytes() const { return bytes_; }
-    size_t size() const { return bytes_.size(); }
+    const std::vector<uint8_t>& bytes() const {
+        trim();
+        return bytes_;
+    }
+    size_t size() const { return used_; }
     bool failed() const { return !error_.empty(); }
     // Why the packet must not be sent, or the empty text.
     const std::string& error() const { return error_; }
+    // Forgets what was written; the room made for it stays for the next packet.
     void clear() {
-        bytes_.clear();
+        used_ = 0;
         error_.clear();
     }
-    // Writes on after the bytes of `into` (a send queue packs in place this way), and hands them
-    // back with what was written.
-    void adopt(std::vector<uint8_t>&& into) {
-        bytes_ = std::move(into);
+    // Room for `bytes` more bytes, made at once, so that the writes that follow do not grow the
+    // buffer field by field.
+    void reserve(size_t bytes) {
+        if (bytes_.size() - used_ < bytes) grow(bytes);
+    }
+    // A send queue is a writer that packets are written onto in turn: it fills in a length once a
+    // body is known and transforms bodies in place (`data`), drops a packet that is not sent with
+    // any failure in it (`cutTo`), and drops the front once the socket has taken it (`dropFront`).
+    // The room made stays in each case.
+    uint8_t* data() { return bytes_.data(); }
+    void cutTo(size_t size) {
+        if (size < used_) used_ = size;
         error_.clear();
     }
-    std::vector<uint8_t> take() { return std::move(bytes_); }
+    void dropFront(size_t count);
 
 private:
-    // Every field goes through here, so it stays inline: one store of the whole width.
+    // Every field goes through here, so it stays inline: a check of the room and one store of the
+    // whole width.
     template <class U>
     void putLE(U v) {
         v = packetdetail::littleEndian(v);
-        size_t at = bytes_.size();
-        bytes_.resize(at + sizeof v);
-        std::memcpy(bytes_.data() + at, &v, sizeof v);
+        std::memcpy(claim(sizeof v), &v, sizeof v);
+    }
+    // The next `n` bytes of the packet, to be written at once.
+    uint8_t* claim(size_t n) {
+        reserve(n);
+        uint8_t* at = bytes_.data() + used_;
+        used_ += n;
+        return at;
+    }
+    // Makes room for at least `n` more bytes, and some beyond for the fields that follow.
+    void grow(size_t n);
+    // The buffer runs ahead of what was written by the room made; it is cut back to the written
+    // bytes whenever they are handed out.
+    void trim() const {
+        if (bytes_.size() != used_) bytes_.resize(used_);
     }
     void writeText(std::string_view s, size_t max, int prefix, const char* form);
-    std::vector<uint8_t> bytes_;
+    mutable std::vector<uint8_t> bytes_;
+    size_t used_ = 0;
     std::string error_;
 };
 
@@ -112,11 +138,11 @@ public:
         return s;
     }
     // The same reads into `out`, which keeps its storage; the empty text when malformed.
-    void readString1024(std::string& out) { takeText(kString1024Max, 2, "String1024", &out); }
-    void readString64k(std::string& out) { takeText(kString64kMax, 4, "String64k", &out); }
+    void readString1024(std::string& out) { text<uint16_t>(kString1024Max, "String1024", &out); }
+    void readString64k(std::string& out) { text<uint32_t>(kString64kMax, "String64k", &out); }
     // Checks and steps over a text without keeping it.
-    void skipString1024() { takeText(kString1024Max, 2, "String1024", nullptr); }
-    void skipString64k() { takeText(kString64kMax, 4, "String64k", nullptr); }
+    void skipString1024() { text<uint16_t>(kString1024Max, "String1024", nullptr); }
+    void skipString64k() { text<uint32_t>(kString64kMax, "String64k", nullptr); }
     // Fills `out` with `bytes` bytes, or with zeros when fewer are left.
     void readRaw(void* out, size_t bytes);
 
@@ -152,6 +178,22 @@ private:
         return packetdetail::littleEndian(v);
     }
     void readPastEnd(size_t width);
+    // A text with its length of type L: inline while it is whole, else the checked path, which
+    // starts over and says what is wrong.
+    template <class L>
+    void text(size_t max, const char* form, std::string* out) {
+        if (size_ - pos_ >= sizeof(L)) {
+            L n;
+            std::memcpy(&n, data_ + pos_, sizeof n);
+            const size_t length = packetdetail::littleEndian(n);
+            if (length <= max && length <= size_ - pos_ - sizeof(L)) {
+                if (out) out->assign(reinterpret_cast<const char*>(data_ + pos_ + sizeof(L)), length);
+                pos_ += sizeof(L) + length;
+                return;
+            }
+        }
+        takeText(max, static_cast<int>(sizeof(L)), form, out);
+    }
     void takeText(size_t max, int prefix, const char* form, std::string* out);
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;

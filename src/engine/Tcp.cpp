@@ -254,8 +254,9 @@ bool TcpConnection::send(const uint8_t* body, size_t size) {
     storeU32(head, static_cast<uint32_t>(bodySize));
     if (serialOn_) storeU32(head + 4, nextSerial_++);
     size_t start = sendBuf_.size() + 4;
-    sendBuf_.insert(sendBuf_.end(), head, head + (serialOn_ ? 8 : 4));
-    sendBuf_.insert(sendBuf_.end(), body, body + size);
+    sendBuf_.reserve((serialOn_ ? 8 : 4) + size);
+    sendBuf_.writeRaw(head, serialOn_ ? 8 : 4);
+    sendBuf_.writeRaw(body, size);
     if (sendCipher_) sendCipher_->apply(sendBuf_.data() + start, bodySize);
     if (gather && queuedBytes() < kGatherBytes) return true;
     return flush();
@@ -264,19 +265,16 @@ bool TcpConnection::send(const uint8_t* body, size_t size) {
 PacketWriter& TcpConnection::beginPacked() {
     if (sendHead_ == sendBuf_.size()) sendBuf_.clear(), sendHead_ = 0;
     packedAt_ = sendBuf_.size();
-    // Room for the length and the serial number, written once the body's size is known.
-    sendBuf_.resize(packedAt_ + (serialOn_ ? 8 : 4));
-    packer_.adopt(std::move(sendBuf_));
-    return packer_;
+    sendBuf_.cutTo(packedAt_);
+    // The length and the serial number, written once the body's size is known.
+    sendBuf_.writeU32(0);
+    if (serialOn_) sendBuf_.writeU32(0);
+    return sendBuf_;
 }
 
-void TcpConnection::cancelPacked() {
-    sendBuf_ = packer_.take();
-    sendBuf_.resize(packedAt_);
-}
+void TcpConnection::cancelPacked() { sendBuf_.cutTo(packedAt_); }
 
 bool TcpConnection::endPacked() {
-    sendBuf_ = packer_.take();
     const size_t headSize = serialOn_ ? 8 : 4;
     const size_t bodyAt = packedAt_ + headSize;
     const size_t size = sendBuf_.size() - bodyAt;
@@ -286,8 +284,8 @@ bool TcpConnection::endPacked() {
     bool plain = state_ == State::Connected && bodySize <= options_.maxPacketBytes &&
                  packedAt_ - sendHead_ + 4 + bodySize <= options_.sendBufferCapBytes;
     if (!plain) {
-        std::vector<uint8_t> body(sendBuf_.begin() + static_cast<std::ptrdiff_t>(bodyAt), sendBuf_.end());
-        sendBuf_.resize(packedAt_);
+        std::vector<uint8_t> body(sendBuf_.data() + bodyAt, sendBuf_.data() + sendBuf_.size());
+        sendBuf_.cutTo(packedAt_);
         return send(body.data(), body.size());
     }
     uint8_t* head = sendBuf_.data() + packedAt_;
@@ -324,7 +322,7 @@ bool TcpConnection::flush() {
         sendBuf_.clear();
         sendHead_ = 0;
     } else if (sendHead_ > (1u << 16) && sendHead_ * 2 > sendBuf_.size()) {
-        sendBuf_.erase(sendBuf_.begin(), sendBuf_.begin() + static_cast<ptrdiff_t>(sendHead_));
+        sendBuf_.dropFront(sendHead_);
         sendHead_ = 0;
     }
     return true;
@@ -382,6 +380,8 @@ void TcpConnection::pollConnecting() {
 
 void TcpConnection::pollConnected() {
     if (!flush()) return;  // the close event follows on the next poll
+    // The frame's wait saw nothing arrive: what comes meanwhile wakes the next wait at once.
+    if (engine().waitFoundQuiet(fd_)) return;
     bool eof = false;
     int readError = 0;
     size_t readNow = 0;

@@ -172,10 +172,10 @@ private:
     int64_t connectDeadline_ = 0;
     std::optional<Pending> pending_;
     FrameDecoder decoder_;
-    std::vector<uint8_t> sendBuf_;
+    // The send queue: framed packets, written from sendHead_ on. A body packs straight into it,
+    // its frame starting at packedAt_.
+    PacketWriter sendBuf_;
     size_t sendHead_ = 0;
-    // The send queue while a body is packed into it, and where that body's frame starts.
-    PacketWriter packer_;
     size_t packedAt_ = 0;
     bool encrypt_ = false, decrypt_ = false;
     uint32_t encryptSeed_ = 0, decryptSeed_ = 0;

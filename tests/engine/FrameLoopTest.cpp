@@ -2,6 +2,8 @@
 // moves that clock on, and a frame's work is a poller that moves it on by its own amount. The
 // engine's manual clock follows the pump, so the frame timestamps are the engine clock's.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <numeric>
 #include <vector>
@@ -107,6 +109,37 @@ TEST_F(SteppedFrameLoopTest, EachFrameMovesTheClockByTheInterval) {
     work = {200, 200, 40000, 200, 90000, 200};
     pumpFrames(6);
     EXPECT_EQ(gaps(), (std::vector<int64_t>(5, Engine::kDeviceFrameIntervalMicros)));
+}
+
+// What the pump's real wait saw on each descriptor, as a poller asks it before a read: quiet only
+// for a frame that follows a wait which found nothing on that descriptor.
+class PumpWaitTest : public rpg::test::EngineTest {};
+
+TEST_F(PumpWaitTest, APollerLearnsWhetherTheWaitSawItsDescriptorQuiet) {
+    Engine& eng = this->eng();
+    eng.setFrameInterval(0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    eng.addWaitSource([&](std::vector<pollfd>& fds, int&) { fds.push_back(pollfd{ends[0], POLLIN, 0}); });
+    std::vector<int> seen;  // 1 quiet, 0 not
+    eng.addPoller([&] { seen.push_back(eng.waitFoundQuiet(ends[0]) ? 1 : 0); });
+    auto pumpOne = [&] {
+        uint64_t end = eng.frameCount() + 1;
+        ASSERT_TRUE(eng.pumpUntil([&] { return eng.frameCount() >= end; }, rpg::test::kWaitMs));
+    };
+    pumpOne();
+    ASSERT_EQ(::write(ends[1], "x", 1), 1);
+    pumpOne();
+    // A frame run directly follows no wait: the poller must look for itself.
+    eng.frame();
+    char c;
+    ASSERT_EQ(::read(ends[0], &c, 1), 1);
+    pumpOne();
+    EXPECT_EQ(seen, (std::vector<int>{1, 0, 0, 1}));
+    // A descriptor the wait did not watch is never reported quiet.
+    EXPECT_FALSE(eng.waitFoundQuiet(ends[1]));
+    ::close(ends[0]);
+    ::close(ends[1]);
 }
 
 }  // namespace
