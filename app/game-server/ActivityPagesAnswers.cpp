@@ -18,6 +18,7 @@ namespace rpg::tools {
 
 namespace {
 
+constexpr int32_t kTournamentFight = 13;  // opFightType::FIGHT_TYPE_WUDOU
 constexpr int64_t kSiegeSeconds = 1800;
 constexpr int64_t kSiegeWaves = 5;
 constexpr int64_t kWaveSeconds = kSiegeSeconds / kSiegeWaves;
@@ -112,18 +113,33 @@ struct TournamentStageRow {
     }
 };
 
+// A row of tournament-videos.csv: a fight of last season's final, kept as its seed and the two
+// entrants' line-ups (six entries by place) at their levels; its replay runs that one course, and
+// the list's winner is that course's.
 struct TournamentVideoRow {
     static constexpr const char* kFile = "tournament-videos.csv";
     std::string left;
     std::string right;
-    int32_t winner = 0;
+    int32_t seed = 0;
+    std::vector<int32_t> leftQueue, rightQueue;
+    int32_t leftLevel = 0, rightLevel = 0;
     template <class V>
     void fields(V& v) {
         v("left", left);
         v("right", right);
-        v("winner", winner);
+        v("seed", seed);
+        v("leftQueue", leftQueue);
+        v("leftLevel", leftLevel);
+        v("rightQueue", rightQueue);
+        v("rightLevel", rightLevel);
     }
-    std::string check() const { return !left.empty() && !right.empty() && (winner == 1 || winner == 2) ? "" : "two players, winner 1 or 2"; }
+    std::string check() const {
+        if (left.empty() || right.empty() || leftLevel <= 0 || rightLevel <= 0) return "two players at levels above 0";
+        return leftQueue.size() == 6 && rightQueue.size() == 6 ? "" : "six queue entries a side";
+    }
+    StoredFight fight(uint32_t id) const {
+        return {kTournamentFight, 0, id, static_cast<uint32_t>(seed), leftQueue, rightQueue, leftLevel, rightLevel};
+    }
 };
 
 struct TournamentRankRow {
@@ -331,11 +347,14 @@ void tournamentVideos(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     Value videos = Value::table();
-    int64_t id = 0;
-    // The sample's fights are the final's: winner 1 is the left player.
-    for (const TournamentVideoRow& r : a.table<TournamentVideoRow>())
-        videos.push(Value::record({{"round", 2}, {"leftName", r.left}, {"leftLevel", 60}, {"rightName", r.right},
-                                   {"rightLevel", 60}, {"winSide", r.winner}, {"ownerId", 1}, {"videoId", ++id}}));
+    uint32_t id = 0;
+    // The sample's fights are the final's, kept by the tournament's archive; side 1 is the left.
+    for (const TournamentVideoRow& r : a.table<TournamentVideoRow>()) {
+        const bool leftWon = storedFightWon(r.fight(++id));
+        videos.push(Value::record({{"round", 2}, {"leftName", r.left}, {"leftLevel", r.leftLevel}, {"rightName", r.right},
+                                   {"rightLevel", r.rightLevel}, {"winSide", leftWon ? 1 : 2},
+                                   {"ownerId", static_cast<int64_t>(kTournamentArchive)}, {"videoId", static_cast<int64_t>(id)}}));
+    }
     a.fireEvent("WUDOU_VIDEO_LIST", Value::record({{"videos", videos}}));
 }
 void tournamentRanks(Answer& a) {
@@ -363,6 +382,12 @@ void legionWarStatus(Answer& a) {
 }
 
 }  // namespace
+
+std::optional<StoredFight> tournamentStoredFight(Answer& a, uint32_t videoId) {
+    const auto& rows = a.table<TournamentVideoRow>();
+    if (videoId < 1 || videoId > rows.size()) return std::nullopt;
+    return rows[videoId - 1].fight(videoId);
+}
 
 void activityPagesAnswers(FeatureSetup& s) {
     s.table<CampWarRow>();

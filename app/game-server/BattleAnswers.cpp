@@ -31,7 +31,8 @@ constexpr int32_t kMaxSweeps = 10;
 constexpr int32_t kSweepTicket = 6010;              // SpecailItemId.SAODANG
 constexpr double kFreeSweepVip = 4;
 constexpr int32_t kCampaignQueue = 1, kChampionQueue = 5;   // BattleQueueType
-constexpr int32_t kCommonFight = 1, kChampionFight = 3, kForestFight = 8, kZoneFight = 9;  // opFightType
+constexpr int32_t kCommonFight = 1, kChampionFight = 3, kForestFight = 8, kZoneFight = 9, kRelicFight = 11,
+                  kRecruitFight = 5;  // opFightType
 
 // The entries of other features and what they do when their battle ends.
 struct EntryEnd {
@@ -41,6 +42,8 @@ struct EntryEnd {
 constexpr EntryEnd kEntryEnds[] = {
     {kForestFight, &fogForestBattleEnd},
     {kZoneFight, &absoZoneBattleEnd},
+    {kRelicFight, &relicBattleEnd},
+    {kRecruitFight, &recruitBattleEnd},
 };
 
 // A row of arena-prizes.csv: what an arena challenge gives, won (`win` 1) or lost (0): coins, the
@@ -189,6 +192,7 @@ struct BattleState {
     int32_t day = 0;
     std::vector<CampaignStarField> today;  // (stage, fights started today)
     int32_t arenaToday = 0;                // arena challenges started today
+    std::vector<ArenaFightKept> arenaFights;  // the arena challenges among the kept fights, newest first
     template <class V>
     void fields(V& v) {
         v("nextId", nextId);
@@ -199,8 +203,11 @@ struct BattleState {
         v("day", day);
         v("today", today);
         v("arenaToday", arenaToday);
+        v("arenaFights", arenaFights);
     }
-    std::string check() const { return videos.size() > kKeptVideos ? "more kept fights than the server keeps" : ""; }
+    std::string check() const {
+        return videos.size() > kKeptVideos || arenaFights.size() > kKeptVideos ? "more kept fights than the server keeps" : "";
+    }
     static int32_t& of(std::vector<CampaignStarField>& list, int32_t stage) {
         for (auto& f : list)
             if (f.campaignId == stage) return f.star;
@@ -363,14 +370,16 @@ std::vector<BattleFighter> roleSide(Answer& a, int32_t queueType) {
     return side;
 }
 
-// The other side: a fighter of that level at each place the line-up fills (six entries by place,
-// 0 empty), with health 200, attack 12 and defence 5 a level and speed 1 + level / 20.
-std::vector<BattleFighter> levelSide(const std::vector<int32_t>& entries, int32_t level, int32_t typeId) {
+// A side of the data (the other side, or both of a stored fight): a fighter of that level at each
+// place the line-up fills (six entries by place, 0 empty), with health 200, attack 12 and defence 5
+// a level and speed 1 + level / 20; combat ids 101 to 106 on the right, 1 to 6 on the left.
+std::vector<BattleFighter> levelSide(const std::vector<int32_t>& entries, int32_t level, int32_t typeId,
+                                     int32_t sideOf = kRight) {
     std::vector<BattleFighter> side;
     for (size_t i = 0; i < entries.size() && i < static_cast<size_t>(kPlaces); ++i) {
         if (entries[i] <= 0) continue;
         BattleFighter f;
-        f.combatId = 101 + static_cast<int32_t>(i), f.side = kRight, f.pos = static_cast<int32_t>(i) + 1;
+        f.combatId = (sideOf == kLeft ? 1 : 101) + static_cast<int32_t>(i), f.side = sideOf, f.pos = static_cast<int32_t>(i) + 1;
         f.entry = entries[i], f.typeId = typeId;
         f.hpMax = f.hp = 200 * std::max(1, level);
         f.attack = 12 * level, f.defence = 5 * level, f.speed = 1 + level / 20;
@@ -489,6 +498,8 @@ void settle(Answer& a, BattleState& st, bool send) {
     if (!b.video && b.fightType == kChampionFight) {
         const auto& rows = a.table<ArenaPrizeRow>();
         const auto prize = std::ranges::find(rows, r.win ? 1 : 0, &ArenaPrizeRow::win);
+        st.arenaFights.insert(st.arenaFights.begin(), ArenaFightKept{b.fightId, r.win, b.stageId});
+        if (st.arenaFights.size() > kKeptVideos) st.arenaFights.pop_back();
         if (prize != rows.end()) {
             Prizes p;
             p.funds = prize->funds, p.plrExp = prize->plrExp;
@@ -569,6 +580,17 @@ void startBattle(Answer& a, BattleState& st, int32_t fightType, int32_t stageId,
     b.now = b.start;
     st.running = b;
     sendStart(a, b);
+}
+
+// A stored fight of the data as a replay: both sides from its line-ups, its own seed.
+BattleRun storedRun(const StoredFight& f) {
+    BattleRun b;
+    b.fightId = f.id, b.fightType = f.fightType, b.stageId = f.stageId, b.video = true;
+    b.seed = b.rng = f.seed ? f.seed : f.id * 2654435761u + 1;
+    b.start = levelSide(f.left, f.leftLevel, objectType::OBJECT_TYPE_PET, kLeft);
+    for (const auto& x : levelSide(f.right, f.rightLevel, objectType::OBJECT_TYPE_PET)) b.start.push_back(x);
+    b.now = b.start;
+    return b;
 }
 
 // ---- the answers
@@ -684,6 +706,13 @@ void replay(Answer& a) {
     FightVideoAskBody in;
     if (!a.read(in)) return;
     BattleState& st = a.part<BattleState>();
+    if (in.roleId == kTournamentArchive || in.roleId == kArenaArchive) {
+        const auto stored = in.roleId == kTournamentArchive ? tournamentStoredFight(a, in.videoId) : arenaStoredFight(a, in.videoId);
+        if (!stored) return refuseFight(a, opFightRefusal::NO_VIDEO, "no stored fight " + std::to_string(in.videoId));
+        if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs");
+        st.running = storedRun(*stored);
+        return sendStart(a, st.running);
+    }
     if (in.roleId && in.roleId != static_cast<uint32_t>(a.roleId()))
         return refuseFight(a, opFightRefusal::NO_VIDEO, "the fights of another role are not kept here");
     auto it = std::ranges::find(st.videos, in.videoId, &BattleRun::fightId);
@@ -766,6 +795,22 @@ bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t que
     if (left.empty()) return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned"), false;
     startBattle(a, st, fightType, stageId, std::move(left), right);
     return true;
+}
+
+bool storedFightWon(const StoredFight& fight) {
+    BattleRun b = storedRun(fight);
+    if (b.start.empty()) return false;
+    Course quiet;
+    while (!over(b)) playRound(b, quiet, false);
+    return won(b);
+}
+
+std::vector<ArenaFightKept> arenaFightsKept(Answer& a) {
+    const BattleState& st = a.part<BattleState>();
+    std::vector<ArenaFightKept> kept;
+    for (const ArenaFightKept& f : st.arenaFights)
+        if (std::ranges::find(st.videos, f.videoId, &BattleRun::fightId) != st.videos.end()) kept.push_back(f);
+    return kept;
 }
 
 int32_t arenaChallengesLeft(Answer& a) {

@@ -101,6 +101,42 @@ bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t que
 // wave keeps the health left, and its fall brings the next wave.
 void fogForestBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightResultBody& result);
 void absoZoneBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightResultBody& result);
+// The relic mines' (RelicAnswers.cpp, the stage area * 100 + mine): a won mine taken.
+void relicBattleEnd(Answer& a, int32_t mine, bool win, int32_t foeHp, FightResultBody& result);
+// The quick recruit's (RecruitAnswers.cpp, the stage the pet's entry): one fight's prize when won.
+void recruitBattleEnd(Answer& a, int32_t entry, bool win, int32_t foeHp, FightResultBody& result);
+
+// A fight kept as data (a sample arena record, a tournament's final): what a replay fights again
+// with the battle's rules, so that it runs the same course each time: its type and stage, its id
+// and seed, and the two line-ups (six entries by place, 0 empty) at their levels.
+struct StoredFight {
+    int32_t fightType = 0, stageId = 0;
+    uint32_t id = 0, seed = 0;
+    std::vector<int32_t> left, right;
+    int32_t leftLevel = 0, rightLevel = 0;
+};
+// Whether the left side wins the stored fight (played out without messages, as its replay plays).
+bool storedFightWon(const StoredFight& fight);
+// The owners a replay request (C2G_FIGHT_VIDEO {videoId, roleId}) names for the fights of the data
+// (role ids start at 10001): the tournament's finals (ActivityPagesAnswers.cpp) and the sample
+// arena records (ChampionAnswers.cpp), found by their video id or nothing.
+constexpr uint32_t kTournamentArchive = 1, kArenaArchive = 2;
+std::optional<StoredFight> tournamentStoredFight(Answer& a, uint32_t videoId);
+std::optional<StoredFight> arenaStoredFight(Answer& a, uint32_t videoId);
+// The role's own arena challenges still kept for replays, newest first: the fight's id, won or
+// not, and the opponent's rank then.
+struct ArenaFightKept {
+    uint32_t videoId = 0;
+    bool win = false;
+    int32_t rank = 0;
+    template <class V>
+    void fields(V& v) {
+        v("videoId", videoId);
+        v("win", win);
+        v("rank", rank);
+    }
+};
+std::vector<ArenaFightKept> arenaFightsKept(Answer& a);
 
 // Experience won by the hero: the level rises level by level while hero-levels.csv has the next
 // level's row and the experience reaches it (HeroProfileAnswers.cpp).

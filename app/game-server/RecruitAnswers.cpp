@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game-server/Features.h"
+#include "game/logic/Defines.h"
 
 namespace rpg::tools {
 
@@ -129,9 +130,14 @@ void turnCircleUntil(Answer& a) {
 
 constexpr int32_t kSweepFights = 10;
 
+constexpr int32_t kRecruitFight = 5;  // opFightType::FIGHT_TYPE_RECRUIT
+constexpr int32_t kRecruitQueue = 1;  // BattleQueueType::Campaign
+constexpr int32_t kRecruitPlace = 2;  // the pet fought stands at the front row's middle
+
 // A row of quick-recruits.csv: a circle pet's quick recruit. A fight costs `bateGold` diamonds and
 // brings `itemCount` of `itemEntry`; the fight that fills the pet's progress (`count` fights) brings
-// `pieceCount` of its pieces `pieceEntry` instead, and the progress starts again.
+// `pieceCount` of its pieces `pieceEntry` instead, and the progress starts again. A single fight is
+// a battle against the pet itself at `level`.
 struct QuickRecruitRow {
     static constexpr const char* kFile = "quick-recruits.csv";
     int32_t entry = 0;
@@ -141,6 +147,7 @@ struct QuickRecruitRow {
     int32_t itemCount = 0;
     int32_t pieceEntry = 0;
     int32_t pieceCount = 0;
+    int32_t level = 1;
     template <class V>
     void fields(V& v) {
         v("entry", entry);
@@ -150,25 +157,29 @@ struct QuickRecruitRow {
         v("itemCount", itemCount);
         v("pieceEntry", pieceEntry);
         v("pieceCount", pieceCount);
+        v("level", level);
     }
     std::string check() const {
         return entry > 0 && bateGold >= 0 && count >= 1 && itemEntry > 0 && itemCount > 0 && pieceEntry > 0 &&
-                       pieceCount > 0
+                       pieceCount > 0 && level >= 1
                    ? ""
-                   : "an entry, a price of 0 or more, a count from 1, an item and pieces";
+                   : "an entry, a price of 0 or more, a count from 1, an item and pieces, a level from 1";
     }
 };
 
-// The role's recruit progress by pet entry (per-role state).
+// The role's recruit progress by pet entry, and the day its free fights were counted on (the hero's
+// RecruitBateFreeCount record, which a new day sets back to the configured count) (per-role state).
 struct QuickRecruitProgress {
     static constexpr const char* kKey = "quickRecruit";
     static constexpr const char* kFile = nullptr;
     std::vector<int32_t> entries;
     std::vector<int32_t> fights;
+    int32_t freeDay = 0;
     template <class V>
     void fields(V& v) {
         v("entries", entries);
         v("fights", fights);
+        v("freeDay", freeDay);
     }
     std::string check() const { return entries.size() == fights.size() ? "" : "a count per entry"; }
     int32_t& of(int32_t entry) {
@@ -180,41 +191,83 @@ struct QuickRecruitProgress {
     }
 };
 
-// C2G_PET_QUICK_RECRUIT with `rtype` Wipe: ten fights settled at once for ten fight prices (the
-// limited-time offer's discount applied), their prizes as PET_QUICK_RECRUIT_PRIZE {result}. A single
-// fight (`rtype` Combate) is a battle, which this feature does not fight.
+const QuickRecruitRow* quickRow(Answer& a, int32_t entry) {
+    const auto& rows = a.table<QuickRecruitRow>();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const QuickRecruitRow& r) { return r.entry == entry; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+// One fight's prize into the edit: the item, or the pieces when it fills the pet's progress, which
+// then starts again; told as one entry of the prize list.
+Value recruitPrize(Answer& a, const QuickRecruitRow& r, BagEdit& edit) {
+    int32_t& progress = a.part<QuickRecruitProgress>().of(r.entry);
+    const bool won = ++progress >= r.count;
+    if (won) progress = 0;
+    const int32_t entry = won ? r.pieceEntry : r.itemEntry;
+    const int32_t count = won ? r.pieceCount : r.itemCount;
+    edit.give(storeOf(a, entry), entry, count);
+    return Value::list({won ? "piece" : "item", Value::list({entry, count})});
+}
+
+// The free fights left today: the hero's RecruitBateFreeCount record while it was counted today (or
+// as the sample gives it before this server counted a fight), else the configured count.
+int32_t freeFightsLeft(Answer& a) {
+    const std::vector<int32_t> record = a.heroRecord(opSaveRecordKey::RecruitBateFreeCount);
+    const int32_t day = a.part<QuickRecruitProgress>().freeDay;
+    const bool counted = day == 0 || day == static_cast<int32_t>(a.now() / 86400);
+    return counted && !record.empty() ? record.back() : opQuickRecruitConfig::RecruitBateFreeCount;
+}
+
+// C2G_PET_QUICK_RECRUIT: a circle pet's quick recruit. `rtype` Combate: one fight, a battle
+// (opFightType 5, the pet's entry as its stage) of the campaign queue against the pet at its level,
+// for one of the day's free fights the server's record holds, spent once the battle starts; with
+// none left it is refused and nothing is charged (the client adds a VIP bonus to the free fights it
+// shows, which the server cannot see, so it never takes diamonds for a single fight). `rtype` Wipe:
+// ten fights settled at once for ten fight prices (the limited-time offer's discount applied), their
+// prizes as PET_QUICK_RECRUIT_PRIZE {result}.
 void quickRecruit(Answer& a) {
     QuickRecruitBody in;
     if (!a.read(in)) return;
-    if (in.rtype == 1) return a.refuse("a single fight is a battle");
-    if (in.rtype != 2) return a.refuse("rtype 1 or 2");
+    if (in.rtype != 1 && in.rtype != 2) return a.refuse("rtype 1 or 2");
     const CircleRow* row = rowOf(a, a.part<Circle>().quality);
     if (!row || std::find(row->pets.begin(), row->pets.end(), in.entryId) == row->pets.end())
         return a.refuse("pet " + std::to_string(in.entryId) + " is not in the circle");
-    const auto& rows = a.table<QuickRecruitRow>();
-    const auto recruit = std::find_if(rows.begin(), rows.end(), [&](const QuickRecruitRow& r) { return r.entry == in.entryId; });
-    if (recruit == rows.end()) return a.refuse("no quick recruit of " + std::to_string(in.entryId));
+    const QuickRecruitRow* recruit = quickRow(a, in.entryId);
+    if (!recruit) return a.refuse("no quick recruit of " + std::to_string(in.entryId));
+    if (in.rtype == 1) {
+        const int32_t free = freeFightsLeft(a);
+        if (free <= 0) return a.refuse("no free fight left today");
+        std::vector<int32_t> foes(6, 0);
+        foes[kRecruitPlace - 1] = recruit->entry;
+        if (!startEntryBattle(a, kRecruitFight, recruit->entry, kRecruitQueue, foes, recruit->level)) return;
+        a.part<QuickRecruitProgress>().freeDay = static_cast<int32_t>(a.now() / 86400);
+        a.setHeroRecord(opSaveRecordKey::RecruitBateFreeCount, {free - 1});
+        return;
+    }
     double price = static_cast<double>(kSweepFights) * recruit->bateGold;
     const Value offer = limitPetOffer(a).get(in.entryId);
     if (offer.isTable() && offer.get("discount").isNumber()) price = std::floor(price * offer.get("discount").toNumber());
     if (a.hero("gold") < price) return a.refuse("the sweep cannot be paid");
     a.setHero("gold", a.hero("gold") - price);
-    int32_t& progress = a.part<QuickRecruitProgress>().of(in.entryId);
     BagEdit edit(a.part<Bag>());
     Value result = Value::table();
-    for (int32_t n = 0; n < kSweepFights; ++n) {
-        const bool won = ++progress >= recruit->count;
-        if (won) progress = 0;
-        const int32_t entry = won ? recruit->pieceEntry : recruit->itemEntry;
-        const int32_t count = won ? recruit->pieceCount : recruit->itemCount;
-        edit.give(storeOf(a, entry), entry, count);
-        result.push(Value::list({won ? "piece" : "item", Value::list({entry, count})}));
-    }
+    for (int32_t n = 0; n < kSweepFights; ++n) result.push(recruitPrize(a, *recruit, edit));
     sendChange(a, edit);
     a.fireEvent("PET_QUICK_RECRUIT_PRIZE", Value::record({{"result", result}}));
 }
 
 }  // namespace
+
+// A won quick-recruit fight brings one fight's prize (in the result's items); a lost one nothing.
+void recruitBattleEnd(Answer& a, int32_t entry, bool win, int32_t, FightResultBody& result) {
+    const QuickRecruitRow* recruit = quickRow(a, entry);
+    if (!win || !recruit) return;
+    BagEdit edit(a.part<Bag>());
+    const Value prize = recruitPrize(a, *recruit, edit);
+    sendChange(a, edit);
+    const Value got = prize.get(2);
+    result.items.push_back({static_cast<int32_t>(got.get(1).toInteger()), static_cast<int32_t>(got.get(2).toInteger()), 0});
+}
 
 void recruitAnswers(FeatureSetup& s) {
     s.part<Circle>();

@@ -3,6 +3,7 @@
 // one protected). The summary goes out at the entry and on each start; the hero's mine and its
 // product are the role's own state (relic.json).
 #include "game-server/Features.h"
+#include "game/logic/Defines.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/messages/ChampionWire.h"
 #include "game/logic/messages/RelicWire.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int32_t kAreas = 3;
 constexpr int32_t kMinesPerArea = 8;
+constexpr int32_t kRelicFight = 11;  // opFightType::FIGHT_TYPE_RELIC
+constexpr int32_t kRelicQueue = 7;   // BattleQueueType::RelicMine
 // The fight-back window of the mine the hero lost, from the entry on.
 constexpr int64_t kFightBackSeconds = 3 * 3600;
 
@@ -75,18 +78,22 @@ struct RelicMineRow {
     }
 };
 
-// The role's relic state: the mine it holds (0, 0 for none) and the product chosen for it.
+// The role's relic state: the mine it holds (0, 0 for none), the product chosen for it and the day
+// its attacks were counted on (the hero's relicMineCount record, which a new day starts again; 0:
+// none counted here yet).
 struct RelicState {
     static constexpr const char* kKey = "relic";
     static constexpr const char* kFile = "relic.json";
     int32_t myArea = 0;
     int32_t myMine = 0;
     int32_t produce = 1;
+    int32_t attackDay = 0;
     template <class V>
     void fields(V& v) {
         v("myArea", myArea);
         v("myMine", myMine);
         v("produce", produce);
+        v("attackDay", attackDay);
     }
 };
 
@@ -306,14 +313,35 @@ void relicPlayerMine(Answer& a) {
     a.refuse("player " + std::to_string(in.playerId) + " holds no mine");
 }
 
-// C2G_RELIC_FIGHT: the attack; the battle itself is not played here, only its order is checked.
+// C2G_RELIC_FIGHT: the attack on a mine, checked as the mine window checks it (attacks left, no
+// protection, no mine held already, not locked), then a battle (opFightType 11) of the role's relic
+// queue against the mine's defenders of relic-mines.csv (`defence` at `level`, a monster mine's too).
+// The order codes name the hero (0) and the combat team's members; the local server fights with the
+// hero's line-up. The attack counts once the battle started.
 void relicFight(Answer& a) {
     RelicFightBody in;
     if (!a.read(in)) return;
-    if (!rowOf(a, in.relicAreaID, in.relicID)) return a.refuse("no mine " + std::to_string(in.relicID));
+    const RelicMineRow* row = rowOf(a, in.relicAreaID, in.relicID);
+    if (!row) return a.refuse("no mine " + std::to_string(in.relicID));
     if (in.fightList.empty() || in.fightList.size() > 3) return a.refuse("an order of one to three attackers");
     for (int32_t code : in.fightList)
         if (code < 0 || code > 2) return a.refuse("order codes of 0 to 2");
+    if (std::ranges::count(in.fightList, 0) != 1) return a.refuse("an order that names the hero once");
+    RelicState& s = a.part<RelicState>();
+    const int32_t day = static_cast<int32_t>(a.now() / 86400);
+    const std::vector<int32_t> used = a.heroRecord(opSaveRecordKey::relicMineCount);
+    // A record no attack of this server counted yet stands as the sample gives it.
+    const int32_t attacks = used.empty() || (s.attackDay != 0 && s.attackDay != day) ? 0 : used.back();
+    if (attacks >= opRelicExploreConfig::FightCount) return a.refuse("no attack left");
+    if (row->protectIn > 0) return a.refuse("the mine is protected");
+    if (s.myMine != 0) return a.refuse("the role holds a mine already");
+    if (row->lockState > 0) return a.refuse("the mine is under attack");
+    const Value defence = defenceOf(row->defence);
+    std::vector<int32_t> foes;
+    for (int64_t i = 1; i <= 6; ++i) foes.push_back(static_cast<int32_t>(defence.get(i).toInteger()));
+    if (!startEntryBattle(a, kRelicFight, row->area * 100 + row->id, kRelicQueue, foes, row->level)) return;
+    s.attackDay = day;
+    a.setHeroRecord(opSaveRecordKey::relicMineCount, {attacks + 1});
 }
 
 // C2G_RELIC_CALL_HELP: a help request for one of the role's lost mines; nothing answers it.
@@ -324,6 +352,26 @@ void relicCallHelp(Answer& a) {
 }
 
 }  // namespace
+
+// A won attack takes the mine: the role holds it from then on (the summary and the mine told
+// again); a lost one changes nothing. Either way the result screen reads who fought
+// (`relicFightInfo`: the attackers, and the defenders when they are players).
+void relicBattleEnd(Answer& a, int32_t stageId, bool win, int32_t, FightResultBody& result) {
+    const RelicMineRow* row = rowOf(a, stageId / 100, stageId % 100);
+    if (!row) return;
+    RelicState& s = a.part<RelicState>();
+    const bool pvp = row->holder == "player";
+    Value info = Value::record({{"leftWin", win}, {"isPvP", pvp}});
+    info.set("leftTeam", Value::list({Value::list({Value(a.roleId()), Value(a.session().name),
+                                                   Value(static_cast<int64_t>(a.hero("level"))), Value(a.session().body)})}));
+    if (pvp)
+        info.set("rightTeam", Value::list({Value::list({Value(row->playerId), Value(row->name), Value(row->level), Value(row->look)})}));
+    result.record = table_util::save(Value::record({{"relicFightInfo", info}}));
+    if (!win || s.myMine != 0) return;
+    s.myArea = row->area, s.myMine = row->id;
+    sendSummary(a);
+    replyMine(a, *row, s);
+}
 
 void relicAnswers(FeatureSetup& s) {
     s.part<RelicState>();

@@ -13,10 +13,7 @@ namespace {
 
 // Requests the local server does not answer yet, and why.
 const std::map<std::string, std::string>& unanswered() {
-    static const std::map<std::string, std::string> list = {
-        // C2G_PET_QUICK_RECRUIT is answered for its sweep; its single fight (rtype Combate) is a battle
-        // and is refused until the battle feature fights it, as are the other activities' fight entries.
-    };
+    static const std::map<std::string, std::string> list = {};
     return list;
 }
 

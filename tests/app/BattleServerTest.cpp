@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -22,6 +23,8 @@
 #include "game/logic/messages/FogForestWire.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/ItemWire.h"
+#include "game/logic/messages/PetWire.h"
+#include "game/logic/messages/RelicWire.h"
 #include "game/logic/messages/SkyTowerWire.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
@@ -189,6 +192,52 @@ public:
         EXPECT_TRUE(started(p, b)) << "no battle of stage " << stage;
         if (b.start.fightId) playOut(p, b, between ? std::function<void(int32_t)>([&](int32_t r) { between(b, r); }) : nullptr);
         return b;
+    }
+    // An activity's fight entry sent, its battle started (or the answer `expected` read) and, when it
+    // started, ended at once with a fast end.
+    template <class Body>
+    static Battle entryFight(Fighter& p, uint16_t request, const Body& body, uint16_t expected = opCodes::G2C_FIGHT_START) {
+        Battle b;
+        p.send(request, body);
+        EXPECT_TRUE(started(p, b, expected)) << "answered " << (b.all.empty() ? 0 : b.all.back().first);
+        if (expected == opCodes::G2C_FIGHT_START && b.start.fightId) {
+            p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+            readRound(p, b);
+        }
+        return b;
+    }
+    // The reason of the G2C_FIGHT_REFUSED a battle request is answered with (-1: none came).
+    template <class Body>
+    static int32_t refusedWith(Fighter& p, uint16_t request, const Body& body) {
+        Battle b;
+        p.send(request, body);
+        return started(p, b, opCodes::G2C_FIGHT_REFUSED) ? bodyOf<FightRefusedBody>(b.all.back()).reason : -1;
+    }
+    // A battle of stage 1001 started, its stamina's change read: a battle of the role runs.
+    static void battleRuns(Fighter& p) {
+        Battle b;
+        p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+        ASSERT_TRUE(started(p, b));
+        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        ASSERT_FALSE(p.until(opCodes::G2C_SKYTOWER_RECORD).empty());
+    }
+    // A request that does not hold: nothing starts and nothing else is sent; the refusal's reason
+    // (G2C_FIGHT_REFUSED's, or 0 for a plain refusal in the log).
+    template <class Body>
+    int32_t refusal(Fighter& p, uint16_t request, const Body& body) {
+        std::string name;
+        for (const OpcodeEntry& e : opcodeList())
+            if (!e.login && e.id == request) name = e.name;
+        const size_t before = refusedLines(name);
+        p.send(request, body);
+        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        std::vector<Frame> got = p.until(opCodes::G2C_SKYTOWER_RECORD);
+        EXPECT_FALSE(got.empty());
+        EXPECT_FALSE(Fighter::find(got, opCodes::G2C_FIGHT_START));
+        EXPECT_FALSE(Fighter::find(got, opCodes::G2C_HERO_INFO_UPDATE)) << "nothing paid";
+        if (const Frame* refused = Fighter::find(got, opCodes::G2C_FIGHT_REFUSED)) return bodyOf<FightRefusedBody>(*refused).reason;
+        EXPECT_EQ(refusedLines(name), before + 1) << "no refusal logged";
+        return 0;
     }
     // The rage of a fighter as the course told it last.
     static int32_t rageOf(const Battle& b, int32_t combatId) {
@@ -484,11 +533,7 @@ TEST_F(BattleServerTest, AMistyForestFightIsABattleAgainstTheLayersGuards) {
         freshServer("battle-forest", c.data);
         Fighter f = enter("jo" + std::to_string(++n));
         if (c.running) {
-            Battle b;
-            f.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
-            ASSERT_TRUE(started(f, b));
-            f.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});  // past the stage's stamina
-            ASSERT_FALSE(f.until(opCodes::G2C_SKYTOWER_RECORD).empty());
+            ASSERT_NO_FATAL_FAILURE(battleRuns(f));
         }
         f.send(opCodes::C2G_FOG_FOREST_FIGHT, EmptyBody{});
         f.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
@@ -559,6 +604,93 @@ TEST_F(BattleServerTest, ASoloZoneFightIsABattleAgainstTheWaveThatKeepsItsWounds
     Fighter q = enter("lee");
     refused = zoneFight(q, opCodes::G2C_FIGHT_REFUSED);
     EXPECT_EQ(bodyOf<FightRefusedBody>(refused.all.back()).reason, opFightRefusal::NO_LINEUP);
+}
+
+// A relic mine attack: a battle of the role's relic queue against the mine's defenders; won, the
+// role holds the mine and the result screen reads who fought; lost, nothing changes; the attack
+// counts once it started. What the mine window checks is checked again and starts nothing.
+TEST_F(BattleServerTest, ARelicMineAttackIsABattleAgainstTheMinesDefenders) {
+    const auto noMine = [](BattleServerTest& t) { t.setCsvLine("relic.json", "\"myArea\": 1, \"myMine\": 3", "\"myArea\": 0, \"myMine\": 0"); };
+    freshServer("battle-relic", [&](BattleServerTest& t) {
+        noMine(t);
+        t.setCsvLine("relic-mines.csv", ",Ann,32,", ",Ann,1,");                      // a weak owner
+        t.setCsvLine("relic-mines.csv", "1,1,3,0,0,1,1,0,monster,0,,50,", "1,1,3,0,0,1,1,0,monster,0,,300,");  // strong guards
+    });
+    Fighter p = enter("rey");
+    Battle lost = entryFight(p, opCodes::C2G_RELIC_FIGHT, RelicFightBody{1, 1, {0}});
+    ASSERT_TRUE(lost.ended);
+    EXPECT_EQ(lost.start.fightType, 11);
+    EXPECT_EQ(lost.start.stageId, 101);
+    EXPECT_EQ(lost.start.fighters[2].entry, 18006);  // the guards at their places, at their level
+    EXPECT_EQ(lost.start.fighters[2].points.hpMax, 200 * 300);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_FALSE(Fighter::find(lost.all, opCodes::G2C_RELIC_SUMMARY)) << "no mine taken";
+    const Value lostInfo = table_util::load(lost.result.record)["relicFightInfo"];
+    EXPECT_EQ(lostInfo["leftWin"], Value(false));
+    EXPECT_EQ(lostInfo["isPvP"], Value(false));
+    EXPECT_EQ(lostInfo["leftTeam"][1][2], Value("rey"));
+
+    Battle won = entryFight(p, opCodes::C2G_RELIC_FIGHT, RelicFightBody{1, 2, {0}});
+    ASSERT_TRUE(won.ended);
+    EXPECT_EQ(won.start.fighters[2].entry, 301);  // Ann's defence at her level
+    EXPECT_EQ(won.start.fighters[2].points.hpMax, 200);
+    EXPECT_TRUE(won.result.win);
+    const Frame* summary = Fighter::find(won.all, opCodes::G2C_RELIC_SUMMARY);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(bodyOf<RelicSummaryBody>(*summary).myAreaID, 1);
+    EXPECT_EQ(bodyOf<RelicSummaryBody>(*summary).myRelicID, 2);
+    const Value wonInfo = table_util::load(won.result.record)["relicFightInfo"];
+    EXPECT_EQ(wonInfo["leftWin"], Value(true));
+    EXPECT_EQ(wonInfo["isPvP"], Value(true));
+    EXPECT_EQ(wonInfo["rightTeam"][1][2], Value("Ann"));
+    EXPECT_EQ(Fighter::record(won.all, opSaveRecordKey::relicMineCount), 2);
+    EXPECT_EQ(won.result.funds, 0) << "a mine is what an attack wins";
+    // A replay of the attack takes nothing again and counts no attack.
+    Battle replay = entryFight(p, opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{won.start.fightId, 0});
+    ASSERT_TRUE(replay.ended);
+    EXPECT_TRUE(replay.result.win);
+    EXPECT_FALSE(Fighter::find(replay.all, opCodes::G2C_RELIC_SUMMARY));
+    EXPECT_EQ(Fighter::record(replay.all, opSaveRecordKey::relicMineCount), -1);
+
+    struct Case {
+        const char* name;
+        std::function<void(BattleServerTest&)> data;
+        RelicFightBody attack;
+        int32_t reason;  // G2C_FIGHT_REFUSED's, or 0 for a plain refusal
+        bool running = false;
+    };
+    const std::vector<Case> cases = {
+        {"no such mine", noMine, {1, 9, {0}}, 0},
+        {"an order without the hero", noMine, {1, 5, {1}}, 0},
+        {"an order code out of range", noMine, {1, 5, {0, 3}}, 0},
+        {"a mine already held", nullptr, {1, 5, {0}}, 0},
+        {"a protected mine", noMine, {1, 8, {0}}, 0},
+        {"a mine under attack", noMine, {1, 4, {0}}, 0},
+        {"the day's attacks spent",
+         [&](BattleServerTest& t) {
+             noMine(t);
+             t.setCsvLine("hero.csv", "record,101,1001", "record,101,1001\nrecord,120,5");
+         },
+         {1, 5, {0}}, 0},
+        {"a line-up the role does not own",
+         [&](BattleServerTest& t) {
+             noMine(t);
+             t.setCsvLine("formation.json", "18000, 301", "18000, 9999");
+         },
+         {1, 5, {0}}, opFightRefusal::NO_LINEUP},
+        {"another battle running", noMine, {1, 5, {0}}, opFightRefusal::RUNNING, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.game.reset();
+        freshServer("battle-relic", c.data);
+        Fighter f = enter("ro" + std::to_string(++n));
+        if (c.running) {
+            ASSERT_NO_FATAL_FAILURE(battleRuns(f));
+        }
+        EXPECT_EQ(refusal(f, opCodes::C2G_RELIC_FIGHT, c.attack), c.reason);
+    }
 }
 
 TEST_F(BattleServerTest, BattleRequestsThatDoNotHoldAreRefusedWithTheirReason) {
@@ -687,10 +819,126 @@ TEST_F(BattleServerTest, AReplayOfAStoredFightRunsTheSameCourse) {
     EXPECT_FALSE(Fighter::find(replayed.all, opCodes::G2C_HERO_INFO_UPDATE));
 
     // Another role's fight, or one never fought, is refused.
-    Battle none;
-    p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{77, 0});
-    ASSERT_TRUE(started(p, none, opCodes::G2C_FIGHT_REFUSED));
-    EXPECT_EQ(bodyOf<FightRefusedBody>(none.all.back()).reason, opFightRefusal::NO_VIDEO);
+    EXPECT_EQ(refusedWith(p, opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{77, 0}), opFightRefusal::NO_VIDEO);
+}
+
+// The arena's records and the tournament's replays are stored fights: a replay fights the stored
+// seed and line-ups again, so it runs the course of the fight it replays, every time, and ends as
+// the record says; it gives nothing.
+TEST_F(BattleServerTest, StoredArenaAndTournamentFightsReplayTheirOwnCourse) {
+    setCsvLine("arena-players.csv", "Ann,35,", "Ann,1,");
+    restart();
+    Fighter p = enter("vic");
+    auto replay = [&](uint32_t videoId, uint32_t owner) {
+        Battle b;
+        p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{videoId, owner});
+        EXPECT_TRUE(started(p, b)) << "video " << videoId << " of " << owner;
+        if (b.start.fightId) playOut(p, b);
+        EXPECT_TRUE(b.ended);
+        EXPECT_TRUE(b.start.video);
+        EXPECT_EQ(b.result.funds, 0);
+        EXPECT_FALSE(Fighter::find(b.all, opCodes::G2C_HERO_INFO_UPDATE)) << "a replay gives nothing";
+        return b;
+    };
+    Battle challenge;
+    p.send(opCodes::C2G_FIGHT_CHAMPION_BATTLE, ChampionBattleBody{30, "Ann"});
+    ASSERT_TRUE(started(p, challenge));
+    playOut(p, challenge);
+    ASSERT_TRUE(challenge.ended && challenge.result.win);
+
+    p.send(opCodes::C2G_FIGHT_CHAMPION_RECORD, EmptyBody{});
+    const std::vector<Frame> got = p.until(opCodes::G2C_FIGHT_CHAMPION_RECORD);
+    ASSERT_FALSE(got.empty());
+    const auto records = bodyOf<ChampionRecordBody>(got.back()).recordList;
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].id, static_cast<int32_t>(challenge.start.fightId)) << "the role's own challenge first";
+    EXPECT_EQ(records[0].ownerID, p.roleId);
+    EXPECT_EQ(records[0].result, 1);
+    EXPECT_EQ(records[0].playerInfo.name, "Ann");
+    const Battle own = replay(challenge.start.fightId, static_cast<uint32_t>(p.roleId));
+    EXPECT_EQ(own.course, challenge.course);
+    for (size_t i = 1; i < records.size(); ++i) {
+        SCOPED_TRACE("arena record " + std::to_string(records[i].id));
+        EXPECT_EQ(records[i].ownerID, 2);
+        const Battle once = replay(static_cast<uint32_t>(records[i].id), 2);
+        const Battle twice = replay(static_cast<uint32_t>(records[i].id), 2);
+        EXPECT_EQ(once.start.fighters.size(), twice.start.fighters.size());
+        EXPECT_EQ(once.course, twice.course);
+        EXPECT_EQ(once.result.win, records[i].result == 1);
+        EXPECT_EQ(once.start.fightType, 3);
+    }
+    EXPECT_EQ(records[1].result, 1) << "the sample has a won and a lost record";
+    EXPECT_EQ(records[2].result, 0);
+
+    p.send(opCodes::C2G_WUDOU_VIEDOLIST, EmptyBody{});
+    const std::vector<Frame> list = p.until(opCodes::G2C_FIRE_EVENT);
+    ASSERT_FALSE(list.empty());
+    const Value videos = table_util::load(bodyOf<ServerEventBody>(list.back()).record)["videos"];
+    ASSERT_EQ(videos.len(), 3u);
+    std::set<int64_t> winners;
+    for (size_t i = 1; i <= videos.len(); ++i) {
+        const Value v = videos[static_cast<int64_t>(i)];
+        SCOPED_TRACE("tournament video " + v["videoId"].toString());
+        const auto id = static_cast<uint32_t>(v["videoId"].toInteger());
+        const auto owner = static_cast<uint32_t>(v["ownerId"].toInteger());
+        const Battle once = replay(id, owner);
+        const Battle twice = replay(id, owner);
+        EXPECT_EQ(once.start.fightType, 13);
+        EXPECT_EQ(once.course, twice.course);
+        EXPECT_EQ(once.result.win ? 1 : 2, v["winSide"].toInteger());
+        winners.insert(v["winSide"].toInteger());
+    }
+    EXPECT_EQ(winners.size(), 2u) << "the sample's finals are won by either side";
+
+    // A stored fight that is not there, or a replay while a battle of the role runs, starts nothing.
+    EXPECT_EQ(refusedWith(p, opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{9, 1}), opFightRefusal::NO_VIDEO);
+    ASSERT_NO_FATAL_FAILURE(battleRuns(p));
+    EXPECT_EQ(refusedWith(p, opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{1, 2}), opFightRefusal::RUNNING);
+}
+
+// The quick recruit's single fight: a battle against the circle's pet for one of the day's free
+// fights the server's record holds (three a day); won, one fight's prize; lost, nothing; with none
+// left it is refused and nothing is charged.
+TEST_F(BattleServerTest, AQuickRecruitFightSpendsADaysFreeFightAndIsNeverPaidFor) {
+    setCsvLine("quick-recruits.csv", "18000,10,20,6001,1,30006,10,10", "18000,10,20,6001,1,30006,10,300");
+    restart();
+    Fighter p = enter("wes");
+    Battle won = entryFight(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 1});
+    ASSERT_TRUE(won.ended);
+    EXPECT_EQ(won.start.fightType, 5);
+    EXPECT_EQ(won.start.stageId, 18001);
+    EXPECT_EQ(won.start.fighters[2].entry, 18001);
+    EXPECT_EQ(won.start.fighters[2].pos, 2);
+    EXPECT_TRUE(won.result.win);
+    ASSERT_EQ(won.result.items.size(), 1u);
+    EXPECT_EQ(won.result.items[0].entry, 6001);
+    EXPECT_TRUE(Fighter::find(won.all, opCodes::G2C_ITEM_CHANGE));
+    EXPECT_EQ(Fighter::record(won.all, opSaveRecordKey::RecruitBateFreeCount), 2);
+    EXPECT_EQ(Fighter::number(won.all, "gold"), -1) << "no diamonds taken";
+
+    Battle lost = entryFight(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18000, 1});
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_TRUE(lost.result.items.empty());
+    EXPECT_FALSE(Fighter::find(lost.all, opCodes::G2C_ITEM_CHANGE));
+    EXPECT_EQ(Fighter::record(lost.all, opSaveRecordKey::RecruitBateFreeCount), 1);
+
+    Battle replay = entryFight(p, opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{won.start.fightId, 0});
+    ASSERT_TRUE(replay.ended && replay.result.win);
+    EXPECT_TRUE(replay.result.items.empty()) << "a replay gives nothing";
+    EXPECT_FALSE(Fighter::find(replay.all, opCodes::G2C_ITEM_CHANGE));
+
+    Battle last = entryFight(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 1});
+    ASSERT_TRUE(last.ended);
+    EXPECT_EQ(Fighter::record(last.all, opSaveRecordKey::RecruitBateFreeCount), 0);
+    EXPECT_EQ(refusal(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 1}), 0) << "no free fight left";
+    EXPECT_EQ(refusal(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{301, 1}), 0) << "not in the circle";
+
+    // The next day brings the three free fights again.
+    server->setServerTime(kBattleTime + 86400);
+    Battle next = entryFight(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 1});
+    ASSERT_TRUE(next.ended);
+    EXPECT_EQ(Fighter::record(next.all, opSaveRecordKey::RecruitBateFreeCount), 2);
 }
 
 TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {

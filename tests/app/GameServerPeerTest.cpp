@@ -544,7 +544,6 @@ TEST_F(GameServerPeerTest, ASweepSettlesTenFightsForTenPricesAndFillsThePetsProg
     EXPECT_EQ(second.get(10).get(2).get(1).toInteger(), 30006);
     EXPECT_EQ(second.get(9).get(1).toString(), "item");
     for (const auto& [ask, why] : std::vector<std::pair<QuickRecruitBody, std::string>>{
-             {{18001, 1}, "a single fight is a battle"},
              {{18001, 3}, "rtype 1 or 2"},
              {{301, 2}, "pet 301 is not in the circle"}})
         expectRefused(r, opCodes::C2G_PET_QUICK_RECRUIT, ask, why);

@@ -155,23 +155,28 @@ namespace rpg::test {
 namespace {
 
 // The fight tour (data/demo/fight.script): the chapter map reached from the world map, a stage fought
-// with one ultimate ordered, the victory screen's prizes taken, twice; the server fought it (its log
-// holds the entries and the orders, none refused).
+// with one ultimate ordered, the victory screen's prizes taken; at a later entry the next stage open
+// on the chapter map, fought and lost, and the defeat screen's advice; the server fought both (its
+// log holds the entries and the orders, none refused).
 class FightTourTest : public TourTest {};
 
 TEST_P(FightTourTest, EntersAStageFromTheChapterMapFightsItAndTakesThePrizes) {
     const std::string script = std::string(RPG_SOURCE_DIR) + "/data/demo/fight.script";
-    // A first run (the account registered, the team left) and a later one (the login by the
-    // countdowns, no team, the stage won before and the next one's unlock played on the map).
+    // A first run (the account registered, the team left, stage 1-1 won) and a later one (the login
+    // by the countdowns, no team, stage 1-2 opened by the win and lost).
+    const std::vector<std::string> marks = {"login script: tap FightFrame/fight_1",
+                                            "login script: expect FightLostFrame/advice1"};
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         ClientRun run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit",
                                    "150000", "--run-for", "500", "--login-script", script},
                                   {"RPG_DEMO_ACCOUNT=fighting", "RPG_DEMO_PASSWORD=pwFight4Run"});
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("login script: tap FightFrame/fight_1"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(marks[round - 1]), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(marks[2 - round]), std::string::npos) << run.output;
     }
-    bool ordered = false, entered = false;
+    bool ordered = false;
+    int entered = 0;
     for (const auto& entry : game->log()) {
         const std::string line = entry.line();
         EXPECT_EQ(line.find("unknown message"), std::string::npos) << line;
@@ -179,9 +184,9 @@ TEST_P(FightTourTest, EntersAStageFromTheChapterMapFightsItAndTakesThePrizes) {
             EXPECT_EQ(line.find("refused"), std::string::npos) << line;
         }
         ordered = ordered || line.find("C2G_FIGHT_CMD") != std::string::npos;
-        entered = entered || line.find("C2G_FIGHT_ENTER_CAMPAIGN") != std::string::npos;
+        entered += line.find("C2G_FIGHT_ENTER_CAMPAIGN") != std::string::npos ? 1 : 0;
     }
-    EXPECT_TRUE(entered && ordered) << [&] {
+    EXPECT_TRUE(entered == 2 && ordered) << [&] {
         std::string fights;
         for (const auto& entry : game->log())
             if (entry.what.find("FIGHT") != std::string::npos) fights += entry.line() + "\n";

@@ -8,6 +8,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
+#include "game/logic/TableUtil.h"
 #include "game/logic/messages/FightMessages.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/BuffSystem.h"
@@ -285,9 +286,13 @@ TEST_F(ServerFightTest, TheServersBattleIsShownRoundByRoundAndItsResultLeavesItO
         m.starItem = 6001, m.funds = 240, m.plrExp = 120;
         m.petExp = {{18000, 50, 180}};
         m.items = {{5001, 1, 102}};
+        // An activity's own fields join the record; they replace none of the common ones.
+        m.record = table_util::save(Value::record({{"relicFightInfo", Value::record({{"leftWin", true}})}, {"win", false}}));
     });
     ASSERT_TRUE(win.isTable());
     const Value param = win.get("param");
+    EXPECT_TRUE(param.get("relicFightInfo").get("leftWin").truthy());
+    EXPECT_TRUE(param.get("win").truthy());
     EXPECT_EQ(param.get("fightType").toInteger(), opFightType::FIGHT_TYPE_COMMON);
     EXPECT_EQ(param.get("commonList").get("star").toInteger(), 3);
     EXPECT_EQ(param.get("commonList").get("starItem").toInteger(), 6001);

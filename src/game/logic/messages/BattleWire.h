@@ -240,7 +240,9 @@ struct FightPetExpField {
 
 // G2C_FIGHT_RESULT: the battle's end: won or lost, the stars, the prizes (coins, diamonds,
 // experience, items, the star prize), whether this was the stage's first clear by the role, and the
-// stored fight a replay of it asks for.
+// stored fight a replay of it asks for; `record`, a saved table (empty: none), holds what an
+// activity's result screen reads beyond these (`relicFightInfo`, `wudouList`), put into the fight
+// record as it stands.
 struct FightResultBody {
     template <class V>
     void fields(V& v) {
@@ -258,6 +260,7 @@ struct FightResultBody {
         v("items", items);
         v("firstClear", firstClear);
         v("videoId", videoId);
+        v("record", record);
     }
     uint32_t fightId = 0;
     int32_t fightType = 0;
@@ -273,6 +276,7 @@ struct FightResultBody {
     std::vector<FightPrizeItemField> items;
     bool firstClear = false;
     uint32_t videoId = 0;
+    String64k record;
 };
 
 // G2C_FIGHT_REFUSED: a battle request the server turned down, and why (`opFightRefusal`).

@@ -3,6 +3,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/Requests.h"
+#include "game/logic/TableUtil.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/messages/FightMessages.h"
 #include "game/logic/messages/SweepMessages.h"
@@ -380,12 +381,20 @@ Value fightRecord(const G2C_FIGHT_RESULT& m) {
                                   {"petExp", petExp},
                                   {"itemList", items}});
     if (m.starItem) common.set("starItem", m.starItem);
-    return Value::record({{"fightType", m.fightType},
-                          {"stageId", m.stageId},
-                          {"win", m.win},
-                          {"firstClear", m.firstClear},
-                          {"videoId", static_cast<int64_t>(m.videoId)},
-                          {"commonList", common}});
+    Value record = Value::record({{"fightType", m.fightType},
+                                  {"stageId", m.stageId},
+                                  {"win", m.win},
+                                  {"firstClear", m.firstClear},
+                                  {"videoId", static_cast<int64_t>(m.videoId)},
+                                  {"commonList", common}});
+    // An activity's own fields for its result screen; the common ones above are not replaced.
+    if (!m.record.empty()) {
+        const Value more = table_util::load(m.record);
+        if (const Table* t = more.tablePtr())
+            for (const auto& [key, value] : *t)
+                if (record.get(key).isNil()) record.set(key, value);
+    }
+    return record;
 }
 }  // namespace
 
