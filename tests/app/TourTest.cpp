@@ -69,13 +69,13 @@ const std::map<std::string, std::string> kUntoured = byReason({
     // which the fight tour and the battle tests take.
     {kBattle,
     {
-      "ArchedDoorFrame", "AutoFireButtonFrame", "BossAutoFightFrame", "BossHPFrame", "BossSKillFrame",
-      "BossWaiteFrame", "CampaignInfoFrame", "ChampionPlaybackFrame", "CopyCardFrame", "EmbattleFrame",
-      "FightAttackFrame", "FightAwardFrame", "FightDoubleHitFrame", "FightFrame", "FightFunnalFrame",
-      "FightFunnalTargetFrame", "FightLostFrame", "FightMovieFrame", "FightPkPrizeFrame", "FightPrizeFrame",
-      "FightSkillBoardFrame", "FightStartFrame", "FightTimeFrame", "InspireSkillUpdateFrame",
-      "MapNameTipsFrame", "MovieFightDialogFrame", "PassBattleSurprise", "PrepareFightFrame",
-      "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame", "WaitFightVideoFrame", "WeapConfirmFrame",
+      "ArchedDoorFrame", "BossAutoFightFrame", "BossHPFrame", "BossSKillFrame", "BossWaiteFrame",
+      "CampaignInfoFrame", "ChampionPlaybackFrame", "CopyCardFrame", "FightAttackFrame", "FightAwardFrame",
+      "FightDoubleHitFrame", "FightFrame", "FightFunnalFrame", "FightFunnalTargetFrame", "FightLostFrame",
+      "FightMovieFrame", "FightPkPrizeFrame", "FightPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
+      "FightTimeFrame", "InspireSkillUpdateFrame", "MapNameTipsFrame", "MovieFightDialogFrame",
+      "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
+      "WaitFightVideoFrame", "WeapConfirmFrame",
     }},
     {kNotYet,
     {
@@ -83,58 +83,53 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "AchievementFrame", "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
       "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
-      "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BHDoubleUseFrame", "BindSkillCancelFrame",
-      "BindSkillConfirmFrame", "BindSkillFrame", "BossExplainFrame", "BossTipsFrame",
-      "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BrokenHistroyActivityListFrame",
-      "BrokenHistroyExplainFrame", "BrokenHistroyFrame", "BrokenHistroyHintFrame", "BrokenHistroyLayer",
-      "BrokenHistroyMenuFrame", "BrokenHistroyTipsFrame", "BrokeyHistroyBossRefreshTimeFrame",
+      "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
+      "BindSkillFrame", "BossExplainFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
+     
+     
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionEnemyFrame", "ChampionModel_ResultFrame", "ChampionPopFrame",
       "ChampionServerPrizeFrame", "ChampionTipsFrame", "CharacterTipsFrame", "CommonTipsFrame",
-      "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DisplayPetInfoFrame", "DramaTipsFrame",
-      "EquipAddGemFrame", "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame",
-      "EquipChangeAttributeFrame", "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame",
-      "EquipPromoteFrame", "EquipResetAttributeFrame", "EquipResolveRetrunFrame", "EquipmakehintFrame",
-      "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FairyEquipDecomposeConfirmFrame",
-      "FairyEquipIntensifyFrame", "FairyInfo_EquipResonanceFrame", "FairySkillListFrame", "FastEndMoiveFrame",
-      "FateInviteFrame", "FeedBackFrame", "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame",
-      "FogForestTopFrame", "FriendChatFrame", "FriendListFrame", "FullBalckFrame", "FunTipsFrame",
-      "GemAddPowerFrame", "GemComposeFrame", "GemPetArrayFrame", "GemPowerFrame", "GemStoveFrame",
-      "GetGiftFrame", "GiveGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame",
-      "GlobalLegionWarScoreFrame", "GlobalPointListFrame", "GlobalWarfareExchangeFrame", "GlobalWarfareFrame",
-      "GlobalWarfareHouseFrame", "GlobalWarfareRankFrame", "GlobalWarfareRegRankFrame",
-      "GlobalWarfareVideoFrame", "GuideFuncTipsFrame", "GuideMaskFrame", "GuideTipsFrame", "HonorTaskFrame",
-      "InteractionCostFrame", "InteractionFrame", "IntimateTaskTipsFrame", "InviteChainDramaFrame",
-      "InviteChainFrame", "InviteFailedFrame", "InvitePreviewFrame", "InviteResultDramaFrame",
-      "InviteSuccessExFrame", "InviteSuccessFrame", "ItemSelectFrame", "KillRankListFrame", "LeaveButtonFrame",
-      "LegionActivityBossTipsFrame", "LegionActivityFrame", "LegionActivityMenuFrame",
-      "LegionActivityOpenPowerTipsFrame", "LegionActivityTipsFrame", "LegionAllocationMemberFrame",
-      "LegionAllotRecordFrame", "LegionAppiontDetailFrame", "LegionAppointFrame", "LegionBuyRecordFrame",
-      "LegionDieTipsFrame", "LegionIconFrame", "LegionServerRankFrame", "LegionWarfareChampionFrame",
+      "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
+      "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
+      "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
+      "EquipResetAttributeFrame", "EquipResolveRetrunFrame", "EquipmakehintFrame", "ErrorDoTipsFrame",
+      "EventPlayerFrame", "ExternalPrizeFrame", "FairyEquipDecomposeConfirmFrame", "FairyEquipIntensifyFrame",
+      "FairyInfo_EquipResonanceFrame", "FairySkillListFrame", "FastEndMoiveFrame", "FateInviteFrame",
+      "FeedBackFrame", "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
+      "FriendChatFrame", "FriendListFrame", "FullBalckFrame", "FunTipsFrame", "GemAddPowerFrame",
+      "GemComposeFrame", "GemPowerFrame", "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
+      "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
+      "GlobalPointListFrame", "GlobalWarfareExchangeFrame", "GlobalWarfareFrame", "GlobalWarfareHouseFrame",
+      "GlobalWarfareRankFrame", "GlobalWarfareRegRankFrame", "GlobalWarfareVideoFrame", "GuideFuncTipsFrame",
+      "GuideMaskFrame", "GuideTipsFrame", "HonorTaskFrame", "InteractionCostFrame", "InteractionFrame",
+      "IntimateTaskTipsFrame", "InviteChainDramaFrame", "InviteChainFrame", "InviteFailedFrame",
+      "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
+      "ItemSelectFrame", "KillRankListFrame", "LegionActivityBossTipsFrame", "LegionActivityFrame",
+      "LegionActivityMenuFrame", "LegionActivityOpenPowerTipsFrame", "LegionActivityTipsFrame",
+      "LegionAllocationMemberFrame", "LegionAllotRecordFrame", "LegionAppiontDetailFrame", "LegionAppointFrame",
+      "LegionBuyRecordFrame", "LegionDieTipsFrame", "LegionIconFrame", "LegionServerRankFrame",
       "LegionWarfareMainFrame", "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame",
       "LoginAuthFrame", "LoginLogoFrame", "LoginRoleListFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
       "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame", "MainMenuStateFrame",
       "MainMenuTopHeadFrame", "MidAutumnFestivalFrame", "MonAggressEntrustFrame", "MonAggressFrame",
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
       "NationalDayFrame", "NoticeDetailFrame", "NoticeListEntryFrame", "NoticeListFrame", "NpcItemDealFrame",
-      "OnSacrificeFrame", "OneKeyTurnFrame", "OneKeyTurnResultFrame", "OpenServiceActivityFrame",
-      "OutModel_LegionScroeFrame", "PayAWeekFrame", "PetAttackFrame", "PetCombatForceTipsFrame",
-      "PetInfo_EquipResonanceFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "QuickRecruitFrame",
-      "QuickRecruitPrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame", "RechargeRankFrame",
-      "RechargeReturnDoubleFrame", "RelicBuffFrame", "RelicChooseFrame", "RelicDescribeFrame",
-      "RelicFriendHelpFrame", "RelicTeamFightFrame", "RevengeListFrame", "SacrificeFrame",
+      "OnSacrificeFrame", "OneKeyTurnResultFrame", "OpenServiceActivityFrame", "OutModel_LegionScroeFrame",
+      "PayAWeekFrame", "PetAttackFrame", "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame",
+      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
+      "RechargeRankFrame", "RechargeReturnDoubleFrame", "RelicBuffFrame", "RelicChooseFrame",
+      "RelicDescribeFrame", "RelicFriendHelpFrame", "RelicTeamFightFrame", "SacrificeFrame",
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
-      "SelectPetToChallengeFrame", "ServerReturnSkillBookFrame", "SkillAddSlotFrame",
-      "SkillBookAchievePathFrame", "SkillBookDetailFrame", "SkillDetailFrame", "SkyTowerDescribeFrame",
-      "SkyTowerMapFrame", "SocialConfirmFrame", "SpaceTimeFrame", "StateExplain", "StateFrame",
+      "ServerReturnSkillBookFrame", "SkillAddSlotFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
+      "SkillDetailFrame", "SkyTowerDescribeFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
       "SubordinateIntroductionFrame", "TaskDialogFrame", "TeamApplyFrame", "TeamFrame", "TeamHeroListFrame",
-      "TeamInviteListFrame", "TeamMemberFrame", "TeamSkillFrame", "TimeBoxEquipLottoFrame",
-      "TimeBoxShowTipsFrame", "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame",
-      "UnderlingInfoFrame", "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame",
-      "WarfareOpenFrame", "WarfarePreRankFrame", "WarfarePreVideoFrame", "WarfareTeamAccountFrame",
-      "WarfareTeamBetFrame", "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame",
-      "WarfareTeamRegRankFrame", "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame",
-      "ZhanDuiSkillFrame",
+      "TeamInviteListFrame", "TeamMemberFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame",
+      "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
+      "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame", "WarfareOpenFrame",
+      "WarfarePreRankFrame", "WarfarePreVideoFrame", "WarfareTeamAccountFrame", "WarfareTeamBetFrame",
+      "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
+      "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
     }},
 });
 
@@ -253,8 +248,10 @@ std::vector<TourOutcome> runTours(const std::vector<std::string>& names) {
 // Every tour ends with status 0 and leaves no request unanswered; the windows the tours show, put
 // together, leave out only those of kNoRunningPath and kUntoured.
 TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
-    const std::vector<std::string> names = tours();
+    std::vector<std::string> names = tours();
     ASSERT_FALSE(names.empty());
+    // The legion war tour waits half a minute for its flag call: it starts first.
+    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == "legionwar"; });
     std::set<std::string> shownByAny;
     bool allRan = true;
     for (const TourOutcome& o : runTours(names)) {
@@ -265,6 +262,11 @@ TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
         EXPECT_EQ(o.run.exitCode, 0) << o.run.output;
         if (o.withMate) {
             EXPECT_TRUE(o.mateAccepted) << "the second role heard the tour's invitation";
+        }
+        if (o.tour == "legionwar") {
+            EXPECT_TRUE(std::any_of(o.log.begin(), o.log.end(), [](const std::string& line) {
+                return line.find("C2G_FACTIONWAR_ADD_FLAG") != std::string::npos && line.find("flag added") != std::string::npos;
+            })) << "the flag notice's button planted the flag";
         }
         bool unknown = false;
         for (const std::string& line : o.log) {
