@@ -9,8 +9,8 @@
 # nothing and finds its account and role.
 #
 # Options: --fresh empties both first; --timeline-from S starts the game server S seconds into its
-# sample timeline (the legion war tour's flag notice, docs/game-server.md); --no-login runs the launcher alone (the run ends when the game
-# logic starts); --window shows the client in a desktop window to play by hand, with no login script
+# sample timeline (the legion war tour's flag notice, docs/game-server.md); --no-login runs the
+# launcher alone (the run ends when the game logic starts); --window shows the client in a desktop window to play by hand, with no login script
 # unless one is named (docs/window.md); every other argument goes to rpg-client (for example --writable DIR for another
 # folder, --answer yes, --login-script data/demo/tour.script for the tour of the main screen; see
 # docs/launcher.md and docs/login.md). The exit status is the client's.
