@@ -1028,7 +1028,9 @@ bool GameServer::start() {
         if (!readNotices(options_.noticesDir, notices, error)) return fail(error);
         setNotices(std::move(notices));
     }
-    if (!world_->start(options_.dataDir, options_.stateDir, serverNow(), error)) return fail(error);
+    const uint32_t now = serverNow();
+    const uint32_t timelineStart = now - std::min(now, options_.timelineFromSec);
+    if (!world_->start(options_.dataDir, options_.stateDir, timelineStart, error)) return fail(error);
     if (::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) return fail("cannot make the wake pipe");
     stopping_ = false;
     http_ = std::make_unique<httplib::Server>();

@@ -112,6 +112,10 @@ public:
         std::string heroFile;     // hero.csv (kind,name,value); empty: id, name and level only
         std::string noticesDir;   // notices.csv (id,important,title,url) and ID.txt; empty: no notices
         std::string dataDir;      // the features' samples, tables and timed script; empty: none
+        // How far into its timeline the server starts: the times "+N" of activities.csv and timed.csv
+        // count from that many seconds before the start, so a row due at +N comes N - timelineFromSec
+        // seconds after it (at once when that is not above 0).
+        uint32_t timelineFromSec = 0;
         std::string serverVersion = "1.0.1";
         int passwordRounds = 10000;  // PBKDF2 rounds for new passwords (at least 10000)
 

@@ -178,6 +178,9 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
                 return false;
             }
             gameStep_ = static_cast<int>(steps_.size());
+        } else if (step.verb == "drawn" && w.size() >= 3) {
+            step.target = w[1];
+            for (size_t i = 2; i < w.size(); ++i) step.text += (i > 2 ? " " : "") + w[i];
         } else if ((step.verb == "type" && w.size() >= 2) || (step.verb == "expect" && w.size() >= 3)) {
             step.target = w[1];
             std::string why;
@@ -189,7 +192,8 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "not a step: " + raw;
             return false;
         }
-        if ((step.verb == "tap" || step.verb == "type" || step.verb == "shown") && step.target.find('/') == std::string::npos) {
+        if ((step.verb == "tap" || step.verb == "type" || step.verb == "shown" || step.verb == "drawn") &&
+            step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
             return false;
         }
@@ -276,6 +280,7 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         }
         return fail(step, "the window " + window + " was not shown within " + std::to_string(step.timeoutMs) + " ms");
     }
+    if (step.verb == "drawn") return pollDrawn(step, late);
     if (step.verb == "expect" || step.verb == "keep" || step.verb == "changed" || step.verb == "shown") {
         ui::Control* control = controlOf(step.target);
         const bool ok = control && (step.verb == "keep" ? true
@@ -312,6 +317,29 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
     }
     say("login script: " + step.verb + " " + step.target);
     return advance();
+}
+
+// ---- drawn: what a control shows in images (a number in digit images, which no text holds)
+
+namespace {
+// The control's own image and those its draws show, one blank apart, in drawing order.
+std::string drawnImages(const ui::Control* c) {
+    std::string out = c->image();
+    for (const auto& op : c->draws())
+        if (op->visible && !op->image.empty()) out += (out.empty() ? "" : " ") + op->image;
+    return out;
+}
+}  // namespace
+
+LoginScript::Result LoginScript::pollDrawn(const Step& step, bool late) {
+    const ui::Control* control = controlOf(step.target);
+    if (control && control->isShown() && drawnImages(control) == step.text) {
+        say("login script: drawn " + step.target + " (" + step.text + ")");
+        return advance();
+    }
+    if (!late) return Result::Running;
+    if (!control) return fail(step, "no such control");
+    return fail(step, "it draws \"" + drawnImages(control) + "\"" + (control->isShown() ? "" : ", not shown"));
 }
 
 }  // namespace rpg::tools

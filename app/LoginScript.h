@@ -21,6 +21,9 @@ namespace rpg::tools {
 //   keep PATH                   remembers what the control at PATH shows now ...
 //   changed PATH [MS]           ... and waits until it shows something else
 //   shown PATH [MS]             the control at PATH is shown within MS (default 10000)
+//   drawn PATH IMAGE...         the control at PATH draws these images, in this order, within 10000
+//                               ms: its own image and those of its draws (a number drawn in digit
+//                               images, "num_1 num_2")
 //   game [MS]                   the hero is in the game within MS (default 60000); the steps before
 //                               it that have not run yet are skipped once the game comes, so the
 //                               login groups of a later run (their windows never come) cost nothing
@@ -36,9 +39,9 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, gone, tap, type, expect, keep, changed, shown, game
+        std::string verb;    // wait, gone, tap, type, expect, keep, changed, shown, drawn, game
         std::string target;  // a window name or a control path
-        std::string text;    // type and expect: the text, expanded
+        std::string text;    // type and expect: the text, expanded; drawn: the images, one blank apart
         int timeoutMs = 10000;
         bool opensGroup = false;  // an optional wait
         int groupEnd = -1;        // for an optional wait: the index after its group
@@ -68,6 +71,7 @@ private:
     void say(const std::string& text) const;
     Result fail(const Step& step, const std::string& why);
     Result advance();
+    Result pollDrawn(const Step& step, bool late);
 
     std::vector<Step> steps_;
     int gameStep_ = -1;

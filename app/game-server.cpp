@@ -30,6 +30,7 @@ void usage(std::ostream& out) {
            "  --notices DIR        the notices (default: " RPG_DATA_DIR "/game-server/notices)\n"
            "  --data DIR           the features' samples, tables and timed script (default: " RPG_DATA_DIR
            "/game-server)\n"
+           "  --timeline-from S    start S seconds into the timeline of the data's activities and timed script\n"
            "  --log                print each request and message\n"
            "  --help\n";
 }
@@ -58,7 +59,7 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             printLog = true;
             continue;
         } else if (a != "--port" && a != "--port-file" && a != "--state" && a != "--servers" && a != "--hero" &&
-                   a != "--server-version" && a != "--notices" && a != "--data") {
+                   a != "--server-version" && a != "--notices" && a != "--data" && a != "--timeline-from") {
             std::cerr << "rpg-game-server: unknown option " << a << "\n";
             usage(std::cerr);
             return 2;
@@ -84,6 +85,14 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             o.noticesDir = *v;
         } else if (a == "--data") {
             o.dataDir = *v;
+        } else if (a == "--timeline-from") {
+            char* end = nullptr;
+            const unsigned long s = std::strtoul(v->c_str(), &end, 10);
+            if (v->empty() || !end || *end || (*v)[0] == '-' || s > 86400 * 366) {
+                std::cerr << "rpg-game-server: bad timeline start " << *v << "\n";
+                return 2;
+            }
+            o.timelineFromSec = static_cast<uint32_t>(s);
         } else {
             o.serverVersion = *v;
         }

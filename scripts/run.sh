@@ -8,8 +8,9 @@
 # accounts and roles (build/run/game-state), both empty on the first run, so a second run downloads
 # nothing and finds its account and role.
 #
-# Options: --fresh empties both first; --no-login runs the launcher alone (the run ends when the game
-# logic starts); --window shows the client in a desktop window to play by hand, with no login script
+# Options: --fresh empties both first; --timeline-from S starts the game server S seconds into its
+# sample timeline (the legion war tour's flag notice, docs/game-server.md); --no-login runs the
+# launcher alone (the run ends when the game logic starts); --window shows the client in a desktop window to play by hand, with no login script
 # unless one is named (docs/window.md); every other argument goes to rpg-client (for example --writable DIR for another
 # folder, --answer yes, --login-script data/demo/tour.script for the tour of the main screen; see
 # docs/launcher.md and docs/login.md). The exit status is the client's.
@@ -23,10 +24,13 @@ run=build/run
 fresh=no
 login=yes
 window=no
+timeline=()
 args=()
 for arg in "$@"; do
+  if [[ ${#timeline[@]} -eq 1 ]]; then timeline+=("$arg"); continue; fi
   case $arg in
     --fresh) fresh=yes ;;
+    --timeline-from) timeline=("$arg") ;;
     --no-login) login=no ;;
     --window) window=yes; args+=("$arg") ;;
     *) args+=("$arg") ;;
@@ -62,7 +66,7 @@ echo "update server: http://127.0.0.1:$port/version (log in $run/server.log)"
 login_settings=""
 if [[ $login == yes ]]; then
   start_server "game server" "$run/game-port" "$run/game-server.log" \
-    ./build/release/app/rpg-game-server --state "$run/game-state"
+    ./build/release/app/rpg-game-server --state "$run/game-state" ${timeline[@]+"${timeline[@]}"}
   game_port=$(cat "$run/game-port")
   echo "login and game server: http://127.0.0.1:$game_port/ (log in $run/game-server.log)"
   # The official login against the local server, whose address is a setting of ours.

@@ -119,8 +119,9 @@ protected:
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
-    void start() {
+    void start(uint32_t timelineFromSec = 0) {
         GameServer::Options o;
+        o.timelineFromSec = timelineFromSec;
         o.stateDir = dir + "state";
         o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
         o.heroFile = dir + "data/hero.csv";
@@ -383,6 +384,27 @@ TEST_F(GameServerPeerTest, TheSampleTimelineCallsTheLegionWarsFlagDuringTheWar) 
     server->setServerTime(kTime + 1000);
     server->pumpTimed();
     EXPECT_TRUE(pushed().isNil()) << "called once";
+}
+
+// Started 870 s into its timeline, the server runs the war from its start (due at +600) and calls the
+// flag 30 s after it (due at +900).
+TEST_F(GameServerPeerTest, AServerStartedIntoItsTimelineRunsTheRowsDueSoFarAtOnceAndTheRestThatMuchSooner) {
+    fs::copy_file(RPG_DATA_DIR "/game-server/timed.csv", dir + "data/timed.csv", fs::copy_options::overwrite_existing);
+    start(870);
+    server->pumpTimed();
+    EXPECT_TRUE(logged("timed start LegionWarfare")) << "the war runs from the start";
+    EXPECT_FALSE(logged("timed event FACTIONWAR_FLAG_NOTICE"));
+    Role r = enter("early");
+    const auto pushed = [&r] {
+        EXPECT_TRUE(r.game->send(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}));
+        return event(r.until(opCodes::G2C_FRIEND_APPLY_STATUS), "FACTIONWAR_FLAG_NOTICE");
+    };
+    server->setServerTime(kTime + 29);
+    server->pumpTimed();
+    EXPECT_TRUE(pushed().isNil());
+    server->setServerTime(kTime + 30);
+    server->pumpTimed();
+    EXPECT_EQ(pushed().get("str2").toString(), "插旗");
 }
 
 TEST_F(GameServerPeerTest, AVoiceClipIsKeptBoundedAndHandedToWhoeverAsks) {

@@ -10,9 +10,11 @@
 
 namespace rpg::test {
 
-// Starts both with what they keep under `dir`; false with `error` set when one does not start.
+// Starts both with what they keep under `dir`; false with `error` set when one does not start. The
+// game server starts `timelineFromSec` into its sample timeline (docs/game-server.md).
 inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::UpdateServer>& update,
-                              std::unique_ptr<tools::GameServer>& game, std::string& error) {
+                              std::unique_ptr<tools::GameServer>& game, std::string& error,
+                              uint32_t timelineFromSec = 0) {
     writeFile(dir + "tree/data/a.txt", "alpha");
     tools::UpdateServer::Options u;
     u.resourceDir = dir + "tree/";
@@ -24,6 +26,7 @@ inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::Upd
     g.heroFile = std::string(RPG_SOURCE_DIR) + "/data/game-server/hero.csv";
     g.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
     g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
+    g.timelineFromSec = timelineFromSec;
     game = std::make_unique<tools::GameServer>(g);
     if (!game->start()) return error = game->error(), false;
     return true;

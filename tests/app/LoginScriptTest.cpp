@@ -54,6 +54,8 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"wait A soon", "line 1: a wait in milliseconds, not 'soon'"},
         {"tap LoginAuthFrame", "line 1: tap wants a control path"},
         {"shown FightFrame", "line 1: shown wants a control path"},
+        {"drawn SkyTowerFrame num_1", "line 1: drawn wants a control path"},
+        {"drawn SkyTowerFrame/cur_layer", "line 1: not a step"},
         {"type A/b ${RPG_TEST_UNSET}", "line 1: the environment variable RPG_TEST_UNSET is not set"},
         {"type A/b ${OPEN", "line 1: an unclosed ${"},
         {"changed A/b", "line 1: changed wants a keep of A/b before it"},
@@ -85,11 +87,12 @@ TEST(LoginScriptTest, AnIncludedScriptAndTheGameStepsFollowInOrder) {
                              "keep Bag/count1\n"
                              "tap Bag/use1\n"
                              "changed Bag/count1 2000\n"
-                             "expect Chat  hello  there \n",
+                             "expect Chat  hello  there \n"
+                             "drawn Tower/floor  num_1 num_2\n",
                              error, dir))
         << error;
     const auto& steps = script.steps();
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].file, "login.script");
     EXPECT_EQ(steps[0].groupEnd, 2) << "the included group ends with its file";
     EXPECT_EQ(steps[2].line, 2);
@@ -97,6 +100,7 @@ TEST(LoginScriptTest, AnIncludedScriptAndTheGameStepsFollowInOrder) {
     EXPECT_EQ(steps[3].timeoutMs, 5000);
     EXPECT_EQ(steps[6].timeoutMs, 2000);
     EXPECT_EQ(steps[7].text, "hello  there");
+    EXPECT_EQ(steps[8].text, "num_1 num_2") << "the images one blank apart";
     EXPECT_TRUE(script.hasGameSteps());
     ASSERT_TRUE(script.parse("wait LoginAuthFrame\n", error));
     EXPECT_FALSE(script.hasGameSteps());

@@ -1,13 +1,15 @@
 // Every tour of data/demo/tours/ with the real rpg-client against both local servers, one client
-// process each and bounded in time: the tour ends with status 0, and the game server's log holds no
-// request it left unanswered. Each tour tells the windows it showed (the client's "window shown"
-// lines); none of them may be one that no path of the running game opens (docs/windows.md).
+// process each, bounded in time and a few side by side: the tour ends with status 0, and the game
+// server's log holds no request it left unanswered. Each tour tells the windows it showed (the
+// client's "window shown" lines); none of them may be one that no path of the running game opens
+// (docs/windows.md), and every registered window that no tour shows is listed with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -22,6 +24,8 @@
 #include "app/LocalServers.h"
 #include "game/logic/Defines.h"
 #include "game/logic/messages/TeamWire.h"
+#include "game/ui/Common/WndsMap.h"
+#include "game/ui/WindowModules.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 
@@ -48,6 +52,91 @@ const std::set<std::string> kNoRunningPath = {
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
 };
 
+// The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
+// The list only shrinks: a window that a tour comes to show leaves it, and a window that no tour shows
+// must stand here or in kNoRunningPath.
+constexpr const char* kBattle = "a battle";
+constexpr const char* kNotYet = "not yet toured";
+std::map<std::string, std::string> byReason(
+    std::initializer_list<std::pair<const char*, std::initializer_list<const char*>>> groups) {
+    std::map<std::string, std::string> out;
+    for (const auto& [why, names] : groups)
+        for (const char* name : names) out.emplace(name, why);
+    return out;
+}
+const std::map<std::string, std::string> kUntoured = byReason({
+    // Shown in a fight or on the way into one (the line-up, the stage sheet, the chapter map's entry),
+    // which the fight tour and the battle tests take.
+    {kBattle,
+    {
+      "ArchedDoorFrame", "BossAutoFightFrame", "BossHPFrame", "BossSKillFrame", "BossWaiteFrame",
+      "CampaignInfoFrame", "ChampionPlaybackFrame", "CopyCardFrame", "FightAttackFrame", "FightAwardFrame",
+      "FightDoubleHitFrame", "FightFrame", "FightFunnalFrame", "FightFunnalTargetFrame", "FightLostFrame",
+      "FightMovieFrame", "FightPkPrizeFrame", "FightPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
+      "FightTimeFrame", "InspireSkillUpdateFrame", "MapNameTipsFrame", "MovieFightDialogFrame",
+      "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
+      "WaitFightVideoFrame", "WeapConfirmFrame",
+    }},
+    {kNotYet,
+    {
+      "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
+      "AchievementFrame", "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
+      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
+      "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
+      "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
+      "BindSkillFrame", "BossExplainFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
+     
+     
+      "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
+      "CampWarInspireFrame", "ChampionEnemyFrame", "ChampionModel_ResultFrame", "ChampionPopFrame",
+      "ChampionServerPrizeFrame", "ChampionTipsFrame", "CharacterTipsFrame", "CommonTipsFrame",
+      "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
+      "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
+      "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
+      "EquipResetAttributeFrame", "EquipResolveRetrunFrame", "EquipmakehintFrame", "ErrorDoTipsFrame",
+      "EventPlayerFrame", "ExternalPrizeFrame", "FairyEquipDecomposeConfirmFrame", "FairyEquipIntensifyFrame",
+      "FairyInfo_EquipResonanceFrame", "FairySkillListFrame", "FastEndMoiveFrame", "FateInviteFrame",
+      "FeedBackFrame", "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
+      "FriendChatFrame", "FriendListFrame", "FullBalckFrame", "FunTipsFrame", "GemAddPowerFrame",
+      "GemComposeFrame", "GemPowerFrame", "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
+      "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
+      "GlobalPointListFrame", "GlobalWarfareExchangeFrame", "GlobalWarfareFrame", "GlobalWarfareHouseFrame",
+      "GlobalWarfareRankFrame", "GlobalWarfareRegRankFrame", "GlobalWarfareVideoFrame", "GuideFuncTipsFrame",
+      "GuideMaskFrame", "GuideTipsFrame", "InteractionCostFrame", "InteractionFrame",
+      "IntimateTaskTipsFrame", "InviteChainDramaFrame", "InviteChainFrame", "InviteFailedFrame",
+      "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
+      "ItemSelectFrame", "KillRankListFrame", "LegionActivityBossTipsFrame", "LegionActivityFrame",
+      "LegionActivityMenuFrame", "LegionActivityOpenPowerTipsFrame", "LegionActivityTipsFrame",
+      "LegionAllocationMemberFrame", "LegionAllotRecordFrame", "LegionAppiontDetailFrame", "LegionAppointFrame",
+      "LegionBuyRecordFrame", "LegionDieTipsFrame", "LegionIconFrame", "LegionServerRankFrame",
+      "LegionWarfareMainFrame", "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame",
+      "LoginAuthFrame", "LoginLogoFrame", "LoginRoleListFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
+      "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame", "MainMenuStateFrame",
+      "MainMenuTopHeadFrame", "MidAutumnFestivalFrame", "MonAggressEntrustFrame", "MonAggressFrame",
+      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
+      "NationalDayFrame", "NoticeDetailFrame", "NoticeListEntryFrame", "NoticeListFrame", "NpcItemDealFrame",
+      "OnSacrificeFrame", "OneKeyTurnResultFrame", "OpenServiceActivityFrame", "OutModel_LegionScroeFrame",
+      "PayAWeekFrame", "PetAttackFrame", "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame",
+      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
+      "RechargeRankFrame", "RechargeReturnDoubleFrame", "RelicBuffFrame", "RelicChooseFrame",
+      "RelicFriendHelpFrame", "RelicTeamFightFrame", "SacrificeFrame",
+      "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
+      "ServerReturnSkillBookFrame", "SkillAddSlotFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
+      "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
+      "SubordinateIntroductionFrame", "TaskDialogFrame", "TeamApplyFrame", "TeamFrame", "TeamHeroListFrame",
+      "TeamInviteListFrame", "TeamMemberFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame",
+      "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
+      "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame", "WarfareOpenFrame",
+      "WarfarePreRankFrame", "WarfarePreVideoFrame", "WarfareTeamAccountFrame", "WarfareTeamBetFrame",
+      "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
+      "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
+    }},
+});
+
+// Windows a tour shows or not by the time its answers take (the waiting mark of a slow answer): on
+// neither side of the comparison.
+const std::set<std::string> kByTiming = {"MsgWaitingFrame"};
+
 // The windows a run showed, from its "window shown: NAME" lines.
 std::set<std::string> shownWindows(const std::string& output) {
     std::set<std::string> shown;
@@ -71,10 +160,10 @@ std::vector<std::string> tours() {
 class Mate {
 public:
     static constexpr const char* kName = "TourMate";
-    void start(tools::GameServer& server) {
+    ~Mate() { stop(); }
+    bool start(tools::GameServer& server) {
         role_ = tools::enterRole(server, kName, 200);
-        ASSERT_TRUE(role_.game);
-        ASSERT_TRUE(role_.game->send(opCodes::C2G_TEAM_LEAVE, EmptyBody{}));
+        if (!role_.game || !role_.game->send(opCodes::C2G_TEAM_LEAVE, EmptyBody{})) return false;
         thread_ = std::thread([this] {
             while (!stop_) {
                 tools::Frame f = role_.game->next();
@@ -84,6 +173,7 @@ public:
                 accepted_ = true;
             }
         });
+        return true;
     }
     void stop() {
         stop_ = true;
@@ -97,6 +187,140 @@ private:
     std::atomic<bool> stop_{false}, accepted_{false};
 };
 
+// The legion war tour's server starts this far into its sample timeline: the war runs from the start
+// (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
+constexpr uint32_t kWarTimelineFrom = 870;
+
+// One tour's run against servers of its own.
+struct TourOutcome {
+    std::string tour;
+    std::string problem;  // the servers or the second role did not start
+    ClientRun run;
+    std::vector<std::string> log;  // the game server's
+    bool withMate = false, mateAccepted = false;
+};
+
+TourOutcome runTour(const std::string& tour) {
+    TourOutcome out;
+    out.tour = tour;
+    out.withMate = tour == "social";
+    const std::string dir = makeTempDir("rpg-tour-" + tour);
+    std::unique_ptr<tools::UpdateServer> update;
+    std::unique_ptr<tools::GameServer> game;
+    Mate mate;
+    if (!startLocalServers(dir, update, game, out.problem, tour == "legionwar" ? kWarTimelineFrom : 0)) {
+    } else if (out.withMate && !mate.start(*game)) {
+        out.problem = "the second role did not enter the game";
+    } else {
+        writeSdkSettings(dir + "sdk.ini", *update, *game);
+        out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
+                             "--run-for", "500", "--login-script",
+                             std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + tour + ".script"},
+                            {"RPG_DEMO_ACCOUNT=touring", "RPG_DEMO_PASSWORD=pwTour4Run"});
+        out.mateAccepted = mate.accepted();
+    }
+    mate.stop();
+    if (game) {
+        for (const auto& entry : game->log()) out.log.push_back(entry.line());
+        game->stop();
+    }
+    if (update) update->stop();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return out;
+}
+
+// The tours run side by side, this many at once (each a client process and two servers of its own).
+constexpr size_t kToursAtOnce = 4;
+
+std::vector<TourOutcome> runTours(const std::vector<std::string>& names) {
+    std::vector<TourOutcome> outcomes(names.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (size_t w = 0; w < std::min(kToursAtOnce, names.size()); ++w)
+        workers.emplace_back([&] {
+            for (size_t i; (i = next++) < names.size();) outcomes[i] = runTour(names[i]);
+        });
+    for (std::thread& t : workers) t.join();
+    return outcomes;
+}
+
+// Every tour ends with status 0 and leaves no request unanswered; the windows the tours show, put
+// together, leave out only those of kNoRunningPath and kUntoured.
+TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
+    std::vector<std::string> names = tours();
+    ASSERT_FALSE(names.empty());
+    // The legion war tour waits half a minute for its flag call: it starts first.
+    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == "legionwar"; });
+    std::set<std::string> shownByAny;
+    bool allRan = true;
+    for (const TourOutcome& o : runTours(names)) {
+        SCOPED_TRACE("tour " + o.tour);
+        const bool ran = o.problem.empty() && o.run.exitCode == 0;
+        allRan = allRan && ran;
+        EXPECT_EQ(o.problem, "");
+        EXPECT_EQ(o.run.exitCode, 0) << o.run.output;
+        if (o.withMate) {
+            EXPECT_TRUE(o.mateAccepted) << "the second role heard the tour's invitation";
+        }
+        if (o.tour == "legionwar") {
+            EXPECT_TRUE(std::any_of(o.log.begin(), o.log.end(), [](const std::string& line) {
+                return line.find("C2G_FACTIONWAR_ADD_FLAG") != std::string::npos && line.find("flag added") != std::string::npos;
+            })) << "the flag notice's button planted the flag";
+        }
+        bool unknown = false;
+        for (const std::string& line : o.log) {
+            EXPECT_EQ(line.find("unknown message"), std::string::npos) << line;
+            unknown = unknown || line.find("unknown message") != std::string::npos;
+        }
+        if (!ran || unknown)
+            for (const std::string& line : o.log) std::cerr << line << "\n";
+        const std::set<std::string> shown = shownWindows(o.run.output);
+        EXPECT_FALSE(shown.empty()) << o.run.output;
+        std::string list;
+        for (const std::string& name : shown) {
+            list += (list.empty() ? "" : ", ") + name;
+            EXPECT_EQ(kNoRunningPath.count(name), 0u) << name << " is shown by a tour: take it off the list";
+        }
+        shownByAny.insert(shown.begin(), shown.end());
+        std::cout << "[ tour ] " << o.tour << " showed " << shown.size() << " windows: " << list << "\n";
+    }
+
+    WndsRegistry registry;
+    std::map<std::string, std::vector<std::string>> delays;
+    ASSERT_TRUE(assembleRegistry(windowFragments(), registry, delays).empty());
+    for (const auto& [name, why] : kUntoured) {
+        EXPECT_NE(registry.find(name), nullptr) << name << " is not registered";
+        EXPECT_EQ(kNoRunningPath.count(name), 0u) << name << " stands on both lists";
+    }
+    std::vector<std::string> unlisted, toured;
+    size_t untoured = 0;
+    for (const WndGroup& group : registry.groups())
+        for (const WndEntry& entry : group.entries) {
+            if (kByTiming.count(entry.name)) continue;
+            const bool listed = kUntoured.count(entry.name) || kNoRunningPath.count(entry.name);
+            if (shownByAny.count(entry.name)) {
+                if (listed) toured.push_back(entry.name);
+                continue;
+            }
+            ++untoured;
+            if (!listed) unlisted.push_back(entry.name);
+        }
+    std::cout << "[ tours ] " << shownByAny.size() << " windows shown; " << untoured << " of " << registry.size()
+              << " registered windows shown by no tour\n";
+    auto joined = [](const std::vector<std::string>& v) {
+        std::string s;
+        for (const std::string& n : v) s += (s.empty() ? "" : ", ") + n;
+        return s;
+    };
+    EXPECT_TRUE(toured.empty()) << "shown by a tour now, take them off the list: " << joined(toured);
+    // A tour that stopped early shows fewer windows than it will: the list is checked on whole runs.
+    if (allRan) {
+        EXPECT_TRUE(unlisted.empty()) << "shown by no tour and on no list: " << joined(unlisted);
+    }
+}
+
+// The fixture of a tour run in a test of its own: both servers in a folder of its own.
 class TourTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
@@ -108,7 +332,6 @@ protected:
     void TearDown() override {
         if (HasFailure() && game)
             for (const auto& entry : game->log()) std::cerr << entry.line() << "\n";
-        mate.stop();
         if (game) game->stop();
         if (update) update->stop();
         std::error_code ec;
@@ -116,37 +339,9 @@ protected:
     }
 
     std::string dir;
-    Mate mate;
     std::unique_ptr<tools::UpdateServer> update;
     std::unique_ptr<tools::GameServer> game;
 };
-
-TEST_P(TourTest, RunsToItsEndAndLeavesNoRequestUnanswered) {
-    const std::string script = std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + GetParam() + ".script";
-    if (GetParam() == "social") {
-        ASSERT_NO_FATAL_FAILURE(mate.start(*game));
-    }
-    ClientRun run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
-                               "--run-for", "500", "--login-script", script},
-                              {"RPG_DEMO_ACCOUNT=touring", "RPG_DEMO_PASSWORD=pwTour4Run"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    if (GetParam() == "social") {
-        EXPECT_TRUE(mate.accepted()) << "the second role heard the tour's invitation";
-    }
-    for (const auto& entry : game->log())
-        EXPECT_EQ(entry.line().find("unknown message"), std::string::npos) << entry.line();
-    const std::set<std::string> shown = shownWindows(run.output);
-    EXPECT_FALSE(shown.empty()) << run.output;
-    std::string list;
-    for (const std::string& name : shown) {
-        list += (list.empty() ? "" : ", ") + name;
-        EXPECT_EQ(kNoRunningPath.count(name), 0u) << name << " is shown by a tour: take it off the list";
-    }
-    std::cout << "[ tour ] " << GetParam() << " showed " << shown.size() << " windows: " << list << "\n";
-}
-
-INSTANTIATE_TEST_SUITE_P(Tours, TourTest, ::testing::ValuesIn(tours()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace rpg::test

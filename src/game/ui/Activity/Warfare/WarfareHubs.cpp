@@ -37,6 +37,9 @@ using T = ui::ControlType;
 using E = ui::UiEvent;
 constexpr const char* kButtonFont = "ht_24_cc_stroke_ublack";
 constexpr float kButtonY = 820, kButtonW = 160, kButtonH = 70;
+// The bets stand left of the registered list, which moves to 240 once registration closes: the row of
+// three is then 60, 240, 420, and no button lies over another.
+constexpr float kBetX = 60;
 constexpr float kChampionY = 560;
 
 void hubTip(const char* key) { MsgSystem::getInstance()->AddTagTips(Localize_cns(key)); }
@@ -82,7 +85,7 @@ std::vector<ElemInfo> hubControls(EventHandler attend, EventHandler attended, Ev
          .touchPassThrough = true},
         button("attend", 40, attend),
         button("attend_player", 340, attended),
-        button("bet", 240, bet),
+        button("bet", kBetX, bet),
         button("enter", 420, enter),
         {.index_type = T::Button, .name = "return", .x = 20, .y = 20, .w = 90, .h = 90, .image = "fanHui",
          .event_name = E::MouseUp, .fun_index = back},
@@ -228,6 +231,7 @@ void TournamentHubFrame::refreshFrame() {
             show("attend_player");
             place("attend_player", 240);
             show("bet")->setEnabled(true);
+            place("bet", kBetX);
             ui::Control* enter = show("enter");
             enter->setEnabled(false);
             enter->setTitle(Localize_cns("WARFARE_JINRUSAICHANG") + blanks);
@@ -242,6 +246,7 @@ void TournamentHubFrame::refreshFrame() {
             show("attend_player");
             place("attend_player", 240);
             show("bet")->setEnabled(false);
+            place("bet", kBetX);
             ui::Control* enter = show("enter");
             enter->setEnabled(true);
             enter->setTitle(Localize_cns(applied ? "WARFARE_JINRUSAICHANG" : "WARFARE_GUANKANBISAI") + blanks);

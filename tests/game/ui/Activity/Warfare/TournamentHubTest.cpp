@@ -2,6 +2,7 @@
 // tournament objects' state set as the server's answers set it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ TEST_F(TournamentHubTest, EachStageShowsItsButtonsTextsAndPlaces) {
         for (const char* b : {"attend", "attend_player", "bet", "enter"})
             if (shown(b)) buttons.push_back(b);
         EXPECT_EQ(buttons, c.buttons);
+        // Each shown button can be tapped: none lies over another.
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_GE(std::abs(part(buttons[i])->x() - part(buttons[j])->x()), part(buttons[i])->width())
+                    << buttons[i] << " and " << buttons[j];
         EXPECT_EQ(part("attend")->isEnabled(), c.attendEnabled);
         if (shown("enter")) {
             EXPECT_EQ(part("enter")->isEnabled(), c.enterEnabled);
