@@ -207,6 +207,8 @@
 #include "launch/Boot.h"
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/MainMenu/MainMenuPopFrame.h"
+#include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Item/EquipMake/SkillBookDetailFrame.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
 #include "game/logic/messages/SacrificeMessages.h"
@@ -1003,6 +1005,12 @@ void giveSampleChat(RegistryTest& t) {
     });
 }
 
+// The stone energy as the local game server answers its query (data/game-server/magic-stones.json).
+void giveStoneEnergy(RegistryTest& t) {
+    sendAsServer<G2C_MAGIC_STONE_ENERGY, StoneEnergyBody>(t, opCodes::G2C_MAGIC_STONE_ENERGY,
+                                                          {{"value", serverData("magic-stones.json").at("energy")}});
+}
+
 // The stone rooms' levels and the stone energy as the local game server keeps them
 // (data/game-server/magic-stones.json), the bag's stones and energy items (bag.json) and the slots of
 // the server's pets that the walk's roster holds (pets.json).
@@ -1010,7 +1018,7 @@ tools::Json giveSampleStones(RegistryTest& t) {
     giveSampleBag(t);
     const tools::Json stones = serverData("magic-stones.json");
     sendAsServer<G2C_MAGIC_STONE_LEVEL, StoneRoomLevelsBody>(t, opCodes::G2C_MAGIC_STONE_LEVEL, {{"rooms", stones.at("rooms")}});
-    sendAsServer<G2C_MAGIC_STONE_ENERGY, StoneEnergyBody>(t, opCodes::G2C_MAGIC_STONE_ENERGY, {{"value", stones.at("energy")}});
+    giveStoneEnergy(t);
     const tools::Json pets = serverData("pets.json");
     for (const auto& pet : pets.at("pets")) {
         if (!PetSystem::getInstance()->getPetInfo(pet.at("id").get<int64_t>()).isTable()) continue;
@@ -1041,10 +1049,14 @@ void giveSevenDayGoals(RegistryTest& t, int64_t day) {
                          Value::record({{"dayIndex", day}, {"prizeInfo", goals}, {"dailyPrizeInfo", Value::table()}}));
 }
 
-// The VIP rewards' rows as the local game server sends them (data/game-server/vip-rewards.csv).
+// The VIP rewards' rows as the local game server sends them (data/game-server/vip-rewards.csv), with
+// the records of the rewards that wait for the hero's claim (each level the hero's VIP level has
+// reached; nothing claimed yet).
 void giveVipRewards(RegistryTest& t) {
-    Value rows = Value::table();
+    Value rows = Value::table(), records = Value::table();
+    const int64_t vip = GetHeroProperty("VIP_level").toInteger();
     for (const auto& r : serverRows("vip-rewards.csv")) {
+        records.set(7300 + number(r, "level"), vip >= number(r, "level") ? Value::list({0}) : Value::table());
         const Value flat = numbers(r, "items");
         Value items = Value::table();
         for (size_t i = 1; i + 1 <= flat.len(); i += 2)
@@ -1055,6 +1067,7 @@ void giveVipRewards(RegistryTest& t) {
                                                           {"petmod", number(r, "petmod")}, {"index", number(r, "level")},
                                                           {"recordKey", 7300 + number(r, "level")}})}}));
     }
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
     t.deliverServerEvent(EventDefine::UPDATE_WELFARE, Value::record({{"recharge", rows}}));
 }
 
@@ -1110,6 +1123,24 @@ void giveAbsoZoneMilestones(RegistryTest& t, const std::string& tab) {
         }
     }
     t.deliverServerEvent(EventDefine::EXCITE_DATA, Value::record({{"exciteType", tab}, {"exciteData", data}}));
+}
+
+// The hero's honour points and milestone record as the local game server answers their query
+// (data/game-server/hero-profile.json and honor-milestones.csv): reached ones 0, claimed ones 1.
+void giveHonorPoints(RegistryTest& t) {
+    const tools::Json profile = serverData("hero-profile.json");
+    const int64_t points = profile.at("chengJiuDian").get<int64_t>();
+    const tools::Json& claims = profile.at("claimed");
+    std::string states;
+    for (const auto& r : serverRows("honor-milestones.csv")) {
+        const int64_t point = number(r, "point");
+        const bool claimed = std::find(claims.begin(), claims.end(), tools::Json(point)) != claims.end();
+        if (claimed || points >= point) states += (states.empty() ? "" : ";") + format("[%d]=%d", point, claimed ? 1 : 0);
+    }
+    t.deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [&](G2C_HERO_INFO_UPDATE& m) {
+        m.saveRecords.push_back({opSaveRecordKey::honorPointPrize, {}, "{" + states + "}"});
+    });
+    t.deliverServerEvent(EventDefine::ROLE_CHENGJIU_UPDATE, Value::record({{"chengJiuDian", points}}));
 }
 
 // Guard stones of two levels and swift stones, in the stones' store.
@@ -2664,7 +2695,10 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     // The login: the local login server's list, the recent-server panel over it, and the roles.
     {"LoginServerSpecFrame", {[](RegistryTest&) { giveSampleServers(); }, {}}},
-    {"LoginRecentFrame", {[](RegistryTest&) { giveSampleServers(); }, {}}},
+    {"LoginRecentFrame", {[](RegistryTest&) {
+         giveSampleServers();
+         GameAccount::getInstance()->setAuthor("", "", "traveller01");
+     }, {}}},
     {"LoginRoleListFrame", {[](RegistryTest&) { giveSampleRoles(); }, {}}},
     // The social hub, a mail, the delete popup and a private talk, over the server's social sample.
     {"FriendsFrame", {[](RegistryTest& t) { giveSampleSocial(t); }, {}}},
@@ -2695,8 +2729,12 @@ const std::map<std::string, Sample> kSamples = {
          const Value levels = sampleRoomLevels(giveSampleStones(t));
          as<GemMetallurgyFrame>(w).SetRoomToUpdate(1100, levels.get(1100).toInteger());
          w.showWnd();
+         giveStoneEnergy(t);
      }}},
-    {"GemPowerFrame", {[](RegistryTest& t) { giveSampleStones(t); }, {}}},
+    {"GemPowerFrame", {[](RegistryTest& t) { giveSampleStones(t); }, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveStoneEnergy(t);
+     }}},
     {"GemAddPowerFrame", {[](RegistryTest& t) { giveSampleStones(t); }, {}}},
     {"GemStoveFrame", {[](RegistryTest& t) { giveSampleStones(t); }, {}}},
     {"GemPetArrayFrame", {[](RegistryTest& t) { giveSampleStones(t); }, [](RegistryTest&, BaseWnd& w) {
@@ -2809,6 +2847,16 @@ const std::map<std::string, Sample> kSamples = {
          as<ExternalPrizeFrame>(w).setPrizeInfo(3, prizes);
          w.showWnd();
      }}},
+    {"HonorTaskFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveHonorPoints(t);
+     }}},
+    // The menu beside the sample friend Ann on the map, and the top-up screen on its amounts.
+    {"MainMenuPopFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<MainMenuPopFrame>(w).setWindowXY(320, 480, Value::record({{"id", 20002}, {"name", "Ann"}, {"level", 35}, {"body", 301}, {"status", 0}}));
+         w.showWnd();
+     }}},
+    {"PayFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<PayFrame>(w).showPayFrame(2); }}},
     {"CallPetInTimeFrame", {[](RegistryTest& t) { givePetOffer(t); }, {}}},
     // The daily activities, those of the walk's hour open.
     {"OrdinaryActivityFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
@@ -2865,6 +2913,24 @@ const std::map<std::string, std::string> kBareByDesign = {
     {"SubordinateInfoFrame", "the pet screen opens on the first of the walk's pets"},
     {"WaitFightVideoFrame", "the wait for a replay, the same for every replay"},
     {"SpaceTimeFrame", "the space-time hub: its three ways, the same for every hero"},
+    {"DealFrame", "the trading post's hub: its three entries, the same for every player; it holds no data"},
+    {"MainDesignationFrame", "the titles screen's three tabs, each an empty list for every player"},
+    {"RelicDefendRecordFrame", "a layout of two player cards that nothing fills"},
+    {"LegionIconFrame", "the eight legion emblems, the same for every player"},
+    {"ChatInsertFaceFrame", "every chat face, the same for every player"},
+    {"BrokenHistroyExplainFrame", "the chaos world's rules, a fixed text"},
+    {"SkyTowerDescribeFrame", "the sky tower's rules, a fixed text"},
+    {"RelicDescribeFrame", "the relic mines' rules, a fixed text"},
+    {"SacrificeSkillConfirmFrame", "the sacrifice rules, a fixed text"},
+    {"BindSkillConfirmFrame", "the bind popup: a fixed text and the item it takes"},
+    {"BindSkillCancelFrame", "the unbind popup: a fixed text and its fixed price"},
+    {"LeaveButtonFrame", "the chaos world's leave button"},
+    {"FinalBossLeaveButtonFrame", "the world boss's leave button"},
+    {"LegionWarfareMenuFrame", "the legion-war map's menu strip, the same for every player"},
+    {"VoiceChatInBattleFrame", "the battle's voice button"},
+    {"SecondPayFrame", "the second top-up's rewards come from the recharge table, the same for every player"},
+    {"OpenServiceActivityFrame", "the new server's activities come from their table, the same for every player"},
+    {"WarfareOpenFrame", "the tournament gate's glows and lights, the same for every entrant"},
 };
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
