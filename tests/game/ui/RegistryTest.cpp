@@ -207,6 +207,16 @@
 #include "launch/Boot.h"
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/Legion/BuffExplainFrame.h"
+#include "game/ui/Activity/Relic/RelicNotices.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Fight/FightDoubleHitFrame.h"
+#include "game/ui/Friend/PlayerInfo/PlayerResonanceFrames.h"
+#include "game/ui/Task/PetInviteReviewFrame.h"
+#include "game/ui/PetInvite/InviteChainFrame.h"
+#include "game/ui/Chat/ItemSelectFrame.h"
+#include "game/ui/Guide/GuideFuncTipsFrame.h"
+#include "game/ui/Item/EquipMake/OnSacrificeFrame.h"
 #include "game/ui/MainMenu/MainMenuPopFrame.h"
 #include "game/ui/Pay/PayFrame.h"
 #include "game/ui/Item/EquipMake/SkillBookDetailFrame.h"
@@ -2857,6 +2867,41 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
      }}},
     {"PayFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<PayFrame>(w).showPayFrame(2); }}},
+    // The hero's VIP buff explained; the relic's first tip; the chaos world's hub over its field.
+    {"BuffExplainFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BuffExplainFrame>(w).SetBuffType(2);
+         w.showWnd();
+     }}},
+    {"RelicTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<RelicTipsFrame>(w).setWndTypeAndShow(0); }}},
+    {"BrokenHistroyFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"RelicChooseAreaFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
+    {"CampWarInspireFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
+    // A combo's damage counted up, the stones' function previewed, the pet links' picker on the pets.
+    {"FightDoubleHitFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<FightDoubleHitFrame>(w).showDoubleHit(1200, 3600); }}},
+    {"GuideFuncTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GuideFuncTipsFrame>(w).showFuncTips(Value(GuideFuncDefine::FIELD_FUNC_MODAOSHI), Value(1001));
+     }}},
+    {"ItemSelectFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<ItemSelectFrame>(w).openWnd(1);
+     }}},
+    // The combat team's member popup on the sample applicant; the fox's equipment resonance as
+    // another player's card shows it.
+    {"ZhanDuiPopButtonFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ZhanDuiPopButtonFrame>(w).showWithPlayerId(30111); }}},
+    {"PetInfo_EquipResonanceFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<PetInfo_EquipResonanceFrame>(w).showWithPetInfo(PetSystem::getInstance()->getPetInfo(Value(kFoxUid)));
+     }}},
+    // The wind hawk's invite story; the collection map.
+    {"PetInviteReviewFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetInviteReviewFrame>(w).setPetEntry(kHawk);
+         as<PetInviteReviewFrame>(w).showReviewFrame();
+     }}},
+    {"InviteChainFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<InviteChainFrame>(w).SHOW_Action(); }}},
+    // The level-up of the circle's node under way (the third), over the sample circle.
+    {"OnSacrificeFrame", {[](RegistryTest& t) { giveSacrifice(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<OnSacrificeFrame>(w).setPriceData(5, 3);
+         w.showWnd();
+     }}},
     {"CallPetInTimeFrame", {[](RegistryTest& t) { givePetOffer(t); }, {}}},
     // The daily activities, those of the walk's hour open.
     {"OrdinaryActivityFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
@@ -2931,6 +2976,13 @@ const std::map<std::string, std::string> kBareByDesign = {
     {"SecondPayFrame", "the second top-up's rewards come from the recharge table, the same for every player"},
     {"OpenServiceActivityFrame", "the new server's activities come from their table, the same for every player"},
     {"WarfareOpenFrame", "the tournament gate's glows and lights, the same for every entrant"},
+    {"MagicEquipExchangeFrame", "the fairy pieces on offer come from the exchange table, the same for every player"},
+    {"ModelSelectorFrame", "the looks come from the look table, locked by the sample hero's progress"},
+    {"TeamSkillFrame", "the six slots' enchant levels are the sample hero's"},
+    {"MakeLegionFrame", "the founding form, empty until the player types"},
+    {"ErrorDoTipsFrame", "the guide's note for a touch outside its hole"},
+    {"AbsoZonePassFrame", "the cleared layer's popup: nothing hands it items, so its cells stay empty for every player"},
+    {"FightTimeFrame", "the battle's clock and switches, the same at every battle's start"},
 };
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
