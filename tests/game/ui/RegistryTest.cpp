@@ -207,6 +207,8 @@
 #include "launch/Boot.h"
 #include "game/logic/messages/PetGrowthMessages.h"
 #include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarMainFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarStartFrame.h"
 #include "game/ui/Legion/BuffExplainFrame.h"
 #include "game/ui/Activity/Relic/RelicNotices.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
@@ -2901,6 +2903,15 @@ const std::map<std::string, Sample> kSamples = {
     {"OnSacrificeFrame", {[](RegistryTest& t) { giveSacrifice(t); }, [](RegistryTest&, BaseWnd& w) {
          as<OnSacrificeFrame>(w).setPriceData(5, 3);
          w.showWnd();
+     }}},
+    // The cross-server legion war's map and start screens, refreshed as the war's object refreshes them.
+    {"GlobalLegionWarMainFrame", {[](RegistryTest& t) { giveGlobalLegionWar(t); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<GlobalLegionWarMainFrame>(w).refreshWindow();
+     }}},
+    {"GlobalLegionWarStartFrame", {[](RegistryTest& t) { giveGlobalLegionWar(t); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<GlobalLegionWarStartFrame>(w).refreshWindow();
      }}},
     {"CallPetInTimeFrame", {[](RegistryTest& t) { givePetOffer(t); }, {}}},
     // The daily activities, those of the walk's hour open.
