@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <tuple>
 
 #include <algorithm>
@@ -202,6 +203,50 @@
 #include "game/ui/Pet/PetCombatForceTipsFrame.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Pet/UndressFrame.h"
+#include "game-server/Fields.h"
+#include "launch/Boot.h"
+#include "game/logic/messages/PetGrowthMessages.h"
+#include "game/ui/Gem/GemInlayFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarMainFrame.h"
+#include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarStartFrame.h"
+#include "game/ui/Legion/BuffExplainFrame.h"
+#include "game/ui/Activity/Relic/RelicNotices.h"
+#include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
+#include "game/ui/Fight/FightDoubleHitFrame.h"
+#include "game/ui/Friend/PlayerInfo/PlayerResonanceFrames.h"
+#include "game/ui/Task/PetInviteReviewFrame.h"
+#include "game/ui/PetInvite/InviteChainFrame.h"
+#include "game/ui/Chat/ItemSelectFrame.h"
+#include "game/ui/Guide/GuideFuncTipsFrame.h"
+#include "game/ui/Item/EquipMake/OnSacrificeFrame.h"
+#include "game/ui/MainMenu/MainMenuPopFrame.h"
+#include "game/ui/Pay/PayFrame.h"
+#include "game/ui/Item/EquipMake/SkillBookDetailFrame.h"
+#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/logic/messages/SacrificeMessages.h"
+#include "game/ui/Item/EquipMake/AuthenticateSkillFrame.h"
+#include "game/ui/Item/EquipMake/BindSkillFrame.h"
+#include "game/ui/PetInvite/QuickRecruitFrame.h"
+#include "game/ui/PetInvite/InviteSuccessFrame.h"
+#include "game/ui/PetInvite/InviteSuccessExFrame.h"
+#include "game/ui/PetInvite/InviteFailedFrame.h"
+#include "game/ui/PetInvite/InvitePreviewFrame.h"
+#include "game/ui/Campaign/ArchedDoorFrame.h"
+#include "game/ui/Guide/ActivateButtonFrame.h"
+#include "game/ui/Activity/BrokenHistory/BHDoubleFrames.h"
+#include "game/ui/Item/EquipMake/EquipResolveRetrunFrame.h"
+#include "game/ui/Activity/Champion/ChampionPopFrame.h"
+#include "game/ui/Gem/GemPetArrayFrame.h"
+#include "game/logic/messages/FriendMessages.h"
+#include "game/logic/messages/MagicStoneMessages.h"
+#include "game/logic/systems/LoginSystem.h"
+#include "game/logic/systems/MailSystem.h"
+#include "game/ui/Chat/FriendChatFrame.h"
+#include "game/ui/Friend/DeleteFriendFrame.h"
+#include "game/ui/Friend/MailFrame.h"
+#include "game/ui/Gem/GemListFrame.h"
+#include "game/ui/Gem/GemMetallurgyFrame.h"
+#include "game/ui/Gem/GemUpdateFrame.h"
 
 namespace rpg::test {
 
@@ -790,6 +835,8 @@ class RegistryTest : public WindowTest {
 public:
     using WindowTest::deliver;
     using WindowTest::deliverAnswer;
+    using WindowTest::deliverServerEvent;
+    using WindowTest::lastSent;
 
     // A fighter standing on the battle map, for what hangs over a fighter.
     SceneActor* fighter() {
@@ -859,6 +906,253 @@ void giveSampleBag(RegistryTest& t) {
                 for (const auto& [name, text] : tables.items()) r.tables.push_back({name, text.get<std::string>()});
             }
         });
+}
+
+// A file of the local game server's sample data (data/game-server), the data the running game shows.
+tools::Json serverData(const std::string& file) {
+    std::ifstream in(std::string(RPG_SOURCE_DIR) + "/data/game-server/" + file);
+    EXPECT_TRUE(in) << "cannot read the sample " << file;
+    return in ? tools::Json::parse(in) : tools::Json::object();
+}
+
+// The server's answer `op` (message M of body B) holding `fields`, read with the server's own field
+// reader, so a sample field the body does not have fails the walk.
+template <class M, class B>
+void sendAsServer(RegistryTest& t, int op, const tools::Json& fields) {
+    t.deliverAnswer<M>(op, [&](M& m) {
+        std::string error;
+        EXPECT_TRUE(tools::json_fields::fromJson(fields, static_cast<B&>(m), error, "")) << error;
+    });
+}
+
+// The rows of a CSV file of the local game server's sample data, each cell by its column's name.
+std::vector<std::map<std::string, std::string>> serverRows(const std::string& file) {
+    tools::text::CsvTable table;
+    std::string error;
+    EXPECT_TRUE(table.read(std::string(RPG_SOURCE_DIR) + "/data/game-server/" + file, error)) << error;
+    std::vector<std::map<std::string, std::string>> rows;
+    for (size_t row = 1; row < table.rows.size(); ++row) {
+        auto& cells = rows.emplace_back();
+        for (const auto& [column, at] : table.columns) cells[column] = table.cell(row, column);
+    }
+    return rows;
+}
+int64_t number(const std::map<std::string, std::string>& row, const std::string& column) {
+    const auto at = row.find(column);
+    return at == row.end() || at->second.empty() ? 0 : std::stoll(at->second);
+}
+// A cell of whole numbers separated by blanks, as a list.
+Value numbers(const std::map<std::string, std::string>& row, const std::string& column) {
+    Value list = Value::table();
+    std::istringstream in(row.count(column) ? row.at(column) : "");
+    for (int64_t n; in >> n;) list.push(n);
+    return list;
+}
+
+// A JSON value of the sample data as the game logic's value: objects as records, arrays as lists.
+Value valueOf(const tools::Json& j) {
+    if (j.is_object()) {
+        Value out = Value::table();
+        for (const auto& [key, item] : j.items()) out.set(key, valueOf(item));
+        return out;
+    }
+    if (j.is_array()) {
+        Value out = Value::table();
+        for (const auto& item : j) out.push(valueOf(item));
+        return out;
+    }
+    if (j.is_boolean()) return Value(j.get<bool>());
+    if (j.is_number_integer()) return Value(j.get<int64_t>());
+    if (j.is_number()) return Value(j.get<double>());
+    if (j.is_string()) return Value(j.get<std::string>());
+    return Value();
+}
+
+// The hero's sacrifice circle as the local game server sends it at the entry
+// (data/game-server/sacrifice.json), and its skill series, which the series' windows are handed.
+tools::Json giveSacrifice(RegistryTest& t) {
+    const tools::Json sacrifice = serverData("sacrifice.json");
+    sendAsServer<G2C_SACRIFICE_INFO, SacrificeInfoBody>(t, opCodes::G2C_SACRIFICE_INFO, sacrifice.at("circle"));
+    return sacrifice.at("skills");
+}
+
+// The server list as the local login server gives it (data/game-server/servers.csv), the first
+// server the last one chosen.
+void giveSampleServers() {
+    nlohmann::json servers = nlohmann::json::array();
+    for (const auto& row : serverRows("servers.csv"))
+        servers.push_back({{"ServerID", number(row, "ServerID")}, {"ServerName", row.at("ServerName")},
+                           {"IsNew", number(row, "IsNew") == 1}, {"State", number(row, "State")},
+                           {"Version", GetCacheResVer()}, {"LoginIp", "127.0.0.1"}, {"LoginPort", 9000}});
+    LoginSystem* login = LoginSystem::getInstance();
+    ASSERT_TRUE(login->setServerListJson(nlohmann::json{{"recommend", 1}, {"servers", servers}}.dump()));
+    login->setSelectedServerIndex(Value(1));
+}
+
+// The sample hero's role and a second, lower one, the hero the last played.
+void giveSampleRoles() {
+    const Value hero = Value::record({{"id", GetHeroProperty("id")}, {"name", GetHeroProperty("name")},
+                                      {"level", GetHeroProperty("level")}, {"body", 301}});
+    LoginSystem::getInstance()->setRoleList(
+        Value::list({hero, Value::record({{"id", 10002}, {"name", "Wren"}, {"level", 12}, {"body", 18000}})}),
+        static_cast<int>(hero.get("id").toInteger()));
+}
+
+// The hero's friends, applications, recommended players, blacklist and mails, as the local game
+// server sends them at the entry (data/game-server/social.json).
+void giveSampleSocial(RegistryTest& t) {
+    const tools::Json social = serverData("social.json");
+    sendAsServer<G2C_FRIEND_LIST, FriendListBody>(t, opCodes::G2C_FRIEND_LIST, {{"players", social.at("friends")}});
+    sendAsServer<G2C_FRIEND_APPLY_LIST, FriendListBody>(t, opCodes::G2C_FRIEND_APPLY_LIST, {{"players", social.at("applies")}});
+    sendAsServer<G2C_FRIEND_RECOMMEND, RecommendListBody>(t, opCodes::G2C_FRIEND_RECOMMEND, {{"players", social.at("recommends")}});
+    sendAsServer<G2C_BLACK_LIST, BlackListBody>(t, opCodes::G2C_BLACK_LIST, {{"players", social.at("black")}});
+    sendAsServer<G2C_EMAIL_LIST, MailListBody>(t, opCodes::G2C_EMAIL_LIST, {{"mails", social.at("mails")}});
+}
+
+// A line of the sample friend Ann on the private channel, and the hero's answer.
+void giveSampleChat(RegistryTest& t) {
+    giveSampleSocial(t);
+    t.deliverAnswer<G2C_CHANNEL_MSG>(opCodes::G2C_CHANNEL_MSG, [](G2C_CHANNEL_MSG& m) {
+        m.channel = channelType::CHAT, m.roleId = 20002, m.name = "Ann", m.data = "Shall we try the sky tower tonight?", m.VipLevel = 2;
+    });
+}
+
+// The stone energy as the local game server answers its query (data/game-server/magic-stones.json).
+void giveStoneEnergy(RegistryTest& t) {
+    sendAsServer<G2C_MAGIC_STONE_ENERGY, StoneEnergyBody>(t, opCodes::G2C_MAGIC_STONE_ENERGY,
+                                                          {{"value", serverData("magic-stones.json").at("energy")}});
+}
+
+// The stone rooms' levels and the stone energy as the local game server keeps them
+// (data/game-server/magic-stones.json), the bag's stones and energy items (bag.json) and the slots of
+// the server's pets that the walk's roster holds (pets.json).
+tools::Json giveSampleStones(RegistryTest& t) {
+    giveSampleBag(t);
+    const tools::Json stones = serverData("magic-stones.json");
+    sendAsServer<G2C_MAGIC_STONE_LEVEL, StoneRoomLevelsBody>(t, opCodes::G2C_MAGIC_STONE_LEVEL, {{"rooms", stones.at("rooms")}});
+    giveStoneEnergy(t);
+    const tools::Json pets = serverData("pets.json");
+    for (const auto& pet : pets.at("pets")) {
+        if (!PetSystem::getInstance()->getPetInfo(pet.at("id").get<int64_t>()).isTable()) continue;
+        const tools::Json slots = {{"magicStoneActiveList", pet.at("tables").at("magicStoneActiveList")}};
+        sendAsServer<G2C_PET_UPDATE, PetUpdateBody>(t, opCodes::G2C_PET_UPDATE,
+                                                    {{"pet", {{"id", pet.at("id")}, {"entry", pet.at("entry")}, {"tables", slots}}}});
+    }
+    return stones;
+}
+
+// The room levels of the sample as the rooms window takes them: subtype to level.
+Value sampleRoomLevels(const tools::Json& stones) {
+    Value levels = Value::table();
+    for (const auto& room : stones.at("rooms")) levels.set(room.at("subtype").get<int64_t>(), room.at("level").get<int64_t>());
+    return levels;
+}
+
+// One day of the seven-day goals as the local game server answers its query
+// (data/game-server/seven-day-goals.csv, nothing claimed yet).
+void giveSevenDayGoals(RegistryTest& t, int64_t day) {
+    Value goals = Value::table();
+    for (const auto& r : serverRows("seven-day-goals.csv"))
+        if (number(r, "day") == day) {
+            const int64_t target = number(r, "target"), progress = std::min(number(r, "progress"), target);
+            goals.set(number(r, "index"), Value::list({progress, target, progress >= target ? 1 : 0, 0}));
+        }
+    t.deliverServerEvent(EventDefine::SEVEN_DAY_DAY_NEWS,
+                         Value::record({{"dayIndex", day}, {"prizeInfo", goals}, {"dailyPrizeInfo", Value::table()}}));
+}
+
+// The VIP rewards' rows as the local game server sends them (data/game-server/vip-rewards.csv), with
+// the records of the rewards that wait for the hero's claim (each level the hero's VIP level has
+// reached; nothing claimed yet).
+void giveVipRewards(RegistryTest& t) {
+    Value rows = Value::table(), records = Value::table();
+    const int64_t vip = GetHeroProperty("VIP_level").toInteger();
+    for (const auto& r : serverRows("vip-rewards.csv")) {
+        records.set(7300 + number(r, "level"), vip >= number(r, "level") ? Value::list({0}) : Value::table());
+        const Value flat = numbers(r, "items");
+        Value items = Value::table();
+        for (size_t i = 1; i + 1 <= flat.len(); i += 2)
+            items.push(Value::list({flat.get(static_cast<int64_t>(i)), flat.get(static_cast<int64_t>(i + 1))}));
+        rows.push(Value::record({{"number", number(r, "level")},
+                                 {"prize", Value::record({{"funds", number(r, "funds")}, {"gold", number(r, "gold")},
+                                                          {"item", items}, {"pet", numbers(r, "pets")},
+                                                          {"petmod", number(r, "petmod")}, {"index", number(r, "level")},
+                                                          {"recordKey", 7300 + number(r, "level")}})}}));
+    }
+    RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
+    t.deliverServerEvent(EventDefine::UPDATE_WELFARE, Value::record({{"recharge", rows}}));
+}
+
+// The activity list's answer to the ids it asked for: those with a slot of
+// data/game-server/activity-slots.csv open at the walk's time ("*" every day or weekday digits, 0
+// Sunday; the end excluded), as the local game server answers.
+void giveOpenActivities(RegistryTest& t) {
+    const std::time_t now = static_cast<std::time_t>(GetServerTime());
+    std::tm at{};
+    gmtime_r(&now, &at);
+    const int minute = at.tm_hour * 60 + at.tm_min;
+    auto minutesOf = [](const std::string& clock) { return std::stoi(clock.substr(0, clock.find(':'))) * 60 + std::stoi(clock.substr(clock.find(':') + 1)); };
+    const Value asked = t.lastSent(opCodes::C2G_ACTIVITY_TIME_INFO).get("actIndexList");
+    const auto slots = serverRows("activity-slots.csv");
+    Value open = Value::table();
+    for (size_t i = 1; i <= asked.len(); ++i) {
+        const int64_t id = asked.get(static_cast<int64_t>(i)).toInteger();
+        for (const auto& r : slots)
+            if (number(r, "id") == id && (r.at("days") == "*" || r.at("days").find(static_cast<char>('0' + at.tm_wday)) != std::string::npos) &&
+                minute >= minutesOf(r.at("start")) && minute < minutesOf(r.at("end")))
+                open.set(id, true);
+    }
+    t.deliverServerEvent(EventDefine::ACTIVITY_STATE_LIST, Value::record({{"stateList", open}}));
+}
+
+// The limited-time recruit offer as the local game server answers its query
+// (data/game-server/promotion-panels.json), running from a day ago to three days ahead.
+void givePetOffer(RegistryTest& t) {
+    Value pets = Value::table();
+    const tools::Json panels = serverData("promotion-panels.json");
+    for (const auto& p : panels.at("petOffer"))
+        pets.set(p.at("entry").get<int64_t>(), Value::record({{"discount", p.at("discount").get<double>()}}));
+    const int64_t now = GetServerTime();
+    t.deliverServerEvent(EventDefine::CALL_PET_DISCOUNT,
+                         Value::record({{"petList", Value::record({{"data", pets}, {"stime", now - 86400}, {"etime", now + 3 * 86400}})}}));
+}
+
+// The abso zone's milestones of a tab ("singleDead" the hero's, "serverDead" the server's firsts) as
+// the local game server answers them (data/game-server/abso-zone-milestones.csv and the role's layer
+// and claims of abso-zone.json): 2 claimed, 1 claimable, 0 not reached.
+void giveAbsoZoneMilestones(RegistryTest& t, const std::string& tab) {
+    const tools::Json zone = serverData("abso-zone.json");
+    const int64_t layer = zone.at("layer").get<int64_t>();
+    Value data = Value::table();
+    for (const auto& r : serverRows("abso-zone-milestones.csv")) {
+        const int64_t index = number(r, "index");
+        if (tab == "singleDead" && r.at("kind") == "single") {
+            const tools::Json& claims = zone.at("claimed");
+            const bool claimed = std::find(claims.begin(), claims.end(), tools::Json(index)) != claims.end();
+            data.set(index, claimed ? 2 : layer >= number(r, "layer") ? 1 : 0);
+        } else if (tab == "serverDead" && r.at("kind") == "server" && !r.at("name").empty()) {
+            data.set(index, Value::list({0, r.at("name"), number(r, "body")}));
+        }
+    }
+    t.deliverServerEvent(EventDefine::EXCITE_DATA, Value::record({{"exciteType", tab}, {"exciteData", data}}));
+}
+
+// The hero's honour points and milestone record as the local game server answers their query
+// (data/game-server/hero-profile.json and honor-milestones.csv): reached ones 0, claimed ones 1.
+void giveHonorPoints(RegistryTest& t) {
+    const tools::Json profile = serverData("hero-profile.json");
+    const int64_t points = profile.at("chengJiuDian").get<int64_t>();
+    const tools::Json& claims = profile.at("claimed");
+    std::string states;
+    for (const auto& r : serverRows("honor-milestones.csv")) {
+        const int64_t point = number(r, "point");
+        const bool claimed = std::find(claims.begin(), claims.end(), tools::Json(point)) != claims.end();
+        if (claimed || points >= point) states += (states.empty() ? "" : ";") + format("[%d]=%d", point, claimed ? 1 : 0);
+    }
+    t.deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [&](G2C_HERO_INFO_UPDATE& m) {
+        m.saveRecords.push_back({opSaveRecordKey::honorPointPrize, {}, "{" + states + "}"});
+    });
+    t.deliverServerEvent(EventDefine::ROLE_CHENGJIU_UPDATE, Value::record({{"chengJiuDian", points}}));
 }
 
 // Guard stones of two levels and swift stones, in the stones' store.
@@ -1856,6 +2150,23 @@ const std::map<std::string, Sample> kSamples = {
                    Value::record({{"param", param}, {"callBack", Value::function([](std::span<const Value>) { return Value(); })},
                                   {"obj", Value(FightSystem::getInstance())}}));
      }}},
+    // A field battle against another player won, the sample player Bob's pieces taken; and a lost
+    // story battle of the campaign's first stage.
+    {"FightPkPrizeFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         const Value common = Value::record({{"target", Value::list({18006, "Bob", 28, 20003})},
+                                             {"piece", Value::list({40019, 5})}, {"ticket", 1}});
+         t.deliver(EventDefine::COMBAT_FIGHT_WIN,
+                   Value::record({{"param", Value::record({{"fightType", opFightType::FIGHT_TYPE_PK}, {"commonList", common}})},
+                                  {"callBack", Value::function([](std::span<const Value>) { return Value(); })},
+                                  {"obj", Value(FightSystem::getInstance())}}));
+     }}},
+    {"FightLostFrame", {{}, [](RegistryTest& t, BaseWnd&) {
+         FightSystem::getInstance()->setCurFightType(opFightType::FIGHT_TYPE_COMMON, 1001);
+         t.deliver(EventDefine::COMBAT_FIGHT_LOST,
+                   Value::record({{"param", Value::record({{"fightType", opFightType::FIGHT_TYPE_COMMON}})},
+                                  {"callBack", Value::function([](std::span<const Value>) { return Value(); })},
+                                  {"obj", Value(FightSystem::getInstance())}}));
+     }}},
     // The legion warehouse's records as the local game server's sample has them (legion-records.csv).
     {"LegionAllotRecordFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
          w.showWnd();
@@ -2394,6 +2705,231 @@ const std::map<std::string, Sample> kSamples = {
              }
          });
      }}},
+    // The login: the local login server's list, the recent-server panel over it, and the roles.
+    {"LoginServerSpecFrame", {[](RegistryTest&) { giveSampleServers(); }, {}}},
+    {"LoginRecentFrame", {[](RegistryTest&) {
+         giveSampleServers();
+         GameAccount::getInstance()->setAuthor("", "", "traveller01");
+     }, {}}},
+    {"LoginRoleListFrame", {[](RegistryTest&) { giveSampleRoles(); }, {}}},
+    // The social hub, a mail, the delete popup and a private talk, over the server's social sample.
+    {"FriendsFrame", {[](RegistryTest& t) { giveSampleSocial(t); }, {}}},
+    {"MailFrame", {[](RegistryTest& t) { giveSampleSocial(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<MailFrame>(w).Setmail(MailSystem::getInstance()->getMailList().get(1));
+         w.showWnd();
+     }}},
+    {"DeleteFriendFrame", {[](RegistryTest& t) { giveSampleSocial(t); },
+                           [](RegistryTest&, BaseWnd& w) { as<DeleteFriendFrame>(w).setDeleteTypeAndShow(1, 20002); }}},
+    {"FriendChatFrame", {[](RegistryTest& t) { giveSampleChat(t); },
+                         [](RegistryTest&, BaseWnd& w) { as<FriendChatFrame>(w).showFriendChatFrame(20002, "Ann", 301); }}},
+    // The stones: the hub, activation on the fox, a pet's stones, the rooms and a room's upgrade, the
+    // energy and its item picker, the furnace and the formation's overview.
+    {"GemMenuFrame", {[](RegistryTest& t) { giveSampleStones(t); }, {}}},
+    {"GemInlayFrame", {[](RegistryTest& t) { giveSampleStones(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<GemInlayFrame>(w).setPetEntry(kFox);
+         w.showWnd();
+     }}},
+    {"GemListFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         const Value levels = sampleRoomLevels(giveSampleStones(t));
+         as<GemListFrame>(w).showMagicStone(PetSystem::getInstance()->getPetInfo(kFoxUid), levels);
+     }}},
+    {"GemUpdateFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<GemUpdateFrame>(w).setAllLevel(sampleRoomLevels(giveSampleStones(t)));
+         w.showWnd();
+     }}},
+    {"GemMetallurgyFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         const Value levels = sampleRoomLevels(giveSampleStones(t));
+         as<GemMetallurgyFrame>(w).SetRoomToUpdate(1100, levels.get(1100).toInteger());
+         w.showWnd();
+         giveStoneEnergy(t);
+     }}},
+    {"GemPowerFrame", {[](RegistryTest& t) { giveSampleStones(t); }, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveStoneEnergy(t);
+     }}},
+    {"GemAddPowerFrame", {[](RegistryTest& t) { giveSampleStones(t); }, {}}},
+    {"GemStoveFrame", {[](RegistryTest& t) { giveSampleStones(t); }, {}}},
+    {"GemPetArrayFrame", {[](RegistryTest& t) { giveSampleStones(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<GemPetArrayFrame>(w).setArray({kFoxUid, 502, kArcherUid});
+         w.showWnd();
+     }}},
+    // The splash of the first chapter, as the chapter map plays it before the chapter's first stage.
+    {"ArchedDoorFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const Value stage = GetDataRow("CampaignConfig", 1001);
+         as<ArchedDoorFrame>(w).setTitle(stage.get("chapterIndexName").toString(), stage.get("chapterName").toString());
+         w.showWnd();
+     }}},
+    // The stones' function announced, as the guide opens it when the hero reaches it.
+    {"ActivateButtonFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ActivateButtonFrame>(w).showActBtnFrame(Value(GuideFuncDefine::FIELD_FUNC_MODAOSHI));
+     }}},
+    // The chaos world's potions: the purchase of the first, the choice over the sample bag.
+    {"BHDoubleBuyFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<BHDoubleBuyFrame>(w).setType(1);
+         w.showWnd();
+     }}},
+    {"BHDoubleUseFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
+    // The decomposition: the selector over the sample bag's pieces, and the return of two of them.
+    {"EquipResolveFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
+    {"EquipResolveRetrunFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         std::vector<Item*> pieces = ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList();
+         std::sort(pieces.begin(), pieces.end(), [](Item* a, Item* b) { return a->getId() < b->getId(); });
+         pieces.resize(std::min<size_t>(pieces.size(), 2));
+         as<EquipResolveRetrunFrame>(w).setSendList(pieces);
+         w.showWnd();
+     }}},
+    {"DustToLegendFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
+    {"ChatInsertFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
+    // The arena's defence formation.
+    {"ChampionPopFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ChampionPopFrame>(w).setWndTypeAndShow(ChampionPopFrame::wndTypeConfig::champion); }}},
+    // The fate invite's outcomes on the archer's way to the wind hawk: won, won as the layer shows it,
+    // lost; and the archer's advance tree.
+    {"InviteSuccessFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<InviteSuccessFrame>(w).setResult(Value(kHawk), false);
+         as<InviteSuccessFrame>(w).setCloseType(2);
+         w.showWnd();
+     }}},
+    {"InviteSuccessExFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<InviteSuccessExFrame>(w).setResult(Value(kHawk), false);
+         as<InviteSuccessExFrame>(w).setCloseType(2);
+         w.showWnd();
+     }}},
+    {"InviteFailedFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<InviteFailedFrame>(w).setDstPetEntry(Value(kHawk));
+         as<InviteFailedFrame>(w).setDstPetId(Value(kArcherUid));
+         w.showWnd();
+     }}},
+    {"InvitePreviewFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<InvitePreviewFrame>(w).setSrcPet(Value(kArcher));
+         w.showWnd();
+     }}},
+    // The quick recruit of the circle's first pet (data/game-server/quick-recruits.csv), as the circle
+    // opens it: no free fight left, no recruit made yet.
+    {"QuickRecruitFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const int64_t entry = number(serverRows("quick-recruits.csv").front(), "entry");
+         const Value row = GetDataRow("PetQuickRecruitConfig", entry);
+         as<QuickRecruitFrame>(w).setRecruitArgs(Value(entry), Value(0), row.get("bateGold"), row.get("wipeGold"), row.get("count"));
+         as<QuickRecruitFrame>(w).ShowAction();
+         w.showWnd();
+     }}},
+    // The sacrifice circle and its skill series, as the server's sample holds them: the series' own
+    // window as the skill list arrives, the binding and the catalogue as the series hands them over.
+    {"SacrificeFrame", {[](RegistryTest& t) { giveSacrifice(t); }, {}}},
+    {"SacrificeSkillFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         const tools::Json skills = giveSacrifice(t);
+         w.showWnd();
+         sendAsServer<G2C_SKILL_LIST_INFO, SacrificeSkillListBody>(t, opCodes::G2C_SKILL_LIST_INFO, skills);
+     }}},
+    {"BindSkillFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         as<BindSkillFrame>(w).setServerData(valueOf(giveSacrifice(t).at("skillList")));
+         w.showWnd();
+     }}},
+    {"AuthenticateSkillFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         Value learned = Value::table();
+         const tools::Json skills = giveSacrifice(t);
+         for (const auto& skill : skills.at("skillList")) learned.set(skill.at("id").get<int64_t>(), valueOf(skill));
+         as<AuthenticateSkillFrame>(w).setServerData(learned);
+         w.showWnd();
+     }}},
+    // The arena's server firsts as the local game server answers them (data/game-server/arena-firsts.csv).
+    {"ChampionServerPrizeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         Value firsts = Value::table();
+         for (const auto& r : serverRows("arena-firsts.csv"))
+             firsts.set(number(r, "index"), Value::list({0, r.at("name"), number(r, "body")}));
+         t.deliverServerEvent(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "serverjjc"}, {"exciteData", firsts}}));
+     }}},
+    // The sky tower's server firsts, as the tower's sample gave them.
+    {"SkyTowerServerPrizeFrame", {[](RegistryTest&) { giveSkyTower(); }, {}}},
+    {"AbsoZonePrizeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveAbsoZoneMilestones(t, "singleDead");
+     }}},
+    // The book of the first skill the sample teaches from a book, as the catalogue opens it.
+    {"SkillBookDetailFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<SkillBookDetailFrame>(w).setSkillId(serverData("sacrifice.json").at("books").at(0).at("skillId").get<int64_t>());
+         w.showWnd();
+     }}},
+    // The formation editor on the stored formation, over the walk's pets.
+    {"EmbattleFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<EmbattleFrame>(w).showWithListener(); }}},
+    // The misty forest's layer prize of the forest's sample, claimable.
+    {"ExternalPrizeFrame", {[](RegistryTest&) { giveFogForest(); }, [](RegistryTest&, BaseWnd& w) {
+         Value prizes = Value::table();
+         prizes.set(Value(3), 1);
+         as<ExternalPrizeFrame>(w).setPrizeInfo(3, prizes);
+         w.showWnd();
+     }}},
+    {"HonorTaskFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveHonorPoints(t);
+     }}},
+    // The menu beside the sample friend Ann on the map, and the top-up screen on its amounts.
+    {"MainMenuPopFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<MainMenuPopFrame>(w).setWindowXY(320, 480, Value::record({{"id", 20002}, {"name", "Ann"}, {"level", 35}, {"body", 301}, {"status", 0}}));
+         w.showWnd();
+     }}},
+    {"PayFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<PayFrame>(w).showPayFrame(2); }}},
+    // The hero's VIP buff explained; the relic's first tip; the chaos world's hub over its field.
+    {"BuffExplainFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<BuffExplainFrame>(w).SetBuffType(2);
+         w.showWnd();
+     }}},
+    {"RelicTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<RelicTipsFrame>(w).setWndTypeAndShow(0); }}},
+    {"BrokenHistroyFrame", {[](RegistryTest&) { giveChaosField(); }, {}}},
+    {"RelicChooseAreaFrame", {[](RegistryTest&) { giveRelicMines(); }, {}}},
+    {"CampWarInspireFrame", {[](RegistryTest&) { givePointShops(); }, {}}},
+    // A combo's damage counted up, the stones' function previewed, the pet links' picker on the pets.
+    {"FightDoubleHitFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<FightDoubleHitFrame>(w).showDoubleHit(1200, 3600); }}},
+    {"GuideFuncTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<GuideFuncTipsFrame>(w).showFuncTips(Value(GuideFuncDefine::FIELD_FUNC_MODAOSHI), Value(1001));
+     }}},
+    {"ItemSelectFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<ItemSelectFrame>(w).openWnd(1);
+     }}},
+    // The combat team's member popup on the sample applicant; the fox's equipment resonance as
+    // another player's card shows it.
+    {"ZhanDuiPopButtonFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ZhanDuiPopButtonFrame>(w).showWithPlayerId(30111); }}},
+    {"PetInfo_EquipResonanceFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<PetInfo_EquipResonanceFrame>(w).showWithPetInfo(PetSystem::getInstance()->getPetInfo(Value(kFoxUid)));
+     }}},
+    // The wind hawk's invite story; the collection map.
+    {"PetInviteReviewFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<PetInviteReviewFrame>(w).setPetEntry(kHawk);
+         as<PetInviteReviewFrame>(w).showReviewFrame();
+     }}},
+    {"InviteChainFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<InviteChainFrame>(w).SHOW_Action(); }}},
+    // The level-up of the circle's node under way (the third), over the sample circle.
+    {"OnSacrificeFrame", {[](RegistryTest& t) { giveSacrifice(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<OnSacrificeFrame>(w).setPriceData(5, 3);
+         w.showWnd();
+     }}},
+    // The cross-server legion war's map and start screens, refreshed as the war's object refreshes them.
+    {"GlobalLegionWarMainFrame", {[](RegistryTest& t) { giveGlobalLegionWar(t); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<GlobalLegionWarMainFrame>(w).refreshWindow();
+     }}},
+    {"GlobalLegionWarStartFrame", {[](RegistryTest& t) { giveGlobalLegionWar(t); }, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         as<GlobalLegionWarStartFrame>(w).refreshWindow();
+     }}},
+    {"CallPetInTimeFrame", {[](RegistryTest& t) { givePetOffer(t); }, {}}},
+    // The daily activities, those of the walk's hour open.
+    {"OrdinaryActivityFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveOpenActivities(t);
+     }}},
+    // The VIP rewards, as the server answers the window's query at its show.
+    {"FeedBackFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         w.showWnd();
+         giveVipRewards(t);
+     }}},
+    // The seven-day goals on the hero's first day.
+    {"SevenDayAimFrame", {[](RegistryTest&) { RoleSystem::getInstance()->setRoleCreateTime(GetServerTime() - 100); },
+                          [](RegistryTest& t, BaseWnd& w) {
+                              w.showWnd();
+                              giveSevenDayGoals(t, 1);
+                          }}},
 };
 
 const Sample* sampleFor(const std::string& window) {
@@ -2433,6 +2969,31 @@ const std::map<std::string, std::string> kBareByDesign = {
     {"SubordinateInfoFrame", "the pet screen opens on the first of the walk's pets"},
     {"WaitFightVideoFrame", "the wait for a replay, the same for every replay"},
     {"SpaceTimeFrame", "the space-time hub: its three ways, the same for every hero"},
+    {"DealFrame", "the trading post's hub: its three entries, the same for every player; it holds no data"},
+    {"MainDesignationFrame", "the titles screen's three tabs, each an empty list for every player"},
+    {"RelicDefendRecordFrame", "a layout of two player cards that nothing fills"},
+    {"LegionIconFrame", "the eight legion emblems, the same for every player"},
+    {"ChatInsertFaceFrame", "every chat face, the same for every player"},
+    {"BrokenHistroyExplainFrame", "the chaos world's rules, a fixed text"},
+    {"SkyTowerDescribeFrame", "the sky tower's rules, a fixed text"},
+    {"RelicDescribeFrame", "the relic mines' rules, a fixed text"},
+    {"SacrificeSkillConfirmFrame", "the sacrifice rules, a fixed text"},
+    {"BindSkillConfirmFrame", "the bind popup: a fixed text and the item it takes"},
+    {"BindSkillCancelFrame", "the unbind popup: a fixed text and its fixed price"},
+    {"LeaveButtonFrame", "the chaos world's leave button"},
+    {"FinalBossLeaveButtonFrame", "the world boss's leave button"},
+    {"LegionWarfareMenuFrame", "the legion-war map's menu strip, the same for every player"},
+    {"VoiceChatInBattleFrame", "the battle's voice button"},
+    {"SecondPayFrame", "the second top-up's rewards come from the recharge table, the same for every player"},
+    {"OpenServiceActivityFrame", "the new server's activities come from their table, the same for every player"},
+    {"WarfareOpenFrame", "the tournament gate's glows and lights, the same for every entrant"},
+    {"MagicEquipExchangeFrame", "the fairy pieces on offer come from the exchange table, the same for every player"},
+    {"ModelSelectorFrame", "the looks come from the look table, locked by the sample hero's progress"},
+    {"TeamSkillFrame", "the six slots' enchant levels are the sample hero's"},
+    {"MakeLegionFrame", "the founding form, empty until the player types"},
+    {"ErrorDoTipsFrame", "the guide's note for a touch outside its hole"},
+    {"AbsoZonePassFrame", "the cleared layer's popup: nothing hands it items, so its cells stay empty for every player"},
+    {"FightTimeFrame", "the battle's clock and switches, the same at every battle's start"},
 };
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {

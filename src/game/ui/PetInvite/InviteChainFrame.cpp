@@ -187,6 +187,8 @@ void InviteChainFrame::onShow() {
 }
 
 void InviteChainFrame::onHide() {
+    // A hide during the grow-in ends it where the window stands, as a hide ends the other actions.
+    if (explode_) explode_->stop();
     releaseSpecialModels();
     if (mRootFrame) mRootFrame->setVisible(false);
     if (ui::Control* glow = mElemList["TJ_guangQuan_faGuang"]) glow->setVisible(false);

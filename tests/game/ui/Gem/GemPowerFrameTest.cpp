@@ -216,5 +216,33 @@ TEST_F(GemPowerFrameTest, TheEmptyListSceneMakesANewModelEachShow) {
     EXPECT_FALSE(control("GemAddPowerFrame/bubble")->isVisible());
 }
 
+// The picker's rows are kept between its shows and filled again: a row refilled with an item of
+// other attributes shows that item's icons alone, none of the ones it held before.
+TEST_F(GemPowerFrameTest, ARefilledRowShowsOnlyTheAttributesOfItsNewItem) {
+    auto holdWith = [&](const std::string& words) {
+        deliverAnswer<G2C_ITEM_STORE>(opCodes::G2C_ITEM_STORE, [&](G2C_ITEM_STORE& m) {
+            m.store = itemRefStore::JinPin;
+            m.items.push_back({101, 7171, 1, {{"equip_quality", 103}}, {{"append_value1", words}}});
+        });
+    };
+    auto icons = [&] {
+        std::vector<std::string> shown;
+        for (int k = 1; k <= 3; ++k)
+            if (ui::Control* c = control("GemAddPowerFrame/" + GemAddPowerFrame::row(1, "attr" + std::to_string(k))); c && c->isShown())
+                shown.push_back(c->image());
+        return shown;
+    };
+    auto icon = [](int ability) { return "shuXing_" + IndexToabilityName(ability); };
+    holdWith("{[1]=10, [2]=5, [3]=7}");
+    openPower();
+    openPicker();
+    EXPECT_EQ(icons(), (std::vector<std::string>{icon(1), icon(2), icon(3)}));
+    ASSERT_TRUE(tap("GemAddPowerFrame/return"));
+    frames(20, 50);
+    holdWith("{[4]=9}");
+    openPicker();
+    EXPECT_EQ(icons(), (std::vector<std::string>{icon(4)}));
+}
+
 }  // namespace
 }  // namespace rpg::test

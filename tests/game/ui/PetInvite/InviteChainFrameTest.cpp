@@ -9,6 +9,7 @@
 #include "engine/scene/Actor.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
@@ -430,6 +431,19 @@ TEST_F(InviteChainFrameTest, ReturnShrinksAndPops) {
     frames(3, 100);
     EXPECT_FALSE(map()->isVisible());
     EXPECT_TRUE(hub()->isVisible());
+}
+
+// A hide during the grow-in ends it: nothing goes on moving or scaling the hidden map, and the map
+// stands at its own place.
+TEST_F(InviteChainFrameTest, AHideDuringTheGrowInEndsIt) {
+    map()->SHOW_Action();
+    frames(1, 50);
+    ui::Control* root = map()->getRootFrame();
+    ASSERT_NE(root, nullptr);
+    map()->hideWnd();
+    for (const auto& c : ui::UiSystem::get().controllers().running())
+        EXPECT_NE(c.window, root) << "a " << c.controller->kindName() << " controller still runs on the hidden map";
+    EXPECT_EQ(root->scale(), 1.0f);
 }
 
 }  // namespace

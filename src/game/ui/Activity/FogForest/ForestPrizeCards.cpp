@@ -123,7 +123,8 @@ Value ExternalPrizeFrame::layerCall(const std::string& operation, const Value& a
 void ExternalPrizeFrame::addControls() {
     ui_util::CreateElem(
         {
-            {.index_type = T::Button, .name = "claim_btn", .x = 245, .y = 330, .w = 150, .h = 70, .titleKey = "LINGQU",
+            // Beside the template's return control at the bottom centre, on its line.
+            {.index_type = T::Button, .name = "claim_btn", .x = 425, .y = kH - 92, .w = 150, .h = 70, .titleKey = "LINGQU",
              .font = "ht_24_cc_stroke_ublack", .color = "white", .image = "anNiu13", .event_name = E::MouseUp,
              .fun_index = &ExternalPrizeFrame::onClickClaim, .visible = false},
         },

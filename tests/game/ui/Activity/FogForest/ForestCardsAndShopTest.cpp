@@ -87,6 +87,11 @@ TEST_F(ForestCardsTest, TheLayerCardClaimsAndShowsTheStampOnceTheStatesSaySo) {
     EXPECT_EQ(sentCount(opCodes::C2G_FOG_FOREST_GET_PRIZE), 2) << "no pending mark";
     EXPECT_EQ(lastSent(opCodes::C2G_FOG_FOREST_GET_PRIZE).get("layer"), Value(3));
     EXPECT_TRUE(shown("ExternalPrizeFrame/claim_btn"));
+    // The claim button stands beside the return control, not over it: a player sees and taps both.
+    const ui::Rect claim = control("ExternalPrizeFrame/claim_btn")->screenRect();
+    const ui::Rect back = control("ExternalPrizeFrame/return")->screenRect();
+    EXPECT_TRUE(claim.right <= back.left || back.right <= claim.left || claim.bottom <= back.top || back.bottom <= claim.top)
+        << "the claim button covers the return control";
     layerCard()->updatePrizeInfo(numbers({{3, 0}}));
     EXPECT_TRUE(shown("ExternalPrizeFrame/stamp"));
     EXPECT_FALSE(shown("ExternalPrizeFrame/claim_btn"));
