@@ -152,7 +152,9 @@ TEST_F(CampWarFrameTest, JoiningAsksForTheMatchOnceTheArenaLineUpIsSavedAndARetu
         frames(10, 50);
         EXPECT_FALSE(editor->isVisible());
         EXPECT_EQ(sentCount(opCodes::C2G_ZHENXING_READY), c.asked);
-        if (c.asked) EXPECT_EQ(lastSent(opCodes::C2G_ZHENXING_READY).get("ready").toInteger(), 0);
+        if (c.asked) {
+            EXPECT_EQ(lastSent(opCodes::C2G_ZHENXING_READY).get("ready").toInteger(), 0);
+        }
     }
 }
 
