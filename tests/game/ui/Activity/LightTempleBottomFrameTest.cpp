@@ -118,6 +118,13 @@ TEST_F(LightTempleTest, TheHerosPrizesShowTheFourEarliestAndTheWholeCount) {
     EXPECT_EQ(rich("small_lines"), "");
     EXPECT_EQ(rich("big_lines"), "");
     EXPECT_EQ(marker(GetHero()), "") << "every prize has ended";
+
+    // An empty list clears the counts as well.
+    deliver(EventDefine::LIGHT_TEMPLE_PLAYER_INFO, Value::record({{"prizeInfoList", Value::list({prize(40031, kNow + 15)})}}));
+    deliver(EventDefine::LIGHT_TEMPLE_PLAYER_INFO, Value::record({{"prizeInfoList", Value::table()}}));
+    EXPECT_EQ(title("big_count"), format(templeText("CAMPAIGN_EXCITE_ITEM_NUM"), 0));
+    EXPECT_EQ(rich("big_lines"), "");
+    EXPECT_EQ(marker(GetHero()), "");
 }
 
 TEST_F(LightTempleTest, MarkersAndTheGaugeFollowThePrizeCounts) {
