@@ -146,6 +146,7 @@ void Actor::startAction(const std::string& action, int64_t durationMs, float spe
     if (!std::isfinite(speed) || speed <= 0) speed = 1;
     action_ = action;
     loop_ = loop;
+    actionSpeed_ = speed;
     playing_ = true;
     elapsed_ = 0;
     duration_ = static_cast<int64_t>(static_cast<double>(std::max<int64_t>(0, durationMs)) * 1000.0 / speed);

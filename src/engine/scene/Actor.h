@@ -102,6 +102,8 @@ public:
     const std::string& action() const { return action_; }
     bool isActionPlaying() const { return playing_; }
     bool isActionLooping() const { return loop_; }
+    // The pace the action plays at (1 its own).
+    float actionSpeed() const { return actionSpeed_; }
     int64_t actionElapsedMs() const { return elapsed_ / 1000; }
     // Listeners get the notices of the actions ("end"); the id removes one again.
     int addAnimListener(AnimListener listener);
@@ -177,6 +179,7 @@ private:
     std::string action_;
     bool playing_ = false;
     bool loop_ = false;
+    float actionSpeed_ = 1;
     int64_t duration_ = 0;  // microseconds at the pace played
     int64_t elapsed_ = 0;
     uint64_t actionFrame_ = 0;

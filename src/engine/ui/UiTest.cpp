@@ -15,18 +15,31 @@ Point middle(const Control* c) {
     Rect r = c->visibleRect();
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
-}  // namespace
 
-std::string tapProblem(const Control* c) {
+// Why a finger could not touch the middle of `c` at all, whoever takes the touch there, or "".
+std::string touchProblem(const Control* c) {
     if (!c) return "no such control";
     if (c->isReleased()) return c->name() + " is released";
     if (!c->isShown()) return c->name() + " is not shown";
-    if (!c->isEffectivelyEnabled()) return c->name() + " is disabled";
+    Rect r = c->visibleRect();
+    if (r.width() <= 0 || r.height() <= 0) return c->name() + " has no visible area";
+    return "";
+}
+
+// Why the screen takes no touch now, or "".
+std::string inputProblem() {
     UiSystem& ui = UiSystem::get();
     if (!ui.inputEnabled()) return "input is off";
     if (!ui.touchEnabled()) return "touch input of the root window is off";
-    Rect r = c->visibleRect();
-    if (r.width() <= 0 || r.height() <= 0) return c->name() + " has no visible area";
+    return "";
+}
+}  // namespace
+
+std::string tapProblem(const Control* c) {
+    if (std::string problem = touchProblem(c); !problem.empty()) return problem;
+    if (!c->isEffectivelyEnabled()) return c->name() + " is disabled";
+    if (std::string problem = inputProblem(); !problem.empty()) return problem;
+    UiSystem& ui = UiSystem::get();
     Point m = middle(c);
     Control* hit = ui.hitTest(m.x, m.y);
     if (!hit) return c->name() + " lets the touch pass through";
@@ -50,6 +63,18 @@ TapResult tapPath(const std::string& path) {
     return tap(c);
 }
 
+TapThroughResult tapThrough(Control* c) {
+    std::string problem = touchProblem(c);
+    if (problem.empty()) problem = inputProblem();
+    if (!problem.empty()) return {{false, problem}, ""};
+    UiSystem& ui = UiSystem::get();
+    Point m = middle(c);
+    Control* hit = ui.hitTest(m.x, m.y);
+    std::string reached = hit ? hit->path() : std::string();
+    ui.tap(m.x, m.y);
+    return {{true, ""}, std::move(reached)};
+}
+
 TapResult press(Control* c, double ms) {
     std::string problem = tapProblem(c);
     if (!problem.empty()) return {false, problem};
@@ -62,16 +87,6 @@ TapResult press(Control* c, double ms) {
 }
 
 namespace {
-// Why a finger could not end a drag at the middle of `c`, or "".
-std::string dropProblem(const Control* c) {
-    if (!c) return "no such control";
-    if (c->isReleased()) return c->name() + " is released";
-    if (!c->isShown()) return c->name() + " is not shown";
-    Rect r = c->visibleRect();
-    if (r.width() <= 0 || r.height() <= 0) return c->name() + " has no visible area";
-    return "";
-}
-
 // Presses at `from`, moves to `to` in steps of at most `step` points with a frame of `frameMs`
 // after each (none when 0), and releases there.
 TapResult stroke(Point from, Point to, float step, double frameMs) {
@@ -94,7 +109,7 @@ TapResult stroke(Point from, Point to, float step, double frameMs) {
 
 TapResult drag(Control* from, Control* to) {
     std::string problem = tapProblem(from);
-    if (problem.empty()) problem = dropProblem(to);
+    if (problem.empty()) problem = touchProblem(to);
     if (!problem.empty()) return {false, problem};
     return stroke(middle(from), middle(to), 20, 16);
 }

@@ -24,6 +24,14 @@ std::string tapProblem(const Control* control);
 // Taps the middle of the control's visible area when a finger could reach it there.
 TapResult tap(Control* control);
 TapResult tapPath(const std::string& path);
+// Taps the middle of the control's visible area whatever takes the touch there: the control itself,
+// a control under it when it lets touches pass through, or one covering it. The control must be
+// shown with a visible area and the input on; `reached` names the control the hit test found ("" when
+// the touch reached none).
+struct TapThroughResult : TapResult {
+    std::string reached;
+};
+TapThroughResult tapThrough(Control* control);
 // Presses the control and holds it for `ms` (in frames of 50 ms or less), then releases it.
 TapResult press(Control* control, double ms);
 // Presses the middle of `from` and moves the finger to the middle of `to` in steps of at most 20

@@ -216,5 +216,33 @@ TEST_F(InputTest, TestTapsRefuseHiddenAndMissingControls) {
     EXPECT_FALSE(ui::testing::tap(b));
 }
 
+TEST_F(InputTest, ATapThroughAControlReachesWhatLiesUnderItAndNamesIt) {
+    ui::Control* below = frame("below", 0, 0, 100, 100);
+    ui::Control* cover = frame("cover", 0, 0, 100, 100);
+    record(below, {UiEvent::MouseUp});
+    record(cover, {UiEvent::MouseUp});
+    cover->setTouchPassThrough(true);
+    EXPECT_FALSE(ui::testing::tap(cover));
+    ui::testing::TapThroughResult through = ui::testing::tapThrough(cover);
+    EXPECT_TRUE(through);
+    EXPECT_EQ(through.reached, below->path());
+    EXPECT_EQ(seen, (std::vector<std::string>{"below:mouse_up"}));
+    // A covered control: the touch goes to its cover.
+    seen.clear();
+    cover->setTouchPassThrough(false);
+    EXPECT_EQ(ui::testing::tapThrough(below).reached, cover->path());
+    EXPECT_EQ(seen, (std::vector<std::string>{"cover:mouse_up"}));
+    // Nothing under it, or not shown: refused, and no touch.
+    seen.clear();
+    below->setVisible(false);
+    EXPECT_EQ(ui::testing::tapThrough(below).reason, "below is not shown");
+    cover->setTouchPassThrough(true);
+    EXPECT_TRUE(ui::testing::tapThrough(cover));
+    EXPECT_EQ(ui::testing::tapThrough(cover).reached, "");
+    EXPECT_TRUE(seen.empty());
+    ui().setInputEnabled(false);
+    EXPECT_FALSE(ui::testing::tapThrough(cover));
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -10,6 +10,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiTest.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -19,6 +20,7 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Question/AnswerQuestionFrame.h"
 #include "game/ui/Activity/MapEventFixture.h"
+#include "game/ui/Chat/ChatInChannelFrame.h"
 #include "support/Snapshot.h"
 
 namespace rpg::test {
@@ -119,6 +121,31 @@ TEST_F(AnswerQuestionTest, PickingASideWalksAndSendsAndSwitchingSendsAgain) {
         << "A (8, 32) moved by +2 and -1, B (32, 32) by -1 and +2";
     pick("chooseB");
     EXPECT_EQ(sides().size(), 2u) << "the box already chosen sends nothing";
+}
+
+TEST_F(AnswerQuestionTest, APickStopsTheCameraFollowingTheHero) {
+    MapSystem::getInstance()->enterMap(50014, 60, 60, 30, 30);
+    SceneManager::getInstance()->cameraLinkActor(GetHero());
+    question(15);
+    show();
+    frames(20, 500);
+    pick("chooseA");
+    const float x = scene::Scene::get().camera().x, y = scene::Scene::get().camera().y;
+    frames(20, 500);
+    EXPECT_NE(walks().size(), 0u);
+    EXPECT_FLOAT_EQ(scene::Scene::get().camera().x, x) << "the hero walks off with the camera left where it was";
+    EXPECT_FLOAT_EQ(scene::Scene::get().camera().y, y);
+}
+
+TEST_F(AnswerQuestionTest, TheChatButtonShowsTheChannelChat) {
+    show();
+    auto* chat = window<ChatInChannelFrame>("ChatInChannelFrame");
+    ASSERT_FALSE(chat && chat->isVisible());
+    ASSERT_TRUE(tap("AnswerQuestionFrame/chat_btn"));
+    frames(10, 50);
+    chat = window<ChatInChannelFrame>("ChatInChannelFrame");
+    ASSERT_NE(chat, nullptr);
+    EXPECT_TRUE(chat->isVisible());
 }
 
 TEST_F(AnswerQuestionTest, ScatterStaysWithinTwoCellsAndNeverZeroAndAloneThereIsNone) {

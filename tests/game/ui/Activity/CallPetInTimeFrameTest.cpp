@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
@@ -74,6 +75,23 @@ TEST_F(CallPetInTimeFrameTest, CellsCentredUpToFiveThenFromTheLeft) {
     EXPECT_FALSE(cellShown(6));
 }
 
+TEST_F(CallPetInTimeFrameTest, TheWindowSlidesInToTheCentreAndItsReturnSlidesItOut) {
+    offer(2);
+    showcase()->showWnd();
+    ui::Control* root = showcase()->getRootFrame();
+    frames(1, 100);
+    EXPECT_LT(root->x(), 0) << "on its way in from the left";
+    frames(2, 100);
+    EXPECT_FLOAT_EQ(root->x(), 0);
+    EXPECT_FLOAT_EQ(root->y(), (960 - CallPetInTimeFrame::kHeight) / 2) << "centred";
+    ASSERT_TRUE(ui::testing::tap(part("return")));
+    frames(1, 100);
+    EXPECT_TRUE(showcase()->isVisible()) << "sliding out";
+    EXPECT_GT(root->x(), 0);
+    frames(2, 100);
+    EXPECT_FALSE(showcase()->isVisible());
+}
+
 TEST_F(CallPetInTimeFrameTest, PetWithoutDiscountShowsTen) {
     offer(1, 3600, true);
     open();
@@ -95,7 +113,7 @@ TEST_F(CallPetInTimeFrameTest, OfferEndedBeforeOrWhileShown) {
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_TUJIAN, true);
     open();
     const std::string line = part("timeText")->title();
-    setServerTime(kNow + 2);
+    setServerTime(kNow + 1);  // the end's very second
     frames(2, 100);
     EXPECT_EQ(timersOf(showcase()), 0);
     EXPECT_EQ(part("timeText")->title(), line);

@@ -108,11 +108,23 @@ TEST_F(LightTempleTest, TheHerosPrizesShowTheFourEarliestAndTheWholeCount) {
     EXPECT_EQ(marker(GetHero()), "x6") << "the small part alone";
     snapshotIfRequested("LightTempleBottomFrame_prizes");
 
+    deliver(EventDefine::LIGHT_TEMPLE_PLAYER_INFO, Value::record({{"prizeInfoList", Value::list({prize(40031, kNow + 15)})}}));
+    EXPECT_EQ(title("big_count"), format(templeText("CAMPAIGN_EXCITE_ITEM_NUM"), 1));
+    EXPECT_EQ(title("small_count"), format(templeText("CAMPAIGN_EXCITE_ITEM_NUM"), 0));
     Value ended = Value::list({prize(40031, kNow), prize(40001, kNow - 5)});
     deliver(EventDefine::LIGHT_TEMPLE_PLAYER_INFO, Value::record({{"prizeInfoList", ended}}));
     EXPECT_EQ(title("small_count"), format(templeText("CAMPAIGN_EXCITE_ITEM_NUM"), 0));
+    EXPECT_EQ(title("big_count"), format(templeText("CAMPAIGN_EXCITE_ITEM_NUM"), 0));
     EXPECT_EQ(rich("small_lines"), "");
+    EXPECT_EQ(rich("big_lines"), "");
     EXPECT_EQ(marker(GetHero()), "") << "every prize has ended";
+
+    // An empty list clears the counts as well.
+    deliver(EventDefine::LIGHT_TEMPLE_PLAYER_INFO, Value::record({{"prizeInfoList", Value::list({prize(40031, kNow + 15)})}}));
+    deliver(EventDefine::LIGHT_TEMPLE_PLAYER_INFO, Value::record({{"prizeInfoList", Value::table()}}));
+    EXPECT_EQ(title("big_count"), format(templeText("CAMPAIGN_EXCITE_ITEM_NUM"), 0));
+    EXPECT_EQ(rich("big_lines"), "");
+    EXPECT_EQ(marker(GetHero()), "");
 }
 
 TEST_F(LightTempleTest, MarkersAndTheGaugeFollowThePrizeCounts) {
@@ -175,6 +187,14 @@ TEST_F(LightTempleTest, TheNoticeBannerMovesTheLeaveButtonAndThePrizePanel) {
     EXPECT_FLOAT_EQ(part("my_prize_window")->y(), 225);
     deliver(EventDefine::NOTICE_FRAME_HIDE);
     EXPECT_FLOAT_EQ(part("my_prize_window")->y(), 175);
+}
+
+TEST_F(LightTempleTest, ATouchOutsideTheControlsGoesThroughToTheMap) {
+    show();
+    ui::Control* root = ui::testing::find("LightTempleBottomFrame");
+    const ui::testing::TapThroughResult touch = ui::testing::tapThrough(root);
+    ASSERT_TRUE(touch) << touch.reason;
+    EXPECT_EQ(touch.reached.rfind(root->path(), 0), std::string::npos) << touch.reached;
 }
 
 TEST_F(LightTempleTest, LeavingAsksFirstAndNoStays) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/scene/SceneActors.h"
@@ -126,7 +128,8 @@ TEST_F(MovieDramaTest, ReviewModeShowsTheModelActorAndReleasesItOnHide) {
 
 TEST_F(MovieDramaTest, EveryTapOnTheScreenAsksForTheNextElement) {
     movie()->playMovie("m", {speak("A", "first", Value(1001)), speak("B", "second", Value(1002), 1),
-                             speak("C", "third", Value(1003))});
+                             speak("C", "third", Value(1003)), speak("D", "fourth", Value(1004)),
+                             speak("E", "fifth", Value(1005))});
     frames(5, 50);
     MovieDramaFrame* w = drama();
     ASSERT_TRUE(w->isVisible());
@@ -135,7 +138,16 @@ TEST_F(MovieDramaTest, EveryTapOnTheScreenAsksForTheNextElement) {
     EXPECT_EQ(textOf(w, "content"), "second");
     ASSERT_TRUE(ui::testing::tap(w->getRootFrame()));
     EXPECT_EQ(textOf(w, "content"), "third");
-    EXPECT_EQ(movie()->callCount("skipNextElem"), 2u);
+    // The speaker's portrait and the speech let the tap through to the screen.
+    frames(10, 50);
+    for (auto [part, next] : {std::pair{"bustWindow_icon", "fourth"}, std::pair{"content", "fifth"}}) {
+        SCOPED_TRACE(part);
+        ui::Control* c = w->mElemList[part];
+        ASSERT_TRUE(c && c->isShown());
+        EXPECT_EQ(ui::testing::tapThrough(c).reached, w->getRootFrame()->path());
+        EXPECT_EQ(textOf(w, "content"), next);
+    }
+    EXPECT_EQ(movie()->callCount("skipNextElem"), 4u);
     EXPECT_EQ(movie()->callCount("showSpeaking B|second|1002|1|false"), 1u);
     movie()->fastEnd();
     frames(5, 50);

@@ -92,10 +92,20 @@ protected:
         return c ? c->title() : "<no " + path + ">";
     }
     // The wing look the actor in a viewer wears, "" for none or no actor.
-    std::string wingIn(const std::string& viewerPath) {
+    scene::Actor* actorIn(const std::string& viewerPath) {
         auto* viewer = dynamic_cast<ui::ActorViewer*>(control(viewerPath));
-        if (!viewer || !viewer->actor()) return "";
-        return static_cast<scene::Actor*>(viewer->actor())->wing();
+        return viewer ? static_cast<scene::Actor*>(viewer->actor()) : nullptr;
+    }
+    std::string wingIn(const std::string& viewerPath) {
+        scene::Actor* actor = actorIn(viewerPath);
+        return actor ? actor->wing() : "";
+    }
+    // What the actor in a viewer plays: "action/looping or once/pace", "" with no actor.
+    std::string playIn(const std::string& viewerPath) {
+        scene::Actor* actor = actorIn(viewerPath);
+        if (!actor) return "";
+        return actor->action() + (actor->isActionLooping() ? "/looping/" : "/once/") +
+               std::to_string(actor->actionSpeed()).substr(0, 3);
     }
     // The skill of each shown row of a wing-skill list ("<window>/skillList_item<k>_bg"), read from
     // the window's map of row buttons to skills; and the row (from 1) of one skill, 0 for none.

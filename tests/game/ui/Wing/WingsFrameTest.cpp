@@ -306,11 +306,13 @@ TEST_F(WingsFrameTest, SlidesWrapRoundThreeLooksOverASecond) {
     EXPECT_EQ(wingIn("WingsFrame/fairyInRightFrame_view"), "90057");
     frames(19, 50);
     EXPECT_FALSE(shown("WingsFrame/centreView")) << "still sliding at 950 ms";
+    EXPECT_EQ(playIn("WingsFrame/fairyInRightFrame_view"), "run/looping/1.0");
     frames(2, 50);
     EXPECT_TRUE(shown("WingsFrame/centreView"));
     EXPECT_FALSE(shown("WingsFrame/fairyInLeftFrame"));
     EXPECT_EQ(wingIn("WingsFrame/centreView"), "90057");
     EXPECT_EQ(hub()->fairyDir, 0);
+    EXPECT_EQ(playIn("WingsFrame/fairyInRightFrame_view"), "idle/looping/1.0") << "the look come in";
 
     // From the first, the other arrow goes back to the last, facing the other way: the selected
     // look leaves to the right while the previous one comes in from the left.
@@ -324,6 +326,7 @@ TEST_F(WingsFrameTest, SlidesWrapRoundThreeLooksOverASecond) {
     frames(11, 50);
     EXPECT_EQ(wingIn("WingsFrame/centreView"), "90059");
     EXPECT_EQ(hub()->fairyDir, 2);
+    EXPECT_EQ(playIn("WingsFrame/fairyInLeftFrame_view"), "idle/looping/1.0") << "the look come in";
     ASSERT_TRUE(tap("WingsFrame/nextFairyInLeft"));
     frames(21, 50);
     EXPECT_EQ(hub()->selectedModel(), 90058);

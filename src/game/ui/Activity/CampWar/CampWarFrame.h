@@ -49,6 +49,7 @@ public:
     // false not queued, true waiting for a match.
     std::map<std::string, bool> controlDataTable;
     int timer = 0;
+    UIChatViewer* chatViewer() const { return chat_; }
 
 private:
     void onPoll(Object* action);

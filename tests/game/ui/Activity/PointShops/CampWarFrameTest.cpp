@@ -7,12 +7,17 @@
 #include "core/Format.h"
 #include "game/logic/TimeUtil.h"
 #include "engine/ui/RichText.h"
+#include "game/logic/PetRosterAnswer.h"
 #include "game/logic/kit/UIScrollList.h"
+#include "game/logic/messages/PetMessages.h"
+#include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/ui/Activity/CampWar/CampWarFrame.h"
 #include "game/ui/Activity/CampWar/CampWarHistoryFrame.h"
 #include "game/ui/Activity/CampWar/CampWarInspireFrame.h"
 #include "game/ui/Activity/PointShops/PointShopFixture.h"
+#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Chat/UIChatViewer.h"
 
 namespace rpg::test {
 namespace {
@@ -120,6 +125,49 @@ TEST_F(CampWarFrameTest, WithoutASideEveryRefreshAsksAndTheJoinButtonWaitsForASt
     press(part(screen(), "zhunbei"));
     answerDialog(true);
     EXPECT_EQ(lastSent(opCodes::C2G_ZHENXING_READY).get("ready").toInteger(), 1);
+}
+
+TEST_F(CampWarFrameTest, JoiningAsksForTheMatchOnceTheArenaLineUpIsSavedAndAReturnSendsNothing) {
+    deliverAnswer<G2C_PET_LIST>(opCodes::G2C_PET_LIST, [](G2C_PET_LIST& m) { m.pets = {rosterPet(901, 301, "{}")}; });
+    detail(Value::record({{"mySide", 2}, {"ready", 0}}));
+    auto* editor = window<EmbattleFrame>("EmbattleFrame");
+    struct Case {
+        const char* what;
+        PetArray stored;  // the arena line-up before the join
+        const char* button;
+        int asked;  // C2G_ZHENXING_READY {ready 0} sent, 0 or 1
+    };
+    const Case cases[] = {
+        {"a saved line-up", {301, 0, 0, 0, 0, 0}, "sureBtn", 1},
+        {"the editor left by its return", {301, 0, 0, 0, 0, 0}, "returnBtn", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampaignSystem::getInstance()->updateCampaignArray(c.stored, BattleQueueType::Champion);
+        clearSent();
+        press(part(screen(), "zhunbei"));
+        frames(5, 50);
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_TRUE(tap(std::string("EmbattleFrame/") + c.button));
+        frames(10, 50);
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(sentCount(opCodes::C2G_ZHENXING_READY), c.asked);
+        if (c.asked) {
+            EXPECT_EQ(lastSent(opCodes::C2G_ZHENXING_READY).get("ready").toInteger(), 0);
+        }
+    }
+}
+
+TEST_F(CampWarFrameTest, TheChatViewerShowsWithTheScreenEachTime) {
+    detail(Value::record({{"mySide", 2}}));
+    ASSERT_TRUE(screen()->chatViewer());
+    for (int showing = 1; showing <= 2; ++showing) {
+        SCOPED_TRACE(showing);
+        if (showing == 2) screen()->showWnd();
+        EXPECT_TRUE(screen()->chatViewer()->isVisible());
+        screen()->hideWnd();
+        EXPECT_FALSE(screen()->chatViewer()->isVisible());
+    }
 }
 
 TEST_F(CampWarFrameTest, TheInspireDialogChecksTheCapBeforeTheDiamonds) {
