@@ -247,6 +247,9 @@ public:
     }
 
 private:
+    // Compiled texts by their text, for one way of compiling.
+    using Compiled = std::unordered_map<std::string, std::shared_ptr<const CsvExpr>, TextHash, std::equal_to<>>;
+
     ReadStatus fail(const std::string& what) {
         Log::Error("readCSVStream:%s line %d: %s", source_, line_, what);
         return ReadStatus::Malformed;
@@ -439,11 +442,8 @@ private:
         auto found = compiled.find(cell);
         if (found != compiled.end()) return CsvExpr::makeFunction(found->second, sharedSource_, line_);
         if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, arity, false)) {
-            auto expr = std::make_shared<CsvExpr>();
-            if (!molds_.compile(*expr, cell, form, arity, false, error)) return Value();
-            compiled.emplace(std::string(cell), expr);
-            ++compiledCount_;
-            return CsvExpr::makeFunction(std::move(expr), sharedSource_, line_);
+            auto expr = compileAndKeep(compiled, cell, form, arity, false, error);
+            return expr ? CsvExpr::makeFunction(std::move(expr), sharedSource_, line_) : Value();
         }
         CsvExpr expr;
         if (!molds_.compile(expr, cell, form, arity, false, error)) return Value();
@@ -456,15 +456,21 @@ private:
         Compiled& compiled = compiled_[way(form, 0, quoteRule_)];
         auto found = compiled.find(cell);
         if (found != compiled.end()) return found->second.get();
-        if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, 0, quoteRule_)) {
-            auto expr = std::make_shared<CsvExpr>();
-            if (!molds_.compile(*expr, cell, form, 0, quoteRule_, error)) return nullptr;
-            compiled.emplace(std::string(cell), expr);
-            ++compiledCount_;
-            return expr.get();
-        }
+        if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, 0, quoteRule_))
+            return compileAndKeep(compiled, cell, form, 0, quoteRule_, error).get();
         if (!molds_.compile(once_, cell, form, 0, quoteRule_, error)) return nullptr;
         return &once_;
+    }
+
+    // Compiles a text met before and keeps it for the cells after it; null and a message in `error`
+    // when it does not compile.
+    std::shared_ptr<const CsvExpr> compileAndKeep(Compiled& compiled, std::string_view cell, CsvExpr::Form form,
+                                                  int arity, bool quoteRule, std::string& error) {
+        auto expr = std::make_shared<CsvExpr>();
+        if (!molds_.compile(*expr, cell, form, arity, quoteRule, error)) return nullptr;
+        compiled.emplace(std::string(cell), expr);
+        ++compiledCount_;
+        return expr;
     }
 
     static size_t way(CsvExpr::Form form, int arity, bool quoteRule) {
@@ -511,7 +517,6 @@ private:
     Layouts layouts_;
     const Layouts::value_type* lastLayout_ = nullptr;  // elements of the map stay where they are
     // Compiled texts: table bodies, expressions under the quote rule, then functions by arity.
-    using Compiled = std::unordered_map<std::string, std::shared_ptr<const CsvExpr>, TextHash, std::equal_to<>>;
     std::array<Compiled, 6> compiled_;
     size_t compiledCount_ = 0;
     std::vector<size_t> seen_;  // hashes of the texts seen, by way, made at the first compile
