@@ -9,6 +9,7 @@
 #include "game-server/BossMapAnswers.h"
 #include "game-server/Features.h"
 #include "game/logic/Defines.h"
+#include "game/logic/TableUtil.h"
 #include "game/logic/TimeUtil.h"
 #include "game/logic/WarfareDefines.h"
 #include "game/logic/messages/EntryPageWire.h"
@@ -138,7 +139,7 @@ struct TournamentVideoRow {
         return leftQueue.size() == 6 && rightQueue.size() == 6 ? "" : "six queue entries a side";
     }
     StoredFight fight(uint32_t id) const {
-        return {kTournamentFight, 0, id, static_cast<uint32_t>(seed), leftQueue, rightQueue, leftLevel, rightLevel};
+        return {kTournamentFight, 0, id, static_cast<uint32_t>(seed), leftQueue, rightQueue, leftLevel, rightLevel, ""};
     }
 };
 
@@ -383,10 +384,23 @@ void legionWarStatus(Answer& a) {
 
 }  // namespace
 
+// A final's replay shows the tournament's result screen: `wudouList`, the winner's five values
+// (id, name, head entry, level, force) first, the head entry the first pet of the line-up.
 std::optional<StoredFight> tournamentStoredFight(Answer& a, uint32_t videoId) {
     const auto& rows = a.table<TournamentVideoRow>();
     if (videoId < 1 || videoId > rows.size()) return std::nullopt;
-    return rows[videoId - 1].fight(videoId);
+    const TournamentVideoRow& r = rows[videoId - 1];
+    StoredFight f = r.fight(videoId);
+    auto side = [](Value& list, const std::string& name, const std::vector<int32_t>& queue, int32_t level) {
+        const auto head = std::ranges::find_if(queue, [](int32_t e) { return e > 0; });
+        for (const Value& v : {Value(0), Value(name), Value(head == queue.end() ? 0 : *head), Value(level), Value(0)}) list.push(v);
+    };
+    Value list = Value::table();
+    const bool leftWon = storedFightWon(f);
+    side(list, leftWon ? r.left : r.right, leftWon ? r.leftQueue : r.rightQueue, leftWon ? r.leftLevel : r.rightLevel);
+    side(list, leftWon ? r.right : r.left, leftWon ? r.rightQueue : r.leftQueue, leftWon ? r.rightLevel : r.leftLevel);
+    f.record = table_util::save(Value::record({{"wudouList", list}}));
+    return f;
 }
 
 void activityPagesAnswers(FeatureSetup& s) {

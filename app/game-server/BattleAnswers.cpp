@@ -150,8 +150,9 @@ struct BattleOrder {
     }
 };
 
-// A battle: what it is, its fighters at the start and now, the random state, the round played last
-// and the orders (those played, and those waiting for the next round).
+// A battle: what it is, its fighters at the start and now, the random state, the round played last,
+// the orders (those played, and those waiting for the next round) and, for a replay, the fields its
+// result screen reads beyond the common ones (a saved table, as the result's `record`).
 struct BattleRun {
     uint32_t fightId = 0;
     int32_t fightType = 0, stageId = 0;
@@ -161,6 +162,7 @@ struct BattleRun {
     int32_t funnal = kSpiritPoints, spiritReady = 0;  // the pool and the first round the wing skill may be cast in
     std::vector<BattleFighter> start, now;
     std::vector<BattleOrder> played, waiting;
+    std::string record;
     template <class V>
     void fields(V& v) {
         v("fightId", fightId);
@@ -176,6 +178,7 @@ struct BattleRun {
         v("now", now);
         v("played", played);
         v("waiting", waiting);
+        v("record", record);
     }
 };
 
@@ -511,9 +514,13 @@ void settle(Answer& a, BattleState& st, bool send) {
     int32_t foeHp = 0;
     for (const BattleFighter& f : b.now)
         if (f.side == kRight) foeHp += f.hp;
-    if (!b.video)
+    if (!b.video) {
         for (const EntryEnd& e : kEntryEnds)
             if (e.fightType == b.fightType) e.end(a, b.stageId, r.win, foeHp, r);
+        st.videos.back().record = r.record;  // its replays show the same result screen
+    } else {
+        r.record = b.record;
+    }
     if (r.win && !b.video && row) {
         Prizes p = stagePrizes(a, *row, 1);
         p.star = starsOf(b);
@@ -587,6 +594,7 @@ BattleRun storedRun(const StoredFight& f) {
     BattleRun b;
     b.fightId = f.id, b.fightType = f.fightType, b.stageId = f.stageId, b.video = true;
     b.seed = b.rng = f.seed ? f.seed : f.id * 2654435761u + 1;
+    b.record = f.record;
     b.start = levelSide(f.left, f.leftLevel, objectType::OBJECT_TYPE_PET, kLeft);
     for (const auto& x : levelSide(f.right, f.rightLevel, objectType::OBJECT_TYPE_PET)) b.start.push_back(x);
     b.now = b.start;

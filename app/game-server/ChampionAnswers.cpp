@@ -51,7 +51,7 @@ struct ArenaRecordRow {
         return queue.size() == 6 && enemyQueue.size() == 6 ? "" : "six queue entries a side";
     }
     StoredFight fight() const {
-        return {kChampionFight, 0, static_cast<uint32_t>(id), static_cast<uint32_t>(seed), queue, enemyQueue, level, enemyLevel};
+        return {kChampionFight, 0, static_cast<uint32_t>(id), static_cast<uint32_t>(seed), queue, enemyQueue, level, enemyLevel, ""};
     }
 };
 

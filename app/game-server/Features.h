@@ -108,12 +108,14 @@ void recruitBattleEnd(Answer& a, int32_t entry, bool win, int32_t foeHp, FightRe
 
 // A fight kept as data (a sample arena record, a tournament's final): what a replay fights again
 // with the battle's rules, so that it runs the same course each time: its type and stage, its id
-// and seed, and the two line-ups (six entries by place, 0 empty) at their levels.
+// and seed, the two line-ups (six entries by place, 0 empty) at their levels, and what its result
+// screen reads beyond the common fields (a saved table, the result's `record`; empty: none).
 struct StoredFight {
     int32_t fightType = 0, stageId = 0;
     uint32_t id = 0, seed = 0;
     std::vector<int32_t> left, right;
     int32_t leftLevel = 0, rightLevel = 0;
+    std::string record;
 };
 // Whether the left side wins the stored fight (played out without messages, as its replay plays).
 bool storedFightWon(const StoredFight& fight);

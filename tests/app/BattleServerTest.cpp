@@ -651,6 +651,7 @@ TEST_F(BattleServerTest, ARelicMineAttackIsABattleAgainstTheMinesDefenders) {
     EXPECT_TRUE(replay.result.win);
     EXPECT_FALSE(Fighter::find(replay.all, opCodes::G2C_RELIC_SUMMARY));
     EXPECT_EQ(Fighter::record(replay.all, opSaveRecordKey::relicMineCount), -1);
+    EXPECT_EQ(replay.result.record, won.result.record) << "the same result screen";
 
     struct Case {
         const char* name;
@@ -886,6 +887,10 @@ TEST_F(BattleServerTest, StoredArenaAndTournamentFightsReplayTheirOwnCourse) {
         EXPECT_EQ(once.start.fightType, 13);
         EXPECT_EQ(once.course, twice.course);
         EXPECT_EQ(once.result.win ? 1 : 2, v["winSide"].toInteger());
+        // The result screen names the winner first.
+        const Value wudou = table_util::load(once.result.record)["wudouList"];
+        EXPECT_EQ(wudou[2], v[once.result.win ? "leftName" : "rightName"]);
+        EXPECT_EQ(wudou[7], v[once.result.win ? "rightName" : "leftName"]);
         winners.insert(v["winSide"].toInteger());
     }
     EXPECT_EQ(winners.size(), 2u) << "the sample's finals are won by either side";
