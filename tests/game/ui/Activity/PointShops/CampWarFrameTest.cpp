@@ -17,7 +17,7 @@
 #include "game/ui/Activity/CampWar/CampWarInspireFrame.h"
 #include "game/ui/Activity/PointShops/PointShopFixture.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
-#include "game/ui/Chat/UIChatViewer.h"
+#include "game/ui/Common/UIChatViewer.h"
 
 namespace rpg::test {
 namespace {
