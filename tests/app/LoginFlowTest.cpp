@@ -11,6 +11,7 @@
 #include "GameServer.h"
 #include "engine/StoreSdk.h"
 #include "engine/ui/Widgets.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -120,6 +121,9 @@ protected:
         ASSERT_TRUE(waitShown("LoginRoleSpecFrame"));
         tapOk("LoginRoleSpecFrame/cfm_btn");
         ASSERT_TRUE(waitFor([&] { return currentState() == PRECEDURE_GAME; }));
+        // The entry's own requests hold the screen's input until they are answered, which on a
+        // loaded machine comes some frames after the state change: a player waits for it too.
+        ASSERT_TRUE(waitFor([] { return !GameNetDispatcher::getInstance()->isWaiting() && ui::UiSystem::get().touchesOn(); }));
     }
 
     std::string stateDir;
