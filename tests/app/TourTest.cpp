@@ -84,7 +84,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
-      "BindSkillFrame", "BossExplainFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
+      "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
      
      
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
@@ -96,8 +96,8 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "EquipResetAttributeFrame", "EquipResolveRetrunFrame", "EquipmakehintFrame", "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame", "FairyEquipDecomposeConfirmFrame", "FairyEquipIntensifyFrame",
       "FairyInfo_EquipResonanceFrame", "FairySkillListFrame", "FastEndMoiveFrame", "FateInviteFrame",
-      "FeedBackFrame", "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
-      "FriendChatFrame", "FriendListFrame", "FullBalckFrame", "FunTipsFrame", "GemAddPowerFrame",
+      "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
+      "FriendListFrame", "FullBalckFrame", "FunTipsFrame", "GemAddPowerFrame",
       "GemComposeFrame", "GemPowerFrame", "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
       "GlobalPointListFrame", "GlobalWarfareExchangeFrame", "GlobalWarfareFrame", "GlobalWarfareHouseFrame",
@@ -107,7 +107,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
       "ItemSelectFrame", "KillRankListFrame", "LegionActivityBossTipsFrame", "LegionActivityFrame",
       "LegionActivityMenuFrame", "LegionActivityOpenPowerTipsFrame", "LegionActivityTipsFrame",
-      "LegionAllocationMemberFrame", "LegionAllotRecordFrame", "LegionAppiontDetailFrame", "LegionAppointFrame",
+      "LegionAllocationMemberFrame", "LegionAllotRecordFrame",
       "LegionBuyRecordFrame", "LegionDieTipsFrame", "LegionIconFrame", "LegionServerRankFrame",
       "LegionWarfareMainFrame", "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame",
       "LoginAuthFrame", "LoginLogoFrame", "LoginRoleListFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
