@@ -77,6 +77,8 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
       "WaitFightVideoFrame", "WeapConfirmFrame",
     }},
+    // The stone hub's onOpenPower is their only way in, and no control of the hub is bound to it.
+    {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
       "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
@@ -84,7 +86,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
-      "BindSkillFrame", "BossExplainFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
+      "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
      
      
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
@@ -96,9 +98,9 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "EquipResetAttributeFrame", "EquipResolveRetrunFrame", "EquipmakehintFrame", "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame", "FairyEquipDecomposeConfirmFrame", "FairyEquipIntensifyFrame",
       "FairyInfo_EquipResonanceFrame", "FairySkillListFrame", "FastEndMoiveFrame", "FateInviteFrame",
-      "FeedBackFrame", "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
-      "FriendChatFrame", "FriendListFrame", "FullBalckFrame", "FunTipsFrame", "GemAddPowerFrame",
-      "GemComposeFrame", "GemPowerFrame", "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
+      "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
+      "FullBalckFrame", "FunTipsFrame",
+      "GemComposeFrame", "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
       "GlobalPointListFrame", "GlobalWarfareExchangeFrame", "GlobalWarfareFrame", "GlobalWarfareHouseFrame",
       "GlobalWarfareRankFrame", "GlobalWarfareRegRankFrame", "GlobalWarfareVideoFrame", "GuideFuncTipsFrame",
@@ -107,7 +109,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
       "ItemSelectFrame", "KillRankListFrame", "LegionActivityBossTipsFrame", "LegionActivityFrame",
       "LegionActivityMenuFrame", "LegionActivityOpenPowerTipsFrame", "LegionActivityTipsFrame",
-      "LegionAllocationMemberFrame", "LegionAllotRecordFrame", "LegionAppiontDetailFrame", "LegionAppointFrame",
+      "LegionAllocationMemberFrame", "LegionAllotRecordFrame",
       "LegionBuyRecordFrame", "LegionDieTipsFrame", "LegionIconFrame", "LegionServerRankFrame",
       "LegionWarfareMainFrame", "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame",
       "LoginAuthFrame", "LoginLogoFrame", "LoginRoleListFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
@@ -123,7 +125,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
       "ServerReturnSkillBookFrame", "SkillAddSlotFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
-      "SubordinateIntroductionFrame", "TaskDialogFrame", "TeamApplyFrame", "TeamFrame", "TeamHeroListFrame",
+      "TaskDialogFrame", "TeamApplyFrame", "TeamFrame", "TeamHeroListFrame",
       "TeamInviteListFrame", "TeamMemberFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame",
       "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
       "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame", "WarfareOpenFrame",
@@ -308,6 +310,12 @@ TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
         }
     std::cout << "[ tours ] " << shownByAny.size() << " windows shown; " << untoured << " of " << registry.size()
               << " registered windows shown by no tour\n";
+    std::map<std::string, int> byWhy{{"no running path opens it (docs/windows.md)", 0}};
+    for (const auto& [name, why] : kUntoured)
+        if (!shownByAny.count(name)) ++byWhy[why];
+    for (const std::string& name : kNoRunningPath)
+        if (!shownByAny.count(name)) ++byWhy["no running path opens it (docs/windows.md)"];
+    for (const auto& [why, count] : byWhy) std::cout << "[ tours ]   " << count << ": " << why << "\n";
     auto joined = [](const std::vector<std::string>& v) {
         std::string s;
         for (const std::string& n : v) s += (s.empty() ? "" : ", ") + n;
