@@ -2844,6 +2844,7 @@ const std::map<std::string, Sample> kSamples = {
     {"AbsoZonePrizeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
          w.showWnd();
          giveAbsoZoneMilestones(t, "singleDead");
+         giveAbsoZoneMilestones(t, "serverDead");
      }}},
     // The book of the first skill the sample teaches from a book, as the catalogue opens it.
     {"SkillBookDetailFrame", {{}, [](RegistryTest&, BaseWnd& w) {

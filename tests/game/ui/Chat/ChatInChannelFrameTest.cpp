@@ -200,6 +200,21 @@ TEST_F(ChatInChannelFrameTest, DisbandingEmptiesTeamAndReturnsToWorld) {
     EXPECT_EQ(text(1)->plainText(), "w");
 }
 
+TEST_F(ChatInChannelFrameTest, LeavingTheLegionEmptiesItsChannelAndReturnsToWorld) {
+    updateHero(Value::record({{"faction", 7}}));
+    open();
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel" + std::to_string(FACTION)));
+    receive(message(FACTION, 20001, "l"));
+    receive(message(WORLD, 20001, "w"));
+    updateHero(Value::record({{"level", 31}}));
+    EXPECT_EQ(chat()->channelMessage[FACTION].size(), 1u) << "a hero update inside the legion keeps its lines";
+    EXPECT_EQ(chat()->mCurSendChannel, FACTION);
+    updateHero(Value::record({{"faction", 0}}));
+    EXPECT_TRUE(chat()->channelMessage[FACTION].empty());
+    EXPECT_EQ(chat()->mCurSendChannel, WORLD);
+    EXPECT_EQ(text(1)->plainText(), "w");
+}
+
 TEST_F(ChatInChannelFrameTest, AStateEndEmptiesEverythingAndTheNextShowStartsOnWorldWithAnEmptyInput) {
     TeamSystem::getInstance()->setTeam(true);
     open();

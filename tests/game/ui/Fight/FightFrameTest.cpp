@@ -177,6 +177,11 @@ TEST_F(FightFrameTest, TapsOrderOncePerBoxWithinTheLock) {
     EXPECT_EQ(panel()->fighterStatus[idAt(5)], 0);
     ASSERT_TRUE(tapBox(5));
     EXPECT_EQ(orders(), 4);
+    // A ready fighter that dies loses its glow at once.
+    ASSERT_TRUE(ready(1));
+    deliverAnswer<G2C_FIGHT_FIGHTER_DEAD>(opCodes::G2C_FIGHT_FIGHTER_DEAD, [](auto& m) { m.combatId = 101, m.dying = true; });
+    EXPECT_FALSE(ready(1));
+    EXPECT_FALSE(c("energy_", 1)->isVisible());
     fighter(6, {100, 100}, {0, 100});
     EXPECT_EQ(panel()->fighterStatus[idAt(5)], 1);
     EXPECT_TRUE(c(FightFrame::boxName(6))->isEnabled()) << "an added fighter takes its box at once";
