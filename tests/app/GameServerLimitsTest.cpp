@@ -233,7 +233,8 @@ TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswere
         const char* line;
     } cases[] = {
         {"its queue passes the bound", 64 * 1024, 60000, "over 65536 bytes waiting to be read, dropped"},
-        {"its writes stall", 1u << 20, 300, "read nothing for 300 ms, dropped"},
+        // A queue bound far over what 300 ms of lines make, so that the stall alone drops it.
+        {"its writes stall", 64u << 20, 300, "read nothing for 300 ms, dropped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,7 +263,8 @@ TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswere
             ASSERT_TRUE(talking->send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, line, ""}));
             ASSERT_TRUE(heard(*talking, line)) << "line " << sent << " unanswered";
         }
-        EXPECT_TRUE(logged(c.line)) << sent << " lines";
+        // The role leaves as the socket shuts, a moment before the drop's line is written.
+        EXPECT_TRUE(eventually([&] { return logged(c.line); })) << sent << " lines";
         EXPECT_TRUE(eventually([&] { return server->rolesInGame() == std::vector<int32_t>{talker}; }));
         ASSERT_TRUE(talking->send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "after", ""}));
         EXPECT_TRUE(heard(*talking, "after"));
