@@ -37,6 +37,8 @@ uint32_t takeSlot(Object* object) {
     if (table.freeHead) {
         index = table.freeHead - 1;
         table.freeHead = slotAt(index).nextFree;
+        // Freed slots are taken in no order of their places: the next one is fetched meanwhile.
+        if (table.freeHead) __builtin_prefetch(&slotAt(table.freeHead - 1), 1);
     } else {
         index = table.used;
         const uint32_t chunk = index >> object_slots::kChunkBits;

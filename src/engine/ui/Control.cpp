@@ -102,6 +102,12 @@ void EventSource::fireEvent(UiEvent event, const Value& args) {
 
 // ---- control
 
+namespace {
+// A parent finds a child by its name by looking at each child until it holds more than this many.
+constexpr size_t kIndexNamesFrom = 16;
+const std::string kNoText;
+}  // namespace
+
 Control::Control(UiSystem& system, ControlType type, std::string name)
     : system_(&system), type_(type), name_(std::move(name)) {
     order_ = system.nextOrder();
@@ -109,12 +115,44 @@ Control::Control(UiSystem& system, ControlType type, std::string name)
 }
 
 Control::~Control() {
-    for (Control* c : children_) {
+    // The children and their object slots lie apart in memory: the next ones are fetched while one
+    // is freed, a child's slot once the child itself has come.
+    const size_t count = children_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 4 < count) {
+            const char* next = reinterpret_cast<const char*>(children_[i + 4]);
+            for (size_t line = 0; line < sizeof(Control); line += 64) __builtin_prefetch(next + line, 1);
+        }
+        if (i + 2 < count) {
+            const uint32_t slot = children_[i + 2]->slotIndex();
+            __builtin_prefetch(&object_slots::chunks[slot >> object_slots::kChunkBits]
+                                                    [slot & (object_slots::kChunkSize - 1)], 1);
+        }
+        Control* c = children_[i];
         c->parent_ = nullptr;
         delete c;
     }
     system_->countControl(-1);
 }
+
+Control::Extras& Control::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+void Control::setHint(std::string hint) {
+    if (extras_ || !hint.empty()) extras().hint = std::move(hint);
+}
+
+const std::string& Control::hint() const { return extras_ ? extras_->hint : kNoText; }
+
+void Control::setDropMarkImage(std::string image) {
+    if (extras_ || !image.empty()) extras().dropMarkImage = std::move(image);
+}
+
+const std::string& Control::dropMarkImage() const { return extras_ ? extras_->dropMarkImage : kNoText; }
+
+void Control::addReleaseHook(std::function<void()> hook) { extras().releaseHooks.push_back(std::move(hook)); }
 
 const std::vector<Control*>& Control::childrenInDrawOrder() const {
     if (orderDirty_) sortChildren();
@@ -136,7 +174,11 @@ bool Control::addChild(Control* child) {
     if (child->parent_) child->parent_->removeChild(child);
     child->parent_ = this;
     children_.push_back(child);
-    childByName_.try_emplace(child->name_, child);
+    if (namesIndexed()) {
+        childByName_.try_emplace(child->name_, child);
+    } else if (children_.size() > kIndexNamesFrom) {
+        for (Control* c : children_) childByName_.try_emplace(c->name_, c);
+    }
     orderDirty_ = true;
     onChildAdded(child);
     changed();
@@ -148,9 +190,11 @@ void Control::removeChild(Control* child) {
     if (it == children_.end()) return;
     // Every child but those whose name an earlier sibling holds has its key: with no such
     // siblings the name is the child's alone and no walk looks for another holder.
+    const bool indexed = namesIndexed();
     const bool namesShared = children_.size() > childByName_.size();
     children_.erase(it);
-    if (auto named = childByName_.find(child->name_); named != childByName_.end() && named->second == child) {
+    if (auto named = indexed ? childByName_.find(child->name_) : childByName_.end();
+        named != childByName_.end() && named->second == child) {
         if (namesShared) indexFirstNamed(child->name_);
         else childByName_.erase(named);
     }
@@ -165,8 +209,13 @@ void Control::detach() {
 }
 
 Control* Control::findChild(const std::string& name) const {
-    auto it = childByName_.find(name);
-    return it == childByName_.end() ? nullptr : it->second;
+    if (namesIndexed()) {
+        auto it = childByName_.find(name);
+        return it == childByName_.end() ? nullptr : it->second;
+    }
+    for (Control* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
 }
 
 void Control::indexFirstNamed(const std::string& name) {
@@ -181,7 +230,7 @@ void Control::indexFirstNamed(const std::string& name) {
 
 void Control::setName(std::string name) {
     Control* p = parent_;
-    if (!p) {
+    if (!p || !p->namesIndexed()) {
         name_ = std::move(name);
         return;
     }
@@ -414,11 +463,11 @@ bool Control::isActive() const { return system_->activeFrame() == this; }
 void Control::setDropMarked(bool on) {
     if (dropMarked_ == on) return;
     dropMarked_ = on;
-    if (on && !dropMarkImage_.empty()) {
-        dropMarkDraw_ = addDraw({.kind = DrawKind::NormalImage, .image = dropMarkImage_, .replace = false});
-    } else if (!on && dropMarkDraw_) {
-        removeDraw(dropMarkDraw_);
-        dropMarkDraw_ = nullptr;
+    if (on && !dropMarkImage().empty()) {
+        extras_->dropMarkDraw = addDraw({.kind = DrawKind::NormalImage, .image = extras_->dropMarkImage, .replace = false});
+    } else if (!on && extras_ && extras_->dropMarkDraw) {
+        removeDraw(extras_->dropMarkDraw);
+        extras_->dropMarkDraw = nullptr;
     }
     changed();
 }
@@ -435,6 +484,12 @@ bool Control::removeDraw(const DrawOp* op) {
     draws_.erase(it);
     changed();
     return true;
+}
+
+void Control::clearDraws() {
+    draws_.clear();
+    if (extras_) extras_->dropMarkDraw = nullptr;
+    changed();
 }
 
 size_t Control::drawCount(DrawKind kind) const {
@@ -462,14 +517,25 @@ Value Control::eventRecord(UiEvent event) const {
 }
 
 void Control::releaseSubtree() {
-    released_ = true;
-    auto hooks = std::move(releaseHooks_);
-    for (auto& h : hooks) engine::callbackBoundary("ui.release", h);
-    clearSubscriptions();
-    system_->onControlReleased(this);
-    auto children = children_;
-    for (Control* c : children)
-        if (!c->released_) c->releaseSubtree();
+    // Parents before their children, each child's subtree before its next sibling, as a recursion
+    // would go; the children are taken as they stand once their parent's hooks ran, and one
+    // released meanwhile by a hook is passed over.
+    std::vector<Control*> stack{this};
+    while (!stack.empty()) {
+        Control* c = stack.back();
+        stack.pop_back();
+        if (c->released_) continue;
+        c->released_ = true;
+        if (c->extras_ && !c->extras_->releaseHooks.empty()) {
+            auto hooks = std::move(c->extras_->releaseHooks);
+            for (auto& h : hooks) engine::callbackBoundary("ui.release", h);
+        }
+        c->clearSubscriptions();
+        c->system_->onControlReleased(c);
+        stack.insert(stack.end(), c->children_.rbegin(), c->children_.rend());
+        // The next few to visit are fetched while this one finishes.
+        for (size_t i = stack.size(), n = 0; i > 0 && n < 8; --i, ++n) __builtin_prefetch(stack[i - 1]);
+    }
 }
 
 void Control::release() {

@@ -194,8 +194,8 @@ public:
     const std::string& font() const { return font_; }
     void setImage(std::string image) { image_ = std::move(image), changed(); }
     const std::string& image() const { return image_; }
-    void setHint(std::string hint) { hint_ = std::move(hint); }
-    const std::string& hint() const { return hint_; }
+    void setHint(std::string hint);
+    const std::string& hint() const;
 
     // Input.
     void setMessageFlag(unsigned flags) { messageFlag_ = flags; }
@@ -244,8 +244,8 @@ public:
     // are marked: the mark image, when set, is drawn over each of them.
     void setDragEnable(bool on) { dragEnabled_ = on; }
     bool dragEnabled() const { return dragEnabled_; }
-    void setDropMarkImage(std::string image) { dropMarkImage_ = std::move(image); }
-    const std::string& dropMarkImage() const { return dropMarkImage_; }
+    void setDropMarkImage(std::string image);
+    const std::string& dropMarkImage() const;
     bool isDropMarked() const { return dropMarked_; }
     void setDropMarked(bool on);
     void setClip(bool clip) { clip_ = clip, changed(); }
@@ -255,7 +255,7 @@ public:
     DrawOp* addDraw(DrawOp op);
     // Removes one draw operation; false when the control does not hold it.
     bool removeDraw(const DrawOp* op);
-    void clearDraws() { draws_.clear(), dropMarkDraw_ = nullptr, changed(); }
+    void clearDraws();
     const std::vector<std::unique_ptr<DrawOp>>& draws() const { return draws_; }
     size_t drawCount(DrawKind kind) const;
 
@@ -271,7 +271,7 @@ public:
     // it leaves its parent, and its storage waits on the retire list until the frame ends.
     void release();
     bool isReleased() const { return released_; }
-    void addReleaseHook(std::function<void()> hook) { releaseHooks_.push_back(std::move(hook)); }
+    void addReleaseHook(std::function<void()> hook);
 
     // The record handed to this control's event handlers: `window` (the control), `name`, `event`.
     Value eventRecord(UiEvent event) const;
@@ -307,18 +307,31 @@ private:
     void sortChildren() const;
     // The control of that name in a row that a long list below makes for the lookup, or null.
     Control* findInLazyRows(const std::string& name) const;
+    // Runs the release hooks of the subtree and drops what the system holds of it, in one walk.
     void releaseSubtree();
     // Points the index at the first child named `name` in the order they were added, or drops it.
     void indexFirstNamed(const std::string& name);
+    // Whether the children's names are indexed: only parents of many children keep the index,
+    // since a few names are found sooner by a look at each child than by a hash.
+    bool namesIndexed() const { return !childByName_.empty(); }
+    // What few controls use, kept apart so that a control holds one pointer for it.
+    struct Extras {
+        std::string hint;
+        std::string dropMarkImage;
+        const DrawOp* dropMarkDraw = nullptr;
+        std::vector<std::function<void()>> releaseHooks;
+    };
+    Extras& extras();
 
     UiSystem* system_;
     ControlType type_;
     std::string name_;
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
-    // The first child of each name, in the order they were added: a window description checks
-    // every control it adds against its siblings' names, and walking the siblings for each made
-    // large windows quadratic. Each key views the name of the child it leads to.
+    // The first child of each name, in the order they were added, once the children are many
+    // (kIndexNamesFrom): a window description checks every control it adds against its siblings'
+    // names, and walking the siblings for each made large windows quadratic. Each key views the
+    // name of the child it leads to.
     std::unordered_map<std::string_view, Control*> childByName_;
     mutable std::vector<Control*> drawOrder_;
     mutable bool orderDirty_ = true;
@@ -339,7 +352,6 @@ private:
     std::optional<Color> titleColor_;
     std::string font_;
     std::string image_;
-    std::string hint_;
 
     unsigned messageFlag_ = MSG_ALL_MOUSE;
     bool passThrough_ = false;
@@ -352,14 +364,12 @@ private:
     bool modalMask_ = false;
     bool dragEnabled_ = false;
     bool dropMarked_ = false;
-    std::string dropMarkImage_;
-    const DrawOp* dropMarkDraw_ = nullptr;
     bool clip_ = false;
     bool pressed_ = false;
     bool released_ = false;
 
     std::vector<std::unique_ptr<DrawOp>> draws_;
-    std::vector<std::function<void()>> releaseHooks_;
+    std::unique_ptr<Extras> extras_;
     uint64_t changeCount_ = 0;
 };
 

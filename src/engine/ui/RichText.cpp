@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "engine/ui/Colors.h"
 #include "engine/ui/FontSet.h"
@@ -349,6 +351,7 @@ void RichDisplayer::appendItems(RichMarkup parsed) {
         items_.push_back(std::move(item));
     }
     itemEnds_.push_back(items_.size());
+    linkEnds_.push_back(linkCommands_.size());
 }
 
 void RichDisplayer::syncItems() {
@@ -363,17 +366,56 @@ void RichDisplayer::syncItems() {
     const bool extends = parsedPieces_.size() <= pieces_.size() && samePieces(parsedPieces_.size()) &&
                          markup_.compare(0, parsedMarkup_.size(), parsedMarkup_) == 0;
     size_t from = parsedPieces_.size();
+    // Parsed again from the start, a piece whose markup stood a little further on in what was
+    // parsed before (a list of lines that lost its first ones) takes its items from there.
+    std::vector<RichItem> oldItems;
+    std::vector<std::string> oldLinks;
+    std::vector<size_t> oldItemEnds, oldLinkEnds;
+    std::vector<Piece> oldPieces;
+    std::string oldMarkup;
     if (!extends) {
-        items_.clear();
-        linkCommands_.clear();
-        itemEnds_.clear();
+        oldItems = std::exchange(items_, {});
+        oldLinks = std::exchange(linkCommands_, {});
+        oldItemEnds = std::exchange(itemEnds_, {});
+        oldLinkEnds = std::exchange(linkEnds_, {});
+        oldPieces = std::exchange(parsedPieces_, {});
+        oldMarkup = std::exchange(parsedMarkup_, {});
         from = 0;
     }
+    const auto pieceText = [](const std::string& markup, const std::vector<Piece>& pieces, size_t i) {
+        const size_t begin = i == 0 ? 0 : pieces[i - 1].end;
+        return std::string_view(markup).substr(begin, pieces[i].end - begin);
+    };
+    // The items of old piece k, their links counted from 0 again.
+    const auto oldParsed = [&](size_t k) {
+        RichMarkup parsed;
+        const size_t linkBase = k == 0 ? 0 : oldLinkEnds[k - 1];
+        parsed.linkCommands.assign(oldLinks.begin() + static_cast<std::ptrdiff_t>(linkBase),
+                                   oldLinks.begin() + static_cast<std::ptrdiff_t>(oldLinkEnds[k]));
+        parsed.items.assign(oldItems.begin() + static_cast<std::ptrdiff_t>(k == 0 ? 0 : oldItemEnds[k - 1]),
+                            oldItems.begin() + static_cast<std::ptrdiff_t>(oldItemEnds[k]));
+        for (RichItem& item : parsed.items)
+            if (item.link >= 0) item.link -= static_cast<int>(linkBase);
+        return parsed;
+    };
+    constexpr size_t kLookAhead = 8;
+    size_t oldAt = 0;
     for (size_t i = from; i < pieces_.size(); ++i) {
         const Piece& piece = pieces_[i];
-        const size_t begin = i == 0 ? 0 : pieces_[i - 1].end;
-        appendItems(piece.words ? piece.parsed
-                                : parseRichMarkup(std::string_view(markup_).substr(begin, piece.end - begin)));
+        if (piece.words) {
+            appendItems(piece.parsed);
+            continue;
+        }
+        const std::string_view text = pieceText(markup_, pieces_, i);
+        std::optional<size_t> found;
+        for (size_t k = oldAt; k < oldPieces.size() && k < oldAt + kLookAhead && !found; ++k)
+            if (!oldPieces[k].words && k < oldItemEnds.size() && pieceText(oldMarkup, oldPieces, k) == text) found = k;
+        if (found) {
+            appendItems(oldParsed(*found));
+            oldAt = *found + 1;
+        } else {
+            appendItems(parseRichMarkup(text));
+        }
     }
     parsedMarkup_ = markup_;
     parsedPieces_.resize(pieces_.size());

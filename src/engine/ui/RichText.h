@@ -161,6 +161,7 @@ private:
     uint64_t itemsVersion_ = 1;
     std::vector<RichItem> items_;
     std::vector<size_t> itemEnds_;  // where the items of each piece end
+    std::vector<size_t> linkEnds_;  // where the link commands of each piece end
     std::vector<std::string> linkCommands_;
     std::vector<RichRow> rows_;
     // The height of all rows as it was at the end of each piece of markup, from the last layout.

@@ -40,38 +40,47 @@ TEST_F(ControlTest, PathsFindChildrenOrTheNearestDescendant) {
 }
 
 // Siblings may share a name (the duplicate check can be off, and addChild never checks): a name
-// finds the first of them in the order they were added, through moves, removals and renames.
+// finds the first of them in the order they were added, through moves, removals and renames, among
+// a few siblings and among many (a parent of many children indexes their names once it passes 16,
+// here while two of them share a name).
 TEST_F(ControlTest, AChildNameFindsTheFirstSiblingOfThatName) {
-    ui::Control* f = frame("F", 0, 0, 100, 100);
-    ui::Control* other = frame("G", 0, 0, 100, 100);
-    ui::Control* first = child(f, ControlType::Button, "same", 0, 0, 10, 10);
-    ui::Control* second = child(f, ControlType::Button, "same", 0, 0, 10, 10);
-    ui::Control* third = child(f, ControlType::Label, "x", 0, 0, 10, 10);
-    EXPECT_EQ(f->findChild("same"), first);
-    EXPECT_EQ(f->findChild("missing"), nullptr);
+    for (int others : {0, 20}) {
+        SCOPED_TRACE(others);
+        ui::Control* f = frame("F", 0, 0, 100, 100);
+        ui::Control* other = frame("G", 0, 0, 100, 100);
+        ui::Control* first = child(f, ControlType::Button, "same", 0, 0, 10, 10);
+        ui::Control* second = child(f, ControlType::Button, "same", 0, 0, 10, 10);
+        ui::Control* third = child(f, ControlType::Label, "x", 0, 0, 10, 10);
+        for (int i = 0; i < others; ++i) child(f, ControlType::Label, "pad_" + std::to_string(i), 0, 0, 1, 1);
+        EXPECT_EQ(f->findChild("same"), first);
+        EXPECT_EQ(f->findChild("missing"), nullptr);
+        EXPECT_EQ(f->findChild("pad_19") != nullptr, others > 0);
 
-    other->addChild(first);
-    EXPECT_EQ(f->findChild("same"), second);
-    EXPECT_EQ(other->findChild("same"), first);
-    f->addChild(first);
-    EXPECT_EQ(f->findChild("same"), second) << "added back last";
+        other->addChild(first);
+        EXPECT_EQ(f->findChild("same"), second);
+        EXPECT_EQ(other->findChild("same"), first);
+        f->addChild(first);
+        EXPECT_EQ(f->findChild("same"), second) << "added back last";
 
-    third->setName("same");
-    EXPECT_EQ(f->findChild("x"), nullptr);
-    EXPECT_EQ(f->findChild("same"), second);
-    second->setName("y");
-    EXPECT_EQ(f->findChild("same"), third);
-    EXPECT_EQ(f->findChild("y"), second);
-    third->release();
-    EXPECT_EQ(f->findChild("same"), first);
-    first->detach();
-    second->setName("same");
-    EXPECT_EQ(f->findChild("same"), second);
-    EXPECT_EQ(f->findChild("y"), nullptr);
-    first->setName("z");
-    EXPECT_EQ(first->name(), "z");
-    other->addChild(first);
-    EXPECT_EQ(other->findChild("z"), first);
+        third->setName("same");
+        EXPECT_EQ(f->findChild("x"), nullptr);
+        EXPECT_EQ(f->findChild("same"), second);
+        second->setName("y");
+        EXPECT_EQ(f->findChild("same"), third);
+        EXPECT_EQ(f->findChild("y"), second);
+        third->release();
+        EXPECT_EQ(f->findChild("same"), first);
+        first->detach();
+        second->setName("same");
+        EXPECT_EQ(f->findChild("same"), second);
+        EXPECT_EQ(f->findChild("y"), nullptr);
+        first->setName("z");
+        EXPECT_EQ(first->name(), "z");
+        other->addChild(first);
+        EXPECT_EQ(other->findChild("z"), first);
+        f->release();
+        other->release();
+    }
 }
 
 TEST_F(ControlTest, AlignmentFollowsTheParentAndItsOffsets) {
@@ -179,6 +188,25 @@ TEST_F(ControlTest, ReleaseDetachesAtOnceAndFreesAfterTheFrame) {
     EXPECT_EQ(ui::controlOf(ref), nullptr);
     frames(1, 16);
     EXPECT_EQ(ref.object(), nullptr);
+}
+
+// The release hooks of a subtree run parents first, each child's subtree before its next sibling;
+// a control a hook released meanwhile ran its hooks then and does not run them again.
+TEST_F(ControlTest, ReleaseHooksRunParentsFirstAndOnceEach) {
+    ui::Control* f = frame("F", 0, 0, 100, 100);
+    ui::Control* a = child(f, ControlType::Window, "a", 0, 0, 10, 10);
+    ui::Control* a1 = child(a, ControlType::Button, "a1", 0, 0, 10, 10);
+    ui::Control* a2 = child(a, ControlType::Button, "a2", 0, 0, 10, 10);
+    ui::Control* b = child(f, ControlType::Button, "b", 0, 0, 10, 10);
+    ui::Control* c = child(f, ControlType::Window, "c", 0, 0, 10, 10);
+    ui::Control* c1 = child(c, ControlType::Button, "c1", 0, 0, 10, 10);
+    std::vector<std::string> ran;
+    for (ui::Control* x : {f, a, a1, a2, b, c, c1}) x->addReleaseHook([&ran, x] { ran.push_back(x->name()); });
+    a1->addReleaseHook([c] { c->release(); });
+    f->release();
+    EXPECT_EQ(ran, (std::vector<std::string>{"F", "a", "a1", "c", "c1", "a2", "b"}));
+    for (ui::Control* x : {a, a1, a2, b, c, c1}) EXPECT_TRUE(x->isReleased()) << x->name();
+    frames(1, 16);
 }
 
 TEST_F(ControlTest, AControlReleasedByItsOwnMouseUpIsSafe) {

@@ -205,6 +205,42 @@ TEST_F(TextTest, LinksFireTheirCommandInsteadOfTheTap) {
     EXPECT_EQ(seen, (std::vector<std::string>{"rd:mouse_up"}));
 }
 
+// A list of lines written again without its first ones (a chat strip) takes the lines it had parsed
+// from the last layout: what shows, links and their commands included, is what a displayer given
+// the same markup afresh shows.
+TEST_F(TextTest, LinesWrittenAgainWithoutTheFirstShowAsWrittenAfresh) {
+    const std::vector<std::string> lines = {
+        "one <link cmd=a1 color=red>first</link>", "two", "<text color=cyan>three</text> <link cmd=c3>x</link>",
+        "four <link cmd=d4>y</link> <link cmd=d5>z</link>", "five",
+    };
+    auto write = [&](ui::RichDisplayer* d, size_t from, size_t to) {
+        d->clear();
+        for (size_t i = from; i < to; ++i) {
+            if (i > from) d->addText("<br/>");
+            d->addText(lines[i]);
+        }
+    };
+    auto shown = [](ui::RichDisplayer* d) {
+        std::string out = d->plainText();
+        for (const auto& link : d->links()) {
+            out += "|" + link.command;
+            for (const auto& area : link.areas) out += ":" + std::to_string(int(area.left)) + "," + std::to_string(int(area.top));
+        }
+        for (const auto& row : d->rows())
+            for (const auto& run : row.runs) out += "/" + std::to_string(run.link) + std::to_string(run.color.r);
+        return out;
+    };
+    ui::RichDisplayer* kept = displayer(400, 200);
+    for (const auto& [from, to] : std::vector<std::pair<size_t, size_t>>{{0, 3}, {1, 4}, {2, 5}, {4, 5}, {0, 5}}) {
+        SCOPED_TRACE(std::to_string(from) + "-" + std::to_string(to));
+        write(kept, from, to);
+        ui::RichDisplayer* fresh = displayer(400, 200);
+        write(fresh, from, to);
+        EXPECT_EQ(shown(kept), shown(fresh));
+        fresh->parent()->release();
+    }
+}
+
 TEST_F(TextTest, MalformedMarkupShowsAsText) {
     const std::pair<const char*, const char*> cases[] = {
         {"a < b", "a < b"},

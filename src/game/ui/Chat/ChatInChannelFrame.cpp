@@ -1,6 +1,7 @@
 #include "game/ui/Chat/ChatInChannelFrame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <initializer_list>
 #include <unordered_set>
@@ -496,17 +497,57 @@ std::vector<ui::Control*> ChatInChannelFrame::placeRows(size_t count, const std:
         rowShows_[spare[nextSpare]].serial = 0;
         all.push_back(spare[nextSpare]);
     }
-    // The rows that change names take a name of their own first, so that no two rows share a
-    // name on the way.
-    std::vector<size_t> renamed;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i]->name() != rowName(static_cast<int>(i) + 1)) {
-            all[i]->setName("chat_wnd_moving" + std::to_string(i + 1));
-            renamed.push_back(i);
-        }
-    for (size_t i : renamed) all[i]->setName(rowName(static_cast<int>(i) + 1));
-    for (size_t i = 0; i < all.size(); ++i) mElemList.set(rowName(static_cast<int>(i) + 1), all[i]);
+    renameInOrder(all);
     return order;
+}
+
+// Gives row i the name of index i + 1 with one rename a row, so that no two rows share a name on
+// the way: a row waits for the row holding its new name to move first, and where the rows'
+// names go round in a circle, one of them steps aside under a name of its own.
+void ChatInChannelFrame::renameInOrder(const std::vector<ui::Control*>& all) {
+    const std::string prefix = rowName(0).substr(0, rowName(0).size() - 1);
+    // holder[k]: the row still to be renamed that holds the name of index k (-1: none);
+    // held[i]: the index whose name row i holds (0: none).
+    std::vector<int> holder(all.size() + 1, -1);
+    std::vector<size_t> held(all.size(), 0);
+    std::vector<std::string> target(all.size());
+    std::vector<size_t> pending;
+    for (size_t i = 0; i < all.size(); ++i) {
+        target[i] = rowName(static_cast<int>(i) + 1);
+        const std::string& name = all[i]->name();
+        if (name == target[i]) continue;
+        pending.push_back(i);
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        size_t index = 0;
+        const char* last = name.data() + name.size();
+        auto [end, error] = std::from_chars(name.data() + prefix.size(), last, index);
+        if (error != std::errc() || end != last || index < 1 || index > all.size()) continue;
+        if (name != rowName(static_cast<int>(index))) continue;  // "chat_wnd07" names no index
+        holder[index] = static_cast<int>(i);
+        held[i] = index;
+    }
+    auto rename = [&](size_t row, const std::string& name) {
+        if (held[row]) holder[held[row]] = -1, held[row] = 0;
+        all[row]->setName(name);
+    };
+    std::vector<char> done(all.size(), 0);
+    std::vector<size_t> chain;
+    for (size_t start : pending) {
+        if (done[start]) continue;
+        chain.assign(1, start);
+        for (int next = holder[chain.back() + 1]; next >= 0; next = holder[chain.back() + 1]) {
+            if (static_cast<size_t>(next) == start) {
+                rename(start, "chat_wnd_moving" + std::to_string(start + 1));
+                break;
+            }
+            chain.push_back(static_cast<size_t>(next));
+        }
+        for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+            rename(*at, target[*at]);
+            done[*at] = 1;
+        }
+    }
+    for (size_t i = 0; i < all.size(); ++i) mElemList.set(target[i], all[i]);
 }
 
 void ChatInChannelFrame::updateScrollY(const Value& args) { saveScrollY[mCurSendChannel] = args["offsetY"].toNumber(); }

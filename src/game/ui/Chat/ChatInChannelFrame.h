@@ -81,6 +81,7 @@ public:
     void refreshFrame(bool keepRows = false);
     void refreshMsg(bool keepRows = false);
     std::vector<ui::Control*> placeRows(size_t count, const std::vector<uint64_t>& serials, bool keepRows);
+    void renameInOrder(const std::vector<ui::Control*>& all);
     void resetDefaultChannel();
 
     // ---- rows

@@ -331,7 +331,7 @@ size_t ItemBeiBaoFrame::countOfPage() const {
     const MainTab* tab = mainTabOf(index);
     if (!tab) return 0;
     ItemStore* store = items->getStore(tab->store);
-    if (index != 1) return store ? store->getItemList().size() : 0;
+    if (index != 1) return store ? store->size() : 0;
     const int wanted = kSlotTabs[(choice >= 1 && choice <= kSubTabs ? choice : 1) - 1].itemType;
     size_t n = 0;
     auto countOf = [&](const std::vector<Item*>& list) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/ChatMessages.h"
@@ -141,6 +143,38 @@ TEST_F(ChatInChannelFrameTest, WorldMessagesPutBubblesOverTheHeroAndOverPlayersO
     receive(message(TEAM, kHero, "team"));
     receive(message(WORLD, 0, "a scripted line"));
     EXPECT_EQ(chat()->channelMessage[WORLD].size(), 2u) << "the scripted line is stored, with no actor to show it";
+}
+
+// Rows take new names as messages come and tabs change (the whole list moving up one, a tab of
+// fewer messages, one of more): after each, every row name is held by one row, in the order the
+// rows stand, and each row shows its message.
+TEST_F(ChatInChannelFrameTest, EveryRowNameIsHeldOnceInTheOrderTheRowsStand) {
+    TeamSystem::getInstance()->setTeam(true);
+    open();
+    for (int i = 1; i <= 50; ++i) receive(message(WORLD, 20001, "w" + std::to_string(i)));
+    for (int i = 1; i <= 7; ++i) receive(message(TEAM, 20001, "t" + std::to_string(i)));
+    auto check = [&](const std::string& prefix, int first, int count) {
+        std::map<std::string, int> held;
+        for (ui::Control* c : scroll()->children()) ++held[c->name()];
+        for (int k = 1; k <= chat()->saveTotalChatCount; ++k) EXPECT_EQ(held[ChatInChannelFrame::rowName(k)], 1) << k;
+        for (int k = 1; k <= count; ++k) {
+            ASSERT_NE(text(k), nullptr) << k;
+            EXPECT_EQ(text(k)->plainText(), prefix + std::to_string(first + k - 1)) << k;
+            if (k > 1) {
+                EXPECT_GT(row(k)->y(), row(k - 1)->y()) << k;
+            }
+        }
+    };
+    check("w", 1, 50);
+    for (int i = 51; i <= 53; ++i) receive(message(WORLD, 20001, "w" + std::to_string(i)));
+    check("w", 4, 50);
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel4"));
+    check("t", 1, 7);
+    receive(message(WORLD, 20001, "w54"));
+    receive(message(TEAM, 20001, "t8"));
+    check("t", 1, 8);
+    ASSERT_TRUE(tap("ChatInChannelFrame/channel2"));
+    check("w", 5, 50);
 }
 
 TEST_F(ChatInChannelFrameTest, TheListFollowsNewMessagesOnlyAtItsEndAndEachTabKeepsItsPlace) {

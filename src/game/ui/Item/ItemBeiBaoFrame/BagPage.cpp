@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <deque>
 #include <unordered_map>
 
 #include "engine/ui/Colors.h"
@@ -380,9 +379,11 @@ void BagPage::takeOrder(std::vector<Item*>& items, const std::vector<OrderKey>& 
 // to i. So the bound stacks keep their order as a sequence (a bound item at i joins it in front),
 // and their places lose the first one to an unbound item and gain i: a queue of places per entry.
 void BagPage::boundStacksLast(std::vector<Item*>& items) {
+    // An entry without bound stacks holds nothing on the heap.
     struct Entry {
-        std::deque<size_t> places;  // where the entry's bound stacks stand, in order
-        std::deque<Item*> bound;    // the bound stacks, in the order of those places
+        std::vector<size_t> places;  // where the entry's bound stacks stand, in order, from `head` on
+        size_t head = 0;
+        std::vector<Item*> bound;    // the bound stacks, the last found last
     };
     std::unordered_map<int64_t, Entry> entries;
     std::vector<Item*> placed(items.size(), nullptr);
@@ -391,17 +392,17 @@ void BagPage::boundStacksLast(std::vector<Item*>& items) {
         Entry& e = entries[item->getEntryId()];
         if (isBound(item)) {
             e.places.push_back(i);
-            e.bound.push_front(item);
-        } else if (e.places.empty()) {
+            e.bound.push_back(item);
+        } else if (e.head == e.places.size()) {
             placed[i] = item;
         } else {
-            placed[e.places.front()] = item;
-            e.places.pop_front();
+            placed[e.places[e.head++]] = item;
             e.places.push_back(i);
         }
     }
+    // The places, in order, take the bound stacks the last found first.
     for (auto& [entry, e] : entries)
-        for (size_t k = 0; k < e.places.size(); ++k) placed[e.places[k]] = e.bound[k];
+        for (size_t k = 0; k + e.head < e.places.size(); ++k) placed[e.places[e.head + k]] = e.bound[e.bound.size() - 1 - k];
     items = std::move(placed);
 }
 
