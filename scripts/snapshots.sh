@@ -24,7 +24,7 @@ bash scripts/install-deps.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 RPG_SNAPSHOT_DIR="$dir" ctest --preset dev -R 'RegistryTest\.EveryRegisteredWindow'
-echo "snapshots.sh: $(find "$dir" -maxdepth 1 -name '*.png' | wc -l) window pictures and index.txt in $dir"
+echo "snapshots.sh: $(find "$dir" -maxdepth 1 -name '*.png' ! -name main-screen.png | wc -l) window pictures and index.txt in $dir"
 
 # The picture is of the screen a second run ends on: the first registers the demo account when
 # there is none yet and downloads the resources, so the second finds nothing new to announce. Each
