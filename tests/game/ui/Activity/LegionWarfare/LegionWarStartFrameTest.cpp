@@ -147,6 +147,31 @@ TEST_F(LegionWarStartFrameTest, TheHerosLegionIsLimeOnEitherSideAndAMissingSideK
     EXPECT_FALSE(screen()->chatViewer()->isVisible());
 }
 
+// Each rule starts a row of its own, and the local return slides the screen out before it hides.
+TEST_F(LegionWarStartFrameTest, EachRuleStartsItsOwnRowAndReturnHidesAfterTheSlideOut) {
+    showWith(12, 60, legion(kMine, 1), legion(kTheirs, 2));
+    const std::string rules = rich(p("rules"));
+    // A rule's first three characters: a long rule may wrap further on.
+    auto start = [this](const char* key) {
+        const std::string t = text(key);
+        size_t end = 0;
+        for (int chars = 0; chars < 3 && end < t.size(); ++chars)
+            do ++end; while (end < t.size() && (static_cast<unsigned char>(t[end]) & 0xC0) == 0x80);
+        return t.substr(0, end);
+    };
+    EXPECT_EQ(rules.rfind(start("LEGION_WARFARE_TIPS1"), 0), 0u) << rules;
+    for (const char* key : {"LEGION_WARFARE_TIPS2", "LEGION_WARFARE_TIPS3", "LEGION_WARFARE_TIPS4",
+                            "LEGION_WARFARE_TIPS5", "LEGION_WARFARE_TIPS12"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(rules.find("\n" + start(key)), std::string::npos) << rules;
+    }
+    ASSERT_TRUE(tap(p("return")));
+    frames(2, 50);
+    EXPECT_TRUE(screen()->isVisible()) << "still sliding out";
+    frames(4, 50);
+    EXPECT_FALSE(screen()->isVisible()) << "hidden at the slide's end";
+}
+
 TEST_F(LegionWarStartFrameTest, TheCrossServerScreenWaitsForARefreshAndItsPreparationTenSendsNothing) {
     auto* g = global();
     auto* cross = window<GlobalLegionWarStartFrame>("GlobalLegionWarStartFrame");
