@@ -222,6 +222,18 @@ TEST_F(FakeChatTest, TappingAScriptedHeadTellsThePlayerIsOffline) {
     EXPECT_EQ(tagTexts().front(), Localize_cns("THE_PLAYER_IS_OFFLINE"));
 }
 
+TEST_F(FakeChatTest, UnloadingTheFrameStopsTheLines) {
+    open();
+    finish(1001);
+    ASSERT_EQ(timersOf(chat()), 1);
+    chat()->hideWnd();
+    chat()->unLoadWnd();
+    EXPECT_EQ(timersOf(chat()), 0);
+    setGameRandomSequence({1, 1, 1, 1, 1});
+    frames(130, 1000);
+    EXPECT_TRUE(world().empty());
+}
+
 TEST_F(FakeChatTest, StageTenTwentyFiveStopsTheLinesAndALaterSessionStartsNone) {
     struct Case {
         const char* what;
