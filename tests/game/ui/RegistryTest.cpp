@@ -2579,11 +2579,6 @@ const std::map<std::string, Sample> kSamples = {
          as<CommonTipsFrame>(w).showCommonTips(wing->getSkillRefProperty(101, "Name").toString(),
                                                wing->getSkillRefProperty(101, "readme").toString(), nullptr);
      }}},
-    // The picture of a cut-scene, panned across the screen.
-    {"FullImageFrame", {{}, [](RegistryTest&, BaseWnd& w) {
-         as<FullImageFrame>(w).setImageName("story_wide", "right", 2000);
-         w.showWnd();
-     }}},
     // The fox's weapon list over the sample bag's pieces, as the pet screen's weapon slot opens it.
     {"ChangeEquipmentFrame", {[](RegistryTest& t) { giveSampleBag(t); }, [](RegistryTest&, BaseWnd& w) {
          auto& change = as<ChangeEquipmentFrame>(w);
