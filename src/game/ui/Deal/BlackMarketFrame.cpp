@@ -90,11 +90,13 @@ void BlackMarketFrame::onLoad() {
     if (ui::Control* title = mElemList["title"]) title->setVisible(false);
     if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     if (ui::Control* back = mElemList["return"]) {
-        back->setPos(kMarketW - 180, kMarketH - 90);
         if (ui::Control* caption = mElemList["return_title"]) caption->setTitle(Localize_cns("RETURN_TITLE"));
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &BlackMarketFrame::OnClickClose, this);
     }
     createControls();
+    // The offer list reaches down behind the return button, which stays above it (at the template's
+    // place, clear of the rows' buy buttons), so a tap on it always closes the market.
+    if (ui::Control* back = mElemList["return"]) back->moveToFront();
     for (int n = 1; n <= kMarketTabCount; ++n)
         if (auto* t = elem<ui::CheckBox>(marketTabName(n))) t->setGroup(1);
     if (ui::ScrollArea* l = list()) {

@@ -143,6 +143,9 @@ BuyPage* GoodBuyFrame::makePage(int n) {
     }
     BuyPage* made = p.get();
     wnd_list[n] = std::move(p);
+    // A page's area reaches down behind the return button, which stays above every page made (clear
+    // of the rows' buy buttons), so a tap on it always closes the window.
+    if (ui::Control* back = mElemList["return"]) back->moveToFront();
     return made;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UiTest.h"
+
 #include "core/Format.h"
 #include "engine/ui/LazyRows.h"
 #include "engine/ui/Widgets.h"
@@ -110,6 +112,17 @@ TEST_F(BlackMarketFrameTest, RowsShowTheOfferAndTheContentGrowsPastFiveOffers) {
     ASSERT_TRUE(tap("BlackMarketFrame/bm_icon2"));
     frames(5, 50);
     EXPECT_TRUE(wm().getWindow("ItemHintFrame")->isVisible());
+}
+
+TEST_F(BlackMarketFrameTest, ReturnTakesATapOverAFullListAndClosesTheMarket) {
+    open();
+    std::vector<BlackMarketOfferField> list;
+    for (int i = 0; i < 8; ++i) list.push_back(offer(6001 + i % 3, 23, 0));
+    offers(6, list);
+    auto through = ui::testing::tapThrough(control("BlackMarketFrame/return"));
+    EXPECT_EQ(through.reached, "BlackMarketFrame/return") << "the offer list must not cover the return button";
+    frames(20, 50);
+    EXPECT_FALSE(market()->isVisible());
 }
 
 TEST_F(BlackMarketFrameTest, ABuyChecksStockDayAndMoneyThenAsks) {

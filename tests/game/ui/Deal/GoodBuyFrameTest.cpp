@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Widgets.h"
+#include "engine/ui/UiTest.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/messages/TradeMessages.h"
@@ -132,6 +133,18 @@ TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
     list(4, {entryOf(30001, 5, 2, 10), entryOf(30002, 5, 2, 10)});
     EXPECT_TRUE(shown("item_row_1"));
     EXPECT_FALSE(shown("item_row_2"));
+}
+
+TEST_F(GoodBuyFrameTest, ReturnTakesATapOverAFullListAndClosesTheWindow) {
+    open();
+    std::vector<TradeEntryField> many;
+    for (int64_t entry : {30001, 30002, 30005, 7201, 7202}) many.push_back(entryOf(entry, 5, 3, 10));
+    list(4, many);
+    frames(10, 50);
+    auto through = ui::testing::tapThrough(control("GoodBuyFrame/return"));
+    EXPECT_EQ(through.reached, "GoodBuyFrame/return") << "the list must not cover its window's return button";
+    frames(20, 50);
+    EXPECT_FALSE(buy()->isVisible());
 }
 
 TEST_F(GoodBuyFrameTest, ALongListMakesTheRowsNearItsViewAndFillsAFarRowWhenReached) {
