@@ -393,6 +393,7 @@ TEST_F(FightPrizeFrameTest, PrizeTapsOpenTheTips) {
     EXPECT_EQ(shownItem->getProperty("equip_quality").toInteger(), 101);
     EXPECT_EQ(tips->show_source, "shop");
     EXPECT_EQ(tips->petInfo.get("count"), Value(3));
+    tips->hideWnd();  // the tips stand over the prizes until closed
 
     // Slot 2: the bag's own piece of that entry and quality.
     ASSERT_TRUE(tap("FightPrizeFrame/specItem/specItem_item_imb2"));

@@ -2,6 +2,7 @@
 
 #include "game/logic/DataTables.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Pay/FirstPayFrame.h"
 #include "game/ui/Pay/SecondPayFrame.h"
 #include "game/ui/Pay/TopUpActivityFixture.h"
@@ -39,6 +40,11 @@ TEST_F(FirstPayFrameTest, ItemRewardsFillTheSlotsInOrderAndAnEmptySlotKeepsItsLo
     step(slot(1, "icon"));
     ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("entry").toInteger(), 40024);
+    // The preview names no opener: the tips still stand on the modal layer over the top-up window.
+    auto* tips = window<ItemHintFrame>("ItemHintFrame");
+    ASSERT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->getRootFrame()->layer(), ui::Layer::Modal);
+    tips->hideWnd();
 
     step("FirstPayFrame/firstPay_pet");
     auto* card = window<DisplayPetInfoFrame>("DisplayPetInfoFrame");

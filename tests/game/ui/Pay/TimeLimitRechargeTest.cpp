@@ -72,6 +72,7 @@ TEST_F(TimeLimitRechargeTest, TiersWithPrizesAreListedByDiamondsAndClaimOrLeadTo
     ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("entry").toInteger(), 5001);
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("equip_preview").toInteger(), 1);
+    wm().getWindow("ItemHintFrame")->hideWnd();  // the tips stand over the page until closed
 
     step(part(1, "btn"));
     answerMonthCard();

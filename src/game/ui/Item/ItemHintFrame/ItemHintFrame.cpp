@@ -1,5 +1,6 @@
 #include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Colors.h"
@@ -200,12 +201,20 @@ void ItemHintFrame::showItemInfo(const Value&) {
     if (ui::Control* deal = getDealButton()) deal->setVisible(false);
     setNameListButtons();
     // The normal layer, unless the opener stands higher (the pet windows on the top layer): then the
-    // tips go up with it, so that they are not drawn under their opener.
+    // tips go up with it, so that they are not drawn under their opener. An opener that gives no
+    // window (a prize preview) gets the layer of the highest window shown, up to the modal layer.
     const BaseWnd* opener = dynamic_cast<BaseWnd*>(superFrame.get());
     if (auto* part = dynamic_cast<ItemHintCloseListener*>(superFrame.get()); !opener && part) opener = part->openerWindow();
     const ui::Control* openerFrame = opener ? opener->getRootFrame() : nullptr;
-    mRootFrame->setLayer(openerFrame && openerFrame->layer() > ui::Layer::Normal ? openerFrame->layer()
-                                                                                : ui::Layer::Normal);
+    ui::Layer layer = ui::Layer::Normal;
+    if (openerFrame) {
+        layer = std::max(layer, openerFrame->layer());
+    } else {
+        for (const BaseWnd* w : WngMrg::getInstance()->windowList())
+            if (w != this && w->isVisible() && w->getRootFrame())
+                layer = std::max(layer, std::min(w->getRootFrame()->layer(), ui::Layer::Modal));
+    }
+    mRootFrame->setLayer(layer);
     // Centred by its alignment, whatever tap position the opener gave (frame_x, frame_y stay unused).
     showWnd();
     // The activation is taken once shown (a hidden frame holds none); false opens without it.

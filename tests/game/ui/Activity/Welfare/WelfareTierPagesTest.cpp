@@ -221,6 +221,7 @@ TEST_F(TierPagesTest, ThePrayerPageShowsItsCountRewardsAndBonus) {
     EXPECT_EQ(slot("pray_slot4"), std::make_pair(GetItemImageNameByEntryId(kMaterial).image, std::string("x5")));
     press("pray_slot4_icon");
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), kMaterial);
+    wm().getWindow("ItemHintFrame")->hideWnd();  // the tips stand over the page until closed
 
     pary.set("status", 1);
     pary.set("prize1", Value());
