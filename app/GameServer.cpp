@@ -545,19 +545,19 @@ bool GameServer::sendFrame(Connection& c, uint16_t id, std::vector<uint8_t>& byt
 }
 
 void GameServer::drop(Connection& c, const std::string& why) {
-    std::string account;
     {
         std::lock_guard lock(c.write);
         if (c.closed) return;
         c.closed = true;
         c.queue.clear();
         c.queuedBytes = 0;
-        account = c.logName;
+        // The line is in the log before the connection goes: whoever sees its role leave the game
+        // finds why.
+        if (!why.empty()) record({channelName(c.channel == Channel::Login), "connect", -1, c.logName, why});
         // Wakes its reader; the reader closes the socket once the writer has ended.
         ::shutdown(c.fd, SHUT_RDWR);
     }
     c.ready.notify_all();
-    if (!why.empty()) record({channelName(c.channel == Channel::Login), "connect", -1, account, why});
 }
 
 void GameServer::writeLoop(Connection& c) {

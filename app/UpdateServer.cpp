@@ -583,13 +583,20 @@ int bindLoopback(httplib::Server& server, int port) {
     // connection is tried again only after a second. Linux takes a new backlog for a socket that
     // listens already, so the socket is caught as it is made and listened on once more after the
     // bind.
+    // The library's own options share the port (SO_REUSEPORT): a server started on a port that
+    // another one listens on would bind without an error and take a share of its connections. Only
+    // SO_REUSEADDR is set, so such a bind fails and a port left in TIME_WAIT can be taken again.
+    const auto ownPort = [](socket_t s) {
+        int yes = 1;
+        ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    };
     int sock = -1;
-    server.set_socket_options([&sock](socket_t s) {
-        httplib::default_socket_options(s);
+    server.set_socket_options([&sock, ownPort](socket_t s) {
+        ownPort(s);
         sock = s;
     });
     int bound = port > 0 ? (server.bind_to_port("127.0.0.1", port) ? port : -1) : server.bind_to_any_port("127.0.0.1");
-    server.set_socket_options(httplib::default_socket_options);
+    server.set_socket_options(ownPort);
     if (bound > 0 && sock >= 0) ::listen(sock, SOMAXCONN);
     return bound;
 }

@@ -226,6 +226,8 @@ TEST_F(GameServerLimitsTest, EveryConnectionOfABurstOverTheCapIsToldTheServerIsF
 }
 
 TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswered) {
+    // Each case leaves the peer one way only: the queue bound is out of reach where the stall drops
+    // it, and a stall of a minute where the queue does.
     struct Case {
         const char* what;
         size_t queueBytes;
@@ -233,8 +235,7 @@ TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswere
         const char* line;
     } cases[] = {
         {"its queue passes the bound", 64 * 1024, 60000, "over 65536 bytes waiting to be read, dropped"},
-        // A queue bound far over what 300 ms of lines make, so that the stall alone drops it.
-        {"its writes stall", 64u << 20, 300, "read nothing for 300 ms, dropped"},
+        {"its writes stall", 256u << 20, 300, "read nothing for 300 ms, dropped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,23 +248,24 @@ TEST_F(GameServerLimitsTest, APeerThatNeverReadsIsDroppedWhileTheSenderIsAnswere
         });
         auto [talker, talkerKey] = roleAndKey(registered("talker"), "Talker");
         auto [sleeper, sleeperKey] = roleAndKey(registered("sleeper"), "Sleeper");
-        auto sleeping = std::make_unique<Wire>(server->gamePort());
-        // A small receive window, so that the server's side fills soon.
-        int small = 4096;
-        ASSERT_EQ(sleeping->setOption(SO_RCVBUF, small), 0);
+        // A small receive window, fixed before the connection is made: once the system's buffers on
+        // both sides are full, not one more byte reaches the sleeper, however long the talker takes.
+        auto sleeping = std::make_unique<Wire>(server->gamePort(), 30000, 4096);
+        ASSERT_TRUE(sleeping->receiveBufferSet());
         ASSERT_TRUE(sleeping->send(opCodes::C2G_ENTER_GAME, EnterGameBody{sleeper, sleeperKey}));
-        auto talking = inGame(talker, talkerKey, 2000);
+        auto talking = inGame(talker, talkerKey);
         ASSERT_TRUE(talking);
         ASSERT_TRUE(eventually([&] { return server->rolesInGame().size() == 2; }));
-        // Every line the talker sends comes back to it within 2 s, while the sleeper's bytes pile up.
+        // Every line the talker sends comes back to it, while the sleeper's bytes pile up, until the
+        // sleeper is dropped.
         const std::string text(240, 'w');
+        const auto until = Clock::now() + std::chrono::milliseconds(test::kWaitMs);
         int sent = 0;
-        for (; sent < 100000 && server->rolesInGame().size() == 2; ++sent) {
+        for (; server->rolesInGame().size() == 2 && Clock::now() < until; ++sent) {
             const std::string line = std::to_string(sent) + text;
             ASSERT_TRUE(talking->send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, line, ""}));
             ASSERT_TRUE(heard(*talking, line)) << "line " << sent << " unanswered";
         }
-        // The role leaves as the socket shuts, a moment before the drop's line is written.
         EXPECT_TRUE(eventually([&] { return logged(c.line); })) << sent << " lines";
         EXPECT_TRUE(eventually([&] { return server->rolesInGame() == std::vector<int32_t>{talker}; }));
         ASSERT_TRUE(talking->send(opCodes::C2G_CHANNEL_SEND, ChannelSendBody{channelType::WORLD, "after", ""}));

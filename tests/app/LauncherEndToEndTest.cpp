@@ -294,8 +294,9 @@ TEST_F(LauncherEndToEndTest, NotOnWifiTheDownloadWaitsForTheAnswerAndYesFetchesI
 // ---- The update server down or answering badly ---------------------------------------------
 
 TEST_F(LauncherEndToEndTest, VersionServerDownThenRetriedWhenItIsBack) {
-    int port = server->port();
-    server->stop();
+    // Down: every connection to the version address ends without an answer. The server keeps its
+    // port meanwhile, so nothing else on the machine can come to listen there.
+    server->addFault({.path = "/version", .kind = FaultKind::Close});
     boot();
     ASSERT_TRUE(runUntil([] { return dialog() != nullptr; }));
     ASSERT_EQ(dialogKey(), "LAUNCH_GET_VERSION_FAIL_INFO");
@@ -308,11 +309,7 @@ TEST_F(LauncherEndToEndTest, VersionServerDownThenRetriedWhenItIsBack) {
     ASSERT_TRUE(runUntil([] { return dialog() != nullptr; })) << "still down: asked again";
     EXPECT_EQ(dialogKey(), "LAUNCH_GET_VERSION_FAIL_INFO");
 
-    tools::UpdateServer::Options o;
-    o.resourceDir = treeDir;
-    o.port = port;
-    server = std::make_unique<tools::UpdateServer>(o);
-    ASSERT_TRUE(server->start()) << server->error();
+    server->clearFaults();
     answer(true);
     ASSERT_TRUE(runToGame()) << dialogKey();
     EXPECT_EQ(count(analytics(), "CHECK_VERSION_BEGIN"), 1) << "a retry is not a new version check";
@@ -330,6 +327,31 @@ TEST_F(LauncherEndToEndTest, IndexRequestFailingShowsTag200AndIsRetriedAsTheInde
     ASSERT_TRUE(runToGame()) << dialogKey();
     EXPECT_EQ(requests("/version"), 1u);
     EXPECT_EQ(requests("/res/pkginfo.pkg"), 3u);
+}
+
+TEST_F(LauncherEndToEndTest, AnIndexCutShortOrStalledMidwayIsNotKeptAndTheRetryFetchesItWhole) {
+    struct Case {
+        const char* what;
+        Fault fault;
+    } cases[] = {
+        {"cut", {.path = "/res/pkginfo.pkg", .kind = FaultKind::Cut, .count = 1, .cutFraction = 0.5}},
+        {"stalled", {.path = "/res/pkginfo.pkg", .kind = FaultKind::Stall, .count = 1, .stallMs = 50, .cutFraction = 0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(writable);
+        server->clearRequests();
+        server->addFault(c.fault);
+        restartProcess();
+        ASSERT_TRUE(runUntil([] { return dialog() != nullptr; }));
+        EXPECT_NE(dialog()->msgText().find("(tag:200 code:"), std::string::npos) << dialog()->msgText();
+        EXPECT_FALSE(fs::exists(writable + "update/pkginfo.pkg")) << "half an index is never written";
+        answer(true);
+        ASSERT_TRUE(runToGame()) << dialogKey();
+        EXPECT_EQ(requests("/res/pkginfo.pkg"), 2u);
+        EXPECT_EQ(readFile(writable + "update/pkginfo.pkg"), *server->tree()->index);
+        EXPECT_TRUE(updateMatchesTree());
+    }
 }
 
 TEST_F(LauncherEndToEndTest, UnusableVersionAnswersStopAtADialogWithoutAnAnswer) {

@@ -92,7 +92,11 @@ protected:
     bool shown(const std::string& name) { return windowHooks().isWindowShown(name); }
     bool waitFor(const std::function<bool()>& done, int wallMs = kWaitMs) { return eng().pumpUntil(done, wallMs); }
     bool waitShown(const std::string& name) { return waitFor([&] { return shown(name); }); }
+    // Taps as a player does: once the control takes the touch. An answer or a state change that
+    // shows a window may still hold the input for some frames (its waiting mark, a slide in), and on
+    // a loaded machine the answers that end that hold come later than the window.
     void tapOk(const std::string& path) {
+        waitFor([&] { return ui::testing::tapProblem(control(path)).empty(); });
         auto tapped = tap(path);
         ASSERT_TRUE(tapped) << path << ": " << tapped.reason;
     }
@@ -457,7 +461,9 @@ TEST_F(LoginFlowTest, AStageFoughtFromItsSheetEndsOnTheVictoryScreensReturn) {
             ASSERT_TRUE(waitFor([&] { return fight->shownRound() > round || fight->isFightEnding(); }));
         }
     }
-    ASSERT_TRUE(shown("FightPrizeFrame"));
+    // The last round's answer may still be on its way when the rounds above run out on a loaded
+    // machine: the victory screen comes with it.
+    ASSERT_TRUE(waitFor([&] { return shown("FightPrizeFrame"); }));
     EXPECT_TRUE(ordered);
     EXPECT_FALSE(shown("FightFrame")) << "the victory screen hides the fighter panel";
     const Value record = fight->lastFightRecord();

@@ -42,10 +42,14 @@ Body bodyOf(const Frame& frame) {
 // receive is bounded by the socket's receive timeout.
 class Wire {
 public:
-    explicit Wire(int port, int timeoutMs = 30000) {
+    // `receiveBuffer` (bytes, 0: the system's) is set before the connection is made: the window the
+    // connection agrees on follows from it, and the system no longer grows it by itself.
+    explicit Wire(int port, int timeoutMs = 30000, int receiveBuffer = 0) {
         fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         timeval tv{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
         ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        if (receiveBuffer > 0)
+            receiveBufferSet_ = ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer) == 0;
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(static_cast<uint16_t>(port));
@@ -54,8 +58,7 @@ public:
     }
     ~Wire() { ::close(fd_); }
     bool connected() const { return connected_; }
-    // A socket option of SOL_SOCKET (a buffer size) on the open connection.
-    int setOption(int name, int value) { return ::setsockopt(fd_, SOL_SOCKET, name, &value, sizeof value); }
+    bool receiveBufferSet() const { return receiveBufferSet_; }
 
     bool sendRaw(const std::vector<uint8_t>& bytes) {
         return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -111,6 +114,7 @@ private:
     }
     int fd_ = -1;
     bool connected_ = false;
+    bool receiveBufferSet_ = false;
 };
 
 // A role on its game connection, right after its C2G_ENTER_GAME went out.

@@ -184,6 +184,24 @@ TEST(UpdateServerRange, AReversedRangeIsRefusedAndFormsTheServerDoesNotReadServe
     }
 }
 
+TEST_F(UpdateServerTest, AServerStartedOnAPortInUseFailsAndTheFirstKeepsEveryRequest) {
+    // A bind that shared the port would take some of the first server's connections: it fails.
+    UpdateServer::Options o;
+    o.resourceDir = dir;
+    o.port = server->port();
+    UpdateServer second(o);
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.error(), "cannot listen on 127.0.0.1:" + std::to_string(server->port()));
+    server->clearRequests();
+    for (int i = 0; i < 8; ++i) {
+        httplib::Client fresh("127.0.0.1", server->port());
+        auto r = fresh.Get("/version");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 200);
+    }
+    EXPECT_EQ(server->requestCount("/version"), 8u);
+}
+
 TEST_F(UpdateServerTest, TheVersionAnswerIsScriptableFieldByFieldOrRaw) {
     auto j = nlohmann::json::parse(get("/version")->body);
     EXPECT_EQ(j["clientVer"], "1.0.0");

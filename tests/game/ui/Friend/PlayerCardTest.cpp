@@ -621,6 +621,8 @@ TEST_F(PlayerCardTest, AFriendsCardFromHerRowAndTheOpenerToTheWingSkillAndATeam)
     ASSERT_TRUE(card()->isVisible());
     EXPECT_EQ(roleTitle("name"), "Ann");
     frames(3, 100);
+    // The hub has grown to its full size and the card slid in: the card lies above the hub.
+    EXPECT_EQ(ui::testing::tapProblem(control("PlayerAllInfoFrame/return")), "");
     EXPECT_TRUE(detailRequests().empty());
     EXPECT_FALSE(tabEnabled(2));
     EXPECT_FALSE(tabEnabled(4));

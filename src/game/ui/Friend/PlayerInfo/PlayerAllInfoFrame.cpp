@@ -98,6 +98,8 @@ void PlayerAllInfoFrame::onLoad() {
     definePlayerInfoPages();
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, DESIGN_WIDTH, DESIGN_HEIGHT);
     mRootFrame->setAlign(ui::Align::Center);
+    // The social hub, which opens the card, stands in the top layer: the card comes in above it.
+    mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) {
         title->setTitle(Localize_cns("WANJIAXINXI"));
         title->setFont("ht_33_cc_stroke_2_saddlebrown");

@@ -41,8 +41,7 @@ const PlayerResonanceFrame::Look PetInfo_EquipResonanceFrame::kLook{
     .table = EquipResonanceFrame::kPetTiers,
     .enhanceOnly = false,
     .event = EventDefine::PET_UPDATE,
-    .listWidth = 580,
-    .topLayer = false};
+    .listWidth = 580};
 
 const PlayerResonanceFrame::Look FairyInfo_EquipResonanceFrame::kLook{
     .fields = {"wuQi", "yiFu", "touKui", "xieZi"},
@@ -50,8 +49,7 @@ const PlayerResonanceFrame::Look FairyInfo_EquipResonanceFrame::kLook{
     .table = "FairyEquipResonateConfig",
     .enhanceOnly = true,
     .event = EventDefine::FAIRY_UPDATE,
-    .listWidth = 540,
-    .topLayer = true};
+    .listWidth = 540};
 
 std::vector<ElemInfo> PlayerResonanceFrame::controlsFor(const Look& look) {
     std::vector<ElemInfo> c;
@@ -96,7 +94,8 @@ std::string FairyInfo_EquipResonanceFrame::iconOf(const Item& piece) const {
 void PlayerResonanceFrame::onLoad() {
     mElemList = ui_util::SetLookAndFeelWindow("Wnd/template13", mRootFrame, kWidth, kHeight);
     mRootFrame->setAlign(ui::Align::Center, 0, 0);
-    if (look().topLayer) mRootFrame->setLayer(ui::Layer::Top);
+    // Opened over the player card, which stands in the top layer.
+    mRootFrame->setLayer(ui::Layer::Top);
     if (ui::Control* title = mElemList["title"]) title->setTitle(Localize_cns("EQUIP_RESONANCE"));
     if (ui::Control* back = mElemList["return"])
         ui_util::SubscribeEvent(back, ui::UiEvent::MouseUp, &PlayerResonanceFrame::onClickReturn, this);

@@ -29,7 +29,6 @@ public:
         bool enhanceOnly;
         const char* event;
         float listWidth;
-        bool topLayer;
     };
 
     void onLoad() override;
