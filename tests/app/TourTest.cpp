@@ -87,8 +87,6 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
       "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
-     
-     
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionEnemyFrame", "ChampionModel_ResultFrame", "ChampionPopFrame",
       "ChampionServerPrizeFrame", "ChampionTipsFrame", "CharacterTipsFrame", "CommonTipsFrame",
