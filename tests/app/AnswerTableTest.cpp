@@ -1,6 +1,7 @@
 // Every request the client can send has an answer in the local game server's feature table, but
 // for the few listed below, each with the reason it waits.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <map>
 #include <string>

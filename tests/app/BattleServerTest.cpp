@@ -2,6 +2,7 @@
 // lost, its prizes and the next stage; the fast end; an ultimate that changes the course; the
 // refusals; a battle left by a client that went away; a replay of a stored fight.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <filesystem>
 #include <functional>

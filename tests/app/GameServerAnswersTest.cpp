@@ -2,6 +2,7 @@
 // entry, each request's answer and state change, refusals, state kept across a restart, and the
 // timed script driven by the server's time.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 

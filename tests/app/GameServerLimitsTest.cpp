@@ -1,6 +1,7 @@
 // The local server under abuse over real sockets: idle connections, peers that never read, one
 // account logging in over and over, password guessing. Deadlines and waits are set short here.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>

@@ -1,6 +1,7 @@
 // The game server's answers that make it a whole peer of the client, over real sockets: each request
 // with its answer and state change, and its refusals, which send nothing and change nothing.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 

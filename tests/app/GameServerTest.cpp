@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 #include <httplib.h>
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>

@@ -5,6 +5,7 @@
 // is down or answers badly, damaged or interrupted transfers, unsafe lists, update checking off,
 // and file writes that fail at any point of an update.
 #include <filesystem>
+#include "TestPaths.h"
 #include <functional>
 
 #include "engine/ErrorReporter.h"

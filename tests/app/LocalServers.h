@@ -2,6 +2,7 @@
 // Both local servers of the demo run in the test: the update server over a resource tree of one
 // file, and the login and game server over the shipped sample data with its state in a folder.
 #include <memory>
+#include "TestPaths.h"
 #include <string>
 
 #include "GameServer.h"

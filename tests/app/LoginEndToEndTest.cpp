@@ -2,6 +2,7 @@
 // account and makes a role, a second run takes the remembered account and both countdowns, and
 // each reaches the game state.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <filesystem>
 #include <memory>

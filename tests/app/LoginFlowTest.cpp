@@ -2,6 +2,7 @@
 // player meets them, the game logic's flow between them, and what a refusal, a closed connection or
 // a malformed answer leaves behind.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
 #include <netinet/in.h>
+#include "TestPaths.h"
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>

@@ -4,6 +4,7 @@
 // client's "window shown" lines); none of them may be one that no path of the running game opens
 // (docs/windows.md), and every registered window that no tour shows is listed with its reason.
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,5 @@
 #include "support/EngineTest.h"
+#include "TestPaths.h"
 
 #include <filesystem>
 #include <random>

@@ -2,6 +2,7 @@
 // and the section of that document that tells it. This keeps the index whole and true to the
 // registry; a missing window is reported as the row to add (its section still to choose).
 #include <gtest/gtest.h>
+#include "TestPaths.h"
 
 #include <map>
 #include <set>
