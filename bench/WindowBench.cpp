@@ -1,4 +1,5 @@
 #include "WindowBench.h"
+#include "TestPaths.h"
 
 #include <malloc.h>
 

@@ -3,6 +3,7 @@
 // game logic runs them between frames.
 #ifdef RPG_HAS_GAME_SERVER
 #include <benchmark/benchmark.h>
+#include "TestPaths.h"
 
 #include <filesystem>
 

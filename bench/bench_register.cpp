@@ -11,6 +11,7 @@
 // The lists hold 50,000 resources of 256 bytes whose copies are current; the list of 500,000 adds
 // 450,000 that are not on the device.
 #include <benchmark/benchmark.h>
+#include "TestPaths.h"
 #include <fcntl.h>
 #include <zlib.h>
 #include <sys/stat.h>

@@ -8,6 +8,7 @@
 //   and while 1,000 registrations are written, and their ratio.
 #ifdef RPG_HAS_GAME_SERVER
 #include <benchmark/benchmark.h>
+#include "TestPaths.h"
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
