@@ -5,8 +5,10 @@
 #   cmake -DROOT=<folder holding src/ and cmake/> -P cmake/CheckFeatureIncludes.cmake
 #
 # The first-level folders of src/game/ui are the window layer's features; Common (and the files
-# beside the folders) is what they share and lies below all of them. A feature stands apart: a
-# helper more than one feature uses lives in Common (or in the game-logic layer's kit), and a
+# beside the folders) is what they share and lies below all of them, so Common includes no header of
+# a feature folder and opens a feature's window by name (WngMrg::showWindow, WngMrg::callWindow). A
+# feature stands apart: a helper more than one feature uses lives in Common (or in the game-logic
+# layer's kit), and a
 # feature includes another feature's header only to call one of its windows with what the call
 # passes; a window only opened is opened by its registered name through the window manager
 # (WngMrg::showWindow, or WngMrg::callWindow for an opening with data), without its header. So the
@@ -18,7 +20,8 @@
 # window, "<file>:<line>: <feature> includes <other> header <path>, which declares no window", one
 # per include of another feature outside the list, "<file>:<line>: <feature> includes <other> header
 # <path>, a pair not in the known list", and one line per listed pair that nothing includes any
-# more, then exits with an error.
+# more, and one line per include of a feature's header in Common, "<file>:<line>: Common includes
+# <feature> header <path>, and Common includes no feature", then exits with an error.
 
 include("${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake")
 source_root(root CheckFeatureIncludes src/game/ui)
@@ -33,9 +36,6 @@ set(faults "")
 set(seen "")
 foreach(rel IN LISTS files)
   string(REGEX REPLACE "^src/game/ui/([^/]+)/.*$" "\\1" own "${rel}")
-  if(own STREQUAL "Common")
-    continue()
-  endif()
   file(STRINGS "${root}/${rel}" lines ENCODING UTF-8 REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/ui/[^/\"]+/[^\"]+\"")
   if(NOT lines)
     continue()
@@ -49,6 +49,10 @@ foreach(rel IN LISTS files)
       continue()
     endif()
     source_line(line from "${content}" "${text}" ${from} TRUE)
+    if(own STREQUAL "Common")
+      list(APPEND faults "${rel}:${line}: Common includes ${other} header ${header}, and Common includes no feature")
+      continue()
+    endif()
     if(NOT DEFINED "window_header_${header}")
       set(declares FALSE)
       if(EXISTS "${root}/src/${header}")

@@ -1,34 +1,68 @@
 # The pairs of feature folders of src/game/ui that still include one another, "<feature>><other>": a
 # feature includes another feature's header only to call one of its windows with what the call
-# passes (a window only opened goes by its registered name through WngMrg), the header must declare
-# a window, and shared helpers live in src/game/ui/Common. The ctest `feature_includes`
+# passes (a window only opened goes by its registered name through WngMrg, and the item guide, the
+# formation editor and the coins and stamina purchase through their openers in Common), the header
+# must declare a window, and shared helpers live in src/game/ui/Common. The ctest `feature_includes`
 # (CheckFeatureIncludes.cmake) fails on an include of another feature's header that declares no
 # window, on one outside this list and on a pair that is no longer included, so the list only
-# shrinks. 75 pairs, 16 of them both ways (Activity and Campaign, Activity and Chat, Activity and
-# Item, Activity and MainMenu, Campaign and Guide, Campaign and Item, Campaign and Pet, Chat and
-# MainMenu, Gem and Pet, Item and Legion, Item and MainMenu, Item and Pet, Item and PetInvite,
-# MainMenu and Pet, MainMenu and Team, Pet and PetInvite).
+# shrinks. Each pair names the opening or call that needs it. 56 pairs, 8 of them both ways
+# (Activity and Chat, Activity and Item, Activity and MainMenu, Campaign and Guide, Campaign and
+# Pet, Gem and Pet, MainMenu and Team, Pet and PetInvite).
 set(known_feature_includes
-  "Activity>Campaign" "Activity>Chat" "Activity>Deal" "Activity>Friend" "Activity>Item"
-  "Activity>MainMenu" "Activity>Movie" "Activity>Pet" "Activity>Team"
-  "Campaign>Activity" "Campaign>Gem" "Campaign>Guide" "Campaign>Item" "Campaign>MainMenu"
-  "Campaign>Pet"
-  "Chat>Activity" "Chat>Fight" "Chat>Guide" "Chat>Item" "Chat>MainMenu" "Chat>Map"
-  "Deal>MainMenu"
-  "Fairy>Item" "Fairy>Pet"
-  "Fight>Activity" "Fight>Item" "Fight>Movie" "Fight>Pet"
-  "Friend>Campaign" "Friend>Chat" "Friend>Pet"
-  "Gem>Item" "Gem>Pet"
-  "Guide>Campaign" "Guide>MainMenu"
-  "Item>Activity" "Item>Campaign" "Item>Deal" "Item>Legion" "Item>MainMenu" "Item>Map" "Item>Pet"
-  "Item>PetInvite" "Item>Task"
-  "Legion>Campaign" "Legion>Item"
-  "MainMenu>Activity" "MainMenu>Chat" "MainMenu>Fairy" "MainMenu>Friend" "MainMenu>Item"
-  "MainMenu>Legion" "MainMenu>Map" "MainMenu>Pay" "MainMenu>Pet" "MainMenu>Team" "MainMenu>Wing"
-  "Map>Campaign" "Map>Guide"
-  "Pet>Campaign" "Pet>Chat" "Pet>Gem" "Pet>Item" "Pet>MainMenu" "Pet>PetInvite"
-  "PetInvite>Item" "PetInvite>Pet"
-  "Ranklist>Activity" "Ranklist>Item" "Ranklist>Pet"
-  "Team>Chat" "Team>Gem" "Team>Item" "Team>MainMenu"
-  "Wing>Item"
+  "Activity>Chat"       # AnswerQuestionFrame opens the chat on its channel (ChatInChannelFrame::SHOW_Action)
+  "Activity>Deal"       # SevenDayAimFrame hands DealItemFrame the item to compose and its callback
+  "Activity>Friend"     # InviteWindow opens SocialConfirmFrame by type with its share-return callback
+  "Activity>Item"       # WarfarePointShops opens NpcItemDealFrame on its currency; the field menu opens ItemBeiBaoFrame::SHOW_Action
+  "Activity>MainMenu"   # NearbyPlayerList, LightTempleBottomFrame: MainMenuTopHeadFrame::setWindowInfo
+  "Activity>Movie"      # SkyTower frames: FullBalckFrame's fade, its type and its end callback
+  "Activity>Pet"        # AbilityInfoFrame::showAbilityInfoFrame (champion, fog forest); DisplayPetInfoFrame's cards (lotto, limited offer); the field menu opens SubordinateInfoFrame::SHOW_Action
+  "Activity>Team"       # TeamMemberFrame::setWindowType with its queue callbacks (warfare, broken history); TeamFrame's opening slide (chaos, sky tower)
+  "Campaign>Activity"   # CampaignInfoFrame's prizes ask SkyTowerFrame::getSavePrizeType
+  "Campaign>Gem"        # EmbattleFrame opens GemPetArrayFrame on its array (setArray, showWithActivity)
+  "Campaign>Guide"      # CopyCardFrame opens GuideFuncTipsFrame::showFuncTips on its chapters
+  "Campaign>Pet"        # CampaignInfoFrame opens AbilityInfoFrame::showAbilityInfoFrame
+  "Chat>Activity"       # chat links: ActivityFrame::showFrameWithTitle, BrokenHistroyFrame
+  "Deal>MainMenu"       # the shops set MainTopFrame's layer and hide it while they show
+  "Fairy>Item"          # FairyEquipDecomposeFrame's windows derive from EquipResolveFrame and EquipResolveRetrunFrame
+  "Fairy>Pet"           # FairyEquipResonanceFrame reads EquipResonanceFrame::resonanceText
+  "Fight>Activity"      # FightPrizeExits: SkyTowerFrame's next floor, SkyTowerGetEnterKeyFrame::setShowInfo
+  "Fight>Item"          # FightLostFrame opens EquipChangeAttributeFrame on Intensify, ResetAttribute or Wash
+  "Fight>Movie"         # FightPrizeExits: FullBalckFrame's type and its end callback
+  "Fight>Pet"           # FightLostFrame's ways out open ImmolationFrame and SubordinateInfoFrame on the weakest pet
+  "Friend>Chat"         # FriendChatFrame::showFriendChatFrame with its close listener (friends, player card)
+  "Friend>Pet"          # AbilityInfoFrame, AwakeSkillHintFrame::showTips and EquipResonanceFrame's texts on a player's card
+  "Gem>Pet"             # GemPetArrayFrame opens ChangeEquipmentFrame::openFor a pet's slot; GemInlayFrame refreshes SubordinateInfoFrame's equipment
+  "Guide>Campaign"      # GuideMaskFrame locks CopyCardFrame::setTouchMoveEnable
+  "Guide>MainMenu"      # GuideMaskFrame calls SecondMenuFrame::setClickState
+  "Item>Activity"       # FunTipsFrame's jumps: ActivityFrame::showFrameWithTitle, BrokenHistroyFrame on a chapter, ChampionStoreFrame::showByType
+  "Item>Campaign"       # FunTipsFrame's jumps open CopyCardFrame::showCopyCard on a chapter
+  "Item>Deal"           # GoodBuyFrame::shortcut (guide), GoodSellFrame::ShortCut (bag, tips), DealItemFrame's compose (compose page)
+  "Item>Legion"         # FunTipsFrame opens LegionListFrame::setAndShowByType
+  "Item>Map"            # FunTipsFrame's jumps call WorldMapFrame::setChangeMapAutoGo
+  "Item>Pet"            # FunTipsFrame opens ImmolationFrame on a pet and calls SelectEquipmentFrame::setNeedReshow; DaoJuFrame opens BreakThroughFrame::setPetEntry
+  "Item>PetInvite"      # FunTipsFrame sets FateInviteFrame's layer
+  "Item>Task"           # FunTipsFrame's jumps drive TaskTraceFrame to a quest
+  "MainMenu>Activity"   # SecondMenuFrame asks AllActivityFrame::checkHaveAllActivity
+  "MainMenu>Chat"       # MiniChatFrame opens ChatInChannelFrame::SHOW_Action
+  "MainMenu>Fairy"      # SecondMenuFrame opens FairyListFrame::SHOW_Action
+  "MainMenu>Friend"     # MainMenuTopHeadFrame calls PlayerAllInfoFrame::setMakeGroupBtn
+  "MainMenu>Item"       # MainMenuFrame opens EquipMakeFrame::SHOW_Action, SecondMenuFrame ItemBeiBaoFrame::SHOW_Action
+  "MainMenu>Legion"     # ChangeCharacterFrame opens BuffExplainFrame::SetBuffType, SecondMenuFrame LegionListFrame::setAndShowByType
+  "MainMenu>Map"        # MainMenuFrame opens WorldMapFrame::SHOW_Action
+  "MainMenu>Pay"        # MainTopFrame opens PayFrame::showPayFrame with its role setting
+  "MainMenu>Pet"        # MainMenuFrame opens SubordinateInfoFrame::SHOW_Action
+  "MainMenu>Team"       # MainMenuTopHeadFrame holds the TeamMainMenuFrame widget and opens TeamPopOptionFrame::showWithSpaceXY
+  "MainMenu>Wing"       # SecondMenuFrame opens WingsFrame::SHOW_Action
+  "Map>Campaign"        # WorldMapFrame opens CopyCardFrame::showCopyCard
+  "Map>Guide"           # WorldMapFrame opens GuideFuncTipsFrame::showFuncTips on its map
+  "Pet>Campaign"        # EventPlayerFrame's goals open CopyCardFrame::showCopyCard
+  "Pet>Chat"            # EventPlayerFrame's goals open ChatInChannelFrame::SHOW_Action
+  "Pet>Gem"             # PetLinkageFrame opens GemInlayFrame::setPetEntry
+  "Pet>PetInvite"       # InvitePreviewFrame::setSrcPet, FateInviteFrame::setDstPetEntry from the pet screens
+  "PetInvite>Pet"       # DisplayPetInfoFrame::showCard from the invite windows
+  "Ranklist>Pet"        # UnderlingInfoFrame opens AwakePreviewFrame on a pet and AwakeSkillHintFrame::showTips
+  "Team>Chat"           # TeamPopOptionFrame opens FriendChatFrame::showFriendChatFrame
+  "Team>Gem"            # TeamHeroListFrame opens GemPetArrayFrame::setArray
+  "Team>Item"           # SacrificeFrame opens OnSacrificeFrame::setPriceData and SacrificeSkillFrame::setSkillList
+  "Team>MainMenu"       # TeamMainMenuFrame resets MainMenuTopHeadFrame's slide
 )

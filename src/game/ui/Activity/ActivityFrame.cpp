@@ -135,6 +135,10 @@ Value ActivityFrame::layerCall(const std::string& operation, const Value& args) 
         updateWnd(args.toString());
         return Value(true);
     }
+    if (operation == "showFrameWithTitle") {
+        showFrameWithTitle(args.get("wndIndex").toString(), args.get("title").toString());
+        return Value(true);
+    }
     return BaseWnd::layerCall(operation, args);
 }
 

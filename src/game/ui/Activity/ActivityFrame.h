@@ -38,7 +38,8 @@ public:
 
     void onClickReturn(const Value& args);
 
-    // The layer's "updateWnd" (UpdateActivityPage): the page name as the argument.
+    // The layer's "updateWnd" (UpdateActivityPage): the page name as the argument; and
+    // "showFrameWithTitle" {wndIndex, title}: showFrameWithTitle, for an opener by name.
     Value layerCall(const std::string& operation, const Value& args) override;
 
     // The page of that class name, or null.

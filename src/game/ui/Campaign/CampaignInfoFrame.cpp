@@ -24,7 +24,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -255,10 +255,7 @@ void CampaignInfoFrame::onClickFight(const Value&) {
         return;
     }
     if (consume > GetHeroProperty("power").toInteger()) {
-        if (auto* buy = WngMrg::getInstance()->getWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")) {
-            buy->SetType(2, 1);
-            buy->showWnd();
-        }
+        gold_power_buy::open(2, 1);
         MsgSystem::getInstance()->AddTagTips(Localize_cns("FIGHT_CAMPAIGN_TILIBUZU"));
         return;
     }

@@ -28,7 +28,7 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Guide/GuideFuncTipsFrame.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -273,7 +273,7 @@ int CopyCardFrame::currentPage() const {
 // ---- handlers
 
 void CopyCardFrame::onClickClose(const Value&) {
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) guide->setIsOpenCopyCard(false);
+    item_guide::setOpenCopyCard(false);
     hideWnd();
 }
 

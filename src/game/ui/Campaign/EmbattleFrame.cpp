@@ -186,6 +186,24 @@ void EmbattleFrame::clearOpening() {
 
 // ---- operations
 
+Value EmbattleFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation == "getCurPetArrayList") {
+        Value list = Value::table();
+        for (int64_t entry : arrayList) list.push(Value(entry));
+        return list;
+    }
+    auto* opening = dynamic_cast<embattle::Opening*>(args.object());
+    if (operation == "showWithListener" && opening)
+        showWithListener(opening->listener, std::move(opening->onConfirm), std::move(opening->onReturn),
+                         opening->arrayType, std::move(opening->onState), std::move(opening->onVeto));
+    else if (operation == "showWithArray" && opening)
+        showWithArray(std::move(opening->array), opening->listener, std::move(opening->onConfirm),
+                      std::move(opening->onReturn), std::move(opening->onState), std::move(opening->tips),
+                      opening->refresh);
+    else return BaseWnd::layerCall(operation, args);
+    return Value(true);
+}
+
 void EmbattleFrame::showWithListener(Object* obj, ConfirmCallback onConfirm, ReturnCallback onReturn,
                                      int arrayType, StateCallback onState, VetoCallback onVeto) {
     listener = ObjectRef(obj);

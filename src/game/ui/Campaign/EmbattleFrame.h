@@ -11,6 +11,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/EmbattleOpening.h"
 
 namespace rpg {
 
@@ -39,19 +40,19 @@ public:
     static constexpr int kListColumns = 5;
     static constexpr const char* kDefaultModel = "3001";
 
-    // (listener, current array type, a copy of the working list), after a confirm.
-    using ConfirmCallback = std::function<void(Object* listener, int arrayType, PetArray list)>;
-    // (listener, current array type), after a return.
-    using ReturnCallback = std::function<void(Object* listener, int arrayType)>;
-    // (listener, pet entry) -> a pet state record {visible, enable, message}, or nil to leave it out.
-    using StateCallback = std::function<Value(Object* listener, int64_t entry)>;
-    // Asked first at a confirm: true lets it go on; it shows its own tip when it refuses.
-    using VetoCallback = std::function<bool()>;
+    // The callbacks of an opening (Common/EmbattleOpening.h, for openers in other folders).
+    using ConfirmCallback = embattle::ConfirmCallback;
+    using ReturnCallback = embattle::ReturnCallback;
+    using StateCallback = embattle::StateCallback;
+    using VetoCallback = embattle::VetoCallback;
 
     void onLoad() override;
     void onUnLoad() override;
     void onShow() override;
     void onHide() override;
+    // "showWithListener" and "showWithArray" (an embattle::Opening): the calls below, for an opener
+    // by name; "getCurPetArrayList": the working list as a list.
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     // ---- operations
     // Keeps the listener and the callbacks (absent ones as none), makes `arrayType` the current array

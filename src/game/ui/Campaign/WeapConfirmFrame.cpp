@@ -16,8 +16,8 @@
 #include "game/logic/systems/VipSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/ItemGuide.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
@@ -124,17 +124,14 @@ void WeapConfirmFrame::onClickClose(const Value&) { hideWnd(); }
 
 bool WeapConfirmFrame::lacksStamina(int64_t cost) {
     if (cost <= GetHeroProperty("power").toInteger()) return false;
-    if (auto* buy = WngMrg::getInstance()->getWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")) {
-        buy->SetType(2, 1);
-        buy->showWnd();
-    }
+    gold_power_buy::open(2, 1);
     MsgSystem::getInstance()->AddTagTips(Localize_cns("FIGHT_CAMPAIGN_TILIBUZU"));
     return true;
 }
 
 bool WeapConfirmFrame::lacksTickets(int64_t count) {
     if (ticketCount() >= count || VipSystem::getInstance()->GetVipLevel() >= kFreeVipLevel) return false;
-    FunTipsFrame::open(Value::list({Value("item"), Value(SpecailItemId::SAODANG)}));
+    item_guide::open(Value::list({Value("item"), Value(SpecailItemId::SAODANG)}));
     return true;
 }
 

@@ -38,9 +38,6 @@
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Fight/FightAttackFrame.h"
-#include "game/ui/Guide/ActivateButtonFrame.h"
-#include "game/ui/Map/WorldMapFrame.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -149,7 +146,7 @@ const std::map<std::string, Command>& commands() {
              if (x && y) Command_Move(static_cast<int>(*x), static_cast<int>(*y));
              return kSent;
          }},
-        {"@openworldmap", [](ChatInChannelFrame&, const Words&) { SetOpenWorldMap(); return kSent; }},
+        {"@openworldmap", [](ChatInChannelFrame&, const Words&) { WngMrg::getInstance()->callWindow("WorldMapFrame", "SetOpenWorldMap"); return kSent; }},
         {"@clearBossTime", [](ChatInChannelFrame&, const Words&) { liftTimeLimit(ActivityDefine::FinalBoss); return kSent; }},
         {"@fireQuestion", [](ChatInChannelFrame&, const Words&) { liftTimeLimit(ActivityDefine::AnswerQuestion); return kSent; }},
         {"@EnterTestPaly",
@@ -164,8 +161,8 @@ const std::map<std::string, Command>& commands() {
                  return kSent;
              }
              const auto n = w.number(2);
-             if (auto* popup = WngMrg::getInstance()->getWindow<ActivateButtonFrame>("ActivateButtonFrame"))
-                 popup->showActBtnFrame(n ? Value(*n) : Value(w.word(2)));
+             WngMrg::getInstance()->callWindow("ActivateButtonFrame", "showActBtnFrame",
+                                               Value::record({{"funcIndex", n ? Value(*n) : Value(w.word(2))}}));
              return kEnds;
          }},
         // The window this command would open is not part of the game yet.
@@ -206,8 +203,9 @@ const std::map<std::string, Command>& commands() {
          }},
         {"@attack",
          [](ChatInChannelFrame&, const Words& w) {
-             if (auto* cutIn = WngMrg::getInstance()->getWindow<FightAttackFrame>("FightAttackFrame"))
-                 cutIn->onShowSkill(Value::record({{"skillId", w.number(3).value_or(0)}, {"entryId", w.number(2).value_or(0)}}), true);
+             WngMrg::getInstance()->callWindow(
+                 "FightAttackFrame", "onShowSkill",
+                 Value::record({{"skillId", w.number(3).value_or(0)}, {"entryId", w.number(2).value_or(0)}, {"stay", true}}));
              return kEnds;
          }},
         {"@guide",

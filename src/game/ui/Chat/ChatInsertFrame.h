@@ -7,7 +7,7 @@
 #include "core/Value.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
+#include "game/ui/Common/ItemHintListeners.h"
 
 namespace rpg {
 

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/Value.h"
-#include "game/ui/Common/ChatStripLines.h"
+#include "engine/ui/Types.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/MainMenu/MainTopFrame.h"
+#include "game/ui/Common/ChatStripLines.h"
+#include "game/ui/Common/NoticeSlides.h"
 
 namespace rpg {
 

@@ -20,6 +20,7 @@
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 
@@ -81,8 +82,7 @@ Value reshowList(const std::string& self) {
 }
 
 void openGuide(const Value& request, const std::string& self) {
-    WngMrg::getInstance()->callWindow("FunTipsFrame", "open",
-                                      Value::record({{"request", request}, {"callers", reshowList(self)}}));
+    item_guide::open(request, reshowList(self));
 }
 
 std::string countLine(int64_t held, int64_t needed) {

@@ -15,13 +15,11 @@
 #include "game/logic/messages/ServiceRequests.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/StateManager.h"
-#include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Common/IconMsgFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/RecruitRoad.h"
-#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/net/MessageBase.h"
@@ -247,7 +245,8 @@ void PublicNoticeFrame::onClickHyperLink(const Value& args) {
     if (!link) return;
     auto open = [](int gate) { return GuideSystem::getInstance()->isFuncOpen(gate, false); };
     auto activity = [](const char* page, const char* titleKey) {
-        WngMrg::getInstance()->getWindow<ActivityFrame>("ActivityFrame")->showFrameWithTitle(page, Localize_cns(titleKey));
+        WngMrg::getInstance()->callWindow("ActivityFrame", "showFrameWithTitle",
+                                          Value::record({{"wndIndex", page}, {"title", Localize_cns(titleKey)}}));
     };
     switch (link->windowIndex) {
     case wndToJump::FINAL_DRAGON:
@@ -284,14 +283,9 @@ void PublicNoticeFrame::onClickHyperLink(const Value& args) {
 }
 
 void PublicNoticeFrame::onEnterQuickRecruit(const Value& args) {
-    auto* recruit = WngMrg::getInstance()->getWindow<SelectPetToChallengeFrame>("SelectPetToChallengeFrame");
-    if (!recruit) return;
-    std::vector<int64_t> pets;
-    Value list = args["petToShow"];
-    for (size_t i = 1; i <= list.len(); ++i) pets.push_back(list[static_cast<int64_t>(i)].toInteger());
-    recruit->setQuickRecruitArgs(args["quality"], args["turnCost"], args["freeHoopCount"], std::move(pets),
-                                 args["freeBattleCount"]);
-    recruit->showWnd();
+    WngMrg& wm = *WngMrg::getInstance();
+    if (wm.callWindow("SelectPetToChallengeFrame", "setEnterHoop", args).isNil()) return;
+    wm.showWindow("SelectPetToChallengeFrame");
 }
 
 // ---- the tip system's side

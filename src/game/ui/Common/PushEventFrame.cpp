@@ -14,16 +14,9 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/StateManager.h"
 #include "game/logic/systems/VipSystem.h"
-#include "game/ui/Activity/InService/OpenServiceActivityFrame.h"
-#include "game/ui/Activity/Recharge/AllActivityFrame.h"
-#include "game/ui/Activity/Welfare/SevenDayAimFrame.h"
 #include "game/ui/Common/MainMenuPushEventFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Pay/FirstPayFrame.h"
-#include "game/ui/Pay/RechargeActivityFrame.h"
-#include "game/ui/Pet/BreakOutEventSelectorFrame.h"
-#include "game/ui/Pet/EventPlayerFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -48,22 +41,21 @@ struct PushKind {
     void (*frameAction)(ui::Control* slot);
 };
 
-template <class W>
 void handSlotTo(const char* name, ui::Control* slot) {
-    if (auto* w = WngMrg::getInstance()->getWindow<W>(name)) w->setFrameAction(slot);
+    WngMrg::getInstance()->callWindow(name, "setFrameAction", Value(static_cast<Object*>(slot)));
 }
 
 const PushKind kKinds[] = {
     {"pushEvent", 5, "push_bg", "huDongShiJian", 99, 96, 99, 96, false, nullptr},
     {"breakOutEvent", 5, "push_bg", "huDongShiJian", 99, 96, 99, 96, false, nullptr},
     {"firstRecharge", std::nullopt, "first_push_bg", "shouChongShuangBei", 0, 0, 128, 85, false,
-     [](ui::Control* s) { handSlotTo<FirstPayFrame>("FirstPayFrame", s); }},
+     [](ui::Control* s) { handSlotTo("FirstPayFrame", s); }},
     {"secondRecharge", std::nullopt, "second_push_bg", "ErCiChongZhi", 80, 80, 80, 80, false, nullptr},
     {"dailyRecharge", std::nullopt, "daily_push_bg", "chuangJiaoMeiRiChongZhi", 0, 0, 0, 0, false, nullptr},
     {"activityRecharge", 10, "activityRecharge_bg", "chongZhiHuoDongAN", 0, 0, 100, 0, true,
-     [](ui::Control* s) { handSlotTo<RechargeActivityFrame>("RechargeActivityFrame", s); }},
+     [](ui::Control* s) { handSlotTo("RechargeActivityFrame", s); }},
     {"sevenDay", 9, "sevenDay_btn", "qiRiRenWu", 80, 80, 100, 80, true,
-     [](ui::Control* s) { handSlotTo<SevenDayAimFrame>("SevenDayAimFrame", s); }},
+     [](ui::Control* s) { handSlotTo("SevenDayAimFrame", s); }},
 };
 
 const PushKind* kindOf(const std::string& key) {
@@ -193,29 +185,28 @@ void PushEventFrame::IconMsgCallBack(const Value& userData) {
     std::string key = userData.get("pushKey").toString();
     WngMrg& wm = *WngMrg::getInstance();
     if (key == "pushEvent") {
-        if (auto* w = wm.getWindow<EventPlayerFrame>("EventPlayerFrame"))
-            w->showEventPlayerFrame(userData.get("petEntry"), userData.get("eventId"));
+        wm.callWindow("EventPlayerFrame", "showEventPlayerFrame",
+                      Value::record({{"petEntry", userData.get("petEntry")}, {"eventId", userData.get("eventId")}}));
     } else if (key == "breakOutEvent") {
-        if (auto* w = wm.getWindow<BreakOutEventSelectorFrame>("BreakOutEventSelectorFrame")) {
-            Value data = userData.get("breakOutEventData");
-            w->setPetEvent(userData.get("breakOutEventPetEntry"), data.get(1), data.get(2));
-            w->showWnd();
-        }
+        const Value data = userData.get("breakOutEventData");
+        wm.callWindow("BreakOutEventSelectorFrame", "setPetEvent",
+                      Value::record({{"petEntry", userData.get("breakOutEventPetEntry")},
+                                     {"eventId", data.get(1)},
+                                     {"itemEntryId", data.get(2)}}));
+        wm.showWindow("BreakOutEventSelectorFrame");
     } else if (key == "firstRecharge") {
         wm.showWindow("FirstPayFrame");
     } else if (key == "dailyRecharge") {
         Icon_OpenLoadedWindows("AllActivityFrame");
-        if (auto* w = wm.getWindow<AllActivityFrame>("AllActivityFrame")) w->setCurShowWnd("dailyRecharge");
+        wm.callWindow("AllActivityFrame", "setCurShowWnd", Value::list({"dailyRecharge"}));
     } else if (key == "activityRecharge") {
         if (hasRechargeActivity()) wm.showWindow("RechargeActivityFrame");
         else removeOnePush("activityRecharge");
     } else if (key == "sevenDay") {
         wm.showWindow("SevenDayAimFrame");
     } else if (key == "secondRecharge") {
-        if (auto* w = wm.getWindow<OpenServiceActivityFrame>("OpenServiceActivityFrame")) {
-            w->showWnd();
-            w->refreshActivity(1);
-        }
+        wm.showWindow("OpenServiceActivityFrame");
+        wm.callWindow("OpenServiceActivityFrame", "refreshActivity", 1);
     }
 }
 
@@ -226,8 +217,8 @@ void PushEventFrame::onStateActive(const Value&) {
 
 void PushEventFrame::onRecvPushEvent(const Value& args) {
     removeOnePush("pushEvent");
-    if (auto* w = WngMrg::getInstance()->getWindow<EventPlayerFrame>("EventPlayerFrame"))
-        w->setPetEvent(args["petEntry"], args["eventId"]);
+    WngMrg::getInstance()->callWindow("EventPlayerFrame", "setPetEvent",
+                                      Value::record({{"petEntry", args["petEntry"]}, {"eventId", args["eventId"]}}));
     Value record = makeRecord("pushEvent");
     record.set("petEntry", args["petEntry"]);
     record.set("eventId", args["eventId"]);

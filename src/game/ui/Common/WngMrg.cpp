@@ -8,7 +8,6 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/WindowHooks.h"
-#include "game/ui/Character/ActorFrames.h"
 #include "game/logic/scene/SceneActors.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/ui/Common/ChannelMrg.h"
@@ -396,7 +395,8 @@ void loadWngMrgModule() {
     // Services the windows reach directly rather than through the registry.
     import(std::string(kWindowModuleRoot) + channelMrgModule().path);
     import(std::string(kWindowModuleRoot) + msgSystemModule().path);
-    import(std::string(kWindowModuleRoot) + actorFramesModule().path);
+    // The actors' windows by their module's path (the Character folder's fragment registers it).
+    import(std::string(kWindowModuleRoot) + "Character/ActorFrames");
 
     WindowHooks& hooks = windowHooks();
     hooks.startWindowManager = [] { WngMrg::getInstance()->start(); };

@@ -21,7 +21,7 @@
 #include "game/logic/systems/TradeData.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/DealItemDetail.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -207,10 +207,7 @@ void DealItemFrame::onClickSure() {
         }
         if (unit_ == opItemUnit::FUNDS && hero.get("store_cash").toNumber() < total) {
             MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
-            if (auto* buy = WngMrg::getInstance()->getWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")) {
-                buy->SetType(1);
-                buy->showWnd();
-            }
+            gold_power_buy::open(1);
             return;
         }
     }

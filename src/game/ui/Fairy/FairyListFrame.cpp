@@ -27,7 +27,7 @@
 #include "game/ui/Fairy/FairyPropertyFrame.h"
 #include "game/ui/Fairy/FairyRemakeFrame.h"
 #include "game/ui/Common/EquipUpgradeAids.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -268,7 +268,7 @@ void FairyListFrame::openRemakeWnd(const Value&) {
     pushShowWnd("FairyRemakeFrame");
 }
 
-void FairyListFrame::openGuide() { FunTipsFrame::open(Value::list({"item", kDevelopItem}), Value::list({"FairyListFrame"})); }
+void FairyListFrame::openGuide() { item_guide::open(Value::list({"item", kDevelopItem}), Value::list({"FairyListFrame"})); }
 
 void FairyListFrame::onItemIconClick(const Value&) {
     if (ItemSystem::getInstance()->ItemCount(Value(kDevelopItem)) == 0) return openGuide();

@@ -19,7 +19,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fairy/FairyAids.h"
 #include "game/ui/Common/EquipUpgradeAids.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -293,7 +293,7 @@ void FairyRemakeFrame::onLock(const Value& args) {
 }
 
 void FairyRemakeFrame::openRemakeGuide() {
-    FunTipsFrame::open(Value::list({"item", kRemakeItem}), Value::list({"FairyListFrame", "FairyRemakeFrame"}));
+    item_guide::open(Value::list({"item", kRemakeItem}), Value::list({"FairyListFrame", "FairyRemakeFrame"}));
 }
 
 void FairyRemakeFrame::onRemake(const Value&) {

@@ -17,7 +17,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Fairy/FairyAids.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 
@@ -184,7 +184,7 @@ void MagicEquipExchangeFrame::onTips(const Value& args) {
 
 void MagicEquipExchangeFrame::onUsePowder(const Value&) {
     if (GetHeroProperty("legend_powder").toInteger() < opFairyExchangeConfig::needPowder) {
-        FunTipsFrame::open(Value::list({"item", kPowderBox, 100}), Value::list({"FairyListFrame", "MagicEquipExchangeFrame"}));
+        item_guide::open(Value::list({"item", kPowderBox, 100}), Value::list({"FairyListFrame", "MagicEquipExchangeFrame"}));
         needToUse = true;
         return;
     }

@@ -149,6 +149,13 @@ void FightAttackFrame::stopTick() {
 
 // ---- queue and tick
 
+Value FightAttackFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "onShowSkill") return BaseWnd::layerCall(operation, args);
+    onShowSkill(Value::record({{"skillId", args.get("skillId")}, {"entryId", args.get("entryId")}}),
+                args.get("stay").truthy());
+    return Value();
+}
+
 void FightAttackFrame::onShowSkill(const Value& args, bool stayMode) {
     stay = stayMode;
     const int64_t skillId = args["skillId"].toInteger();

@@ -57,6 +57,8 @@ public:
     // Queues the cut-in of {skillId, entryId}; `stay` asks for stay mode (no fade, no close but by a
     // tap). The stay flag is taken at every call, whether the skill is queued or not.
     void onShowSkill(const Value& args, bool stay = false);
+    // The operation "onShowSkill" {skillId, entryId, stay}: onShowSkill, for a caller by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     void onShowSkillEvent(const Value& args) { onShowSkill(args, false); }
     // A tap anywhere: closes it in stay mode.
     void onClickFrame(const Value& args);

@@ -10,7 +10,8 @@
 #include "game/logic/kit/UIPetIconBox.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Friend/SocialZhanDuiWindow.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
@@ -208,10 +209,8 @@ void SocialZhanDuiWindow::onEmbattle(const Value& args) {
         for (int r = 1; r <= kLineRows; ++r)
             if (cell == cellName(c, r)) column = c;
     if (column == 0) return;
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
     const bool attack = column <= 2;
-    editor->showWithListener(this, {}, {}, queueOf(column), [attack](Object* listener, int64_t entry) -> Value {
+    embattle::showWithListener(this, {}, {}, queueOf(column), [attack](Object* listener, int64_t entry) -> Value {
         auto* page = dynamic_cast<SocialZhanDuiWindow*>(listener);
         if (!page) return Value::record({{"visible", true}});
         return attack ? page->onEmbattlePetLimit1(entry) : page->onEmbattlePetLimit2(entry);

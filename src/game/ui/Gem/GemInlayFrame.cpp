@@ -26,7 +26,7 @@
 #include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/GemSlots.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/LaunchInit.h"
 #include "launch/framework/Event.h"
@@ -336,7 +336,7 @@ void GemInlayFrame::onUnlockGem(const Value& args) {
     Value callers = Value::table();
     for (const char* name : {"SubordinateInfoFrame", "GemMenuFrame", "GemInlayFrame"})
         if (BaseWnd* w = WngMrg::getInstance()->findMadeWindow(name); w && w->isVisible()) callers.push(Value(name));
-    FunTipsFrame::open(Value::list({"item", book, 100}), callers);
+    item_guide::open(Value::list({"item", book, 100}), callers);
     pendingBook_ = book;
     pending_ = true;
 }

@@ -22,7 +22,7 @@
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemRooms.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -209,17 +209,11 @@ void GemMetallurgyFrame::onClickTips(const Value& args) {
     if (it == nameToEntry_.end()) return;
     const int64_t entry = it->second;
     hideWnd();
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(Value::list({"item", entry, 100}), guideCallers());
-    }
+    item_guide::open(Value::list({"item", entry, 100}), guideCallers());
 }
 
 void GemMetallurgyFrame::openGuide(const Value& entry) {
-    if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-        guide->loadWnd();
-        guide->SHOW_Action(Value::list({"item", entry}), guideCallers());
-    }
+    item_guide::open(Value::list({"item", entry}), guideCallers());
 }
 
 void GemMetallurgyFrame::onclose(const Value&) { slides_.slideOut(); }

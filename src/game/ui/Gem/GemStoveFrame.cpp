@@ -21,7 +21,7 @@
 #include "game/ui/Common/PetPopupSlides.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/GemSlots.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -308,10 +308,7 @@ void GemStoveFrame::onMaterialInfo(const Value& args) {
     const int64_t entry = it->second;
     const auto need = entryToCount_.find(entry);
     if (ItemSystem::getInstance()->ItemCount(entry) < (need == entryToCount_.end() ? 0 : need->second)) {
-        if (auto* guide = WngMrg::getInstance()->getWindow<FunTipsFrame>("FunTipsFrame")) {
-            guide->loadWnd();
-            guide->SHOW_Action(Value::list({"item", entry}), Value::list({"GemMenuFrame", "GemStoveFrame"}));
-        }
+        item_guide::open(Value::list({"item", entry}), Value::list({"GemMenuFrame", "GemStoveFrame"}));
         return;
     }
     const ItemPtr preview = Item::New(Value::record({{"entry", entry}}));

@@ -84,6 +84,12 @@ void ActivateButtonFrame::onHide() {
 
 // ---- operations
 
+Value ActivateButtonFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "showActBtnFrame") return BaseWnd::layerCall(operation, args);
+    showActBtnFrame(args.get("funcIndex"));
+    return Value();
+}
+
 void ActivateButtonFrame::showActBtnFrame(const Value& funcIndex) {
     if (!table_isExsit(GuideFuncDefineTable(), funcIndex)) return;
     const Value row = FuncInfoConfig(funcIndex);

@@ -27,6 +27,8 @@ public:
     // a value that is no catalogue id is refused quietly, a catalogue id without such a row with an
     // error line. While on show only the stored id changes.
     void showActBtnFrame(const Value& funcIndex);
+    // The operation "showActBtnFrame" {funcIndex}: showActBtnFrame, for an opener by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     void onGoToFunc(const Value& args);
     void onReturn(const Value& args);
     void finishRotate(Object* action);

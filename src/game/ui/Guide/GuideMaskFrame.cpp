@@ -4,9 +4,9 @@
 
 #include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
-#include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/MainMenu/SecondMenuFrame.h"
+#include "game/ui/Campaign/CopyCardFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 

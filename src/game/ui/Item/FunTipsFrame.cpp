@@ -28,8 +28,6 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/ActivityFrame.h"
 #include "game/ui/Activity/BrokenHistory/BrokenHistroyFrame.h"
-#include "game/ui/Activity/Champion/ChampionStoreFrame.h"
-#include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Deal/GoodBuyFrame.h"
@@ -39,12 +37,14 @@
 #include "game/ui/Item/EquipMake/JipinMakeFrame.h"
 #include "game/ui/Item/EquipMake/WeaponMakeFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Common/HudEvents.h"
-#include "game/ui/Map/WorldMapFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
-#include "game/ui/Pet/SelectEquipmentFrame.h"
 #include "game/ui/PetInvite/FateInviteFrame.h"
+#include "game/ui/Activity/Champion/ChampionStoreFrame.h"
+#include "game/ui/Campaign/CopyCardFrame.h"
+#include "game/ui/Map/WorldMapFrame.h"
+#include "game/ui/Pet/SelectEquipmentFrame.h"
 #include "game/ui/Task/TaskTraceFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -323,8 +323,14 @@ void FunTipsFrame::stopSlides() {
 // ---- opening ----
 
 Value FunTipsFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation == "setIsOpenCopyCard") {
+        setIsOpenCopyCard(args.truthy());
+        return Value();
+    }
     if (operation != "open") return BaseWnd::layerCall(operation, args);
-    return Value(open(args.get("request"), args.get("callers")) != nullptr);
+    FunTipsFrame* guide = open(args.get("request"), args.get("callers"), args.get("qualityIndex"));
+    if (guide && !args.get("goal").isNil()) guide->setNeedItemFinish(args.get("goal"));
+    return Value(guide != nullptr);
 }
 
 FunTipsFrame* FunTipsFrame::open(const Value& request, const Value& callers, const Value& qualityIndex) {
@@ -830,10 +836,7 @@ FunTipsFrame::Outcome FunTipsFrame::click(const Approach& a) {
             trace->onClickButton();
         }
     } else if (k == "goumai") {
-        if (auto* buy = loadedWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")) {
-            buy->SetType(1);
-            buy->showWnd();
-        }
+        gold_power_buy::open(1);
         markLevel(true);
     } else if (k == "juntuan") {
         if (GetHeroProperty("faction").toInteger() == 0) {

@@ -30,7 +30,9 @@ public:
     void onUnLoad() override;
     void onShow() override;
     void onHide() override;
-    // The operation "open" {request, callers}: open, for a window that opens the guide by name.
+    // The operation "open" {request, callers, qualityIndex, goal}: open, then setNeedItemFinish with
+    // a goal given; and "setIsOpenCopyCard" (flag). For the windows that reach the guide by name
+    // (item_guide, Common/ItemGuide.h).
     Value layerCall(const std::string& operation, const Value& args) override;
 
     // Opens the guide for a request ({"item", entry [, quality [, petUid]]}, {"pet_level", petUid,

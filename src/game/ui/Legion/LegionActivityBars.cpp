@@ -14,7 +14,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/SealedGround.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
@@ -218,9 +218,7 @@ std::vector<std::string> LegionActivityMenuFrame::shownDigits(bool killRow) cons
 }
 
 void LegionActivityMenuFrame::onChangeEmbattle(const Value&) {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithListener(
+    embattle::showWithListener(
         this, [](Object* listener, int, PetArray) {
             if (auto* bar = dynamic_cast<LegionActivityMenuFrame*>(listener)) bar->checkEmbattle();
         },
@@ -236,8 +234,7 @@ void LegionActivityMenuFrame::checkEmbattle() {
 }
 
 void LegionActivityMenuFrame::onReopenTick(double) {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (editor && editor->isVisible()) return;
+    if (WngMrg::getInstance()->isVisible("EmbattleFrame")) return;
     Timer::getInstance()->killTimer(reopen_);
     reopen_ = 0;
     onChangeEmbattle();

@@ -17,7 +17,6 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Legion/LegionAllocationFrames.h"
 #include "game/ui/Legion/LegionMembers.h"
 #include "launch/framework/Event.h"
@@ -226,9 +225,7 @@ void LegionWarehouseWindow::onClickItem(const Value& args) {
     ItemSystem::getInstance()->showItemHint(Value::record({{"logicItem", Value(static_cast<Object*>(item))},
                                                            {"petInfo", Value()},
                                                            {"source", "shop"}}));
-    auto* hint = WngMrg::getInstance()->getWindow<ItemHintFrame>("ItemHintFrame");
-    ui::Control* frame = hint ? hint->getRootFrame() : nullptr;
-    if (ui::Control* location = frame ? frame->findByPath("location") : nullptr) location->setVisible(false);
+    WngMrg::getInstance()->callWindow("ItemHintFrame", "hideLocation");
 }
 
 void LegionWarehouseWindow::onClickAllot(const Value& args) {

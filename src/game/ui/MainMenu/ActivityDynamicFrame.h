@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "core/Value.h"
+#include "engine/ui/Types.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/MainMenu/MainTopFrame.h"
+#include "game/ui/Common/NoticeSlides.h"
 
 namespace rpg {
 

@@ -20,7 +20,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/PetPopupSlides.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -287,7 +287,7 @@ void HeroUpgradeFrame::onXianJiBtnClick(const Value& args) {
     const int i = upgradeRowOf(args);
     if (playingAnim_ || !i) return;
     if (plan(i).itemToUse == 0) {
-        FunTipsFrame::open(Value::list({"item", upgradeCardEntry(i)}), "HeroUpgradeFrame");
+        item_guide::open(Value::list({"item", upgradeCardEntry(i)}), "HeroUpgradeFrame");
         return;
     }
     playingAnim_ = true;

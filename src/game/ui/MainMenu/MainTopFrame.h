@@ -2,32 +2,9 @@
 #include "core/Value.h"
 #include "engine/ui/Types.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/NoticeSlides.h"
 
 namespace rpg {
-
-class MoveAlignAction;
-
-// The two slides of a strip near the top of the screen: down by the public notice banner's height
-// while the banner shows, and back up when it goes. The strip stands aligned by its top-left corner.
-class NoticeSlides {
-public:
-    static constexpr double kSlideMs = 200;
-
-    // Makes both slides on the frame, between its place at (x, upY) and at (x, downY).
-    void make(ui::Control* frame, float x, float upY, float downY);
-    // Puts the frame where it stands for the banner's present state, without a slide.
-    void place(ui::Control* frame) const;
-    void down();
-    void up();
-    // Halts both where the frame is.
-    void stop();
-    void release();
-
-private:
-    MoveAlignAction* down_ = nullptr;
-    MoveAlignAction* up_ = nullptr;
-    float x_ = 0, upY_ = 0, downY_ = 0;
-};
 
 // The strip across the top of the screen with the hero's coins, diamonds and stamina, each with its
 // buy control; it moves down while the public notice banner shows.

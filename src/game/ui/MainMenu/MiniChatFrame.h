@@ -1,7 +1,8 @@
 #pragma once
 #include "core/Value.h"
+#include "engine/ui/Types.h"
 #include "game/ui/Common/BaseWnd.h"
-#include "game/ui/MainMenu/MainTopFrame.h"
+#include "game/ui/Common/NoticeSlides.h"
 
 namespace rpg {
 

@@ -15,10 +15,10 @@
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
+#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Fairy/FairyListFrame.h"
 #include "game/ui/Item/ItemBeiBaoFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
-#include "game/ui/Common/SdkBridge.h"
 #include "game/ui/Wing/WingsFrame.h"
 #include "launch/framework/Event.h"
 

@@ -108,8 +108,9 @@ void WorldMapFrame::onHide() {
 }
 
 Value WorldMapFrame::layerCall(const std::string& operation, const Value& args) {
-    if (operation != "ExcuteWorldMapHandle") return BaseWnd::layerCall(operation, args);
-    runWorldMapHandle(args.toString(), this);
+    if (operation == "SetOpenWorldMap") SetOpenWorldMap();
+    else if (operation == "ExcuteWorldMapHandle") runWorldMapHandle(args.toString(), this);
+    else return BaseWnd::layerCall(operation, args);
     return Value();
 }
 

@@ -25,7 +25,8 @@ public:
     void onShow() override;
     void onHide() override;
 
-    // "ExcuteWorldMapHandle" (key): runs the place's action with this window.
+    // "ExcuteWorldMapHandle" (key): runs the place's action with this window; "SetOpenWorldMap":
+    // SetOpenWorldMap, for the chat's debug command.
     Value layerCall(const std::string& operation, const Value& args) override;
 
     // Grows the map out of the main menu's war button and shows it.

@@ -77,6 +77,12 @@ void FirstPayFrame::onHide() {
 
 void FirstPayFrame::setFrameAction(ui::Control* window) { actionWindow = ObjectRef(window); }
 
+Value FirstPayFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setFrameAction") return BaseWnd::layerCall(operation, args);
+    setFrameAction(ui::controlOf(args));
+    return Value();
+}
+
 // ---- the rewards
 
 void FirstPayFrame::refresh() {

@@ -28,6 +28,8 @@ public:
 
     // The push icon the show grows from; the animation is made at the next show and kept until unload.
     void setFrameAction(ui::Control* window);
+    // The operation "setFrameAction" (the icon control): setFrameAction, for the push bar.
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     void onClickSlot(const Value& args);
     void onClickPet(const Value& args);

@@ -179,6 +179,7 @@ Value RechargeActivityFrame::layerCall(const std::string& operation, const Value
     if (operation == "updateBtnTips") return updateBtnTips(first), Value(true);
     if (operation == "applyActivityInfo") return applyActivityInfo(), Value(true);
     if (operation == "onClickEquipGrowGoal") return onClickEquipGrowGoal(first), Value(true);
+    if (operation == "setFrameAction") return setFrameAction(ui::controlOf(first)), Value(true);
     return BaseWnd::layerCall(operation, args);
 }
 

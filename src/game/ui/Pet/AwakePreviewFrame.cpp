@@ -20,7 +20,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/PetEquipLooks.h"
 #include "game/ui/Pet/PetEquipText.h"
 #include "game/ui/Pet/PetLinkageFrame.h"
@@ -196,9 +196,9 @@ void AwakePreviewFrame::onSlotClick(const Value& args) {
     if (!target.entry) return;
     if (ItemSystem::getInstance()->ItemCount(target.entry, target.quality, "equal") == 0) {
         hideWnd();
-        if (auto* guide = FunTipsFrame::open(Value::list({"item", target.entry, target.quality}),
-                                             Value::list({"SubordinateInfoFrame", "AwakePreviewFrame"})))
-            guide->setNeedItemFinish(Value::list({target.entry, 1, target.quality}));
+        item_guide::open(Value::list({"item", target.entry, target.quality}),
+                         Value::list({"SubordinateInfoFrame", "AwakePreviewFrame"}), Value(),
+                         Value::list({target.entry, 1, target.quality}));
         return;
     }
     ItemPtr preview = Item::New(Value::record({{"entry", target.entry}, {"equip_quality", target.quality},

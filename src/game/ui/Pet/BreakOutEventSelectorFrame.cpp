@@ -18,10 +18,10 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TeamSystem.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -35,7 +35,7 @@ using T = ui::ControlType;
 constexpr int kPetButtonTip = 4;
 
 void openGuide(const Value& topic) {
-    FunTipsFrame::open(topic, Value("BreakOutEventSelectorFrame"));
+    item_guide::open(topic, Value("BreakOutEventSelectorFrame"));
 }
 }  // namespace
 
@@ -172,10 +172,9 @@ void BreakOutEventSelectorFrame::onSelect(const Value& args) {
             return;
         }
         fightChoice = {petEntry.toInteger(), chooseId};
-        if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-            editor->showWithListener(
-                this, [](Object* self, int, PetArray) { static_cast<BreakOutEventSelectorFrame*>(self)->goToFight(); },
-                {}, BattleQueueType::Campaign);
+        embattle::showWithListener(
+            this, [](Object* self, int, PetArray) { static_cast<BreakOutEventSelectorFrame*>(self)->goToFight(); },
+            {}, BattleQueueType::Campaign);
         return;
     }
     sendPetBurstEvent(petEntry.toInteger(), chooseId, paid);
@@ -213,6 +212,12 @@ void BreakOutEventSelectorFrame::onFinishEvent(const Value&) { hideWnd(); }
 void BreakOutEventSelectorFrame::onClickReturn(const Value&) { slides_.slideOut(); }
 
 // ---- operations
+
+Value BreakOutEventSelectorFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setPetEvent") return BaseWnd::layerCall(operation, args);
+    setPetEvent(args.get("petEntry"), args.get("eventId"), args.get("itemEntryId"));
+    return Value();
+}
 
 void BreakOutEventSelectorFrame::setPetEvent(const Value& entry, const Value& event, const Value& item) {
     petEntry = entry;

@@ -29,6 +29,8 @@ public:
 
     // Keeps the pet entry, the event id and the item entry; the caller then shows the window.
     void setPetEvent(const Value& petEntry, const Value& eventId, const Value& itemEntryId);
+    // The operation "setPetEvent" {petEntry, eventId, itemEntryId}: setPetEvent, by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     // Keeps the pet and the event and clears the sent mark.
     void setPetInfo(const Value& petEntry, const Value& eventId);
     // Keeps them and shows the window; the item entry stays as last set.

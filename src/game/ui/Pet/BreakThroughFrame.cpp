@@ -21,7 +21,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/MaterialSlot.h"
 #include "game/ui/Common/PetEquipLooks.h"
 #include "game/ui/Common/PetNumberText.h"
@@ -312,7 +312,7 @@ void BreakThroughFrame::makeSlot(int k) {
 // ---- handlers
 
 void BreakThroughFrame::openGuide(const Value& topic) {
-    FunTipsFrame::open(topic, Value::list({"SubordinateInfoFrame", "BreakThroughFrame"}));
+    item_guide::open(topic, Value::list({"SubordinateInfoFrame", "BreakThroughFrame"}));
 }
 
 void BreakThroughFrame::onMaterialClick(const Value& args) {

@@ -22,7 +22,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/PetEquipLooks.h"
 #include "game/ui/Pet/PetLevelPlanLink.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
@@ -41,7 +41,7 @@ const char* const kPressedImage = "anNiu13_pressed";
 
 // The item-source guide on a topic, hiding the pet screen until it closes.
 void openGuide(const Value& topic) {
-    FunTipsFrame::open(topic, Value::list({"SubordinateInfoFrame"}));
+    item_guide::open(topic, Value::list({"SubordinateInfoFrame"}));
 }
 
 void flashResonance() {

@@ -9,7 +9,7 @@
 #include "core/Value.h"
 #include "game/ui/Common/BaseWnd.h"
 #include "game/ui/Common/MsgSystem.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
+#include "game/ui/Common/ItemHintListeners.h"
 #include "game/ui/Pet/PetHalos.h"
 
 namespace rpg {

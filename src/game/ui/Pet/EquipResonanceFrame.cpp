@@ -17,7 +17,7 @@
 #include "game/logic/systems/PetEquipSlots.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Pet/ChangeEquipmentFrame.h"
 #include "game/ui/Pet/PetEquipText.h"
 #include "launch/framework/Event.h"
@@ -167,7 +167,7 @@ void EquipResonanceFrame::onEquipClick(const Value& args) {
     const std::vector<Item*> bag = ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList();
     const bool bagHolds = std::ranges::any_of(bag, [&](const Item* i) { return i && i->getType() == slot->itemType; });
     if (!bagHolds && !Item::from(pet.get(slot->field))) {
-        FunTipsFrame::open(Value::list({"equipment", word}),
+        item_guide::open(Value::list({"equipment", word}),
                            Value::list({"SubordinateInfoFrame", "EquipResonanceFrame"}));
         return;
     }

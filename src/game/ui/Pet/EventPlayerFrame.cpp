@@ -16,7 +16,7 @@
 #include "game/ui/Campaign/CopyCardFrame.h"
 #include "game/ui/Chat/ChatInChannelFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "game/ui/Common/RecruitRoad.h"
 #include "launch/framework/Event.h"
@@ -200,10 +200,7 @@ void EventPlayerFrame::openTarget(const GoalTarget& target) {
         recruit_road::AskForCircle();
         break;
     case 7:
-        if (auto* w = wm.getWindow<GlodAndPowerBuyFrame>(name)) {
-            w->SetType(target.type);
-            w->showWnd();
-        }
+        gold_power_buy::open(target.type);
         break;
     default:
         break;
@@ -238,6 +235,13 @@ void EventPlayerFrame::setPetEvent(const Value& entry, const Value& event) {
     if (!eventId.isNil() && event.toInteger() != eventId.toInteger()) forgetProgress();
     petEntry = entry;
     eventId = event;
+}
+
+Value EventPlayerFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation == "setPetEvent") setPetEvent(args.get("petEntry"), args.get("eventId"));
+    else if (operation == "showEventPlayerFrame") showEventPlayerFrame(args.get("petEntry"), args.get("eventId"));
+    else return BaseWnd::layerCall(operation, args);
+    return Value();
 }
 
 void EventPlayerFrame::showEventPlayerFrame(const Value& entry, const Value& event) {

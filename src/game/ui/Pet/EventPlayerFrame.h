@@ -38,6 +38,8 @@ public:
     void setPetInfo(const Value& petEntry, const Value& eventId) { setPetEvent(petEntry, eventId); }
     // Keeps them and shows the window.
     void showEventPlayerFrame(const Value& petEntry, const Value& eventId);
+    // The operations "setPetEvent" and "showEventPlayerFrame" {petEntry, eventId}, by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     Value petEntry;
     Value eventId;

@@ -21,7 +21,7 @@
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Pet/IntimateTaskTipsFrame.h"
 #include "game/ui/Pet/InteractionFrame.h"
 #include "game/ui/Common/AdvanceTree.h"
@@ -277,7 +277,7 @@ void EventSelectorFrame::onClickOuting(const Value& args) {
         if (tapped->name() == o.button) outing = &o;
     if (!outing) return;
     if (GetHeroPropertyInfo().get("store_cash").toInteger() < cost) {
-        FunTipsFrame::open(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "EventSelectorFrame"}));
+        item_guide::open(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "EventSelectorFrame"}));
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
         return;
     }

@@ -13,7 +13,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -136,7 +136,7 @@ void GiveGiftFrame::onGiftBtnClick(const Value& args) {
     if (row < 1 || row > kGifts.size()) return;
     const int64_t entry = kGifts[row - 1].entry;
     if (ItemSystem::getInstance()->ItemCount(entry) == 0) {
-        FunTipsFrame::open(Value::list({"item", entry}), Value::list({"SubordinateInfoFrame", "GiveGiftFrame"}));
+        item_guide::open(Value::list({"item", entry}), Value::list({"SubordinateInfoFrame", "GiveGiftFrame"}));
         return;
     }
     Item* item = firstGift(entry);

@@ -18,7 +18,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -356,7 +356,7 @@ void ImmolationFrame::setArrowsEnabled(bool enabled) {
 }
 
 void ImmolationFrame::openGuide(const Value& topic) {
-    FunTipsFrame::open(topic, Value::list({"SubordinateInfoFrame", "ImmolationFrame"}));
+    item_guide::open(topic, Value::list({"SubordinateInfoFrame", "ImmolationFrame"}));
 }
 
 // ---- handlers

@@ -21,7 +21,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
 #include "launch/framework/Timer.h"
@@ -322,7 +322,7 @@ void InteractionFrame::onSelect(const Value& args) {
     const Value hero = GetHeroPropertyInfo();
     const int64_t funds = choice.get("funds").toInteger();
     if (funds != 0 && hero.get("store_cash").toInteger() < std::llabs(funds)) {
-        FunTipsFrame::open(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "InteractionFrame"}));
+        item_guide::open(Value::list({"item", kCoins}), Value::list({"SubordinateInfoFrame", "InteractionFrame"}));
         MsgSystem::getInstance()->AddTagTips(Localize_cns("DO_NOT_HAVE_ENOUGH_MONEY"));
         return;
     }

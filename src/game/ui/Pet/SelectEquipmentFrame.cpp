@@ -11,7 +11,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/PetEquipLooks.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
@@ -187,9 +187,9 @@ void SelectEquipmentFrame::onRowClick(const Value& args) {
     const int k = std::atoi(tapped->name().substr(3).c_str());
     if (k < 1 || k > static_cast<int>(rowTargets.size())) return;
     const Candidate target = rowTargets[static_cast<size_t>(k - 1)];
-    if (auto* guide = FunTipsFrame::open(Value::list({"item", target.entry, target.quality, pet.get("id")}),
-                                         Value::list({"SubordinateInfoFrame"}), target.quality))
-        guide->setNeedItemFinish(Value::list({target.entry, 1, target.quality}));
+    item_guide::open(Value::list({"item", target.entry, target.quality, pet.get("id")}),
+                     Value::list({"SubordinateInfoFrame"}), target.quality,
+                     Value::list({target.entry, 1, target.quality}));
     PetSystem::getInstance()->setNeedToChangePet(false);
     hideWnd();
     needReshow = true;

@@ -12,7 +12,7 @@
 #include "game/logic/systems/PetEquipSlots.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Pet/ChangeEquipmentFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
 
@@ -245,7 +245,7 @@ void SubordinateInfoFrame::onEquipClick(const Value& args) {
     const std::vector<Item*> bag = ItemSystem::getInstance()->getStore(itemRefStore::Equip)->getItemList();
     const bool bagHolds = std::ranges::any_of(bag, [slot](const Item* i) { return i && i->getType() == slot->itemType; });
     if (!bagHolds && !Item::from(pet->get(slot->field))) {
-        FunTipsFrame::open(Value::list({"equipment", word}), Value::list({"SubordinateInfoFrame"}));
+        item_guide::open(Value::list({"equipment", word}), Value::list({"SubordinateInfoFrame"}));
         return;
     }
     ChangeEquipmentFrame::openFor(*this, slot->itemType, *pet);

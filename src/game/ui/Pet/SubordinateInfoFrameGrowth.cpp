@@ -13,7 +13,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "game/ui/Pet/AwakePreviewFrame.h"
 #include "game/ui/Pet/BreakThroughFrame.h"
@@ -108,7 +108,7 @@ void SubordinateInfoFrame::onImmolationBtnClick(const Value&) {
         return;
     }
     if (level == heroLevel) {
-        FunTipsFrame::open(Value::list({Value("hero_level")}), Value("SubordinateInfoFrame"));
+        item_guide::open(Value::list({Value("hero_level")}), Value("SubordinateInfoFrame"));
         PetSystem::getInstance()->setNeedToChangePet(false);
         return;
     }

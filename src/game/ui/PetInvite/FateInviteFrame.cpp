@@ -19,7 +19,7 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 #include "game/ui/Common/MaterialSlot.h"
 #include "game/ui/Common/PetEquipLooks.h"
 #include "game/ui/Common/PetNumberText.h"
@@ -299,7 +299,7 @@ void FateInviteFrame::onMaterialClick(const Value& args) {
     const Material m = it->second;
     if (ItemSystem::getInstance()->ItemCount(m.entry, m.quality, "equal") > 0) return;
     hideWnd();
-    FunTipsFrame::open(Value::list({"item", m.entry, m.quality}),
+    item_guide::open(Value::list({"item", m.entry, m.quality}),
                        Value::list({"SubordinateInfoFrame", "FateInviteFrame"}));
 }
 

@@ -13,7 +13,7 @@
 #include "game/logic/kit/NumberText.h"
 #include "game/logic/messages/PetRankMessages.h"
 #include "game/logic/systems/HudActivities.h"
-#include "game/ui/Activity/SkyTower/SkyTowerRankFrame.h"
+#include "game/ui/Common/SkyTowerRanges.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"

@@ -15,7 +15,6 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "game/ui/Pet/AwakePreviewFrame.h"
 #include "game/ui/Pet/AwakeSkillHintFrame.h"
 #include "game/ui/Common/PetLooks.h"
@@ -214,8 +213,7 @@ void UnderlingInfoFrame::onEquipClick(const Value& args) {
     auto it = equipList.find(tapped->name());
     if (it == equipList.end() || it->second.isNil()) return;
     ItemSystem::getInstance()->showItemHint(Value::record({{"logicItem", it->second}}));
-    if (auto* hint = WngMrg::getInstance()->getWindow<ItemHintFrame>("ItemHintFrame"))
-        if (ui::Control* deal = hint->getDealButton()) deal->setVisible(false);
+    WngMrg::getInstance()->callWindow("ItemHintFrame", "hideDealButton");
 }
 
 void UnderlingInfoFrame::onTouchAwakeSkillInfo(const Value&) {

@@ -12,7 +12,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/WingSystem.h"
-#include "game/ui/Item/FunTipsFrame.h"
+#include "game/ui/Common/ItemGuide.h"
 
 namespace rpg::wing_util {
 
@@ -53,7 +53,7 @@ void showPreviewItem(int64_t entry) {
         {{"logicItem", Value(static_cast<Object*>(preview.get()))}, {"petInfo", Value()}, {"source", "shop"}}));
 }
 
-void openItemGuide(int64_t entry, const Value& callers) { FunTipsFrame::open(Value::list({"item", entry}), callers); }
+void openItemGuide(int64_t entry, const Value& callers) { item_guide::open(Value::list({"item", entry}), callers); }
 
 void showItemNeed(ui::Control* icon, ui::Control* count, int64_t entry, int64_t needed) {
     if (icon) icon->setImage(GetItemImageNameByEntryId(entry).image);

@@ -20,7 +20,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/AbsoZone/AbsoZoneShared.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/CommonTipsFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
@@ -321,9 +321,7 @@ void AbsoZoneHouseFrame::onLongSkill(const Value& args) {
 void AbsoZoneHouseFrame::onClickMonster(const Value&) {
     AbsoZoneActivity* zone = abso_zone::zone();
     if (!zone || !hasEntries(zone->getFieldInfo())) return;
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithListener(
+    embattle::showWithListener(
         this,
         [](Object* listener, int arrayType, PetArray) {
             if (auto* self = dynamic_cast<AbsoZoneHouseFrame*>(listener)) self->onFightStart(arrayType);

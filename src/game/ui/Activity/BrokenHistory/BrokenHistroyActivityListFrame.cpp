@@ -20,7 +20,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/BrokenHistory/BrokenDieTiemFrame.h"
 #include "game/ui/Activity/BrokenHistory/ChaosEntryChecks.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
@@ -214,9 +214,7 @@ void BrokenHistroyActivityListFrame::_OnSure(const Value& args) {
             return;
         }
         if (enterWay == 1) {
-            auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-            if (!editor) return;
-            editor->showWithListener(
+            embattle::showWithListener(
                 this,
                 [](Object* owner, int, PetArray) {
                     if (auto* self = dynamic_cast<BrokenHistroyActivityListFrame*>(owner)) self->Robber_Enter();

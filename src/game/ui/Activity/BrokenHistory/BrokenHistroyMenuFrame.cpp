@@ -8,7 +8,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/TeamSystem.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/ItemBeiBaoFrame.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
@@ -144,12 +144,10 @@ void BrokenHistroyMenuFrame::onClickFormation(const Value&) {
         if (BrokenHistoryActivity* field = menuField()) field->SendOpenPrepareFrameMSG();
         return;
     }
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
     auto check = [](Object* listener, auto&&...) {
         if (auto* menu = dynamic_cast<BrokenHistroyMenuFrame*>(listener)) menu->checkFormation();
     };
-    editor->showWithListener(
+    embattle::showWithListener(
         this, [check](Object* listener, int type, PetArray list) { check(listener, type, list); },
         [check](Object* listener, int type) { check(listener, type); }, BattleQueueType::Campaign);
 }

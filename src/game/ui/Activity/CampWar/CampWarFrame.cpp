@@ -21,7 +21,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TimedActivities.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
@@ -357,9 +357,7 @@ void CampWarFrame::onClickReady(const Value&) {
         MsgSystem::getInstance()->ConfirmDialog(Localize_cns("CAMPWAR_QUXIAOLIANSHA"), this, Value(this));
         return;
     }
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithListener(
+    embattle::showWithListener(
         this,
         [](Object*, int, PetArray) {
             if (!CampaignSystem::getInstance()->isExsitArray(BattleQueueType::Champion)) return;

@@ -14,7 +14,7 @@
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
@@ -143,12 +143,11 @@ void ChampionEnemyFrame::onClickEnemyInfo(const Value&) {
 }
 
 void ChampionEnemyFrame::onClickEnemyFight(const Value&) {
-    if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-        editor->showWithListener(
-            this,
-            [](Object* self, int type, PetArray list) { static_cast<ChampionEnemyFrame*>(self)->onEmbattleSetArray(type, list); },
-            [](Object* self, int type) { static_cast<ChampionEnemyFrame*>(self)->onEmbattleFrameReturn(type); },
-            BattleQueueType::Champion);
+    embattle::showWithListener(
+        this,
+        [](Object* self, int type, PetArray list) { static_cast<ChampionEnemyFrame*>(self)->onEmbattleSetArray(type, list); },
+        [](Object* self, int type) { static_cast<ChampionEnemyFrame*>(self)->onEmbattleFrameReturn(type); },
+        BattleQueueType::Champion);
     hideWnd();
 }
 

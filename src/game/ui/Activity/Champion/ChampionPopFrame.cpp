@@ -16,7 +16,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/PetSystem.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
@@ -166,8 +166,7 @@ void ChampionPopFrame::onShowPetInfo(const Value& args) {
 }
 
 bool ChampionPopFrame::checkPetList() {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (editor && std::ranges::any_of(editor->getCurPetArrayList(), [](int64_t e) { return e > 0; })) return true;
+    if (std::ranges::any_of(embattle::currentList(), [](int64_t e) { return e > 0; })) return true;
     MsgSystem::getInstance()->AddTagTips(Localize_cns("CHAMPION_DEFENCE_NULL"));
     return false;
 }
@@ -175,14 +174,12 @@ bool ChampionPopFrame::checkPetList() {
 void ChampionPopFrame::onClickAdjust(const Value&) {
     slides_.out();
     if (wndType_ != wndTypeConfig::champion) return;
-    if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-        editor->showWithListener(this, {}, {}, BattleQueueType::ChampionDefence, {}, [this] { return checkPetList(); });
+    embattle::showWithListener(this, {}, {}, BattleQueueType::ChampionDefence, {}, [this] { return checkPetList(); });
 }
 
 void ChampionPopFrame::onClickRelicAdjust(const Value&) {
     if (wndType_ != wndTypeConfig::relic) return;
-    if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-        editor->showWithListener(this, {}, {}, BattleQueueType::RelicMineDefence);
+    embattle::showWithListener(this, {}, {}, BattleQueueType::RelicMineDefence);
 }
 
 void ChampionPopFrame::onClickEvacuation(const Value&) {

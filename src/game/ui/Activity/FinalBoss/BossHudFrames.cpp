@@ -16,7 +16,7 @@
 #include "game/logic/systems/VipSystem.h"
 #include "game/ui/Activity/FinalBoss/BossParts.h"
 #include "game/ui/Activity/FinalBoss/BossWaiteFrame.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
@@ -278,8 +278,7 @@ void BossSKillFrame::updatePartRank(const Value& rankList) {
 void BossSKillFrame::onClickInspire(const Value&) { WngMrg::getInstance()->showWindow("InspireSkillUpdateFrame"); }
 
 void BossSKillFrame::onClickEmbattle(const Value&) {
-    if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-        editor->showWithListener(this, {}, {}, BattleQueueType::WorldBoss);
+    embattle::showWithListener(this, {}, {}, BattleQueueType::WorldBoss);
 }
 
 void BossSKillFrame::onClickAutoFight(const Value&) {

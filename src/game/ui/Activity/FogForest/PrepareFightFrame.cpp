@@ -18,11 +18,11 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Activity/InService/LimitPetOffer.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Pet/AbilityInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -252,10 +252,7 @@ void PrepareFightFrame::refreshFrame(const Value&) {
 
 void PrepareFightFrame::onClickStart(const Value&) {
     if (powerCost_ > GetHeroProperty("power").toInteger()) {
-        if (auto* buy = WngMrg::getInstance()->getWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame")) {
-            buy->SetType(2, 1);
-            buy->showWnd();
-        }
+        gold_power_buy::open(2, 1);
         MsgSystem::getInstance()->AddTagTips(Localize_cns("FIGHT_CAMPAIGN_TILIBUZU"));
         return;
     }
@@ -277,9 +274,7 @@ void PrepareFightFrame::onClickReturn(const Value&) { slides_.slideOut(); }
 void PrepareFightFrame::onSlidOut() { popShowWnd(); }
 
 void PrepareFightFrame::onClickCell(const Value&) {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithListener(this, {}, {}, BattleQueueType::DailyOne, [](Object* listener, int64_t entry) {
+    embattle::showWithListener(this, {}, {}, BattleQueueType::DailyOne, [](Object* listener, int64_t entry) {
         auto* self = dynamic_cast<PrepareFightFrame*>(listener);
         return self ? self->onFightSetArray(entry) : Value::record({{"visible", true}, {"enable", true}});
     });

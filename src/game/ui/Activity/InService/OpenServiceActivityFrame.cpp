@@ -134,6 +134,12 @@ void OpenServiceActivityFrame::refreshFrame() {
     else refreshActivity(0);
 }
 
+Value OpenServiceActivityFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "refreshActivity") return BaseWnd::layerCall(operation, args);
+    refreshActivity(static_cast<int>(args.toInteger()));
+    return Value();
+}
+
 void OpenServiceActivityFrame::refreshActivity(int index) {
     for (int k = 1; k <= rowCount; ++k)
         if (auto* tab = elem<ui::CheckBox>(tabName(k))) tab->setChecked(k == index);

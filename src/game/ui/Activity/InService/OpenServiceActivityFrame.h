@@ -30,6 +30,8 @@ public:
 
     // Selects tab `index` and fills the panel from its row.
     void refreshActivity(int index);
+    // The operation "refreshActivity" (index): refreshActivity, for an opener by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     // Tab 1, when there are rows.
     void refreshFrame();
 

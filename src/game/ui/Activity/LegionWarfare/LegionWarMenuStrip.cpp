@@ -4,7 +4,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/kit/Actions.h"
 #include "game/logic/systems/CampaignSystem.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 
@@ -35,9 +35,7 @@ void checkFormation(Object*) {
 }  // namespace
 
 void legion_war::openFormation(Object* listener) {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithListener(
+    embattle::showWithListener(
         listener, [](Object* l, int, PetArray) { checkFormation(l); }, [](Object* l, int) { checkFormation(l); },
         BattleQueueType::Campaign);
 }

@@ -18,7 +18,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/logic/systems/ServerClock.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/MainMenu/MainMenuTopHeadFrame.h"
@@ -307,8 +307,7 @@ void LightTempleBottomFrame::DialogCallBack(bool result, const Value&) {
 }
 
 void LightTempleBottomFrame::onClickEmbattle(const Value&) {
-    if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-        editor->showWithListener(this, {}, {}, BattleQueueType::Campaign);
+    embattle::showWithListener(this, {}, {}, BattleQueueType::Campaign);
 }
 
 void LightTempleBottomFrame::onClickNearby(const Value&) {

@@ -19,7 +19,7 @@
 #include "game/logic/systems/VipSystem.h"
 #include "game/ui/Activity/FinalBoss/BossParts.h"
 #include "game/ui/Activity/MonAggress/MonAggressIntroFrame.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -390,8 +390,7 @@ void MonAggressFrame::DialogCallBack(bool result, const Value&) {
 
 void MonAggressFrame::onClickEmbattle(const Value&) {
     HeroMoveStop();
-    if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-        editor->showWithListener(this, {}, {}, BattleQueueType::WorldBoss);
+    embattle::showWithListener(this, {}, {}, BattleQueueType::WorldBoss);
 }
 
 void MonAggressFrame::onClickEntrust(const Value&) {

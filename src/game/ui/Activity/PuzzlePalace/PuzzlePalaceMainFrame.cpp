@@ -15,7 +15,7 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Activity/PuzzlePalace/PuzzlePalacePrizeFrame.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
@@ -325,12 +325,10 @@ void PuzzlePalaceMainFrame::onClickPrize(const Value&) {
 }
 
 void PuzzlePalaceMainFrame::onClickEmbattle(const Value&) {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
     auto check = [](Object* listener) {
         if (auto* self = dynamic_cast<PuzzlePalaceMainFrame*>(listener)) self->isEmbattle();
     };
-    editor->showWithListener(
+    embattle::showWithListener(
         this, [check](Object* listener, int, PetArray) { check(listener); },
         [check](Object* listener, int) { check(listener); }, BattleQueueType::Campaign);
 }

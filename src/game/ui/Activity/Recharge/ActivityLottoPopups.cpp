@@ -18,7 +18,6 @@
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/ItemHintFrame/ItemHintFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Log.h"
@@ -34,8 +33,7 @@ constexpr float kLottoW = 640, kLottoH = 960;
 constexpr const char* kLottoNumberKeys[] = {"YI", "ER", "SAN", "SI", "WU", "LIU", "QI", "BA", "JIU", "SHI"};
 
 void hideLottoDealButton() {
-    if (auto* hint = WngMrg::getInstance()->getWindow<ItemHintFrame>("ItemHintFrame"))
-        if (ui::Control* deal = hint->getDealButton()) deal->setVisible(false);
+    WngMrg::getInstance()->callWindow("ItemHintFrame", "hideDealButton");
 }
 }  // namespace
 

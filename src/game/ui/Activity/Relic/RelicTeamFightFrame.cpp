@@ -15,7 +15,7 @@
 #include "game/logic/systems/TeamSystem.h"
 #include "game/ui/Activity/Relic/PlayerDefenseQueueFrame.h"
 #include "game/ui/Activity/Relic/RelicShared.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -247,8 +247,7 @@ void RelicTeamFightFrame::onClickMember(const Value& args) {
     if (i == 0 || attackerIds_[i - 1] == 0) return;
     const int64_t id = attackerIds_[i - 1];
     if (id == GetHeroProperty("id").toInteger()) {
-        if (auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame"))
-            editor->showWithListener(this, {}, {}, BattleQueueType::RelicMine);
+        embattle::showWithListener(this, {}, {}, BattleQueueType::RelicMine);
         return;
     }
     const auto [queue, force] = relicActivity() ? relicActivity()->getQueueByPlayerID(Value(id)) : std::pair<Value, Value>{};

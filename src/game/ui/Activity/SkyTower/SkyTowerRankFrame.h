@@ -5,6 +5,7 @@
 #include "core/Value.h"
 #include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/SkyTowerRanges.h"
 
 namespace rpg {
 
@@ -12,17 +13,6 @@ namespace ui {
 class PageWidget;
 class ScrollArea;
 }  // namespace ui
-
-// The sky tower's combat-force classes, rows keyed 1 to N in class order, each with `minForce` and
-// `maxForce` (both included). Empty until SkyTowerRankFrame is made, which reads its file once.
-extern Value SkyTowerForceRangeConfig;
-
-namespace skytower {
-// The first class, in class order, whose range holds the force; 0 for none.
-int forceClassOf(int64_t force);
-// The time text of a number of seconds: whole minutes, a colon, the seconds left, unpadded.
-std::string timeText(int64_t seconds);
-}  // namespace skytower
 
 // The sky tower's ranking: one page per force class, swiped or turned with two buttons, each page
 // listing the class's players (at most rankMaxNum) with place, head, name, force, floor and time;

@@ -21,7 +21,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Warfare/WarfareHubs.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
@@ -323,9 +323,7 @@ void WarfareHouseFrame::readyFormation() {
     const Value queue = activity->getWarfareQueue();
     PetArray slots(PET_COUNT, 0);
     for (int i = 1; i <= PET_COUNT; ++i) slots[static_cast<size_t>(i - 1)] = queue.get(i).toInteger();
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithArray(
+    embattle::showWithArray(
         slots, this,
         [](Object* self, int type, PetArray list) { static_cast<WarfareHouseFrame*>(self)->sendPrepareQueue(type, list); },
         {}, [](Object* self, int64_t entry) { return static_cast<WarfareHouseFrame*>(self)->isPetFightAble(entry); },

@@ -235,6 +235,7 @@ Value SevenDayAimFrame::layerCall(const std::string& operation, const Value& arg
         return saveDayInfo(args.get(1).toInteger(), args.get(2), args.get(3)), Value(true);
     if (operation == "getShowTips") return getShowTips();
     if (operation == "OnClickClose") return OnClickClose(), Value(true);
+    if (operation == "setFrameAction") return setFrameAction(ui::controlOf(args)), Value(true);
     return BaseWnd::layerCall(operation, args);
 }
 

@@ -20,7 +20,7 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/EquipMake/RebuildAbilityScopeFrame.h"
-#include "game/ui/MainMenu/GlodAndPowerBuyFrame.h"
+#include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Common/PayRewards.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -504,15 +504,11 @@ void EquipChangeAttributeChoiceFrame::onClickDiscard(const Value&) {
 void EquipChangeAttributeChoiceFrame::onClickBuy(const Value& args) {
     const ui::Control* c = ui::controlOf(args.get("window"));
     if (!c) return;
-    WngMrg* wm = WngMrg::getInstance();
     if (c->name() == "diamondBuy") {
         pay_rewards::OpenTopUp(1);
         return;
     }
-    auto* buy = wm->getWindow<GlodAndPowerBuyFrame>("GlodAndPowerBuyFrame");
-    if (!buy) return;
-    buy->SetType(c->name() == "coinBuy" ? 1 : 2);
-    buy->showWnd();
+    gold_power_buy::open(c->name() == "coinBuy" ? 1 : 2);
 }
 
 }  // namespace rpg

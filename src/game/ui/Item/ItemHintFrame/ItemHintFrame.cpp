@@ -157,6 +157,12 @@ Value ItemHintFrame::layerCall(const std::string& operation, const Value& args) 
     else if (operation == "showItemInfo") showItemInfo(args);
     else if (operation == "onDeactivate") onDeactivate();
     else if (operation == "getDealButton") return Value(static_cast<Object*>(getDealButton()));
+    else if (operation == "hideDealButton" || operation == "hideLocation") {
+        ui::Control* c = operation == "hideDealButton" ? getDealButton()
+                         : mRootFrame                  ? mRootFrame->findByPath("location")
+                                                       : nullptr;
+        if (c) c->setVisible(false);
+    }
     else return BaseWnd::layerCall(operation, args);
     return Value();
 }

@@ -5,6 +5,7 @@
 #include "core/Value.h"
 #include "game/logic/kit/Actions.h"
 #include "game/ui/Common/BaseWnd.h"
+#include "game/ui/Common/ItemHintListeners.h"
 #include "launch/ui/UiUtil.h"
 
 namespace rpg {
@@ -14,27 +15,6 @@ class Item;
 namespace ui {
 class Control;
 }
-
-// An opener of the tips that wants to hear when they close (`setUseCloseFunc(true)`): the window
-// given as `superFrame` implements this, and gets itself back as `owner`.
-class ItemHintCloseListener {
-public:
-    virtual ~ItemHintCloseListener() = default;
-    virtual void didCloseFunc(BaseWnd* owner) = 0;
-    // The window the opener stands in, when the opener is a part of one (a page of the bag); the
-    // tips take its layer.
-    virtual BaseWnd* openerWindow() { return nullptr; }
-};
-
-// An opener that passes `nameList` (one to three captions) answers the taps on those bottom buttons:
-// the caption, the shown item, the opening's pet record and the tap's event. The tips hide after the
-// call unless it returns false. Only an opener that implements this gets the buttons.
-class ItemHintButtonListener {
-public:
-    virtual ~ItemHintButtonListener() = default;
-    virtual bool didCliclButton(BaseWnd* owner, const std::string& caption, Item* item, const Value& petInfo,
-                                const Value& event) = 0;
-};
 
 // The item tips: the one window that describes a single item. Openers hand a record to
 // ItemSystem:showItemHint, which loads the window, hands every key of the record to its setter (an
@@ -82,7 +62,8 @@ public:
     void onShow() override;
     void onHide() override;
     // The opening service drives the window by operation name: "loadWnd", each setter by its name
-    // (arguments as a list where a setter takes two), "showItemInfo", "onDeactivate".
+    // (arguments as a list where a setter takes two), "showItemInfo", "onDeactivate"; and for an
+    // opener that trims the shown tips, "hideDealButton" and "hideLocation" (the item's place line).
     Value layerCall(const std::string& operation, const Value& args) override;
 
     // ---- the opening record's setters: they store, nothing shows until showItemInfo

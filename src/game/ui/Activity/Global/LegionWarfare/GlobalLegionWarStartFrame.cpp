@@ -4,7 +4,7 @@
 #include "game/logic/DevCommands.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/HudActivities.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -27,9 +27,7 @@ void GlobalLegionWarStartFrame::refreshWindow(const Value& args) {
 
 // Enter goes through the formation editor on the campaign's queue; its confirm enters the map.
 void GlobalLegionWarStartFrame::enterMap() {
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
-    editor->showWithListener(
+    embattle::showWithListener(
         this,
         [](Object* listener, int, PetArray) {
             if (auto* screen = dynamic_cast<GlobalLegionWarStartFrame*>(listener)) screen->onSureEnterMap();

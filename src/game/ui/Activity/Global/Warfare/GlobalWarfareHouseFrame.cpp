@@ -20,7 +20,8 @@
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/Warfare/WarfareHouses.h"
 #include "game/ui/Activity/Warfare/WarfareHubs.h"
-#include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/logic/systems/FightSystem.h"
+#include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/UIChatViewer.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/LaunchDefine.h"
@@ -302,10 +303,8 @@ void GlobalWarfareHouseFrame::onClickReady(const Value& args) {
     const Value queue = activity->getWarfareQueue();
     PetArray slots(PET_COUNT, 0);
     for (int i = 1; i <= PET_COUNT; ++i) slots[static_cast<size_t>(i - 1)] = queue.get(i).toInteger();
-    auto* editor = WngMrg::getInstance()->getWindow<EmbattleFrame>("EmbattleFrame");
-    if (!editor) return;
     const bool refreshOnly = args.isBool() && args.asBool();
-    editor->showWithArray(
+    embattle::showWithArray(
         slots, this,
         [](Object* self, int type, PetArray list) {
             static_cast<GlobalWarfareHouseFrame*>(self)->sendPrepareQueue(type, list);
