@@ -1,21 +1,20 @@
 # The pairs of feature folders of src/game/ui that still include one another, "<feature>><other>": a
 # feature includes another feature's header only to call one of its windows with what the call
-# passes (a window only opened goes by its registered name through WngMrg, and the item guide, the
-# formation editor and the coins and stamina purchase through their openers in Common), the header
-# must declare a window, and shared helpers live in src/game/ui/Common. The ctest `feature_includes`
-# (CheckFeatureIncludes.cmake) fails on an include of another feature's header that declares no
-# window, on one outside this list and on a pair that is no longer included, so the list only
-# shrinks. Each pair names the opening or call that needs it. 56 pairs, 8 of them both ways
-# (Activity and Chat, Activity and Item, Activity and MainMenu, Campaign and Guide, Campaign and
-# Pet, Gem and Pet, MainMenu and Team, Pet and PetInvite).
+# passes (a window only opened goes by its registered name through WngMrg, one opened through its
+# slide by showAction, and the item guide, the formation editor and the coins and stamina purchase
+# through their openers in Common), the header must declare a window, and shared helpers live in
+# src/game/ui/Common. The ctest `feature_includes` (CheckFeatureIncludes.cmake) fails on an include
+# of another feature's header that declares no window, on one outside this list and on a pair that
+# is no longer included, so the list only shrinks. Each pair names the opening or call that needs
+# it. 48 pairs, 7 of them both ways (Activity and Item, Activity and MainMenu, Campaign and Guide,
+# Campaign and Pet, Gem and Pet, MainMenu and Team, Pet and PetInvite).
 set(known_feature_includes
-  "Activity>Chat"       # AnswerQuestionFrame opens the chat on its channel (ChatInChannelFrame::SHOW_Action)
   "Activity>Deal"       # SevenDayAimFrame hands DealItemFrame the item to compose and its callback
   "Activity>Friend"     # InviteWindow opens SocialConfirmFrame by type with its share-return callback
-  "Activity>Item"       # WarfarePointShops opens NpcItemDealFrame on its currency; the field menu opens ItemBeiBaoFrame::SHOW_Action
+  "Activity>Item"       # WarfarePointShops opens NpcItemDealFrame on its currency
   "Activity>MainMenu"   # NearbyPlayerList, LightTempleBottomFrame: MainMenuTopHeadFrame::setWindowInfo
   "Activity>Movie"      # SkyTower frames: FullBalckFrame's fade, its type and its end callback
-  "Activity>Pet"        # AbilityInfoFrame::showAbilityInfoFrame (champion, fog forest); DisplayPetInfoFrame's cards (lotto, limited offer); the field menu opens SubordinateInfoFrame::SHOW_Action
+  "Activity>Pet"        # AbilityInfoFrame::showAbilityInfoFrame (champion, fog forest); DisplayPetInfoFrame's cards (lotto, limited offer)
   "Activity>Team"       # TeamMemberFrame::setWindowType with its queue callbacks (warfare, broken history); TeamFrame's opening slide (chaos, sky tower)
   "Campaign>Activity"   # CampaignInfoFrame's prizes ask SkyTowerFrame::getSavePrizeType
   "Campaign>Gem"        # EmbattleFrame opens GemPetArrayFrame on its array (setArray, showWithActivity)
@@ -28,7 +27,7 @@ set(known_feature_includes
   "Fight>Activity"      # FightPrizeExits: SkyTowerFrame's next floor, SkyTowerGetEnterKeyFrame::setShowInfo
   "Fight>Item"          # FightLostFrame opens EquipChangeAttributeFrame on Intensify, ResetAttribute or Wash
   "Fight>Movie"         # FightPrizeExits: FullBalckFrame's type and its end callback
-  "Fight>Pet"           # FightLostFrame's ways out open ImmolationFrame and SubordinateInfoFrame on the weakest pet
+  "Fight>Pet"           # FightLostFrame's way out opens ImmolationFrame::showImmolationFrame on the weakest pet
   "Friend>Chat"         # FriendChatFrame::showFriendChatFrame with its close listener (friends, player card)
   "Friend>Pet"          # AbilityInfoFrame, AwakeSkillHintFrame::showTips and EquipResonanceFrame's texts on a player's card
   "Gem>Pet"             # GemPetArrayFrame opens ChangeEquipmentFrame::openFor a pet's slot; GemInlayFrame refreshes SubordinateInfoFrame's equipment
@@ -43,25 +42,18 @@ set(known_feature_includes
   "Item>PetInvite"      # FunTipsFrame sets FateInviteFrame's layer
   "Item>Task"           # FunTipsFrame's jumps drive TaskTraceFrame to a quest
   "MainMenu>Activity"   # SecondMenuFrame asks AllActivityFrame::checkHaveAllActivity
-  "MainMenu>Chat"       # MiniChatFrame opens ChatInChannelFrame::SHOW_Action
-  "MainMenu>Fairy"      # SecondMenuFrame opens FairyListFrame::SHOW_Action
   "MainMenu>Friend"     # MainMenuTopHeadFrame calls PlayerAllInfoFrame::setMakeGroupBtn
-  "MainMenu>Item"       # MainMenuFrame opens EquipMakeFrame::SHOW_Action, SecondMenuFrame ItemBeiBaoFrame::SHOW_Action
   "MainMenu>Legion"     # ChangeCharacterFrame opens BuffExplainFrame::SetBuffType, SecondMenuFrame LegionListFrame::setAndShowByType
-  "MainMenu>Map"        # MainMenuFrame opens WorldMapFrame::SHOW_Action
   "MainMenu>Pay"        # MainTopFrame opens PayFrame::showPayFrame with its role setting
-  "MainMenu>Pet"        # MainMenuFrame opens SubordinateInfoFrame::SHOW_Action
   "MainMenu>Team"       # MainMenuTopHeadFrame holds the TeamMainMenuFrame widget and opens TeamPopOptionFrame::showWithSpaceXY
-  "MainMenu>Wing"       # SecondMenuFrame opens WingsFrame::SHOW_Action
   "Map>Campaign"        # WorldMapFrame opens CopyCardFrame::showCopyCard
   "Map>Guide"           # WorldMapFrame opens GuideFuncTipsFrame::showFuncTips on its map
   "Pet>Campaign"        # EventPlayerFrame's goals open CopyCardFrame::showCopyCard
-  "Pet>Chat"            # EventPlayerFrame's goals open ChatInChannelFrame::SHOW_Action
   "Pet>Gem"             # PetLinkageFrame opens GemInlayFrame::setPetEntry
   "Pet>PetInvite"       # InvitePreviewFrame::setSrcPet, FateInviteFrame::setDstPetEntry from the pet screens
   "PetInvite>Pet"       # DisplayPetInfoFrame::showCard from the invite windows
   "Ranklist>Pet"        # UnderlingInfoFrame opens AwakePreviewFrame on a pet and AwakeSkillHintFrame::showTips
-  "Team>Chat"           # TeamPopOptionFrame opens FriendChatFrame::showFriendChatFrame
+  "Team>Chat"           # TeamPopOptionFrame opens FriendChatFrame::showFriendChatFrame; the team chat opens the link and face pickers (chat_input)
   "Team>Gem"            # TeamHeroListFrame opens GemPetArrayFrame::setArray
   "Team>Item"           # SacrificeFrame opens OnSacrificeFrame::setPriceData and SacrificeSkillFrame::setSkillList
   "Team>MainMenu"       # TeamMainMenuFrame resets MainMenuTopHeadFrame's slide

@@ -244,6 +244,8 @@ TEST_F(RequestBytesTest, EquipRequestsKeepTheWindowsBytes) {
          "C2G_EQUIP_STONE_COMPOUNDS entryId 2147483648"},
         {"a forge material's count", [] { return sendItemEquipMake(21001, {{31001, 1, 0}, {31002, kPast32, 0}}, 5); },
          "C2G_ITEM_EQUIP_MAKE list.count 2147483648"},
+        {"a forge material's quality", [] { return sendItemEquipMake(21001, {{31001, 1, kPast32}}, 5); },
+         "C2G_ITEM_EQUIP_MAKE list.quality 2147483648"},
         {"a forge quality", [] { return sendItemEquipMake(21001, {}, kPast32); },
          "C2G_ITEM_EQUIP_MAKE quality 2147483648"},
         {"a promote material", [] { return sendEquipPromate(1, kPast32); }, "C2G_EQUIP_PROMATE materialType 2147483648"},
@@ -300,6 +302,10 @@ TEST_F(RequestBytesTest, FairyRequestsKeepTheWindowsBytes) {
         same<C2G_FAIRY_DEVELOP>("a develop with all stacks", opCodes::C2G_FAIRY_DEVELOP,
                                 [] { return sendFairyDevelop(7001, {{41, 9}, {42, 3}}); },
                                 [](auto& m) { m.fairyEntryId = 7001, m.itemList = {{41, 9}, {42, 3}}; }),
+        // The develop-all button sends even when the hero holds no develop item.
+        same<C2G_FAIRY_DEVELOP>("a develop of all with no stacks", opCodes::C2G_FAIRY_DEVELOP,
+                                [] { return sendFairyDevelop(7001, {}); },
+                                [](auto& m) { m.fairyEntryId = 7001, m.itemList = {}; }),
         same<C2G_FAIRY_ON_EQUIP>("a piece worn", opCodes::C2G_FAIRY_ON_EQUIP, [] { return sendFairyOnEquip(7001, 55); },
                                  [](auto& m) { m.fairyEntryId = 7001, m.equipId = 55; }),
         same<C2G_FAIRY_OFF_EQUIP>("a piece taken off", opCodes::C2G_FAIRY_OFF_EQUIP,
@@ -311,6 +317,8 @@ TEST_F(RequestBytesTest, FairyRequestsKeepTheWindowsBytes) {
     expectRefused({
         {"a develop stack past 32 bits", [] { return sendFairyDevelop(7001, {{41, 1}, {kPast32, 1}}); },
          "C2G_FAIRY_DEVELOP itemList.id 2147483648"},
+        {"a develop count past 32 bits", [] { return sendFairyDevelop(7001, {{41, kPast32}}); },
+         "C2G_FAIRY_DEVELOP itemList.count 2147483648"},
         {"an equip id past 32 bits", [] { return sendFairyOnEquip(7001, kPast32); },
          "C2G_FAIRY_ON_EQUIP equipId 2147483648"},
     });

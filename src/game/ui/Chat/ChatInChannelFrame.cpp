@@ -207,7 +207,8 @@ void ChatInChannelFrame::onHide() {
 }
 
 Value ChatInChannelFrame::layerCall(const std::string& operation, const Value& args) {
-    if (operation == "addPacketMsg") addPacketMsg(args["packet"]);
+    if (operation == "SHOW_Action") SHOW_Action();
+    else if (operation == "addPacketMsg") addPacketMsg(args["packet"]);
     else if (operation == "setFrameLayer") setFrameLayer(static_cast<int>(args["layer"].toInteger()), args["front"]);
     else return BaseWnd::layerCall(operation, args);
     return Value();

@@ -43,7 +43,8 @@ public:
     void onUnLoad() override;
     void onShow() override;
     void onHide() override;
-    // "addPacketMsg" {packet} and "setFrameLayer" {layer, front}, for the game-logic layer.
+    // "addPacketMsg" {packet} and "setFrameLayer" {layer, front}, for the game-logic layer; and
+    // "SHOW_Action", for an opener by name (showAction).
     Value layerCall(const std::string& operation, const Value& args) override;
 
     // Opens the window (after loadWnd): the slide-in, then the show.

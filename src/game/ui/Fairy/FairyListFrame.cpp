@@ -344,4 +344,10 @@ void FairyListFrame::goToStrengthen(const Value&) {
     pushShowWnd("FairyEquipOperateFrame");
 }
 
+Value FairyListFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "SHOW_Action") return BaseWnd::layerCall(operation, args);
+    SHOW_Action(args);
+    return Value();
+}
+
 }  // namespace rpg

@@ -30,6 +30,8 @@ public:
     void onHide() override;
 
     void SHOW_Action(const Value& index = Value());
+    // The operation "SHOW_Action" (index): SHOW_Action, for an opener by name (showAction).
+    Value layerCall(const std::string& operation, const Value& args) override;
     void refreshFrame(const Value& args = Value());
 
     void onReturnBtnClick(const Value& args = Value());

@@ -23,11 +23,11 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Item/EquipMake/EquipChangeAttributeFrame.h"
 #include "game/ui/Pet/ImmolationFrame.h"
-#include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -82,10 +82,7 @@ T* windowOf(const char* name) {
 
 void openPetScreen(const Value& specHandler) {
     tellReCall(specHandler, "SubordinateInfoFrame");
-    if (auto* pets = windowOf<SubordinateInfoFrame>("SubordinateInfoFrame")) {
-        pets->loadWnd();
-        pets->SHOW_Action(1);
-    }
+    showAction("SubordinateInfoFrame", 1);
 }
 
 void openByName(const Value& specHandler, const char* name) {

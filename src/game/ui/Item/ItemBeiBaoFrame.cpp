@@ -375,4 +375,10 @@ void ItemBeiBaoFrame::onOpenTradeFrame(const Value&) {
     hideWnd();
 }
 
+Value ItemBeiBaoFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "SHOW_Action") return BaseWnd::layerCall(operation, args);
+    SHOW_Action(static_cast<int>(args.toInteger()));
+    return Value();
+}
+
 }  // namespace rpg

@@ -44,6 +44,8 @@ public:
     // button, 2 from the field menu's; the window grows out of that button. Another index is refused
     // with an error line.
     void SHOW_Action(int index);
+    // The operation "SHOW_Action" (index): SHOW_Action, for an opener by name (showAction).
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     // Back on the equipment page and the weapon sub-tab, whatever was in view.
     void onRefresh();

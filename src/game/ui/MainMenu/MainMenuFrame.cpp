@@ -12,10 +12,8 @@
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/EquipMake/EquipMakeFrame.h"
-#include "game/ui/Map/WorldMapFrame.h"
-#include "game/ui/Pet/SubordinateInfoFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 
@@ -112,15 +110,15 @@ void MainMenuFrame::showEvents(bool on) {
 // ---- buttons ----
 
 void MainMenuFrame::onClickEquipMake(const Value&) {
-    if (auto* w = loadedWindow<EquipMakeFrame>("EquipMakeFrame")) w->SHOW_Action();
+    showAction("EquipMakeFrame");
 }
 
 void MainMenuFrame::onClickPartner(const Value&) {
-    if (auto* w = loadedWindow<SubordinateInfoFrame>("SubordinateInfoFrame")) w->SHOW_Action(1);
+    showAction("SubordinateInfoFrame", 1);
 }
 
 void MainMenuFrame::onClickWar(const Value&) {
-    if (auto* w = loadedWindow<WorldMapFrame>("WorldMapFrame")) w->SHOW_Action();
+    showAction("WorldMapFrame");
 }
 
 void MainMenuFrame::onClickImage(const Value&) {

@@ -4,7 +4,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/MovieSystem.h"
-#include "game/ui/Chat/ChatInChannelFrame.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/MainMenu/MainMenuFrame.h"
 #include "launch/framework/Event.h"
@@ -68,7 +68,7 @@ void MiniChatFrame::showEvents(bool on) {
 }
 
 void MiniChatFrame::onClickChat(const Value&) {
-    if (auto* chat = loadedWindow<ChatInChannelFrame>("ChatInChannelFrame")) chat->SHOW_Action();
+    showAction("ChatInChannelFrame");
 }
 
 void MiniChatFrame::onCombatBegin(const Value&) {

@@ -13,13 +13,11 @@
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/WingSystem.h"
 #include "game/ui/Activity/Recharge/AllActivityFrame.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/SdkBridge.h"
-#include "game/ui/Fairy/FairyListFrame.h"
-#include "game/ui/Item/ItemBeiBaoFrame.h"
 #include "game/ui/Legion/LegionListFrame.h"
-#include "game/ui/Wing/WingsFrame.h"
 #include "launch/framework/Event.h"
 
 namespace rpg {
@@ -62,10 +60,7 @@ void openLegion(SecondMenuFrame&) {
 }
 
 void openBag(SecondMenuFrame&) {
-    if (auto* bag = menuWindow<ItemBeiBaoFrame>("ItemBeiBaoFrame")) {
-        bag->loadWnd();
-        bag->SHOW_Action(1);
-    }
+    showAction("ItemBeiBaoFrame", 1);
 }
 
 void openWings(SecondMenuFrame&) {
@@ -73,17 +68,11 @@ void openWings(SecondMenuFrame&) {
         if (BaseWnd* unlock = WngMrg::getInstance()->getWindow("UnLockWingFrame")) unlock->showWnd();
         return;
     }
-    if (auto* wings = menuWindow<WingsFrame>("WingsFrame")) {
-        wings->loadWnd();
-        wings->SHOW_Action();
-    }
+    showAction("WingsFrame");
 }
 
 void openFairy(SecondMenuFrame&) {
-    if (auto* hub = menuWindow<FairyListFrame>("FairyListFrame")) {
-        hub->loadWnd();
-        hub->SHOW_Action();
-    }
+    showAction("FairyListFrame");
 }
 
 // The campaign stage tied to a function: the lowest stage whose funcIndex names it, else 1000.

@@ -108,7 +108,8 @@ void WorldMapFrame::onHide() {
 }
 
 Value WorldMapFrame::layerCall(const std::string& operation, const Value& args) {
-    if (operation == "SetOpenWorldMap") SetOpenWorldMap();
+    if (operation == "SHOW_Action") SHOW_Action();
+    else if (operation == "SetOpenWorldMap") SetOpenWorldMap();
     else if (operation == "ExcuteWorldMapHandle") runWorldMapHandle(args.toString(), this);
     else return BaseWnd::layerCall(operation, args);
     return Value();

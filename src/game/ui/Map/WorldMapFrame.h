@@ -26,7 +26,7 @@ public:
     void onHide() override;
 
     // "ExcuteWorldMapHandle" (key): runs the place's action with this window; "SetOpenWorldMap":
-    // SetOpenWorldMap, for the chat's debug command.
+    // SetOpenWorldMap, for the chat's debug command; "SHOW_Action", for an opener by name.
     Value layerCall(const std::string& operation, const Value& args) override;
 
     // Grows the map out of the main menu's war button and shows it.

@@ -14,7 +14,7 @@
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Campaign/CopyCardFrame.h"
-#include "game/ui/Chat/ChatInChannelFrame.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/WngMrg.h"
 #include "game/ui/Common/GoldPowerBuy.h"
 #include "game/ui/Pet/SubordinateInfoFrame.h"
@@ -178,9 +178,8 @@ void EventPlayerFrame::openTarget(const GoalTarget& target) {
                 w->loadWnd();
                 w->SHOW_Action(target.type);
             }
-        } else if (auto* w = wm.getWindow<ChatInChannelFrame>(name)) {
-            w->loadWnd();
-            w->SHOW_Action();
+        } else {
+            showAction(name);
         }
         break;
     case 2:

@@ -384,4 +384,10 @@ Value SubordinateInfoFrame::selectedConfig() const {
     return pet ? GetDataRow("PetConfig", pet->get("entry")) : Value();
 }
 
+Value SubordinateInfoFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "SHOW_Action") return BaseWnd::layerCall(operation, args);
+    SHOW_Action(static_cast<int>(args.toInteger()));
+    return Value();
+}
+
 }  // namespace rpg

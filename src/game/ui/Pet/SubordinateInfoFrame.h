@@ -71,6 +71,8 @@ public:
     // Opens with the grow-out: index 1 out of the main bar's pet button, any other index out of the
     // field menu's. Callers load the window first.
     void SHOW_Action(int index);
+    // The operation "SHOW_Action" (index): SHOW_Action, for an opener by name (showAction).
+    Value layerCall(const std::string& operation, const Value& args) override;
     static std::string originOf(int index);
     // The pet of that entry is shown by the next refresh that chooses afresh.
     void setShowPetEntry(int64_t petEntry);

@@ -11,6 +11,8 @@
 #include "game/logic/TipServices.h"
 #include "game/logic/kit/XmlConverter.h"
 #include "game/logic/systems/RoleSystem.h"
+#include "game/ui/Chat/ChatInsertFaceFrame.h"
+#include "game/ui/Chat/ItemSelectFrame.h"
 #include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Team/TeamMemberFrame.h"
 

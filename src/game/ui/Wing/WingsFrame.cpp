@@ -727,4 +727,10 @@ void WingsFrame::onSlideRightEnd() {
     refreshFrame();
 }
 
+Value WingsFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "SHOW_Action") return BaseWnd::layerCall(operation, args);
+    SHOW_Action(args);
+    return Value();
+}
+
 }  // namespace rpg

@@ -36,6 +36,8 @@ public:
 
     // Grows out of the second menu's wing button; the caller loads the window first.
     void SHOW_Action(const Value& index = Value());
+    // The operation "SHOW_Action" (index): SHOW_Action, for an opener by name (showAction).
+    Value layerCall(const std::string& operation, const Value& args) override;
     void refreshFrame(const Value& args = Value());
     // Selects the look of that model id when the list holds it, then refreshes.
     void selectModel(int64_t model);

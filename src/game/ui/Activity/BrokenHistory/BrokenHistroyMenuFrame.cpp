@@ -8,10 +8,9 @@
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/MapActivities.h"
 #include "game/logic/systems/TeamSystem.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Item/ItemBeiBaoFrame.h"
-#include "game/ui/Pet/SubordinateInfoFrame.h"
 
 namespace rpg {
 
@@ -23,13 +22,7 @@ constexpr float kTabW = 70, kButtonW = 120, kButtonH = 90;
 BrokenHistoryActivity* menuField() { return GetActivityAs<BrokenHistoryActivity>(ActivityDefine::BrokenHistory); }
 
 // Loads the window and shows it in its field-menu mode.
-template <class W>
-void showFromFieldMenu(const char* name) {
-    if (auto* window = WngMrg::getInstance()->getWindow<W>(name)) {
-        window->loadWnd();
-        window->SHOW_Action(2);
-    }
-}
+void showFromFieldMenu(const char* name) { showAction(name, 2); }
 
 void showIfHidden(const char* name) {
     if (BaseWnd* w = WngMrg::getInstance()->getWindow(name); w && !w->isVisible()) w->showWnd();
@@ -161,9 +154,9 @@ void BrokenHistroyMenuFrame::DialogCallBack(bool result, const Value&) {
     if (result) onClickFormation();
 }
 
-void BrokenHistroyMenuFrame::onClickPet(const Value&) { showFromFieldMenu<SubordinateInfoFrame>("SubordinateInfoFrame"); }
+void BrokenHistroyMenuFrame::onClickPet(const Value&) { showFromFieldMenu("SubordinateInfoFrame"); }
 
-void BrokenHistroyMenuFrame::onClickBeibao(const Value&) { showFromFieldMenu<ItemBeiBaoFrame>("ItemBeiBaoFrame"); }
+void BrokenHistroyMenuFrame::onClickBeibao(const Value&) { showFromFieldMenu("ItemBeiBaoFrame"); }
 
 void BrokenHistroyMenuFrame::onClickExchange(const Value&) { WngMrg::getInstance()->showWindow("TimeBoxEquipLottoFrame"); }
 

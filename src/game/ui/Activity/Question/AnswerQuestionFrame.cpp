@@ -16,7 +16,7 @@
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/logic/systems/TimedActivities.h"
-#include "game/ui/Chat/ChatInChannelFrame.h"
+#include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
@@ -430,10 +430,7 @@ void AnswerQuestionFrame::DialogCallBack(bool result, const Value&) {
 }
 
 void AnswerQuestionFrame::onClickChat(const Value&) {
-    if (auto* chat = WngMrg::getInstance()->getWindow<ChatInChannelFrame>("ChatInChannelFrame")) {
-        chat->loadWnd();
-        chat->SHOW_Action();
-    }
+    showAction("ChatInChannelFrame");
 }
 
 }  // namespace rpg

@@ -218,4 +218,10 @@ void EquipMakeFrame::onClickBtn(const Value& args) {
     }
 }
 
+Value EquipMakeFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "SHOW_Action") return BaseWnd::layerCall(operation, args);
+    SHOW_Action();
+    return Value();
+}
+
 }  // namespace rpg

@@ -44,6 +44,8 @@ public:
 
     // Grows the hub out of the workshop button and shows it; the caller loads it first.
     void SHOW_Action();
+    // The operation "SHOW_Action" (index): SHOW_Action, for an opener by name (showAction).
+    Value layerCall(const std::string& operation, const Value& args) override;
     // The rows of a group that the hero has unlocked, in table order.
     static std::vector<Row> getPassList(const Group& g);
 
