@@ -218,6 +218,9 @@ public:
         if (!in) return ReadStatus::Unreadable;
         LineReader lines(in);
         Value rows = Value::table();
+        // The rows and everything in them take their memory from one arena, which goes back to the
+        // heap in one step once the last of them is gone; the list of rows itself takes the heap.
+        TableArenaScope arena;
         std::string_view line;
         for (line_ = 1;; ++line_) {
             auto r = lines.next(line);
@@ -275,7 +278,7 @@ private:
 
     bool typedRow(Value& rows) {
         size_t count = std::min(cells_.size(), columns_.size());
-        // The last row took the values over: this one gets room of its own.
+        // The last row took the values over, leaving their places empty.
         values_.clear();
         values_.reserve(columns_.size());
         for (size_t i = 0; i < count; ++i) {
@@ -301,9 +304,9 @@ private:
             layoutKey_[i] = '1';
             ++present;
         }
-        auto row = std::make_shared<Table>();
+        auto row = Table::make();
         if (const Table* shape = findLayout()) {
-            row->setRepeating(*shape, std::move(values_));
+            row->setRepeating(*shape, std::span<Value>(values_));
             return Value(std::move(row));
         }
         std::vector<uint32_t> sources;

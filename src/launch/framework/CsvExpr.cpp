@@ -157,7 +157,11 @@ struct CsvExpr::Shape {
     bool evaluated = false;
 };
 
-CsvExpr::CsvExpr() = default;
+CsvExpr::CsvExpr()
+    : nodes_(TableAllocator<Node>(table_memory::current())),
+      items_(TableAllocator<std::pair<int, int>>(table_memory::current())),
+      values_(TableAllocator<Value>(table_memory::current())),
+      shapes_(TableAllocator<Shape>(table_memory::current())) {}
 CsvExpr::~CsvExpr() = default;
 CsvExpr::CsvExpr(CsvExpr&&) noexcept = default;
 CsvExpr::CsvExpr(const CsvExpr&) = default;
@@ -787,12 +791,15 @@ private:
         if (n.shape < 0) return fieldByField(items);
         CsvExpr::Shape& shape = expr_.shapes_[static_cast<size_t>(n.shape)];
         if (shape.keys) {
-            // The values in their order, the keys taken from the shape.
-            std::vector<Value> values;
-            values.reserve(items.size());
-            for (const auto& item : items) values.push_back(eval(item.second));
-            auto t = std::make_shared<Table>();
-            t->setLike(*shape.keys, std::move(values));
+            // The values in their order, the keys taken from the shape; a small table's values are
+            // gathered on the stack.
+            std::array<Value, 8> few;
+            std::vector<Value> many;
+            if (items.size() > few.size()) many.resize(items.size());
+            std::span<Value> values = many.empty() ? std::span<Value>(few.data(), items.size()) : std::span<Value>(many);
+            for (size_t i = 0; i < items.size(); ++i) values[i] = eval(items[i].second);
+            auto t = Table::make();
+            t->setLike(*shape.keys, values);
             return Value(std::move(t));
         }
         Value t = fieldByField(items);
@@ -852,7 +859,7 @@ private:
     }
 
     const CsvExpr& expr_;
-    const std::vector<CsvExpr::Node>& nodes_;
+    const CsvExpr::Parts<CsvExpr::Node>& nodes_;
     std::span<const Value> args_;
 };
 
@@ -1092,7 +1099,7 @@ bool CsvExprMolds::compile(CsvExpr& expr, std::string_view text, CsvExpr::Form f
         expr.take(mold.nodes, mold.items, mold.values, mold.root, arity);
         for (size_t i = 0; i < mold.slots.size(); ++i) expr.values_[mold.slots[i]] = Value(numbers_[i].second);
         if (mold.shapesFixed) {
-            expr.shapes_ = mold.shapes;
+            expr.shapes_.assign(mold.shapes.begin(), mold.shapes.end());
             for (const auto& [node, shape] : mold.tableShapes) expr.nodes_[node].shape = shape;
         }
         expr.fold(mold.shapesFixed);

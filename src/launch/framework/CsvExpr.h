@@ -86,10 +86,15 @@ private:
     void prepareShape(Node& n);
     std::shared_ptr<const Table> sharedShape(const Node& n) const;
 
-    std::vector<Node> nodes_;
-    std::vector<std::pair<int, int>> items_;  // the fields of tables and the arguments of calls
-    std::vector<Value> values_;               // constants and the names of globals
-    mutable std::vector<Shape> shapes_;       // of the tables with constant keys, filled as they are evaluated
+    // An expression made while a table arena stands keeps its parts in it, as the function cells
+    // of a data file do.
+    template <class T>
+    using Parts = std::vector<T, TableAllocator<T>>;
+
+    Parts<Node> nodes_;
+    Parts<std::pair<int, int>> items_;  // the fields of tables and the arguments of calls
+    Parts<Value> values_;               // constants and the names of globals
+    mutable Parts<Shape> shapes_;       // of the tables with constant keys, filled as they are evaluated
     int root_ = -1;
     int arity_ = 0;
 };

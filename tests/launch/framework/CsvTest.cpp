@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/Hooks.h"
 #include "core/NumberText.h"
@@ -274,6 +275,29 @@ TEST_F(CsvTest, FunctionCellsTakeTheirArguments) {
     EXPECT_EQ(row["scale"]({2.5}), Value(5.0));
     EXPECT_EQ(row["pick"]({1, 2, 9}), Value(9));
     EXPECT_EQ(row["cap"]({1}), Value(3));
+}
+
+// A read's rows and cells share their memory; what is kept of them works after the rest is gone,
+// on any thread.
+TEST_F(CsvTest, CellsKeptOutliveTheirRowsAndTheirRead) {
+    std::string text = "t\nid_kn,f_f1,r_t\n";
+    for (int i = 1; i <= 300; ++i)
+        text += std::to_string(i) + ",a * 2 + " + std::to_string(i) + ",\"{\"\"n\"\", " + std::to_string(i) + "}, x = " +
+                std::to_string(i) + "\"\n";
+    Value rows = typed(text);
+    ASSERT_TRUE(rows.isTable());
+    Value fn = rows[200]["f"], table = rows[7]["r"];
+    rows = Value();
+    Value other = typed("t\nid_kn,g_f1\n1,a + 1\n");
+    EXPECT_EQ(fn({1}), Value(202));
+    std::thread([&] {
+        EXPECT_EQ(table[1][2], Value(7));
+        EXPECT_EQ(table["x"], Value(7));
+        table = Value();
+        EXPECT_EQ(fn({2}), Value(204));
+        fn = Value();
+    }).join();
+    EXPECT_EQ(other[1]["g"]({1}), Value(2));
 }
 
 TEST_F(CsvTest, HeaderCellsSplitAtTheLastUsableUnderscore) {
