@@ -1,6 +1,7 @@
 #include "launch/framework/Csv.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -253,6 +254,9 @@ TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
         "12", "-7", "-0", "007", "2.25", "-0.5", "0.1", "123456789.987654321", "9223372036854775807",
         "-9223372036854775808", "9223372036854775808", "99999999999999999999", "1.", "-.5", ".5", "+3",
         "1e3", "2.5E-2", " 4 ", "0x1F", "-0x10", "1.2.3", "12abc", "-", "--1", "1.e", ".",
+        // Around the digits an integer and a real may have to be read in one step.
+        "999999999999999", "1000000000000000", "-0.0", "0.000000000000001", "0.3", "2.675",
+        "9007199254740.992", "9007199254740.993", "123456.7890123456", "12345678.901234567",
     };
     std::string text = "t\nv_n1,w_n\n";
     for (const char* cell : cells) text += std::string(cell) + "," + cell + "\n";
@@ -265,6 +269,8 @@ TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
         Value v = rows[i + 1]["v"];
         EXPECT_EQ(v.type(), expected.type());
         EXPECT_EQ(v, expected);
+        // A real to the last bit, the sign of a zero included.
+        if (v.isReal()) EXPECT_EQ(std::bit_cast<uint64_t>(v.toNumber()), std::bit_cast<uint64_t>(n->real));
         EXPECT_EQ(rows[i + 1]["w"], n ? expected : Value(0));
     }
 }
