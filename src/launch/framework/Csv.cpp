@@ -522,8 +522,7 @@ private:
         if (found != compiled.end()) return found->second.get();
         if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, 0, quoteRule_))
             return compileAndKeep(compiled, cell, form, 0, quoteRule_, error).get();
-        if (!molds_.compile(once_, cell, form, 0, quoteRule_, error)) return nullptr;
-        return &once_;
+        return molds_.once(once_, cell, form, quoteRule_, error);
     }
 
     // Compiles a text met before and keeps it for the cells after it; null and a message in `error`

@@ -270,7 +270,9 @@ TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
         EXPECT_EQ(v.type(), expected.type());
         EXPECT_EQ(v, expected);
         // A real to the last bit, the sign of a zero included.
-        if (v.isReal()) EXPECT_EQ(std::bit_cast<uint64_t>(v.toNumber()), std::bit_cast<uint64_t>(n->real));
+        if (v.isReal()) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(v.toNumber()), std::bit_cast<uint64_t>(n->real));
+        }
         EXPECT_EQ(rows[i + 1]["w"], n ? expected : Value(0));
     }
 }
