@@ -1,27 +1,159 @@
 #include "core/Value.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <new>
 
 #include "core/NumberText.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace rpg {
+
+// Memory handed out from chunks that are only ever given back all together. Rooms are counted, not
+// reused: a room returned stays taken until the arena goes. Only the thread whose innermost scope
+// the arena is takes rooms from it; rooms may come back on any thread.
+class TableArena {
+public:
+    // The count of rooms out stands at kOpen while the scope stands, so that rooms given back on
+    // other threads never bring it to nothing; the scope's thread counts its own rooms apart, without
+    // atomic operations, and hands them over when the scope ends.
+    static constexpr int64_t kOpen = int64_t{1} << 62;
+
+    void* take(size_t bytes) {
+        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
+        if (static_cast<size_t>(end_ - at_) < bytes && !grow(bytes)) return nullptr;
+        void* room = at_;
+        at_ += bytes;
+        ++ownCount_;
+        return room;
+    }
+
+    bool owns(const void* room) const {
+        auto p = reinterpret_cast<uintptr_t>(room);
+        for (size_t i = chunkCount_.load(std::memory_order_acquire); i-- > 0;) {
+            if (p >= chunks_[i].first && p < chunks_[i].second) return true;
+        }
+        return false;
+    }
+
+    // A room given back by the thread of the standing scope, or by any thread.
+    void giveOwn() { --ownCount_; }
+    void give() {
+        if (out_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    }
+
+    void close() {
+        int64_t handed = ownCount_ - kOpen;
+        if (out_.fetch_add(handed, std::memory_order_acq_rel) + handed == 0) delete this;
+    }
+
+    ~TableArena() {
+        for (size_t i = 0; i < chunkCount_.load(std::memory_order_acquire); ++i) {
+            auto* chunk = reinterpret_cast<void*>(chunks_[i].first);
+            if (chunks_[i].second - chunks_[i].first >= kHugePage)
+                ::operator delete(chunk, std::align_val_t(kHugePage));
+            else
+                ::operator delete(chunk);
+        }
+    }
+
+private:
+    static constexpr size_t kAlign = alignof(std::max_align_t);
+    static constexpr size_t kFirstChunk = 4096;
+    static constexpr size_t kLargestChunk = size_t{8} << 20;
+    static constexpr size_t kHugePage = size_t{2} << 20;
+
+    bool grow(size_t bytes) {
+        size_t count = chunkCount_.load(std::memory_order_relaxed);
+        if (count == chunks_.size()) return false;
+        size_t size = count == 0 ? kFirstChunk : std::min(kLargestChunk, 2 * (chunks_[count - 1].second - chunks_[count - 1].first));
+        size = std::max(size, bytes);
+        auto* chunk = static_cast<char*>(size >= kHugePage ? ::operator new(size, std::align_val_t(kHugePage))
+                                                           : ::operator new(size));
+#if defined(MADV_HUGEPAGE)
+        // A large chunk is touched page by page as the rows fill it: in pages of 2 MiB that costs
+        // one fault where it would cost 512.
+        if (size >= kHugePage) madvise(chunk, size, MADV_HUGEPAGE);
+#endif
+        chunks_[count] = {reinterpret_cast<uintptr_t>(chunk), reinterpret_cast<uintptr_t>(chunk + size)};
+        chunkCount_.store(count + 1, std::memory_order_release);
+        at_ = chunk;
+        end_ = chunk + size;
+        return true;
+    }
+
+    char* at_ = nullptr;
+    char* end_ = nullptr;
+    int64_t ownCount_ = 0;  // rooms taken less rooms given back on the scope's thread while it stands
+    std::atomic<int64_t> out_{kOpen};
+    std::array<std::pair<uintptr_t, uintptr_t>, 64> chunks_{};
+    std::atomic<size_t> chunkCount_{0};
+};
+
+namespace {
+thread_local TableArena* t_arena = nullptr;  // the arena of the innermost scope standing on this thread
+}  // namespace
+
+namespace table_memory {
+
+void* take(TableArena* arena, size_t bytes) {
+    if (arena == t_arena) {
+        if (void* room = arena->take(bytes)) return room;
+    }
+    return ::operator new(bytes);
+}
+
+void give(TableArena* arena, void* room, size_t bytes) {
+    if (!arena->owns(room)) {
+        ::operator delete(room, bytes);
+    } else if (arena == t_arena) {
+        arena->giveOwn();
+    } else {
+        arena->give();
+    }
+}
+
+TableArena* current() { return t_arena; }
+
+}  // namespace table_memory
+
+TableArenaScope::TableArenaScope() : arena_(new TableArena), outer_(t_arena) { t_arena = arena_; }
+
+TableArenaScope::~TableArenaScope() {
+    t_arena = outer_;
+    arena_->close();
+}
+
+std::shared_ptr<Table> Table::make() {
+    if (!t_arena) return std::make_shared<Table>();
+    return std::allocate_shared<Table>(TableAllocator<Table>(t_arena), TableAllocator<Value>(t_arena));
+}
 
 Value::Value(std::shared_ptr<Table> t) {
     if (t) v_ = std::move(t);
 }
 
 Value::Value(NativeFunction f) {
-    if (f) v_ = std::make_shared<FunctionBox>(FunctionBox{std::move(f)});
+    if (!f) return;
+    if (t_arena)
+        v_ = std::allocate_shared<FunctionBox>(TableAllocator<FunctionBox>(t_arena), FunctionBox{std::move(f)});
+    else
+        v_ = std::make_shared<FunctionBox>(FunctionBox{std::move(f)});
 }
 
 Value::Value(Object* o) {
     if (o) v_ = ObjectRef(o);
 }
 
-Value Value::table() { return Value(std::make_shared<Table>()); }
+Value Value::table() { return Value(Table::make()); }
 
 Value Value::list(std::initializer_list<Value> items) {
     Value t = table();
@@ -314,12 +446,14 @@ void Table::reserve(size_t fields) {
     if (!keys_ || keys_.use_count() == 1) ownKeys().order.reserve(fields);
 }
 
-void Table::setLike(const Table& shape, std::vector<Value> values) {
+void Table::setLike(const Table& shape, std::vector<Value> values) { setLike(shape, std::span<Value>(values)); }
+
+void Table::setLike(const Table& shape, std::span<Value> values) {
     size_t count = std::min(values.size(), shape.size());
     bool share = &shape != this && empty() && values.size() == shape.size();
     for (size_t i = 0; share && i < count; ++i) share = !values[i].isNil();
     if (share) {
-        values_ = std::move(values);
+        values_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
         keys_ = shape.keys_;
         border_ = shape.border_;
         return;
@@ -339,20 +473,24 @@ void Table::repeatValues(std::vector<uint32_t> sources) {
 }
 
 void Table::setRepeating(const Table& shape, std::vector<Value> values) {
+    setRepeating(shape, std::span<Value>(values));
+}
+
+void Table::setRepeating(const Table& shape, std::span<Value> values) {
     bool repeat = &shape != this && empty() && !shape.empty() && shape.keys_->sources.size() == shape.size();
     if (repeat) {
         for (uint32_t source : shape.keys_->sources)
             if (source >= values.size() || values[source].isNil()) repeat = false;
     }
     if (repeat) {
-        values_ = std::move(values);
+        values_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
         keys_ = shape.keys_;
         border_ = shape.border_;
         repeating_ = true;
         return;
     }
     if (shape.empty() || shape.keys_->sources.size() != shape.size()) {
-        setLike(shape, std::move(values));
+        setLike(shape, values);
         return;
     }
     std::vector<Value> fields;
@@ -364,7 +502,7 @@ void Table::setRepeating(const Table& shape, std::vector<Value> values) {
 void Table::stopRepeating() {
     if (!repeating_) return;
     repeating_ = false;
-    std::vector<Value> fields;
+    decltype(values_) fields(values_.get_allocator());
     fields.reserve(keys_->sources.size());
     for (uint32_t source : keys_->sources) fields.push_back(values_[source]);
     values_ = std::move(fields);

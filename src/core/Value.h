@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -17,6 +18,7 @@
 namespace rpg {
 
 class Table;
+class TableArena;
 class Value;
 
 using NativeFunction = std::function<Value(std::span<const Value>)>;
@@ -134,6 +136,69 @@ struct ValueHash {
     size_t operator()(const Value& v) const { return v.hash(); }
 };
 
+namespace table_memory {
+// Room for `bytes` bytes from an arena while its scope stands on this thread, else from the heap; and
+// the return of a room so taken. An arena gives its memory back to the heap in one step once every
+// room taken from it is returned and its scope has ended.
+void* take(TableArena* arena, size_t bytes);
+void give(TableArena* arena, void* room, size_t bytes);
+// The arena of the innermost scope standing on this thread, or null.
+TableArena* current();
+}  // namespace table_memory
+
+// Memory for a table's values and for the blocks of tables and function values: from the arena
+// they were made in, or from the heap when there is none. A copy of a table takes the heap.
+template <class T>
+class TableAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+
+    TableAllocator() = default;
+    explicit TableAllocator(TableArena* arena) : arena_(arena) {}
+    template <class U>
+    TableAllocator(const TableAllocator<U>& o) : arena_(o.arena()) {}
+
+    T* allocate(size_t n) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        if (!arena_) return std::allocator<T>().allocate(n);
+        return static_cast<T*>(table_memory::take(arena_, n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (!arena_)
+            std::allocator<T>().deallocate(p, n);
+        else
+            table_memory::give(arena_, p, n * sizeof(T));
+    }
+    TableAllocator select_on_container_copy_construction() const { return TableAllocator(); }
+    TableArena* arena() const { return arena_; }
+    template <class U>
+    bool operator==(const TableAllocator<U>& o) const {
+        return arena_ == o.arena();
+    }
+
+private:
+    TableArena* arena_ = nullptr;
+};
+
+// While a scope stands, the tables and function values this thread makes through Value::table(),
+// Value::function() and Table::make() take their memory from one arena, made for the scope: a
+// data file's rows then cost no heap block each, and their memory goes back in one step once the
+// last of them is gone. Each table and value still lives as long as it is referenced, as any other;
+// one of them kept keeps the arena's memory. Scopes nest; the innermost one serves.
+class TableArenaScope {
+public:
+    TableArenaScope();
+    ~TableArenaScope();
+    TableArenaScope(const TableArenaScope&) = delete;
+    TableArenaScope& operator=(const TableArenaScope&) = delete;
+
+private:
+    TableArena* arena_;
+    TableArena* outer_;
+};
+
 // A table keeps its fields in insertion order; positions 1..len() form its list part. The table
 // holds its values in that order; its keys stand in a key storage beside them, which also indexes
 // them: integer keys from 1 up through an array of places (the array part), every other key
@@ -187,6 +252,11 @@ public:
         size_t at_ = 0;
     };
 
+    Table() = default;
+    explicit Table(TableAllocator<Value> memory) : values_(memory) {}
+    // A new empty table, in the arena of the scope standing on this thread, if any.
+    static std::shared_ptr<Table> make();
+
     Value get(const Value& key) const;
     bool contains(const Value& key) const { return find(key) != kAbsent; }
     void set(const Value& key, Value value);
@@ -202,6 +272,8 @@ public:
     // one would. When this table is empty and no value is nil, it shares the key storage of `shape`
     // instead of building its own and takes the vector as its values.
     void setLike(const Table& shape, std::vector<Value> values);
+    // The same, moving the values out of `values`, which keeps its room.
+    void setLike(const Table& shape, std::span<Value> values);
     // Makes this table a shape for setRepeating: field i of a table made from it holds the value at
     // place sources[i] of the values it is given. This table's own fields stay as they are. Does
     // nothing unless there is one place for each field.
@@ -210,6 +282,7 @@ public:
     // `values` as the shape says, as setLike would with the repeated values; a table that holds
     // fields already, or a shape that was not made so, gets them through setLike.
     void setRepeating(const Table& shape, std::vector<Value> values);
+    void setRepeating(const Table& shape, std::span<Value> values);
 
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, size()); }
@@ -233,7 +306,7 @@ private:
     // Gives each field its own value again, before the table changes.
     void stopRepeating();
 
-    std::vector<Value> values_;
+    std::vector<Value, TableAllocator<Value>> values_;
     std::shared_ptr<Keys> keys_;  // null while the table has never held a field
     size_t border_ = 0;
     bool repeating_ = false;  // the fields repeat values_ at the places keys_->sources gives

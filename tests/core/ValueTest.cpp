@@ -333,6 +333,70 @@ TEST(Value, TableAgreesWithAPlainListOfFieldsUnderRandomChanges) {
     }
 }
 
+// Tables and functions made while an arena scope stands outlive it as long as they are held, keep
+// working when they change and grow, and give their memory back once the last of them goes, on
+// whichever thread that is (the sanitizers of the debug build see a room used after its arena went,
+// or an arena never given back).
+TEST(Value, TablesMadeInAnArenaLiveAsLongAsTheyAreHeld) {
+    Value kept, keptFunction, keptInner;
+    {
+        TableArenaScope arena;
+        Value shape = Value::table();
+        shape.set(1, 1);
+        shape.set("id", 1);
+        shape.tablePtr()->repeatValues({0, 0});
+        std::vector<Value> rows;
+        for (int i = 0; i < 3000; ++i) {
+            Value row = Value::table();
+            std::vector<Value> values = {i};
+            row.tablePtr()->setRepeating(*shape.tablePtr(), std::span<Value>(values));
+            row.set("inner", Value::list({i, "a long text that does not fit in a short string"}));
+            rows.push_back(row);
+        }
+        kept = rows[1234];
+        keptInner = rows[17]["inner"];
+        keptFunction = Value::function([kept](std::span<const Value>) { return kept["id"]; });
+        {
+            // An inner scope serves while it stands; the outer one serves again after it.
+            TableArenaScope inner;
+            rows.push_back(Value::list({"inner"}));
+        }
+        rows.push_back(Value::list({"outer again"}));
+        EXPECT_EQ(rows.back()[1].text(), "outer again");
+    }
+    EXPECT_EQ(keptFunction({}), Value(1234));
+    // Changes after the scope: the row stops repeating its values and grows, on the heap.
+    kept.set(1, 99);
+    for (int i = 0; i < 100; ++i) kept.set(Value("more" + std::to_string(i)), i);
+    EXPECT_EQ(kept[1], Value(99));
+    EXPECT_EQ(kept["id"], Value(1234));
+    EXPECT_EQ(kept["more99"], Value(99));
+    EXPECT_EQ(kept["inner"][2].text(), "a long text that does not fit in a short string");
+    kept = Value();
+    // The last of them goes on another thread, and one of them made there takes the heap.
+    std::thread([&] {
+        EXPECT_EQ(keptInner[1], Value(17));
+        keptInner.push(Value::table());
+        keptInner = Value();
+        keptFunction = Value();
+    }).join();
+}
+
+// Rooms given back on other threads while the scope still stands.
+TEST(Value, TablesOfAStandingArenaMayGoOnOtherThreads) {
+    TableArenaScope arena;
+    std::vector<Value> rows;
+    for (int i = 0; i < 4000; ++i) rows.push_back(Value::list({i, Value::table()}));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&rows, t] {
+            for (size_t i = static_cast<size_t>(t); i < rows.size(); i += 4) rows[i] = Value();
+        });
+    for (auto& t : threads) t.join();
+    Value after = Value::list({"after"});
+    EXPECT_EQ(after[1].text(), "after");
+}
+
 TEST(Value, WholeRealKeysAreIntegerKeysAndBadKeysAreIgnored) {
     Value t = Value::table();
     t.set(1.0, "one");

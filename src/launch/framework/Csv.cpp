@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -28,26 +29,48 @@ constexpr size_t kMaxLine = 64 * 1024;
 enum class ReadStatus { Ok, Unreadable, Malformed };
 
 // Lines of a stream without their line feed and one carriage return before it, the byte-order mark
-// of the first line removed. A line is read into a bounded buffer, so an overlong line is reported
-// instead of being split or held whole in memory.
+// of the first line removed. The stream is read a block at a time into a bounded buffer that always
+// has room for the longest line allowed, so an overlong line is reported instead of being split or
+// held whole in memory. A line stays valid until the next one is asked for.
 class LineReader {
 public:
     enum class Result { Line, End, TooLong, Broken };
 
-    explicit LineReader(std::istream& in) : in_(in), buf_(kMaxLine + 2) {}
+    explicit LineReader(std::istream& in) : in_(in), buf_(kBlock) {}
 
     Result next(std::string_view& line) {
-        if (in_.eof()) return Result::End;
-        in_.getline(buf_.data(), static_cast<std::streamsize>(buf_.size()));
-        if (in_.bad()) return Result::Broken;
-        auto count = static_cast<size_t>(in_.gcount());
-        if (in_.fail()) {
-            if (in_.eof() && count == 0) return Result::End;
-            return Result::TooLong;
+        for (;;) {
+            const char* start = buf_.data() + at_;
+            size_t have = end_ - at_;
+            // The line feed, if any, of a line short enough, which is one of at most kMaxLine bytes
+            // and a carriage return.
+            const void* feed = std::memchr(start, '\n', std::min(have, kMaxLine + 2));
+            if (feed) {
+                size_t length = static_cast<size_t>(static_cast<const char*>(feed) - start);
+                at_ += length + 1;
+                return finish(start, length, line);
+            }
+            if (have >= kMaxLine + 2) return Result::TooLong;
+            if (ended_) {
+                if (have == 0) return Result::End;
+                at_ = end_;
+                return finish(start, have, line);
+            }
+            std::memmove(buf_.data(), start, have);
+            at_ = 0;
+            end_ = have;
+            in_.read(buf_.data() + end_, static_cast<std::streamsize>(buf_.size() - end_));
+            end_ += static_cast<size_t>(in_.gcount());
+            if (in_.bad() || (in_.fail() && !in_.eof())) return Result::Broken;
+            ended_ = in_.eof();
         }
-        // gcount counts the line feed when one was taken, which is whenever the end was not reached.
-        size_t length = in_.eof() ? count : count - 1;
-        line = std::string_view(buf_.data(), length);
+    }
+
+private:
+    static constexpr size_t kBlock = 4 * kMaxLine;
+
+    Result finish(const char* start, size_t length, std::string_view& line) {
+        line = std::string_view(start, length);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first_) {
             first_ = false;
@@ -56,9 +79,11 @@ public:
         return line.size() > kMaxLine ? Result::TooLong : Result::Line;
     }
 
-private:
     std::istream& in_;
     std::vector<char> buf_;
+    size_t at_ = 0;   // the first byte not yet handed out
+    size_t end_ = 0;  // the end of the bytes read
+    bool ended_ = false;
     bool first_ = true;
 };
 
@@ -103,11 +128,11 @@ public:
                 } else {
                     cells.push_back(line.substr(start, j - start));
                 }
-                size_t comma = line.find(',', j + 1);
+                size_t comma = nextComma(line, j + 1);
                 if (comma == std::string_view::npos) return true;
                 i = comma + 1;
             } else {
-                size_t comma = line.find(',', i);
+                size_t comma = nextComma(line, i);
                 if (comma == std::string_view::npos) {
                     cells.push_back(line.substr(i));
                     return true;
@@ -119,6 +144,15 @@ public:
     }
 
 private:
+    // Most cells are short: a plain scan of their first bytes finds their end sooner than a call
+    // would; a longer cell is searched on.
+    static size_t nextComma(std::string_view line, size_t from) {
+        size_t near = std::min(line.size(), from + 8);
+        for (size_t i = from; i < near; ++i)
+            if (line[i] == ',') return i;
+        return line.find(',', near);
+    }
+
     std::string unquoted_;
 };
 
@@ -139,6 +173,33 @@ std::optional<ParsedNumber> readNumber(std::string_view cell) {
     const char* first = cell.data();
     const char* last = first + cell.size();
     ParsedNumber n;
+    // Most cells have fewer than 16 digits: their digits are read as one integer, and a real is
+    // that integer over a power of ten, which is exact in both terms and so rounds as from_chars
+    // rounds the text.
+    {
+        bool negative = first != last && *first == '-';
+        const char* digits = first + (negative ? 1 : 0);
+        const char* at = digits;
+        uint64_t whole = 0;
+        while (at != last && isDigit(*at) && at - digits < 16) whole = whole * 10 + static_cast<uint64_t>(*at++ - '0');
+        if (at != digits && at - digits < 16) {
+            if (at == last) {
+                n.integer = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+                return n;
+            }
+            if (*at == '.') {
+                const char* fraction = ++at;
+                while (at != last && isDigit(*at) && at - digits < 17) whole = whole * 10 + static_cast<uint64_t>(*at++ - '0');
+                static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+                if (at == last && at != fraction && whole <= (uint64_t{1} << 53)) {
+                    n.isInteger = false;
+                    n.real = static_cast<double>(whole) / kTens[at - fraction];
+                    if (negative) n.real = -n.real;
+                    return n;
+                }
+            }
+        }
+    }
     // from_chars takes an optional minus and digits: all of the cell for an integer that fits.
     auto r = std::from_chars(first, last, n.integer);
     if (r.ec == std::errc() && r.ptr == last) return n;
@@ -218,6 +279,9 @@ public:
         if (!in) return ReadStatus::Unreadable;
         LineReader lines(in);
         Value rows = Value::table();
+        // The rows and everything in them take their memory from one arena, which goes back to the
+        // heap in one step once the last of them is gone; the list of rows itself takes the heap.
+        TableArenaScope arena;
         std::string_view line;
         for (line_ = 1;; ++line_) {
             auto r = lines.next(line);
@@ -275,7 +339,7 @@ private:
 
     bool typedRow(Value& rows) {
         size_t count = std::min(cells_.size(), columns_.size());
-        // The last row took the values over: this one gets room of its own.
+        // The last row took the values over, leaving their places empty.
         values_.clear();
         values_.reserve(columns_.size());
         for (size_t i = 0; i < count; ++i) {
@@ -301,9 +365,9 @@ private:
             layoutKey_[i] = '1';
             ++present;
         }
-        auto row = std::make_shared<Table>();
+        auto row = Table::make();
         if (const Table* shape = findLayout()) {
-            row->setRepeating(*shape, std::move(values_));
+            row->setRepeating(*shape, std::span<Value>(values_));
             return Value(std::move(row));
         }
         std::vector<uint32_t> sources;
@@ -458,8 +522,7 @@ private:
         if (found != compiled.end()) return found->second.get();
         if (compiledCount_ < kMaxCompiled && seenBefore(cell, form, 0, quoteRule_))
             return compileAndKeep(compiled, cell, form, 0, quoteRule_, error).get();
-        if (!molds_.compile(once_, cell, form, 0, quoteRule_, error)) return nullptr;
-        return &once_;
+        return molds_.once(once_, cell, form, quoteRule_, error);
     }
 
     // Compiles a text met before and keeps it for the cells after it; null and a message in `error`

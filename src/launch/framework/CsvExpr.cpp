@@ -157,7 +157,11 @@ struct CsvExpr::Shape {
     bool evaluated = false;
 };
 
-CsvExpr::CsvExpr() = default;
+CsvExpr::CsvExpr()
+    : nodes_(TableAllocator<Node>(table_memory::current())),
+      items_(TableAllocator<std::pair<int, int>>(table_memory::current())),
+      values_(TableAllocator<Value>(table_memory::current())),
+      shapes_(TableAllocator<Shape>(table_memory::current())) {}
 CsvExpr::~CsvExpr() = default;
 CsvExpr::CsvExpr(CsvExpr&&) noexcept = default;
 CsvExpr::CsvExpr(const CsvExpr&) = default;
@@ -787,12 +791,15 @@ private:
         if (n.shape < 0) return fieldByField(items);
         CsvExpr::Shape& shape = expr_.shapes_[static_cast<size_t>(n.shape)];
         if (shape.keys) {
-            // The values in their order, the keys taken from the shape.
-            std::vector<Value> values;
-            values.reserve(items.size());
-            for (const auto& item : items) values.push_back(eval(item.second));
-            auto t = std::make_shared<Table>();
-            t->setLike(*shape.keys, std::move(values));
+            // The values in their order, the keys taken from the shape; a small table's values are
+            // gathered on the stack.
+            std::array<Value, 8> few;
+            std::vector<Value> many;
+            if (items.size() > few.size()) many.resize(items.size());
+            std::span<Value> values = many.empty() ? std::span<Value>(few.data(), items.size()) : std::span<Value>(many);
+            for (size_t i = 0; i < items.size(); ++i) values[i] = eval(items[i].second);
+            auto t = Table::make();
+            t->setLike(*shape.keys, values);
             return Value(std::move(t));
         }
         Value t = fieldByField(items);
@@ -852,7 +859,7 @@ private:
     }
 
     const CsvExpr& expr_;
-    const std::vector<CsvExpr::Node>& nodes_;
+    const CsvExpr::Parts<CsvExpr::Node>& nodes_;
     std::span<const Value> args_;
 };
 
@@ -1077,33 +1084,72 @@ bool moldKey(std::string_view src, std::string& key, std::vector<std::pair<uint3
 CsvExprMolds::CsvExprMolds() = default;
 CsvExprMolds::~CsvExprMolds() = default;
 
-bool CsvExprMolds::compile(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
-                           std::string& error) {
-    if (text.size() > kMaxText || !moldKey(text, key_, numbers_) || numbers_.empty())
-        return expr.recompile(text, form, arity, quoteRule, error);
-    arity = std::max(0, std::min(arity, 3));
+bool CsvExprMolds::moldOf(std::string_view text, CsvExpr::Form form, int arity, bool quoteRule, Mold*& mold) {
+    mold = nullptr;
+    if (text.size() > kMaxText || !moldKey(text, key_, numbers_) || numbers_.empty()) return false;
     key_ += static_cast<char>('0' + (form == CsvExpr::Form::TableBody ? 0 : 1));
     key_ += static_cast<char>('0' + arity);
     key_ += quoteRule ? 'q' : '-';
     auto found = molds_.find(key_);
-    if (found != molds_.end()) {
+    if (found != molds_.end()) mold = &found->second;
+    return true;
+}
+
+void CsvExprMolds::fill(CsvExpr& expr, const Mold& mold, int arity) {
+    expr.take(mold.nodes, mold.items, mold.values, mold.root, arity);
+    for (size_t i = 0; i < mold.slots.size(); ++i) expr.values_[mold.slots[i]] = Value(numbers_[i].second);
+    if (mold.shapesFixed) {
+        expr.shapes_.assign(mold.shapes.begin(), mold.shapes.end());
+        for (const auto& [node, shape] : mold.tableShapes) expr.nodes_[node].shape = shape;
+    }
+}
+
+bool CsvExprMolds::compile(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
+                           std::string& error) {
+    arity = std::max(0, std::min(arity, 3));
+    Mold* mold = nullptr;
+    if (!moldOf(text, form, arity, quoteRule, mold)) return expr.recompile(text, form, arity, quoteRule, error);
+    if (mold) {
         // The numbers go in before the operations on constants are worked out.
-        const Mold& mold = found->second;
-        expr.take(mold.nodes, mold.items, mold.values, mold.root, arity);
-        for (size_t i = 0; i < mold.slots.size(); ++i) expr.values_[mold.slots[i]] = Value(numbers_[i].second);
-        if (mold.shapesFixed) {
-            expr.shapes_ = mold.shapes;
-            for (const auto& [node, shape] : mold.tableShapes) expr.nodes_[node].shape = shape;
-        }
-        expr.fold(mold.shapesFixed);
+        fill(expr, *mold, arity);
+        expr.fold(mold->shapesFixed);
         return true;
     }
+    return compileNew(expr, text, form, arity, quoteRule, error);
+}
+
+bool CsvExprMolds::compileNew(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
+                              std::string& error) {
     if (!expr.recompile(text, form, arity, quoteRule, error)) return false;
     // The parse is still in the parser's scratch.
     const CsvExprParser::Scratch& scratch = parseScratch();
     if (molds_.size() < kMaxMolds && seenBefore())
         keep(expr, scratch.nodes, scratch.items, scratch.values, scratch.numbers);
     return true;
+}
+
+const CsvExpr* CsvExprMolds::once(CsvExpr& scratch, std::string_view text, CsvExpr::Form form, bool quoteRule,
+                                  std::string& error) {
+    Mold* mold = nullptr;
+    bool molded = moldOf(text, form, 0, quoteRule, mold);
+    if (mold && mold->shapesFixed) {
+        if (!mold->readyMade) {
+            fill(mold->ready, *mold, 0);
+            mold->readyMade = true;
+        } else {
+            for (size_t i = 0; i < mold->slots.size(); ++i)
+                mold->ready.values_[mold->slots[i]] = Value(numbers_[i].second);
+        }
+        return &mold->ready;
+    }
+    if (mold) {
+        fill(scratch, *mold, 0);
+        scratch.fold(false);
+        return &scratch;
+    }
+    bool compiled = molded ? compileNew(scratch, text, form, 0, quoteRule, error)
+                           : scratch.recompile(text, form, 0, quoteRule, error);
+    return compiled ? &scratch : nullptr;
 }
 
 // Whether the key was seen before, as far as a table of the last keys' hashes tells: a key whose

@@ -86,10 +86,15 @@ private:
     void prepareShape(Node& n);
     std::shared_ptr<const Table> sharedShape(const Node& n) const;
 
-    std::vector<Node> nodes_;
-    std::vector<std::pair<int, int>> items_;  // the fields of tables and the arguments of calls
-    std::vector<Value> values_;               // constants and the names of globals
-    mutable std::vector<Shape> shapes_;       // of the tables with constant keys, filled as they are evaluated
+    // An expression made while a table arena stands keeps its parts in it, as the function cells
+    // of a data file do.
+    template <class T>
+    using Parts = std::vector<T, TableAllocator<T>>;
+
+    Parts<Node> nodes_;
+    Parts<std::pair<int, int>> items_;  // the fields of tables and the arguments of calls
+    Parts<Value> values_;               // constants and the names of globals
+    mutable Parts<Shape> shapes_;       // of the tables with constant keys, filled as they are evaluated
     int root_ = -1;
     int arity_ = 0;
 };
@@ -108,6 +113,13 @@ public:
     // As CsvExpr::recompile into `expr`.
     bool compile(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
                  std::string& error);
+    // The compiled form of a text that is evaluated once and dropped, valid until the next call: a
+    // text of a kept mold whose tables' shapes do not depend on its numbers is the kept parse itself
+    // with its numbers put in (its operations on constants are left to the one evaluation, which
+    // gives what working them out first would); any other text is compiled into `scratch`. Null and
+    // a message in `error` when the text does not compile.
+    const CsvExpr* once(CsvExpr& scratch, std::string_view text, CsvExpr::Form form, bool quoteRule,
+                        std::string& error);
 
 private:
     struct Mold {
@@ -121,7 +133,18 @@ private:
         bool shapesFixed = false;
         std::vector<std::pair<uint32_t, int>> tableShapes;
         std::vector<CsvExpr::Shape> shapes;
+        // The parse ready to be evaluated as it stands, made at the first use by `once`.
+        CsvExpr ready;
+        bool readyMade = false;
     };
+    // The mold of a text, after which key_ and numbers_ hold its key and numbers: false when the text
+    // cannot have one, else the kept mold or null in `mold`.
+    bool moldOf(std::string_view text, CsvExpr::Form form, int arity, bool quoteRule, Mold*& mold);
+    // Compiles a text of no kept mold, keeping its parse as the mold once the mold is seen again.
+    bool compileNew(CsvExpr& expr, std::string_view text, CsvExpr::Form form, int arity, bool quoteRule,
+                    std::string& error);
+    // Fills `expr` from a kept mold and the numbers of the text.
+    void fill(CsvExpr& expr, const Mold& mold, int arity);
     bool seenBefore();
     // Keeps a parse as the mold of the key, when each number taken out is a number literal of the
     // parse (`literals`: each one's place in the text and the place of its value).

@@ -1,11 +1,13 @@
 #include "launch/framework/Csv.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "core/Hooks.h"
 #include "core/NumberText.h"
@@ -252,6 +254,9 @@ TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
         "12", "-7", "-0", "007", "2.25", "-0.5", "0.1", "123456789.987654321", "9223372036854775807",
         "-9223372036854775808", "9223372036854775808", "99999999999999999999", "1.", "-.5", ".5", "+3",
         "1e3", "2.5E-2", " 4 ", "0x1F", "-0x10", "1.2.3", "12abc", "-", "--1", "1.e", ".",
+        // Around the digits an integer and a real may have to be read in one step.
+        "999999999999999", "1000000000000000", "-0.0", "0.000000000000001", "0.3", "2.675",
+        "9007199254740.992", "9007199254740.993", "123456.7890123456", "12345678.901234567",
     };
     std::string text = "t\nv_n1,w_n\n";
     for (const char* cell : cells) text += std::string(cell) + "," + cell + "\n";
@@ -264,6 +269,10 @@ TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
         Value v = rows[i + 1]["v"];
         EXPECT_EQ(v.type(), expected.type());
         EXPECT_EQ(v, expected);
+        // A real to the last bit, the sign of a zero included.
+        if (v.isReal()) {
+            EXPECT_EQ(std::bit_cast<uint64_t>(v.toNumber()), std::bit_cast<uint64_t>(n->real));
+        }
         EXPECT_EQ(rows[i + 1]["w"], n ? expected : Value(0));
     }
 }
@@ -274,6 +283,29 @@ TEST_F(CsvTest, FunctionCellsTakeTheirArguments) {
     EXPECT_EQ(row["scale"]({2.5}), Value(5.0));
     EXPECT_EQ(row["pick"]({1, 2, 9}), Value(9));
     EXPECT_EQ(row["cap"]({1}), Value(3));
+}
+
+// A read's rows and cells share their memory; what is kept of them works after the rest is gone,
+// on any thread.
+TEST_F(CsvTest, CellsKeptOutliveTheirRowsAndTheirRead) {
+    std::string text = "t\nid_kn,f_f1,r_t\n";
+    for (int i = 1; i <= 300; ++i)
+        text += std::to_string(i) + ",a * 2 + " + std::to_string(i) + ",\"{\"\"n\"\", " + std::to_string(i) + "}, x = " +
+                std::to_string(i) + "\"\n";
+    Value rows = typed(text);
+    ASSERT_TRUE(rows.isTable());
+    Value fn = rows[200]["f"], table = rows[7]["r"];
+    rows = Value();
+    Value other = typed("t\nid_kn,g_f1\n1,a + 1\n");
+    EXPECT_EQ(fn({1}), Value(202));
+    std::thread([&] {
+        EXPECT_EQ(table[1][2], Value(7));
+        EXPECT_EQ(table["x"], Value(7));
+        table = Value();
+        EXPECT_EQ(fn({2}), Value(204));
+        fn = Value();
+    }).join();
+    EXPECT_EQ(other[1]["g"]({1}), Value(2));
 }
 
 TEST_F(CsvTest, HeaderCellsSplitAtTheLastUsableUnderscore) {
