@@ -177,6 +177,43 @@ TEST_F(ItemSystemTest, AnItemAnswersItsOwnAndItsTemplatesFields) {
     EXPECT_EQ(sword->GetShortTips(), "Attack+100");
 }
 
+// Items made from records of one layout share its keys: a change of one item's fields, its keys
+// included, reaches neither the other items nor the record it was made from.
+TEST_F(ItemSystemTest, ItemsOfOneLayoutKeepTheirFieldsApart) {
+    const auto piece = [](int id, int enhance) {
+        return Value::record({{"id", id}, {"entry", 5001}, {"enhance_level", enhance}});
+    };
+    const Value maker = piece(1, 1);
+    ItemPtr a = Item::New(maker), b = Item::New(piece(2, 2)), c = Item::New(piece(3, 3));
+    a->setProperty("enhance_level", 9);
+    b->setProperty("owner_id", 777);
+    c->setProperty("entry", Value());
+    EXPECT_EQ(maker["enhance_level"].toInteger(), 1);
+    EXPECT_EQ(a->getProperty("enhance_level").toInteger(), 9);
+    EXPECT_TRUE(a->getProperty("owner_id").isNil());
+    EXPECT_EQ(b->getOwnerId(), 777);
+    EXPECT_EQ(b->getProperty("enhance_level").toInteger(), 2);
+    EXPECT_EQ(c->getEntryId(), 0);
+    EXPECT_EQ(a->getEntryId(), 5001);
+    ItemPtr d = Item::New(piece(4, 4));
+    EXPECT_EQ(d->getPropertyInfo().len(), 0u);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : *d->getPropertyInfo().tablePtr()) keys.push_back(key.toString());
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "entry", "enhance_level"}));
+    // The same keys in another order, and a record with a list part, make items of their own.
+    ItemPtr e = Item::New(Value::record({{"entry", 5002}, {"id", 5}, {"enhance_level", 5}}));
+    const Value listed = Value::record({{"id", 6}, {"entry", 5001}});
+    listed.set(1, "first");
+    ItemPtr f = Item::New(listed);
+    EXPECT_EQ(e->getId(), 5);
+    EXPECT_EQ(e->getName(), "Legend Blade");
+    EXPECT_EQ(f->getPropertyInfo().len(), 1u);
+    EXPECT_EQ(f->getProperty("id").toInteger(), 6);
+    d->setPropertyInfo(piece(4, 8));
+    EXPECT_EQ(d->getProperty("enhance_level").toInteger(), 8);
+    EXPECT_EQ(a->getProperty("enhance_level").toInteger(), 9);
+}
+
 TEST_F(ItemSystemTest, APreviewIsNotOwnedAndItsBaseServesBothReaders) {
     ItemPtr preview = Item::New(Value::record({{"entry", 5002}, {"count", 1}, {"equip_quality", 103}, {"equip_preview", 1}}));
     EXPECT_TRUE(preview->isPreview());

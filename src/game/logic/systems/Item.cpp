@@ -1,6 +1,8 @@
 #include "game/logic/systems/Item.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/Format.h"
 #include "game/logic/DataTables.h"
@@ -15,8 +17,39 @@ namespace rpg {
 namespace {
 constexpr const char* kBaseFont = "ht_20_lc";
 
-// A copy one level deep, so an item never shares its field table with its maker.
-Value copyFields(const Value& record) { return table_util::shallowCopy(record); }
+// Whether `table` has the keys of `shape`, in the same order.
+bool sameKeys(const Table& shape, const Table& table) {
+    if (shape.size() != table.size()) return false;
+    for (auto a = shape.begin(), b = table.begin(); a != shape.end(); ++a, ++b)
+        if (!(a->first == b->first)) return false;
+    return true;
+}
+
+// A copy one level deep, so an item never shares its field table with its maker. The items of one
+// layout (the same fields in the same order, as a store's answer gives them) share one key storage,
+// so that reading a field of any of them looks in one index, which stays in the cache; an item that
+// changes its keys takes a storage of its own first. The layouts seen last are kept, their keys
+// only.
+Value copyFields(const Value& record) {
+    constexpr size_t kLayouts = 16;
+    static std::vector<Value> layouts;  // the latest first
+    const Table* source = record.tablePtr();
+    if (!source || source->empty()) return table_util::shallowCopy(record);
+    auto layout = std::find_if(layouts.begin(), layouts.end(),
+                               [&](const Value& shape) { return sameKeys(*shape.tablePtr(), *source); });
+    if (layout == layouts.end()) {
+        Value shape = Value::table();
+        for (const auto& [key, value] : *source) shape.set(key, true);
+        if (layouts.size() == kLayouts) layouts.pop_back();
+        layout = layouts.insert(layouts.begin(), std::move(shape));
+    }
+    std::vector<Value> values;
+    values.reserve(source->size());
+    for (const auto& [key, value] : *source) values.push_back(value);
+    Value copy = Value::table();
+    copy.tablePtr()->setLike(*layout->tablePtr(), std::move(values));
+    return copy;
+}
 
 bool typeIn(int64_t type, int64_t first, int64_t last) { return type >= first && type <= last; }
 
