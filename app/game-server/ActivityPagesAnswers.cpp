@@ -292,7 +292,7 @@ void siegeEnter(Answer& a) {
     const std::optional<int64_t> opening = siegeOpening(a, c);
     if (!opening || c.now < *opening) return a.refuse("the siege is not running");
     a.fireEvent("MONSTER_SIEGE_INFO", siegeRecord(a, false));
-    announceSiegeMap(a);
+    enterSiegeMap(a);
 }
 
 void sendStage(Answer& a, int32_t team) {

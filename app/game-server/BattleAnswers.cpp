@@ -31,8 +31,8 @@ constexpr int32_t kMaxSweeps = 10;
 constexpr int32_t kSweepTicket = 6010;              // SpecailItemId.SAODANG
 constexpr double kFreeSweepVip = 4;
 constexpr int32_t kCampaignQueue = 1, kChampionQueue = 5;   // BattleQueueType
-constexpr int32_t kCommonFight = 1, kChampionFight = 3, kForestFight = 8, kZoneFight = 9, kRelicFight = 11,
-                  kRecruitFight = 5;  // opFightType
+constexpr int32_t kCommonFight = 1, kTowerFight = 2, kChampionFight = 3, kForestFight = 8, kZoneFight = 9,
+                  kRelicFight = 11, kRecruitFight = 5, kBossFight = 10;  // opFightType
 
 // The entries of other features and what they do when their battle ends.
 struct EntryEnd {
@@ -44,6 +44,8 @@ constexpr EntryEnd kEntryEnds[] = {
     {kZoneFight, &absoZoneBattleEnd},
     {kRelicFight, &relicBattleEnd},
     {kRecruitFight, &recruitBattleEnd},
+    {kTowerFight, &skyTowerBattleEnd},
+    {kBossFight, &bossBattleEnd},
 };
 
 // A row of arena-prizes.csv: what an arena challenge gives, won (`win` 1) or lost (0): coins, the
@@ -791,6 +793,14 @@ void atEntry(Answer& a) {
 
 }  // namespace
 
+bool entryBattleMayStart(Answer& a, int32_t queueType) {
+    const BattleState& st = a.part<BattleState>();
+    if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs"), false;
+    if (roleSide(a, queueType).empty())
+        return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned"), false;
+    return true;
+}
+
 bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t queueType,
                       const std::vector<int32_t>& foes, int32_t level, int32_t hp, int32_t hpMax) {
     BattleState& st = a.part<BattleState>();
@@ -798,11 +808,21 @@ bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t que
     if (hp > 0)
         for (BattleFighter& f : right) f.hp = hp, f.hpMax = std::max(hp, hpMax);
     if (right.empty()) return refuseFight(a, opFightRefusal::NO_STAGE, "no line-up to fight"), false;
-    if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs"), false;
-    std::vector<BattleFighter> left = roleSide(a, queueType);
-    if (left.empty()) return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned"), false;
-    startBattle(a, st, fightType, stageId, std::move(left), right);
+    if (!entryBattleMayStart(a, queueType)) return false;
+    startBattle(a, st, fightType, stageId, roleSide(a, queueType), right);
     return true;
+}
+
+void giveBattleExp(Answer& a, int32_t queueType, int32_t plrExp, int32_t petExp, FightResultBody& result) {
+    Prizes p;
+    p.plrExp = std::max(0, plrExp);
+    if (petExp > 0)
+        for (int32_t entry : queueOf(a, queueType))
+            if (const PetRecordField* pet = entry > 0 ? findPetOfEntry(a, entry) : nullptr)
+                p.petExp.push_back({pet->entry, static_cast<int32_t>(numberIn(pet->numbers, "xp")), petExp});
+    givePrizes(a, p);
+    result.plrExp += p.plrExp;
+    result.petExp.insert(result.petExp.end(), p.petExp.begin(), p.petExp.end());
 }
 
 bool storedFightWon(const StoredFight& fight) {

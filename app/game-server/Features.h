@@ -95,6 +95,12 @@ int32_t fightingWing(Answer& a);
 // no pet the role owns; the entry pays its own costs only once it started.
 bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t queueType,
                       const std::vector<int32_t>& foes, int32_t level, int32_t hp = 0, int32_t hpMax = 0);
+// The same checks alone, for an entry that answers something of its own before its battle starts:
+// false, with G2C_FIGHT_REFUSED sent, while another battle of the role runs or without a line-up.
+bool entryBattleMayStart(Answer& a, int32_t queueType);
+// Experience a won entry battle gives: `plrExp` to the hero and `petExp` to each pet of the line-up
+// that fought (the battle queue `queueType`, or the campaign's), added to `result`.
+void giveBattleExp(Answer& a, int32_t queueType, int32_t plrExp, int32_t petExp, FightResultBody& result);
 // What an entry does when its battle ends (not a replay), called with the outcome and the other
 // side's health left before the result goes out: its state and prizes, told in `result`. The misty
 // forest's (FogForestAnswers.cpp): a won layer climbed; the solo zone's (AbsoZoneAnswers.cpp): the
@@ -105,6 +111,11 @@ void absoZoneBattleEnd(Answer& a, int32_t layer, bool win, int32_t foeHp, FightR
 void relicBattleEnd(Answer& a, int32_t mine, bool win, int32_t foeHp, FightResultBody& result);
 // The quick recruit's (RecruitAnswers.cpp, the stage the pet's entry): one fight's prize when won.
 void recruitBattleEnd(Answer& a, int32_t entry, bool win, int32_t foeHp, FightResultBody& result);
+// The sky tower's (SkyTowerAnswers.cpp, the stage the floor): a won floor climbed, its experience.
+void skyTowerBattleEnd(Answer& a, int32_t floor, bool win, int32_t foeHp, FightResultBody& result);
+// The world boss's and the siege's (BossMapAnswers.cpp, the stage 0 for the world boss, else the
+// siege boss's id): the damage dealt, the role's and off the boss's health.
+void bossBattleEnd(Answer& a, int32_t stage, bool win, int32_t foeHp, FightResultBody& result);
 
 // A fight kept as data (a sample arena record, a tournament's final): what a replay fights again
 // with the battle's rules, so that it runs the same course each time: its type and stage, its id

@@ -1,6 +1,8 @@
 // The sky tower's answers: the role's tower record (the sample stands on floor 12 with a jump of
-// 3), the floor entry with its jump, the restart, the prize kind and the personal milestones of
-// sky-tower-milestones.csv (claimable once the floor is passed, claimed once taken).
+// 3), the floor entry with its jump and its battle against the floor's guards of sky-tower-floors.csv
+// (a won floor climbed, its experience by the prize kind kept), the restart, the prize kind and the
+// personal milestones of sky-tower-milestones.csv (claimable once the floor is passed, claimed once
+// taken).
 #include "game-server/Features.h"
 #include "game/logic/Defines.h"
 #include "game/logic/messages/PointShopWire.h"
@@ -22,6 +24,31 @@ struct TowerMilestoneRow {
         v("floor", floor);
     }
     std::string check() const { return index > 0 && floor > 0 ? "" : "an index and a floor above 0"; }
+};
+
+// A band of floors: from `floor` up to the next band's, its guards (six entries by place, 0 empty)
+// at `level`, and what a won floor gives by the prize kind kept: `petExp` to each pet that fought, or
+// `plrExp` to the hero.
+struct TowerFloorRow {
+    static constexpr const char* kFile = "sky-tower-floors.csv";
+    int32_t floor = 0;
+    std::vector<int32_t> enemy;
+    int32_t level = 1;
+    int32_t petExp = 0;
+    int32_t plrExp = 0;
+    template <class V>
+    void fields(V& v) {
+        v("floor", floor);
+        v("enemy", enemy);
+        v("level", level);
+        v("petExp", petExp);
+        v("plrExp", plrExp);
+    }
+    std::string check() const {
+        if (enemy.size() > 6 || std::ranges::none_of(enemy, [](int32_t e) { return e > 0; }))
+            return "one to six guards by place";
+        return floor > 0 && level > 0 && petExp >= 0 && plrExp >= 0 ? "" : "a floor and a level above 0, experience from 0";
+    }
 };
 
 // The role's tower: the floor cleared last, the next jump, the highest floor, the prize kind and
@@ -46,6 +73,19 @@ struct SkyTowerState {
 
 // The jump a floor's fight offers: floors past the record's jump, a minute to beat them in.
 constexpr int32_t kJumpSeconds = 60;
+constexpr int32_t kTowerFight = 2;  // opFightType FIGHT_TYPE_DAILY
+constexpr int32_t kTowerQueue = 2;  // BattleQueueType DailySix
+
+// The band of a floor: the row of the highest `floor` at or below it, or null.
+const TowerFloorRow* floorRow(Answer& a, int32_t floor) {
+    const TowerFloorRow* best = nullptr;
+    for (const TowerFloorRow& r : a.table<TowerFloorRow>())
+        if (r.floor <= floor && (!best || r.floor > best->floor)) best = &r;
+    return best;
+}
+
+// The floor an entry goes to: past the floor cleared last by the record's jump.
+int32_t floorAhead(const SkyTowerState& s) { return s.currentFloor + std::max(1, s.jumpFloor); }
 
 bool isClaimed(const SkyTowerState& s, int32_t index) {
     const std::string padded = " " + s.claimed + " ";
@@ -68,17 +108,25 @@ void towerStart(Answer& a) {
     if (a.read(in)) sendRecord(a);
 }
 
-// C2G_DAILY_ENTER_FLOOR: the floor after the record's jump.
+// C2G_DAILY_ENTER_FLOOR: the floor after the record's jump, and its battle: the role's tower queue
+// (else its campaign queue) against the floor's guards. Nothing is told of a floor above the
+// tower's top or without guards, nor while another battle of the role runs.
 void enterFloor(Answer& a) {
     DailyIndexBody in;
     if (!a.read(in)) return;
     if (in.index != opDailyIndex::Six) return a.refuse("not the sky tower's index");
     const SkyTowerState& s = a.part<SkyTowerState>();
+    const int32_t floor = floorAhead(s);
+    if (floor > opSkyTowerMaxFloor) return a.refuse("floor " + std::to_string(floor) + " is above the tower's top");
+    const TowerFloorRow* row = floorRow(a, floor);
+    if (!row) return a.refuse("no guards for floor " + std::to_string(floor));
+    if (!entryBattleMayStart(a, kTowerQueue)) return;
     SkyTowerEnterFloorBody out;
-    out.floor = s.currentFloor + s.jumpFloor;
+    out.floor = floor;
     out.jumpTime = kJumpSeconds;
     out.jumpFloor = s.jumpFloor;
     a.reply(opCodes::G2C_SKYTOWER_ENTER_FLOOR, out);
+    startEntryBattle(a, kTowerFight, floor, kTowerQueue, row->enemy, row->level);
 }
 
 // C2G_DAILY_RESET_RECORD: back to the first floor.
@@ -110,6 +158,20 @@ void quietly(Answer& a) {
 
 }  // namespace
 
+// A won floor is the floor cleared last (the highest too, when above it), and gives its experience
+// by the prize kind kept; the record goes out again. A lost one leaves the climb where it is.
+void skyTowerBattleEnd(Answer& a, int32_t floor, bool win, int32_t, FightResultBody& result) {
+    SkyTowerState& s = a.part<SkyTowerState>();
+    if (!win || floor != floorAhead(s)) return;
+    s.currentFloor = floor;
+    s.maxFloor = std::max(s.maxFloor, floor);
+    if (const TowerFloorRow* row = floorRow(a, floor)) {
+        const bool petPrize = s.prizeType == opSkyTowerRewardChoose::petExp;
+        giveBattleExp(a, kTowerQueue, petPrize ? 0 : row->plrExp, petPrize ? row->petExp : 0, result);
+    }
+    sendRecord(a);
+}
+
 void sendTowerMilestones(Answer& a) {
     const SkyTowerState& s = a.part<SkyTowerState>();
     Value data = Value::table();
@@ -132,6 +194,7 @@ void claimTowerMilestone(Answer& a, int32_t index) {
 void skyTowerAnswers(FeatureSetup& s) {
     s.part<SkyTowerState>();
     s.table<TowerMilestoneRow>();
+    s.table<TowerFloorRow>();
     s.answer(opCodes::C2G_SKYTOWER_START, &towerStart);
     s.answer(opCodes::C2G_DAILY_ENTER_FLOOR, &enterFloor);
     s.answer(opCodes::C2G_DAILY_RESET_RECORD, &resetRecord);

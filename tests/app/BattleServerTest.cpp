@@ -18,6 +18,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/messages/AbsoZoneWire.h"
 #include "game/logic/messages/BattleWire.h"
 #include "game/logic/messages/ChampionWire.h"
@@ -80,6 +81,14 @@ struct Fighter {
             if (f.first == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(f).eventName == "TASK_UPDATELIST")
                 held = table_util::load(bodyOf<ServerEventBody>(f).record)["held"][1].toInteger();
         return held;
+    }
+    // The record of the last event of that name in the frames (nil when none came).
+    static Value event(const std::vector<Frame>& frames, const std::string& name) {
+        Value record;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(f).eventName == name)
+                record = table_util::load(bodyOf<ServerEventBody>(f).record);
+        return record;
     }
     static double number(const std::vector<Frame>& frames, const std::string& name) {
         double value = -1;
@@ -235,6 +244,7 @@ public:
         std::vector<Frame> got = p.until(opCodes::G2C_SKYTOWER_RECORD);
         EXPECT_FALSE(got.empty());
         EXPECT_FALSE(Fighter::find(got, opCodes::G2C_FIGHT_START));
+        EXPECT_FALSE(Fighter::find(got, opCodes::G2C_SKYTOWER_ENTER_FLOOR)) << "no floor told";
         EXPECT_FALSE(Fighter::find(got, opCodes::G2C_HERO_INFO_UPDATE)) << "nothing paid";
         if (const Frame* refused = Fighter::find(got, opCodes::G2C_FIGHT_REFUSED)) return bodyOf<FightRefusedBody>(*refused).reason;
         EXPECT_EQ(refusedLines(name), before + 1) << "no refusal logged";
@@ -945,6 +955,225 @@ TEST_F(BattleServerTest, AQuickRecruitFightSpendsADaysFreeFightAndIsNeverPaidFor
     Battle next = entryFight(p, opCodes::C2G_PET_QUICK_RECRUIT, QuickRecruitBody{18001, 1});
     ASSERT_TRUE(next.ended);
     EXPECT_EQ(Fighter::record(next.all, opSaveRecordKey::RecruitBateFreeCount), 2);
+}
+
+// A sky tower floor: the entry tells the floor and fights its guards (sky-tower-floors.csv) with the
+// role's line-up; a won floor is the floor cleared last and gives its experience by the prize kind
+// kept, once; a lost one leaves the climb; a replay gives nothing. What does not hold tells no floor
+// and starts nothing.
+TEST_F(BattleServerTest, ASkyTowerFloorIsABattleAgainstItsGuardsThatClimbsTheTower) {
+    auto floorFight = [](Fighter& p) {
+        Battle b;
+        p.send(opCodes::C2G_DAILY_ENTER_FLOOR, DailyIndexBody{opDailyIndex::Six});
+        EXPECT_TRUE(started(p, b));
+        const Frame* floor = Fighter::find(b.all, opCodes::G2C_SKYTOWER_ENTER_FLOOR);
+        EXPECT_TRUE(floor) << "the floor told before its battle";
+        if (floor) {
+            EXPECT_EQ(bodyOf<SkyTowerEnterFloorBody>(*floor).floor, b.start.stageId);
+        }
+        p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+        readRound(p, b);
+        return b;
+    };
+    // The tower record the frames tell last (currentFloor -1: none told).
+    auto towerOf = [](const std::vector<Frame>& frames, size_t skipLast = 0) {
+        SkyTowerRecordBody record;
+        record.currentFloor = -1;
+        size_t seen = 0, all = 0;
+        for (const Frame& f : frames) all += f.first == opCodes::G2C_SKYTOWER_RECORD;
+        for (const Frame& f : frames)
+            if (f.first == opCodes::G2C_SKYTOWER_RECORD && ++seen + skipLast <= all) record = bodyOf<SkyTowerRecordBody>(f);
+        return record;
+    };
+    Fighter p = enter("tia");
+    Battle won = floorFight(p);
+    ASSERT_TRUE(won.ended);
+    EXPECT_EQ(won.start.fightType, 2);
+    EXPECT_EQ(won.start.stageId, 15);  // floor 12 cleared, a jump of 3
+    EXPECT_EQ(won.start.fighters[2].entry, 18001);
+    EXPECT_EQ(won.start.fighters[3].pos, 3);
+    EXPECT_EQ(won.start.fighters[3].points.hpMax, 200 * 12);
+    EXPECT_TRUE(won.result.win);
+    // The probe's record is the last: the one before it is the climb's.
+    const SkyTowerRecordBody climbed = towerOf(won.all, 1);
+    EXPECT_EQ(climbed.currentFloor, 15);
+    EXPECT_EQ(climbed.maxFloor, 15);
+    ASSERT_EQ(won.result.petExp.size(), 2u) << "pet experience, the kind kept at first";
+    EXPECT_EQ(won.result.petExp[0].gained, 60);
+    EXPECT_EQ(won.result.plrExp, 0);
+    EXPECT_TRUE(Fighter::find(won.all, opCodes::G2C_PET_UPDATE));
+
+    // Floor 18's guardian is too strong: lost, the climb stays.
+    Battle lost = floorFight(p);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_EQ(lost.start.stageId, 18);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_TRUE(lost.result.petExp.empty());
+    EXPECT_EQ(towerOf(lost.all).currentFloor, 15) << "only the probe's record, unchanged";
+    EXPECT_EQ(towerOf(lost.all, 1).currentFloor, -1);
+
+    // A replay of the won floor climbs nothing and gives nothing.
+    Battle replay = entryFight(p, opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{won.start.fightId, 0});
+    ASSERT_TRUE(replay.ended && replay.result.win);
+    EXPECT_TRUE(replay.result.petExp.empty());
+    EXPECT_FALSE(Fighter::find(replay.all, opCodes::G2C_PET_UPDATE));
+    EXPECT_EQ(towerOf(replay.all, 1).currentFloor, -1);
+
+    // From the first floor again, with the hero's experience chosen.
+    p.send(opCodes::C2G_DAILY_RESET_RECORD, DailyIndexBody{opDailyIndex::Six});
+    p.send(opCodes::C2G_SKYTOWER_REWARD_CHOOSE, SkyTowerChooseBody{opSkyTowerRewardChoose::playerExp});
+    ASSERT_FALSE(p.until(opCodes::G2C_SKYTOWER_RECORD).empty());
+    ASSERT_FALSE(p.until(opCodes::G2C_SKYTOWER_RECORD).empty());
+    Battle first = floorFight(p);
+    ASSERT_TRUE(first.ended && first.result.win);
+    EXPECT_EQ(first.start.stageId, 1);
+    EXPECT_EQ(first.result.plrExp, 10);
+    EXPECT_TRUE(first.result.petExp.empty());
+    EXPECT_EQ(towerOf(first.all, 1).currentFloor, 1);
+    EXPECT_EQ(towerOf(first.all, 1).maxFloor, 15) << "the highest floor stays";
+
+    struct Case {
+        const char* name;
+        std::function<void(BattleServerTest&)> data;
+        DailyIndexBody ask;
+        int32_t reason;  // G2C_FIGHT_REFUSED's, or 0 for a plain refusal
+        bool running = false;
+    };
+    const std::vector<Case> cases = {
+        {"not the tower's index", nullptr, {opDailyIndex::Six - 1}, 0},
+        {"a floor without guards", [](BattleServerTest& t) { test::writeFile(t.dir + "data/sky-tower-floors.csv", "floor,enemy,level,petExp,plrExp\n16,18001,2,0,0\n"); },
+         {opDailyIndex::Six}, 0},
+        {"a line-up the role does not own", [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); },
+         {opDailyIndex::Six}, opFightRefusal::NO_LINEUP},
+        {"another battle running", nullptr, {opDailyIndex::Six}, opFightRefusal::RUNNING, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.game.reset();
+        freshServer("battle-tower", c.data);
+        Fighter f = enter("ty" + std::to_string(++n));
+        if (c.running) {
+            ASSERT_NO_FATAL_FAILURE(battleRuns(f));
+        }
+        EXPECT_EQ(refusal(f, opCodes::C2G_DAILY_ENTER_FLOOR, c.ask), c.reason);
+    }
+}
+
+// The world boss and the siege's boss: each entry while the boss stands is a battle of the role's
+// world-boss queue against it, at the health every role's battles left it; the damage dealt comes
+// off the boss for everyone and is the role's own share, counted once, even for a battle left by a
+// client that went away. The siege's entry fights only while it runs.
+TEST_F(BattleServerTest, AWorldBossOrSiegeEntryIsABattleThatWearsTheBossDownForEveryRole) {
+    // The boss's health the course told last (combat id 102: the front row's middle).
+    auto bossLeft = [](const Battle& b) {
+        int64_t hp = -1;
+        for (const auto& f : b.start.fighters)
+            if (f.combatId == 102) hp = f.points.hp;
+        for (const Frame& f : b.course)
+            if (f.first == opCodes::G2C_FIGHT_FIGHTER_UPDATE && bodyOf<FighterUpdateBody>(f).combatId == 102)
+                hp = bodyOf<FighterUpdateBody>(f).points.hp;
+        return hp;
+    };
+    auto waitGone = [this] {
+        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    const auto siegeTime = static_cast<uint32_t>(localMidnight(kBattleTime) + 19 * 3600 + 35 * 60);  // it opens at 19:30
+    Fighter p = enter("bo");
+    Battle first = entryFight(p, opCodes::C2G_WORLDBOSS_ENTER, EmptyBody{});
+    ASSERT_TRUE(first.ended);
+    EXPECT_EQ(first.start.fightType, 10);
+    EXPECT_EQ(first.start.stageId, 0);
+    ASSERT_EQ(first.start.fighters.size(), 4u) << "two pets, the wing and the boss";
+    const auto& boss = first.start.fighters[2];
+    EXPECT_EQ(std::tuple(boss.combatId, boss.side, boss.pos, boss.entry), std::tuple(102, 2, 2, 18032));
+    EXPECT_EQ(std::tuple(boss.points.hp, boss.points.hpMax), std::tuple(31250000, 50000000));
+    EXPECT_EQ(Fighter::event(first.all, "FINAL_BOSS_INFO")["inside"].toInteger(), 0) << "the plate told again after";
+    EXPECT_FALSE(first.result.win) << "nobody fells the boss alone";
+    const int64_t dealt = 31250000 - bossLeft(first);
+    EXPECT_GT(dealt, 0);
+    Value plate = Fighter::event(first.all, "FINAL_BOSS_INFO");
+    EXPECT_EQ(plate["hp"].toInteger(), 31250000 - dealt);
+    EXPECT_EQ(plate["damage"].toInteger(), 1562500 + dealt);
+
+    // Another role finds the boss worn down, its own share as the sample's.
+    Fighter q = enter("bea");
+    Battle other = entryFight(q, opCodes::C2G_WORLDBOSS_ENTER, EmptyBody{});
+    ASSERT_TRUE(other.ended);
+    EXPECT_EQ(other.start.fighters[2].points.hp, 31250000 - dealt);
+    const int64_t hpBefore = bossLeft(other);
+
+    // A battle left mid-way counts at the next entry, once: the boss loses what the role gains.
+    {
+        Battle left;
+        p.send(opCodes::C2G_WORLDBOSS_ENTER, EmptyBody{});
+        ASSERT_TRUE(started(p, left));
+        p.game.reset();
+    }
+    q.game.reset();
+    waitGone();
+    Fighter back = enter("bo");
+    Battle again;
+    back.send(opCodes::C2G_WORLDBOSS_ENTER, EmptyBody{});
+    ASSERT_TRUE(started(back, again)) << "the battle left is over";
+    plate = Fighter::event(again.all, "FINAL_BOSS_INFO");
+    const int64_t gained = plate["damage"].toInteger() - (1562500 + dealt);
+    EXPECT_GT(gained, 0);
+    EXPECT_EQ(plate["hp"].toInteger(), hpBefore - gained);
+    EXPECT_EQ(again.start.fighters[2].points.hp, hpBefore - gained);
+    back.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+    readRound(back, again);
+
+    // The siege, while it runs: its boss at the health the siege's data gives, the score the role's.
+    server->setServerTime(siegeTime);
+    Battle siege = entryFight(back, opCodes::C2G_MONSTER_SIEGE_ENTER, EmptyBody{});
+    ASSERT_TRUE(siege.ended);
+    EXPECT_EQ(std::tuple(siege.start.fightType, siege.start.stageId), std::tuple(10, 302));
+    EXPECT_EQ(std::tuple(siege.start.fighters[2].entry, siege.start.fighters[2].points.hp), std::tuple(18030, 1260000));
+    const int64_t hit = 1260000 - bossLeft(siege);
+    EXPECT_GT(hit, 0);
+    const Value map = Fighter::event(siege.all, "MONSTER_SIEGE_STATE");
+    EXPECT_EQ(map["bossHp"].toInteger(), 1260000 - hit);
+    EXPECT_EQ(map["myScorse"].toInteger(), 98000 + hit);
+    EXPECT_EQ(map["sumScorse"].toInteger(), 600000 + hit);
+
+    struct Case {
+        const char* name;
+        uint16_t request;
+        std::function<void(BattleServerTest&)> data;
+        int32_t reason;  // G2C_FIGHT_REFUSED's, or 0 for a plain refusal
+        bool running = false;
+    };
+    const auto notOwned = [](BattleServerTest& t) { t.setCsvLine("formation.json", "18000, 301", "18000, 9999"); };
+    const std::vector<Case> cases = {
+        {"the boss: another battle running", opCodes::C2G_WORLDBOSS_ENTER, nullptr, opFightRefusal::RUNNING, true},
+        {"the boss: a line-up the role does not own", opCodes::C2G_WORLDBOSS_ENTER, notOwned, opFightRefusal::NO_LINEUP},
+        {"the siege: another battle running", opCodes::C2G_MONSTER_SIEGE_ENTER, nullptr, opFightRefusal::RUNNING, true},
+        {"the siege: a line-up the role does not own", opCodes::C2G_MONSTER_SIEGE_ENTER, notOwned, opFightRefusal::NO_LINEUP},
+        {"the siege not running", opCodes::C2G_MONSTER_SIEGE_ENTER, nullptr, 0},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        back.game.reset();
+        freshServer("battle-boss", c.data);
+        if (c.reason) server->setServerTime(siegeTime);
+        Fighter f = enter("bz" + std::to_string(++n));
+        if (c.running) {
+            ASSERT_NO_FATAL_FAILURE(battleRuns(f));
+        }
+        EXPECT_EQ(refusal(f, c.request, EmptyBody{}), c.reason);
+    }
+
+    // A fallen boss: its plate told, no battle.
+    back.game.reset();
+    freshServer("battle-boss", [](BattleServerTest& t) { t.setCsvLine("boss-map.csv", ",31250000,", ",0,"); });
+    Fighter late = enter("bw");
+    late.send(opCodes::C2G_WORLDBOSS_ENTER, EmptyBody{});
+    late.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+    const std::vector<Frame> got = late.until(opCodes::G2C_SKYTOWER_RECORD);
+    EXPECT_EQ(Fighter::event(got, "FINAL_BOSS_INFO")["hp"].toInteger(), 0);
+    EXPECT_FALSE(Fighter::find(got, opCodes::G2C_FIGHT_START));
 }
 
 TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {

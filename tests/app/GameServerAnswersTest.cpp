@@ -2220,6 +2220,7 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     EXPECT_EQ(map["inside"].toInteger(), 1) << "the entry puts the hero on the siege map";
     EXPECT_EQ(map["topList"].len(), 4u);
     EXPECT_EQ(map["buff"].toString(), "criatt");
+    EXPECT_EQ(p.expect<FightStartBody>(opCodes::G2C_FIGHT_START).stageId, 302) << "the battle against the round's boss";
     server->setServerTime(at(0, 20, 0));
     ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_ENTER, EmptyBody{}));
     refusedWith("the siege is not running");
@@ -2632,6 +2633,7 @@ TEST_F(GameServerAnswersTest, TheBossMapComesWithTheEntryAndTheSiegeMapGoesWithT
     EXPECT_LE(boss["hp"].toNumber(), boss["maxHp"].toNumber());
     ASSERT_EQ(boss["partRank"].len(), 5u);
     EXPECT_EQ(boss["partRank"][1][1].toString(), "Aria");
+    EXPECT_EQ(p.expect<FightStartBody>(opCodes::G2C_FIGHT_START).fightType, 10) << "the battle against the boss";
     ASSERT_TRUE(p.send(opCodes::C2G_MONSTER_SIEGE_LEAVE, EmptyBody{}));
     EXPECT_EQ(p.event("MONSTER_SIEGE_STATE")["inside"].toInteger(), 0);
 }
@@ -2649,6 +2651,7 @@ TEST_F(GameServerAnswersTest, TheSkyTowerKeepsTheRolesClimbAndItsMilestones) {
     const SkyTowerEnterFloorBody floor = p.expect<SkyTowerEnterFloorBody>(opCodes::G2C_SKYTOWER_ENTER_FLOOR);
     EXPECT_EQ(floor.floor, 15);
     EXPECT_EQ(floor.jumpTime, 60);
+    EXPECT_EQ(p.expect<FightStartBody>(opCodes::G2C_FIGHT_START).stageId, 15) << "the floor's battle";
     ASSERT_TRUE(p.send(opCodes::C2G_SKYTOWER_REWARD_CHOOSE, SkyTowerChooseBody{opSkyTowerRewardChoose::playerExp}));
     EXPECT_EQ(p.expect<SkyTowerRecordBody>(opCodes::G2C_SKYTOWER_RECORD).prizeType, opSkyTowerRewardChoose::playerExp);
 
