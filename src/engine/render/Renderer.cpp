@@ -364,8 +364,9 @@ void Renderer::drawOwn(const ui::Control* c, const Affine& m, float alpha, const
     if (c->type() == ui::ControlType::ActorViewer) {
         const scene::Scene* sc = scene::Scene::find();
         if (const scene::Actor* actor = sc ? sc->actorInViewer(c) : nullptr) {
-            // The foot point lies at the viewer's centre moved by the actor's place in the viewer.
-            Point foot{c->width() / 2 + actor->viewerPos().x, c->height() / 2 + actor->viewerPos().y};
+            // The foot point lies at the viewer's centre moved by the actor's place in the viewer,
+            // whose y counts upward: a model at (0, -70) stands 70 below the centre, on its base.
+            Point foot{c->width() / 2 + actor->viewerPos().x, c->height() / 2 - actor->viewerPos().y};
             Rect box = Rect::xywh(foot.x - scene::kBodyWidth / 2, foot.y - scene::kBodyHeight, scene::kBodyWidth,
                                   scene::kBodyHeight);
             drawNameTile(actorLabel(*actor), box, m, alpha, false,

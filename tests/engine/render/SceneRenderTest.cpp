@@ -74,13 +74,20 @@ TEST_F(SceneRenderTest, AnActorInAViewerDrawsInsideTheViewerOnly) {
     Actor model(ActorKind::Model, 1);
     model.loadModel("pet_18006");
     model.enterViewer(dynamic_cast<ui::ActorViewer*>(v));
-    model.setViewerPos(0, 50);  // foot at the viewer's bottom centre: box x 160..239, y 80..199, cut at y 100
+    // The place's y counts upward: 50 below the centre is the viewer's bottom centre, so the body
+    // box is x 160..239, y 80..199, cut at y 100.
+    model.setViewerPos(0, -50);
 
     render::Renderer renderer;
     const Bitmap& pic = renderer.render();
     EXPECT_FALSE(black(pic.at(170, 150)));
+    EXPECT_FALSE(black(pic.at(170, 195))) << "the feet stand at the bottom";
     EXPECT_TRUE(black(pic.at(170, 95))) << "cut at the viewer";
     EXPECT_TRUE(black(pic.at(250, 150)));
+    // 50 above the centre puts the feet on the viewer's top edge: the body stands above it, cut away.
+    model.setViewerPos(0, 50);
+    EXPECT_TRUE(black(renderer.render().at(170, 150)));
+    model.setViewerPos(0, -50);
     model.leaveViewer(dynamic_cast<ui::ActorViewer*>(v));
     EXPECT_TRUE(black(renderer.render().at(170, 150)));
 }

@@ -248,6 +248,9 @@
 #include "game/ui/Gem/GemListFrame.h"
 #include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
+#include "game/ui/PetInvite/OneKeyTurnFrame.h"
+#include "game/ui/Common/ConfirmFrame.h"
+#include "game/ui/Pet/PassBattleSurprise.h"
 
 namespace rpg::test {
 
@@ -977,6 +980,36 @@ tools::Json giveSacrifice(RegistryTest& t) {
     return sacrifice.at("skills");
 }
 
+// The battle queues the local game server stores (data/game-server/formation.json), each as its
+// answer to a query of that type brings it.
+void giveSampleFormation(RegistryTest& t) {
+    const tools::Json formation = serverData("formation.json");
+    for (const auto& queue : formation.at("queues"))
+        sendAsServer<G2C_CAMPAIGN_ARRAY, CampaignArrayBody>(t, opCodes::G2C_CAMPAIGN_ARRAY, queue);
+}
+
+// The local game server's answer to the last battle-queue query: the stored queue of that type, or
+// six empty places when it stores none.
+void answerQueueQuery(RegistryTest& t) {
+    const int64_t type = t.lastSent(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE).get("queueType").toInteger();
+    tools::Json answer = {{"queueType", type}, {"array", std::vector<int32_t>(6, 0)}};
+    const tools::Json formation = serverData("formation.json");
+    for (const auto& queue : formation.at("queues"))
+        if (queue.at("queueType").get<int64_t>() == type) answer = queue;
+    sendAsServer<G2C_CAMPAIGN_ARRAY, CampaignArrayBody>(t, opCodes::G2C_CAMPAIGN_ARRAY, answer);
+}
+
+// The circle level of the sample circle and the node it marks as the next to raise (state 1), as
+// the circle hands them to its level-up.
+std::pair<int, int> sampleSacrificeStep() {
+    const tools::Json circle = serverData("sacrifice.json").at("circle");
+    int node = 0;
+    for (const auto& n : circle.at("nodes"))
+        if (n.at("state").get<int>() == 1) node = n.at("id").get<int>();
+    EXPECT_NE(node, 0) << "the sample circle marks no node";
+    return {circle.at("level").get<int>(), node};
+}
+
 // The server list as the local login server gives it (data/game-server/servers.csv), the first
 // server the last one chosen.
 void giveSampleServers() {
@@ -1482,69 +1515,85 @@ void giveFogForest() {
     ItemSystem::getInstance()->setStoreItems(itemRefStore::NpcShop, goods);
 }
 
-// The legion war's sample: the hero in the left legion of a knock-out round a minute from its end,
-// both legions' members with their scores, four applicants and a bracket with its finalists.
+// A legion-war round as the local game server tells it (data/game-server/legion-war-round.csv): the
+// two legions in `status`, the next status `secondsLeft` ahead, the hero's side the hero's legion.
+Value sampleLegionRound(int64_t status, int64_t secondsLeft) {
+    Value round = Value::record({{"status", status}, {"nextStatusTime", GetServerTime() + secondsLeft}});
+    const int64_t faction = GetHeroProperty("faction").toInteger();
+    for (const auto& r : serverRows("legion-war-round.csv")) {
+        const bool mine = r.at("side") == "my";
+        round.set(mine ? "myLegionInfo" : "otherLegionInfo",
+                  Value::record({{"id", mine && faction != 0 ? faction : number(r, "id")}, {"name", r.at("name")},
+                                 {"icon", number(r, "icon")}, {"memberCount", number(r, "memberCount")},
+                                 {"score", number(r, "score")}, {"winType", number(r, "winType")}}));
+    }
+    return round;
+}
+
+// The members' war scores of one side of the round (legion-war-scores.csv).
+Value sampleLegionScores(const std::string& side) {
+    Value list = Value::table();
+    for (const auto& r : serverRows("legion-war-scores.csv"))
+        if (r.at("side") == side)
+            list.push(Value::record({{"id", number(r, "id")}, {"name", r.at("name")}, {"body", number(r, "body")},
+                                     {"level", number(r, "level")}, {"score", number(r, "score")}}));
+    return list;
+}
+
+// The legion war as the local game server answers it: the hero's legion in the round of
+// legion-war-round.csv in its preparation (status 12, a minute to go), both legions' members with
+// their scores (legion-war-scores.csv), the knock-out mode's applicants (legion-war-applicants.csv)
+// and the champion bracket (legion-war-champion.csv), in which the hero's legion stands.
 void giveLegionWar(RegistryTest&) {
     auto* war = GetActivityAs<LegionWarfareActivity>(ActivityDefine::LegionWarfare);
     if (!war) return;
     RoleSystem::getInstance()->updateHeroProperties(Value::record({{"faction", 101}}));
-    auto side = [](int64_t id, const char* name, int64_t icon, int64_t score) {
-        return Value::record({{"id", id}, {"name", name}, {"icon", icon}, {"memberCount", 28}, {"score", score}});
-    };
-    war->takeReadyInfo(Value::record({{"status", 12}, {"nextStatusTime", GetServerTime() + 60},
-                                      {"myLegionInfo", side(101, "Iron Wolves", 1, 3)},
-                                      {"otherLegionInfo", side(102, "Silver Dawn", 2, 1)}}));
-    Value members = Value::table(), others = Value::table();
-    for (int i = 1; i <= 6; ++i) {
-        members.push(Value::record({{"id", 20010 + i}, {"name", "Member " + std::to_string(i)}, {"body", 301},
-                                    {"level", 30 + i}, {"score", 20 * i}}));
-        others.push(Value::record({{"name", "Rival " + std::to_string(i)}, {"score", 10 * i}}));
-    }
-    war->setLegionScoreList(members);
-    war->setScoresInfoList(Value::record({{"myLegionScoresList", members}, {"otherLegionScoresList", others}}));
+    war->takeReadyInfo(sampleLegionRound(12, 60));
+    war->setLegionScoreList(sampleLegionScores("my"));
+    war->setScoresInfoList(Value::record({{"myLegionScoresList", sampleLegionScores("my")},
+                                          {"otherLegionScoresList", sampleLegionScores("other")}}));
     Value applicants = Value::table();
-    for (int i = 1; i <= 4; ++i)
-        applicants.push(Value::record({{"name", "Legion " + std::to_string(i)}, {"icon", i}, {"force", 100000 * i}}));
+    for (const auto& r : serverRows("legion-war-applicants.csv"))
+        applicants.push(Value::record({{"name", r.at("name")}, {"icon", number(r, "icon")}, {"force", number(r, "force")}}));
     war->setApplyList(applicants);
-    Value semis = Value::table(), finals = Value::table(), rounds = Value::table();
-    for (int i = 1; i <= 4; ++i)
-        semis.push(Value::record({{"id", 100 + i}, {"icon", i}, {"name", "Legion " + std::to_string(i)}}));
-    finals.push(semis.get(3));
-    finals.push(semis.get(2));
-    rounds.set(4, semis);
-    rounds.set(2, finals);
+    Value rounds = Value::table();
+    bool join = false;
+    for (const auto& r : serverRows("legion-war-champion.csv")) {
+        const int64_t round = number(r, "round");
+        if (rounds.get(round).isNil()) rounds.set(round, Value::table());
+        rounds.get(round).push(Value::record({{"id", number(r, "id")}, {"icon", number(r, "icon")}, {"name", r.at("name")}}));
+        join = join || number(r, "id") == 101;
+    }
     war->setChampionInfoList(rounds);
-    war->setMyLegionIsJoinChampion(true);
+    war->setMyLegionIsJoinChampion(join);
 }
 
-// The cross-server legion war: stage 3 with the elimination rounds ten minutes ahead, a tree with
-// its first round and part of the second, a point list, and a round of two legions with members.
+// The cross-server legion war as the local game server answers it: its stage with the rounds' start
+// times (global-legion-stage.csv), the knock-out tree (global-legion-tree.csv), the point list
+// (global-legion-points.csv), and the round of the hero's legion in its preparation (status 12, a
+// minute to go) with both legions' members.
 void giveGlobalLegionWar(RegistryTest&) {
     if (!GetActivity(ActivityDefine::GlobalLegion))
         ActivitySystem::getInstance()->addActivity(GlobalLegionActivity::New(ActivityDefine::GlobalLegion));
     auto* war = GetActivityAs<GlobalLegionActivity>(ActivityDefine::GlobalLegion);
     RoleSystem::getInstance()->updateHeroProperties(Value::record({{"faction", 101}}));
-    war->setGlobalInfo(Value::record(
-        {{"globalStage", 3}, {"taotaiStart", GetServerTime() + 600}, {"juesaiStart", GetServerTime() + 7200}}));
+    for (const auto& r : serverRows("global-legion-stage.csv"))
+        war->setGlobalInfo(Value::record({{"globalStage", number(r, "globalStage")},
+                                          {"taotaiStart", GetServerTime() + number(r, "taotaiIn")},
+                                          {"juesaiStart", GetServerTime() + number(r, "juesaiIn")}}));
     Value tree = Value::table();
-    for (int64_t k = 1; k <= 32; ++k)
-        tree.push(Value::record({{"deep", 6}, {"index", k}, {"legionId", 300 + k}, {"legionIcon", 1 + k % 8},
-                                 {"legionName", "Legion " + std::to_string(k)}, {"sName", "S" + std::to_string(1 + k % 4)}}));
-    for (int64_t m = 1; m <= 8; ++m)
-        tree.push(Value::record({{"deep", 5}, {"index", m}, {"legionId", 300 + m}, {"legionIcon", 1 + m % 8},
-                                 {"legionName", "Legion " + std::to_string(m)}, {"sName", "S" + std::to_string(1 + m % 4)}}));
+    for (const auto& r : serverRows("global-legion-tree.csv"))
+        tree.push(Value::record({{"deep", number(r, "deep")}, {"index", number(r, "index")}, {"legionId", number(r, "legionId")},
+                                 {"legionIcon", number(r, "legionIcon")}, {"legionName", r.at("legionName")}, {"sName", r.at("sName")}}));
     war->setMatchTree(tree);
-    Value points = Value::table(), members = Value::table(), others = Value::table();
-    for (int i = 1; i <= 12; ++i) {
-        points.push(Value::record({{"id", 40000 + i}, {"name", "Player " + std::to_string(i)}, {"body", 301},
-                                   {"level", 40 + i}, {"score", 50 * i}}));
-        members.push(Value::record({{"name", "Member " + std::to_string(i)}, {"body", 301}, {"level", 30 + i}, {"score", 20 * i}}));
-        others.push(Value::record({{"name", "Rival " + std::to_string(i)}, {"body", 301}, {"level", 35}, {"score", 10 * i}}));
-    }
+    Value points = Value::table();
+    for (const auto& r : serverRows("global-legion-points.csv"))
+        points.push(Value::record({{"id", number(r, "id")}, {"name", r.at("name")}, {"body", number(r, "body")},
+                                   {"level", number(r, "level")}, {"score", number(r, "score")}}));
     war->setPointList(points);
-    war->setReadyInfo(Value::record({{"myLegionInfo", Value::record({{"id", 101}, {"name", "Iron Wolves"}, {"score", 300}})},
-                                     {"otherLegionInfo", Value::record({{"id", 102}, {"name", "Silver Dawn"}, {"score", 100}})}}));
-    war->setScoresInfoList(Value::record({{"myLegionScoresList", members}, {"otherLegionScoresList", others}}));
+    war->setReadyInfo(sampleLegionRound(12, 60));
+    war->setScoresInfoList(Value::record({{"myLegionScoresList", sampleLegionScores("my")},
+                                          {"otherLegionScoresList", sampleLegionScores("other")}}));
 }
 
 // The point shops' sample stock: two goods of each shop in the point-shop store (their ITEM_SELL_LIST
@@ -2777,7 +2826,12 @@ const std::map<std::string, Sample> kSamples = {
     {"DustToLegendFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
     {"ChatInsertFrame", {[](RegistryTest& t) { giveSampleBag(t); }, {}}},
     // The arena's defence formation.
-    {"ChampionPopFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<ChampionPopFrame>(w).setWndTypeAndShow(ChampionPopFrame::wndTypeConfig::champion); }}},
+    // The arena's defence line-up of the sample, which stores none: the popup falls back on the
+    // stored campaign formation.
+    {"ChampionPopFrame", {[](RegistryTest& t) { giveSampleFormation(t); }, [](RegistryTest& t, BaseWnd& w) {
+         as<ChampionPopFrame>(w).setWndTypeAndShow(ChampionPopFrame::wndTypeConfig::champion);
+         answerQueueQuery(t);
+     }}},
     // The fate invite's outcomes on the archer's way to the wind hawk: won, won as the layer shows it,
     // lost; and the archer's advance tree.
     {"InviteSuccessFrame", {{}, [](RegistryTest&, BaseWnd& w) {
@@ -2848,7 +2902,10 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
      }}},
     // The formation editor on the stored formation, over the walk's pets.
-    {"EmbattleFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<EmbattleFrame>(w).showWithListener(); }}},
+    // The editor on the sample's stored campaign formation, as the cross-server start screen opens it.
+    {"EmbattleFrame", {[](RegistryTest& t) { giveSampleFormation(t); }, [](RegistryTest&, BaseWnd& w) {
+         as<EmbattleFrame>(w).showWithListener(nullptr, {}, {}, BattleQueueType::Campaign);
+     }}},
     // The misty forest's layer prize of the forest's sample, claimable.
     {"ExternalPrizeFrame", {[](RegistryTest&) { giveFogForest(); }, [](RegistryTest&, BaseWnd& w) {
          Value prizes = Value::table();
@@ -2867,8 +2924,13 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     {"PayFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<PayFrame>(w).showPayFrame(2); }}},
     // The hero's VIP buff explained; the relic's first tip; the chaos world's hub over its field.
-    {"BuffExplainFrame", {{}, [](RegistryTest&, BaseWnd& w) {
-         as<BuffExplainFrame>(w).SetBuffType(2);
+    // The legion leader's buff as the legion info page opens it, its icon shown while the leader's
+    // VIP level (here 5, a row of the buff table) sets it.
+    {"BuffExplainFrame", {[](RegistryTest&) {
+         RoleSystem::getInstance()->updateHeroProperties(
+             Value::record({{"VIPBuff", Value::record({{"factionLeaderBuff", 5}, {"bless", 0}})}}));
+     }, [](RegistryTest&, BaseWnd& w) {
+         as<BuffExplainFrame>(w).SetBuffType(1);
          w.showWnd();
      }}},
     {"RelicTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<RelicTipsFrame>(w).setWndTypeAndShow(0); }}},
@@ -2897,8 +2959,14 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     {"InviteChainFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<InviteChainFrame>(w).SHOW_Action(); }}},
     // The level-up of the circle's node under way (the third), over the sample circle.
-    {"OnSacrificeFrame", {[](RegistryTest& t) { giveSacrifice(t); }, [](RegistryTest&, BaseWnd& w) {
-         as<OnSacrificeFrame>(w).setPriceData(5, 3);
+    // The level-up of the node the sample circle marks next, at the circle's level, with the sample
+    // bag's materials, as the circle opens it.
+    {"OnSacrificeFrame", {[](RegistryTest& t) {
+         giveSampleBag(t);
+         giveSacrifice(t);
+     }, [](RegistryTest&, BaseWnd& w) {
+         const auto [level, node] = sampleSacrificeStep();
+         as<OnSacrificeFrame>(w).setPriceData(level, node);
          w.showWnd();
      }}},
     // The cross-server legion war's map and start screens, refreshed as the war's object refreshes them.
@@ -2929,7 +2997,50 @@ const std::map<std::string, Sample> kSamples = {
                           }}},
 };
 
+// The samples of the windows that a feature's own window, event or dialog fills, in their blocks.
+const std::map<std::string, Sample> kMoreSamples = {
+    // The recruit circle's one-key turn as the circle opens it: the standing of the sample circle
+    // (data/game-server/recruit.json), its turn cost (recruit-circle.csv) and its free turns.
+    {"OneKeyTurnFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const tools::Json circle = serverData("recruit.json");
+         const int64_t quality = circle.at("quality").get<int64_t>();
+         auto& turn = as<OneKeyTurnFrame>(w);
+         turn.setCurrentHoop(quality);
+         for (const auto& r : serverRows("recruit-circle.csv"))
+             if (number(r, "quality") == quality) turn.setTurnCost(number(r, "turnCost"));
+         turn.setFreeTimes(circle.at("freeHoopCount").get<int64_t>());
+         w.showWnd();
+     }}},
+    // The confirm dialog with the question the team hub asks before the hero leaves the team, as
+    // the tip system fills its own dialog.
+    {"ConfirmFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         as<ConfirmFrame>(w).setMsgText(Localize_cns("CONFIRM_TEXT_LEAVE_TEAM"));
+         w.showWnd();
+     }}},
+    // Another player's fairy on the player card, wearing the sample fairy's piece.
+    {"FairyInfo_EquipResonanceFrame", {[](RegistryTest&) { giveFairy(); }, [](RegistryTest&, BaseWnd& w) {
+         Value fairy = FairySystem::getInstance()->getFairyList().get(1);
+         fairy.set("wuQi", Value(static_cast<Object*>(ItemSystem::getInstance()->getItemById(941))));
+         as<FairyInfo_EquipResonanceFrame>(w).showWithFairyInfo(fairy);
+     }}},
+    // The relic mines' opening notice with its three rows filled, as the game-logic layer fills them,
+    // from the first three players of the local game server's relic ranking (relic-ranks.csv).
+    {"RelicOpenWelfareFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         w.showWnd();
+         int row = 0;
+         for (const auto& r : serverRows("relic-ranks.csv"))
+             if (row < 3 && number(r, "plrId") != 0)
+                 as<RelicOpenWelfareFrame>(w).updateOnePlayerWnd(++row, Value::record({{"body", number(r, "body")}, {"name", r.at("name")},
+                                                                                      {"level", number(r, "level")}}));
+     }}},
+    // The pass-battle surprise as its event announces the fox, outside a battle.
+    {"PassBattleSurprise", {{}, [](RegistryTest&, BaseWnd&) {
+         FireEvent(EventDefine::PET_PASS_BATTLE_EVENT, Value::record({{"petEntry", kFox}}));
+     }}},
+};
+
 const Sample* sampleFor(const std::string& window) {
+    if (auto more = kMoreSamples.find(window); more != kMoreSamples.end()) return &more->second;
     auto at = kSamples.find(window);
     return at == kSamples.end() ? nullptr : &at->second;
 }
@@ -2991,6 +3102,8 @@ const std::map<std::string, std::string> kBareByDesign = {
     {"ErrorDoTipsFrame", "the guide's note for a touch outside its hole"},
     {"AbsoZonePassFrame", "the cleared layer's popup: nothing hands it items, so its cells stay empty for every player"},
     {"FightTimeFrame", "the battle's clock and switches, the same at every battle's start"},
+    {"WarHornBuyFrame", "nothing opens it: no window or call of the game-logic layer hands it a month-card tier to buy"},
+    {"ResolveSureFrame", "nothing opens it: no window or call of the game-logic layer hands it an item and a question"},
 };
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {

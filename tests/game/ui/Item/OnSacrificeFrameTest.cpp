@@ -6,6 +6,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/Item.h"
 #include "game/ui/Item/EquipMake/OnSacrificeFrame.h"
 #include "game/ui/Item/SacrificeFixture.h"
 #include "support/Snapshot.h"
@@ -76,6 +77,11 @@ TEST_F(OnSacrificeFrameTest, TheMaterialsShowWhatIsHeldAndTheEmptySlotsStayBlank
     EXPECT_FALSE(shows("OnSacrificeFrame/Privilege_gou3"));
     EXPECT_FALSE(shows("OnSacrificeFrame/Privilege_tan3"));
     EXPECT_EQ(title("OnSacrificeFrame/price"), "200");
+    // Each material's icon is drawn in its frame, the empty slot's none.
+    EXPECT_EQ(control("OnSacrificeFrame/Privilege_item1")->image(), GetItemImageNameByEntryId(Value(81001)).image);
+    EXPECT_TRUE(drawsAPicture("OnSacrificeFrame_material1", control("OnSacrificeFrame/Privilege_item1")));
+    EXPECT_TRUE(drawsAPicture("OnSacrificeFrame_material2", control("OnSacrificeFrame/Privilege_item2")));
+    EXPECT_EQ(control("OnSacrificeFrame/Privilege_item3")->image(), "");
     snapshotIfRequested("OnSacrificeFrame");
     updateHero(Value::record({{"store_cash", 321}}));
     EXPECT_EQ(title("OnSacrificeFrame/haveCoins"), "321") << "a hero update refreshes it while it shows";

@@ -47,7 +47,8 @@ std::vector<ElemInfo> levelUpControls() {
         const float x = 75 + (n - 1) * 170.0f;
         c.push_back({.index_type = T::Label, .name = levelUpSlot("Privilege_frame", n), .x = x, .y = 120, .w = 110, .h = 110,
                      .image = "kuang02"});
-        c.push_back({.index_type = T::Label, .name = levelUpSlot("Privilege_item", n), .x = x + 8, .y = 128, .w = 94, .h = 94,
+        // An image box draws the image the refresh sets; a label without an image of its own would not.
+        c.push_back({.index_type = T::ImageBox, .name = levelUpSlot("Privilege_item", n), .x = x + 8, .y = 128, .w = 94, .h = 94,
                      .event_name = E::MouseUp, .fun_index = &OnSacrificeFrame::onOpenTips});
         c.push_back({.index_type = T::Label, .name = levelUpSlot("Privilege_gou", n), .x = x + 80, .y = 200, .w = 30,
                      .h = 30, .image = "gou_xiao", .visible = false, .touchPassThrough = true});
