@@ -474,6 +474,9 @@ private:
             started_ = true;
             gameStartedAt_ = rpg::engine::wallMicros();
             line("step: game logic started");
+            // Each window the run shows, once, for the tours' account of what a player reaches: from
+            // the loading state on, so that the login's first windows count too.
+            rpg::RegisterEvent(rpg::EventDefine::UI_SHOW, shownHandler_, nullptr);
         }
     }
 
@@ -626,8 +629,6 @@ private:
         if (state == rpg::PRECEDURE_LOGIN && !loginSeen_) {
             loginSeen_ = true;
             line("step: login");
-            // Each window the run shows, once, for the tours' account of what a player reaches.
-            rpg::RegisterEvent(rpg::EventDefine::UI_SHOW, shownHandler_, nullptr);
         }
         if (state == rpg::PRECEDURE_GAME) {
             if (!inGame_) {

@@ -4,6 +4,7 @@
 #include "game/logic/LayerClass.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/LoginSystem.h"
+#include "game/logic/systems/StateManager.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -54,9 +55,15 @@ void LoginPrecedure::onDeactive(int currentId) {
 void GamePrecedure::onActive(int lastId) {
     ActivitySystem::getInstance()->onGameStateStart();
     GameLogicPrecedure::onActive(lastId);
+    // The hero comes into the game on the normal map: the windows of the map screen that follow the
+    // game-state machine show from here.
+    if (StateManager::getInstance()->GetCurrentStateType() == state_type::NONE)
+        StateManager::getInstance()->changeState(state_type::LIVE_BASE_STATE);
 }
 
 void GamePrecedure::onDeactive(int currentId) {
+    // Out of the game no state of the map or of a battle goes on; a later entry starts on the map again.
+    StateManager::getInstance()->changeState(state_type::NONE);
     GameLogicPrecedure::onDeactive(currentId);
     ActivitySystem::getInstance()->onGameStateEnd();
 }

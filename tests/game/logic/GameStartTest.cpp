@@ -78,6 +78,18 @@ TEST_F(GameStartTest, LoadingHandsOverToLoginOnTheNextFrameThenTheGameStateFollo
                                                        "deactive 25 (next -1)"}));
 }
 
+TEST_F(GameStartTest, TheGameStateStartsOnTheNormalMapAndLeavesNoMapStateBehind) {
+    StateManager::getInstance()->clearState();
+    enterState(PRECEDURE_GAME);
+    EXPECT_EQ(StateManager::getInstance()->GetCurrentStateType(), state_type::LIVE_BASE_STATE);
+    StateManager::getInstance()->changeState(state_type::COMBAT_BASE_STATE);
+    enterState(PRECEDURE_LOGIN);
+    EXPECT_EQ(StateManager::getInstance()->GetCurrentStateType(), state_type::NONE);
+    enterState(PRECEDURE_GAME);
+    EXPECT_EQ(StateManager::getInstance()->GetCurrentStateType(), state_type::LIVE_BASE_STATE)
+        << "a later entry starts on the map, not in the battle that was left";
+}
+
 TEST_F(GameStartTest, LeavingLoadingEarlyStopsItsTimer) {
     enterState(PRECEDURE_GAME);
     frames(2, 16);
