@@ -45,6 +45,12 @@ const std::set<std::string> kNoRunningPath = {
     "LegionWarfareMenuFrame", "MainMenuPopFrame", "OnLineInteractionFrame", "OutModel_LegionRankFrame",
     "PetInviteReviewFrame", "RelicDefendRecordFrame", "RelicOpenWelfareFrame", "RelicTipsFrame", "ResolveSureFrame",
     "SecondPayFrame", "TestPalyRobberTipsFrame", "UndressFrame", "WarHornBuyFrame",
+    // Top-up and festival windows the layer shows on news the local server never sends.
+    "MidAutumnFestivalFrame", "NationalDayFrame", "PayAWeekFrame", "RechargeRankFrame", "RechargeReturnDoubleFrame",
+    "TimeLimitFeedBackFrame",
+    // Their only openers, the invitation tab's achievements button and the legion warehouse's purchase
+    // record button, are made hidden and never shown.
+    "AchievementFrame", "LegionBuyRecordFrame",
     // No window opens them, by design.
     "ComboBoxFrame", "PlayerListFrame", "SacrificeSkillConfirmFrame",
     // The item-source guide's way to it, "equiplotto", is always disabled.
@@ -77,13 +83,15 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "FightTimeFrame", "InspireSkillUpdateFrame", "MapNameTipsFrame", "MovieFightDialogFrame",
       "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
       "WaitFightVideoFrame", "WeapConfirmFrame",
+      // The legion dungeon's revive wait, once the hero has died in one of its fights.
+      "LegionDieTipsFrame",
     }},
     // The stone hub's onOpenPower is their only way in, and no control of the hub is bound to it.
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
       "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
-      "AchievementFrame", "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
+      "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
       "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
@@ -106,27 +114,27 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "GuideMaskFrame", "GuideTipsFrame", "InteractionCostFrame", "InteractionFrame",
       "IntimateTaskTipsFrame", "InviteChainDramaFrame", "InviteChainFrame", "InviteFailedFrame",
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
-      "ItemSelectFrame", "KillRankListFrame", "LegionActivityBossTipsFrame", "LegionActivityFrame",
-      "LegionActivityMenuFrame", "LegionActivityOpenPowerTipsFrame", "LegionActivityTipsFrame",
-      "LegionAllocationMemberFrame", "LegionAllotRecordFrame",
-      "LegionBuyRecordFrame", "LegionDieTipsFrame", "LegionIconFrame", "LegionServerRankFrame",
+      "ItemSelectFrame", "KillRankListFrame",
+      "LegionActivityOpenPowerTipsFrame",
+     
+     
       "LegionWarfareMainFrame", "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame",
       "LoginAuthFrame", "LoginLogoFrame", "LoginRoleListFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
       "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame", "MainMenuStateFrame",
-      "MainMenuTopHeadFrame", "MidAutumnFestivalFrame", "MonAggressEntrustFrame", "MonAggressFrame",
+      "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
-      "NationalDayFrame", "NoticeDetailFrame", "NoticeListEntryFrame", "NoticeListFrame", "NpcItemDealFrame",
+      "NoticeDetailFrame", "NoticeListEntryFrame", "NoticeListFrame", "NpcItemDealFrame",
       "OnSacrificeFrame", "OneKeyTurnResultFrame", "OpenServiceActivityFrame", "OutModel_LegionScroeFrame",
-      "PayAWeekFrame", "PetAttackFrame", "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame",
+      "PetAttackFrame", "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame",
       "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
-      "RechargeRankFrame", "RechargeReturnDoubleFrame", "RelicBuffFrame", "RelicChooseFrame",
+      "RelicBuffFrame", "RelicChooseFrame",
       "RelicFriendHelpFrame", "RelicTeamFightFrame", "SacrificeFrame",
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
       "ServerReturnSkillBookFrame", "SkillAddSlotFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
       "TaskDialogFrame", "TeamApplyFrame", "TeamFrame", "TeamHeroListFrame",
       "TeamInviteListFrame", "TeamMemberFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame",
-      "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
+      "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
       "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame", "WarfareOpenFrame",
       "WarfarePreRankFrame", "WarfarePreVideoFrame", "WarfareTeamAccountFrame", "WarfareTeamBetFrame",
       "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
