@@ -51,6 +51,12 @@ const std::set<std::string> kNoRunningPath = {
     // Their only openers, the invitation tab's achievements button and the legion warehouse's purchase
     // record button, are made hidden and never shown.
     "AchievementFrame", "LegionBuyRecordFrame",
+    // The team and cross-server tournaments: the tournament page's team and team shop buttons are made
+    // disabled and its cross-server button hidden, and nothing changes them; their lists, rooms and
+    // results come only through those hubs.
+    "GlobalWarfareExchangeFrame", "GlobalWarfareFrame", "GlobalWarfareHouseFrame", "GlobalWarfareRankFrame",
+    "GlobalWarfareRegRankFrame", "GlobalWarfareVideoFrame", "WarfareTeamAccountFrame", "WarfareTeamBetFrame",
+    "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
     // No window opens them, by design.
     "ComboBoxFrame", "PlayerListFrame", "SacrificeSkillConfirmFrame",
     // The item-source guide's way to it, "equiplotto", is always disabled.
@@ -97,7 +103,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "AwakeSkillHintFrame", "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
       "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
-      "CampWarInspireFrame", "ChampionEnemyFrame", "ChampionModel_ResultFrame", "ChampionPopFrame",
+      "CampWarInspireFrame", "ChampionModel_ResultFrame",
       "ChampionServerPrizeFrame", "ChampionTipsFrame", "CharacterTipsFrame", "CommonTipsFrame",
       "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
       "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
@@ -109,8 +115,8 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "FullBalckFrame", "FunTipsFrame",
       "GemComposeFrame", "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
-      "GlobalPointListFrame", "GlobalWarfareExchangeFrame", "GlobalWarfareFrame", "GlobalWarfareHouseFrame",
-      "GlobalWarfareRankFrame", "GlobalWarfareRegRankFrame", "GlobalWarfareVideoFrame", "GuideFuncTipsFrame",
+      "GlobalPointListFrame",
+      "GuideFuncTipsFrame",
       "GuideMaskFrame", "GuideTipsFrame", "InteractionCostFrame", "InteractionFrame",
       "IntimateTaskTipsFrame", "InviteChainDramaFrame", "InviteChainFrame", "InviteFailedFrame",
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
@@ -128,16 +134,16 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "PetAttackFrame", "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame",
       "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
       "RelicBuffFrame", "RelicChooseFrame",
-      "RelicFriendHelpFrame", "RelicTeamFightFrame", "SacrificeFrame",
+      "RelicTeamFightFrame", "SacrificeFrame",
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
       "ServerReturnSkillBookFrame", "SkillAddSlotFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
       "TaskDialogFrame", "TeamApplyFrame", "TeamFrame", "TeamHeroListFrame",
       "TeamInviteListFrame", "TeamMemberFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame",
       "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
-      "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame", "WarfareOpenFrame",
-      "WarfarePreRankFrame", "WarfarePreVideoFrame", "WarfareTeamAccountFrame", "WarfareTeamBetFrame",
-      "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
+      "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
+     
+     
       "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
     }},
 });
