@@ -143,9 +143,10 @@ BuyPage* GoodBuyFrame::makePage(int n) {
     }
     BuyPage* made = p.get();
     wnd_list[n] = std::move(p);
-    // A page's area reaches down behind the return button, which stays above every page made (clear
-    // of the rows' buy buttons), so a tap on it always closes the window.
-    if (ui::Control* back = mElemList["return"]) back->moveToFront();
+    // A page's area reaches down behind the return and top-up buttons (made before any page), which
+    // stay above every page made (clear of the rows' buy buttons), so a tap on them always takes.
+    for (const char* name : {"return", "chongzhi_btn"})
+        if (ui::Control* button = mElemList[name]) button->moveToFront();
     return made;
 }
 

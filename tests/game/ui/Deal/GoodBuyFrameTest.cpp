@@ -135,12 +135,14 @@ TEST_F(GoodBuyFrameTest, RowsRevealEvery50msAndALaterListRefillsInPlace) {
     EXPECT_FALSE(shown("item_row_2"));
 }
 
-TEST_F(GoodBuyFrameTest, ReturnTakesATapOverAFullListAndClosesTheWindow) {
+TEST_F(GoodBuyFrameTest, TopUpAndReturnTakeATapOverAFullListAndReturnClosesTheWindow) {
     open();
     std::vector<TradeEntryField> many;
     for (int64_t entry : {30001, 30002, 30005, 7201, 7202}) many.push_back(entryOf(entry, 5, 3, 10));
     list(4, many);
     frames(10, 50);
+    EXPECT_EQ(ui::testing::tapProblem(control("GoodBuyFrame/chongzhi_btn")), "")
+        << "the list must not cover its window's top-up button";
     auto through = ui::testing::tapThrough(control("GoodBuyFrame/return"));
     EXPECT_EQ(through.reached, "GoodBuyFrame/return") << "the list must not cover its window's return button";
     frames(20, 50);

@@ -65,6 +65,9 @@ void PointShopFrame::onLoad() {
     list_->setLazyRows(
         kRowW, kRowH, [this](int k, ui::Control* row, bool made) { fillRow(k, row, made); }, 0, kRowGap, 0,
         [this](int k, ui::Control*) { dropRow(k); });
+    // The goods list reaches down behind the template's return button, which stays above it, so a
+    // tap on it always closes the shop.
+    if (ui::Control* back = mElemList["return"]) back->moveToFront();
     slides_.make(mRootFrame, this, &BaseWnd::hideWnd);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/systems/ActivitySystem.h"
 #include "game/logic/systems/HudActivities.h"
@@ -102,6 +103,19 @@ TEST_F(PointExchangeShopTest, EveryMemberListsCheapestFirstAndGuardsItsExchanges
         shop->hideWnd();
         bought({}, {});
         frames(100, 50);  // the tips fade
+    }
+}
+
+TEST_F(PointExchangeShopTest, ReturnTakesATapOverTheGoodsListAndClosesEveryShop) {
+    for (const Member& m : kMembers) {
+        SCOPED_TRACE(m.window);
+        sellRows(m.sellId, {{1, 40211, 30, 0, 0}, {2, 6001, 10, 5, 0}, {3, 30001, 10, 5, 2}});
+        PointShopFrame* shop = open(m);
+        stock(m.sellId, {{40211, 0}, {6001, 0}, {30001, 0}});
+        auto through = ui::testing::tapThrough(part(shop, "return"));
+        EXPECT_EQ(through.reached, std::string(m.window) + "/return") << "the goods list must not cover the return button";
+        frames(20, 50);
+        EXPECT_FALSE(shop->isVisible());
     }
 }
 
