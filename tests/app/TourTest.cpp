@@ -127,7 +127,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
       "TaskDialogFrame", "TeamHeroListFrame",
       "TeamSkillFrame", "TimeBoxShowTipsFrame",
-      "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame", "UnderlingInfoFrame",
+      "TimeLimitFeedBackFrame", "TimeLimitRecharge", "UnLockWingFrame",
       "WarfareAccountFrame", "WarfareExchangeFrame", "WarfareHouseFrame", "WarfareOpenFrame",
       "WarfarePreRankFrame", "WarfarePreVideoFrame", "WarfareTeamAccountFrame", "WarfareTeamBetFrame",
       "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
