@@ -303,13 +303,15 @@ void teamTalk(Answer& a) {
     a.note("the team talks with NPC " + std::to_string(in.npcId));
 }
 
-// C2G_TEAM_ACTIVITY_DATA: the activity's own data handed to a new team; the team keeps it.
+// C2G_TEAM_ACTIVITY_DATA: the activity's own data handed to a new team; the team keeps it. The chaos
+// world hands its chosen field target under the index of its robber fields.
 void activityData(Answer& a) {
     TeamActivityDataBody in;
     if (!a.read(in)) return;
     Team& t = a.part<Team>();
     if (!t.inTeam) return a.refuse("no team");
-    if (!knownTeamActivity(in.activity) || in.activity == ConfigTeamStatus::NULL_)
+    const bool fieldTarget = in.activity == opActiitiesIndex::Robber;
+    if (!fieldTarget && (!knownTeamActivity(in.activity) || in.activity == ConfigTeamStatus::NULL_))
         return a.refuse("no team activity " + std::to_string(in.activity));
     if (in.dataList.size() > 16) return a.refuse("at most 16 values");
     t.activityData = in.dataList;

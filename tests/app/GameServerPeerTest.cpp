@@ -355,6 +355,10 @@ TEST_F(GameServerPeerTest, TheCaptainHandsOverAndTurnsTheTeamToItsActivities) {
     EXPECT_EQ(bodyOf<TeamInfoBody>(*find(noticed, opCodes::G2C_TEAM_INFO)).state, 1);
     EXPECT_TRUE(r.ask(opCodes::C2G_TEAM_ACTIVITY_DATA, TeamActivityDataBody{1, {3, 4}}).empty());
     EXPECT_TRUE(logged("activity data kept"));
+    // The chaos world's field target, as its team list hands it to the team it founds.
+    EXPECT_TRUE(r.ask(opCodes::C2G_TEAM_ACTIVITY_DATA, TeamActivityDataBody{opActiitiesIndex::Robber, {1001, 1}}).empty());
+    EXPECT_FALSE(logged("no team activity " + std::to_string(opActiitiesIndex::Robber)));
+    expectRefused(r, opCodes::C2G_TEAM_ACTIVITY_DATA, TeamActivityDataBody{9, {1}}, "no team activity 9");
     expectRefused(r, opCodes::C2G_TEAM_CAPTAIN, TeamTargetBody{4242}, "no such teammate");
     expectRefused(r, opCodes::C2G_TEAM_SET_STATUS, TeamSetStatusBody{9}, "no team activity 9");
     expectRefused(r, opCodes::C2G_TEAM_MEMBER_NOTICE, TeamMemberNoticeBody{1, 5}, "value 0 or 1");

@@ -135,7 +135,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "SkillBookAchievePathFrame", "SkillBookDetailFrame",
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
       "TaskDialogFrame", "TeamHeroListFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
-      "UnLockWingFrame", "UnderlingInfoFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
+      "UnLockWingFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
       "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
     }},
 });
