@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/ui/RichText.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/WindowHooks.h"
@@ -236,16 +235,6 @@ LoginScript::Result LoginScript::fail(const Step& step, const std::string& why) 
     return Result::Failed;
 }
 
-namespace {
-// Whether the middle of the control's visible part lies on the screen (the root window).
-bool onScreen(const ui::Control* c) {
-    const ui::Rect r = c->visibleRect();
-    const ui::Control* screen = ui::UiSystem::get().rootWindow();
-    const float x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
-    return x >= 0 && y >= 0 && x <= screen->width() && y <= screen->height();
-}
-}  // namespace
-
 LoginScript::Result LoginScript::advance() {
     ++next_;
     stepStartMs_ = -1;
@@ -315,9 +304,7 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         ui::Control* control = controlOf(step.target);
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
         // holds its controls off the screen, where no finger reaches: wait for both, as a player does.
-        const std::string problem = !control ? "no such control"
-                                    : !onScreen(control) ? control->name() + " is off the screen"
-                                                         : ui::testing::tapProblem(control);
+        const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
         if (!problem.empty()) {
             if (!late) return Result::Running;
             return fail(step, problem);

@@ -49,6 +49,14 @@ std::string tapProblem(const Control* c) {
     return "";
 }
 
+std::string fingerProblem(const Control* c) {
+    if (std::string problem = touchProblem(c); !problem.empty()) return problem;
+    Point m = middle(c);
+    Size screen = UiSystem::get().rootWindow()->size();
+    if (m.x < 0 || m.y < 0 || m.x > screen.w || m.y > screen.h) return c->name() + " is off the screen";
+    return tapProblem(c);
+}
+
 TapResult tap(Control* c) {
     std::string problem = tapProblem(c);
     if (!problem.empty()) return {false, problem};

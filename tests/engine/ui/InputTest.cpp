@@ -216,6 +216,24 @@ TEST_F(InputTest, TestTapsRefuseHiddenAndMissingControls) {
     EXPECT_FALSE(ui::testing::tap(b));
 }
 
+TEST_F(InputTest, AFingerWaitsForAControlSlidingInUntilItsMiddleIsOnTheScreen) {
+    ui::Control* f = frame("F", -600, 0, 100, 100);
+    ui::Control* b = child(f, ControlType::Button, "b", 0, 0, 100, 100);
+    EXPECT_EQ(ui::testing::fingerProblem(b), "b is off the screen") << "a finger cannot reach it yet";
+    f->setPos(-40, 0);
+    EXPECT_EQ(ui::testing::fingerProblem(b), "") << "its middle is on the screen";
+    f->setPos(600, 900);
+    EXPECT_EQ(ui::testing::fingerProblem(b), "b is off the screen");
+    // What a tap would meet on the screen is told as a tap tells it, and a control not shown first.
+    f->setPos(0, 0);
+    ui::Control* cover = frame("cover", 0, 0, 100, 100);
+    EXPECT_NE(ui::testing::fingerProblem(b).find("covered by cover"), std::string::npos);
+    cover->setVisible(false);
+    b->setVisible(false);
+    f->setPos(-600, 0);
+    EXPECT_EQ(ui::testing::fingerProblem(b), "b is not shown");
+}
+
 TEST_F(InputTest, ATapThroughAControlReachesWhatLiesUnderItAndNamesIt) {
     ui::Control* below = frame("below", 0, 0, 100, 100);
     ui::Control* cover = frame("cover", 0, 0, 100, 100);

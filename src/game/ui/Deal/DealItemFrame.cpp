@@ -31,7 +31,7 @@ namespace rpg {
 
 namespace {
 constexpr float kW = DealItemDetail::kWidth;
-constexpr float kPanelY = 420;
+constexpr float kQtyPanelY = 420;
 constexpr float kSliderW = 330;
 constexpr double kSlideMs = 200;
 constexpr float kSlideBy = 640;
@@ -52,7 +52,7 @@ WindowDesc DealItemFrame::describe() {
         .group = PRECEDURE_GAME,
         .mode = LOAD_RECYCLE_STATE,
         .controls = {
-            {.index_type = T::Window, .name = "num_panel", .x = 20, .y = kPanelY, .w = kW - 40, .h = 160},
+            {.index_type = T::Window, .name = "num_panel", .x = 20, .y = kQtyPanelY, .w = kW - 40, .h = 160},
             {.index_type = T::Label, .name = "num_title", .parent = "num_panel", .x = 20, .y = 0, .w = 260, .h = 40,
              .font = kCaptionFont, .color = "white"},
             {.index_type = T::RichDisplayer, .name = "num_text", .parent = "num_panel", .x = 280, .y = 0, .w = 200,
@@ -305,7 +305,7 @@ void DealItemFrame::SetItemInfo() {
         mRootFrame->setSize(kW, h);
         if (ui::Control* sure = elem("sure_btn")) sure->setPos(sure->pos().x, h - 95);
         if (ui::Control* back = mElemList["return"]) back->setPos(80, h - 95);
-        if (ui::Control* panel = elem("num_panel")) panel->setPos(20, h - DealItemDetail::kHeight + kPanelY);
+        if (ui::Control* panel = elem("num_panel")) panel->setPos(20, h - DealItemDetail::kHeight + kQtyPanelY);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
+#include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/GameNet.h"

@@ -18,7 +18,7 @@ namespace rpg {
 namespace {
 using T = ui::ControlType;
 constexpr float kPropertyW = 640, kPropertyH = 530;
-constexpr float kRowsY = 90, kRowH = 40;
+constexpr float kRowsY = 90, kPropRowH = 40;
 
 // One row: its name's text key and the record field of its value, or the fixed text it shows.
 struct Row {
@@ -39,16 +39,16 @@ std::string valueName(const Row& r) { return std::string("value_") + r.key; }
 
 WindowDesc WingPropertyFrame::describe() {
     std::vector<ElemInfo> c = {
-        {.index_type = T::Label, .name = "rowsBg", .x = 40, .y = kRowsY - 10, .w = 560, .h = 6 * kRowH + 20, .scale_image = "tips_xinXiDi03"},
-        {.index_type = T::ScrollWidget, .name = "rows", .x = 40, .y = kRowsY, .w = 560, .h = 6 * kRowH},
+        {.index_type = T::Label, .name = "rowsBg", .x = 40, .y = kRowsY - 10, .w = 560, .h = 6 * kPropRowH + 20, .scale_image = "tips_xinXiDi03"},
+        {.index_type = T::ScrollWidget, .name = "rows", .x = 40, .y = kRowsY, .w = 560, .h = 6 * kPropRowH},
     };
     float y = 0;
     for (const Row& r : kRows) {
-        c.push_back({.index_type = T::Label, .name = std::string("name_") + r.key, .parent = "rows", .x = 0, .y = y, .w = 270, .h = kRowH, .titleKey = r.key, .font = "ht_24_rc", .color = "darksalmon"});
-        c.push_back({.index_type = T::Label, .name = valueName(r), .parent = "rows", .x = 290, .y = y, .w = 270, .h = kRowH, .font = "ht_24_lc", .color = "navajowhite"});
-        y += kRowH;
+        c.push_back({.index_type = T::Label, .name = std::string("name_") + r.key, .parent = "rows", .x = 0, .y = y, .w = 270, .h = kPropRowH, .titleKey = r.key, .font = "ht_24_rc", .color = "darksalmon"});
+        c.push_back({.index_type = T::Label, .name = valueName(r), .parent = "rows", .x = 290, .y = y, .w = 270, .h = kPropRowH, .font = "ht_24_lc", .color = "navajowhite"});
+        y += kPropRowH;
     }
-    y = kRowsY + 6 * kRowH + 20;
+    y = kRowsY + 6 * kPropRowH + 20;
     for (const char* key : {"WING_PROPERTY_TIPS_1", "WING_PROPERTY_TIPS_2"}) {
         c.push_back({.index_type = T::Label, .name = std::string(key) + "_icon", .x = 50, .y = y + 6, .w = 22, .h = 22, .image = "tanHao"});
         c.push_back({.index_type = T::Label, .name = key, .x = 80, .y = y, .w = 520, .h = 34, .titleKey = key, .font = "ht_20_lc", .color = "oldlace"});

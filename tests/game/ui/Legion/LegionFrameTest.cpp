@@ -44,6 +44,7 @@ TEST_F(LegionFrameTest, EveryShowLandsOnTheInfoPageAndAsksAgain) {
     openHub();
     hub()->onShortOpen(5);
     EXPECT_EQ(hub()->getCurShowMenu(), 5);
+    EXPECT_FALSE(info()->container()->isVisible()) << "the page left is hidden";
     press("LegionFrame/return");
     frames(6, 50);
     ASSERT_FALSE(hub()->isVisible());

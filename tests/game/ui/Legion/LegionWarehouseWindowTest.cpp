@@ -85,6 +85,9 @@ TEST_F(LegionWarehouseWindowTest, GroupsInOrderWithTheMaterialsTieBreak) {
     EXPECT_EQ(title(std::string(kWarePage) + "item_name5"), "");
     EXPECT_FALSE(control(std::string(kWarePage) + "item_frame5")->isVisible());
     EXPECT_EQ(title(std::string(kWarePage) + "item_name1"), page()->items()[0]->getName());
+    // Other rows stand in the frame of their quality: the helm's 104, the sword's 101.
+    EXPECT_EQ(control(std::string(kWarePage) + "item_frame1")->image(), "kuang_5");
+    EXPECT_EQ(control(std::string(kWarePage) + "item_frame2")->image(), "kuang_2");
 
     std::vector<LegionWareItemField> many;
     for (int i = 1; i <= 120; ++i) many.push_back(ware(i, 6001));
