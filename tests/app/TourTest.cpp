@@ -49,6 +49,8 @@ const std::set<std::string> kNoRunningPath = {
     // Top-up and festival windows the layer shows on news the local server never sends.
     "MidAutumnFestivalFrame", "NationalDayFrame", "PayAWeekFrame", "RechargeRankFrame", "RechargeReturnDoubleFrame",
     "TimeLimitFeedBackFrame",
+    // The arena's server-first milestones: no control of the arena opens them; shown by name only.
+    "ChampionServerPrizeFrame",
     // Their only openers, the invitation tab's achievements button and the legion warehouse's purchase
     // record button, are made hidden and never shown.
     "AchievementFrame", "LegionBuyRecordFrame",
@@ -90,8 +92,9 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "FightTimeFrame", "InspireSkillUpdateFrame", "MapNameTipsFrame", "MovieFightDialogFrame",
       "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
       "WaitFightVideoFrame", "WeapConfirmFrame",
-      // The legion dungeon's revive wait, once the hero has died in one of its fights.
-      "LegionDieTipsFrame",
+      // The legion dungeon's revive wait, once the hero has died in one of its fights, and the arena's
+      // challenge cooldown, which a fought challenge starts.
+      "ChampionTipsFrame", "LegionDieTipsFrame",
     }},
     // The stone hub's onOpenPower is their only way in, and no control of the hub is bound to it.
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
@@ -105,7 +108,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionModel_ResultFrame",
-      "ChampionServerPrizeFrame", "ChampionTipsFrame", "CharacterTipsFrame", "CommonTipsFrame",
+      "CharacterTipsFrame", "CommonTipsFrame",
       "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
       "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
       "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",

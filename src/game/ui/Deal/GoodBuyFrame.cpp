@@ -65,8 +65,10 @@ WindowDesc GoodBuyFrame::describe() {
                               .h = kSecondH, .titleKey = kSecondKeys[n - 1], .font = kSecondOff, .color = "darksalmon",
                               .image = "beibao_tab2", .event_name = up, .fun_index = &GoodBuyFrame::onClickSecond,
                               .checkMode = true, .visible = n <= 4});
-    d.controls.push_back({.index_type = T::Button, .name = "chongzhi_btn", .x = kBuyW - 230, .y = kBuyH - 90, .w = 200,
-                          .h = 70, .titleKey = "QIANWANGCHONGZHI", .font = "ht_24_cc_stroke_saddlebrown",
+    // The top-up button stands at the end of the tab strip: every page area reaches down to the
+    // window's foot, over the rows' buy buttons, and a button there would lie under it or over them.
+    d.controls.push_back({.index_type = T::Button, .name = "chongzhi_btn", .x = kBuyW - 160, .y = kTabY, .w = 140,
+                          .h = kTabH, .titleKey = "QIANWANGCHONGZHI", .font = "ht_24_cc_stroke_saddlebrown",
                           .color = "white", .image = "anNiu7", .event_name = up, .fun_index = &GoodBuyFrame::onPay});
     return d;
 }
@@ -143,10 +145,9 @@ BuyPage* GoodBuyFrame::makePage(int n) {
     }
     BuyPage* made = p.get();
     wnd_list[n] = std::move(p);
-    // A page's area reaches down behind the return and top-up buttons (made before any page), which
-    // stay above every page made (clear of the rows' buy buttons), so a tap on them always takes.
-    for (const char* name : {"return", "chongzhi_btn"})
-        if (ui::Control* button = mElemList[name]) button->moveToFront();
+    // A page's area reaches down behind the return button, which stays above every page made (clear
+    // of the rows' buy buttons), so a tap on it always closes the window.
+    if (ui::Control* back = mElemList["return"]) back->moveToFront();
     return made;
 }
 
