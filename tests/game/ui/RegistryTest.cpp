@@ -2419,7 +2419,12 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
          FireEvent(EventDefine::LEGION_WARFARE_READY_INFO);
      }}},
-    {"LegionWarfareMainFrame", {&giveLegionWar, {}}},
+    // The war map while the round's battle runs, as the server answers the ready request (status 4,
+    // half an hour to go).
+    {"LegionWarfareMainFrame", {[](RegistryTest& t) {
+         giveLegionWar(t);
+         GetActivityAs<LegionWarfareActivity>(ActivityDefine::LegionWarfare)->takeReadyInfo(sampleLegionRound(4, 1800));
+     }, {}}},
     {"LegionWarfareScoreFrame", {&giveLegionWar, {}}},
     {"ChampionModel_ResultFrame", {&giveLegionWar, {}}},
     {"OutModel_LegionRankFrame", {&giveLegionWar, {}}},
@@ -2974,7 +2979,10 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
      }}},
     // The cross-server legion war's map and start screens, refreshed as the war's object refreshes them.
-    {"GlobalLegionWarMainFrame", {[](RegistryTest& t) { giveGlobalLegionWar(t); }, [](RegistryTest&, BaseWnd& w) {
+    {"GlobalLegionWarMainFrame", {[](RegistryTest& t) {
+         giveGlobalLegionWar(t);
+         GetActivityAs<GlobalLegionActivity>(ActivityDefine::GlobalLegion)->setReadyInfo(sampleLegionRound(4, 1800));
+     }, [](RegistryTest&, BaseWnd& w) {
          w.showWnd();
          as<GlobalLegionWarMainFrame>(w).refreshWindow();
      }}},
