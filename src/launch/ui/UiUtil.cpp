@@ -414,6 +414,8 @@ void CreateElem(std::span<const ElemInfo> elem_info, ui::Control* ui_frame, Elem
             c->setImage(v.scale_image);
             imageDraw = ui::DrawKind::ScaledWidgetImage;
         }
+        // A label draws its image under its title, so an icon its window sets later shows too.
+        if (!imageDraw && type == ui::ControlType::Label) imageDraw = ui::DrawKind::WidgetImage;
         if (imageDraw && type != ui::ControlType::Button) {
             ui::DrawOp op = drawOf(*imageDraw);
             if (v.bAdapteWindow) op.adaptWindow = *v.bAdapteWindow;

@@ -2269,13 +2269,17 @@ const std::map<std::string, Sample> kSamples = {
      }}},
     // The item-source guide on a material that is made, fought for, traded and bought.
     {"FunTipsFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<FunTipsFrame>(w).SHOW_Action(Value::list({"item", 5001})); }}},
-    // A quick recruit's spoils: items, a piece and a pet.
+    // A quick recruit's spoils as the local game server settles a fight of the circle's first pet
+    // (quick-recruits.csv): its item, then its pieces once its progress fills, then a won pet.
     {"QuickRecruitPrizeFrame", {{}, [](RegistryTest&, BaseWnd& w) {
          auto item = [](const char* kind, int64_t entry, int64_t count) {
              return Value::list({kind, Value::list({entry, count})});
          };
+         const auto row = serverRows("quick-recruits.csv").front();
          as<QuickRecruitPrizeFrame>(w).setRecruitPrize(
-             Value::list({item("item", 50001, 3), item("piece", 60001, 2), Value::list({"pet", 18006}), item("item", 50001, 9)}));
+             Value::list({item("item", number(row, "itemEntry"), number(row, "itemCount")),
+                          item("piece", number(row, "pieceEntry"), number(row, "pieceCount")), Value::list({"pet", 18006}),
+                          item("item", number(row, "itemEntry"), number(row, "itemCount"))}));
          w.showWnd();
      }}},
     // The gift of the hero's VIP level, not yet taken.
@@ -2415,7 +2419,12 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
          FireEvent(EventDefine::LEGION_WARFARE_READY_INFO);
      }}},
-    {"LegionWarfareMainFrame", {&giveLegionWar, {}}},
+    // The war map while the round's battle runs, as the server answers the ready request (status 4,
+    // half an hour to go).
+    {"LegionWarfareMainFrame", {[](RegistryTest& t) {
+         giveLegionWar(t);
+         GetActivityAs<LegionWarfareActivity>(ActivityDefine::LegionWarfare)->takeReadyInfo(sampleLegionRound(4, 1800));
+     }, {}}},
     {"LegionWarfareScoreFrame", {&giveLegionWar, {}}},
     {"ChampionModel_ResultFrame", {&giveLegionWar, {}}},
     {"OutModel_LegionRankFrame", {&giveLegionWar, {}}},
@@ -2970,7 +2979,10 @@ const std::map<std::string, Sample> kSamples = {
          w.showWnd();
      }}},
     // The cross-server legion war's map and start screens, refreshed as the war's object refreshes them.
-    {"GlobalLegionWarMainFrame", {[](RegistryTest& t) { giveGlobalLegionWar(t); }, [](RegistryTest&, BaseWnd& w) {
+    {"GlobalLegionWarMainFrame", {[](RegistryTest& t) {
+         giveGlobalLegionWar(t);
+         GetActivityAs<GlobalLegionActivity>(ActivityDefine::GlobalLegion)->setReadyInfo(sampleLegionRound(4, 1800));
+     }, [](RegistryTest&, BaseWnd& w) {
          w.showWnd();
          as<GlobalLegionWarMainFrame>(w).refreshWindow();
      }}},

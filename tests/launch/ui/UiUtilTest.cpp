@@ -62,6 +62,18 @@ TEST_F(UiUtilTest, TitleAndColourNeedAFont) {
     EXPECT_EQ(list["without"]->font(), "ht_20_cc");  // the label's default
 }
 
+// A label made without an image draws the one its window sets later (an item's icon), under its
+// title; the renderer draws a control's operations and nothing else.
+TEST_F(UiUtilTest, ALabelDrawsAnImageSetAfterItIsMadeUnderItsTitle) {
+    ui::Control* icon = build({{.index_type = ControlType::Label, .name = "icon", .x = 0, .y = 0, .w = 60, .h = 60,
+                                .title = "3", .font = "ht_20_cc"}});
+    icon->setImage("plain");
+    ASSERT_EQ(icon->draws().size(), 2u);
+    EXPECT_EQ(icon->draws().front()->kind, DrawKind::WidgetImage);
+    EXPECT_EQ(icon->draws().front()->image, "") << "the label's own image, whatever it becomes";
+    EXPECT_EQ(icon->draws().back()->kind, DrawKind::Title);
+}
+
 // Rows look their parts up by names put together in place; the names are the ones the factory
 // filed, also past the in-place buffer, and a control released since reads as absent.
 TEST_F(UiUtilTest, TheElementListFindsPartsByNamesPutTogetherInPlace) {
