@@ -6,13 +6,12 @@
 # src/game/ui/Common. The ctest `feature_includes` (CheckFeatureIncludes.cmake) fails on an include
 # of another feature's header that declares no window, on one outside this list and on a pair that
 # is no longer included, so the list only shrinks. Each pair names the opening or call that needs
-# it. 48 pairs, 7 of them both ways (Activity and Item, Activity and MainMenu, Campaign and Guide,
-# Campaign and Pet, Gem and Pet, MainMenu and Team, Pet and PetInvite).
+# it. 43 pairs, 4 of them both ways (Activity and Item, Campaign and Pet, MainMenu and Team, Pet
+# and PetInvite).
 set(known_feature_includes
   "Activity>Deal"       # SevenDayAimFrame hands DealItemFrame the item to compose and its callback
   "Activity>Friend"     # InviteWindow opens SocialConfirmFrame by type with its share-return callback
   "Activity>Item"       # WarfarePointShops opens NpcItemDealFrame on its currency
-  "Activity>MainMenu"   # NearbyPlayerList, LightTempleBottomFrame: MainMenuTopHeadFrame::setWindowInfo
   "Activity>Movie"      # SkyTower frames: FullBalckFrame's fade, its type and its end callback
   "Activity>Pet"        # AbilityInfoFrame::showAbilityInfoFrame (champion, fog forest); DisplayPetInfoFrame's cards (lotto, limited offer)
   "Activity>Team"       # TeamMemberFrame::setWindowType with its queue callbacks (warfare, broken history); TeamFrame's opening slide (chaos, sky tower)
@@ -31,8 +30,6 @@ set(known_feature_includes
   "Friend>Chat"         # FriendChatFrame::showFriendChatFrame with its close listener (friends, player card)
   "Friend>Pet"          # AbilityInfoFrame, AwakeSkillHintFrame::showTips and EquipResonanceFrame's texts on a player's card
   "Gem>Pet"             # GemPetArrayFrame opens ChangeEquipmentFrame::openFor a pet's slot; GemInlayFrame refreshes SubordinateInfoFrame's equipment
-  "Guide>Campaign"      # GuideMaskFrame locks CopyCardFrame::setTouchMoveEnable
-  "Guide>MainMenu"      # GuideMaskFrame calls SecondMenuFrame::setClickState
   "Item>Activity"       # FunTipsFrame's jumps: ActivityFrame::showFrameWithTitle, BrokenHistroyFrame on a chapter, ChampionStoreFrame::showByType
   "Item>Campaign"       # FunTipsFrame's jumps open CopyCardFrame::showCopyCard on a chapter
   "Item>Deal"           # GoodBuyFrame::shortcut (guide), GoodSellFrame::ShortCut (bag, tips), DealItemFrame's compose (compose page)
@@ -41,7 +38,6 @@ set(known_feature_includes
   "Item>Pet"            # FunTipsFrame opens ImmolationFrame on a pet and calls SelectEquipmentFrame::setNeedReshow; DaoJuFrame opens BreakThroughFrame::setPetEntry
   "Item>PetInvite"      # FunTipsFrame sets FateInviteFrame's layer
   "Item>Task"           # FunTipsFrame's jumps drive TaskTraceFrame to a quest
-  "MainMenu>Activity"   # SecondMenuFrame asks AllActivityFrame::checkHaveAllActivity
   "MainMenu>Friend"     # MainMenuTopHeadFrame calls PlayerAllInfoFrame::setMakeGroupBtn
   "MainMenu>Legion"     # ChangeCharacterFrame opens BuffExplainFrame::SetBuffType, SecondMenuFrame LegionListFrame::setAndShowByType
   "MainMenu>Pay"        # MainTopFrame opens PayFrame::showPayFrame with its role setting
@@ -49,7 +45,6 @@ set(known_feature_includes
   "Map>Campaign"        # WorldMapFrame opens CopyCardFrame::showCopyCard
   "Map>Guide"           # WorldMapFrame opens GuideFuncTipsFrame::showFuncTips on its map
   "Pet>Campaign"        # EventPlayerFrame's goals open CopyCardFrame::showCopyCard
-  "Pet>Gem"             # PetLinkageFrame opens GemInlayFrame::setPetEntry
   "Pet>PetInvite"       # InvitePreviewFrame::setSrcPet, FateInviteFrame::setDstPetEntry from the pet screens
   "PetInvite>Pet"       # DisplayPetInfoFrame::showCard from the invite windows
   "Ranklist>Pet"        # UnderlingInfoFrame opens AwakePreviewFrame on a pet and AwakeSkillHintFrame::showTips

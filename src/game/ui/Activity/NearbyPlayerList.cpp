@@ -8,7 +8,6 @@
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/MainMenuTopHeadFrame.h"
 
 namespace rpg {
 
@@ -177,8 +176,7 @@ void NearbyPlayerList::onClickPlayer(const Value& args) {
         MsgSystem::getInstance()->AddTagTips(Localize_cns("CHAT_ERROR_MUBIAO"));
         return;
     }
-    if (auto* card = WngMrg::getInstance()->getWindow<MainMenuTopHeadFrame>("MainMenuTopHeadFrame"))
-        card->setWindowInfo(record);
+    WngMrg::getInstance()->callWindow("MainMenuTopHeadFrame", "setWindowInfo", record);
 }
 
 void NearbyPlayerList::onMouseDown(const Value& args, const ui::Control* hitArea) {

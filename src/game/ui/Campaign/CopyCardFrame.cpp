@@ -705,4 +705,10 @@ void CopyCardFrame::adjustFuncBtn(int p, int k, const std::string& title, const 
     }
 }
 
+Value CopyCardFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setTouchMoveEnable") return BaseWnd::layerCall(operation, args);
+    setTouchMoveEnable(args.truthy());
+    return Value();
+}
+
 }  // namespace rpg

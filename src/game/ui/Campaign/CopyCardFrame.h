@@ -47,6 +47,8 @@ public:
     void showCopyCard(const Value& mapId = Value(), const Value& chapterId = Value(), const Value& animCam = Value());
     // Allows or forbids swiping between pages; the arrows keep working.
     void setTouchMoveEnable(bool enable);
+    // The operation "setTouchMoveEnable" (enable): setTouchMoveEnable, for the tutorial's mask by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     // The focus step: with scroll false the page control first jumps to the focused chapter's page.
     // Then arrows, title, the unlock check and the limited-time strip follow the page on display.
     void refreshFrame(bool scroll);

@@ -17,6 +17,10 @@
 
 namespace rpg {
 
+// The scene actors' windows' module, made by the Character folder (ActorFrames.cpp); declared here
+// so that the manager imports it by its path without including a feature's header.
+const ModuleDesc& actorFramesModule();
+
 namespace {
 bool listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -395,8 +399,7 @@ void loadWngMrgModule() {
     // Services the windows reach directly rather than through the registry.
     import(std::string(kWindowModuleRoot) + channelMrgModule().path);
     import(std::string(kWindowModuleRoot) + msgSystemModule().path);
-    // The actors' windows by their module's path (the Character folder's fragment registers it).
-    import(std::string(kWindowModuleRoot) + "Character/ActorFrames");
+    import(std::string(kWindowModuleRoot) + actorFramesModule().path);
 
     WindowHooks& hooks = windowHooks();
     hooks.startWindowManager = [] { WngMrg::getInstance()->start(); };

@@ -801,4 +801,10 @@ void GemInlayFrame::onArrive(Object*) {
     facing_ = runFacing_;
 }
 
+Value GemInlayFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setPetEntry") return BaseWnd::layerCall(operation, args);
+    setPetEntry(args.toInteger());
+    return Value();
+}
+
 }  // namespace rpg

@@ -45,6 +45,8 @@ public:
     // Selects the pet of that entry in the list of the last refresh and redraws; an entry no pet
     // of that list has changes nothing.
     void setPetEntry(int64_t entryId);
+    // The operation "setPetEntry" (entry): setPetEntry, for an opener by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
 
     // What the window shows, for its callers and tests.
     int selectedPosition() const { return selected_; }

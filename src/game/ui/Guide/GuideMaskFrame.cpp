@@ -5,8 +5,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/SecondMenuFrame.h"
-#include "game/ui/Campaign/CopyCardFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
 
@@ -89,7 +87,7 @@ void GuideMaskFrame::onHide() {
     watchStates(false);
     present(false);
     stopShowTimer();
-    if (auto* menu = WngMrg::getInstance()->getWindow<SecondMenuFrame>("SecondMenuFrame")) menu->setClickState(true);
+    WngMrg::getInstance()->callWindow("SecondMenuFrame", "setClickState", Value(true));
     BaseWnd::onHide();
 }
 
@@ -257,8 +255,8 @@ void GuideMaskFrame::onStateReturn() {
 
 void GuideMaskFrame::setChapterMapSwipe(bool enable) {
     // Only a loaded chapter map has pages to lock; one that is gone has nothing left to give back.
-    auto* map = dynamic_cast<CopyCardFrame*>(WngMrg::getInstance()->findMadeWindow("CopyCardFrame"));
-    if (map && map->isLoaded()) map->setTouchMoveEnable(enable);
+    BaseWnd* map = WngMrg::getInstance()->findMadeWindow("CopyCardFrame");
+    if (map && map->isLoaded()) map->layerCall("setTouchMoveEnable", Value(enable));
 }
 
 // ---- the declared error note

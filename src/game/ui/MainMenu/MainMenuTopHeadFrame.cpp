@@ -301,4 +301,10 @@ void MainMenuTopHeadFrame::onPKplayer(const Value&) {
         return maze->onClickFightPlayer(id);
 }
 
+Value MainMenuTopHeadFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setWindowInfo") return BaseWnd::layerCall(operation, args);
+    setWindowInfo(args);
+    return Value();
+}
+
 }  // namespace rpg

@@ -28,6 +28,8 @@ public:
 
     // Fills the card with a player record and shows it; nil starts the slide-out.
     void setWindowInfo(const Value& info);
+    // The operation "setWindowInfo" (info): setWindowInfo, for an opener by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     // The hero's team widget folded (40) or unfolded (170) while the card shows.
     void resetActionAndRun(float x);
 

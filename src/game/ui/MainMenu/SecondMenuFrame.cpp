@@ -12,7 +12,6 @@
 #include "game/logic/systems/GuideSystem.h"
 #include "game/logic/systems/RoleSystem.h"
 #include "game/logic/systems/WingSystem.h"
-#include "game/ui/Activity/Recharge/AllActivityFrame.h"
 #include "game/ui/Common/ShowAction.h"
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/WngMrg.h"
@@ -93,8 +92,7 @@ int campaignOfFunc(int funcId) {
 void openAllActivity(SecondMenuFrame&) { Icon_OpenLoadedWindows("AllActivityFrame"); }
 
 bool hasAllActivity() {
-    auto* hub = WngMrg::getInstance()->getWindow<AllActivityFrame>("AllActivityFrame");
-    return hub && hub->checkHaveAllActivity();
+    return WngMrg::getInstance()->callWindow("AllActivityFrame", "checkHaveAllActivity").truthy();
 }
 
 std::string coverName(const std::string& control) { return control + "kaifang"; }
@@ -262,5 +260,11 @@ void SecondMenuFrame::onMouseDown(const Value& args) {
 }
 
 void SecondMenuFrame::onUserCenter(const Value&) { sdk_bridge::call(kUserCenterCall, ""); }
+
+Value SecondMenuFrame::layerCall(const std::string& operation, const Value& args) {
+    if (operation != "setClickState") return BaseWnd::layerCall(operation, args);
+    setClickState(args.truthy());
+    return Value();
+}
 
 }  // namespace rpg

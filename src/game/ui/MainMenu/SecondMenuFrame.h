@@ -47,6 +47,8 @@ public:
     // A close asked by the round button: the shrink-back while closing is allowed, else nothing.
     void onDeactivate();
     void setClickState(bool state) { canClickClose = state; }
+    // The operation "setClickState" (state): setClickState, for the tutorial's mask by name.
+    Value layerCall(const std::string& operation, const Value& args) override;
     bool getClickState() const { return canClickClose; }
     // Enables the buttons whose function is open and the covers of the others.
     void refreshFrame(const Value& args);

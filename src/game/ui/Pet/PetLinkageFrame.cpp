@@ -15,7 +15,6 @@
 #include "game/ui/Common/MsgSystem.h"
 #include "game/ui/Common/PetRecords.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/Gem/GemInlayFrame.h"
 #include "game/ui/Common/GemSlots.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/Pet/PetLinkageFrameRow.h"
@@ -179,7 +178,7 @@ void PetLinkageFrame::onOpenItemTips(const Value& args) {
 void PetLinkageFrame::onOpenGem(const Value&) {
     const int64_t entry = petEntry;
     pushShowWnd("GemInlayFrame", true);
-    if (auto* gems = WngMrg::getInstance()->getWindow<GemInlayFrame>("GemInlayFrame")) gems->setPetEntry(entry);
+    WngMrg::getInstance()->callWindow("GemInlayFrame", "setPetEntry", Value(entry));
 }
 
 void PetLinkageFrame::onGemBtnTips(const Value&) {

@@ -21,7 +21,6 @@
 #include "game/ui/Common/EmbattleOpening.h"
 #include "game/ui/Common/PublicNoticeFrame.h"
 #include "game/ui/Common/WngMrg.h"
-#include "game/ui/MainMenu/MainMenuTopHeadFrame.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/LaunchDefine.h"
 #include "launch/framework/Timer.h"
@@ -374,8 +373,7 @@ void LightTempleBottomFrame::onClickRow(const Value& args) {
     if (!row) return;
     auto it = controlDataTable.find(row->name());
     if (it == controlDataTable.end()) return;
-    if (auto* card = WngMrg::getInstance()->getWindow<MainMenuTopHeadFrame>("MainMenuTopHeadFrame"))
-        card->setWindowInfo(it->second);
+    WngMrg::getInstance()->callWindow("MainMenuTopHeadFrame", "setWindowInfo", it->second);
 }
 
 }  // namespace rpg
