@@ -113,7 +113,7 @@ void* take(TableArena* arena, size_t bytes) {
 
 void give(TableArena* arena, void* room, size_t bytes) {
     if (!arena->owns(room)) {
-        ::operator delete(room, bytes);
+        ::operator delete(room);  // unsized: not every compiler enables sized deallocation
     } else if (arena == t_arena) {
         arena->giveOwn();
     } else {
