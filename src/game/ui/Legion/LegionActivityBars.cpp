@@ -4,6 +4,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
 #include "game/logic/Defines.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"

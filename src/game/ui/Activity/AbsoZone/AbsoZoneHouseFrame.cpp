@@ -7,6 +7,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/Requests.h"
