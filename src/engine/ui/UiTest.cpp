@@ -95,6 +95,24 @@ TapResult press(Control* c, double ms) {
 }
 
 namespace {
+Point pressedAt{-1, -1};
+}  // namespace
+
+TapResult pressDown(Control* c) {
+    std::string problem = tapProblem(c);
+    if (!problem.empty()) return {false, problem};
+    pressedAt = middle(c);
+    UiSystem::get().touchDown(pressedAt.x, pressedAt.y);
+    return {true, ""};
+}
+
+void pressUp() {
+    if (pressedAt.x < 0) return;
+    UiSystem::get().touchUp(pressedAt.x, pressedAt.y);
+    pressedAt = {-1, -1};
+}
+
+namespace {
 // Presses at `from`, moves to `to` in steps of at most `step` points with a frame of `frameMs`
 // after each (none when 0), and releases there.
 TapResult stroke(Point from, Point to, float step, double frameMs) {
