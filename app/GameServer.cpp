@@ -764,7 +764,7 @@ void GameServer::onGameMessage(const std::shared_ptr<Connection>& connection, ui
         out.result = loginResult::OK;
         out.roleCreateTime = role->createTime;
         ServerTimeBody time{serverNow()};
-        HeroInfoUpdateBody hero = world_->heroOf(role->id, role->name, role->body);
+        HeroInfoUpdateBody hero = world_->heroOf(role->id, role->name, role->body, c.account);
         // The activities come before the entry answer: the client makes their objects as its game
         // state starts, which the entry answer begins.
         ActivityListBody activities = world_->activities().runningAt(time.serverTime);
@@ -1022,6 +1022,14 @@ bool GameServer::start() {
         HeroInfoUpdateBody hero;
         if (!readHero(options_.heroFile, hero, error)) return fail(error);
         setHero(std::move(hero));
+    }
+    // The accounts whose roles enter with a hero of their own, beside the hero file's (the tours'
+    // roles that need progress the first role has not made).
+    if (!options_.dataDir.empty()) {
+        const std::string samples = options_.dataDir + "/sample-roles.csv";
+        std::map<std::string, HeroInfoUpdateBody> roles;
+        if (std::filesystem::exists(samples) && !readSampleRoles(samples, roles, error)) return fail(error);
+        world_->setAccountHeroes(std::move(roles));
     }
     if (!options_.noticesDir.empty()) {
         std::vector<Notice> notices;

@@ -231,6 +231,10 @@ public:
     // The readers of the sample data, for the server and its tests.
     static bool readServers(const std::string& path, std::vector<Server>& out, std::string& error);
     static bool readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error);
+    // sample-roles.csv (account,kind,name,value): for each account named, the hero rows its roles
+    // enter with over the hero file's (rows as the hero file's).
+    static bool readSampleRoles(const std::string& path, std::map<std::string, HeroInfoUpdateBody>& out,
+                                std::string& error);
     static bool readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error);
 
     struct Connection;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "core/Text.h"
@@ -128,11 +130,12 @@ std::optional<std::string> GameServer::noticeDetailJson(const std::string& id) c
     return std::nullopt;
 }
 
-bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error) {
-    CsvTable t;
-    if (!t.read(path, error)) return false;
-    out = HeroInfoUpdateBody{};
+namespace {
+// The hero's rows of a table (kind,name,value) that `take` keeps, read into `out`.
+bool readHeroRows(const CsvTable& t, const std::string& path, const std::function<bool(size_t row)>& take,
+                  HeroInfoUpdateBody& out, std::string& error) {
     for (size_t i = 1; i < t.rows.size(); ++i) {
+        if (!take(i)) continue;
         std::string kind = t.cell(i, "kind"), name = t.cell(i, "name"), value = t.cell(i, "value");
         std::string at = path + ":" + std::to_string(i + 1) + ": ";
         if (!isUtf8(name) || !isUtf8(value)) {
@@ -191,6 +194,32 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
             continue;
         }
         error = at + "kind is number, text, record or saved";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error) {
+    CsvTable t;
+    if (!t.read(path, error)) return false;
+    out = HeroInfoUpdateBody{};
+    return readHeroRows(t, path, [](size_t) { return true; }, out, error);
+}
+
+bool GameServer::readSampleRoles(const std::string& path, std::map<std::string, HeroInfoUpdateBody>& out,
+                                 std::string& error) {
+    CsvTable t;
+    if (!t.read(path, error)) return false;
+    out.clear();
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        const std::string account = t.cell(i, "account");
+        if (account.empty() || out.count(account)) continue;
+        if (!readHeroRows(t, path, [&](size_t row) { return t.cell(row, "account") == account; }, out[account], error))
+            return false;
+    }
+    if (out.empty()) {
+        error = path + ": no row names an account";
         return false;
     }
     return true;

@@ -47,6 +47,7 @@ constexpr uint32_t kTime = 1700000000;
 struct Role {
     std::unique_ptr<Wire> game;
     int32_t roleId = 0;
+    std::vector<Frame> entry;  // what the entry brought
 
     std::vector<Frame> until(uint16_t id) {
         std::vector<Frame> got;
@@ -153,7 +154,7 @@ protected:
         role.game = std::make_unique<Wire>(server->gamePort());
         EXPECT_TRUE(role.game->send(opCodes::C2G_ENTER_GAME, EnterGameBody{role.roleId, way.sessionKey}));
         EXPECT_TRUE(role.game->send(opCodes::C2G_FRIEND_GET_APPLY_STATUS, EmptyBody{}));
-        role.until(opCodes::G2C_FRIEND_APPLY_STATUS);
+        role.entry = role.until(opCodes::G2C_FRIEND_APPLY_STATUS);
         return role;
     }
     bool logged(const std::string& needle) {
@@ -195,6 +196,55 @@ TEST_F(GameServerPeerTest, ThePrayerAndTheLevelRewardsPayOnce) {
     for (const auto& [level, why] : std::vector<std::pair<int32_t, std::string>>{
              {20, "taken before"}, {40, "level not reached"}, {15, "no reward at level 15"}})
         expectRefused(r, opCodes::C2G_LEVEL_REWARD_AWARD, LevelRewardBody{level}, why);
+}
+
+// The values of a save record of the hero among the frames (empty when none came).
+std::vector<int32_t> heroRecord(const std::vector<Frame>& frames, int32_t key) {
+    for (const Frame& f : frames)
+        if (f.first == opCodes::G2C_HERO_INFO_UPDATE)
+            for (const HeroSaveRecordField& r : bodyOf<HeroInfoUpdateBody>(f).saveRecords)
+                if (r.key == key) return r.values;
+    return {};
+}
+
+// A role of an account that sample-roles.csv names enters with that account's rows over hero.csv's,
+// and the answers read them; another account's role enters with hero.csv alone. A file that does
+// not read stops the start.
+TEST_F(GameServerPeerTest, ASampleAccountsRoleEntersWithItsOwnRowsAndIsAnsweredByThem) {
+    test::writeFile(dir + "data/sample-roles.csv",
+                    "account,kind,name,value\nsampled,number,level,45\nsampled,record,101,1085\n"
+                    "sampled,number,medals,3\n");
+    start();
+    Role sampled = enter("sampled"), plain = enter("plain");
+    EXPECT_EQ(heroNumber(sampled.entry, "level"), 45);
+    EXPECT_EQ(heroNumber(sampled.entry, "medals"), 3) << "a number hero.csv lacks is added";
+    EXPECT_EQ(heroNumber(sampled.entry, "store_cash"), 500) << "the rest is hero.csv's";
+    EXPECT_EQ(heroRecord(sampled.entry, opSaveRecordKey::CampaignOpen), std::vector<int32_t>{1085});
+    EXPECT_EQ(heroNumber(plain.entry, "level"), 30);
+    EXPECT_EQ(heroNumber(plain.entry, "medals"), -1);
+    EXPECT_EQ(heroRecord(plain.entry, opSaveRecordKey::CampaignOpen), std::vector<int32_t>{1001});
+    // The level reward of 40 waits for the sample's role alone.
+    EXPECT_EQ(heroNumber(sampled.ask(opCodes::C2G_LEVEL_REWARD_AWARD, LevelRewardBody{40}), "gold"), 10000 + 40);
+    expectRefused(plain, opCodes::C2G_LEVEL_REWARD_AWARD, LevelRewardBody{40}, "level not reached");
+    server.reset();
+
+    const struct {
+        const char* file;
+        const char* error;
+    } bad[] = {
+        {"account,kind,name,value\nsampled,colour,level,45\n", "kind is number, text, record or saved"},
+        {"account,kind,name,value\nsampled,number,level,high\n", "not a number: high"},
+        {"account,kind,name,value\n,number,level,45\n", "no row names an account"},
+    };
+    for (const auto& b : bad) {
+        test::writeFile(dir + "data/sample-roles.csv", b.file);
+        GameServer::Options o;
+        o.heroFile = dir + "data/hero.csv";
+        o.dataDir = dir + "data";
+        GameServer refused(o);
+        EXPECT_FALSE(refused.start()) << b.file;
+        EXPECT_NE(refused.error().find(b.error), std::string::npos) << refused.error();
+    }
 }
 
 TEST_F(GameServerPeerTest, AGiftCodeARatingAndAnInviterCountOncePerRole) {
