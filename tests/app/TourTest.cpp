@@ -86,10 +86,10 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {kBattle,
     {
       "ArchedDoorFrame", "BossAutoFightFrame", "BossHPFrame", "BossSKillFrame", "BossWaiteFrame",
-      "CampaignInfoFrame", "ChampionPlaybackFrame", "CopyCardFrame", "FightAttackFrame", "FightAwardFrame",
+      "CampaignInfoFrame", "ChampionPlaybackFrame", "FightAttackFrame", "FightAwardFrame",
       "FightDoubleHitFrame", "FightFrame", "FightFunnalFrame", "FightFunnalTargetFrame", "FightLostFrame",
       "FightMovieFrame", "FightPkPrizeFrame", "FightPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
-      "FightTimeFrame", "InspireSkillUpdateFrame", "MapNameTipsFrame", "MovieFightDialogFrame",
+      "FightTimeFrame", "InspireSkillUpdateFrame", "MovieFightDialogFrame",
       "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
       "WaitFightVideoFrame", "WeapConfirmFrame",
       // The legion dungeon's revive wait, once the hero has died in one of its fights, and the arena's
@@ -109,7 +109,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionModel_ResultFrame",
       "CharacterTipsFrame", "CommonTipsFrame",
-      "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
+      "ConfirmAwardFrame", "DebrisExChangeFrame", "DramaTipsFrame", "EquipAddGemFrame",
       "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
       "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
       "EquipResetAttributeFrame", "ErrorDoTipsFrame",
@@ -117,29 +117,28 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame", "FateInviteFrame",
       "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
       "FullBalckFrame",
-      "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
+      "GemStoveFrame", "GetGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
       "GlobalPointListFrame",
-      "GuideFuncTipsFrame",
       "GuideMaskFrame", "GuideTipsFrame", "InteractionCostFrame", "InteractionFrame",
-      "IntimateTaskTipsFrame", "InviteFailedFrame",
+      "InviteFailedFrame",
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
       "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
       "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame", "LoginSdkAuthFrame",
       "LoginServerSpecFrame", "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame",
       "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame",
-      "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame", "OnSacrificeFrame",
+      "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame",
       "OpenServiceActivityFrame", "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
       "PetInfo_EquipResonanceFrame",
       "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
       "RelicBuffFrame", "RelicChooseFrame",
-      "RelicTeamFightFrame", "SacrificeFrame",
+      "RelicTeamFightFrame",
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
       "SkillBookAchievePathFrame", "SkillBookDetailFrame",
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
-      "TaskDialogFrame", "TeamHeroListFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
+      "TaskDialogFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
       "UnLockWingFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
-      "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
+      "WeaponMakeFrame", "WingSkillBatchConvertFrame",
     }},
 });
 
@@ -197,6 +196,10 @@ private:
     std::atomic<bool> stop_{false}, accepted_{false};
 };
 
+// The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
+// whose roles enter with the progress the tour needs.
+std::string accountOf(const std::string& tour) { return tour == "petcare" ? "veteran" : "touring"; }
+
 // The legion war tour's server starts this far into its sample timeline: the war runs from the start
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
 constexpr uint32_t kWarTimelineFrom = 870;
@@ -226,7 +229,7 @@ TourOutcome runTour(const std::string& tour) {
         out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
                              "--run-for", "500", "--login-script",
                              std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + tour + ".script"},
-                            {"RPG_DEMO_ACCOUNT=touring", "RPG_DEMO_PASSWORD=pwTour4Run"});
+                            {"RPG_DEMO_ACCOUNT=" + accountOf(tour), "RPG_DEMO_PASSWORD=pwTour4Run"});
         out.mateAccepted = mate.accepted();
     }
     mate.stop();
