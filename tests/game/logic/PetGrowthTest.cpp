@@ -30,7 +30,8 @@ public:
     void onPetList(const Value&) { ++lists; }
     void onWaitEnd(const Value&) { ++waits; }
     void onBreak(const Value& args) { breaks.push_back(args); }
-    std::vector<Value> petUpdates, breaks;
+    void onForce(const Value& args) { forces.push_back(args); }
+    std::vector<Value> petUpdates, breaks, forces;
     int lists = 0, waits = 0;
 };
 
@@ -59,12 +60,14 @@ protected:
         RegisterEvent(EventDefine::PET_LIST_UPDATE, &GrowthEvents::onPetList, events);
         RegisterEvent(EventDefine::MSG_WAIT_END, &GrowthEvents::onWaitEnd, events);
         RegisterEvent(EventDefine::BREAK_THROUGH_SUCCESS, &GrowthEvents::onBreak, events);
+        RegisterEvent(EventDefine::SHOW_COMBATFORCE_CHANGED, &GrowthEvents::onForce, events);
     }
     void TearDown() override {
         UnRegisterEvent(EventDefine::PET_UPDATE, &GrowthEvents::onPetUpdate, events);
         UnRegisterEvent(EventDefine::PET_LIST_UPDATE, &GrowthEvents::onPetList, events);
         UnRegisterEvent(EventDefine::MSG_WAIT_END, &GrowthEvents::onWaitEnd, events);
         UnRegisterEvent(EventDefine::BREAK_THROUGH_SUCCESS, &GrowthEvents::onBreak, events);
+        UnRegisterEvent(EventDefine::SHOW_COMBATFORCE_CHANGED, &GrowthEvents::onForce, events);
         Delete(events);
         GameTest::TearDown();
     }
@@ -177,6 +180,33 @@ TEST_F(PetGrowthTest, ThePetAnswerMergesTheFieldsItCarries) {
     EXPECT_EQ(pets()->getPetInfo(5).get("level").toInteger(), 11);
     EXPECT_EQ(events->lists, 1);
     EXPECT_EQ(events->waits, 3) << "a dropped answer still ends the wait";
+}
+
+// A pet answer that changes the pet's combat force tells the change (the float of the pet screens);
+// one that carries the same force, or none, tells nothing.
+TEST_F(PetGrowthTest, APetAnswerThatChangesTheCombatForceTellsTheChange) {
+    roster({rosterPet(5, 18000, kWandererSkills, {{"quality", 1}, {"level", 10}, {"combateForce", 1200}})});
+    const struct {
+        std::vector<std::pair<std::string, double>> fields;
+        int64_t delta;  // 0: no change told
+    } cases[] = {
+        {{{"combateForce", 1500}}, 300},
+        {{{"combateForce", 1500}, {"level", 11}}, 0},
+        {{{"level", 12}}, 0},
+        {{{"combateForce", 1465}}, -35},
+    };
+    for (const auto& c : cases) {
+        events->forces.clear();
+        deliverAnswer<G2C_PET_UPDATE>(opCodes::G2C_PET_UPDATE,
+                                      [&](G2C_PET_UPDATE& m) { m.pet = petUpdate(5, 18000, c.fields); });
+        if (c.delta == 0) {
+            EXPECT_TRUE(events->forces.empty()) << c.fields.size();
+            continue;
+        }
+        ASSERT_EQ(events->forces.size(), 1u) << c.delta;
+        EXPECT_EQ(events->forces[0].get("petEntry").toInteger(), 18000);
+        EXPECT_EQ(events->forces[0].get("delta").toInteger(), c.delta);
+    }
 }
 
 // The break-through answer: only the next level of a held pet, within its table.

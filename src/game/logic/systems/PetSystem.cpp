@@ -155,10 +155,16 @@ void PetSystem::onPetUpdate(NetDispatcher*, MessageBase* message) {
         Log::Error("G2C_PET_UPDATE: pet %d of entry %d is not held, answer dropped", m->pet.id, m->pet.entry);
         return;
     }
+    const double forceBefore = pet.get("combateForce").toNumber();
     if (const Table* changed = fields.tablePtr())
         for (const auto& [name, value] : *changed) pet.set(name, value);
     FireEvent(EventDefine::PET_UPDATE, Value::record({{"petId", m->pet.id}}));
     FireEvent(EventDefine::PET_LIST_UPDATE);
+    // A pet whose combat force changed shows the change floating up the screen.
+    if (const Value force = fields.get("combateForce"); force.isNumber() && force.toNumber() != forceBefore)
+        FireEvent(EventDefine::SHOW_COMBATFORCE_CHANGED,
+                  Value::record({{"petEntry", m->pet.entry},
+                                 {"delta", static_cast<int64_t>(std::llround(force.toNumber() - forceBefore))}}));
 }
 
 std::vector<Value> PetSystem::getPetInfoListByStrength() const {
