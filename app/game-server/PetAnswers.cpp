@@ -1,5 +1,7 @@
 // The pets' answers: the roster and the formations at the entry, a piece put on or taken off, soul
-// cards fed, a break-through, an awakening, gifts and the interaction's charges.
+// cards fed, a break-through, an awakening, gifts, the interaction's charges and the outings.
+#include <array>
+
 #include "game-server/Features.h"
 #include "game-server/RequestBodies.h"
 #include "game/logic/messages/ChampionWire.h"
@@ -248,6 +250,144 @@ void enterInteract(Answer& a) {
     a.reply(opCodes::G2C_PET_INTERACT_COUNT, PetInteractCountBody{a.part<Pets>().interactCount, -1, {}});
 }
 
+// ---- outings
+
+// A row of pet-outings.csv: an outing (the id the selector sends), the dialogue event the server
+// plays for it and the item that event names (0 for none).
+struct PetOutingRow {
+    static constexpr const char* kFile = "pet-outings.csv";
+    int32_t outing = 0;
+    int32_t event = 0;
+    int32_t item = 0;
+    template <class V>
+    void fields(V& v) {
+        v("outing", outing);
+        v("event", event);
+        v("item", item);
+    }
+};
+
+// A row of pet-outing-costs.csv: the coins of an outing for a pet whose intimacy is at most `upTo`,
+// by the pet's quality (1 gray to 5 gold); a pet above the last row's intimacy goes out for nothing.
+struct PetOutingCostRow {
+    static constexpr const char* kFile = "pet-outing-costs.csv";
+    int32_t upTo = 0;
+    std::array<int32_t, 5> coins{};
+    template <class V>
+    void fields(V& v) {
+        v("upTo", upTo);
+        v("gray", coins[0]);
+        v("green", coins[1]);
+        v("blue", coins[2]);
+        v("purple", coins[3]);
+        v("gold", coins[4]);
+    }
+};
+
+// A row of pet-outing-choices.csv: a choice of a dialogue event, the intimacy it brings the pet
+// (below 0 it costs some), the coins and diamonds it costs and whether it hands over the event's item.
+struct PetOutingChoiceRow {
+    static constexpr const char* kFile = "pet-outing-choices.csv";
+    int32_t choice = 0;
+    int32_t event = 0;
+    int32_t intimate = 0;
+    int32_t coins = 0;
+    int32_t diamonds = 0;
+    int32_t handsItem = 0;
+    template <class V>
+    void fields(V& v) {
+        v("choice", choice);
+        v("event", event);
+        v("intimate", intimate);
+        v("coins", coins);
+        v("diamonds", diamonds);
+        v("handsItem", handsItem);
+    }
+};
+
+// The outing a role's pet is on: the event the server played and its item, until a choice is
+// answered or the outing is left (no pet: none).
+struct PetOuting {
+    static constexpr const char* kKey = "petOuting";
+    static constexpr const char* kFile = nullptr;
+    int32_t petId = 0;
+    int32_t event = 0;
+    int32_t item = 0;
+    template <class V>
+    void fields(V& v) {
+        v("petId", petId);
+        v("event", event);
+        v("item", item);
+    }
+};
+
+// The coins of an outing for this pet, by its intimacy and quality.
+double outingCost(Answer& a, const PetRecordField& pet) {
+    const double intimacy = numberOf(pet, "intimate");
+    const auto quality = static_cast<int>(numberOf(pet, "quality"));
+    const PetOutingCostRow* best = nullptr;
+    for (const PetOutingCostRow& r : a.table<PetOutingCostRow>())
+        if (intimacy <= r.upTo && (!best || r.upTo < best->upTo)) best = &r;
+    if (!best) return 0;
+    return best->coins[static_cast<size_t>(std::clamp(quality, 1, 5) - 1)];
+}
+
+// C2G_PET_INTERACT_EVENT: one charge and the outing's coins for the dialogue event of that outing,
+// which the pet is then on (a new outing replaces one left unanswered).
+void outingEvent(Answer& a) {
+    PetInteractEventBody in;
+    if (!a.read(in)) return;
+    PetRecordField* pet = petOf(a, in.petId);
+    if (!pet) return;
+    const auto& rows = a.table<PetOutingRow>();
+    auto row = std::ranges::find(rows, in.eventId, &PetOutingRow::outing);
+    if (row == rows.end()) return a.refuse("no outing " + std::to_string(in.eventId));
+    Pets& pets = a.part<Pets>();
+    if (pets.interactCount <= 0) return a.refuse("no charge left");
+    const double cost = outingCost(a, *pet);
+    if (a.hero("store_cash") < cost) return a.refuse("too few coins");
+    pets.interactCount -= 1;
+    if (cost > 0) a.setHero("store_cash", a.hero("store_cash") - cost);
+    a.part<PetOuting>() = PetOuting{pet->id, row->event, row->item};
+    a.reply(opCodes::G2C_PET_INTERACT_COUNT, PetInteractCountBody{pets.interactCount, -1, {}});
+    a.fireEvent("PET_INTERACT_EVENT_ID", Value::record({{"eventId", row->event}, {"itemEntryId", row->item}}));
+}
+
+// C2G_PET_INTERACT_CHOOSE: a choice of the event the pet is on, paid and given as the server's
+// table says, whatever the request's arguments claim; the outing ends with it.
+void outingChoice(Answer& a) {
+    PetInteractChooseBody in;
+    if (!a.read(in)) return;
+    PetOuting& outing = a.part<PetOuting>();
+    if (outing.petId == 0 || outing.petId != in.petId) return a.refuse("no dialogue event running");
+    PetRecordField* pet = petOf(a, in.petId);
+    if (!pet) return;
+    const PetOutingChoiceRow* choice = nullptr;
+    for (const PetOutingChoiceRow& r : a.table<PetOutingChoiceRow>())
+        if (r.choice == in.chooseId && r.event == outing.event) choice = &r;
+    if (!choice)
+        return a.refuse("choice " + std::to_string(in.chooseId) + " is not one of event " + std::to_string(outing.event));
+    if (a.hero("store_cash") < choice->coins) return a.refuse("too few coins");
+    if (a.hero("gold") < choice->diamonds) return a.refuse("too few diamonds");
+    BagEdit edit(a.part<Bag>());
+    if (choice->handsItem && (outing.item == 0 || !edit.takeEntry(outing.item, 1)))
+        return a.refuse("no item " + std::to_string(outing.item) + " to hand over");
+    if (choice->coins) a.setHero("store_cash", a.hero("store_cash") - choice->coins);
+    if (choice->diamonds) a.setHero("gold", a.hero("gold") - choice->diamonds);
+    if (choice->handsItem) sendChange(a, edit);
+    outing = PetOuting{};
+    updatePet(a, *pet, {{"intimate", std::max(0.0, numberOf(*pet, "intimate") + choice->intimate)}});
+}
+
+// C2G_PET_EXIT_INTERACT: the outing of one of the role's pets is left, its event with it.
+void exitOuting(Answer& a) {
+    PetIdBody in;
+    if (!a.read(in)) return;
+    if (!petOf(a, in.petId)) return;
+    if (a.part<PetOuting>().petId == in.petId) a.part<PetOuting>() = PetOuting{};
+    a.note("outing left");
+}
+
 }  // namespace
 
 // C2G_FIGHT_GET_BATTLE_QUEUE: the stored queue of that type, or six empty places when none is stored.
@@ -387,6 +527,13 @@ void petAnswers(FeatureSetup& s) {
     s.answer(opCodes::C2G_PET_ACTIVE_ADVANCE, &awaken);
     s.answer(opCodes::C2G_INTIMATE_GIFTS, &giveGifts);
     s.answer(opCodes::C2G_PET_ENTER_INTERACT, &enterInteract);
+    s.table<PetOutingRow>();
+    s.table<PetOutingCostRow>();
+    s.table<PetOutingChoiceRow>();
+    s.part<PetOuting>();
+    s.answer(opCodes::C2G_PET_INTERACT_EVENT, &outingEvent);
+    s.answer(opCodes::C2G_PET_INTERACT_CHOOSE, &outingChoice);
+    s.answer(opCodes::C2G_PET_EXIT_INTERACT, &exitOuting);
     s.answer(opCodes::C2G_FIGHT_GET_BATTLE_QUEUE, &answerBattleQueue);
     s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_ON, &wearAll);
     s.answer(opCodes::C2G_EQUIP_ALL_EQUIPS_OFF, &takeOffAll);

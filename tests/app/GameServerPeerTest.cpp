@@ -585,16 +585,64 @@ TEST_F(GameServerPeerTest, TheFieldsStaminaMapAndNoticesFollowTheirTables) {
     EXPECT_TRUE(logged("the team talks with NPC 3001"));
 }
 
-TEST_F(GameServerPeerTest, AnOutingTakesNoEventTheServerDidNotGive) {
+// A number of the pet an update among the frames carries (-1 when none came).
+double petNumber(const std::vector<Frame>& frames, int32_t petId, const std::string& name) {
+    for (const Frame& f : frames)
+        if (f.first == opCodes::G2C_PET_UPDATE) {
+            PetUpdateBody u = bodyOf<PetUpdateBody>(f);
+            if (u.pet.id == petId)
+                for (const HeroNumberField& n : u.pet.numbers)
+                    if (n.name == name) return n.value;
+        }
+    return -1;
+}
+
+// An outing takes a charge and the coins of the pet's intimacy and quality (pet-outing-costs.csv) and
+// plays its outing's event (pet-outings.csv); a choice of that event pays and gives as
+// pet-outing-choices.csv says, whatever the request claims, and ends the outing, as leaving it does.
+// Sudden events and pet goals are none the server pushed.
+TEST_F(GameServerPeerTest, AnOutingPlaysItsEventForAChargeAndItsChoicePaysAsTheTableSays) {
+    test::writeFile(dir + "data/sample-roles.csv", "account,kind,name,value\nouting,number,store_cash,5000\n");
     start();
     Role r = enter("outing");
+    const std::vector<std::pair<PetInteractEventBody, std::string>> badOutings = {
+        {{777, 2001}, "no pet 777"}, {{501, 3}, "no outing 3"}};
+    for (const auto& [body, why] : badOutings) expectRefused(r, opCodes::C2G_PET_INTERACT_EVENT, body, why);
+    expectRefused(r, opCodes::C2G_PET_INTERACT_CHOOSE, PetInteractChooseBody{501, 8011, {}}, "no dialogue event running");
+
+    // The fox (green, intimacy 260) goes out for 1500 coins on event 801, which names item 40000.
+    auto out = r.ask(opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{501, 2002});
+    ASSERT_NE(find(out, opCodes::G2C_PET_INTERACT_COUNT), nullptr);
+    EXPECT_EQ(bodyOf<PetInteractCountBody>(*find(out, opCodes::G2C_PET_INTERACT_COUNT)).interactCount, 2);
+    EXPECT_EQ(heroNumber(out, "store_cash"), 5000 - 1500);
+    const Value played = event(out, "PET_INTERACT_EVENT_ID");
+    EXPECT_EQ(played.get("eventId").toInteger(), 801);
+    EXPECT_EQ(played.get("itemEntryId").toInteger(), 40000);
+
+    const std::vector<std::pair<PetInteractChooseBody, std::string>> badChoices = {
+        {{501, 8021, {}}, "choice 8021 is not one of event 801"},
+        {{503, 8011, {}}, "no dialogue event running"},
+    };
+    for (const auto& [body, why] : badChoices) expectRefused(r, opCodes::C2G_PET_INTERACT_CHOOSE, body, why);
+    // The choice hands over one of the bag's five 40000 and brings 5 intimacy; the coins and diamonds
+    // it claims are not paid.
+    auto chosen = r.ask(opCodes::C2G_PET_INTERACT_CHOOSE, PetInteractChooseBody{501, 8011, {6001, 99999, 99999}});
+    EXPECT_EQ(changedCount(chosen, 5), 4);
+    EXPECT_EQ(petNumber(chosen, 501, "intimate"), 265);
+    EXPECT_EQ(heroNumber(chosen, "store_cash"), -1);
+    EXPECT_EQ(heroNumber(chosen, "gold"), -1);
+    expectRefused(r, opCodes::C2G_PET_INTERACT_CHOOSE, PetInteractChooseBody{501, 8011, {}}, "no dialogue event running");
+
+    // Left, the outing takes no choice; the third charge is the last, and the coins run out first.
+    EXPECT_FALSE(r.ask(opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{501, 2001}).empty());
     EXPECT_TRUE(r.ask(opCodes::C2G_PET_EXIT_INTERACT, PetIdBody{501}).empty());
     EXPECT_TRUE(logged("outing left"));
+    expectRefused(r, opCodes::C2G_PET_INTERACT_CHOOSE, PetInteractChooseBody{501, 8021, {}}, "no dialogue event running");
     expectRefused(r, opCodes::C2G_PET_EXIT_INTERACT, PetIdBody{777}, "no pet 777");
-    expectRefused(r, opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{501, 3}, "no event 3 pending");
-    // A choice naming its own pay is no event the server gave: nothing is paid.
-    expectRefused(r, opCodes::C2G_PET_INTERACT_CHOOSE, PetInteractChooseBody{501, 1, {6001, 99999, 99999}},
-                  "no dialogue event running");
+    expectRefused(r, opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{503, 2001}, "too few coins");
+    EXPECT_FALSE(r.ask(opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{502, 2001}).empty());
+    expectRefused(r, opCodes::C2G_PET_INTERACT_EVENT, PetInteractEventBody{502, 2001}, "no charge left");
+
     expectRefused(r, opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{301, 1, {{"gold", 99999}}}, "no sudden event running");
     expectRefused(r, opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{301, 1, std::vector<PetEventArg>(9)},
                   "at most 8 arguments");

@@ -120,7 +120,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "GemStoveFrame", "GetGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
       "GlobalPointListFrame",
-      "GuideMaskFrame", "GuideTipsFrame", "InteractionCostFrame", "InteractionFrame",
+      "GuideMaskFrame", "GuideTipsFrame",
       "InviteFailedFrame",
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
       "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
