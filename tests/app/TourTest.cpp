@@ -62,6 +62,9 @@ const std::set<std::string> kNoRunningPath = {
     "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
     // No window opens them, by design.
     "ComboBoxFrame", "PlayerListFrame", "SacrificeSkillConfirmFrame",
+    // Shown by name by the game-logic layer, at no named moment: the slot enchanting, and the sacrifice
+    // skill series, which the circle opens on a skill list that only the layer asks for.
+    "TeamSkillFrame", "SacrificeSkillFrame",
     // The item-source guide's way to it, "equiplotto", is always disabled.
     "EquipLottoFrame",
     // Shown in a battle or a boss event the local server does not run.
@@ -122,7 +125,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "GlobalPointListFrame",
       "GuideMaskFrame", "GuideTipsFrame",
       "InviteFailedFrame",
-      "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
+      "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
       "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
       "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame", "LoginSdkAuthFrame",
       "LoginServerSpecFrame", "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame",
@@ -133,10 +136,10 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
       "RelicBuffFrame", "RelicChooseFrame",
       "RelicTeamFightFrame",
-      "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
+      "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
       "SkillBookAchievePathFrame", "SkillBookDetailFrame",
       "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
-      "TaskDialogFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
+      "TaskDialogFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
       "UnLockWingFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
       "WeaponMakeFrame", "WingSkillBatchConvertFrame",
     }},
