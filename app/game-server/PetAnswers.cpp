@@ -80,9 +80,12 @@ void updatePet(Answer& a, PetRecordField& pet, std::vector<HeroNumberField> chan
     a.reply(opCodes::G2C_PET_UPDATE, PetUpdateBody{PetRecordField{pet.id, pet.entry, std::move(changed), {}, {}}});
 }
 
+void sendInviteList(Answer& a);
+
 void sendPets(Answer& a) {
     a.reply(opCodes::G2C_PET_LIST, PetListBody{a.part<Pets>().pets});
     for (CampaignArrayBody& q : a.part<Formation>().queues) a.reply(opCodes::G2C_CAMPAIGN_ARRAY, q);
+    sendInviteList(a);
 }
 
 // The piece a pet wears in a slot, or 0.
@@ -464,6 +467,16 @@ void advanceRate(Answer& a) {
 // C2G_PET_ADVANCE: one paid try. A success turns the pet into its target (the pet list again), or,
 // when the role has the target already, gives its pieces; G2C_PET_ADVANCE tells 0, the target's
 // entry or 1.
+// The pets the role can invite into another (pet-advances.csv), as the event PET_INVITE_LIST_UPDATE
+// {[entry] = target}: with the roster at the entry and after every advance that changes it.
+void sendInviteList(Answer& a) {
+    Value list = Value::table();
+    for (const PetRecordField& pet : a.part<Pets>().pets)
+        for (const PetAdvanceRow& r : a.table<PetAdvanceRow>())
+            if (r.petEntry == pet.entry) list.set(pet.entry, r.target);
+    a.fireEvent("PET_INVITE_LIST_UPDATE", list);
+}
+
 void advance(Answer& a) {
     PetIdBody in;
     if (!a.read(in)) return;

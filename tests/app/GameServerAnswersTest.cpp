@@ -104,6 +104,7 @@ struct Player {
     BlackListBody black;
     MailListBody mails;
     Value topUps, returnStamps;
+    Value invites;  // the pets the role can invite into another
     // The welfare record and the level fund's records, which close the entry, and what came
     // between the top-up stamps and them (a private line kept for the role, its legion).
     Value welfare;
@@ -206,6 +207,8 @@ protected:
             auto [id, frame] = p.game->next();
             if (id == opCodes::G2C_ITEM_STORE) p.bag.push_back(bodyOf<ItemStoreBody>(frame));
             else if (id == opCodes::G2C_PET_LIST) p.pets = bodyOf<PetListBody>(frame);
+            else if (id == opCodes::G2C_FIRE_EVENT && bodyOf<ServerEventBody>(frame).eventName == "PET_INVITE_LIST_UPDATE")
+                p.invites = table_util::load(bodyOf<ServerEventBody>(frame).record);
             else if (id == opCodes::G2C_CAMPAIGN_ARRAY) p.formation.push_back(bodyOf<CampaignArrayBody>(frame));
             else if (id == opCodes::G2C_TEAM_INFO) p.team = bodyOf<TeamInfoBody>(frame);
             else if (id == opCodes::G2C_HERO_INFO_UPDATE) p.wingFailures = bodyOf<HeroInfoUpdateBody>(frame).saveRecords;

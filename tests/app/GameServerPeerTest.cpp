@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -677,6 +678,16 @@ TEST_F(GameServerPeerTest, ASweepSettlesTenFightsForTenPricesAndFillsThePetsProg
 TEST_F(GameServerPeerTest, APetAdvancesIntoItsInviteTargetOrBringsItsPiecesWhenTheTargetIsOwned) {
     start();
     Role r = enter("advancer");
+    // The entry tells which pets can be invited into which (pet-advances.csv), and an advance that
+    // changes the roster tells it again.
+    auto invites = [](const std::vector<Frame>& frames) {
+        std::map<int64_t, int64_t> list;
+        const Value told = event(frames, "PET_INVITE_LIST_UPDATE");
+        if (const Table* t = told.tablePtr())
+            for (const auto& [entry, target] : *t) list[entry.toInteger()] = target.toInteger();
+        return list;
+    };
+    EXPECT_EQ(invites(r.entry), (std::map<int64_t, int64_t>{{301, 18000}, {18000, 18006}, {18006, 18030}}));
     auto rate = r.ask(opCodes::C2G_PET_INVITE_ADVANCE, PetIdBody{503});
     ASSERT_NE(find(rate, opCodes::G2C_PET_INVITE_ADVANCE), nullptr);
     EXPECT_EQ(bodyOf<PetAdvanceRateBody>(*find(rate, opCodes::G2C_PET_INVITE_ADVANCE)).successRate, 5000);
@@ -686,6 +697,7 @@ TEST_F(GameServerPeerTest, APetAdvancesIntoItsInviteTargetOrBringsItsPiecesWhenT
     EXPECT_EQ(bodyOf<PetAdvanceResultBody>(*find(turned, opCodes::G2C_PET_ADVANCE)).result, 18030);
     ASSERT_NE(find(turned, opCodes::G2C_PET_LIST), nullptr);
     EXPECT_EQ(changedCount(turned, 4), 8);  // two soul cards spent
+    EXPECT_EQ(invites(turned), (std::map<int64_t, int64_t>{{301, 18000}, {18000, 18006}}));
     // 501 (301) aims at 18000, which 502 is: its pieces.
     auto owned = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{501});
     ASSERT_NE(find(owned, opCodes::G2C_PET_ADVANCE), nullptr);

@@ -13,6 +13,7 @@
 #include "game/logic/messages/ServerEvent.h"
 #include "game/logic/messages/LoginMessages.h"
 #include "game/logic/messages/ServiceRequests.h"
+#include "game/logic/systems/PetSystem.h"
 #include "launch/framework/Event.h"
 #include "support/GameTest.h"
 #include "support/LoopbackPeer.h"
@@ -135,6 +136,29 @@ TEST_F(GameNetTest, GenericAnswerWithAnUnknownEventOrACodeRecordIsDropped) {
     });
     expectErrorLine("ServerEventMessage PET_ENTER_HOOP record refused, dropped: a call or function");
     EXPECT_TRUE(fired.empty());
+}
+
+// The server's invite list becomes the pet layer's invite result before the pet screens hear of it;
+// one that is no map of pet entries changes nothing and fires nothing.
+TEST_F(GameNetTest, TheInviteListIsTheLayersInviteResultOnceItIsSound) {
+    auto list = [](std::initializer_list<std::pair<Value, Value>> pairs) {
+        Value v = Value::table();
+        for (const auto& [entry, target] : pairs) v.set(entry, target);
+        return v;
+    };
+    listen(EventDefine::PET_INVITE_LIST_UPDATE);
+    deliverServerEvent(EventDefine::PET_INVITE_LIST_UPDATE, list({{301, 18000}, {18000, 18006}}));
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(PetSystem::getInstance()->getInviteResult().get(301).toInteger(), 18000);
+    EXPECT_EQ(PetSystem::getInstance()->getInviteResult().get(18000).toInteger(), 18006);
+    for (const Value& bad : {list({{301, 0}}), list({{301, "18000"}}), list({{"fox", 18000}}), list({{301, 1.5}}), Value(3)}) {
+        expectErrorLine("PET_INVITE_LIST_UPDATE: the invite list is no map of pet entries, dropped");
+        deliverServerEvent(EventDefine::PET_INVITE_LIST_UPDATE, bad);
+    }
+    EXPECT_EQ(fired.size(), 1u);
+    EXPECT_EQ(PetSystem::getInstance()->getInviteResult().get(301).toInteger(), 18000);
+    deliverServerEvent(EventDefine::PET_INVITE_LIST_UPDATE, Value::table());
+    EXPECT_TRUE(PetSystem::getInstance()->getInviteResult().get(301).isNil()) << "an empty list invites nothing";
 }
 
 TEST_F(GameNetTest, RequestsAndAnswersTravelOverARealConnection) {
