@@ -165,6 +165,16 @@ struct TextHash {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c); }
 
+// Adds the digits from `at` up to the first other byte or `limit` to `whole`; gives where they end.
+const char* readDigits(const char* at, const char* limit, uint64_t& whole) {
+    for (; at != limit; ++at) {
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0';
+        if (digit > 9) break;
+        whole = whole * 10 + digit;
+    }
+    return at;
+}
+
 // Nearly every number cell is a plain decimal: an optional minus, digits, and perhaps a point with
 // digits after it. Those are read straight with from_chars, which gives what parseNumber gives for
 // them; every other form (blanks, a plus sign, hexadecimal, an exponent, an integer too large for
@@ -181,7 +191,7 @@ std::optional<ParsedNumber> readNumber(std::string_view cell) {
         const char* digits = first + (negative ? 1 : 0);
         const char* at = digits;
         uint64_t whole = 0;
-        while (at != last && isDigit(*at) && at - digits < 16) whole = whole * 10 + static_cast<uint64_t>(*at++ - '0');
+        at = readDigits(at, digits + std::min<ptrdiff_t>(last - digits, 16), whole);
         if (at != digits && at - digits < 16) {
             if (at == last) {
                 n.integer = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
@@ -189,7 +199,7 @@ std::optional<ParsedNumber> readNumber(std::string_view cell) {
             }
             if (*at == '.') {
                 const char* fraction = ++at;
-                while (at != last && isDigit(*at) && at - digits < 17) whole = whole * 10 + static_cast<uint64_t>(*at++ - '0');
+                at = readDigits(at, digits + std::min<ptrdiff_t>(last - digits, 17), whole);
                 static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
                 if (at == last && at != fraction && whole <= (uint64_t{1} << 53)) {
                     n.isInteger = false;
