@@ -528,11 +528,14 @@ void Table::setRepeating(const Table& shape, std::vector<Value> values) {
 void Table::setRepeating(const Table& shape, std::span<Value> values) {
     bool repeat = &shape != this && empty() && !shape.empty() && shape.keys_->sources.size() == shape.size();
     if (repeat) {
-        for (uint32_t source : shape.keys_->sources) {
-            if (source < values.size() && !values[source].isNil()) continue;
-            repeat = false;
-            break;
-        }
+        // Every field's place must hold a value: when none of the values is nil, it is enough that
+        // every place lies among them.
+        const auto& sources = shape.keys_->sources;
+        uint32_t last = 0;
+        for (uint32_t source : sources) last = std::max(last, source);
+        bool anyNil = std::any_of(values.begin(), values.end(), [](const Value& v) { return v.isNil(); });
+        repeat = last < values.size() &&
+                 (!anyNil || std::all_of(sources.begin(), sources.end(), [&](uint32_t s) { return !values[s].isNil(); }));
     }
     if (repeat) {
         values_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
