@@ -111,11 +111,9 @@ public:
                 bool decoded = false;
                 size_t from = unquoted_.size();
                 for (;;) {
-                    if (j >= line.size()) return false;
-                    if (line[j] != '"') {
-                        ++j;
-                        continue;
-                    }
+                    const void* quote = j < line.size() ? std::memchr(line.data() + j, '"', line.size() - j) : nullptr;
+                    if (!quote) return false;
+                    j = static_cast<size_t>(static_cast<const char*>(quote) - line.data());
                     if (j + 1 < line.size() && line[j + 1] == '"') {
                         // The first "" moves the cell into the decoded buffer.
                         unquoted_.append(line.substr(start, j + 1 - start));
