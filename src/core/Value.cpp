@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "core/NumberText.h"
 
@@ -57,8 +59,10 @@ public:
 
     ~TableArena() {
         for (size_t i = 0; i < chunkCount_.load(std::memory_order_acquire); ++i) {
-            auto* chunk = reinterpret_cast<void*>(chunks_[i].first);
-            if (chunks_[i].second - chunks_[i].first >= kHugePage)
+            auto* chunk = reinterpret_cast<char*>(chunks_[i].first);
+            size_t size = chunks_[i].second - chunks_[i].first;
+            if (reserve().keep(chunk, size)) continue;
+            if (size >= kHugePage)
                 ::operator delete(chunk, std::align_val_t(kHugePage));
             else
                 ::operator delete(chunk);
@@ -66,6 +70,48 @@ public:
     }
 
 private:
+    // The largest chunks of arenas gone (the heap maps and unmaps chunks of that size each time),
+    // kept for the next arenas up to a bound: a program reads its data files one after another, and
+    // a chunk kept is memory the kernel need not map, fault in and zero again. Only an arena grown
+    // to chunks of that size takes one, so a small table never holds a large chunk. A kept chunk's
+    // pages are marked free for the kernel to take back when memory runs low (they read as zeros
+    // then); until it does, using them again costs nothing.
+    class Reserve {
+    public:
+        static constexpr size_t kMostKept = 4;
+
+        bool keep(char* chunk, size_t size) {
+            if (size != kLargestChunk) return false;
+            std::lock_guard lock(mutex_);
+            if (chunks_.size() == kMostKept) return false;
+#if defined(MADV_FREE)
+            madvise(chunk, size, MADV_FREE);
+#endif
+            chunks_.push_back(chunk);
+            return true;
+        }
+
+        // A kept chunk, when `size` is the size of those kept; else null.
+        char* take(size_t size) {
+            if (size != kLargestChunk) return nullptr;
+            std::lock_guard lock(mutex_);
+            if (chunks_.empty()) return nullptr;
+            char* chunk = chunks_.back();
+            chunks_.pop_back();
+            return chunk;
+        }
+
+    private:
+        std::mutex mutex_;
+        std::vector<char*> chunks_;
+    };
+
+    static Reserve& reserve() {
+        // Never destroyed: arenas may go after the program's statics.
+        static Reserve* kept = new Reserve;
+        return *kept;
+    }
+
     static constexpr size_t kAlign = alignof(std::max_align_t);
     static constexpr size_t kFirstChunk = 4096;
     static constexpr size_t kLargestChunk = size_t{8} << 20;
@@ -76,13 +122,16 @@ private:
         if (count == chunks_.size()) return false;
         size_t size = count == 0 ? kFirstChunk : std::min(kLargestChunk, 2 * (chunks_[count - 1].second - chunks_[count - 1].first));
         size = std::max(size, bytes);
-        auto* chunk = static_cast<char*>(size >= kHugePage ? ::operator new(size, std::align_val_t(kHugePage))
-                                                           : ::operator new(size));
+        char* chunk = reserve().take(size);
+        if (!chunk) {
+            chunk = static_cast<char*>(size >= kHugePage ? ::operator new(size, std::align_val_t(kHugePage))
+                                                         : ::operator new(size));
 #if defined(MADV_HUGEPAGE)
-        // A large chunk is touched page by page as the rows fill it: in pages of 2 MiB that costs
-        // one fault where it would cost 512.
-        if (size >= kHugePage) madvise(chunk, size, MADV_HUGEPAGE);
+            // A large chunk is touched page by page as the rows fill it: in pages of 2 MiB that
+            // costs one fault where it would cost 512.
+            if (size >= kHugePage) madvise(chunk, size, MADV_HUGEPAGE);
 #endif
+        }
         chunks_[count] = {reinterpret_cast<uintptr_t>(chunk), reinterpret_cast<uintptr_t>(chunk + size)};
         chunkCount_.store(count + 1, std::memory_order_release);
         at_ = chunk;
@@ -479,8 +528,14 @@ void Table::setRepeating(const Table& shape, std::vector<Value> values) {
 void Table::setRepeating(const Table& shape, std::span<Value> values) {
     bool repeat = &shape != this && empty() && !shape.empty() && shape.keys_->sources.size() == shape.size();
     if (repeat) {
-        for (uint32_t source : shape.keys_->sources)
-            if (source >= values.size() || values[source].isNil()) repeat = false;
+        // Every field's place must hold a value: when none of the values is nil, it is enough that
+        // every place lies among them.
+        const auto& sources = shape.keys_->sources;
+        uint32_t last = 0;
+        for (uint32_t source : sources) last = std::max(last, source);
+        bool anyNil = std::any_of(values.begin(), values.end(), [](const Value& v) { return v.isNil(); });
+        repeat = last < values.size() &&
+                 (!anyNil || std::all_of(sources.begin(), sources.end(), [&](uint32_t s) { return !values[s].isNil(); }));
     }
     if (repeat) {
         values_.assign(std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));

@@ -96,6 +96,10 @@ class LineSplitter {
 public:
     bool split(std::string_view line, std::vector<std::string_view>& cells) {
         cells.clear();
+        if (!std::memchr(line.data(), '"', line.size())) {
+            splitPlain(line, cells);
+            return true;
+        }
         // No decoded cell is longer than its line: reserving that keeps earlier cells in place.
         unquoted_.clear();
         unquoted_.reserve(line.size());
@@ -107,11 +111,9 @@ public:
                 bool decoded = false;
                 size_t from = unquoted_.size();
                 for (;;) {
-                    if (j >= line.size()) return false;
-                    if (line[j] != '"') {
-                        ++j;
-                        continue;
-                    }
+                    const void* quote = j < line.size() ? std::memchr(line.data() + j, '"', line.size() - j) : nullptr;
+                    if (!quote) return false;
+                    j = static_cast<size_t>(static_cast<const char*>(quote) - line.data());
                     if (j + 1 < line.size() && line[j + 1] == '"') {
                         // The first "" moves the cell into the decoded buffer.
                         unquoted_.append(line.substr(start, j + 1 - start));
@@ -144,6 +146,33 @@ public:
     }
 
 private:
+    // A line without quotes is cut at every comma; its commas are found eight bytes at a time.
+    static void splitPlain(std::string_view line, std::vector<std::string_view>& cells) {
+        const char* text = line.data();
+        const size_t size = line.size();
+        size_t start = 0;
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, text + i, 8);
+            // A comma becomes a zero byte, and each zero byte (and no other) gets its top bit set:
+            // adding 0x7F to the low seven bits of a byte cannot carry into the next one.
+            uint64_t x = word ^ 0x2C2C2C2C2C2C2C2C;
+            uint64_t commas = ~(((x & 0x7F7F7F7F7F7F7F7F) + 0x7F7F7F7F7F7F7F7F) | x | 0x7F7F7F7F7F7F7F7F);
+            for (; commas; commas &= commas - 1) {
+                size_t comma = i + static_cast<size_t>(__builtin_ctzll(commas)) / 8;
+                cells.push_back(line.substr(start, comma - start));
+                start = comma + 1;
+            }
+        }
+        for (; i < size; ++i) {
+            if (text[i] != ',') continue;
+            cells.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+        cells.push_back(line.substr(start));
+    }
+
     // Most cells are short: a plain scan of their first bytes finds their end sooner than a call
     // would; a longer cell is searched on.
     static size_t nextComma(std::string_view line, size_t from) {
@@ -165,41 +194,52 @@ struct TextHash {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c); }
 
+// Adds the digits from `at` up to the first other byte or `limit` to `whole`; gives where they end.
+const char* readDigits(const char* at, const char* limit, uint64_t& whole) {
+    for (; at != limit; ++at) {
+        auto digit = static_cast<unsigned>(static_cast<unsigned char>(*at)) - '0';
+        if (digit > 9) break;
+        whole = whole * 10 + digit;
+    }
+    return at;
+}
+
 // Nearly every number cell is a plain decimal: an optional minus, digits, and perhaps a point with
 // digits after it. Those are read straight with from_chars, which gives what parseNumber gives for
 // them; every other form (blanks, a plus sign, hexadecimal, an exponent, an integer too large for
 // 64 bits) goes through parseNumber.
+// Most cells have fewer than 16 digits: their digits are read as one integer, and a real is that
+// integer over a power of ten, which is exact in both terms and so rounds as from_chars rounds the
+// text. False for a cell of any other form.
+inline bool readShortNumber(std::string_view cell, ParsedNumber& n) {
+    const char* first = cell.data();
+    const char* last = first + cell.size();
+    bool negative = first != last && *first == '-';
+    const char* digits = first + (negative ? 1 : 0);
+    uint64_t whole = 0;
+    const char* at = readDigits(digits, digits + std::min<ptrdiff_t>(last - digits, 16), whole);
+    if (at == digits || at - digits >= 16) return false;
+    if (at == last) {
+        n.isInteger = true;
+        n.integer = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        return true;
+    }
+    if (*at != '.') return false;
+    const char* fraction = ++at;
+    at = readDigits(at, digits + std::min<ptrdiff_t>(last - digits, 17), whole);
+    static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    if (at != last || at == fraction || whole > (uint64_t{1} << 53)) return false;
+    n.isInteger = false;
+    n.real = static_cast<double>(whole) / kTens[at - fraction];
+    if (negative) n.real = -n.real;
+    return true;
+}
+
 std::optional<ParsedNumber> readNumber(std::string_view cell) {
     const char* first = cell.data();
     const char* last = first + cell.size();
     ParsedNumber n;
-    // Most cells have fewer than 16 digits: their digits are read as one integer, and a real is
-    // that integer over a power of ten, which is exact in both terms and so rounds as from_chars
-    // rounds the text.
-    {
-        bool negative = first != last && *first == '-';
-        const char* digits = first + (negative ? 1 : 0);
-        const char* at = digits;
-        uint64_t whole = 0;
-        while (at != last && isDigit(*at) && at - digits < 16) whole = whole * 10 + static_cast<uint64_t>(*at++ - '0');
-        if (at != digits && at - digits < 16) {
-            if (at == last) {
-                n.integer = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
-                return n;
-            }
-            if (*at == '.') {
-                const char* fraction = ++at;
-                while (at != last && isDigit(*at) && at - digits < 17) whole = whole * 10 + static_cast<uint64_t>(*at++ - '0');
-                static constexpr double kTens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-                if (at == last && at != fraction && whole <= (uint64_t{1} << 53)) {
-                    n.isInteger = false;
-                    n.real = static_cast<double>(whole) / kTens[at - fraction];
-                    if (negative) n.real = -n.real;
-                    return n;
-                }
-            }
-        }
-    }
+    if (readShortNumber(cell, n)) return n;
     // from_chars takes an optional minus and digits: all of the cell for an integer that fits.
     auto r = std::from_chars(first, last, n.integer);
     if (r.ec == std::errc() && r.ptr == last) return n;
@@ -428,6 +468,11 @@ private:
     bool convert(const Column& col, std::string_view cell) {
         switch (col.kind) {
             case Kind::Number: {
+                ParsedNumber plain;
+                if (readShortNumber(cell, plain)) {
+                    appendNumber(plain);
+                    return true;
+                }
                 auto n = readNumber(cell);
                 if (!n)
                     values_.emplace_back(0);

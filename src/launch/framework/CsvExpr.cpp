@@ -6,8 +6,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
@@ -738,6 +741,34 @@ bool less(const Value& x, const Value& y, bool orEqual) {
 
 }  // namespace
 
+namespace {
+
+// The values of a table literal or the arguments of a call as they are worked out: up to N of them
+// on the stack, made in place one by one, so that places not used cost nothing.
+template <size_t N>
+class Gathered {
+public:
+    explicit Gathered(size_t count)
+        : values_(count > N ? static_cast<Value*>(::operator new(count * sizeof(Value))) : reinterpret_cast<Value*>(few_)) {}
+    ~Gathered() {
+        std::destroy_n(values_, count_);
+        if (values_ != reinterpret_cast<Value*>(few_)) ::operator delete(values_);
+    }
+    Gathered(const Gathered&) = delete;
+    Gathered& operator=(const Gathered&) = delete;
+
+    // At most as many as the count made for.
+    void add(Value value) { ::new (static_cast<void*>(values_ + count_++)) Value(std::move(value)); }
+    std::span<Value> span() { return std::span<Value>(values_, count_); }
+
+private:
+    alignas(Value) unsigned char few_[N * sizeof(Value)];
+    Value* values_;
+    size_t count_ = 0;
+};
+
+}  // namespace
+
 class CsvExprEvaluator {
 public:
     CsvExprEvaluator(const CsvExpr& expr, std::span<const Value> args)
@@ -791,15 +822,11 @@ private:
         if (n.shape < 0) return fieldByField(items);
         CsvExpr::Shape& shape = expr_.shapes_[static_cast<size_t>(n.shape)];
         if (shape.keys) {
-            // The values in their order, the keys taken from the shape; a small table's values are
-            // gathered on the stack.
-            std::array<Value, 8> few;
-            std::vector<Value> many;
-            if (items.size() > few.size()) many.resize(items.size());
-            std::span<Value> values = many.empty() ? std::span<Value>(few.data(), items.size()) : std::span<Value>(many);
-            for (size_t i = 0; i < items.size(); ++i) values[i] = eval(items[i].second);
+            // The values in their order, the keys taken from the shape.
+            Gathered<8> values(items.size());
+            for (const auto& item : items) values.add(eval(item.second));
             auto t = Table::make();
-            t->setLike(*shape.keys, values);
+            t->setLike(*shape.keys, values.span());
             return Value(std::move(t));
         }
         Value t = fieldByField(items);
@@ -835,18 +862,10 @@ private:
         Value callee = eval(n.a);
         if (!callee.isFunction()) throw EvalError(std::string("attempt to call a ") + callee.typeName() + " value");
         auto items = this->items(n);
-        // Calls of a few arguments take them from the stack.
-        constexpr size_t kOnStack = 4;
-        std::array<Value, kOnStack> few;
-        std::vector<Value> many;
-        std::span<Value> args(few.data(), items.size());
-        if (items.size() > kOnStack) {
-            many.resize(items.size());
-            args = many;
-        }
-        for (size_t i = 0; i < items.size(); ++i) args[i] = eval(items[i].second);
+        Gathered<4> args(items.size());
+        for (const auto& item : items) args.add(eval(item.second));
         try {
-            return callee.call(args);
+            return callee.call(args.span());
         } catch (const EvalError&) {
             throw;
         } catch (const std::exception& e) {
@@ -1010,6 +1029,24 @@ void CsvExpr::take(std::span<const Node> nodes, std::span<const std::pair<int, i
 
 namespace {
 
+// The bytes the mold scan tells apart: those that start a name, digits, and the bytes that start a
+// text literal or may start a number; every other byte is passed over.
+enum ScanClass : uint8_t { kPlainByte = 0, kNameByte = 1, kDigitByte = 2, kQuoteByte = 4, kDotByte = 8, kMarkByte = 16 };
+
+constexpr std::array<uint8_t, 256> kScanClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (int b = 'a'; b <= 'z'; ++b) classes[static_cast<size_t>(b)] = kNameByte;
+    for (int b = 'A'; b <= 'Z'; ++b) classes[static_cast<size_t>(b)] = kNameByte;
+    classes['_'] = kNameByte;
+    for (int b = '0'; b <= '9'; ++b) classes[static_cast<size_t>(b)] = kDigitByte;
+    classes['"'] = kQuoteByte;
+    classes['.'] = kDotByte;
+    classes[1] = kMarkByte;
+    return classes;
+}();
+
+uint8_t scanClass(char c) { return kScanClasses[static_cast<unsigned char>(c)]; }
+
 // The text of an expression with each number literal that is a plain run of decimal digits (one
 // that fits 64 bits) replaced by the byte 1, and those numbers' places and values: two texts of the
 // same key differ in such numbers alone. The text is scanned as the lexer reads it, so a digit in a
@@ -1017,65 +1054,88 @@ namespace {
 // the text has something the lexer refuses (an unfinished text, a malformed number): it is then
 // compiled as it stands, which reports the fault.
 bool moldKey(std::string_view src, std::string& key, std::vector<std::pair<uint32_t, int64_t>>& numbers) {
-    key.clear();
     numbers.clear();
+    // Each number taken out becomes one byte, so the key is never longer than the text.
+    key.resize(src.size());
+    char* out = key.data();
+    const char* text = src.data();
+    const size_t size = src.size();
     size_t i = 0;
     size_t copied = 0;  // the text before this is in the key
-    while (i < src.size()) {
-        char c = src[i];
-        if (c == '"') {
+    auto copyUpTo = [&](size_t end) {
+        std::memcpy(out, text + copied, end - copied);
+        out += end - copied;
+    };
+    while (i < size) {
+        const uint8_t c = scanClass(text[i]);
+        if (c == kPlainByte) {
+            ++i;
+            continue;
+        }
+        if (c == kNameByte) {
+            do ++i;
+            while (i < size && (scanClass(text[i]) & (kNameByte | kDigitByte)));
+            continue;
+        }
+        if (c == kQuoteByte) {
             ++i;
             for (;;) {
-                if (i >= src.size()) return false;
-                if (src[i] == '\\') {
-                    if (i + 1 >= src.size()) return false;
+                if (i >= size) return false;
+                if (text[i] == '\\') {
+                    if (i + 1 >= size) return false;
                     i += 2;
                     continue;
                 }
-                if (src[i++] == '"') break;
+                if (text[i++] == '"') break;
             }
-        } else if (isNameStart(c)) {
-            while (i < src.size() && isNameChar(src[i])) ++i;
-        } else if (isDigit(c) || (c == '.' && i + 1 < src.size() && isDigit(src[i + 1]))) {
-            // The same span the lexer takes for a number.
-            size_t start = i;
-            bool plain = true;
-            if (c == '0' && i + 1 < src.size() && (src[i + 1] == 'x' || src[i + 1] == 'X')) {
-                plain = false;
-                i += 2;
-                while (i < src.size() && std::isxdigit(static_cast<unsigned char>(src[i]))) ++i;
-            } else {
-                while (i < src.size() && isDigit(src[i])) ++i;
-                if (i < src.size() && src[i] == '.') {
-                    plain = false;
-                    ++i;
-                    while (i < src.size() && isDigit(src[i])) ++i;
-                }
-                if (i < src.size() && (src[i] == 'e' || src[i] == 'E')) {
-                    plain = false;
-                    ++i;
-                    if (i < src.size() && (src[i] == '+' || src[i] == '-')) ++i;
-                    while (i < src.size() && isDigit(src[i])) ++i;
-                }
-            }
-            if (i < src.size() && (isNameChar(src[i]) || src[i] == '.')) return false;
-            // A run of digits is read as the lexer reads it, as an integer when it fits.
-            int64_t value = 0;
-            for (size_t d = start; plain && d < i; ++d)
-                plain = !__builtin_mul_overflow(value, 10, &value) && !__builtin_add_overflow(value, src[d] - '0', &value);
-            if (plain) {
-                key.append(src.substr(copied, start - copied));
-                key += '\x01';
-                copied = i;
-                numbers.emplace_back(static_cast<uint32_t>(start), value);
-            }
-        } else if (c == '\x01') {
-            return false;  // the lexer refuses it, and a key must not read as holding a number there
-        } else {
+            continue;
+        }
+        if (c == kMarkByte) return false;  // the lexer refuses it, and a key must not read as holding a number there
+        if (c == kDotByte && !(i + 1 < size && isDigit(text[i + 1]))) {
             ++i;
+            continue;
+        }
+        // A number: the same span the lexer takes for one. A run of digits is read as the lexer
+        // reads it, as an integer when it fits.
+        const size_t start = i;
+        bool plain = true;
+        int64_t value = 0;
+        if (text[i] == '0' && i + 1 < size && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+            plain = false;
+            i += 2;
+            while (i < size && std::isxdigit(static_cast<unsigned char>(text[i]))) ++i;
+        } else {
+            // Up to 18 digits always fit; a longer run is read again with its overflow checked.
+            uint64_t whole = 0;
+            for (; i < size && isDigit(text[i]); ++i) whole = whole * 10 + static_cast<uint64_t>(text[i] - '0');
+            value = static_cast<int64_t>(whole);
+            if (i - start > 18) {
+                value = 0;
+                for (size_t d = start; plain && d < i; ++d)
+                    plain = !__builtin_mul_overflow(value, 10, &value) && !__builtin_add_overflow(value, text[d] - '0', &value);
+            }
+            if (i < size && text[i] == '.') {
+                plain = false;
+                ++i;
+                while (i < size && isDigit(text[i])) ++i;
+            }
+            if (i < size && (text[i] == 'e' || text[i] == 'E')) {
+                plain = false;
+                ++i;
+                if (i < size && (text[i] == '+' || text[i] == '-')) ++i;
+                while (i < size && isDigit(text[i])) ++i;
+            }
+        }
+        if (i < size && (scanClass(text[i]) & (kNameByte | kDigitByte | kDotByte))) return false;
+        if (plain) {
+            copyUpTo(start);
+            *out++ = '\x01';
+            copied = i;
+            numbers.emplace_back(static_cast<uint32_t>(start), value);
         }
     }
-    key.append(src.substr(copied));
+    copyUpTo(size);
+    key.resize(static_cast<size_t>(out - key.data()));
     return true;
 }
 

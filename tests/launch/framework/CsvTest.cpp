@@ -186,7 +186,8 @@ TEST_F(CsvTest, CellsThatDifferInTheirNumbersReadAsEachTextAlone) {
     setLanguageChinese(false);
     const std::vector<std::string> expressions = {
         "{gold = 1 * 10, level = math.max(1, 7 % 50)}", "{gold = 2 * 10, level = math.max(1, 51 % 50)}",
-        "-5 + 3", "-0 + 3", "9223372036854775807 + 1", "1 + 1", "{[1] = 4, [2] = 5}", "{[1] = 4, [1] = 5}",
+        "-5 + 3", "-0 + 3", "9223372036854775807 + 1", "9223372036854775808 + 1", "123456789012345678 + 1",
+        "99999999999999999999 + 1", "1 + 1", "{[1] = 4, [2] = 5}", "{[1] = 4, [1] = 5}",
         "{[3] = 4, [2] = 5}", "{1, 2, [2] = 7}", "{1, 2, [3] = 7}", "0x10 + 1", "0x10 + 2", "1e+5 + 1", "1e+5 + 2",
         "{v1 = 3, \"@@12@@\"}", "{v1 = 4, \"@@13@@\"}", "07 - 1", "1.5 * 2",
     };
@@ -257,6 +258,8 @@ TEST_F(CsvTest, NumberCellsReadAsTheNumberReaderReadsThem) {
         // Around the digits an integer and a real may have to be read in one step.
         "999999999999999", "1000000000000000", "-0.0", "0.000000000000001", "0.3", "2.675",
         "9007199254740.992", "9007199254740.993", "123456.7890123456", "12345678.901234567",
+        // The bytes just outside the digits, those above 0x7F included.
+        "1234567890123456", "12/3", "12:3", "1/", "9:", "12\xC3\xA9", "\xFF" "1", "1\x80",
     };
     std::string text = "t\nv_n1,w_n\n";
     for (const char* cell : cells) text += std::string(cell) + "," + cell + "\n";
@@ -343,6 +346,23 @@ TEST_F(CsvTest, CellsAreSplitAsQuotedOrPlain) {
     EXPECT_EQ(second[2], Value("plain"));
     EXPECT_EQ(second[3], Value("c\"d\""));
     EXPECT_EQ(second[4], Value("\""));
+
+    // Lines without quotes: cells of every length up to and past eight bytes, so that commas fall
+    // on every byte of a word, empty cells and bytes above 0x7F beside the commas.
+    for (const std::string& line : {std::string(",a,bb,,ccc,dddd,eeeee,ffffff,ggggggg,hhhhhhhh,iiiiiiiii,"),
+                                   std::string("\xAC\x2C\xFF,,,,,,,,,\xAC,12345678901234567890,x")}) {
+        SCOPED_TRACE(line);
+        Value plain = untyped(line + "\n")[1];
+        std::vector<std::string> want;
+        for (size_t from = 0;;) {
+            size_t comma = line.find(',', from);
+            want.push_back(line.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        ASSERT_EQ(plain.len(), want.size());
+        for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(plain[i + 1], Value(want[i])) << i;
+    }
 }
 
 TEST_F(CsvTest, CommentsEmptyLinesAndLineEnds) {
