@@ -100,10 +100,10 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
-      "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
-      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
-      "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
+      "AbsoZonePassFrame", "AccessoriesMakeFrame",
+      "ActivateButtonFrame",
+      "AddSkillToSlotFrame", "AnimTipsFrame",
+      "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
       "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
@@ -115,7 +115,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "EquipResetAttributeFrame", "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame",
       "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame", "FateInviteFrame",
-      "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
+      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
       "FullBalckFrame",
       "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
@@ -124,14 +124,14 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "GuideMaskFrame", "GuideTipsFrame", "InteractionCostFrame", "InteractionFrame",
       "IntimateTaskTipsFrame", "InviteFailedFrame",
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
-      "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
-      "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame", "LoginSdkAuthFrame",
+      "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
+      "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LoginSdkAuthFrame",
       "LoginServerSpecFrame", "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame",
       "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame",
       "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame", "OnSacrificeFrame",
       "OpenServiceActivityFrame", "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
       "PetInfo_EquipResonanceFrame",
-      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
+      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", 
       "RelicBuffFrame", "RelicChooseFrame",
       "RelicTeamFightFrame", "SacrificeFrame",
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
@@ -207,6 +207,7 @@ struct TourOutcome {
     std::string problem;  // the servers or the second role did not start
     ClientRun run;
     std::vector<std::string> log;  // the game server's
+    std::vector<std::string> updateLog;  // the update server's requests: path, range, status, fault
     bool withMate = false, mateAccepted = false;
 };
 
@@ -223,13 +224,18 @@ TourOutcome runTour(const std::string& tour) {
         out.problem = "the second role did not enter the game";
     } else {
         writeSdkSettings(dir + "sdk.ini", *update, *game);
+        // The version check's failure offers a retry, which a player takes: under heavy load the
+        // package index once came back as no package (the update server's log is printed then).
         out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
-                             "--run-for", "500", "--login-script",
+                             "--run-for", "500", "--answer", "LAUNCH_GET_VERSION_FAIL_INFO=yes", "--login-script",
                              std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + tour + ".script"},
                             {"RPG_DEMO_ACCOUNT=touring", "RPG_DEMO_PASSWORD=pwTour4Run"});
         out.mateAccepted = mate.accepted();
     }
     mate.stop();
+    if (update)
+        for (const tools::UpdateServer::Request& r : update->requests())
+            out.updateLog.push_back(r.path + " " + r.range + " " + std::to_string(r.status) + " " + r.fault);
     if (game) {
         for (const auto& entry : game->log()) out.log.push_back(entry.line());
         game->stop();
@@ -285,6 +291,8 @@ TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
         }
         if (!ran || unknown)
             for (const std::string& line : o.log) std::cerr << line << "\n";
+        if (!ran)
+            for (const std::string& line : o.updateLog) std::cerr << "update server: " << line << "\n";
         const std::set<std::string> shown = shownWindows(o.run.output);
         EXPECT_FALSE(shown.empty()) << o.run.output;
         std::string list;

@@ -17,6 +17,13 @@ namespace rpg {
 namespace {
 constexpr const char* kTempleScreen = "LightTempleBottomFrame";
 constexpr const char* kQuizScreen = "AnswerQuestionFrame";
+// The activity list and the page that led into the event stay outside it: the hero is on the
+// event's map, under its own screen.
+constexpr const char* kLeftOutside[] = {"ActivityFrame", "OrdinaryActivityFrame"};
+
+void leaveTheWayIn() {
+    for (const char* window : kLeftOutside) windowHooks().hideWindow(window);
+}
 
 const std::pair<const char*, EventHandler> kMapEventAnswers[] = {
     {EventDefine::LIGHT_TEMPLE_ENTER, &MapEventSystem::onTempleEnter},
@@ -74,6 +81,7 @@ void MapEventSystem::onTempleEnter(const Value& args) {
     placePlayers(players, width, height);
     t->setInside(true);
     t->setMapInfo(args.get("count"), args.get("nextRefresh"));
+    leaveTheWayIn();
     windowHooks().openLoadedWindow(kTempleScreen);
 }
 
@@ -128,7 +136,10 @@ void MapEventSystem::onTempleLeave(const Value&) {
     if (LightTempleActivity* t = temple()) t->setInside(false);
 }
 
-void MapEventSystem::onQuizEnter(const Value&) { windowHooks().openLoadedWindow(kQuizScreen); }
+void MapEventSystem::onQuizEnter(const Value&) {
+    leaveTheWayIn();
+    windowHooks().openLoadedWindow(kQuizScreen);
+}
 
 void MapEventSystem::onQuizLeave(const Value&) { windowHooks().hideWindow(kQuizScreen); }
 
