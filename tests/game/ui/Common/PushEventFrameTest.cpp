@@ -120,6 +120,9 @@ TEST_F(PushEventFrameTest, TheTopUpActivityComesFirstWithItsBadge) {
     ui::Control* slot = slotOf("activityRecharge");
     EXPECT_FLOAT_EQ(slot->width(), 100);
     EXPECT_FLOAT_EQ(slot->height(), 80);
+    ui::Control* button = slot->findChild("activityRecharge_bg");
+    EXPECT_FLOAT_EQ(button->width(), 100) << "declared 0x0, the button takes its image's size: a finger can reach it";
+    EXPECT_FLOAT_EQ(button->height(), 80);
     ui::Control* badge = slot->findChild("activityRecharge_bg")->findChild("btnTips");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->image(), "TanHao2");
