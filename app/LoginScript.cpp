@@ -354,8 +354,9 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
         // holds its controls off the screen, where no finger reaches: wait for both, as a player does.
         const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
-        if (!problem.empty() && step.verb == "tap-row")
-            if (ui::Control* row = rowOf(control)) scrollRowIntoView(row);
+        // A control outside its list's view is brought into it, as a finger's drag would.
+        if (!problem.empty() && control)
+            if (ui::Control* row = step.verb == "tap-row" ? rowOf(control) : control) scrollRowIntoView(row);
         if (!problem.empty()) {
             if (!late) return Result::Running;
             return fail(step, problem);

@@ -14,6 +14,7 @@ namespace rpg::tools {
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
 //   gone WINDOW [MS]            the window is not shown within MS (a window closing with a slide)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
+//                               (a control outside its list's view is scrolled into it first)
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
 //   expect PATH TEXT            the control at PATH (a window, or a control of it) or a shown control
 //                               below it shows TEXT within 10000 ms: its title, an edit box's text or

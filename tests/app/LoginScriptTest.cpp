@@ -145,6 +145,14 @@ TEST_F(LoginScriptRowTest, TapRowTapsThePartOfTheShownRowThatShowsTheText) {
     EXPECT_EQ(list->scrollPos().y, 500) << "as far as the content lets it";
     EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
     EXPECT_EQ(seen, (std::vector<std::string>{"row3_btn:mouse_up", "row4_btn:mouse_up"}));
+    // A plain tap scrolls its control into the view as well.
+    list->scrollTo(0, 0);
+    LoginScript tapOnly;
+    ASSERT_TRUE(tapOnly.parse("tap Quests/row4_btn\n", error)) << error;
+    EXPECT_EQ(tapOnly.poll(0), LoginScript::Result::Running);
+    EXPECT_EQ(list->scrollPos().y, 500);
+    EXPECT_EQ(tapOnly.poll(10), LoginScript::Result::Done);
+    EXPECT_EQ(seen.back(), "row4_btn:mouse_up");
     EXPECT_EQ(script.poll(100), LoginScript::Result::Running) << "not late yet";
     EXPECT_EQ(script.poll(20000), LoginScript::Result::Failed);
     EXPECT_NE(script.failure().find("no shown row shows \"Inn 500\""), std::string::npos) << script.failure();

@@ -17,13 +17,6 @@ namespace rpg {
 namespace {
 constexpr const char* kTempleScreen = "LightTempleBottomFrame";
 constexpr const char* kQuizScreen = "AnswerQuestionFrame";
-// The activity list and the page that led into the event stay outside it: the hero is on the
-// event's map, under its own screen.
-constexpr const char* kLeftOutside[] = {"ActivityFrame", "OrdinaryActivityFrame"};
-
-void leaveTheWayIn() {
-    for (const char* window : kLeftOutside) windowHooks().hideWindow(window);
-}
 
 const std::pair<const char*, EventHandler> kMapEventAnswers[] = {
     {EventDefine::LIGHT_TEMPLE_ENTER, &MapEventSystem::onTempleEnter},
@@ -81,7 +74,7 @@ void MapEventSystem::onTempleEnter(const Value& args) {
     placePlayers(players, width, height);
     t->setInside(true);
     t->setMapInfo(args.get("count"), args.get("nextRefresh"));
-    leaveTheWayIn();
+    hideActivityEntryPages();
     windowHooks().openLoadedWindow(kTempleScreen);
 }
 
@@ -137,7 +130,7 @@ void MapEventSystem::onTempleLeave(const Value&) {
 }
 
 void MapEventSystem::onQuizEnter(const Value&) {
-    leaveTheWayIn();
+    hideActivityEntryPages();
     windowHooks().openLoadedWindow(kQuizScreen);
 }
 
