@@ -91,6 +91,40 @@ bool showsText(const ui::Control* c, const std::string& text) {
     return false;
 }
 
+// The part of the first row below `c`, from the top down, that shows `text`: a shown control that holds,
+// below it, a control named after it with "_" and `part`.
+ui::Control* rowPart(ui::Control* c, const std::string& part, const std::string& text) {
+    if (!c->isShown()) return nullptr;
+    if (!c->name().empty() && showsText(c, text))
+        if (ui::Control* found = c->findDescendant(c->name() + "_" + part)) return found;
+    for (ui::Control* child : c->children())
+        if (ui::Control* inner = rowPart(child, part, text)) return inner;
+    return nullptr;
+}
+
+// The row that holds a row part found by rowPart: the ancestor whose name the part's name starts with.
+ui::Control* rowOf(ui::Control* part) {
+    for (ui::Control* c = part->parent(); c; c = c->parent())
+        if (!c->name().empty() && part->name().rfind(c->name() + "_", 0) == 0) return c;
+    return nullptr;
+}
+
+// Scrolls the list that holds `row` so that the row stands at the top of its view, as a finger's drag
+// would: only a list that a finger may drag, and only when the row lies outside the view.
+void scrollRowIntoView(ui::Control* row) {
+    float top = 0;
+    for (ui::Control* c = row; c && c->parent(); c = c->parent()) {
+        top += c->y();
+        auto* area = dynamic_cast<ui::ScrollArea*>(c->parent());
+        if (!area) continue;
+        if (!area->touchMoveEnabled() || area->isScrolling()) return;
+        const float view = area->scrollPos().y;
+        if (top >= view && top + row->height() <= view + area->height()) return;
+        area->scrollTo(area->scrollPos().x, top);
+        return;
+    }
+}
+
 // The control a step names: a window by its name alone, else the control at the path.
 ui::Control* controlOf(const std::string& path) { return ui::testing::find(path); }
 
@@ -190,6 +224,14 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
         } else if (step.verb == "drawn" && w.size() >= 3) {
             step.target = w[1];
             for (size_t i = 2; i < w.size(); ++i) step.text += (i > 2 ? " " : "") + w[i];
+        } else if (step.verb == "tap-row" && w.size() >= 4) {
+            step.target = w[1];
+            step.part = w[2];
+            std::string why;
+            if (!expand(restAfter(line, w[1], w[2]), step.text, why)) {
+                error = where + why;
+                return false;
+            }
         } else if ((step.verb == "type" && w.size() >= 2) || (step.verb == "expect" && w.size() >= 3)) {
             step.target = w[1];
             std::string why;
@@ -318,11 +360,21 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
                 (step.verb == "expect" ? step.text : shownText(control)) + "\")");
         return advance();
     }
-    if (step.verb == "tap" || step.verb == "type" || step.verb == "press") {
-        ui::Control* control = controlOf(step.target);
+    if (step.verb == "tap" || step.verb == "type" || step.verb == "press" || step.verb == "tap-row") {
+        ui::Control* window = step.verb == "tap-row" ? controlOf(step.target) : nullptr;
+        ui::Control* control = step.verb != "tap-row" ? controlOf(step.target)
+                               : window             ? rowPart(window, step.part, step.text)
+                                                    : nullptr;
+        if (step.verb == "tap-row" && !control) {
+            if (!late) return Result::Running;
+            return fail(step, "no shown row shows \"" + step.text + "\" with a part " + step.part);
+        }
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
         // holds its controls off the screen, where no finger reaches: wait for both, as a player does.
         const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
+        // A control outside its list's view is brought into it, as a finger's drag would.
+        if (!problem.empty() && control)
+            if (ui::Control* row = step.verb == "tap-row" ? rowOf(control) : control) scrollRowIntoView(row);
         if (!problem.empty()) {
             if (!late) return Result::Running;
             return fail(step, problem);
@@ -341,7 +393,8 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
             edit->setText(step.text);
         }
     }
-    say("login script: " + step.verb + " " + step.target);
+    say("login script: " + step.verb + " " + step.target +
+        (step.verb == "tap-row" ? " " + step.part + " (\"" + step.text + "\")" : ""));
     return advance();
 }
 

@@ -14,12 +14,19 @@ namespace rpg::tools {
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
 //   gone WINDOW [MS]            the window is not shown within MS (a window closing with a slide)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
+//                               (a control outside its list's view is scrolled into it first)
 //   press PATH [MS]             presses the control at PATH once a tap could reach it, holds it MS
 //                               (default 1000) and lets go: a long press, as a finger gives it
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
 //   expect PATH TEXT            the control at PATH (a window, or a control of it) or a shown control
 //                               below it shows TEXT within 10000 ms: its title, an edit box's text or
 //                               a rich text's rows
+//   tap-row WINDOW PART TEXT    taps, in the window's list, the part PART of the row that shows TEXT:
+//                               the first shown control below the window that shows TEXT and holds a
+//                               control named after it with "_PART" (a row "list_item3" and its
+//                               "list_item3_btn"), once a finger can reach that part (a row outside
+//                               its list's view is scrolled to the view's top first); rows that move
+//                               with the day or the server's data are met by what they show
 //   keep PATH                   remembers what the control at PATH shows now ...
 //   changed PATH [MS]           ... and waits until it shows something else
 //   shown PATH [MS]             the control at PATH is shown within MS (default 10000)
@@ -41,9 +48,10 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, gone, tap, press, type, expect, keep, changed, shown, drawn, game
+        std::string verb;    // wait, gone, tap, tap-row, press, type, expect, keep, changed, shown, drawn, game
         std::string target;  // a window name or a control path
-        std::string text;    // type and expect: the text, expanded; drawn: the images, one blank apart
+        std::string text;    // type, expect and tap-row: the text, expanded; drawn: the images, one blank apart
+        std::string part;    // tap-row: the part of the row to tap
         int timeoutMs = 10000;
         int holdMs = 0;           // press: how long the finger stays down
         bool opensGroup = false;  // an optional wait

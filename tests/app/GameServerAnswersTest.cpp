@@ -1422,7 +1422,7 @@ TEST_F(GameServerAnswersTest, TheTopUpAnswersTradeDiamondsGiveTheVipGiftOnceAndC
 TEST_F(GameServerAnswersTest, TheTopUpActivitiesAreAnnouncedAtTheEntryAndClaimedOnceReached) {
     Player p = enter("Ana");
     const Value running = p.topUps["activities"];
-    ASSERT_EQ(running.len(), 15u);
+    ASSERT_EQ(running.len(), 16u);
     EXPECT_EQ(running[1].toString(), "firstRecharge");
     EXPECT_EQ(running[5].toString(), "rechargeReturnDouble");
     EXPECT_EQ(p.topUps["info"]["rechargeGetDouble"]["times"].toInteger(), 2);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../engine/ui/UiFixture.h"
 #include "LoginScript.h"
 #include "engine/ui/UiFixture.h"
 
@@ -68,6 +69,7 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"gone", "line 1: not a step"},
         {"gone A later", "line 1: a wait in milliseconds, not 'later'"},
         {"include /nonexistent/x.script", "line 1: cannot include"},
+        {"tap-row Quests btn", "line 1: not a step"},
     };
     for (const auto& c : cases) {
         LoginScript script;
@@ -141,6 +143,55 @@ TEST_F(LoginScriptPressTest, APressHoldsTheFingerDownUntilTheLongPressFiresThenL
     EXPECT_EQ(seen, std::vector<std::string>{"row:long_down"}) << "a long press is no tap";
     pollFor(50);
     EXPECT_EQ(seen, (std::vector<std::string>{"row:long_down", "row:mouse_up"})) << "the next step's tap";
+}
+
+// A list whose rows stand in an order that varies (the day's activities): the row is met by what it
+// shows, a hidden row that shows the same is passed over, a row below the list's view is scrolled
+// into it before the tap, and a text no row shows fails the step.
+class LoginScriptRowTest : public rpg::test::UiTest {};
+
+TEST_F(LoginScriptRowTest, TapRowTapsThePartOfTheShownRowThatShowsTheText) {
+    ui::Control* window = frame("Quests", 0, 0, 600, 600);
+    auto* list = dynamic_cast<ui::ScrollArea*>(child(window, ui::ControlType::ScrollWidget, "list", 0, 100, 600, 300));
+    ASSERT_NE(list, nullptr);
+    list->setContentSize(600, 800);
+    const struct {
+        const char* row;
+        const char* title;
+        float y;
+        bool shown;
+    } rows[] = {{"row1", "Temple", 0, false}, {"row2", "Quiz", 0, true}, {"row3", "Arena", 120, true},
+                {"row4", "Temple of light", 600, true}};
+    for (const auto& r : rows) {
+        ui::Control* row = frame(r.row, 0, r.y, 600, 100, list);
+        child(row, ui::ControlType::Label, std::string(r.row) + "_title", 0, 0, 300, 100)->setTitle(r.title);
+        record(child(row, ui::ControlType::Button, std::string(r.row) + "_btn", 400, 20, 150, 60), {ui::UiEvent::MouseUp});
+        row->setVisible(r.shown);
+    }
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("tap-row Quests btn Arena\ntap-row Quests btn Temple\ntap-row Quests btn Inn 500\n", error))
+        << error;
+    ASSERT_EQ(script.steps()[0].part, "btn");
+    EXPECT_EQ(script.steps()[2].text, "Inn 500") << "the text is the rest of the line";
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
+    EXPECT_EQ(seen, std::vector<std::string>{"row3_btn:mouse_up"}) << "a row in the view is tapped at once";
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
+    EXPECT_EQ(seen.size(), 1u) << "the row below the view is scrolled to first";
+    EXPECT_EQ(list->scrollPos().y, 500) << "as far as the content lets it";
+    EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
+    EXPECT_EQ(seen, (std::vector<std::string>{"row3_btn:mouse_up", "row4_btn:mouse_up"}));
+    // A plain tap scrolls its control into the view as well.
+    list->scrollTo(0, 0);
+    LoginScript tapOnly;
+    ASSERT_TRUE(tapOnly.parse("tap Quests/row4_btn\n", error)) << error;
+    EXPECT_EQ(tapOnly.poll(0), LoginScript::Result::Running);
+    EXPECT_EQ(list->scrollPos().y, 500);
+    EXPECT_EQ(tapOnly.poll(10), LoginScript::Result::Done);
+    EXPECT_EQ(seen.back(), "row4_btn:mouse_up");
+    EXPECT_EQ(script.poll(100), LoginScript::Result::Running) << "not late yet";
+    EXPECT_EQ(script.poll(20000), LoginScript::Result::Failed);
+    EXPECT_NE(script.failure().find("no shown row shows \"Inn 500\""), std::string::npos) << script.failure();
 }
 
 TEST(LoginScriptTest, TheDemoScriptReads) {

@@ -51,6 +51,12 @@ const std::set<std::string> kNoRunningPath = {
     "TimeLimitFeedBackFrame",
     // The arena's server-first milestones: no control of the arena opens them; shown by name only.
     "ChampionServerPrizeFrame",
+    // The time-limited top-up rebate: the activity icon panel's handler for it is bound to no button,
+    // and the layer may show it by name at no named moment.
+    "TimeLimitRecharge",
+    // The legion war's score lists: the legion warehouse page holds their only openers, which no
+    // control of the page invokes.
+    "LegionWarfareScoreFrame", "GlobalPointListFrame",
     // Their only openers, the invitation tab's achievements button and the legion warehouse's purchase
     // record button, are made hidden and never shown.
     "AchievementFrame", "LegionBuyRecordFrame",
@@ -103,43 +109,32 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
-      "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
-      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
-      "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
+      "AbsoZonePassFrame", "AccessoriesMakeFrame",
+      "ActivateButtonFrame",
+      "AddSkillToSlotFrame", "AnimTipsFrame",
+      "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
       "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
-      "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
-      "CampWarInspireFrame", "ChampionModel_ResultFrame",
+      "BuffExplainFrame", "BuffInfoFrame", "CampWarFrame", "CampWarHistoryFrame",
+      "CampWarInspireFrame",
       "CharacterTipsFrame", "CommonTipsFrame",
       "ConfirmAwardFrame", "DebrisExChangeFrame", "DramaTipsFrame", "EquipAddGemFrame",
       "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
       "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
       "EquipResetAttributeFrame", "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame",
-      "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame",
-      "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
-      "FullBalckFrame",
-      "GemStoveFrame", "GetGiftFrame",
-      "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
-      "GlobalPointListFrame",
-      "GuideMaskFrame", "GuideTipsFrame",
-      "InviteFailedFrame",
-      "InviteSuccessExFrame",
-      "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
-      "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame", "LoginSdkAuthFrame",
-      "LoginServerSpecFrame", "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame",
-      "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame",
-      "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame",
-      "OpenServiceActivityFrame", "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
-      "PetInfo_EquipResonanceFrame",
-      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
-      "RelicBuffFrame", "RelicChooseFrame",
-      "RelicTeamFightFrame",
-      "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
-      "SkillBookAchievePathFrame", "SkillBookDetailFrame",
-      "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
-      "TaskDialogFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
+      "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame", "FogForestExchangeFrame", "FogForestMenuFrame",
+      "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame", "GetGiftFrame", "GlobalLegionAccountFrame",
+      "GlobalLegionWarScoreFrame", "GuideMaskFrame", "GuideTipsFrame", "InviteFailedFrame",
+      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
+      "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame", "MainMenuTopHeadFrame",
+      "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
+      "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame", "OutModel_LegionScroeFrame",
+      "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame", "PuzzlePalaceMainFrame",
+      "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RelicBuffFrame", "SceneChangeEffectFrame",
+      "ScreenTipsFrame", "SelectEquipmentFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
+      "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain", "TaskDialogFrame",
+      "TimeBoxShowTipsFrame",
       "UnLockWingFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
       "WeaponMakeFrame", "WingSkillBatchConvertFrame",
     }},
@@ -213,6 +208,7 @@ struct TourOutcome {
     std::string problem;  // the servers or the second role did not start
     ClientRun run;
     std::vector<std::string> log;  // the game server's
+    std::vector<std::string> updateLog;  // the update server's requests: path, range, status, fault
     bool withMate = false, mateAccepted = false;
 };
 
@@ -229,13 +225,18 @@ TourOutcome runTour(const std::string& tour) {
         out.problem = "the second role did not enter the game";
     } else {
         writeSdkSettings(dir + "sdk.ini", *update, *game);
+        // The version check's failure offers a retry, which a player takes: under heavy load the
+        // package index once came back as no package (the update server's log is printed then).
         out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
-                             "--run-for", "500", "--login-script",
+                             "--run-for", "500", "--answer", "LAUNCH_GET_VERSION_FAIL_INFO=yes", "--login-script",
                              std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + tour + ".script"},
                             {"RPG_DEMO_ACCOUNT=" + accountOf(tour), "RPG_DEMO_PASSWORD=pwTour4Run"});
         out.mateAccepted = mate.accepted();
     }
     mate.stop();
+    if (update)
+        for (const tools::UpdateServer::Request& r : update->requests())
+            out.updateLog.push_back(r.path + " " + r.range + " " + std::to_string(r.status) + " " + r.fault);
     if (game) {
         for (const auto& entry : game->log()) out.log.push_back(entry.line());
         game->stop();
@@ -291,6 +292,8 @@ TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
         }
         if (!ran || unknown)
             for (const std::string& line : o.log) std::cerr << line << "\n";
+        if (!ran)
+            for (const std::string& line : o.updateLog) std::cerr << "update server: " << line << "\n";
         const std::set<std::string> shown = shownWindows(o.run.output);
         EXPECT_FALSE(shown.empty()) << o.run.output;
         std::string list;

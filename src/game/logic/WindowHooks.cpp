@@ -36,4 +36,8 @@ WindowHooks& windowHooks() {
 
 void resetWindowHooks() { windowHooks() = defaults(); }
 
+void hideActivityEntryPages() {
+    for (const char* window : {"ActivityFrame", "OrdinaryActivityFrame"}) windowHooks().hideWindow(window);
+}
+
 }  // namespace rpg

@@ -33,6 +33,10 @@ struct WindowHooks {
     std::function<void(const std::string& text, bool okOnly, std::function<void(bool)> answer)> confirmDialog;
 };
 
+// Hides the activity list and the activity host: an event whose map the hero enters from one of the
+// host's pages (the quiz, the light temple, the legion war) leaves them outside, under its own screen.
+void hideActivityEntryPages();
+
 // The window manager's module, relative to the game's work path ("script/"). The layer's start
 // imports it, when the module table has it, before calling `startWindowManager`; the module is
 // where the window layer fills this table in.

@@ -205,6 +205,7 @@ bool LegionWarfareActivity::takeScoresInfo(const Value& record) {
 bool LegionWarfareActivity::takeEnterMap(const Value&) {
     setInside(true);
     windowHooks().hideWindow("LegionWarfareStartFrame");
+    hideActivityEntryPages();
     windowHooks().openLoadedWindow("LegionWarfareMainFrame");
     return true;
 }

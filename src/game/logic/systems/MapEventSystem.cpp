@@ -74,6 +74,7 @@ void MapEventSystem::onTempleEnter(const Value& args) {
     placePlayers(players, width, height);
     t->setInside(true);
     t->setMapInfo(args.get("count"), args.get("nextRefresh"));
+    hideActivityEntryPages();
     windowHooks().openLoadedWindow(kTempleScreen);
 }
 
@@ -128,7 +129,10 @@ void MapEventSystem::onTempleLeave(const Value&) {
     if (LightTempleActivity* t = temple()) t->setInside(false);
 }
 
-void MapEventSystem::onQuizEnter(const Value&) { windowHooks().openLoadedWindow(kQuizScreen); }
+void MapEventSystem::onQuizEnter(const Value&) {
+    hideActivityEntryPages();
+    windowHooks().openLoadedWindow(kQuizScreen);
+}
 
 void MapEventSystem::onQuizLeave(const Value&) { windowHooks().hideWindow(kQuizScreen); }
 

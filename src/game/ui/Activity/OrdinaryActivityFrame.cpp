@@ -152,9 +152,10 @@ void OrdinaryActivityFrame::onClickPage(const Value& args) {
     const ui::Control* button = ui::controlOf(args["window"]);
     auto it = button ? controlDataTable.find(button->name()) : controlDataTable.end();
     if (it == controlDataTable.end()) return;
-    // A row without a host title opens its own window by name.
+    // A row without a host title opens its own window by name, in the list's place as the host
+    // takes it: the list stands on the modal layer and would cover the window.
     if (it->second.second.empty()) {
-        WngMrg::getInstance()->showWindow(it->second.first);
+        pushShowWnd(it->second.first, true);
         return;
     }
     auto* host = WngMrg::getInstance()->getWindow<ActivityFrame>("ActivityFrame");

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/ImageSet.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -40,6 +42,8 @@ struct PushKind {
     // The window that grows its opening out of the slot and keeps the badge through it.
     void (*frameAction)(ui::Control* slot);
 };
+
+constexpr const char* kPushImages = "ui/common.xml";
 
 void handSlotTo(const char* name, ui::Control* slot) {
     WngMrg::getInstance()->callWindow(name, "setFrameAction", Value(static_cast<Object*>(slot)));
@@ -158,6 +162,10 @@ Value PushEventFrame::makeRecord(const std::string& key) const {
     const PushKind* kind = kindOf(key);
     Value record = Value::record({{"pushKey", key}});
     if (!kind) return record;
+    // The push images stand in the common image set; a button declared 0x0 takes its image's size,
+    // which the set must hold by the time the bar builds the slot.
+    ui::UiSystem& ui = ui::UiSystem::get();
+    if (!ui.images().has(kind->image)) ui.images().loadFile(kPushImages);
     if (kind->priority) record.set("showUpPriority", *kind->priority);
     record.set("createInfoList", Value::list({Value::record(
                                      {{"name", kind->button}, {"image", kind->image}, {"w", kind->w}, {"h", kind->h}})}));

@@ -74,7 +74,8 @@ TEST_F(LightTempleStoryTest, APlayerEntersTheTempleMeetsTwoPlayersAndLeaves) {
     EXPECT_EQ(control("LightTempleBottomFrame/my_prize_window/big_count")->title(),
               format(text("CAMPAIGN_EXCITE_ITEM_NUM"), 1));
 
-    if (host()->isVisible()) host()->hideWnd();
+    EXPECT_FALSE(host()->isVisible()) << "the page that led in stays outside the temple";
+    EXPECT_FALSE(wm().isVisible("OrdinaryActivityFrame"));
     step("LightTempleBottomFrame/nearby_btn");
     const std::string first = "LightTempleNearlyPlayerFrame_list_item1";
     step("LightTempleBottomFrame/LightTempleNearlyPlayerFrame/LightTempleNearlyPlayerFrame_list/" + first + "/" + first +
@@ -102,8 +103,10 @@ TEST_F(LightTempleStoryTest, AnEntryOfTheWrongShapeIsDroppedAndTheQuizOverlayFol
     ASSERT_NE(quiz, nullptr);
     quiz->beginStart();
     EXPECT_EQ(sentCount(opCodes::C2G_WORLDQUESTION_JOIN), 1);
+    wm().showWindow("OrdinaryActivityFrame");
     deliverServerEvent(EventDefine::ACTIVITY_QUESTION_ENTER, Value::table());
     EXPECT_TRUE(wm().isVisible("AnswerQuestionFrame"));
+    EXPECT_FALSE(wm().isVisible("OrdinaryActivityFrame")) << "the list that led in stays outside the quiz";
     quiz->beginStop();
     EXPECT_EQ(sentCount(opCodes::C2G_WORLDQUESTION_LEAVE), 1);
     deliverServerEvent(EventDefine::ACTIVITY_QUESTION_LEAVE, Value::table());

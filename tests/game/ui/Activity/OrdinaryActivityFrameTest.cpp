@@ -224,6 +224,8 @@ TEST_F(OrdinaryActivityFrameTest, TheAbsoZoneRowOpensItsLobbyByName) {
     BaseWnd* lobby = wm().getWindow("AbsoZoneFrame");
     ASSERT_NE(lobby, nullptr);
     EXPECT_TRUE(lobby->isVisible());
+    EXPECT_FALSE(list()->isVisible()) << "the modal list would cover the lobby";
+    EXPECT_TRUE(tap("AbsoZoneFrame/tips_bg").ok) << "a finger reaches the lobby";
 }
 
 }  // namespace

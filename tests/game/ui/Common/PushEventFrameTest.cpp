@@ -38,9 +38,9 @@ protected:
         WindowTest::SetUp();
         StateManager::getInstance()->changeState(state_type::LIVE_BASE_STATE);
         ServerClock::getInstance()->setServerTime(kNow);
-        // Buttons declared 0x0 take the size of their image.
-        ui::UiSystem::get().images().registerImage("chongZhiHuoDongAN", "common.png", 0, 480, 100, 80);
-        ui::UiSystem::get().images().registerImage("shouChongShuangBei", "common.png", 276, 384, 128, 85);
+        // Buttons declared 0x0 take the size of their image, which the pushes' image set gives: the
+        // rules load it themselves, as nothing else of the main screen does.
+        ASSERT_FALSE(ui::UiSystem::get().images().has("chongZhiHuoDongAN"));
         tips().initPushEventMsg();
         track(bar());
         track(tips().IconMsgFrame);
@@ -120,6 +120,9 @@ TEST_F(PushEventFrameTest, TheTopUpActivityComesFirstWithItsBadge) {
     ui::Control* slot = slotOf("activityRecharge");
     EXPECT_FLOAT_EQ(slot->width(), 100);
     EXPECT_FLOAT_EQ(slot->height(), 80);
+    ui::Control* button = slot->findChild("activityRecharge_bg");
+    EXPECT_FLOAT_EQ(button->width(), 100) << "declared 0x0, the button takes its image's size: a finger can reach it";
+    EXPECT_FLOAT_EQ(button->height(), 80);
     ui::Control* badge = slot->findChild("activityRecharge_bg")->findChild("btnTips");
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->image(), "TanHao2");

@@ -73,7 +73,16 @@ WindowDesc SkyTowerServerPrizeFrame::describe() {
             .madeInCode = {"return", "title", "return_title"}};
 }
 
+// The lists are kept from every answer, shown or not: the tower's milestone questions ask for the
+// server list while none is held, and the tower asks them again at each answer, so a list dropped
+// while hidden would be asked for without end.
+void SkyTowerServerPrizeFrame::destory() {
+    UnRegisterEvent(EventDefine::EXCITE_DATA, &SkyTowerServerPrizeFrame::onExciteData, this);
+    BaseWnd::destory();
+}
+
 void SkyTowerServerPrizeFrame::init(Args&) {
+    RegisterEvent(EventDefine::EXCITE_DATA, &SkyTowerServerPrizeFrame::onExciteData, this);
     SkyTowerActivity* tower = GetActivityAs<SkyTowerActivity>(ActivityDefine::SkyTower);
     selfRows_ = rowsFrom(tower ? tower->getFirstPassConfig() : Value(), [](int64_t k, const Value& row) {
         return rowOf(k, row.get(3), row.get(4), row.get(5), row.get(6));
@@ -173,7 +182,6 @@ void SkyTowerServerPrizeFrame::buildRows(int tab) {
 
 void SkyTowerServerPrizeFrame::onShow() {
     BaseWnd::onShow();
-    RegisterEvent(EventDefine::EXCITE_DATA, &SkyTowerServerPrizeFrame::onExciteData, this);
     slides_.show();
     showTab(1);
     milestones::askList(kSelf);
@@ -182,7 +190,6 @@ void SkyTowerServerPrizeFrame::onShow() {
 }
 
 void SkyTowerServerPrizeFrame::onHide() {
-    UnRegisterEvent(EventDefine::EXCITE_DATA, &SkyTowerServerPrizeFrame::onExciteData, this);
     slides_.hide();
     BaseWnd::onHide();
 }

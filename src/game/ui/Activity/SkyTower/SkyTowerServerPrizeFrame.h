@@ -22,6 +22,7 @@ public:
     static constexpr int64_t kNoFloor = 100000;
 
     void init(Args& args);
+    void destory();
     void onLoad() override;
     void onUnLoad() override;
     void onShow() override;

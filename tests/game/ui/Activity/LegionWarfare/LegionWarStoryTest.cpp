@@ -33,8 +33,10 @@ TEST_F(LegionWarStoryTest, FromThePageThroughThePreparationOntoTheMapAndOut) {
 
     ASSERT_TRUE(tap("LegionWarfareStartFrame/enter_btn"));
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_ENTER_MAP), 1);
+    wm().showWindow("OrdinaryActivityFrame");
     deliverServerEvent(EventDefine::FACTIONWAR_ENTER_MAP, Value::table());
     EXPECT_FALSE(screen->isVisible());
+    EXPECT_FALSE(wm().isVisible("OrdinaryActivityFrame")) << "the activity list that led in stays outside the map";
     auto* map = window<LegionWarfareMainFrame>("LegionWarfareMainFrame");
     ASSERT_TRUE(map->isVisible());
     EXPECT_TRUE(war()->getIsEnterMap());

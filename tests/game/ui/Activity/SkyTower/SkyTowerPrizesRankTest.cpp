@@ -40,7 +40,10 @@ TEST_F(SkyTowerPrizesRankTest, TheNearestServerMilestoneSkipsPassedAndLowerFloor
     EXPECT_EQ(sentOf(opCodes::C2G_EXCITE_DATA, "servertower"), 2);
     Value list = Value::table();
     list.set(2, Value::list({0, "Ann", 301}));
-    prizes()->updatePrizeStateList(list);
+    // The answer is kept though the window is hidden: the tower asks again at each answer, so a list
+    // dropped here would be asked for without end.
+    ASSERT_FALSE(prizes()->isVisible());
+    deliverServerEvent(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "servertower"}, {"exciteData", list}}));
     clearSent();
     struct Case {
         int64_t floor, near;
