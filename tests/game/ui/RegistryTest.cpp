@@ -249,6 +249,12 @@
 #include "game/ui/Gem/GemMetallurgyFrame.h"
 #include "game/ui/Gem/GemUpdateFrame.h"
 #include "game/ui/PetInvite/OneKeyTurnFrame.h"
+#include "game/ui/PetInvite/OneKeyTurnResultFrame.h"
+#include "game/ui/PetInvite/SelectPetToChallengeFrame.h"
+#include "game/ui/PetInvite/InviteResultDramaFrame.h"
+#include "game/ui/Fight/FightFrame.h"
+#include "game/ui/Fight/FightFunnalTargetFrame.h"
+#include "game/ui/Movie/MovieFightDialogFrame.h"
 #include "game/ui/Common/ConfirmFrame.h"
 #include "game/ui/Pet/PassBattleSurprise.h"
 
@@ -759,7 +765,8 @@ std::vector<std::string> contentFaults(const BaseWnd* w, bool sampled, bool* fra
     return out;
 }
 
-// A window's settling: frames of 50 ms until its own controllers have ended (at least
+// A window's settling: frames of 50 ms until its own controllers have ended and it `waits` no
+// more (a timer it started at its show: the victory screen's spoils come after a wait; at least
 // kFirstTicksMs, at most kSettleMs) or it has closed itself, and its fullest picture meanwhile, its
 // frame of show included: a window is drawn as a player sees it once it has come in, not in the
 // frame of its show, nor after a fade-out that ends its show (a cut-in that fades and waits for its
@@ -774,7 +781,7 @@ struct Settled {
     std::vector<std::string> faults;  // and what was wrong with what it held then (contentFaults)
     bool frameOnly = false;           // and whether it showed only its background and frame
 };
-Settled settle(BaseWnd* w, bool sampled = false) {
+Settled settle(BaseWnd* w, bool sampled = false, const std::function<bool()>& waits = {}) {
     Settled out;
     render::Renderer renderer;
     double most = -1;
@@ -789,7 +796,7 @@ Settled settle(BaseWnd* w, bool sampled = false) {
         }
     };
     draw(false);
-    while (out.ms < kSettleMs && w->isVisible() && (out.ms < kFirstTicksMs || runsControllers(w))) {
+    while (out.ms < kSettleMs && w->isVisible() && (out.ms < kFirstTicksMs || runsControllers(w) || (waits && waits()))) {
         engine::engine().advance(kFrameMs);
         out.ms += kFrameMs;
         draw(false);
@@ -841,6 +848,7 @@ public:
     using WindowTest::deliverAnswer;
     using WindowTest::deliverServerEvent;
     using WindowTest::lastSent;
+    using WindowTest::expectErrorLine;
 
     // A fighter standing on the battle map, for what hangs over a fighter.
     SceneActor* fighter() {
@@ -1704,6 +1712,46 @@ void giveBossMaps(RegistryTest&) {
     RoleSystem::getInstance()->updateHeroProperties(Value::record({{"saveRecord", records}}));
 }
 
+// The battle of the walk's sample, its fighters placed as the local game server's start of the
+// campaign's stage 1001 places them (its sendStart): the hero's pets of the stored campaign queue
+// (formation.json) at their places with their health (pets.json), combat ids 1 to 6; the stage's
+// enemies (campaign-stages.csv) at their places, 200 health a level, combat ids 101 to 106; and the
+// wing fighter of the hero's wings at place 7. The battle is not started: the screens read the
+// fighters where they stand.
+constexpr int64_t kSampleStage = 1001;
+void giveSampleBattle() {
+    giveWing(true);
+    FightSystem* fight = FightSystem::getInstance();
+    const int64_t hero = GetHeroProperty("id").toInteger();
+    auto place = [&](const FighterSetup& f) {
+        if (!GetFightActor(f.combatId)) fight->placeFighter(f);
+    };
+    std::map<int64_t, int64_t> health;
+    const tools::Json pets = serverData("pets.json"), formation = serverData("formation.json");
+    for (const auto& pet : pets.at("pets"))
+        health[pet.at("entry").get<int64_t>()] = pet.at("numbers").at("max_hp").get<int64_t>();
+    for (const auto& queue : formation.at("queues")) {
+        if (queue.at("queueType").get<int64_t>() != 1) continue;
+        const auto& entries = queue.at("array");
+        for (int i = 0; i < static_cast<int>(entries.size()) && i < 6; ++i)
+            if (const int64_t entry = entries[i].get<int64_t>(); entry > 0)
+                place({.side = fightSide::FIGHT_LEFT, .pos = i + 1, .combatId = i + 1, .roleId = hero, .entry = entry,
+                       .typeId = objectType::OBJECT_TYPE_PET, .hp = {health[entry], health[entry]}});
+    }
+    for (const auto& r : serverRows("campaign-stages.csv")) {
+        if (number(r, "id") != kSampleStage) continue;
+        const Value enemies = numbers(r, "enemy");
+        const int64_t hp = 200 * std::max<int64_t>(1, number(r, "level"));
+        for (int64_t i = 1; i <= static_cast<int64_t>(enemies.len()) && i <= 6; ++i)
+            if (const int64_t entry = enemies.get(i).toInteger(); entry > 0)
+                place({.side = fightSide::FIGHT_RIGHT, .pos = static_cast<int>(i), .combatId = 100 + i, .entry = entry,
+                       .typeId = objectType::OBJECT_TYPE_MONSTER, .hp = {hp, hp}});
+    }
+    place({.side = fightSide::FIGHT_LEFT, .pos = WING_FIGHTER_POS, .combatId = WING_FIGHTER_POS, .roleId = hero,
+           .entry = WingSystem::getInstance()->getWingInfo().get("currentModel").toInteger(),
+           .typeId = objectType::OBJECT_TYPE_PLAYER, .hp = {1, 1}});
+}
+
 const std::map<std::string, Sample> kSamples = {
     // Pets, by their roster uid or their entry.
     {"AbilityInfoFrame", {{}, [](RegistryTest&, BaseWnd& w) { as<AbilityInfoFrame>(w).showAbilityInfoFrame(kFoxUid); }}},
@@ -2184,13 +2232,8 @@ const std::map<std::string, Sample> kSamples = {
     // A won story battle of the walk's sample: the wing-skill bar of the hero's wings in it, and the
     // result with its stars, spoils and items.
     {"FightFunnalFrame", {[](RegistryTest&) {
-         giveWing(true);
-         FightSystem* fight = FightSystem::getInstance();
-         fight->setFunnalPoint(5);
-         if (!GetFightActorByPos(fightSide::FIGHT_LEFT, WING_FIGHTER_POS))
-             fight->placeFighter({.side = fightSide::FIGHT_LEFT, .pos = WING_FIGHTER_POS, .combatId = 17,
-                                  .roleId = GetHeroProperty("id").toInteger(), .entry = kFox,
-                                  .typeId = objectType::OBJECT_TYPE_PET});
+         giveSampleBattle();
+         FightSystem::getInstance()->setFunnalPoint(5);
      }, {}}},
     {"FightPrizeFrame", {{}, [](RegistryTest& t, BaseWnd&) {
          const Value items = Value::list({Value::list({5001, 2, 0}), Value::list({40024, 1, 0})});
@@ -3009,6 +3052,56 @@ const std::map<std::string, Sample> kSamples = {
                           }}},
 };
 
+// The recruit circle where the local game server's sample stands (recruit.json), with the row of
+// its quality (recruit-circle.csv), as the server's PET_ENTER_HOOP record tells it.
+Value sampleCircle() {
+    const tools::Json circle = serverData("recruit.json");
+    const int64_t quality = circle.at("quality").get<int64_t>();
+    Value record = Value::record({{"quality", quality}, {"freeHoopCount", circle.at("freeHoopCount").get<int64_t>()},
+                                  {"freeBattleCount", circle.at("freeBattleCount").get<int64_t>()}});
+    for (const auto& r : serverRows("recruit-circle.csv"))
+        if (number(r, "quality") == quality) {
+            record.set("turnCost", number(r, "turnCost"));
+            record.set("petToShow", numbers(r, "pets"));
+        }
+    return record;
+}
+
+// A one-key run from the sample circle to the last quality of recruit-circle.csv, turned as the
+// local game server turns it (free turns first, then each row's cost, the rows in their order): the
+// qualities reached, one a turn.
+struct OneKeyRun {
+    int64_t from = 0, target = 0, freeTurns = 0;
+    Value reached = Value::table();
+};
+OneKeyRun sampleOneKeyRun() {
+    const Value circle = sampleCircle();
+    OneKeyRun run{circle.get("quality").toInteger(), 0, circle.get("freeHoopCount").toInteger()};
+    std::vector<int64_t> order;
+    for (const auto& r : serverRows("recruit-circle.csv")) order.push_back(number(r, "quality"));
+    run.target = order.back();
+    auto at = std::find(order.begin(), order.end(), run.from);
+    for (size_t n = 0; at != order.end() && *at != run.target && n < order.size(); ++n) {
+        at = std::next(at) == order.end() ? order.begin() : std::next(at);
+        run.reached.push(*at);
+    }
+    return run;
+}
+
+// The hero's save records as the local game server sends them at the entry (the "record" rows of
+// data/game-server/hero.csv).
+void giveSampleRecords(RegistryTest& t) {
+    t.deliverAnswer<G2C_HERO_INFO_UPDATE>(opCodes::G2C_HERO_INFO_UPDATE, [](G2C_HERO_INFO_UPDATE& m) {
+        for (const auto& r : serverRows("hero.csv")) {
+            if (r.at("kind") != "record") continue;
+            HeroSaveRecordField& record = m.saveRecords.emplace_back();
+            record.key = static_cast<int32_t>(number(r, "name"));
+            const Value values = numbers(r, "value");
+            for (size_t i = 1; i <= values.len(); ++i) record.values.push_back(static_cast<int32_t>(values.get(i).toInteger()));
+        }
+    });
+}
+
 // The samples of the windows that a feature's own window, event or dialog fills, in their blocks.
 const std::map<std::string, Sample> kMoreSamples = {
     // The recruit circle's one-key turn as the circle opens it: the standing of the sample circle
@@ -3049,6 +3142,58 @@ const std::map<std::string, Sample> kMoreSamples = {
     {"PassBattleSurprise", {{}, [](RegistryTest&, BaseWnd&) {
          FireEvent(EventDefine::PET_PASS_BATTLE_EVENT, Value::record({{"petEntry", kFox}}));
      }}},
+    // The battle of the walk's sample: the fighter panel over the hero's side; the target picker of
+    // the wing's first skill aimed at fighters, as the wing-skill bar opens it; and two lines the
+    // battle's script gives the fighters, the hero's first pet and the stage's first enemy.
+    {"FightFrame", {[](RegistryTest&) { giveSampleBattle(); }, {}}},
+    {"FightFunnalTargetFrame", {[](RegistryTest&) { giveSampleBattle(); }, [](RegistryTest&, BaseWnd& w) {
+         const Value skills = WingSystem::getInstance()->getWingInfo().get("skillList");
+         for (size_t slot = 1; slot <= skills.len(); ++slot) {
+             const Value row = GetDataRow("SpiritSkillConfig", skills.get(slot));
+             if (row.get("targetType").toInteger() == 0) continue;
+             as<FightFunnalTargetFrame>(w).showTargetList(static_cast<int>(row.get("targetType").toInteger()),
+                                                          row.get("Name").toString(), skills.get(slot).toInteger());
+             return;
+         }
+         ADD_FAILURE() << "the sample wing has no skill aimed at a fighter";
+     }}},
+    {"MovieFightDialogFrame", {[](RegistryTest&) { giveSampleBattle(); }, [](RegistryTest&, BaseWnd& w) {
+         as<MovieFightDialogFrame>(w).showDialog({"1;Stay behind me, the pass is #yellowours#rf.", "101;None of you goes further."},
+                                                 false);
+     }}},
+    // The recruit circle where the sample circle stands, as the server's PET_ENTER_HOOP opens it; the
+    // report of a one-key run from there to the last quality.
+    {"SelectPetToChallengeFrame", {{}, [](RegistryTest& t, BaseWnd& w) {
+         // The server's first circle row names 18001, whose PetConfig quality is 4: the circle
+         // reports it and leaves it off, as it does in the running game.
+         t.expectErrorLine("petInfo have err currentQuality:1 , petQuality:4");
+         as<SelectPetToChallengeFrame>(w).setEnterHoop(sampleCircle());
+         w.showWnd();
+     }}},
+    {"OneKeyTurnResultFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         const OneKeyRun run = sampleOneKeyRun();
+         auto& report = as<OneKeyTurnResultFrame>(w);
+         report.setTurnResult(run.reached);
+         report.setCurrentHoop(run.from);
+         report.setTargetPetHoop(run.target);
+         report.setFreeTimes(run.freeTurns);
+         w.showWnd();
+     }}},
+    // The drama of the walk's won fate invite, the archer become the wind hawk, set as the invite
+    // sets it on the server's answer (the entry of the pet got).
+    {"InviteResultDramaFrame", {{}, [](RegistryTest&, BaseWnd& w) {
+         auto& drama = as<InviteResultDramaFrame>(w);
+         drama.setSrcPetEntry(Value(kArcher));
+         drama.setDstPetEntry(Value(kHawk));
+         drama.setPetId(Value(kArcherUid));
+         drama.setFakePet(false);
+         drama.setIsHidePet(false);
+         drama.setDirectionFrame(1);
+         drama.setInviteResult(Value(kHawk));
+         w.showWnd();
+     }}},
+    // The equipment growth goals with the hero's operation counts of the server's sample.
+    {"EquipAdolesceFrame", {[](RegistryTest& t) { giveSampleRecords(t); }, {}}},
 };
 
 const Sample* sampleFor(const std::string& window) {
@@ -3116,6 +3261,12 @@ const std::map<std::string, std::string> kBareByDesign = {
     {"FightTimeFrame", "the battle's clock and switches, the same at every battle's start"},
     {"WarHornBuyFrame", "nothing opens it: no window or call of the game-logic layer hands it a month-card tier to buy"},
     {"ResolveSureFrame", "nothing opens it: no window or call of the game-logic layer hands it an item and a question"},
+    {"SkillBookAchievePathFrame", "a fixed text and the button to the item-source guide; the book it keeps is not shown"},
+    {"FirstPayFrame", "the first top-up's rewards come from the recharge table, the same for every player"},
+    {"EquipLottoFrame", "the wheel's eighteen closed boxes, the same for every player, and the sample hero's diamonds"},
+    {"TestPalyRobberTipsFrame", "nothing opens it: the trial activity of the game-logic layer never shows it or hands it a text"},
+    {"SkyTowerGetEnterKeyFrame", "nothing opens it: no answer of the server hands the sky tower a key, so the victory "
+                                 "screen never shows it"},
 };
 
 TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
@@ -3148,6 +3299,7 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             int madeTimers = timersOf(w);
             w->loadWnd();
             ASSERT_NE(w->getRootFrame(), nullptr);
+            const int loadedTimers = timersOf(w);
 
             // What a window takes on at its show must be gone after its hide, whether it is hidden
             // at once or once its picture is taken and a second more has passed. A window may close
@@ -3162,7 +3314,7 @@ TEST_F(RegistryTest, EveryRegisteredWindowIsMadeLoadedShownHiddenAndUnloaded) {
             std::string shown;
             auto picture = [&] {
                 const bool shownAtOnce = w->isVisible();
-                Settled settled = settle(w, sample != nullptr);
+                Settled settled = settle(w, sample != nullptr, [&] { return timersOf(w) > loadedTimers; });
                 if (w->isVisible()) shown = "shown";
                 else if (shownAtOnce) shown = "closed itself after " + std::to_string(settled.ms) + " ms";
                 else shown = "closed at once";

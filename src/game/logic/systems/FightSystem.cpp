@@ -1,5 +1,6 @@
 #include "game/logic/systems/FightSystem.h"
 
+#include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/Requests.h"
@@ -187,6 +188,10 @@ FightActor* FightSystem::placeFighter(const FighterSetup& s) {
     f->setProperty("roleId", s.roleId);
     f->setProperty("entry", s.entry);
     f->setProperty("type_id", s.typeId);
+    // A pet or a monster goes by its entry's name (the fight dialogue names its speaker so); a
+    // player's fighter has no entry of its own.
+    if (s.typeId != objectType::OBJECT_TYPE_PLAYER)
+        if (const Value name = GetDataRow("PetConfig", s.entry).get("Name"); name.isText()) f->setName(name.toString());
     f->setHP(s.hp.first, s.hp.second);
     f->setRP(s.rp.first, s.rp.second);
     ActorManager::getInstance()->addFightActor(f);

@@ -224,7 +224,7 @@ EntryImageName GetItemImageNameByEntryId(const Value& entry) {
     EntryImageName result;
     if (const std::string icon = row.get("Icon").text(); !icon.empty()) result.image = "item_" + icon;
     if (row.get("type").toInteger() == opItemType::ITEM_TYPE_MATERIAL && row.get("sucaitype").toInteger() > 0)
-        result.caption = row.get("sucaitype");
+        result.caption = row.get("name");
     if (const int64_t quality = row.get("quality").toInteger(); quality != 0) result.quality = quality;
     return result;
 }

@@ -211,8 +211,8 @@ bool isPercentAttribute(int index);
 // 100, with "%" (0.05 -> "5%", 0.125 -> "12.5%"); any other value rounded half up to a whole number.
 std::string formatAbilityValue(int index, double value);
 
-// An entry's icon image ("item_" + Icon; "" without a template row or an icon), its material caption (the template's `sucaitype` text for
-// materials, else nil) and its fixed quality (the template's `quality`, nil when 0 or no template).
+// An entry's icon image ("item_" + Icon; "" without a template row or an icon), its material caption (the template's `name`
+// for a material of a grade, `sucaitype` above 0, else nil) and its fixed quality (the template's `quality`, nil when 0 or no template).
 struct EntryImageName {
     std::string image;
     Value caption;

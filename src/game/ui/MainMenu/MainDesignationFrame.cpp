@@ -72,7 +72,9 @@ void MainDesignationFrame::onLoad() {
     if (ui::Control* close = mElemList["close_btn"]) close->setVisible(false);
     createControls();
     if (auto* strip = elem<ui::ScrollArea>("Scroll")) strip->setContentSize(kStripW, kTitlesStripH);
-    if (ui::Control* up = elem("up_btn")) up->setScale(-1);
+    // The left arrow draws the right arrow's picture mirrored left to right, in its own place.
+    if (ui::Control* up = elem("up_btn"))
+        for (const auto& op : up->draws()) op->mirrored = true;
     for (int i = 1; i <= menucount; ++i) createMainMenu(i);
     frameAction = FrameExplodeAction::New(mRootFrame, std::string("SecondMenuFrame/ranklist"), Value(), {},
                                           &BaseWnd::hideWnd, this);

@@ -131,7 +131,9 @@ void MainRankListFrame::onLoad() {
     createControls();
     if (auto* strip = elem<ui::ScrollArea>("scroll_view")) strip->setContentSize(kStripContent, kStripH);
     for (int n = 1; n <= menucount; ++n) createMainMenu(n);
-    if (ui::Control* left = elem("leftBtn")) left->setScale(-1);
+    // The left arrow is the right one's picture mirrored left to right, in its own place.
+    if (ui::Control* left = elem("leftBtn"))
+        for (const auto& op : left->draws()) op->mirrored = true;
     createSecondTabs("secondroletab", "secondrolemenu", "BTN_LABEL_ROLE_RANK_", 4, 20, E::Click);
     createSecondTabs("secondlegiontab", "secondlegionmenu", "BTN_LABEL_LEGION_RANK_", 3, 50, E::MouseUp);
     frameAction = FrameExplodeAction::New(mRootFrame, std::string("SecondMenuFrame/ranklist"), Value(), {},

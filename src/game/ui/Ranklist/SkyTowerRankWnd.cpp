@@ -86,7 +86,9 @@ void SkyTowerRankWnd::createLayout() {
     create(std::move(c));
     for (const char* arrow : {"upArrow", "downArrow"})
         if (ui::Control* c = elems_[arrow]) c->setImage("jianTou");
-    if (ui::Control* arrow = elems_["upArrow"]) arrow->setScale(-1);
+    // The previous band's arrow is the next one's picture mirrored left to right, in its own place.
+    if (ui::Control* arrow = elems_["upArrow"])
+        for (const auto& op : arrow->draws()) op->mirrored = true;
 }
 
 void SkyTowerRankWnd::createRankWnd() {

@@ -431,8 +431,8 @@ TEST_F(PuzzlePalacePrizeTest, CellsShowItemsAndCurrenciesByKindAndKeysBeyondSixA
         float countY;
     };
     for (const Row& r : std::vector<Row>{
-             {1, true, "kuang_2", "2", "x3", "", 30},
-             {2, true, "kuang_3", "2", "x1", "", 30},
+             {1, true, "kuang_2", "Iron Ore", "x3", "", 30},
+             {2, true, "kuang_3", "Iron Ore", "x1", "", 30},
              {3, true, "kuang_2", "", "x2", "", 60},
              {4, true, "", "", "", "50", 30},
              {5, true, "", "", "", "900", 30},

@@ -74,9 +74,9 @@ TEST_F(GoodBuyFrameTest, EachPageListsOrdersAndDrawsItsOwnEntries) {
         // Materials: no stock size 0, highest subtype first; the name on a grey tile.
         {2, 3, {entryOf(7001, 5, 1, 1), entryOf(7004, 5, 1, 1), entryOf(7301, 5, 0, 0), entryOf(7002, 5, 1, -1)},
          {7004, 7002, 7001}, "", "Silver Ore", "Silver Ore", "-"},
-        // Props: a buy price above 0, in the list's order; a material's kind as the caption.
+        // Props: a buy price above 0, in the list's order; a material's name as the caption.
         {3, 6, {entryOf(7004, 5, 1, 1), entryOf(6002, 5, 1, 1), entryOf(6003, 0, 1, 1), entryOf(6001, 5, 1, 1)},
-         {7004, 6002, 6001}, "item_7004", "", "Silver Ore", "3"},
+         {7004, 6002, 6001}, "item_7004", "", "Silver Ore", "Silver Ore"},
         // Pet materials: the common sub-tab the tab opens on; the name on the quality frame.
         {4, 2, {entryOf(40001, 5, 1, 1), entryOf(40000, 5, 1, 1)}, {40001, 40000}, "", "Special Gift", "Special Gift",
          "-"},

@@ -63,5 +63,20 @@ TEST_F(MainDesignationFrameTest, TheArrowsScrollTheStripWithinItsEnds) {
     EXPECT_FLOAT_EQ(strip()->scrollPos().x, 0);
 }
 
+// The left arrow is the right arrow's picture mirrored left to right, standing where its own
+// description places it: a scale of -1 would turn it upside down about its centre instead.
+TEST_F(MainDesignationFrameTest, TheLeftArrowIsTheRightArrowsPictureMirroredInPlace) {
+    card()->openDesignationFrame();
+    settle();
+    for (const auto& [name, mirrored] : {std::pair{"up_btn", true}, {"next_btn", false}}) {
+        ui::Control* arrow = control(kTitles + name);
+        ASSERT_NE(arrow, nullptr) << name;
+        EXPECT_FLOAT_EQ(arrow->scale(), 1) << name;
+        EXPECT_EQ(arrow->image(), "YaoQingJianTou") << name;
+        ASSERT_FALSE(arrow->draws().empty()) << name;
+        for (const auto& op : arrow->draws()) EXPECT_EQ(op->mirrored, mirrored) << name;
+    }
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -10,6 +10,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/scene/SceneManagers.h"
+#include "game/logic/systems/FightSystem.h"
 #include "game/logic/systems/TaskExecutor.h"
 #include "game/ui/Fight/FightFrame.h"
 #include "game/ui/Movie/FullBalckFrame.h"
@@ -107,6 +108,21 @@ TEST_F(FightDialogTest, AMalformedLineTipsAndKeepsTheStripForTheNextTap) {
     ASSERT_TRUE(tapStrip());
     EXPECT_EQ(name(), "Fox");
     EXPECT_EQ(textOf(dialog(), "content"), "Fine.");
+}
+
+// Fighters placed as a battle's start places them (entry and type, no name given) are named by
+// their entry, so the strip names the speaker.
+TEST_F(FightDialogTest, AFighterOfTheBattlesStartIsNamedByItsEntry) {
+    FightSystem* battle = FightSystem::getInstance();
+    battle->placeFighter({.side = fightSide::FIGHT_RIGHT, .pos = 1, .combatId = 101, .entry = 18001,
+                          .typeId = objectType::OBJECT_TYPE_MONSTER});
+    battle->placeFighter({.side = fightSide::FIGHT_LEFT, .pos = 2, .combatId = 2, .entry = 301,
+                          .typeId = objectType::OBJECT_TYPE_PET});
+    dialog()->showDialog({"101;Halt!", "2;Never."}, false);
+    EXPECT_EQ(name(), "Golden Drake");
+    ASSERT_TRUE(tapStrip());
+    EXPECT_EQ(name(), "Fox");
+    battle->removeFighters();
 }
 
 TEST_F(FightDialogTest, AnEmptyListDoesNothingAndANewListWhileShownReplacesTheRest) {

@@ -53,5 +53,14 @@ TEST_F(EquipAdolesceFrameTest, GoalsStandInIndexOrderAndAreStampedOnlyPastTheirT
     EXPECT_FALSE(goals()->isVisible());
 }
 
+// The caption under a material's icon is the material's name (7001, the base reset's second
+// reward), not its grade; an item that is no material has none.
+TEST_F(EquipAdolesceFrameTest, AMaterialsCaptionIsItsName) {
+    goals()->showWnd();
+    frames(12, 20);
+    EXPECT_EQ(control(part(1, "slot2_name"))->title(), "Dragon Scale");
+    EXPECT_FALSE(shown(part(1, "slot1_name")));
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -203,5 +203,19 @@ TEST_F(MainRankListFrameTest, ClosingHidesEveryPageAndAReopenMakesNoneAgain) {
     EXPECT_EQ(hub()->pageCount(), 0u);
 }
 
+// The left arrow is the right one's picture mirrored left to right, standing where its own
+// description places it (a scale of -1 would turn it upside down about its centre).
+TEST_F(MainRankListFrameTest, TheLeftArrowIsTheRightArrowsPictureMirroredInPlace) {
+    openHub();
+    for (const auto& [name, mirrored] : {std::pair{"leftBtn", true}, {"rightBtn", false}}) {
+        ui::Control* arrow = control(std::string("MainRankListFrame/") + name);
+        ASSERT_NE(arrow, nullptr) << name;
+        EXPECT_FLOAT_EQ(arrow->scale(), 1) << name;
+        EXPECT_EQ(arrow->image(), "scorllbar_up") << name;
+        ASSERT_FALSE(arrow->draws().empty()) << name;
+        for (const auto& op : arrow->draws()) EXPECT_EQ(op->mirrored, mirrored) << name;
+    }
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -221,5 +221,19 @@ TEST_F(SkyTowerRankWndTest, ARowTapOpensThePlayerOfTheBandInView) {
     EXPECT_FALSE(hub()->isVisible()) << "the whole hub closes";
 }
 
+// The previous band's arrow is the next band's picture mirrored left to right, in its own place
+// (a scale of -1 would turn it upside down about its centre).
+TEST_F(SkyTowerRankWndTest, ThePreviousArrowIsTheNextArrowsPictureMirroredInPlace) {
+    open();
+    for (const auto& [name, mirrored] : {std::pair{"upBtn/upArrow", true}, {"downBtn/downArrow", false}}) {
+        ui::Control* arrow = control(page(name));
+        ASSERT_NE(arrow, nullptr) << name;
+        EXPECT_FLOAT_EQ(arrow->scale(), 1) << name;
+        EXPECT_EQ(arrow->image(), "jianTou") << name;
+        ASSERT_FALSE(arrow->draws().empty()) << name;
+        for (const auto& op : arrow->draws()) EXPECT_EQ(op->mirrored, mirrored) << name;
+    }
+}
+
 }  // namespace
 }  // namespace rpg::test
