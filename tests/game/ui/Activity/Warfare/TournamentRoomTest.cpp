@@ -2,6 +2,7 @@
 // hub's enter to the next pairing, on the window layer over explicit frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ protected:
 TEST_F(TournamentRoomTest, TheCountdownShowsAtOnceThenTheWholeSecondsLeft) {
     enter(pairing(1, 3725));
     ASSERT_TRUE(room()->isVisible());
+    const auto& draws = room()->getRootFrame()->draws();
+    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [](const auto& op) { return op->image == "wuDouHui_03"; }))
+        << "the backdrop";
     EXPECT_EQ(part("title")->title(), text("WARFARE_BANJUESAI"));
     EXPECT_EQ(clock(), counting("01:02:05"));
     snapshotIfRequested("WarfareHouseFrame_waiting", room()->getRootFrame());
