@@ -39,7 +39,9 @@ TEST_F(ChaosWorldPopupTest, TabsBossesAndTheKeyFollowTheAreasRow) {
     EXPECT_EQ(title("BrokenHistroyHintFrame/levelLabel"), "10 - 19");
     EXPECT_EQ(bossesShown(), 2) << "two bosses hide slots 3 and 4";
     EXPECT_FALSE(shown("BrokenHistroyHintFrame/keyFrame"));
+    EXPECT_FALSE(shown("BrokenHistroyFrame/return")) << "the map's return waits for the popup";
     popup()->hideWnd();
+    EXPECT_TRUE(shown("BrokenHistroyFrame/return"));
 
     openArea(50015);
     EXPECT_TRUE(shown("BrokenHistroyHintFrame/tab"));
