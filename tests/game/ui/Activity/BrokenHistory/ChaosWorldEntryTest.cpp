@@ -195,6 +195,12 @@ TEST_F(ChaosWorldRoomsTest, RoomsShowTheirCrowdAndEarningsBandInReplyOrder) {
     EXPECT_FLOAT_EQ(scroll->contentSize().h, 1440);
     giveRooms({1, 2});
     EXPECT_FALSE(shown("BrokenHistroyActivityListFrame/roomScroll/room_item3")) << "spare rows hide";
+    EXPECT_FALSE(shown("BrokenHistroyActivityListFrame/roomScroll/room_item12")) << "the last one too";
+    EXPECT_TRUE(rooms()->getRootFrame()->isModal());
+    press("BrokenHistroyActivityListFrame/return");
+    frames(10, 50);
+    EXPECT_FALSE(rooms()->isVisible());
+    EXPECT_FALSE(rooms()->getRootFrame()->isModal());
 }
 
 TEST_F(ChaosWorldRoomsTest, AloneBothHalvesEndInTheEntryAfterTheEditorsConfirm) {
