@@ -51,6 +51,7 @@ TEST_F(ChaosWorldPopupTest, TabsBossesAndTheKeyFollowTheAreasRow) {
     press("BrokenHistroyHintFrame/tab/menu3");
     EXPECT_EQ(popup()->getMenuIndex(), 3);
     EXPECT_EQ(bossesShown(), 1);
+    EXPECT_TRUE(shown("BrokenHistroyHintFrame/bossFrame1")) << "the one boss in the first slot";
     EXPECT_FALSE(shown("BrokenHistroyHintFrame/keyFrame")) << "tab 3 needs no key";
     EXPECT_EQ(title("BrokenHistroyHintFrame/prizeHead"), text("HUNDUNSHIJIE58"));
     press("BrokenHistroyHintFrame/tab/menu4");

@@ -175,6 +175,10 @@ TEST_F(SkyTowerPrizesRankTest, TheRankingPagesByClassAndShowsTimesUnpadded) {
         return Value::record({{"name", name}, {"body", 301}, {"force", 5000}, {"layer", layer}, {"time", 125}});
     };
     ranking()->showWnd();
+    const ui::Control* root = ranking()->getRootFrame();
+    const std::pair<float, float> start{root->x(), root->y()};
+    frames(5, 50);
+    EXPECT_NE(std::make_pair(root->x(), root->y()), start) << "the window slides in";
     EXPECT_EQ(lastSent(opCodes::C2G_GET_DAILY_RANK).get("rankType").toInteger(), opDailyIndex::Six);
     ASSERT_EQ(ranking()->classCount(), 3);
     EXPECT_EQ(ranking()->pageView()->pageCount(), 3);
@@ -191,6 +195,16 @@ TEST_F(SkyTowerPrizesRankTest, TheRankingPagesByClassAndShowsTimesUnpadded) {
     frames(3, 100);
     EXPECT_EQ(ranking()->curClassIndex, 2);
     EXPECT_FALSE(ranking()->mElemList["downBtn"]->isEnabled()) << "the last class of the answer";
+    // The dot of the class shown is the chosen one, whichever button moved there.
+    EXPECT_EQ(ranking()->dot(2)->image(), "dian_XuanZhong");
+    EXPECT_EQ(ranking()->dot(1)->image(), "dian_weiXuanZhong");
+    ASSERT_TRUE(tap("SkyTowerRankFrame/upBtn"));
+    frames(3, 100);
+    EXPECT_EQ(ranking()->curClassIndex, 1);
+    EXPECT_EQ(ranking()->dot(1)->image(), "dian_XuanZhong");
+    EXPECT_EQ(ranking()->dot(2)->image(), "dian_weiXuanZhong");
+    ASSERT_TRUE(tap("SkyTowerRankFrame/downBtn"));
+    frames(3, 100);
     ui::testing::swipe(ranking()->pageView(), -300, 0);
     frames(3, 100);
     EXPECT_EQ(ranking()->pageView()->currentPage(), 2) << "a swipe still reaches the third page";
@@ -218,6 +232,11 @@ TEST_F(SkyTowerPrizesRankTest, AClassLongerThanFiftyShowsItsFirstFifty) {
     deliver(EventDefine::SKYTOWER_TOP_RANK, Value::record({{"enemyList", Value::list({many})}}));
     EXPECT_TRUE(ranking()->rowPart(1, 50, "window")->isVisible());
     EXPECT_EQ(ranking()->rowPart(1, 51, "window"), nullptr);
+    // Exactly fifty is no overflow: no error line.
+    many = Value::table();
+    for (int k = 1; k <= 50; ++k) many.push(Value::record({{"name", "Q" + std::to_string(k)}, {"layer", 1}, {"time", 1}}));
+    deliver(EventDefine::SKYTOWER_TOP_RANK, Value::record({{"enemyList", Value::list({many})}}));
+    EXPECT_TRUE(ranking()->rowPart(1, 50, "window")->isVisible());
     ranking()->hideWnd();
 }
 
