@@ -10,6 +10,8 @@
 
 #include "core/Format.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
@@ -330,6 +332,10 @@ TEST_F(CampWarPageTest, ThePageAsksEveryFiveSecondsWhileShownAndTheShopAfterItsL
     host()->hideWnd();
     second(10);
     EXPECT_EQ(sentCount(opCodes::C2G_ZHENXING_QUERY_INFO), 3);
+    // Nothing on the page keeps turning once it is hidden.
+    const ui::Control* panel = page()->mElemList[CampWarWindow::kPanel];
+    for (const auto& r : ui::UiSystem::get().controllers().running())
+        for (const ui::Control* c = r.window; c; c = c->parent()) EXPECT_NE(c, panel) << r.id;
 
     openPage("CampWarWindow");
     clearSent();
@@ -378,6 +384,9 @@ TEST_F(SiegePageTest, AnOpeningWithinFiveMinutesCountsToTheFirstBossThenAsks) {
     snapshotIfRequested("ActivityFrame_MonAggressWindow_firstBoss", host()->getRootFrame());
     second(119);
     EXPECT_EQ(bossLine(), format(text("MONAGGRESS_JINGONGDAOJISHI1"), 0, 1));
+    auto* glow = dynamic_cast<ui::AnimBox*>(host()->page("MonAggressWindow")->mElemList["Enter_anmiation"]);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_TRUE(glow->isPlaying()) << "the enter glow loops";
     second();
     EXPECT_FALSE(bossShown());
     EXPECT_EQ(sentCount(opCodes::C2G_MONSTER_SIEGE_INFO), 1);

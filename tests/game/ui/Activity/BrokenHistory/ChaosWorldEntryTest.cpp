@@ -39,7 +39,9 @@ TEST_F(ChaosWorldPopupTest, TabsBossesAndTheKeyFollowTheAreasRow) {
     EXPECT_EQ(title("BrokenHistroyHintFrame/levelLabel"), "10 - 19");
     EXPECT_EQ(bossesShown(), 2) << "two bosses hide slots 3 and 4";
     EXPECT_FALSE(shown("BrokenHistroyHintFrame/keyFrame"));
+    EXPECT_FALSE(shown("BrokenHistroyFrame/return")) << "the map's return waits for the popup";
     popup()->hideWnd();
+    EXPECT_TRUE(shown("BrokenHistroyFrame/return"));
 
     openArea(50015);
     EXPECT_TRUE(shown("BrokenHistroyHintFrame/tab"));
@@ -49,6 +51,7 @@ TEST_F(ChaosWorldPopupTest, TabsBossesAndTheKeyFollowTheAreasRow) {
     press("BrokenHistroyHintFrame/tab/menu3");
     EXPECT_EQ(popup()->getMenuIndex(), 3);
     EXPECT_EQ(bossesShown(), 1);
+    EXPECT_TRUE(shown("BrokenHistroyHintFrame/bossFrame1")) << "the one boss in the first slot";
     EXPECT_FALSE(shown("BrokenHistroyHintFrame/keyFrame")) << "tab 3 needs no key";
     EXPECT_EQ(title("BrokenHistroyHintFrame/prizeHead"), text("HUNDUNSHIJIE58"));
     press("BrokenHistroyHintFrame/tab/menu4");
@@ -193,6 +196,12 @@ TEST_F(ChaosWorldRoomsTest, RoomsShowTheirCrowdAndEarningsBandInReplyOrder) {
     EXPECT_FLOAT_EQ(scroll->contentSize().h, 1440);
     giveRooms({1, 2});
     EXPECT_FALSE(shown("BrokenHistroyActivityListFrame/roomScroll/room_item3")) << "spare rows hide";
+    EXPECT_FALSE(shown("BrokenHistroyActivityListFrame/roomScroll/room_item12")) << "the last one too";
+    EXPECT_TRUE(rooms()->getRootFrame()->isModal());
+    press("BrokenHistroyActivityListFrame/return");
+    frames(10, 50);
+    EXPECT_FALSE(rooms()->isVisible());
+    EXPECT_FALSE(rooms()->getRootFrame()->isModal());
 }
 
 TEST_F(ChaosWorldRoomsTest, AloneBothHalvesEndInTheEntryAfterTheEditorsConfirm) {

@@ -58,6 +58,24 @@ TEST_F(ChaosWorldMapTest, AreasAboveTheHerosLevelAreDisabledAndCannotBeOpened) {
     EXPECT_EQ(title("BrokenHistroyFrame/mapName_HDSJ1"), "Ash Road") << "the name comes from the area's map";
 }
 
+TEST_F(ChaosWorldMapTest, TheCloudsStartAtTheirPassesAndTheSecondPairFollowsAfterTheDelay) {
+    openMap();
+    const auto x = [this](int n) { return map()->mElemList["cloud" + std::to_string(n)]->x(); };
+    EXPECT_FLOAT_EQ(x(2), -1041);
+    EXPECT_FLOAT_EQ(x(4), -914);
+    frames(14, 100);  // 1650 ms since the show: the delay has not ended
+    EXPECT_GT(x(1), -410);
+    EXPECT_GT(x(3), -510);
+    EXPECT_FLOAT_EQ(x(2), -1041);
+    EXPECT_FLOAT_EQ(x(4), -914);
+    frames(10, 100);
+    EXPECT_GT(x(2), -1041);
+    EXPECT_GT(x(4), -914);
+    frames(54, 1000);  // the first cloud's first pass ended at 55 s: the next one starts from the left
+    EXPECT_LT(x(1), 0);
+    map()->hideWnd();
+}
+
 TEST_F(ChaosWorldMapTest, AMemberWhoIsNotCaptainCannotCloseTheMapUntilTheTeamGoes) {
     giveTeam(team(2, 3, ConfigTeamStatus::ACTIVITY_2));
     openMap();
@@ -100,6 +118,10 @@ TEST_F(ChaosWorldMapTest, TheBossCountdownRunsToWaitingStopsAtHideAndStaysHidden
     EXPECT_EQ(bossLine(), "<hidden>") << "until the next boss-time event";
     giveBossTime(GetServerTime() + 3600);
     EXPECT_EQ(bossLine(), text("BOSSNPC_RESHOW") + "01:00:00");
+    // The boss up before the countdown ends: the count stops on the waiting line.
+    giveBossTime(GetServerTime());
+    frames(2, 1000);
+    EXPECT_EQ(bossLine(), text("WAITTINGTOKILL"));
 }
 
 TEST_F(ChaosWorldMapTest, TheCloseFromTheGuidePopsTheShowStackOnceEvenAfterAFieldEntryHide) {

@@ -113,6 +113,16 @@ TEST_F(WorldBossTest, ThePanelsReviveCountdownShowsMinutesAndSecondsOnly) {
     second(2);
     EXPECT_FALSE(shown("BossSKillFrame/revive_bg"));
     EXPECT_EQ(timersOf(panel()), 0);
+    // A boss health update redraws the panel as well.
+    Value hero = sampleHero();
+    Value records = Value::table();
+    records.set(opSaveRecordKey::worldbossWait, Value::list({GetServerTime() + 65}));
+    hero.set("saveRecord", records);
+    setHero(hero);
+    EXPECT_FALSE(shown("BossSKillFrame/revive_btn")) << "a quiet change";
+    deliver(EventDefine::FINAL_BOSSHP_UPDATE);
+    EXPECT_TRUE(shown("BossSKillFrame/revive_btn"));
+    panel()->hideWnd();
 }
 
 TEST_F(WorldBossTest, AnInspireRecordOfZeroStartsTheBoostCountdownThatStopsWithNoBoostLeft) {

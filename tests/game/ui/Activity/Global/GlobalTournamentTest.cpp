@@ -30,6 +30,7 @@
 #include "game/ui/Activity/Global/Warfare/GlobalWarfareHouseFrame.h"
 #include "game/ui/Activity/Warfare/WarfareRecords.h"
 #include "game/ui/Campaign/EmbattleFrame.h"
+#include "game/ui/Common/UIChatViewer.h"
 #include "support/Snapshot.h"
 #include "support/WindowTest.h"
 
@@ -283,6 +284,8 @@ protected:
 TEST_F(GlobalRoomTest, WithoutPreparationTimeItAsksEvery3000MsTheFirst3000MsAfterTheRefresh) {
     enter(pairing(0, 0));
     ASSERT_TRUE(room()->isVisible());
+    ASSERT_TRUE(room()->chatViewer());
+    EXPECT_TRUE(room()->chatViewer()->isVisible()) << "the chat strip shows with the room";
     EXPECT_FALSE(on("daojishi_rd_bg"));
     EXPECT_EQ(plain(part("tips_rd")), text("WARFARE_DENGDAIZHUNBEI1"));
     EXPECT_EQ(part("schedule")->title(), format(text("WARFARE_ZHENGJUECHU"), 64));
@@ -303,6 +306,10 @@ TEST_F(GlobalRoomTest, WithoutPreparationTimeItAsksEvery3000MsTheFirst3000MsAfte
     frames(3, 3000);
     EXPECT_EQ(polls(), 4) << "hiding stops the poll";
     EXPECT_EQ(timersOf(room()), 0);
+    EXPECT_FALSE(room()->chatViewer()->isVisible());
+    enter(pairing(0, 0));
+    EXPECT_TRUE(room()->chatViewer()->isVisible()) << "shown again with the room";
+    room()->hideWnd();
 }
 
 TEST_F(GlobalRoomTest, ThePreparationCountsToZeroThenTheQueriesResume) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Colors.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/systems/CampaignSystem.h"
 #include "game/ui/Activity/Global/LegionWarfare/GlobalLegionWarMainFrame.h"
 #include "game/ui/Activity/LegionWarfare/LegionWarfareMainFrame.h"
@@ -45,6 +46,7 @@ TEST_F(LegionWarMapDisplayTest, TheScoreBarSplitsByTheLeftShareAndColoursTheHero
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.leftScore) + " to " + std::to_string(c.rightScore));
         show(round(4, 600, legion(c.leftId, c.leftScore), legion(c.rightId, c.rightScore)));
+        EXPECT_NE(ui::UiSystem::get().hitTest(320, 480), display()->getRootFrame()) << "the map beneath takes the taps";
         EXPECT_FLOAT_EQ(width("bottom_bar/left_bar"), c.leftWidth);
         EXPECT_FLOAT_EQ(width("bottom_bar/right_bar"), 420) << "the right bar keeps its full width";
         ui::Control* light = control(p("bottom_bar/vs_light"));

@@ -6,7 +6,9 @@
 
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
+#include "game/logic/Defines.h"
 #include "game/logic/systems/ActivitySystem.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/systems/HudActivities.h"
 #include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Activity/CampWar/CampWarExchangeFrame.h"
@@ -80,6 +82,23 @@ TEST_F(PointExchangeShopTest, EveryMemberListsCheapestFirstAndGuardsItsExchanges
         ASSERT_EQ(listed(shop), (std::vector<int64_t>{6001, 30001, 40211})) << "price, then entry, ascending; no row, no goods";
         EXPECT_EQ(part(shop, "count_num")->title(), "10");
         const std::string cheap = row(shop, 0), weekly = row(shop, 1), dear = row(shop, 2);
+        for (ui::Control* r : shop->itemWindowList) {
+            SCOPED_TRACE(r->name());
+            const Item* goods = Item::from(shop->controlDataTable[r->name()].get(1));
+            EXPECT_EQ(part(shop, r->name() + "_name")->title(), goods->getName());
+            // Only a material's name stands under its icon too.
+            const bool material = goods->getRefProperty("type").toInteger() == opItemType::ITEM_TYPE_MATERIAL;
+            EXPECT_EQ(part(shop, r->name() + "_sucai_name")->isVisible(), material);
+            // A tap on the row beside its exchange button reaches the row and opens the goods' tips.
+            for (const char* label : {"_icon", "_name", "_harm", "_tips"}) {
+                const auto through = ui::testing::tapThrough(part(shop, r->name() + label));
+                ASSERT_TRUE(through.ok) << label << ": " << through.reason;
+                EXPECT_EQ(through.reached, r->path()) << label;
+                frames(1, 16);
+                EXPECT_TRUE(window("ItemHintFrame")->isVisible()) << label;
+                window("ItemHintFrame")->hideWnd();
+            }
+        }
         EXPECT_TRUE(part(shop, cheap + "_confirm")->isEnabled()) << "a price equal to the points";
         EXPECT_FALSE(part(shop, dear + "_confirm")->isEnabled());
         EXPECT_EQ(part(shop, dear + "_tips")->title(), text("WARFARE_MEIRIZONGSHU") + ":N");

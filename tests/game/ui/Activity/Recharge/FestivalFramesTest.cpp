@@ -50,6 +50,7 @@ TEST_F(FestivalFramesTest, SevenRecordsGiveSixButtonsInIndexOrderAndSetInfoRefre
     for (int64_t index : {7, 3, 1, 6, 2, 5, 4}) records.push(cake(index, index == 4 ? 5001 : 40180 + index % 2, index));
     moonInfo(records, 900, 2, 10);
     ASSERT_TRUE(moon()->isVisible());
+    EXPECT_EQ(moon()->mRootFrame->layer(), ui::Layer::Top);
     EXPECT_EQ(text(moon(), "count"), format(Localize_cns("MOON_CAKE_COUNT"), 2, 10, 900));
     EXPECT_EQ(text(moon(), "question"), format(Localize_cns("THE_MOONCAKE_IS_HERE"), 10));
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(moon()->mElemList[MidAutumnFestivalFrame::menuName(k)]->isShown()) << k;

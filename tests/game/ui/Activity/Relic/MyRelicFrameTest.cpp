@@ -321,6 +321,15 @@ TEST_F(MyRelicFrameTest, RefreshEventsAndThePlayerInformation) {
     EXPECT_FALSE(mine()->isVisible());
 }
 
+TEST_F(MyRelicFrameTest, ReturnSlidesTheWindowOutAndHidesItAtTheSlidesEnd) {
+    show(1, 1);
+    const auto back = tap("MyRelicFrame/return");
+    ASSERT_TRUE(back.ok) << back.reason;
+    EXPECT_TRUE(mine()->isVisible()) << "the window stays while it slides out";
+    frames(20, 50);
+    EXPECT_FALSE(mine()->isVisible());
+}
+
 TEST_F(MyRelicFrameTest, ABuffLinkOpensItsTipWithThePercent) {
     Value m = relic()->getOneRelic(1, 2);
     m.set("attackDown", 5);

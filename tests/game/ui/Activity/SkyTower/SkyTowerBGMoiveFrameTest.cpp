@@ -35,10 +35,13 @@ TEST_F(SkyTowerBGMoiveFrameTest, AClimbShowsAtMostFourFloors) {
         {"six floors climb as four", 6, 4800, 5000, 340.91, 4},
         {"one floor", 1, 2800, 3000, 818.18, 1},
         {"two floors take as long as four", 2, 4800, 5000, 681.82, 2},
+        {"a record without its jump climbs one floor", 0, 2800, 3000, 818.18, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        record(10, c.jump);
+        if (c.jump) record(10, c.jump);
+        else tower->setFloorRecord(Value::record({{"currentFloor", 10}}));
+        const int64_t jump = c.jump ? c.jump : 1;
         hub()->showWnd();
         hub()->setAllBtnEnable(false);
         hub()->setRefreshFloorEnable(false);
@@ -55,14 +58,14 @@ TEST_F(SkyTowerBGMoiveFrameTest, AClimbShowsAtMostFourFloors) {
         EXPECT_EQ(sentOf("singletower"), 1);
         EXPECT_EQ(sentOf("servertower"), 1);
         // The hub counts its number up over the tower's time: the last number at (jump - 1) steps.
-        const double step = std::floor(c.towerMs / static_cast<double>(c.jump));
-        const int lastAt = static_cast<int>(step * static_cast<double>(c.jump - 1) / 100);
+        const double step = std::floor(c.towerMs / static_cast<double>(jump));
+        const int lastAt = static_cast<int>(step * static_cast<double>(jump - 1) / 100);
         if (lastAt > 0) {
             frames(lastAt - 1, 100);
-            EXPECT_NE(hub()->drawnFloors.back(), 10 + c.jump);
+            EXPECT_NE(hub()->drawnFloors.back(), 10 + jump);
             frames(1, 100);
         }
-        EXPECT_EQ(hub()->drawnFloors.back(), 10 + c.jump);
+        EXPECT_EQ(hub()->drawnFloors.back(), 10 + jump);
         frames(60, 100);
         EXPECT_EQ(bg()->flashes, c.flashes);
         EXPECT_FLOAT_EQ(towerY(), 0) << "put back";
@@ -101,6 +104,19 @@ TEST_F(SkyTowerBGMoiveFrameTest, TheSunshineFlashesAt750OfALap) {
     EXPECT_EQ(bg()->flashes, 1);
     frames(2, 100);
     EXPECT_GT(bg()->sunshine()->alpha(), SkyTowerBGMoiveFrame::kSunAlpha) << "flashing";
+    hub()->hideWnd();
+    // Each later lap flashes again: 2200 * sqrt(t / 5000) reaches 1100 + 750 at 3535.5 ms.
+    record(10, 2);
+    hub()->showWnd();
+    bg()->onNextFloorEnd();
+    frames(10, 100);
+    frames(35, 100);
+    EXPECT_EQ(bg()->flashes, 1);
+    EXPECT_FLOAT_EQ(bg()->sunshine()->alpha(), SkyTowerBGMoiveFrame::kSunAlpha) << "the first flash is over";
+    frames(1, 100);
+    EXPECT_EQ(bg()->flashes, 2);
+    frames(1, 100);
+    EXPECT_GT(bg()->sunshine()->alpha(), SkyTowerBGMoiveFrame::kSunAlpha) << "the second lap's flash";
     hub()->hideWnd();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/messages/SkyTowerMessages.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/WorldMapConfig.h"
 #include "game/ui/Activity/SkyTower/SkyTowerFloorFrames.h"
 #include "game/ui/Activity/SkyTower/SkyTowerRankFrame.h"
@@ -63,6 +64,11 @@ TEST_F(SkyTowerPrizesRankTest, TheNearestServerMilestoneSkipsPassedAndLowerFloor
 
 TEST_F(SkyTowerPrizesRankTest, PersonalRowsFollowTheirClaimStates) {
     prizes()->showWnd();
+    const ui::Control* root = prizes()->getRootFrame();
+    const std::pair<float, float> start{root->x(), root->y()};
+    frames(10, 50);
+    EXPECT_NE(std::make_pair(root->x(), root->y()), start) << "the window slides in";
+    EXPECT_EQ(ui::testing::fingerProblem(control("SkyTowerServerPrizeFrame/tab2")), "") << "slid in";
     EXPECT_EQ(sentOf(opCodes::C2G_EXCITE_DATA, "singletower"), 1);
     EXPECT_EQ(prizePart(2, 1, "_player")->title(), Localize_cns("PRIZE_NO_PLAYER")) << "no server answer yet";
     Value states = Value::table();
@@ -97,6 +103,12 @@ TEST_F(SkyTowerPrizesRankTest, PersonalRowsFollowTheirClaimStates) {
     deliver(EventDefine::EXCITE_DATA, Value::record({{"exciteType", "servertower"}, {"exciteData", firsts}}));
     EXPECT_EQ(prizePart(2, 2, "_player")->title(), "Ann");
     EXPECT_EQ(prizePart(2, 1, "_player")->title(), Localize_cns("PRIZE_NO_PLAYER"));
+    // A first passer's head opens the player's card; a row without one opens nothing.
+    clearSent();
+    ASSERT_TRUE(tap("SkyTowerServerPrizeFrame/" + SkyTowerServerPrizeFrame::rowPart(2, 1, "_headFrame")));
+    EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_GET_CARD), 0);
+    ASSERT_TRUE(tap("SkyTowerServerPrizeFrame/" + SkyTowerServerPrizeFrame::rowPart(2, 2, "_headFrame")));
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Ann");
     prizes()->hideWnd();
 }
 
@@ -122,6 +134,20 @@ TEST_F(SkyTowerPrizesRankTest, ARowShowsItsFirstThreePrizes) {
         }
         EXPECT_EQ(prizePart(1, c.k, "_prize4"), nullptr);
     }
+    // Diamonds and coins show the bare amount, an item "x" and its count.
+    EXPECT_EQ(prizePart(1, 2, "_prize1_num")->title(), "100");
+    EXPECT_EQ(prizePart(1, 2, "_prize2_num")->title(), "2000");
+    EXPECT_EQ(prizePart(1, 2, "_prize3_num")->title(), "x5");
+    // Items the row gives no quality take the frame of the entry's own quality.
+    const int64_t entries[] = {7004, 7001, 5002};
+    bool anyQuality = false;
+    for (int p = 1; p <= 3; ++p) {
+        const Value q = GetItemImageNameByEntryId(Value(entries[p - 1])).quality;
+        std::string frame = q.isNil() ? "" : EquipQualityImage(static_cast<int>(q.toInteger()));
+        anyQuality = anyQuality || !frame.empty();
+        EXPECT_EQ(prizePart(1, 3, "_prize" + std::to_string(p))->image(), frame.empty() ? "kuang_1" : frame) << p;
+    }
+    EXPECT_TRUE(anyQuality) << "the sample row holds an item of a fixed quality";
     prizes()->hideWnd();
 }
 
@@ -152,6 +178,10 @@ TEST_F(SkyTowerPrizesRankTest, TheRankingPagesByClassAndShowsTimesUnpadded) {
         return Value::record({{"name", name}, {"body", 301}, {"force", 5000}, {"layer", layer}, {"time", 125}});
     };
     ranking()->showWnd();
+    const ui::Control* root = ranking()->getRootFrame();
+    const std::pair<float, float> start{root->x(), root->y()};
+    frames(5, 50);
+    EXPECT_NE(std::make_pair(root->x(), root->y()), start) << "the window slides in";
     EXPECT_EQ(lastSent(opCodes::C2G_GET_DAILY_RANK).get("rankType").toInteger(), opDailyIndex::Six);
     ASSERT_EQ(ranking()->classCount(), 3);
     EXPECT_EQ(ranking()->pageView()->pageCount(), 3);
@@ -168,6 +198,16 @@ TEST_F(SkyTowerPrizesRankTest, TheRankingPagesByClassAndShowsTimesUnpadded) {
     frames(3, 100);
     EXPECT_EQ(ranking()->curClassIndex, 2);
     EXPECT_FALSE(ranking()->mElemList["downBtn"]->isEnabled()) << "the last class of the answer";
+    // The dot of the class shown is the chosen one, whichever button moved there.
+    EXPECT_EQ(ranking()->dot(2)->image(), "dian_XuanZhong");
+    EXPECT_EQ(ranking()->dot(1)->image(), "dian_weiXuanZhong");
+    ASSERT_TRUE(tap("SkyTowerRankFrame/upBtn"));
+    frames(3, 100);
+    EXPECT_EQ(ranking()->curClassIndex, 1);
+    EXPECT_EQ(ranking()->dot(1)->image(), "dian_XuanZhong");
+    EXPECT_EQ(ranking()->dot(2)->image(), "dian_weiXuanZhong");
+    ASSERT_TRUE(tap("SkyTowerRankFrame/downBtn"));
+    frames(3, 100);
     ui::testing::swipe(ranking()->pageView(), -300, 0);
     frames(3, 100);
     EXPECT_EQ(ranking()->pageView()->currentPage(), 2) << "a swipe still reaches the third page";
@@ -195,6 +235,11 @@ TEST_F(SkyTowerPrizesRankTest, AClassLongerThanFiftyShowsItsFirstFifty) {
     deliver(EventDefine::SKYTOWER_TOP_RANK, Value::record({{"enemyList", Value::list({many})}}));
     EXPECT_TRUE(ranking()->rowPart(1, 50, "window")->isVisible());
     EXPECT_EQ(ranking()->rowPart(1, 51, "window"), nullptr);
+    // Exactly fifty is no overflow: no error line.
+    many = Value::table();
+    for (int k = 1; k <= 50; ++k) many.push(Value::record({{"name", "Q" + std::to_string(k)}, {"layer", 1}, {"time", 1}}));
+    deliver(EventDefine::SKYTOWER_TOP_RANK, Value::record({{"enemyList", Value::list({many})}}));
+    EXPECT_TRUE(ranking()->rowPart(1, 50, "window")->isVisible());
     ranking()->hideWnd();
 }
 

@@ -9,6 +9,7 @@
 #include "core/Format.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -120,6 +121,8 @@ TEST_F(TournamentHubTest, EachStageShowsItsButtonsTextsAndPlaces) {
             EXPECT_EQ(part("bet")->isEnabled(), c.stage == WUDOU_STAGE::BAOMINGJIESHU);
         }
         EXPECT_EQ(part("attend_player")->x(), c.attendedX);
+        // The backdrop lets taps through, but the full-screen hub keeps them from the screen beneath.
+        EXPECT_EQ(ui::UiSystem::get().hitTest(600, 940), hub()->getRootFrame());
         EXPECT_TRUE(shown(c.line));
         EXPECT_EQ(part("cur_attend_count")->title(), format(text("WARFARE_BAOMINGRENSHU"), 12));
         if (c.stage == WUDOU_STAGE::BISAI) {
@@ -246,6 +249,7 @@ TEST_F(TournamentHubTest, EnterOpensTheGateAndAsksThePairingOrGivesTheReplays) {
         open();
         clearSent();
         tapOk("WarfareFrame/enter");
+        EXPECT_FALSE(ui::UiSystem::get().inputEnabled()) << "either query waits for its answer";
         EXPECT_EQ(window("WarfareOpenFrame")->isVisible(), c.entersRoom);
         EXPECT_EQ(sentCount(opCodes::C2G_WUDOU_GET_PREPARE), c.entersRoom ? 1 : 0);
         EXPECT_EQ(sentCount(opCodes::C2G_WUDOU_VIEDOLIST), c.entersRoom ? 0 : 1);
@@ -255,6 +259,7 @@ TEST_F(TournamentHubTest, EnterOpensTheGateAndAsksThePairingOrGivesTheReplays) {
         deliverServerEvent(EventDefine::WUDOU_VIDEO_LIST, Value::record({{"videos", Value::table()}}));
         if (window("WarfarePreVideoFrame")->isVisible()) window("WarfarePreVideoFrame")->hideWnd();
         deliverServerEvent(EventDefine::WUDOU_WAR_PREPARE, Value::record({{"isFailWar", 1}}));
+        EXPECT_TRUE(ui::UiSystem::get().inputEnabled());
     }
 }
 
@@ -296,6 +301,14 @@ TEST_F(TournamentHubTest, TheTeamHubRefusesWhoMayNotRegisterOrEnter) {
     ASSERT_GE(sent().size(), 2u);
     EXPECT_EQ(sent()[sent().size() - 2].id, opCodes::C2G_WUDOUTEAM_QUERY_HPRP);
     EXPECT_EQ(sent().back().id, opCodes::C2G_WUDOUTEAM_GET_PREPARE);
+
+    // A team that did not register watches: it asks for both replay lists.
+    window("WarfareOpenFrame")->hideWnd();
+    team()->setApply(false);
+    clearSent();
+    tapOk("WarfareTeamFrame/enter");
+    EXPECT_EQ(sentCount(opCodes::C2G_WUDOU_VIEDOLIST), 1);
+    EXPECT_EQ(sentCount(opCodes::C2G_WUDOUTEAM_VIEDOLIST), 1);
 }
 
 TEST_F(TournamentHubTest, AnUpdateDuringABattleInRegistrationClosesTheHubAfterIt) {
@@ -340,6 +353,18 @@ TEST_F(TournamentHubTest, TheLastChampionsHeadsOpenTheirCards) {
     EXPECT_TRUE(shown("ex_champion_title"));
     EXPECT_EQ(part("ex_champion_name")->title(), "Aria");
     EXPECT_EQ(hub()->controlDataTable.at("ex_champion_icon_btn"), "Aria");
+    EXPECT_TRUE(control("WarfareFrame/ex_champion_icon")->isVisible());
+    // A redraw without a champion hides the title and the head.
+    solo()->setStageInfo(info(WUDOU_STAGE::BAOMING));
+    hub()->updateWnd();
+    EXPECT_FALSE(shown("ex_champion_title"));
+    EXPECT_FALSE(control("WarfareFrame/ex_champion_icon")->isVisible());
+    // Loaded again, the hub draws the champion in the heads made at that load.
+    hub()->hideWnd();
+    hub()->unLoadWnd();
+    solo()->setStageInfo(i);
+    open();
+    EXPECT_TRUE(control("WarfareFrame/ex_champion_icon")->isVisible());
 
     Value t = info(WUDOU_STAGE::BAOMING);
     t.set("lastCham", 1);

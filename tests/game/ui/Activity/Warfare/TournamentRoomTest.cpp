@@ -2,6 +2,7 @@
 // hub's enter to the next pairing, on the window layer over explicit frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,9 @@ protected:
 TEST_F(TournamentRoomTest, TheCountdownShowsAtOnceThenTheWholeSecondsLeft) {
     enter(pairing(1, 3725));
     ASSERT_TRUE(room()->isVisible());
+    const auto& draws = room()->getRootFrame()->draws();
+    EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [](const auto& op) { return op->image == "wuDouHui_03"; }))
+        << "the backdrop";
     EXPECT_EQ(part("title")->title(), text("WARFARE_BANJUESAI"));
     EXPECT_EQ(clock(), counting("01:02:05"));
     snapshotIfRequested("WarfareHouseFrame_waiting", room()->getRootFrame());
@@ -561,6 +565,18 @@ TEST_F(TournamentResultTest, TheTeamResultFindsTheHeroInTeamOneAndAMemberClosesB
     EXPECT_EQ(part(team_(), "left2_name")->title(), "Hero");
     snapshotIfRequested("WarfareTeamAccountFrame_won", team_()->getRootFrame());
     tapOk("WarfareTeamAccountFrame/return");
+    // Team 1's first and third members find the hero as well.
+    for (const int at : {1, 7}) {
+        SCOPED_TRACE(at);
+        for (const int name : {1, 4, 7}) list.set(name, "N" + std::to_string(name));
+        list.set(at, "Hero");
+        fightEnd(opFightType::FIGHT_TYPE_WUDOUTEAM, "wudouTeamList", list);
+        EXPECT_EQ(part(team_(), "left_mark")->image(), "sheng");
+        tapOk("WarfareTeamAccountFrame/return");
+    }
+    list.set(1, "N1");
+    list.set(7, "N7");
+    list.set(4, "Hero");
 
     // A member who is not the captain: the screen closes itself after 2000 ms as the button does.
     joinTeam({7, 10001}, 7);

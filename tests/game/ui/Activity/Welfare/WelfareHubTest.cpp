@@ -7,6 +7,7 @@
 #include "game/logic/kit/ButtonMarks.h"
 #include "game/logic/systems/Item.h"
 #include "game/logic/systems/GuideSystem.h"
+#include "game/logic/systems/ItemSystem.h"
 #include "game/ui/Activity/Welfare/EverydayWindow.h"
 #include "game/ui/Activity/Welfare/WelfareFixture.h"
 #include "support/Snapshot.h"
@@ -162,11 +163,16 @@ TEST_F(WelfareHubTest, APendingTipRemovedWhileHiddenSetsTheActivityDotOnlyWhileO
     hub()->removeBtnTips(1003);
     EXPECT_FALSE(guide->hasBtnTips("gzks"));
     EXPECT_TRUE(guide->hasBtnTips("huodong")) << "1004 still waits";
+    guide->showBtnList("djds");
     hub()->removeBtnTips(1004);
+    EXPECT_FALSE(guide->hasBtnTips("djds"));
     EXPECT_FALSE(guide->hasBtnTips("huodong"));
     // The tutorial's lookups find the buttons of the last show by tab id.
     EXPECT_EQ(hub()->getMenuBtnByShowBtnID(2802), part("menu2")) << "the level fund";
-    EXPECT_EQ(hub()->getWindowByInfo(Value::record({{"entryID", 4}})), part("menu3")) << "the card draw";
+    // Sign-in, level fund, card draw, invitation and codes, in the order of the walk.
+    const std::pair<int, const char*> tabs[] = {{2, "menu1"}, {13, "menu2"}, {4, "menu3"}, {7, "menu4"}, {8, "menu5"}};
+    for (const auto& [tab, button] : tabs)
+        EXPECT_EQ(hub()->getWindowByInfo(Value::record({{"entryID", tab}})), part(button)) << tab;
     EXPECT_EQ(hub()->getWindowByInfo(Value::record({{"entryID", 12}})), nullptr) << "not built";
     expectErrorLine("WelfareGetFrame.getMenuBtnByShowBtnID Err !! id: 77 get null List");
     EXPECT_EQ(hub()->getMenuBtnByShowBtnID(77), nullptr);
@@ -310,6 +316,11 @@ TEST_F(SignInTest, ASevenDayVipListLeavesTheOtherCellsEmptyAndAWelfareChangeGoes
     EXPECT_EQ(sentCount(opCodes::C2G_VIP_SING_IN_GET_PRIZE), 0);
     ASSERT_FALSE(tagTips().empty());
     EXPECT_EQ(tagTips().back(), format(Localize_cns("REACH_GOLD_CAN_GET"), 300));
+    // A later day's lock cover opens the tips of that day's prize.
+    press(cell(5, "_lock"));
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), 40024);
+    wm().getWindow("ItemHintFrame")->hideWnd();
     // A welfare change brings back the common sign-in, badges included.
     news(day(9, 1));
     EXPECT_EQ(signIn()->curSignType, 1);

@@ -63,6 +63,14 @@ TEST_F(CardDrawTest, TheButtonFollowsVipDiamondsAndDrawsLeft) {
     pay()->hideWnd();
     closeHub();
 
+    // Diamonds of exactly the price draw.
+    openDraw(50, 1);
+    news(WelfareSampleRecord());
+    press("divination_btn");
+    EXPECT_EQ(dialogText(), Localize_cns("CONSUME_FANKAIKAPAI"));
+    answer(false);
+    closeHub();
+
     openDraw(1000, 1);
     Value none = WelfareSampleRecord();
     none.get("divination").set("count", 0);
@@ -99,6 +107,9 @@ TEST_F(CardDrawTest, TheCardsGatherSpreadAndTakeOnePickAShuffle) {
     press(card(2, "_back"));
     EXPECT_EQ(sentCount(opCodes::C2G_DAYLOTTERY_CLICK), 1) << "one pick a shuffle";
     EXPECT_EQ(draw()->choice, 5);
+    frames(40, 20);
+    EXPECT_FLOAT_EQ(cardFrame(6)->x(), 440) << "the cards spread once a shuffle";
+    EXPECT_FLOAT_EQ(cardFrame(6)->y(), 275);
 
     // The prize is row 2: card 5 shows it, card 2 shows row 5, the others their own.
     deliverServerEvent(EventDefine::WELFARE_CARD_RESULT, Value::record({{"card", 2}}));
@@ -110,6 +121,15 @@ TEST_F(CardDrawTest, TheCardsGatherSpreadAndTakeOnePickAShuffle) {
     EXPECT_EQ(draw()->tipsRowOf(5).get("gold").toInteger(), 100);
     EXPECT_EQ(draw()->tipsRowOf(2).get("item").get(1).get(1).toInteger(), 40026);
     EXPECT_TRUE(part("divination_btn")->isEnabled());
+    // A face's tap previews what it shows: diamonds as the diamond item, an item as itself.
+    frames(20, 50);
+    const std::pair<int, int64_t> previews[] = {{5, SpecailItemId::GOLD}, {2, 40026}};
+    for (const auto& [k, entry] : previews) {
+        press(card(k, "_icon"));
+        ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr) << k;
+        EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), entry) << k;
+        wm().getWindow("ItemHintFrame")->hideWnd();
+    }
     snapshotIfRequested("WelfareGetFrame_DivinationWindow", hub()->getRootFrame());
 }
 

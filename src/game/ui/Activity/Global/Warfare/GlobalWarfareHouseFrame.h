@@ -42,6 +42,7 @@ public:
     // The formation editor's confirm and pet test.
     void sendPrepareQueue(int arrayType, const PetArray& array);
     Value isPetFightAble(int64_t entryId) const;
+    UIChatViewer* chatViewer() const { return chat_; }
 
     // The countdown strip's text for so many seconds left.
     void updateRdTime(int64_t leftTime);
