@@ -16,6 +16,7 @@
 #include "game/ui/Common/ChannelMrg.h"
 #include "game/ui/Chat/ChatInsertFaceFrame.h"
 #include "game/ui/Chat/ChatWindowFixture.h"
+#include "game/ui/Fight/FightAttackFrame.h"
 
 namespace rpg::test {
 namespace {
@@ -100,6 +101,13 @@ TEST_F(ChatCommandsTest, CommandWordsRunAndEndTheSendOrGoOnAsChat) {
         {"@jumpfind 2002", true, false, [] { return devCalls().empty(); }},
         {"@sevenDayOpen", true, false, [] { return noted("FastJumpSystem:setSevenDayAllOpen true"); }},
         {"@openCloud talk 1", true, false, [] { return devCalls().empty(); }},
+        {"@attack 18001 3001", true, false,
+         [this] {
+             auto* cutIn = window<FightAttackFrame>("FightAttackFrame");
+             const bool stays = cutIn->stay;
+             cutIn->hideWnd();
+             return stays;
+         }},
         // Command words are compared with their letter case.
         {"@Reload ChatInsertFaceFrame", true, true, [] { return true; }},
         {"@showwindow ChatInsertFaceFrame", true, true,

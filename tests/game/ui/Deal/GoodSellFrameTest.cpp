@@ -412,6 +412,38 @@ TEST_F(GoodSellFrameTest, BatchTotalsBoundUnitsByRoomAndLeftTodayAndChooseAllTog
     }
 }
 
+// A page's rows slide in one every 50 ms when its own list comes after the tab opened; another deal
+// type's list is not its own, and the page left behind is hidden with its reveal stopped.
+TEST_F(GoodSellFrameTest, ATabsOwnListRevealsItsRowsAndAnotherTypesListLeavesItEmpty) {
+    tradeRow(7002, 3);
+    hold(itemRefStore::Material, 1, 7002, 4);
+    hold(itemRefStore::Material, 2, 7002, 5);
+    hold(itemRefStore::JinPin, 3, 40092, 1, Value::record({{"equip_quality", 103}}));
+    open();
+    sell()->openTab(2);
+    EXPECT_FALSE(page(1)->area()->isVisible());
+    auto deliverList = [this](int32_t type, std::vector<TradeEntryField> entries) {
+        deliverAnswer<G2C_ITEM_TRADE_LIST>(opCodes::G2C_ITEM_TRADE_LIST, [&](G2C_ITEM_TRADE_LIST& m) {
+            m.first_type = type;
+            m.list = entries;
+        });
+    };
+    deliverList(7, {bought(40092)});
+    frames(5, 50);
+    EXPECT_FALSE(shown(2, "sell_row_1")) << "the equipment list is not the materials page's";
+    deliverList(3, {bought(7002)});
+    EXPECT_TRUE(shown(2, "sell_row_1"));
+    EXPECT_FALSE(shown(2, "sell_row_2")) << "row 2 slides in 50 ms after row 1";
+    frames(1, 50);
+    EXPECT_TRUE(shown(2, "sell_row_2"));
+
+    // A page hidden while its rows are still coming stops their timer.
+    deliverList(3, {bought(7002)});
+    EXPECT_GT(timersOf(page(2)), 0);
+    sell()->openTab(1);
+    EXPECT_EQ(timersOf(page(2)), 0);
+}
+
 TEST_F(GoodSellFrameTest, HeroSoulsRevealAgainAtEveryBagChange) {
     tradeRow(30001, 4), tradeRow(7201, 4);
     hold(itemRefStore::YingHun, 11, 30001, 4);

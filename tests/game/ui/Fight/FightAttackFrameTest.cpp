@@ -6,6 +6,7 @@
 #include "engine/StoreSdk.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -222,10 +223,9 @@ TEST_F(FightAttackFrameTest, StayModeHoldsUntilATapAndAnyLaterCallEndsIt) {
     for (int i = 0; i < 10; ++i) tick();
     EXPECT_TRUE(cutIn()->isVisible());
     EXPECT_FLOAT_EQ(root()->alpha(), 255);  // no fade
-    // The picture over the frame lets a tap on it through to the frame.
+    // The picture over the frame, and the title on it, let a tap through to the frame.
     EXPECT_TRUE(part("origan_pic")->touchPassThrough());
-    auto tapped = tap("FightAttackFrame");
-    ASSERT_TRUE(tapped.ok) << tapped.reason;
+    EXPECT_EQ(ui::testing::tapThrough(part("attack_label")).reached, root()->path());
     EXPECT_FALSE(cutIn()->isVisible());
     EXPECT_EQ(fired[1], 1);
 

@@ -107,6 +107,11 @@ TEST_F(GemPetArrayFrameTest, TheBestPickMarksAndWearAllSendsItsIds) {
     EXPECT_EQ(mark(301, "equip_wuQi"), Localize_cns("PET_EQUIPMENT_TIPS2") + " lime");
     EXPECT_EQ(mark(301, "equip_touKui"), Localize_cns("PET_EQUIPMENT_TIPS4") + " orange");
     EXPECT_EQ(mark(301, "equip_yiFu"), "");
+    ui::Control* capLevel = in(overview(), GemPetArrayFrame::equipRow(rowOf(301), "equip_touKui_badge"));
+    ASSERT_NE(capLevel, nullptr);
+    EXPECT_TRUE(capLevel->isVisible());
+    EXPECT_EQ(capLevel->title(), "1") << "a worn piece without an enhance level stands at 1";
+    EXPECT_FALSE(in(overview(), GemPetArrayFrame::equipRow(rowOf(301), "equip_wuQi_badge"))->isVisible());
     snapshotIfRequested("GemPetArrayFrame_equip");
     ASSERT_TRUE(tap("GemPetArrayFrame/" + GemPetArrayFrame::equipRow(rowOf(301), "auto_use_btn")));
     ASSERT_EQ(sentCount(opCodes::C2G_EQUIP_ALL_EQUIPS_ON), 1);

@@ -105,12 +105,12 @@ TEST_F(ItemHintSectionsTest, IdentifiedSections) {
 TEST_F(ItemHintSectionsTest, LegendEffectBlocksStandThreeToARow) {
     open(owned(1, 5102, {.numbers = {{"equip_quality", 104}}}));
     ItemHintFrame* w = hint();
-    for (int i = 3; i <= 4; ++i)
+    for (int i = 3; i <= 6; ++i)
         w->itemData.set("suit_effect" + std::to_string(i),
                         Value::record({{"name", Value::list({"HP"})}, {"value", Value::list({100 * i})}}));
     w->setEquipInfo();
     std::vector<ui::Control*> heads;
-    for (int i = 1; i <= 4; ++i) heads.push_back(labelTitled(Localize_cns("HINIJIAN" + std::to_string(i))));
+    for (int i = 1; i <= 6; ++i) heads.push_back(labelTitled(Localize_cns("HINIJIAN" + std::to_string(i))));
     for (ui::Control* h : heads) ASSERT_NE(h, nullptr);
     EXPECT_EQ(heads[0]->y(), heads[1]->y());
     EXPECT_EQ(heads[1]->y(), heads[2]->y());
@@ -118,6 +118,8 @@ TEST_F(ItemHintSectionsTest, LegendEffectBlocksStandThreeToARow) {
     EXPECT_LT(heads[1]->x(), heads[2]->x());
     EXPECT_EQ(heads[3]->x(), heads[0]->x()) << "the fourth starts a row under the first";
     EXPECT_GT(heads[3]->y(), heads[0]->y());
+    EXPECT_EQ(heads[5]->x(), heads[2]->x()) << "the sixth ends the second row";
+    EXPECT_EQ(heads[5]->y(), heads[3]->y());
     snapshotIfRequested("ItemHint_legend_tall");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/Colors.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/EventDefine.h"
 #include "game/logic/systems/EquipMakeSystem.h"
@@ -157,6 +158,8 @@ TEST_F(SacrificeFrameTest, BelowLevelFiveALevelLabelStartsTheFootprintsAndAHeroU
     EXPECT_EQ(circleWnd()->getSaLevel(), 7);
     EXPECT_EQ(ctl("SacrificeFrame/previewStage/previewList/levelPreview7")->font(), "ht_33_cc");
     EXPECT_EQ(ctl("SacrificeFrame/previewStage/previewList/levelPreview5")->font(), "ht_28_cc");
+    EXPECT_TRUE(ctl("SacrificeFrame/previewStage/previewList/levelPreview7")->titleColor() == ui::colorByName("lime"));
+    EXPECT_TRUE(ctl("SacrificeFrame/previewStage/previewList/levelPreview5")->titleColor() == ui::colorByName("cyan"));
     frames(10, 50);
     EXPECT_EQ(circleWnd()->actorViewCount(), 1);
     // The highlighted label again changes nothing.

@@ -299,6 +299,7 @@ TEST_F(LegionActivityFrameTest, AHideKillsTheCountdownAndAnotherDungeonShowsNone
     auto* c = openCard(4);
     EXPECT_TRUE(c->isCounting());
     press(std::string(kCard) + "close_btn");
+    EXPECT_TRUE(c->isVisible()) << "it slides out first";
     frames(6, 50);
     EXPECT_FALSE(c->isVisible());
     EXPECT_EQ(timersOf(c), 0);

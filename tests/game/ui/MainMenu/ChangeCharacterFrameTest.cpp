@@ -198,6 +198,14 @@ TEST_F(ChangeCharacterFrameTest, TheButtonsOpenTheirWindows) {
     EXPECT_EQ(buff->buffType(), 3);
     buff->hideWnd();
 
+    press(kCard + "vip_btn");
+    answerMonthCard();
+    auto* pay = window<PayFrame>("PayFrame");
+    EXPECT_TRUE(pay->isVisible());
+    EXPECT_EQ(pay->curIndex, "checkBox3") << "the VIP privileges";
+    pay->hideWnd();
+    window("VipGiftFrame")->hideWnd();
+
     press(kCard + "myHonor");
     EXPECT_EQ(lastSent(opCodes::C2G_ROLE_HONOR_TITLE_LIST).get("chengHaoType").toInteger(), 1);
     deliver(EventDefine::ROLE_HONOR_UPDATE);

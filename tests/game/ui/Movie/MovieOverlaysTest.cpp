@@ -64,7 +64,8 @@ TEST_F(FightDialogTest, LinesShowOneATapToTheLastAndTheHideReleasesTheFreeze) {
     ASSERT_TRUE(tapStrip());
     EXPECT_EQ(name(), "Fox");
     EXPECT_EQ(textOf(dialog(), "content"), "Never.");
-    ASSERT_TRUE(tapStrip());
+    EXPECT_EQ(ui::testing::tapThrough(dialog()->mElemList["bustWindow_icon"]).reached, dialog()->getRootFrame()->path())
+        << "a tap on the portrait goes on too";
     EXPECT_EQ(name(), "Guard");
     EXPECT_EQ(textOf(dialog(), "content"), "Then Ann fights.") << "the word asked of the quest data";
     ASSERT_TRUE(tapStrip());

@@ -9,6 +9,7 @@
 #include "game/logic/EventDefine.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/ItemSystem.h"
+#include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/logic/systems/PaySystem.h"
 #include "game/logic/systems/ServerClock.h"
 #include "game/ui/Pay/PayFixture.h"
@@ -118,6 +119,7 @@ TEST_F(PayFrameTest, ATapOnTheShownTabChangesNothingAndAShowStopsTheHerosWalk) {
     EXPECT_FALSE(shown("PayFrame/close_btn"));
     EXPECT_TRUE(control("PayFrame/cz_icon")->touchPassThrough());
     ASSERT_TRUE(tap("PayFrame/checkBox2"));
+    EXPECT_NE(window<MsgWaitingFrame>("MsgWaitingFrame")->delayShowTimer, 0) << "the month-card query waits";
     answerMonthCard();
     EXPECT_EQ(pay()->curIndex, "checkBox2");
     EXPECT_FALSE(shown("PayFrame/rechargeGiftWindow")) << "the page left is hidden";

@@ -57,9 +57,13 @@ TEST_F(TimeLimitFeedBackFrameTest, TopUpMilestonesAreClaimedAtTheirTotalAndSorte
         const char* amount;
         const char* button;
         bool enabled;
+        const char* prizes;  // the first slot's count: the milestone's diamonds
     };
-    for (const Case& c : {Case{1, "300", "YILINGQU", false}, Case{2, "500", "LINGQU", true}, Case{3, "1000", "CHONG_ZHI", true}}) {
+    for (const Case& c : {Case{1, "300", "YILINGQU", false, "3"}, Case{2, "500", "LINGQU", true, "5"},
+                          Case{3, "1000", "CHONG_ZHI", true, "10"}}) {
         EXPECT_EQ(control(part(c.row, "amount"))->title(), c.amount + Localize_cns("JING_SHI"));
+        EXPECT_EQ(control(part(c.row, "slot1_count"))->title(), c.prizes) << c.amount;
+        EXPECT_TRUE(shown(part(c.row, "slot2_icon"))) << c.amount;
         EXPECT_EQ(control(part(c.row, "btn"))->title(), Localize_cns(c.button)) << c.amount;
         EXPECT_EQ(control(part(c.row, "btn"))->isEnabled(), c.enabled) << c.amount;
         EXPECT_FALSE(shown(part(c.row, "state")));
@@ -121,6 +125,15 @@ TEST_F(TimeLimitFeedBackFrameTest, ConsumptionMilestonesAreOnlyStamped) {
     EXPECT_FALSE(shown(part(1, "slot1_name")));
     EXPECT_FLOAT_EQ(control(part(1, "slot1_count"))->y() - control(part(1, "slot2_count"))->y(), 25);
     EXPECT_EQ(control(part(1, "slot3_frame"))->image(), "kuang_1");
+
+    // The top-up mode, shown next, gives the rows it reuses their buttons back.
+    feedBack()->hideWnd();
+    feedBack()->showRechargeFeedBack();
+    rechargeAnswer(promotion("paypoint", {1000, 500}, kNow - kDay, kNow + kDay), progress(kChannel, 500, 0));
+    for (int row : {1, 2}) {
+        EXPECT_TRUE(shown(part(row, "btn"))) << row;
+        EXPECT_FALSE(shown(part(row, "state"))) << row;
+    }
 }
 
 TEST_F(TimeLimitFeedBackFrameTest, TheTimeLineAndTheCountdown) {

@@ -301,6 +301,7 @@ TEST_F(SelectPetToChallengeFrameTest, OneKeyTurnNeedsVipSixAndTheTurnCost) {
     EXPECT_EQ(oneKey->getRelateParent(), circle());
     EXPECT_EQ(oneKey->currentHoop, opPetQuality::blue);
     EXPECT_EQ(oneKey->freeTimes, 1);
+    EXPECT_EQ(oneKey->turnCost, 30);
 }
 
 // A tap on a pet opens quick recruit with the free fights, the two prices and the recruits left.
@@ -310,6 +311,9 @@ TEST_F(SelectPetToChallengeFrameTest, APetTapOpensQuickRecruitForThatPet) {
     auto* quick = window<QuickRecruitFrame>("QuickRecruitFrame");
     ASSERT_TRUE(tap("SelectPetToChallengeFrame/petTap2"));  // 301
     ASSERT_TRUE(quick->isVisible());
+    EXPECT_LT(quick->getRootFrame()->alignOffset().x, -100) << "slides in from the left";
+    frames(5, 50);
+    EXPECT_FLOAT_EQ(quick->getRootFrame()->alignOffset().x, 0);
     EXPECT_EQ(quick->getRelateParent(), circle());
     EXPECT_EQ(circle()->lastTappedPet, 301);
     EXPECT_EQ(quick->entryId, 301);

@@ -179,6 +179,7 @@ TEST_F(FirstPassRankPagesTest, TheSkyTowerRowsAreMadeAtTheFirstAnswerWithTheirPr
     giveTower(Value::table());
     EXPECT_EQ(page->rowCount(), 4);
     EXPECT_EQ(title(towerCell(1, "name1")), "暂无玩家");
+    EXPECT_EQ(control(towerCell(1, "head1"))->image(), "") << "Ann's head goes with her record";
     EXPECT_EQ(title(towerCell(1, "title1")), "首通第10层");
     giveTower(Value());
     press(towerCell(1, "card1"));

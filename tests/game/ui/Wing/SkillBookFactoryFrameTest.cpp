@@ -84,6 +84,8 @@ TEST_F(SkillBookFactoryFrameTest, TheBoardShowsChestsUntilALibraryAndAsksForItAt
         EXPECT_EQ(control(cellIcon(c.cell))->x(), c.x) << "cell " << c.cell;
         EXPECT_EQ(control(cellIcon(c.cell))->y(), c.y) << "cell " << c.cell;
     }
+    EXPECT_EQ(control("SkillBookFactoryFrame/return")->x(), 470);
+    EXPECT_EQ(control("SkillBookFactoryFrame/return")->y(), 860);
     EXPECT_EQ(title("SkillBookFactoryFrame/rmbRunBtn"), format(Localize_cns("USE_MONERY_RUN_ONE_TIME"), int64_t{50}));
     EXPECT_EQ(title("SkillBookFactoryFrame/energyRunBtn"), format(Localize_cns("USE_ENERGY_RUN_ONE_TIME"), int64_t{30}));
     answerLibrary({{1, 40211}, {3, 40212}, {19, 40213}});
@@ -315,6 +317,13 @@ TEST_F(WingSkillBatchConvertFrameTest, TheTabListsTheBooksHeldByOrderWithAllStac
     ASSERT_TRUE(convert()->isVisible());
     EXPECT_EQ(convert()->maxNum, 2) << "the first stack only";
     EXPECT_EQ(convert()->curNum, 1);
+
+    // Once the Judgement books are gone, a hero update lists Shelter alone.
+    convert()->hideWnd();
+    props({{20, 40213, 1}});
+    deliver(EventDefine::HERO_INFO_UPDATE);
+    EXPECT_EQ(title(row(1, "name")), "Shelter");
+    EXPECT_FALSE(shown(row(2, "bg")));
 }
 
 TEST_F(WingSkillBatchConvertFrameTest, TheSliderAndArrowsChooseTheCountAndTheButtonSendsIt) {
