@@ -285,6 +285,22 @@ public:
         test::writeFile(dir + "data/" + file, text);
     }
 
+    // The server's clock `t` seconds after its start (into the data's timeline), pumped once.
+    void at(int64_t t) {
+        server->setServerTime(static_cast<uint32_t>(kBattleTime + t));
+        server->pumpTimed();
+    }
+    // Nothing of a battle came before a probe's answer.
+    static bool noBattle(Fighter& p) {
+        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        const std::vector<Frame> got = p.until(opCodes::G2C_SKYTOWER_RECORD);
+        return !got.empty() && !Fighter::find(got, opCodes::G2C_FIGHT_START) && !Fighter::find(got, opCodes::G2C_FIGHT_RESULT);
+    }
+    // The server has seen every connection close (its own thread sees it: waited for, bounded).
+    void awaitLeave() {
+        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     std::string dir;
     std::unique_ptr<GameServer> server;
 };
@@ -791,8 +807,7 @@ TEST_F(BattleServerTest, ABattleLeftByAClientThatWentAwayIsResolvedAtItsNextEntr
         Battle b;
         ASSERT_NO_FATAL_FAILURE(firstRound(p, b));
     }  // the connection closes mid-battle
-    // The leave is seen by the server's own thread: wait for it, bounded.
-    for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitLeave();
     Fighter back = enter("fay");
     EXPECT_EQ(Fighter::record(back.entry, opSaveRecordKey::CampaignOpen), 1002);
     EXPECT_EQ(Fighter::number(back.entry, "store_cash"), 740);
@@ -803,7 +818,7 @@ TEST_F(BattleServerTest, ABattleLeftByAClientThatWentAwayIsResolvedAtItsNextEntr
     EXPECT_TRUE(next.ended);
     EXPECT_FALSE(next.result.firstClear);
     back.game.reset();
-    for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitLeave();
     Fighter third = enter("fay");
     EXPECT_FALSE(Fighter::find(third.entry, opCodes::G2C_ITEM_CHANGE));
     EXPECT_EQ(Fighter::number(third.entry, "store_cash"), 980);
@@ -1079,7 +1094,7 @@ TEST_F(BattleServerTest, AWorldBossOrSiegeEntryIsABattleThatWearsTheBossDownForE
         return hp;
     };
     auto waitGone = [this] {
-        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitLeave();
     };
     const auto siegeTime = static_cast<uint32_t>(localMidnight(kBattleTime) + 19 * 3600 + 35 * 60);  // it opens at 19:30
     Fighter p = enter("bo");
@@ -1215,15 +1230,6 @@ TEST_F(BattleServerTest, AFieldPlayerAttacksTheHeroInItsFieldArea) {
         {"a weak attacker", "120,20003,Bob,5,18006,18006 0 0 0 0 0,20", true, 20},
         {"a strong attacker", "120,20003,Bob,90,18006,18006 18006 18006 0 0 0,20", false, -20},
     };
-    const auto pumpAt = [this](int64_t t) {
-        server->setServerTime(static_cast<uint32_t>(kBattleTime + t));
-        server->pumpTimed();
-    };
-    const auto noBattle = [](Fighter& p) {
-        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
-        const std::vector<Frame> got = p.until(opCodes::G2C_SKYTOWER_RECORD);
-        return !got.empty() && !Fighter::find(got, opCodes::G2C_FIGHT_START);
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string attacker = c.attacker;
@@ -1231,13 +1237,13 @@ TEST_F(BattleServerTest, AFieldPlayerAttacksTheHeroInItsFieldArea) {
             test::writeFile(t.dir + "data/robber-attackers.csv", "after,roleId,name,level,body,queue,debris\n" + attacker + "\n");
         });
         Fighter p = enter("pk");
-        pumpAt(200);
+        at(200);
         EXPECT_TRUE(noBattle(p)) << "nobody attacks outside a field area";
         p.send(opCodes::C2G_ROBBER_ENTER, RobberEnterBody{50014, 1, 1});
         ASSERT_FALSE(p.until(opCodes::G2C_FIRE_EVENT).empty());
-        pumpAt(319);
+        at(319);
         EXPECT_TRUE(noBattle(p)) << "not before its time";
-        pumpAt(320);
+        at(320);
         Battle b;
         ASSERT_TRUE(started(p, b));
         EXPECT_EQ(b.start.fightType, 4);
@@ -1252,12 +1258,12 @@ TEST_F(BattleServerTest, AFieldPlayerAttacksTheHeroInItsFieldArea) {
         EXPECT_EQ(list["piece"][1].toInteger(), 40002);
         EXPECT_EQ(list["piece"][2].toInteger(), c.debris);
         ASSERT_TRUE(Fighter::find(b.all, opCodes::G2C_ITEM_CHANGE)) << "the debris in the bag";
-        pumpAt(600);
+        at(600);
         EXPECT_TRUE(noBattle(p)) << "one attack an entry";
         p.game.reset();
-        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitLeave();
         Fighter again = enter("pk");
-        pumpAt(1000);
+        at(1000);
         EXPECT_TRUE(noBattle(again)) << "the entry into the area was the former session's";
     }
 }
@@ -1280,11 +1286,6 @@ public:
     }
     static constexpr int32_t kFirstRound = 3, kFinal = 4;  // the rows' places in the file
 
-    // The server's clock `t` seconds into the timeline, pumped once.
-    void at(int64_t t) {
-        server->setServerTime(static_cast<uint32_t>(kBattleTime + t));
-        server->pumpTimed();
-    }
     // The frames up to the event of that name (empty when it never came).
     static std::vector<Frame> untilEvent(Fighter& p, const std::string& name) {
         std::vector<Frame> got;
@@ -1309,15 +1310,6 @@ public:
     static void readies(Fighter& p) {
         p.send(opCodes::C2G_WUDOU_SET_READY, TournamentReadyBody{{{1, 301}, {2, 18000}}});
         EXPECT_EQ(Fighter::event(untilEvent(p, "WUDOU_WAR_PREPARE"), "WUDOU_WAR_PREPARE")["ready"].toInteger(), 1);
-    }
-    // Nothing of a battle came before a probe's answer.
-    static bool noBattle(Fighter& p) {
-        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
-        const std::vector<Frame> got = p.until(opCodes::G2C_SKYTOWER_RECORD);
-        return !got.empty() && !Fighter::find(got, opCodes::G2C_FIGHT_START) && !Fighter::find(got, opCodes::G2C_FIGHT_RESULT);
-    }
-    void awaitLeave() {
-        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 };
 

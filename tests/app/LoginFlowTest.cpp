@@ -131,6 +131,21 @@ protected:
         ASSERT_TRUE(waitFor([] { return !GameNetDispatcher::getInstance()->isWaiting() && ui::UiSystem::get().touchesOn(); }));
     }
 
+    // The battle's rounds on the fight clock until `done`, each answer waited for as it comes
+    // (`each` runs after every frame).
+    void playRounds(const std::function<bool()>& done, const std::function<void()>& each = {}) {
+        FightSystem* fight = FightSystem::getInstance();
+        for (int i = 0; i < 600 && !done(); ++i) {
+            const int32_t round = fight->shownRound();
+            const int asked = sentCount(opCodes::C2G_FIGHT_ROUND);
+            frames(1, 100);
+            if (each) each();
+            if (sentCount(opCodes::C2G_FIGHT_ROUND) > asked) {
+                ASSERT_TRUE(waitFor([&] { return fight->shownRound() > round || fight->isFightEnding(); }));
+            }
+        }
+    }
+
     std::string stateDir;
     std::unique_ptr<tools::GameServer> server;
     std::vector<std::string> tips, dialogs;
@@ -448,20 +463,14 @@ TEST_F(LoginFlowTest, AStageFoughtFromItsSheetEndsOnTheVictoryScreensReturn) {
 
     // Round after round on the fight clock; the first fighter's ultimate is ordered once it is ready.
     bool ordered = false;
-    for (int i = 0; i < 600 && !shown("FightPrizeFrame"); ++i) {
-        const int32_t round = fight->shownRound();
-        const int asked = sentCount(opCodes::C2G_FIGHT_ROUND);
-        frames(1, 100);
+    playRounds([&] { return shown("FightPrizeFrame"); }, [&] {
         if (!ordered && GetFightActor(1) && GetFightActor(1)->getRP().first >= GetFightActor(1)->getRP().second &&
             !fight->isFightEnding()) {
             const int orders = sentCount(opCodes::C2G_FIGHT_CMD);
             tapOk("FightFrame/fight_1");
             ordered = sentCount(opCodes::C2G_FIGHT_CMD) > orders;
         }
-        if (sentCount(opCodes::C2G_FIGHT_ROUND) > asked) {
-            ASSERT_TRUE(waitFor([&] { return fight->shownRound() > round || fight->isFightEnding(); }));
-        }
-    }
+    });
     // The last round's answer may still be on its way when the rounds above run out on a loaded
     // machine: the victory screen comes with it.
     ASSERT_TRUE(waitFor([&] { return shown("FightPrizeFrame"); }));
