@@ -19,6 +19,7 @@ namespace {
 
 constexpr int32_t kTournamentFight = 13;  // opFightType::FIGHT_TYPE_WUDOU
 constexpr int64_t kPrepareSeconds = 60;    // a round's preparation before its match moment
+constexpr int32_t kCampaignQueue = 1;      // BattleQueueType.Campaign
 
 // A solo entrant: its look, level and force as the lists show them, and its line-up (six pet
 // entries by place, 0 empty), fought at its level.
@@ -356,8 +357,14 @@ void sendPrepare(Answer& a, bool team) {
             if (left > 0) info.set("isWait", 1), info.set("leftTime", std::min<int64_t>(left, INT32_MAX));
         }
     }
+    // The line-up the formation editor opens with: the ready one, else the campaign formation.
     Value queue = Value::table();
     for (const TournamentQueueSlot& s : t.soloQueue) queue.set(Value(static_cast<int64_t>(s.slot)), Value(static_cast<int64_t>(s.entry)));
+    if (t.soloQueue.empty()) {
+        const std::vector<int32_t> formation = battleQueue(a, kCampaignQueue);
+        for (size_t i = 0; i < formation.size(); ++i)
+            if (formation[i] > 0) queue.set(Value(static_cast<int64_t>(i) + 1), Value(static_cast<int64_t>(formation[i])));
+    }
     a.fireEvent("WUDOU_WAR_PREPARE", Value::record({{"team", 0},
                                                      {"info", info},
                                                      {"warState", t.fightRow ? WAR_WAITTING_STATE::DENGDAI : WAR_WAITTING_STATE::ZHUNBEI},
