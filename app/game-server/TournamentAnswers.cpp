@@ -456,9 +456,21 @@ void tournamentClock(Answer& a) {
     if (t.told != rowNo(at)) {
         t.told = rowNo(at);
         if (const auto stage = tournamentStageNow(a, 0)) sendTournamentStage(a, 0, *stage);
+        if (rows[order[at]].stage == WUDOU_STAGE::BAOMING) {
+            // A registration stage opens a new season: the last one's standing is cleared.
+            TournamentStanding fresh;
+            fresh.teamApplied = t.teamApplied, fresh.teamReady = t.teamReady, fresh.told = t.told;
+            t = std::move(fresh);
+            a.note("a new tournament season");
+            return;
+        }
         if (rows[order[at]].match() && !t.out) sendPrepare(a, false);
     }
-    for (size_t i = 0; i <= at; ++i) {
+    // The rounds of the season standing: those after its last registration stage.
+    size_t season = 0;
+    for (size_t i = 0; i <= at; ++i)
+        if (rows[order[i]].stage == WUDOU_STAGE::BAOMING) season = i;
+    for (size_t i = season; i <= at; ++i) {
         const TournamentStageRow& r = rows[order[i]];
         const int32_t no = rowNo(i);
         if (!r.match() || t.matchOf(no)) continue;

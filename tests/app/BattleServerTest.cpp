@@ -1270,8 +1270,9 @@ TEST_F(BattleServerTest, AFieldPlayerAttacksTheHeroInItsFieldArea) {
 
 // The solo tournament on a short timeline: registration until 100, closed until 200, round 1 (the
 // last 32, against Fenn, whom the sample line-up beats) drawn at 200 and fought at 260, the final
-// (against Aria, too strong for it) drawn at 500 and fought at 560, over from 800. Time is the
-// server's clock, set and pumped by the test.
+// (against Aria, too strong for it) drawn at 500 and fought at 560, over from 800; a next season's
+// registration from 1000 and its round fought at 1260. Time is the server's clock, set and pumped
+// by the test.
 class TournamentMatchTest : public BattleServerTest {
 public:
     void SetUp() override { freshServer("battle-tournament", &timeline); }
@@ -1279,12 +1280,12 @@ public:
         test::writeFile(t.dir + "data/tournament-stages.csv",
                         "team,stage,from,matchRound,opponent,winPoints,losePoints\n"
                         "0,1,0,0,0,0,0\n0,2,100,0,0,0,0\n0,3,200,2,2006,30,10\n0,3,500,6,2001,80,20\n0,4,800,0,0,0,0\n"
-                        "1,3,0,4,0,0,0\n");
+                        "1,3,0,4,0,0,0\n0,1,1000,0,0,0,0\n0,3,1200,2,2006,30,10\n0,4,1500,0,0,0,0\n");
         test::writeFile(t.dir + "data/tournament-entrants.csv",
                         "id,name,body,level,force,queue\n2001,Aria,18000,90,48200,18006 18001 18000 0 0 0\n"
                         "2006,Fenn,18001,5,3050,18001 0 0 0 0 0\n");
     }
-    static constexpr int32_t kFirstRound = 3, kFinal = 4;  // the rows' places in the file
+    static constexpr int32_t kFirstRound = 3, kFinal = 4, kNextSeason = 8;  // the rows' places in the file
 
     // The frames up to the event of that name (empty when it never came).
     static std::vector<Frame> untilEvent(Fighter& p, const std::string& name) {
@@ -1382,6 +1383,18 @@ TEST_F(TournamentMatchTest, AReadyEntrantIsPairedAndFightsEachRoundAsTheTimeline
     EXPECT_EQ(out["info"]["emWinCount"].toInteger(), 1);
     EXPECT_EQ(ask(p, opCodes::C2G_WUDOU_QUERY_DETAIL, "WUDOU_WAR_DETAIL")["isFailWar"].toInteger(), 1);
     EXPECT_EQ(refusal(p, opCodes::C2G_WUDOU_SET_READY, TournamentReadyBody{{{1, 301}}}), 0) << "out of the bracket";
+
+    // A registration stage opens the next season: registered no more, the role registers again and
+    // meets that season's round.
+    at(1000);
+    EXPECT_EQ(refusal(p, opCodes::C2G_WUDOU_GET_PREPARE, EmptyBody{}), 0) << "not registered";
+    registers(p);
+    readies(p);
+    at(1200);
+    at(1260);
+    Battle next;
+    ASSERT_TRUE(started(p, next));
+    EXPECT_EQ(next.start.stageId, kNextSeason);
 }
 
 // What the match moment finds: a role not registered is not fought; one without a line-up loses by
