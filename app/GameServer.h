@@ -169,8 +169,9 @@ public:
     void setServerTime(std::optional<uint32_t> seconds);
     // The server's time: the fixed one or the system clock's.
     uint32_t serverNow() const;
-    // Runs the timed script's rows due at the server's time now (a thread does so every 100 ms; a
-    // test sets the time and calls it): the number of rows run.
+    // Runs the timed script's rows due at the server's time now, then the features' clock (the
+    // tournament's matches, the field's attacks; a thread does so every 100 ms; a test sets the time
+    // and calls it): the number of rows run.
     size_t pumpTimed();
     // The roles in the game (entered on a connection still open).
     std::vector<int32_t> rolesInGame() const;

@@ -1,8 +1,8 @@
 // The activity entry pages' answers, from the server's clock on its local calendar and the sample
 // tables: the camp war's info and entry (camp-war.csv; the war runs 21:00 to 21:30 on Tuesday to
 // Thursday), the monster siege's info and damage ranking (siege-times.csv, siege-rank.csv; five
-// waves over 1800 s), the tournament's stages, details, replays and ranking (tournament-stages.csv,
-// tournament-videos.csv, tournament-ranks.csv), the legion war's status (legion-war.csv) and the
+// waves over 1800 s), the tournament's stages (on the timeline of TournamentAnswers.cpp), details,
+// replays and ranking (tournament-videos.csv, tournament-ranks.csv), the legion war's status (legion-war.csv) and the
 // point shops' goods (point-shops.csv).
 #include <optional>
 
@@ -88,29 +88,6 @@ struct SiegeRankRow {
     }
     std::string check() const {
         return !name.empty() && damage >= 0 && body >= 0 && playerId >= 0 ? "" : "a name, a damage, a look and an id from 0";
-    }
-};
-
-// A tournament's stage: `team` 0 the solo tournament, 1 the team one; `leftTime` counted from the
-// request.
-struct TournamentStageRow {
-    static constexpr const char* kFile = "tournament-stages.csv";
-    int32_t team = 0;
-    int32_t stage = 0;
-    int32_t leftTime = 0;
-    int32_t matchRound = 0;
-    template <class V>
-    void fields(V& v) {
-        v("team", team);
-        v("stage", stage);
-        v("leftTime", leftTime);
-        v("matchRound", matchRound);
-    }
-    std::string check() const {
-        return (team == 0 || team == 1) && stage >= WUDOU_STAGE::BAOMING && stage <= WUDOU_STAGE::QUXIAO &&
-                       leftTime >= 0 && matchRound >= 0
-                   ? ""
-                   : "team 0 or 1, a stage 1 to 5, times from 0";
     }
 };
 
@@ -296,12 +273,7 @@ void siegeEnter(Answer& a) {
 }
 
 void sendStage(Answer& a, int32_t team) {
-    for (const TournamentStageRow& r : a.table<TournamentStageRow>()) {
-        if (r.team != team) continue;
-        a.fireEvent(team ? "WUDOUTEAM_STAGE_INFO" : "WUDOU_STAGE_INFO",
-                    Value::record({{"stage", r.stage}, {"leftTime", r.leftTime}, {"matchRound", r.matchRound}}));
-        return;
-    }
+    if (const auto now = tournamentStageNow(a, team)) sendTournamentStage(a, team, *now);
 }
 
 // C2G_WUDOU_QUERY_STAGE: both tournaments' stages (the team one reaches its row on the page).
@@ -318,29 +290,7 @@ void tournamentDetail(Answer& a) {
     EmptyBody in;
     if (!a.read(in)) return;
     const int32_t team = a.request() == opCodes::C2G_WUDOUTEAM_QUERY_DETAIL ? 1 : 0;
-    sendStage(a, team);
-    // The hub's detail: the stage again, the entrants counted from the ranking and its first as the
-    // last champion (a team's champions are its first three).
-    for (const TournamentStageRow& r : a.table<TournamentStageRow>()) {
-        if (r.team != team) continue;
-        const std::vector<TournamentRankRow>& ranks = a.table<TournamentRankRow>();
-        Value detail = Value::record({{"team", team},
-                                      {"stage", r.stage},
-                                      {"leftTime", r.leftTime},
-                                      {"matchRound", r.matchRound},
-                                      {"applyCount", static_cast<int64_t>(ranks.size())}});
-        Value info = Value::table();
-        const size_t champions = team ? 3 : 1;
-        for (size_t i = 0; i < champions && i < ranks.size(); ++i) {
-            const std::string n = team ? std::to_string(i + 1) : "";
-            info.set("chamName" + n, ranks[i].name);
-            info.set("chamLevel" + n, 60);
-        }
-        detail.set(team ? "lastCham" : "championId", ranks.empty() ? 0 : 1);
-        detail.set("info", info);
-        a.fireEvent("WUDOU_WAR_DETAIL", detail);
-        return;
-    }
+    sendTournamentDetail(a, team);
 }
 
 // C2G_WUDOU_VIEDOLIST, C2G_WUDOU_RANKLIST: last season's replays and ranking.
@@ -384,6 +334,31 @@ void legionWarStatus(Answer& a) {
 
 }  // namespace
 
+// The hub's stage and detail: the stage, then the entrants counted from the ranking and its first
+// as the last champion (a team's champions are its first three), and the role's own marks.
+void sendTournamentDetail(Answer& a, int32_t team) {
+    const std::optional<TournamentStageNow> now = tournamentStageNow(a, team);
+    if (!now) return;
+    sendTournamentStage(a, team, *now);
+    const std::vector<TournamentRankRow>& ranks = a.table<TournamentRankRow>();
+    Value detail = Value::record({{"team", team},
+                                  {"stage", now->stage},
+                                  {"leftTime", now->leftTime},
+                                  {"matchRound", now->matchRound},
+                                  {"applyCount", static_cast<int64_t>(ranks.size())}});
+    Value info = Value::table();
+    const size_t champions = team ? 3 : 1;
+    for (size_t i = 0; i < champions && i < ranks.size(); ++i) {
+        const std::string n = team ? std::to_string(i + 1) : "";
+        info.set("chamName" + n, ranks[i].name);
+        info.set("chamLevel" + n, 60);
+    }
+    detail.set(team ? "lastCham" : "championId", ranks.empty() ? 0 : 1);
+    detail.set("info", info);
+    tournamentEntrantMarks(a, team, detail);
+    a.fireEvent("WUDOU_WAR_DETAIL", detail);
+}
+
 // A final's replay shows the tournament's result screen: `wudouList`, the winner's five values
 // (id, name, head entry, level, force) first, the head entry the first pet of the line-up.
 std::optional<StoredFight> tournamentStoredFight(Answer& a, uint32_t videoId) {
@@ -407,7 +382,6 @@ void activityPagesAnswers(FeatureSetup& s) {
     s.table<CampWarRow>();
     s.table<SiegeTimeRow>();
     s.table<SiegeRankRow>();
-    s.table<TournamentStageRow>();
     s.table<TournamentVideoRow>();
     s.table<TournamentRankRow>();
     s.table<LegionWarRow>();

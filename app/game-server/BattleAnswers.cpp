@@ -32,7 +32,7 @@ constexpr int32_t kSweepTicket = 6010;              // SpecailItemId.SAODANG
 constexpr double kFreeSweepVip = 4;
 constexpr int32_t kCampaignQueue = 1, kChampionQueue = 5;   // BattleQueueType
 constexpr int32_t kCommonFight = 1, kTowerFight = 2, kChampionFight = 3, kForestFight = 8, kZoneFight = 9,
-                  kRelicFight = 11, kRecruitFight = 5, kBossFight = 10;  // opFightType
+                  kRelicFight = 11, kRecruitFight = 5, kBossFight = 10, kTournamentFight = 13, kPkFight = 4;  // opFightType
 
 // The entries of other features and what they do when their battle ends.
 struct EntryEnd {
@@ -46,6 +46,8 @@ constexpr EntryEnd kEntryEnds[] = {
     {kRecruitFight, &recruitBattleEnd},
     {kTowerFight, &skyTowerBattleEnd},
     {kBossFight, &bossBattleEnd},
+    {kTournamentFight, &tournamentBattleEnd},
+    {kPkFight, &fieldPkBattleEnd},
 };
 
 // A row of arena-prizes.csv: what an arena challenge gives, won (`win` 1) or lost (0): coins, the
@@ -354,11 +356,10 @@ std::vector<int32_t> queueOf(Answer& a, int32_t queueType) {
     return queue.empty() ? battleQueue(a, kCampaignQueue) : queue;
 }
 
-// The role's side from a battle queue: each pet of the queue at its place, with its own health,
-// attack, defence and speed; nobody when the queue names a pet the role does not own.
-std::vector<BattleFighter> roleSide(Answer& a, int32_t queueType) {
+// The role's side from a line-up (six entries by place): each pet at its place, with its own
+// health, attack, defence and speed; nobody when the line-up names a pet the role does not own.
+std::vector<BattleFighter> lineupSide(Answer& a, const std::vector<int32_t>& queue) {
     std::vector<BattleFighter> side;
-    const std::vector<int32_t> queue = queueOf(a, queueType);
     for (size_t i = 0; i < queue.size() && i < static_cast<size_t>(kPlaces); ++i) {
         if (queue[i] <= 0) continue;
         const PetRecordField* pet = findPetOfEntry(a, queue[i]);
@@ -374,6 +375,9 @@ std::vector<BattleFighter> roleSide(Answer& a, int32_t queueType) {
     }
     return side;
 }
+
+// The same from a battle queue of the role.
+std::vector<BattleFighter> roleSide(Answer& a, int32_t queueType) { return lineupSide(a, queueOf(a, queueType)); }
 
 // A side of the data (the other side, or both of a stored fight): a fighter of that level at each
 // place the line-up fills (six entries by place, 0 empty), with health 200, attack 12 and defence 5
@@ -570,9 +574,9 @@ void newDay(Answer& a, BattleState& st) {
     if (st.day != today(a)) st.day = today(a), st.today.clear(), st.arenaToday = 0;
 }
 
-// Starts a battle of the role: its id and seed, the two sides, and the start sent.
+// Starts a battle of the role: its id and seed, the two sides, and the start sent (when `send`).
 void startBattle(Answer& a, BattleState& st, int32_t fightType, int32_t stageId, std::vector<BattleFighter> left,
-                 const std::vector<BattleFighter>& right) {
+                 const std::vector<BattleFighter>& right, bool send = true) {
     BattleRun b;
     b.fightId = st.nextId++;
     b.fightType = fightType, b.stageId = stageId;
@@ -588,7 +592,7 @@ void startBattle(Answer& a, BattleState& st, int32_t fightType, int32_t stageId,
     }
     b.now = b.start;
     st.running = b;
-    sendStart(a, b);
+    if (send) sendStart(a, b);
 }
 
 // A stored fight of the data as a replay: both sides from its line-ups, its own seed.
@@ -811,6 +815,52 @@ bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t que
     if (!entryBattleMayStart(a, queueType)) return false;
     startBattle(a, st, fightType, stageId, roleSide(a, queueType), right);
     return true;
+}
+
+std::string lineupProblem(const std::vector<int32_t>& queue) {
+    return queue.size() == static_cast<size_t>(kPlaces) && std::ranges::any_of(queue, [](int32_t e) { return e > 0; }) &&
+                   std::ranges::none_of(queue, [](int32_t e) { return e < 0; })
+               ? ""
+               : "six queue entries, one pet at least";
+}
+
+bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, const std::vector<int32_t>& lineup,
+                      const std::vector<int32_t>& foes, int32_t level) {
+    BattleState& st = a.part<BattleState>();
+    const std::vector<BattleFighter> right = levelSide(foes, level, objectType::OBJECT_TYPE_PET);
+    if (right.empty()) return refuseFight(a, opFightRefusal::NO_STAGE, "no line-up to fight"), false;
+    if (st.running.fightId && !st.running.video) return refuseFight(a, opFightRefusal::RUNNING, "a battle runs"), false;
+    std::vector<BattleFighter> left = lineupSide(a, lineup);
+    if (left.empty()) return refuseFight(a, opFightRefusal::NO_LINEUP, "a line-up of no pet or of a pet not owned"), false;
+    startBattle(a, st, fightType, stageId, std::move(left), right);
+    return true;
+}
+
+bool fightEntryBattleAtOnce(Answer& a, int32_t fightType, int32_t stageId, const std::vector<int32_t>& lineup,
+                            const std::vector<int32_t>& foes, int32_t level) {
+    BattleState& st = a.part<BattleState>();
+    const std::vector<BattleFighter> right = levelSide(foes, level, objectType::OBJECT_TYPE_PET);
+    std::vector<BattleFighter> left = lineupSide(a, lineup);
+    if (left.empty() || right.empty()) return false;
+    // The battle running (a replay too) stands aside while this one is fought, and goes on after it.
+    BattleRun other = std::move(st.running);
+    st.running = BattleRun{};
+    startBattle(a, st, fightType, stageId, std::move(left), right, false);
+    resolveRest(a, st, false);
+    st.running = std::move(other);
+    return true;
+}
+
+bool resolveEntryBattle(Answer& a, int32_t fightType) {
+    BattleState& st = a.part<BattleState>();
+    if (!st.running.fightId || st.running.video || st.running.fightType != fightType) return false;
+    resolveRest(a, st, a.inGame());
+    return true;
+}
+
+bool battleRuns(Answer& a) {
+    const BattleRun& b = a.part<BattleState>().running;
+    return b.fightId && !b.video;
 }
 
 void giveBattleExp(Answer& a, int32_t queueType, int32_t plrExp, int32_t petExp, FightResultBody& result) {

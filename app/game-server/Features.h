@@ -98,6 +98,23 @@ bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, int32_t que
 // The same checks alone, for an entry that answers something of its own before its battle starts:
 // false, with G2C_FIGHT_REFUSED sent, while another battle of the role runs or without a line-up.
 bool entryBattleMayStart(Answer& a, int32_t queueType);
+// Why six entries by place (0 empty) are no line-up of the data: "" when they are six, none below 0
+// and one pet at least (BattleAnswers.cpp).
+std::string lineupProblem(const std::vector<int32_t>& queue);
+// The same with the entry's own line-up (six pet entries of the role by place, 0 empty) against
+// another player's pets of that level (the tournament's matches, which the clock starts).
+bool startEntryBattle(Answer& a, int32_t fightType, int32_t stageId, const std::vector<int32_t>& lineup,
+                      const std::vector<int32_t>& foes, int32_t level);
+// That battle fought out at once without a message of its course or its result (the role out of
+// the game, or in another battle, which goes on): kept for replays, its entry's end run. False when
+// the line-up holds no pet the role owns or the other side nobody.
+bool fightEntryBattleAtOnce(Answer& a, int32_t fightType, int32_t stageId, const std::vector<int32_t>& lineup,
+                            const std::vector<int32_t>& foes, int32_t level);
+// The role's running battle of that fight type played out at once, as a fast end (its last
+// messages and result sent while the role is in the game); false when none runs.
+bool resolveEntryBattle(Answer& a, int32_t fightType);
+// Whether a battle of the role runs (a replay does not count).
+bool battleRuns(Answer& a);
 // Experience a won entry battle gives: `plrExp` to the hero and `petExp` to each pet of the line-up
 // that fought (the battle queue `queueType`, or the campaign's), added to `result`.
 void giveBattleExp(Answer& a, int32_t queueType, int32_t plrExp, int32_t petExp, FightResultBody& result);
@@ -116,6 +133,12 @@ void skyTowerBattleEnd(Answer& a, int32_t floor, bool win, int32_t foeHp, FightR
 // The world boss's and the siege's (BossMapAnswers.cpp, the stage 0 for the world boss, else the
 // siege boss's id): the damage dealt, the role's and off the boss's health.
 void bossBattleEnd(Answer& a, int32_t stage, bool win, int32_t foeHp, FightResultBody& result);
+// The solo tournament's (TournamentAnswers.cpp, the stage the timeline row of the match): the
+// match's outcome, points and the result screen's `wudouList`.
+void tournamentBattleEnd(Answer& a, int32_t row, bool win, int32_t foeHp, FightResultBody& result);
+// The field PK's (ChaosWorldAnswers.cpp, the stage the attacker's row): the debris won or lost, and
+// the result screen's `commonList` {target, piece}.
+void fieldPkBattleEnd(Answer& a, int32_t row, bool win, int32_t foeHp, FightResultBody& result);
 
 // A fight kept as data (a sample arena record, a tournament's final): what a replay fights again
 // with the battle's rules, so that it runs the same course each time: its type and stage, its id
@@ -236,6 +259,21 @@ std::optional<int> minutesOf(const std::string& clock);
 // arena milestone lists ("singlejjc", "serverjjc") as EXCITE_DATA.
 void sendCampWarDetail(Answer& a, bool enter);
 void sendArenaMilestones(Answer& a, const std::string& exciteType);
+// The local tournaments' stage at now on the data's timeline (tournament-stages.csv,
+// TournamentAnswers.cpp): the stage, the seconds left in it and the round; nothing for a
+// tournament the file has no row of. Told as WUDOU_STAGE_INFO (team 0) or WUDOUTEAM_STAGE_INFO.
+struct TournamentStageNow {
+    int32_t stage = 0, leftTime = 0, matchRound = 0;
+};
+std::optional<TournamentStageNow> tournamentStageNow(Answer& a, int32_t team);
+void sendTournamentStage(Answer& a, int32_t team, const TournamentStageNow& now);
+// The role's marks in a tournament's detail (isApply, isFailWar), and the detail itself with the
+// stage (ActivityPagesAnswers.cpp), which the registration answers too.
+void tournamentEntrantMarks(Answer& a, int32_t team, Value& detail);
+void sendTournamentDetail(Answer& a, int32_t team);
+// Tournament points won by the role: `kind` 0 solo, 1 team, 2 cross-server (PointShopAnswers.cpp),
+// told as WARFARE_POINT.
+void gainWarfarePoints(Answer& a, int kind, int32_t points);
 // The cross-server tournament's times as WUDOUSERVER_ACT_TIME (GlobalTournamentAnswers.cpp), told
 // beside the local tournaments' stages.
 void sendGlobalTournamentTimes(Answer& a);

@@ -385,6 +385,13 @@ void sendCampWarDetail(Answer& a, bool enter) {
                                                  {"enter", enter ? 1 : 0}}));
 }
 
+void gainWarfarePoints(Answer& a, int kind, int32_t points) {
+    if (kind < 0 || kind > 2 || points <= 0) return;
+    int32_t& held = stateOf(a).warfarePoints[static_cast<size_t>(kind)];
+    held = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t{held} + points));
+    a.fireEvent("WARFARE_POINT", Value::record({{"kind", warfareKind(kind)}, {"point", held}}));
+}
+
 void pointShopAnswers(FeatureSetup& s) {
     s.part<PointShopState>();
     s.table<PointShopRow>();

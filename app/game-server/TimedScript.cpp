@@ -1,5 +1,5 @@
 // The activities that run from the server's start and the timed script that pushes events and starts
-// or stops activities later (activities.csv, timed.csv of the data folder).
+// or stops activities later (activities.csv, timed.csv of the data folder), and the features' clock.
 #include <algorithm>
 
 #include "game-server/World.h"
@@ -107,7 +107,30 @@ size_t GameWorld::pumpTimed() {
         }
     }
     for (const auto& [row, session] : due) runTimed(timed_[row], session.get());
+    runClock();
     return due.size();
+}
+
+// The features' clock handlers for each role with a kept state or in the game: on its newest
+// session when it is in the game, else on a session of no connection (what it answers goes nowhere).
+void GameWorld::runClock() {
+    if (clock_.empty()) return;
+    std::map<int32_t, std::shared_ptr<Session>> roles;
+    {
+        std::lock_guard lock(state_);
+        for (const auto& [roleId, state] : roles_) roles[roleId] = nullptr;
+    }
+    {
+        std::lock_guard lock(live_);
+        for (const auto& s : sessions_) roles[s->roleId] = s;
+    }
+    for (auto& [roleId, session] : roles) {
+        if (!session) {
+            session = std::make_shared<Session>();
+            session->roleId = roleId;
+        }
+        for (Handler h : clock_) run(*session, kClockRequest, nullptr, h, "clock");
+    }
 }
 
 // An event goes to the session whose clock ran out, or to every role for a row at a time; a start

@@ -36,6 +36,7 @@ void FeatureSetup::answer(uint16_t request, Handler handler) {
 }
 
 void FeatureSetup::atEntry(Handler handler) { world_.entry_.push_back(handler); }
+void FeatureSetup::onClock(Handler handler) { world_.clock_.push_back(handler); }
 
 bool FeatureSetup::readJson(const std::string& file, Json& out) {
     const std::string path = dataDir_ + "/" + file;
@@ -92,6 +93,7 @@ void Answer::refuse(const std::string& why) {
 }
 
 uint32_t Answer::now() const { return world_.hooks_.now(); }
+int64_t Answer::timeline() const { return int64_t{world_.hooks_.now()} - world_.timelineStart_; }
 
 const Json& Answer::stored(const char* key) const {
     static const Json none = Json::object();
@@ -146,7 +148,8 @@ void Answer::fireEvent(const std::string& name, const Value& record) {
 
 bool GameWorld::start(const std::string& dataDir, const std::string& stateDir, uint32_t startTime,
                       std::string& error) {
-    handlers_.clear(), entry_.clear(), parts_.clear(), tables_.clear(), shared_.clear();
+    handlers_.clear(), entry_.clear(), clock_.clear(), parts_.clear(), tables_.clear(), shared_.clear();
+    timelineStart_ = startTime;
     {
         std::lock_guard lock(state_);
         roles_.clear();
@@ -348,8 +351,8 @@ void GameWorld::run(Session& session, uint16_t request, const std::vector<uint8_
     deliver(session, out, &faults);
     if (!faults.empty()) e.note += (e.note.empty() ? "" : " ") + faults;
     // The handlers of the entry log nothing of their own unless something went wrong or a fault
-    // changed what they sent: the entry has its line.
-    if (frame || e.result != 0 || !faults.empty()) hooks_.log(e);
+    // changed what they sent: the entry has its line. A clock run logs what it noted.
+    if (frame || e.result != 0 || !faults.empty() || (request == kClockRequest && !e.note.empty())) hooks_.log(e);
 }
 
 // The parts the handler read are written back into the role's state; a state that changed is
@@ -359,8 +362,9 @@ bool GameWorld::commit(Answer& a, std::string& why) {
     std::vector<std::pair<std::string, Json>> parts;
     for (auto& [key, slot] : a.parts_) {
         Json now = slot.save();
-        // A part read and left as it was changes nothing, though the role's file may not hold it yet.
-        if (now == a.stored(key.c_str())) continue;
+        // A part read and left as it was changes nothing, though the role's file may not hold it yet
+        // (a clock run, which reads every role's, writes none it left as it read it).
+        if (now == a.stored(key.c_str()) || (a.request_ == kClockRequest && now == slot.read)) continue;
         parts.emplace_back(key, std::move(now));
     }
     if (parts.empty() && a.heroChanged_.empty() && a.recordsChanged_.empty()) return true;

@@ -42,6 +42,8 @@ std::string fillEntryTimes(std::string_view text, int64_t now);
 
 class GameWorld;
 using Handler = void (*)(Answer&);
+// The request id of a clock handler's run (no request of the client is 0).
+constexpr uint16_t kClockRequest = 0;
 
 // A part is a record with `fields`, `static constexpr const char* kKey` (its name in the role's state
 // file) and `kFile` (its sample, a JSON file of the data folder; nullptr: it starts as the empty
@@ -59,6 +61,10 @@ public:
         : world_(world), dataDir_(std::move(dataDir)), feature_(std::move(feature)) {}
     void answer(uint16_t request, Handler handler);
     void atEntry(Handler handler);
+    // Runs at every pump of the server's clock for each role the server keeps a state of (in the
+    // game or not): for what happens as the timeline runs. The handler's Answer has no request
+    // (`request()` 0); with the role out of the game, its answers go nowhere.
+    void onClock(Handler handler);
     template <class Part>
     void part();
     template <class Row>
@@ -163,6 +169,10 @@ public:
     int32_t roleId() const { return session_.roleId; }
     uint16_t request() const { return request_; }
     uint32_t now() const;
+    // Seconds into the data's timeline (the times "+N" of activities.csv and timed.csv) at now.
+    int64_t timeline() const;
+    // Whether the role has a session in the game (a clock run may have none).
+    bool inGame() const { return session_.connection != nullptr; }
     GameWorld& world() { return world_; }
 
 private:
@@ -170,6 +180,7 @@ private:
     struct Slot {
         std::shared_ptr<void> value;
         std::function<Json()> save;
+        Json read;  // the record as the handler read it
     };
     template <class Body>
     void queue(int32_t roleId, bool everyone, uint16_t id, Body& body) {
@@ -282,7 +293,8 @@ public:
     // Whether a feature answers that request id.
     bool answers(uint16_t id) const { return handlers_.count(id) != 0; }
 
-    // Runs the timed script's rows that are due at the server's time now; the number run.
+    // Runs the timed script's rows that are due at the server's time now, then the features' clock
+    // handlers for every role; the number of rows run.
     size_t pumpTimed();
     RunningActivities activities() const;
     std::vector<int32_t> rolesInGame() const;
@@ -307,11 +319,13 @@ private:
     void deliver(Session& from, std::vector<Outgoing>& out, std::string* faults = nullptr);
     bool readTimed(const std::string& dataDir, uint32_t startTime, std::string& error);
     void runTimed(const TimedRow& row, Session* session);
+    void runClock();
     std::string roleFile(int32_t roleId) const;
 
     Hooks hooks_;
     std::map<uint16_t, std::pair<Handler, std::string>> handlers_;  // the handler and its feature's name
-    std::vector<Handler> entry_;
+    std::vector<Handler> entry_, clock_;
+    uint32_t timelineStart_ = 0;
     std::map<std::string, PartType> parts_;
     std::map<std::type_index, std::any> tables_;
     std::map<std::type_index, std::shared_ptr<void>> shared_;
@@ -382,7 +396,7 @@ Part& Answer::part() {
         std::string why;
         if (!fromJson(stored(Part::kKey), *value, why)) refuse(std::string(Part::kKey) + " state unreadable: " + why);
         Part* raw = value.get();
-        it = parts_.emplace(Part::kKey, Slot{value, [raw] { return toJson(*raw); }}).first;
+        it = parts_.emplace(Part::kKey, Slot{value, [raw] { return toJson(*raw); }, toJson(*raw)}).first;
     }
     return *static_cast<Part*>(it->second.value.get());
 }

@@ -19,15 +19,18 @@
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/TimeUtil.h"
+#include "game/logic/WarfareDefines.h"
 #include "game/logic/messages/AbsoZoneWire.h"
 #include "game/logic/messages/BattleWire.h"
 #include "game/logic/messages/ChampionWire.h"
+#include "game/logic/messages/ChaosWorldWire.h"
 #include "game/logic/messages/FogForestWire.h"
 #include "game/logic/messages/GameWire.h"
 #include "game/logic/messages/ItemWire.h"
 #include "game/logic/messages/PetWire.h"
 #include "game/logic/messages/RelicWire.h"
 #include "game/logic/messages/SkyTowerWire.h"
+#include "game/logic/messages/TournamentWire.h"
 #include "support/EngineTest.h"
 #include "support/FileHelpers.h"
 
@@ -280,6 +283,22 @@ public:
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
         test::writeFile(dir + "data/" + file, text);
+    }
+
+    // The server's clock `t` seconds after its start (into the data's timeline), pumped once.
+    void at(int64_t t) {
+        server->setServerTime(static_cast<uint32_t>(kBattleTime + t));
+        server->pumpTimed();
+    }
+    // Nothing of a battle came before a probe's answer.
+    static bool noBattle(Fighter& p) {
+        p.send(opCodes::C2G_SKYTOWER_START, EmptyBody{});
+        const std::vector<Frame> got = p.until(opCodes::G2C_SKYTOWER_RECORD);
+        return !got.empty() && !Fighter::find(got, opCodes::G2C_FIGHT_START) && !Fighter::find(got, opCodes::G2C_FIGHT_RESULT);
+    }
+    // The server has seen every connection close (its own thread sees it: waited for, bounded).
+    void awaitLeave() {
+        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
     std::string dir;
@@ -788,8 +807,7 @@ TEST_F(BattleServerTest, ABattleLeftByAClientThatWentAwayIsResolvedAtItsNextEntr
         Battle b;
         ASSERT_NO_FATAL_FAILURE(firstRound(p, b));
     }  // the connection closes mid-battle
-    // The leave is seen by the server's own thread: wait for it, bounded.
-    for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitLeave();
     Fighter back = enter("fay");
     EXPECT_EQ(Fighter::record(back.entry, opSaveRecordKey::CampaignOpen), 1002);
     EXPECT_EQ(Fighter::number(back.entry, "store_cash"), 740);
@@ -800,7 +818,7 @@ TEST_F(BattleServerTest, ABattleLeftByAClientThatWentAwayIsResolvedAtItsNextEntr
     EXPECT_TRUE(next.ended);
     EXPECT_FALSE(next.result.firstClear);
     back.game.reset();
-    for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    awaitLeave();
     Fighter third = enter("fay");
     EXPECT_FALSE(Fighter::find(third.entry, opCodes::G2C_ITEM_CHANGE));
     EXPECT_EQ(Fighter::number(third.entry, "store_cash"), 980);
@@ -1076,7 +1094,7 @@ TEST_F(BattleServerTest, AWorldBossOrSiegeEntryIsABattleThatWearsTheBossDownForE
         return hp;
     };
     auto waitGone = [this] {
-        for (int i = 0; i < 500 && !server->rolesInGame().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        awaitLeave();
     };
     const auto siegeTime = static_cast<uint32_t>(localMidnight(kBattleTime) + 19 * 3600 + 35 * 60);  // it opens at 19:30
     Fighter p = enter("bo");
@@ -1196,6 +1214,278 @@ TEST_F(BattleServerTest, ASweepClearsAThreeStarStageWithoutABattle) {
     p.send(opCodes::C2G_CHAMPION_WEAP, CampaignSweepBody{1001, 10});
     ASSERT_TRUE(started(p, spent, opCodes::G2C_FIGHT_REFUSED));
     EXPECT_EQ(bodyOf<FightRefusedBody>(spent.all.back()).reason, opFightRefusal::COUNT_SPENT);
+}
+
+// The field PK: a player of the field attacks the hero once it has stood its time in a field area;
+// the server starts the battle itself, and the result tells the attacker and the debris won from
+// it or lost to it. One attack an entry into the area, and an entry counts for its session only.
+TEST_F(BattleServerTest, AFieldPlayerAttacksTheHeroInItsFieldArea) {
+    struct Case {
+        const char* name;
+        const char* attacker;
+        bool win;
+        int64_t debris;
+    };
+    const std::vector<Case> cases = {
+        {"a weak attacker", "120,20003,Bob,5,18006,18006 0 0 0 0 0,20", true, 20},
+        {"a strong attacker", "120,20003,Bob,90,18006,18006 18006 18006 0 0 0,20", false, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string attacker = c.attacker;
+        freshServer("battle-field", [&attacker](BattleServerTest& t) {
+            test::writeFile(t.dir + "data/robber-attackers.csv", "after,roleId,name,level,body,queue,debris\n" + attacker + "\n");
+        });
+        Fighter p = enter("pk");
+        at(200);
+        EXPECT_TRUE(noBattle(p)) << "nobody attacks outside a field area";
+        p.send(opCodes::C2G_ROBBER_ENTER, RobberEnterBody{50014, 1, 1});
+        ASSERT_FALSE(p.until(opCodes::G2C_FIRE_EVENT).empty());
+        at(319);
+        EXPECT_TRUE(noBattle(p)) << "not before its time";
+        at(320);
+        Battle b;
+        ASSERT_TRUE(started(p, b));
+        EXPECT_EQ(b.start.fightType, 4);
+        EXPECT_EQ(b.start.fighters[0].entry, 18000) << "the field's formation, the campaign's";
+        p.send(opCodes::C2G_FIGHT_FAST_END, EmptyBody{});
+        readRound(p, b);
+        ASSERT_TRUE(b.ended);
+        EXPECT_EQ(b.result.win, c.win);
+        const Value list = table_util::load(b.result.record)["commonList"];
+        EXPECT_EQ(list["target"][2].toString(), "Bob");
+        EXPECT_EQ(list["target"][4].toInteger(), 20003);
+        EXPECT_EQ(list["piece"][1].toInteger(), 40002);
+        EXPECT_EQ(list["piece"][2].toInteger(), c.debris);
+        ASSERT_TRUE(Fighter::find(b.all, opCodes::G2C_ITEM_CHANGE)) << "the debris in the bag";
+        at(600);
+        EXPECT_TRUE(noBattle(p)) << "one attack an entry";
+        p.game.reset();
+        awaitLeave();
+        Fighter again = enter("pk");
+        at(1000);
+        EXPECT_TRUE(noBattle(again)) << "the entry into the area was the former session's";
+    }
+}
+
+// The solo tournament on a short timeline: registration until 100, closed until 200, round 1 (the
+// last 32, against Fenn, whom the sample line-up beats) drawn at 200 and fought at 260, the final
+// (against Aria, too strong for it) drawn at 500 and fought at 560, over from 800; a next season's
+// registration from 1000 and its round fought at 1260. Time is the server's clock, set and pumped
+// by the test.
+class TournamentMatchTest : public BattleServerTest {
+public:
+    void SetUp() override { freshServer("battle-tournament", &timeline); }
+    static void timeline(BattleServerTest& t) {
+        test::writeFile(t.dir + "data/tournament-stages.csv",
+                        "team,stage,from,matchRound,opponent,winPoints,losePoints\n"
+                        "0,1,0,0,0,0,0\n0,2,100,0,0,0,0\n0,3,200,2,2006,30,10\n0,3,500,6,2001,80,20\n0,4,800,0,0,0,0\n"
+                        "1,3,0,4,0,0,0\n0,1,1000,0,0,0,0\n0,3,1200,2,2006,30,10\n0,4,1500,0,0,0,0\n");
+        test::writeFile(t.dir + "data/tournament-entrants.csv",
+                        "id,name,body,level,force,queue\n2001,Aria,18000,90,48200,18006 18001 18000 0 0 0\n"
+                        "2006,Fenn,18001,5,3050,18001 0 0 0 0 0\n");
+    }
+    static constexpr int32_t kFirstRound = 3, kFinal = 4, kNextSeason = 8;  // the rows' places in the file
+
+    // The frames up to the event of that name (empty when it never came).
+    static std::vector<Frame> untilEvent(Fighter& p, const std::string& name) {
+        std::vector<Frame> got;
+        for (int i = 0; i < 200; ++i) {
+            std::vector<Frame> more = p.until(opCodes::G2C_FIRE_EVENT);
+            if (more.empty()) return {};
+            got.insert(got.end(), more.begin(), more.end());
+            if (bodyOf<ServerEventBody>(got.back()).eventName == name) return got;
+        }
+        return {};
+    }
+    static Value ask(Fighter& p, uint16_t request, const std::string& event) {
+        p.send(request, EmptyBody{});
+        return Fighter::event(untilEvent(p, event), event);
+    }
+    static Value room(Fighter& p) { return ask(p, opCodes::C2G_WUDOU_GET_PREPARE, "WUDOU_WAR_PREPARE"); }
+    static int64_t points(Fighter& p) { return ask(p, opCodes::C2G_WUDOU_QUERY_POINT, "WARFARE_POINT")["point"].toInteger(); }
+    static void registers(Fighter& p) {
+        p.send(opCodes::C2G_WUDOU_APPLY, TournamentApplyBody{0});
+        EXPECT_EQ(Fighter::event(untilEvent(p, "WUDOU_WAR_DETAIL"), "WUDOU_WAR_DETAIL")["isApply"].toInteger(), 1);
+    }
+    static void readies(Fighter& p) {
+        p.send(opCodes::C2G_WUDOU_SET_READY, TournamentReadyBody{{{1, 301}, {2, 18000}}});
+        EXPECT_EQ(Fighter::event(untilEvent(p, "WUDOU_WAR_PREPARE"), "WUDOU_WAR_PREPARE")["ready"].toInteger(), 1);
+    }
+};
+
+// A registered role with its line-up ready is told each pairing as its round begins, and at the
+// match moment the server starts the battle itself; its end moves the role on: points, the score,
+// the next round, and out of the bracket with a loss.
+TEST_F(TournamentMatchTest, AReadyEntrantIsPairedAndFightsEachRoundAsTheTimelineRuns) {
+    Fighter p = enter("vera");
+    registers(p);
+    readies(p);
+    const Value before = room(p)["info"];
+    EXPECT_EQ(before["targetId"].toInteger(), 0) << "no pairing before the round begins";
+    EXPECT_EQ(std::tuple(before["isWait"].toInteger(), before["leftTime"].toInteger()), std::tuple(1, 260))
+        << "the count down to the first match moment";
+
+    at(200);
+    std::vector<Frame> told = untilEvent(p, "WUDOU_WAR_PREPARE");
+    EXPECT_EQ(Fighter::event(told, "WUDOU_STAGE_INFO")["stage"].toInteger(), WUDOU_STAGE::BISAI);
+    Value pairing = Fighter::event(told, "WUDOU_WAR_PREPARE")["info"];
+    EXPECT_EQ(pairing["targetName"].toString(), "Fenn");
+    EXPECT_EQ(pairing["matchRound"].toInteger(), MATCH_ROUND::MATCH7);
+    EXPECT_EQ(pairing["isWait"].toInteger(), 1);
+    EXPECT_EQ(pairing["leftTime"].toInteger(), 60);
+    at(259);
+    EXPECT_TRUE(noBattle(p)) << "not before the match moment";
+
+    at(260);
+    Battle won;
+    ASSERT_TRUE(started(p, won));
+    EXPECT_EQ(won.start.fightType, 13);
+    EXPECT_EQ(won.start.stageId, kFirstRound);
+    EXPECT_EQ(won.start.fighters[0].entry, 301) << "the ready line-up, slot 1 first";
+    playOut(p, won);
+    ASSERT_TRUE(won.ended);
+    EXPECT_TRUE(won.result.win);
+    const Value list = table_util::load(won.result.record)["wudouList"];
+    EXPECT_EQ(list[1].toInteger(), p.roleId) << "the winner first";
+    EXPECT_EQ(list[2].toString(), "vera");
+    EXPECT_EQ(list[7].toString(), "Fenn");
+    EXPECT_EQ(points(p), 430);
+    Value score = room(p)["info"];
+    EXPECT_EQ(std::tuple(score["isWait"].toInteger(), score["myWinCount"].toInteger(), score["emWinCount"].toInteger()),
+              std::tuple(0, 1, 0));
+    // The round's match is spent: neither the clock nor a new line-up fights it again.
+    readies(p);
+    at(300);
+    EXPECT_TRUE(noBattle(p));
+    // Its replay shows the same result screen.
+    Battle replay;
+    p.send(opCodes::C2G_FIGHT_VIDEO, FightVideoAskBody{won.result.videoId, 0});
+    ASSERT_TRUE(started(p, replay));
+    playOut(p, replay);
+    EXPECT_EQ(replay.course, won.course);
+    EXPECT_EQ(replay.result.record, won.result.record);
+
+    at(500);
+    EXPECT_EQ(Fighter::event(untilEvent(p, "WUDOU_WAR_PREPARE"), "WUDOU_WAR_PREPARE")["info"]["targetName"].toString(), "Aria");
+    at(560);
+    Battle lost;
+    ASSERT_TRUE(started(p, lost));
+    EXPECT_EQ(lost.start.stageId, kFinal);
+    playOut(p, lost);
+    ASSERT_TRUE(lost.ended);
+    EXPECT_FALSE(lost.result.win);
+    EXPECT_EQ(table_util::load(lost.result.record)["wudouList"][2].toString(), "Aria");
+    EXPECT_EQ(points(p), 450);
+    const Value out = room(p);
+    EXPECT_EQ(out["isFailWar"].toInteger(), 1);
+    EXPECT_EQ(out["isOnWarStage"].toInteger(), 0);
+    EXPECT_EQ(out["info"]["emWinCount"].toInteger(), 1);
+    EXPECT_EQ(ask(p, opCodes::C2G_WUDOU_QUERY_DETAIL, "WUDOU_WAR_DETAIL")["isFailWar"].toInteger(), 1);
+    EXPECT_EQ(refusal(p, opCodes::C2G_WUDOU_SET_READY, TournamentReadyBody{{{1, 301}}}), 0) << "out of the bracket";
+
+    // A registration stage opens the next season: registered no more, the role registers again and
+    // meets that season's round.
+    at(1000);
+    EXPECT_EQ(refusal(p, opCodes::C2G_WUDOU_GET_PREPARE, EmptyBody{}), 0) << "not registered";
+    registers(p);
+    readies(p);
+    at(1200);
+    at(1260);
+    Battle next;
+    ASSERT_TRUE(started(p, next));
+    EXPECT_EQ(next.start.stageId, kNextSeason);
+}
+
+// What the match moment finds: a role not registered is not fought; one without a line-up loses by
+// default; one in another battle, or out of the game, has its match fought at once and kept for
+// the room (the other battle goes on); the matches begun, registration is refused.
+TEST_F(TournamentMatchTest, AMatchMomentTakesTheRoleAsItStands) {
+    struct Case {
+        const char* name;
+        bool registered, ready, otherBattle, away;
+        int64_t won, lost, out, points;
+    };
+    const std::vector<Case> cases = {
+        {"not registered", false, false, false, false, 0, 0, 0, 400},
+        {"registered without a line-up", true, false, false, false, 0, 1, 1, 400},
+        {"in another battle", true, true, true, false, 1, 0, 0, 430},
+        {"out of the game", true, true, false, true, 1, 0, 0, 430},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshServer("battle-tournament", &timeline);
+        const std::string name = "moment" + std::to_string(++n);
+        Fighter p = enter(name);
+        if (c.registered) registers(p);
+        if (c.ready) readies(p);
+        Battle other;
+        if (c.otherBattle) {
+            p.send(opCodes::C2G_FIGHT_ENTER_CAMPAIGN, FightEnterCampaignBody{1001});
+            ASSERT_TRUE(started(p, other));
+        }
+        if (c.away) p.game.reset(), awaitLeave();
+        at(200);
+        at(260);
+        if (c.away) p = enter(name);
+        if (!c.registered) {
+            EXPECT_TRUE(noBattle(p));
+            EXPECT_EQ(refusal(p, opCodes::C2G_WUDOU_GET_PREPARE, EmptyBody{}), 0) << "not registered";
+            EXPECT_EQ(refusal(p, opCodes::C2G_WUDOU_APPLY, TournamentApplyBody{0}), 0) << "the matches have begun";
+            continue;
+        }
+        if (!c.away) {
+            EXPECT_TRUE(noBattle(p));
+        } else {
+            EXPECT_FALSE(Fighter::find(p.entry, opCodes::G2C_FIGHT_START));
+        }
+        const Value room = TournamentMatchTest::room(p);
+        EXPECT_EQ(room["info"]["myWinCount"].toInteger(), c.won);
+        EXPECT_EQ(room["info"]["emWinCount"].toInteger(), c.lost);
+        EXPECT_EQ(room["isFailWar"].toInteger(), c.out);
+        EXPECT_EQ(points(p), c.points);
+        if (c.otherBattle) {
+            p.send(opCodes::C2G_FIGHT_ROUND, FightRoundAskBody{other.start.fightId, 1});
+            EXPECT_FALSE(p.until(opCodes::G2C_FIGHT_ROUND).empty()) << "the other battle goes on";
+        }
+    }
+}
+
+// A client that goes away mid-match finds the match settled once: at its next entry when it comes
+// back within the round, or when the round ends (the next round then fought without it).
+TEST_F(TournamentMatchTest, AMatchLeftMidBattleCountsOnce) {
+    for (const bool backInTheRound : {true, false}) {
+        SCOPED_TRACE(backInTheRound ? "back within the round" : "away until the final");
+        // Fenn at level 30 stands a few rounds before the sample line-up beats him.
+        freshServer("battle-tournament", [](BattleServerTest& t) {
+            timeline(t);
+            t.setCsvLine("tournament-entrants.csv", "2006,Fenn,18001,5,", "2006,Fenn,18001,30,");
+        });
+        Fighter p = enter("wes");
+        registers(p);
+        readies(p);
+        at(200);
+        at(260);
+        Battle b;
+        ASSERT_TRUE(started(p, b));
+        p.send(opCodes::C2G_FIGHT_ROUND, FightRoundAskBody{b.start.fightId, 1});
+        readRound(p, b);
+        ASSERT_FALSE(b.ended);
+        p.game.reset();
+        awaitLeave();
+        if (!backInTheRound) at(500), at(560);
+        for (int entry = 0; entry < 2; ++entry) {
+            Fighter back = enter("wes");
+            EXPECT_FALSE(Fighter::find(back.entry, opCodes::G2C_FIGHT_RESULT));
+            EXPECT_EQ(points(back), backInTheRound ? 430 : 450);
+            const Value room = TournamentMatchTest::room(back);
+            EXPECT_EQ(room["isFailWar"].toInteger(), backInTheRound ? 0 : 1);
+            at(300);
+            back.game.reset();
+            awaitLeave();
+        }
+    }
 }
 
 }  // namespace

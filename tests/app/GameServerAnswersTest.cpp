@@ -2229,7 +2229,8 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     refusedWith("the siege is not running");
 
     ASSERT_TRUE(p.send(opCodes::C2G_WUDOU_QUERY_STAGE, EmptyBody{}));
-    EXPECT_EQ(p.event("WUDOU_STAGE_INFO")["stage"].toInteger(), WUDOU_STAGE::BAOMINGJIESHU);
+    // The sample's solo tournament stands on the timeline from the server's start: over by now.
+    EXPECT_EQ(p.event("WUDOU_STAGE_INFO")["stage"].toInteger(), WUDOU_STAGE::JIESHU);
     EXPECT_EQ(p.event("WUDOUTEAM_STAGE_INFO")["matchRound"].toInteger(), 4);
     const Value times = p.event("WUDOUSERVER_ACT_TIME");
     EXPECT_LT(times["startTime"].toInteger(), times["closeTime"].toInteger());

@@ -32,6 +32,9 @@
 #include "game/logic/messages/TeamMessages.h"
 #include "game/logic/systems/TeamSystem.h"
 #include "game/logic/systems/FightSystem.h"
+#include "game/logic/messages/TournamentMessages.h"
+#include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/TimedActivities.h"
 #include "game/ui/Campaign/CampaignInfoFrame.h"
 #include "game/ui/Fight/FightPrizeFrame.h"
 #include "game/ui/Team/TeamFrame.h"
@@ -129,6 +132,21 @@ protected:
         // The entry's own requests hold the screen's input until they are answered, which on a
         // loaded machine comes some frames after the state change: a player waits for it too.
         ASSERT_TRUE(waitFor([] { return !GameNetDispatcher::getInstance()->isWaiting() && ui::UiSystem::get().touchesOn(); }));
+    }
+
+    // The battle's rounds on the fight clock until `done`, each answer waited for as it comes
+    // (`each` runs after every frame).
+    void playRounds(const std::function<bool()>& done, const std::function<void()>& each = {}) {
+        FightSystem* fight = FightSystem::getInstance();
+        for (int i = 0; i < 600 && !done(); ++i) {
+            const int32_t round = fight->shownRound();
+            const int asked = sentCount(opCodes::C2G_FIGHT_ROUND);
+            frames(1, 100);
+            if (each) each();
+            if (sentCount(opCodes::C2G_FIGHT_ROUND) > asked) {
+                ASSERT_TRUE(waitFor([&] { return fight->shownRound() > round || fight->isFightEnding(); }));
+            }
+        }
     }
 
     std::string stateDir;
@@ -448,20 +466,14 @@ TEST_F(LoginFlowTest, AStageFoughtFromItsSheetEndsOnTheVictoryScreensReturn) {
 
     // Round after round on the fight clock; the first fighter's ultimate is ordered once it is ready.
     bool ordered = false;
-    for (int i = 0; i < 600 && !shown("FightPrizeFrame"); ++i) {
-        const int32_t round = fight->shownRound();
-        const int asked = sentCount(opCodes::C2G_FIGHT_ROUND);
-        frames(1, 100);
+    playRounds([&] { return shown("FightPrizeFrame"); }, [&] {
         if (!ordered && GetFightActor(1) && GetFightActor(1)->getRP().first >= GetFightActor(1)->getRP().second &&
             !fight->isFightEnding()) {
             const int orders = sentCount(opCodes::C2G_FIGHT_CMD);
             tapOk("FightFrame/fight_1");
             ordered = sentCount(opCodes::C2G_FIGHT_CMD) > orders;
         }
-        if (sentCount(opCodes::C2G_FIGHT_ROUND) > asked) {
-            ASSERT_TRUE(waitFor([&] { return fight->shownRound() > round || fight->isFightEnding(); }));
-        }
-    }
+    });
     // The last round's answer may still be on its way when the rounds above run out on a loaded
     // machine: the victory screen comes with it.
     ASSERT_TRUE(waitFor([&] { return shown("FightPrizeFrame"); }));
@@ -487,6 +499,52 @@ TEST_F(LoginFlowTest, AStageFoughtFromItsSheetEndsOnTheVictoryScreensReturn) {
         if (e.what.find("FIGHT") != std::string::npos) {
             EXPECT_EQ(e.note.find("unknown message"), std::string::npos) << e.line();
         }
+}
+
+// The solo tournament's first match in the running game, on the sample's timeline (registration
+// closed from the start, the first round 3725 s after it, its match 60 s later): the server draws
+// the pairing and the waiting room shows it; the room's ready button sets the line-up through the
+// formation editor; at the match moment the server starts the battle itself, whose end brings the
+// tournament's result screen, and closing it asks for the room, which shows the score.
+TEST_F(LoginFlowTest, ATournamentMatchComesAtItsMomentAndEndsOnTheResultScreen) {
+    const uint32_t start = server->serverNow();  // the timeline began at the server's start, just before
+    // The sample's timed script has called the legion war's flag (at +900) before the role enters.
+    server->setServerTime(start + 3000);
+    server->pumpTimed();
+    registerAccount("entrant1", "secret123");
+    makeRoleAndEnter();
+    FightSystem* fight = FightSystem::getInstance();
+    auto* solo = GetActivityAs<WarfareActivity>(ActivityDefine::Warfare);
+    ASSERT_NE(solo, nullptr);
+    ASSERT_TRUE(waitFor([&] { return PetSystem::getInstance()->getPetInfoEntry(18000).isTable(); }));
+    sendTournamentApply(opCodes::C2G_WUDOU_APPLY, 0);  // as the hub's register button does
+    ASSERT_TRUE(waitFor([&] { return solo->isApply(); }));
+
+    server->setServerTime(start + 3730);
+    ASSERT_TRUE(waitShown("WarfareHouseFrame")) << "the pairing drawn as the round begins";
+    EXPECT_EQ(solo->getPrepareInfo().get("targetName").toString(), "Fenn");
+    EXPECT_EQ(solo->getPrepareInfo().get("isWait").toInteger(), 1);
+    tapOk("WarfareHouseFrame/ready");
+    ASSERT_TRUE(waitShown("EmbattleFrame"));
+    const int readies = sentCount(opCodes::C2G_WUDOU_SET_READY);
+    tapOk("EmbattleFrame/sureBtn");
+    ASSERT_TRUE(waitFor([&] { return sentCount(opCodes::C2G_WUDOU_SET_READY) > readies; })) << "sent as the editor leaves";
+    ASSERT_TRUE(waitFor([&] { return solo->isReadyToFight().toInteger() == 1; })) << "the campaign formation, confirmed";
+
+    server->setServerTime(start + 3790);
+    ASSERT_TRUE(waitFor([&] { return fight->isFight(); })) << "the server starts the match";
+    EXPECT_EQ(fight->getCurFightType().first, opFightType::FIGHT_TYPE_WUDOU);
+    playRounds([&] { return shown("WarfareAccountFrame"); });
+    ASSERT_TRUE(waitShown("WarfareAccountFrame"));
+    EXPECT_FALSE(shown("FightPrizeFrame")) << "the tournament's own result screen";
+    EXPECT_EQ(fight->lastFightRecord().get("wudouList").get(2).toString(), GetHeroProperty("name").toString())
+        << "the hero won, on the first side";
+    const int asked = sentCount(opCodes::C2G_WUDOU_GET_PREPARE);
+    tapOk("WarfareAccountFrame/return");
+    EXPECT_GT(sentCount(opCodes::C2G_WUDOU_GET_PREPARE), asked);
+    ASSERT_TRUE(waitFor([&] { return !fight->isFight() && solo->getPrepareInfo().get("myWinCount").toInteger() == 1; }));
+    EXPECT_TRUE(waitShown("WarfareHouseFrame")) << "the room again, with the score";
+    for (const auto& e : server->log()) EXPECT_EQ(e.note.find("unknown message"), std::string::npos) << e.line();
 }
 
 }  // namespace
