@@ -661,9 +661,16 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
                 }
             }
             if (out.result == loginResult::OK) {
-                if (keepAccount(c.uid, text)) {
+                // A role of an account the data holds a sample role for starts with its progress; a
+                // role whose account file is not kept takes no state with it either.
+                auto sample = sampleRoles_.find(c.account);
+                std::string seedWhy;
+                const bool seeded =
+                    sample == sampleRoles_.end() || world_->seedRole(role.id, &sample->second, seedWhy);
+                if (seeded && keepAccount(c.uid, text)) {
                     out.role = {role.id, role.name, role.level, role.body};
                 } else {
+                    if (sample != sampleRoles_.end()) world_->seedRole(role.id, nullptr, seedWhy);
                     std::lock_guard lock(mutex_);
                     std::erase_if(roles_, [&](const Role& r) { return r.id == role.id; });
                     out.result = loginResult::NOT_KEPT;
@@ -1023,6 +1030,7 @@ bool GameServer::start() {
         if (!readHero(options_.heroFile, hero, error)) return fail(error);
         setHero(std::move(hero));
     }
+    if (!readSampleRoles(options_.dataDir, sampleRoles_, error)) return fail(error);
     if (!options_.noticesDir.empty()) {
         std::vector<Notice> notices;
         if (!readNotices(options_.noticesDir, notices, error)) return fail(error);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "core/Text.h"
@@ -196,6 +197,29 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
     return true;
 }
 
+bool GameServer::readSampleRoles(const std::string& dataDir, std::map<std::string, HeroInfoUpdateBody>& out,
+                                 std::string& error) {
+    out.clear();
+    if (dataDir.empty()) return true;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(dataDir) / "sample-roles";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return true;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".csv") continue;
+        HeroInfoUpdateBody role;
+        if (!readHero(entry.path().string(), role, error)) return false;
+        // A role's own state keeps numbers and records only: the sample gives nothing else.
+        bool ownOnly = role.texts.empty();
+        for (const HeroSaveRecordField& r : role.saveRecords) ownOnly = ownOnly && r.saved.empty();
+        if (!ownOnly) {
+            error = entry.path().string() + ": a sample role gives number and record rows only";
+            return false;
+        }
+        out[entry.path().stem().string()] = std::move(role);
+    }
+    return true;
+}
 
 std::string fillEntryTimes(std::string_view text, int64_t now) {
     static constexpr std::string_view kMark = "@now";

@@ -200,6 +200,33 @@ bool GameWorld::loadRole(int32_t roleId, const std::string& bytes, std::string& 
     return true;
 }
 
+bool GameWorld::seedRole(int32_t roleId, const HeroInfoUpdateBody* sample, std::string& why) {
+    std::lock_guard mine(roleLock(roleId));
+    std::error_code ec;
+    if (!sample) {
+        if (!stateDir_.empty()) fs::remove(roleFile(roleId), ec);
+        std::lock_guard lock(state_);
+        roles_.erase(roleId);
+        return true;
+    }
+    Json role = Json::object(), hero = Json::object(), records = Json::object();
+    for (const HeroNumberField& f : sample->numbers) hero[f.name] = f.value;
+    for (const HeroSaveRecordField& r : sample->saveRecords) records[std::to_string(r.key)] = r.values;
+    if (!hero.empty()) role["hero"] = std::move(hero);
+    if (!records.empty()) role["heroRecords"] = std::move(records);
+    if (!stateDir_.empty()) {
+        fs::create_directories(fs::path(roleFile(roleId)).parent_path(), ec);
+        if (!text::writeAtomically(roleFile(roleId), role.dump(1) + "\n")) {
+            why = "state not kept";
+            return false;
+        }
+    }
+    auto kept = std::make_shared<const Json>(std::move(role));
+    std::lock_guard lock(state_);
+    roles_[roleId] = std::move(kept);
+    return true;
+}
+
 void GameWorld::setHero(HeroInfoUpdateBody hero) {
     auto kept = std::make_shared<const HeroInfoUpdateBody>(std::move(hero));
     std::lock_guard lock(state_);

@@ -266,6 +266,10 @@ public:
     // their records and pass their checks; false with the reason, the role's state unchanged, when not.
     bool loadRole(int32_t roleId, const std::string& bytes, std::string& error);
     void setHero(HeroInfoUpdateBody hero);
+    // A new role's state from a sample role: its numbers as the role's own hero numbers and its
+    // records as the role's own records (written to its state file); false with the reason when the
+    // file cannot be written, the role then left without state. `sample` empty drops the role's state.
+    bool seedRole(int32_t roleId, const HeroInfoUpdateBody* sample, std::string& why);
     // The hero record the role enters with: hero.csv, the role's id, name and body, and its changed numbers.
     HeroInfoUpdateBody heroOf(int32_t roleId, const std::string& name, int32_t body);
 

@@ -62,8 +62,15 @@ const std::set<std::string> kNoRunningPath = {
     "WarfareTeamExchangeFrame", "WarfareTeamFrame", "WarfareTeamHouseFrame", "WarfareTeamRegRankFrame",
     // No window opens them, by design.
     "ComboBoxFrame", "PlayerListFrame", "SacrificeSkillConfirmFrame",
-    // The item-source guide's way to it, "equiplotto", is always disabled.
-    "EquipLottoFrame",
+    // The item-source guide's way to it, "equiplotto", is always disabled; its popups come only from it.
+    "EquipLottoFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame",
+    // Shown by the game-logic layer at no named moment: the titles screen (no control of the hero card
+    // calls its opener), the pet awakening's equipment candidates and the field's debris exchange.
+    "MainDesignationFrame", "SelectEquipmentFrame", "DebrisExChangeFrame",
+    // The sacrifice skill series opens only on the skill list while the circle is shown, and nothing
+    // asks for that list (the circle leaves the ask to the layer, with no moment): its windows follow.
+    "AuthenticateSkillFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame", "BindSkillFrame",
+    "SkillBookAchievePathFrame", "SkillBookDetailFrame", "SkillDetailFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
 };
@@ -102,17 +109,17 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {
       "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
       "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
-      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
-      "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
-      "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
-      "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
+      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AnimTipsFrame",
+      "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame",
+      "BHDoubleBuyFrame",
+      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionModel_ResultFrame",
       "CharacterTipsFrame", "CommonTipsFrame",
-      "ConfirmAwardFrame", "DebrisExChangeFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
-      "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
-      "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
-      "EquipResetAttributeFrame", "ErrorDoTipsFrame",
+      "ConfirmAwardFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
+      "EquipAdolesceFrame",
+      "EquipPromoteFrame",
+      "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame",
       "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame", "FateInviteFrame",
       "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
@@ -126,7 +133,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "InvitePreviewFrame", "InviteResultDramaFrame", "InviteSuccessExFrame", "InviteSuccessFrame",
       "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
       "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame", "LoginSdkAuthFrame",
-      "LoginServerSpecFrame", "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame",
+      "LottoTenTimesPriceFrame",
       "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame",
       "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame", "OnSacrificeFrame",
       "OpenServiceActivityFrame", "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
@@ -134,12 +141,11 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
       "RelicBuffFrame", "RelicChooseFrame",
       "RelicTeamFightFrame", "SacrificeFrame",
-      "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SelectEquipmentFrame",
-      "SkillBookAchievePathFrame", "SkillBookDetailFrame",
-      "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
+      "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame",
+      "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain",
       "TaskDialogFrame", "TeamHeroListFrame", "TeamSkillFrame", "TimeBoxShowTipsFrame", "TimeLimitRecharge",
       "UnLockWingFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
-      "WeaponMakeFrame", "WingSkillBatchConvertFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
+      "WeaponMakeFrame", "ZhanDuiPopButtonFrame", "ZhanDuiSkillFrame",
     }},
 });
 
@@ -201,6 +207,15 @@ private:
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
 constexpr uint32_t kWarTimelineFrom = 870;
 
+// The account a tour logs in with: "touring", or one the server's data holds a sample role for
+// (data/game-server/sample-roles/), whose progress the tour's windows need.
+std::string accountOf(const std::string& tour) {
+    // The workshop's upgrades and the sacrifice open with stages the sample hero has not passed.
+    static const std::map<std::string, std::string> kSampleRoles = {{"stones", "veteran"}};
+    auto it = kSampleRoles.find(tour);
+    return it != kSampleRoles.end() ? it->second : "touring";
+}
+
 // One tour's run against servers of its own.
 struct TourOutcome {
     std::string tour;
@@ -226,7 +241,7 @@ TourOutcome runTour(const std::string& tour) {
         out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
                              "--run-for", "500", "--login-script",
                              std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + tour + ".script"},
-                            {"RPG_DEMO_ACCOUNT=touring", "RPG_DEMO_PASSWORD=pwTour4Run"});
+                            {"RPG_DEMO_ACCOUNT=" + accountOf(tour), "RPG_DEMO_PASSWORD=pwTour4Run"});
         out.mateAccepted = mate.accepted();
     }
     mate.stop();
