@@ -135,7 +135,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "LegionWarfareScoreFrame", "LegionWarfareStartFrame", "LightTempleBottomFrame", "LoginSdkAuthFrame",
       "LottoTenTimesPriceFrame",
       "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame",
-      "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame", "OnSacrificeFrame",
+      "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "OnSacrificeFrame",
       "OpenServiceActivityFrame", "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
       "PetInfo_EquipResonanceFrame",
       "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
