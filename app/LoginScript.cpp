@@ -15,6 +15,8 @@ namespace rpg::tools {
 
 namespace {
 constexpr int kGameTimeoutMs = 60000;
+// A hold keeps the finger down this long: past the toolkit's long-press time.
+constexpr int64_t kHoldMs = 800;
 constexpr int kMaxIncludeDepth = 8;
 
 std::vector<std::string> words(const std::string& line) {
@@ -163,8 +165,8 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "a wait in milliseconds, not '" + text + "'";
             return false;
         };
-        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "changed" ||
-             step.verb == "shown") &&
+        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "hold" ||
+             step.verb == "changed" || step.verb == "shown") &&
             (w.size() == 2 || w.size() == 3)) {
             step.target = w[1];
             if (w.size() == 3 && !readMs(w[2])) return false;
@@ -192,7 +194,8 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "not a step: " + raw;
             return false;
         }
-        if ((step.verb == "tap" || step.verb == "type" || step.verb == "shown" || step.verb == "drawn") &&
+        if ((step.verb == "tap" || step.verb == "hold" || step.verb == "type" || step.verb == "shown" ||
+             step.verb == "drawn") &&
             step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
             return false;
@@ -300,6 +303,7 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
                 (step.verb == "expect" ? step.text : shownText(control)) + "\")");
         return advance();
     }
+    if (step.verb == "hold") return pollHold(step, nowMs, late);
     if (step.verb == "tap" || step.verb == "type") {
         ui::Control* control = controlOf(step.target);
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
@@ -332,6 +336,26 @@ std::string drawnImages(const ui::Control* c) {
     return out;
 }
 }  // namespace
+
+// ---- hold: a long press, the finger down over the frames until it has been held long enough
+
+LoginScript::Result LoginScript::pollHold(const Step& step, int64_t nowMs, bool late) {
+    ui::Control* control = controlOf(step.target);
+    if (heldSinceMs_ < 0) {
+        const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
+        if (!problem.empty()) return late ? fail(step, problem) : Result::Running;
+        ui::testing::TapResult down = ui::testing::touchDownOn(control);
+        if (!down) return fail(step, down.reason);
+        heldSinceMs_ = nowMs;
+        return Result::Running;
+    }
+    if (nowMs - heldSinceMs_ < kHoldMs) return Result::Running;
+    heldSinceMs_ = -1;
+    if (!control) return fail(step, "the control went while it was held");
+    ui::testing::touchUpOn(control);
+    say("login script: hold " + step.target);
+    return advance();
+}
 
 LoginScript::Result LoginScript::pollDrawn(const Step& step, bool late) {
     const ui::Control* control = controlOf(step.target);

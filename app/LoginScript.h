@@ -14,6 +14,8 @@ namespace rpg::tools {
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
 //   gone WINDOW [MS]            the window is not shown within MS (a window closing with a slide)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
+//   hold PATH [MS]              presses the control at PATH as a tap does, holds it for 800 ms (a
+//                               long press) and lets it go
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
 //   expect PATH TEXT            the control at PATH (a window, or a control of it) or a shown control
 //                               below it shows TEXT within 10000 ms: its title, an edit box's text or
@@ -72,11 +74,13 @@ private:
     Result fail(const Step& step, const std::string& why);
     Result advance();
     Result pollDrawn(const Step& step, bool late);
+    Result pollHold(const Step& step, int64_t nowMs, bool late);
 
     std::vector<Step> steps_;
     int gameStep_ = -1;
     size_t next_ = 0;
     int64_t stepStartMs_ = -1;
+    int64_t heldSinceMs_ = -1;  // a hold step's press, while the finger is down
     std::map<std::string, std::string> kept_;
     std::string failure_;
 };

@@ -55,6 +55,7 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"wait A soon", "line 1: a wait in milliseconds, not 'soon'"},
         {"tap LoginAuthFrame", "line 1: tap wants a control path"},
         {"shown FightFrame", "line 1: shown wants a control path"},
+        {"hold EquipChangeAttributeChoiceFrame", "line 1: hold wants a control path"},
         {"drawn SkyTowerFrame num_1", "line 1: drawn wants a control path"},
         {"drawn SkyTowerFrame/cur_layer", "line 1: not a step"},
         {"type A/b ${RPG_TEST_UNSET}", "line 1: the environment variable RPG_TEST_UNSET is not set"},

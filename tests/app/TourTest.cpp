@@ -71,6 +71,14 @@ const std::set<std::string> kNoRunningPath = {
     // asks for that list (the circle leaves the ask to the layer, with no moment): its windows follow.
     "AuthenticateSkillFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame", "BindSkillFrame",
     "SkillBookAchievePathFrame", "SkillBookDetailFrame", "SkillDetailFrame",
+    // The equipment selector's stone and promotion modes: no caller passes their types (the workshop
+    // has no button for them).
+    "EquipAddGemFrame", "EquipPromoteFrame",
+    // The player card's fairy page: its tab is kept invisible and nothing shows the page by index.
+    "FairyInfo_EquipResonanceFrame",
+    // The tip system's text box, whose opener (AddCharacterTipsFrame) nothing calls, and the
+    // new-function popup, which the layer shows at no named moment (its chat command is a debug run's).
+    "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
 };
@@ -108,20 +116,19 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {kNotYet,
     {
       "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
-      "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
+      "ActivityLottoFrame", "ActivityLottoPetFrame",
       "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AnimTipsFrame",
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame",
       "BHDoubleBuyFrame",
       "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionModel_ResultFrame",
-      "CharacterTipsFrame", "CommonTipsFrame",
-      "ConfirmAwardFrame", "DeleteFriendFrame", "DramaTipsFrame", "EquipAddGemFrame",
+      "CommonTipsFrame",
+      "ConfirmAwardFrame", "DeleteFriendFrame", "DramaTipsFrame",
       "EquipAdolesceFrame",
-      "EquipPromoteFrame",
       "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame",
-      "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame", "FateInviteFrame",
+      "FastEndMoiveFrame", "FateInviteFrame",
       "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
       "FullBalckFrame",
       "GemStoveFrame", "GetGiftFrame", "GiveGiftFrame",
@@ -137,8 +144,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame",
       "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame", "OnSacrificeFrame",
       "OpenServiceActivityFrame", "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
-      "PetInfo_EquipResonanceFrame",
-      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RechargeActivityFrame",
+      "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "RechargeActivityFrame",
       "RelicBuffFrame", "RelicChooseFrame",
       "RelicTeamFightFrame", "SacrificeFrame",
       "SacrificeSkillFrame", "SceneChangeEffectFrame", "ScreenTipsFrame",

@@ -83,15 +83,25 @@ TapThroughResult tapThrough(Control* c) {
     return {{true, ""}, std::move(reached)};
 }
 
-TapResult press(Control* c, double ms) {
+TapResult touchDownOn(Control* c) {
     std::string problem = tapProblem(c);
     if (!problem.empty()) return {false, problem};
     Point m = middle(c);
-    UiSystem& ui = UiSystem::get();
-    ui.touchDown(m.x, m.y);
-    for (double left = ms; left > 0; left -= 50) engine::engine().advance(std::min(50.0, left));
-    ui.touchUp(m.x, m.y);
+    UiSystem::get().touchDown(m.x, m.y);
     return {true, ""};
+}
+
+void touchUpOn(const Control* c) {
+    Point m = middle(c);
+    UiSystem::get().touchUp(m.x, m.y);
+}
+
+TapResult press(Control* c, double ms) {
+    TapResult down = touchDownOn(c);
+    if (!down) return down;
+    for (double left = ms; left > 0; left -= 50) engine::engine().advance(std::min(50.0, left));
+    touchUpOn(c);
+    return down;
 }
 
 namespace {

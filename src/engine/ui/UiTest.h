@@ -38,6 +38,10 @@ struct TapThroughResult : TapResult {
 TapThroughResult tapThrough(Control* control);
 // Presses the control and holds it for `ms` (in frames of 50 ms or less), then releases it.
 TapResult press(Control* control, double ms);
+// A press held over the frames a caller runs itself: the finger goes down on the middle of the
+// control's visible area when it could be tapped there, and up again at that place.
+TapResult touchDownOn(Control* control);
+void touchUpOn(const Control* control);
 // Presses the middle of `from` and moves the finger to the middle of `to` in steps of at most 20
 // points, one 16 ms frame each, then releases it there. `from` must be reachable as for a tap; `to`
 // must be shown with a visible area (what the release reaches there is the toolkit's to decide).
