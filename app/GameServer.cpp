@@ -661,16 +661,9 @@ void GameServer::onLoginMessage(Connection& c, uint16_t id, const std::vector<ui
                 }
             }
             if (out.result == loginResult::OK) {
-                // A role of an account the data holds a sample role for starts with its progress; a
-                // role whose account file is not kept takes no state with it either.
-                auto sample = sampleRoles_.find(c.account);
-                std::string seedWhy;
-                const bool seeded =
-                    sample == sampleRoles_.end() || world_->seedRole(role.id, &sample->second, seedWhy);
-                if (seeded && keepAccount(c.uid, text)) {
+                if (keepAccount(c.uid, text)) {
                     out.role = {role.id, role.name, role.level, role.body};
                 } else {
-                    if (sample != sampleRoles_.end()) world_->seedRole(role.id, nullptr, seedWhy);
                     std::lock_guard lock(mutex_);
                     std::erase_if(roles_, [&](const Role& r) { return r.id == role.id; });
                     out.result = loginResult::NOT_KEPT;
@@ -771,7 +764,7 @@ void GameServer::onGameMessage(const std::shared_ptr<Connection>& connection, ui
         out.result = loginResult::OK;
         out.roleCreateTime = role->createTime;
         ServerTimeBody time{serverNow()};
-        HeroInfoUpdateBody hero = world_->heroOf(role->id, role->name, role->body);
+        HeroInfoUpdateBody hero = world_->heroOf(role->id, role->name, role->body, c.account);
         // The activities come before the entry answer: the client makes their objects as its game
         // state starts, which the entry answer begins.
         ActivityListBody activities = world_->activities().runningAt(time.serverTime);
@@ -1030,7 +1023,14 @@ bool GameServer::start() {
         if (!readHero(options_.heroFile, hero, error)) return fail(error);
         setHero(std::move(hero));
     }
-    if (!readSampleRoles(options_.dataDir, sampleRoles_, error)) return fail(error);
+    // The accounts whose roles enter with a hero of their own, beside the hero file's (the tours'
+    // roles that need progress the first role has not made).
+    if (!options_.dataDir.empty()) {
+        const std::string samples = options_.dataDir + "/sample-roles.csv";
+        std::map<std::string, HeroInfoUpdateBody> roles;
+        if (std::filesystem::exists(samples) && !readSampleRoles(samples, roles, error)) return fail(error);
+        world_->setAccountHeroes(std::move(roles));
+    }
     if (!options_.noticesDir.empty()) {
         std::vector<Notice> notices;
         if (!readNotices(options_.noticesDir, notices, error)) return fail(error);

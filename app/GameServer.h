@@ -231,11 +231,11 @@ public:
     // The readers of the sample data, for the server and its tests.
     static bool readServers(const std::string& path, std::vector<Server>& out, std::string& error);
     static bool readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error);
-    static bool readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error);
-    // The sample roles of <dataDir>/sample-roles/ (ACCOUNT.csv, in hero.csv's form, number and record
-    // rows only), by account name; none without the folder.
-    static bool readSampleRoles(const std::string& dataDir, std::map<std::string, HeroInfoUpdateBody>& out,
+    // sample-roles.csv (account,kind,name,value): for each account named, the hero rows its roles
+    // enter with over the hero file's (rows as the hero file's).
+    static bool readSampleRoles(const std::string& path, std::map<std::string, HeroInfoUpdateBody>& out,
                                 std::string& error);
+    static bool readNotices(const std::string& dir, std::vector<Notice>& out, std::string& error);
 
     struct Connection;
     struct Account;
@@ -331,7 +331,6 @@ private:
     int64_t nextUid_ = 0;  // the uid of the next registration
     std::vector<Role> roles_;
     std::vector<Notice> notices_;
-    std::map<std::string, HeroInfoUpdateBody> sampleRoles_;  // by account name: what its new roles start with
     std::map<std::pair<std::string, int32_t>, int32_t> lastRoles_;  // (uid, serverId) -> role id
     // Tokens and session keys, a few of each account (the newest last), each until its expiry.
     struct Secret {

@@ -15,8 +15,8 @@ namespace rpg::tools {
 
 namespace {
 constexpr int kGameTimeoutMs = 60000;
-// A hold keeps the finger down this long: past the toolkit's long-press time.
-constexpr int64_t kHoldMs = 800;
+// A press holds twice the toolkit's long-press threshold unless the step says otherwise.
+constexpr int kPressHoldMs = 1000;
 constexpr int kMaxIncludeDepth = 8;
 
 std::vector<std::string> words(const std::string& line) {
@@ -165,11 +165,18 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "a wait in milliseconds, not '" + text + "'";
             return false;
         };
-        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "hold" ||
-             step.verb == "changed" || step.verb == "shown") &&
+        if ((step.verb == "wait" || step.verb == "gone" || step.verb == "tap" || step.verb == "changed" ||
+             step.verb == "shown") &&
             (w.size() == 2 || w.size() == 3)) {
             step.target = w[1];
             if (w.size() == 3 && !readMs(w[2])) return false;
+        } else if (step.verb == "press" && (w.size() == 2 || w.size() == 3)) {
+            step.target = w[1];
+            step.holdMs = kPressHoldMs;
+            if (w.size() == 3 && !parseMs(w[2], step.holdMs)) {
+                error = where + "a hold in milliseconds, not '" + w[2] + "'";
+                return false;
+            }
         } else if (step.verb == "keep" && w.size() == 2) {
             step.target = w[1];
         } else if (step.verb == "game" && w.size() <= 2) {
@@ -194,7 +201,7 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             error = where + "not a step: " + raw;
             return false;
         }
-        if ((step.verb == "tap" || step.verb == "hold" || step.verb == "type" || step.verb == "shown" ||
+        if ((step.verb == "tap" || step.verb == "press" || step.verb == "type" || step.verb == "shown" ||
              step.verb == "drawn") &&
             step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
@@ -264,6 +271,14 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
                     : Result::Running;
     }
     const std::string window = windowOf(step.target);
+    if (pressedAtMs_ >= 0) {
+        // The finger is down: it lets go once the hold has passed, wherever the press led.
+        if (nowMs - pressedAtMs_ < step.holdMs) return Result::Running;
+        ui::testing::pressUp();
+        pressedAtMs_ = -1;
+        say("login script: press " + step.target);
+        return advance();
+    }
     if (step.verb == "gone") {
         if (windowShown(window)) {
             return late ? fail(step, "the window " + window + " was still shown after " + std::to_string(step.timeoutMs) + " ms")
@@ -303,8 +318,7 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
                 (step.verb == "expect" ? step.text : shownText(control)) + "\")");
         return advance();
     }
-    if (step.verb == "hold") return pollHold(step, nowMs, late);
-    if (step.verb == "tap" || step.verb == "type") {
+    if (step.verb == "tap" || step.verb == "type" || step.verb == "press") {
         ui::Control* control = controlOf(step.target);
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
         // holds its controls off the screen, where no finger reaches: wait for both, as a player does.
@@ -312,6 +326,12 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         if (!problem.empty()) {
             if (!late) return Result::Running;
             return fail(step, problem);
+        }
+        if (step.verb == "press") {
+            ui::testing::TapResult down = ui::testing::pressDown(control);
+            if (!down) return fail(step, down.reason);
+            pressedAtMs_ = nowMs;
+            return Result::Running;
         }
         ui::testing::TapResult tapped = ui::testing::tap(control);
         if (!tapped) return fail(step, tapped.reason);
@@ -336,26 +356,6 @@ std::string drawnImages(const ui::Control* c) {
     return out;
 }
 }  // namespace
-
-// ---- hold: a long press, the finger down over the frames until it has been held long enough
-
-LoginScript::Result LoginScript::pollHold(const Step& step, int64_t nowMs, bool late) {
-    ui::Control* control = controlOf(step.target);
-    if (heldSinceMs_ < 0) {
-        const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
-        if (!problem.empty()) return late ? fail(step, problem) : Result::Running;
-        ui::testing::TapResult down = ui::testing::touchDownOn(control);
-        if (!down) return fail(step, down.reason);
-        heldSinceMs_ = nowMs;
-        return Result::Running;
-    }
-    if (nowMs - heldSinceMs_ < kHoldMs) return Result::Running;
-    heldSinceMs_ = -1;
-    if (!control) return fail(step, "the control went while it was held");
-    ui::testing::touchUpOn(control);
-    say("login script: hold " + step.target);
-    return advance();
-}
 
 LoginScript::Result LoginScript::pollDrawn(const Step& step, bool late) {
     const ui::Control* control = controlOf(step.target);

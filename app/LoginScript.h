@@ -14,8 +14,8 @@ namespace rpg::tools {
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
 //   gone WINDOW [MS]            the window is not shown within MS (a window closing with a slide)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
-//   hold PATH [MS]              presses the control at PATH as a tap does, holds it for 800 ms (a
-//                               long press) and lets it go
+//   press PATH [MS]             presses the control at PATH once a tap could reach it, holds it MS
+//                               (default 1000) and lets go: a long press, as a finger gives it
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
 //   expect PATH TEXT            the control at PATH (a window, or a control of it) or a shown control
 //                               below it shows TEXT within 10000 ms: its title, an edit box's text or
@@ -41,10 +41,11 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, gone, tap, type, expect, keep, changed, shown, drawn, game
+        std::string verb;    // wait, gone, tap, press, type, expect, keep, changed, shown, drawn, game
         std::string target;  // a window name or a control path
         std::string text;    // type and expect: the text, expanded; drawn: the images, one blank apart
         int timeoutMs = 10000;
+        int holdMs = 0;           // press: how long the finger stays down
         bool opensGroup = false;  // an optional wait
         int groupEnd = -1;        // for an optional wait: the index after its group
     };
@@ -74,13 +75,12 @@ private:
     Result fail(const Step& step, const std::string& why);
     Result advance();
     Result pollDrawn(const Step& step, bool late);
-    Result pollHold(const Step& step, int64_t nowMs, bool late);
 
     std::vector<Step> steps_;
     int gameStep_ = -1;
     size_t next_ = 0;
     int64_t stepStartMs_ = -1;
-    int64_t heldSinceMs_ = -1;  // a hold step's press, while the finger is down
+    int64_t pressedAtMs_ = -1;  // a press step's finger is down since then
     std::map<std::string, std::string> kept_;
     std::string failure_;
 };

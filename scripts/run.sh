@@ -80,7 +80,9 @@ if [[ $login == yes ]]; then
     (umask 077 && od -An -N8 -tx1 /dev/urandom | tr -d ' \n' >"$run/demo.secret")
   fi
   RPG_DEMO_PASSWORD=$(cat "$run/demo.secret")
-  export RPG_DEMO_ACCOUNT=${RPG_DEMO_ACCOUNT:-demoplayer} RPG_DEMO_PASSWORD
+  # An account named in the environment (a tour's, docs/login.md) stands; else the demo's.
+  RPG_DEMO_ACCOUNT=${RPG_DEMO_ACCOUNT:-demoplayer}
+  export RPG_DEMO_ACCOUNT RPG_DEMO_PASSWORD
   if [[ $window == no && " ${args[*]-} " != *" --login-script "* ]]; then
     args+=(--login-script data/demo/login.script)
   fi

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "core/Text.h"
@@ -129,11 +130,12 @@ std::optional<std::string> GameServer::noticeDetailJson(const std::string& id) c
     return std::nullopt;
 }
 
-bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error) {
-    CsvTable t;
-    if (!t.read(path, error)) return false;
-    out = HeroInfoUpdateBody{};
+namespace {
+// The hero's rows of a table (kind,name,value) that `take` keeps, read into `out`.
+bool readHeroRows(const CsvTable& t, const std::string& path, const std::function<bool(size_t row)>& take,
+                  HeroInfoUpdateBody& out, std::string& error) {
     for (size_t i = 1; i < t.rows.size(); ++i) {
+        if (!take(i)) continue;
         std::string kind = t.cell(i, "kind"), name = t.cell(i, "name"), value = t.cell(i, "value");
         std::string at = path + ":" + std::to_string(i + 1) + ": ";
         if (!isUtf8(name) || !isUtf8(value)) {
@@ -196,30 +198,33 @@ bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std:
     }
     return true;
 }
+}  // namespace
 
-bool GameServer::readSampleRoles(const std::string& dataDir, std::map<std::string, HeroInfoUpdateBody>& out,
+bool GameServer::readHero(const std::string& path, HeroInfoUpdateBody& out, std::string& error) {
+    CsvTable t;
+    if (!t.read(path, error)) return false;
+    out = HeroInfoUpdateBody{};
+    return readHeroRows(t, path, [](size_t) { return true; }, out, error);
+}
+
+bool GameServer::readSampleRoles(const std::string& path, std::map<std::string, HeroInfoUpdateBody>& out,
                                  std::string& error) {
+    CsvTable t;
+    if (!t.read(path, error)) return false;
     out.clear();
-    if (dataDir.empty()) return true;
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(dataDir) / "sample-roles";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return true;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.path().extension() != ".csv") continue;
-        HeroInfoUpdateBody role;
-        if (!readHero(entry.path().string(), role, error)) return false;
-        // A role's own state keeps numbers and records only: the sample gives nothing else.
-        bool ownOnly = role.texts.empty();
-        for (const HeroSaveRecordField& r : role.saveRecords) ownOnly = ownOnly && r.saved.empty();
-        if (!ownOnly) {
-            error = entry.path().string() + ": a sample role gives number and record rows only";
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        const std::string account = t.cell(i, "account");
+        if (account.empty() || out.count(account)) continue;
+        if (!readHeroRows(t, path, [&](size_t row) { return t.cell(row, "account") == account; }, out[account], error))
             return false;
-        }
-        out[entry.path().stem().string()] = std::move(role);
+    }
+    if (out.empty()) {
+        error = path + ": no row names an account";
+        return false;
     }
     return true;
 }
+
 
 std::string fillEntryTimes(std::string_view text, int64_t now) {
     static constexpr std::string_view kMark = "@now";

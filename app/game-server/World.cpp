@@ -82,7 +82,7 @@ Answer::Answer(GameWorld& world, Session& session, uint16_t request, const std::
     : world_(world), session_(session), request_(request), frame_(frame) {
     std::lock_guard lock(world.state_);
     if (auto it = world.roles_.find(session.roleId); it != world.roles_.end()) role_ = it->second;
-    heroSample_ = world.hero_;
+    heroSample_ = world.sampleOf(session.account);
 }
 
 void Answer::refuse(const std::string& why) {
@@ -200,37 +200,47 @@ bool GameWorld::loadRole(int32_t roleId, const std::string& bytes, std::string& 
     return true;
 }
 
-bool GameWorld::seedRole(int32_t roleId, const HeroInfoUpdateBody* sample, std::string& why) {
-    std::lock_guard mine(roleLock(roleId));
-    std::error_code ec;
-    if (!sample) {
-        if (!stateDir_.empty()) fs::remove(roleFile(roleId), ec);
-        std::lock_guard lock(state_);
-        roles_.erase(roleId);
-        return true;
+namespace {
+// The hero sample with an account's rows over it.
+HeroInfoUpdateBody overlaid(HeroInfoUpdateBody hero, const HeroInfoUpdateBody& rows) {
+    for (const HeroNumberField& n : rows.numbers) {
+        auto it = std::ranges::find(hero.numbers, n.name, &HeroNumberField::name);
+        if (it != hero.numbers.end()) *it = n;
+        else hero.numbers.push_back(n);
     }
-    Json role = Json::object(), hero = Json::object(), records = Json::object();
-    for (const HeroNumberField& f : sample->numbers) hero[f.name] = f.value;
-    for (const HeroSaveRecordField& r : sample->saveRecords) records[std::to_string(r.key)] = r.values;
-    if (!hero.empty()) role["hero"] = std::move(hero);
-    if (!records.empty()) role["heroRecords"] = std::move(records);
-    if (!stateDir_.empty()) {
-        fs::create_directories(fs::path(roleFile(roleId)).parent_path(), ec);
-        if (!text::writeAtomically(roleFile(roleId), role.dump(1) + "\n")) {
-            why = "state not kept";
-            return false;
-        }
+    for (const HeroTextField& t : rows.texts) {
+        auto it = std::ranges::find(hero.texts, t.name, &HeroTextField::name);
+        if (it != hero.texts.end()) *it = t;
+        else hero.texts.push_back(t);
     }
-    auto kept = std::make_shared<const Json>(std::move(role));
-    std::lock_guard lock(state_);
-    roles_[roleId] = std::move(kept);
-    return true;
+    for (const HeroSaveRecordField& r : rows.saveRecords) {
+        auto it = std::ranges::find(hero.saveRecords, r.key, &HeroSaveRecordField::key);
+        if (it != hero.saveRecords.end()) *it = r;
+        else hero.saveRecords.push_back(r);
+    }
+    return hero;
 }
+}  // namespace
 
 void GameWorld::setHero(HeroInfoUpdateBody hero) {
     auto kept = std::make_shared<const HeroInfoUpdateBody>(std::move(hero));
     std::lock_guard lock(state_);
     hero_ = std::move(kept);
+    for (const auto& [account, rows] : accountRows_)
+        accountHeroes_[account] = std::make_shared<const HeroInfoUpdateBody>(overlaid(*hero_, rows));
+}
+
+void GameWorld::setAccountHeroes(std::map<std::string, HeroInfoUpdateBody> overlays) {
+    std::lock_guard lock(state_);
+    accountRows_ = std::move(overlays);
+    accountHeroes_.clear();
+    for (const auto& [account, rows] : accountRows_)
+        accountHeroes_[account] = std::make_shared<const HeroInfoUpdateBody>(overlaid(*hero_, rows));
+}
+
+std::shared_ptr<const HeroInfoUpdateBody> GameWorld::sampleOf(const std::string& account) const {
+    auto it = accountHeroes_.find(account);
+    return it != accountHeroes_.end() ? it->second : hero_;
 }
 
 std::mutex& GameWorld::roleLock(int32_t roleId) {
@@ -246,11 +256,12 @@ std::shared_ptr<const Json> GameWorld::roleState(int32_t roleId) const {
     return it != roles_.end() ? it->second : nullptr;
 }
 
-HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, int32_t body) {
+HeroInfoUpdateBody GameWorld::heroOf(int32_t roleId, const std::string& name, int32_t body,
+                                     const std::string& account) {
     std::shared_ptr<const HeroInfoUpdateBody> sample;
     {
         std::lock_guard lock(state_);
-        sample = hero_;
+        sample = sampleOf(account);
     }
     const std::shared_ptr<const Json> role = roleState(roleId);
     HeroInfoUpdateBody hero = *sample;
@@ -286,7 +297,7 @@ std::shared_ptr<Session> GameWorld::enter(std::shared_ptr<GameServer::Connection
     auto s = std::make_shared<Session>();
     s->connection = std::move(connection);
     s->roleId = roleId, s->name = name, s->account = account;
-    for (const HeroNumberField& f : heroOf(roleId, name, body).numbers)
+    for (const HeroNumberField& f : heroOf(roleId, name, body, account).numbers)
         if (f.name == "body") s->body = static_cast<int32_t>(f.value);
     s->enteredAt = hooks_.now();
     {

@@ -266,12 +266,12 @@ public:
     // their records and pass their checks; false with the reason, the role's state unchanged, when not.
     bool loadRole(int32_t roleId, const std::string& bytes, std::string& error);
     void setHero(HeroInfoUpdateBody hero);
-    // A new role's state from a sample role: its numbers as the role's own hero numbers and its
-    // records as the role's own records (written to its state file); false with the reason when the
-    // file cannot be written, the role then left without state. `sample` empty drops the role's state.
-    bool seedRole(int32_t roleId, const HeroInfoUpdateBody* sample, std::string& why);
-    // The hero record the role enters with: hero.csv, the role's id, name and body, and its changed numbers.
-    HeroInfoUpdateBody heroOf(int32_t roleId, const std::string& name, int32_t body);
+    // The hero rows the roles of these accounts enter with over hero.csv's (sample-roles.csv): a
+    // number or a record of the same name replaces hero.csv's, any other is added.
+    void setAccountHeroes(std::map<std::string, HeroInfoUpdateBody> overlays);
+    // The hero record the role enters with: hero.csv (with its account's rows over it), the role's
+    // id, name and body, and its changed numbers.
+    HeroInfoUpdateBody heroOf(int32_t roleId, const std::string& name, int32_t body, const std::string& account);
 
     // The role entered: its session, and the features' entry pushes sent on its connection.
     std::shared_ptr<Session> enter(std::shared_ptr<GameServer::Connection> connection, int32_t roleId,
@@ -325,6 +325,11 @@ private:
     std::map<int32_t, std::shared_ptr<const Json>> roles_;  // each replaced whole once its file holds it
     std::map<int32_t, std::unique_ptr<std::mutex>> roleLocks_;
     std::shared_ptr<const HeroInfoUpdateBody> hero_ = std::make_shared<HeroInfoUpdateBody>();
+    // The accounts' own rows, and hero_ with each account's rows over it.
+    std::map<std::string, HeroInfoUpdateBody> accountRows_;
+    std::map<std::string, std::shared_ptr<const HeroInfoUpdateBody>> accountHeroes_;
+    // The hero sample of a role of that account, with state_ held.
+    std::shared_ptr<const HeroInfoUpdateBody> sampleOf(const std::string& account) const;
 
     mutable std::mutex live_;  // the sessions, the activities and the timed script
     std::vector<std::shared_ptr<Session>> sessions_;

@@ -363,56 +363,6 @@ TEST_F(BattleServerTest, AWonStageGivesItsPrizesAndOpensTheNextOneAndAHardStageI
     EXPECT_EQ(list[0].star, 3);
 }
 
-// A role made for an account the data holds a sample role for (sample-roles/veteran.csv: level 45,
-// the stages up to 1096 passed) enters with that progress and keeps it; another account's role
-// starts as hero.csv has it.
-TEST_F(BattleServerTest, ARoleOfAnAccountWithASampleRoleStartsWithItsProgress) {
-    Fighter veteran = enter("veteran");
-    EXPECT_EQ(Fighter::number(veteran.entry, "level"), 45);
-    EXPECT_EQ(Fighter::number(veteran.entry, "gold"), 10000) << "the sample's other numbers stay";
-    EXPECT_EQ(Fighter::record(veteran.entry, opSaveRecordKey::CampaignOpen), 1097);
-    Fighter plain = enter("plain");
-    EXPECT_EQ(Fighter::number(plain.entry, "level"), 30);
-    EXPECT_EQ(Fighter::record(plain.entry, opSaveRecordKey::CampaignOpen), 1001);
-    veteran.game.reset(), plain.game.reset();
-    restart();
-    Fighter again = enter("veteran");
-    EXPECT_EQ(Fighter::number(again.entry, "level"), 45) << "the role's own state, not made again";
-}
-
-// A sample role gives what a role's own state keeps: numbers and records; any other row, or a row
-// that does not read, stops the start with the file named.
-TEST(SampleRoles, OnlyNumberAndRecordRowsAreTaken) {
-    const struct {
-        const char* rows;
-        const char* error;  // "" read
-    } cases[] = {
-        {"number,level,45\nrecord,101,1097 1098\n", ""},
-        {"text,name,Old\n", "a sample role gives number and record rows only"},
-        {"saved,185,'att'\n", "a sample role gives number and record rows only"},
-        {"number,level,many\n", "not a number: many"},
-    };
-    for (const auto& c : cases) {
-        const std::string dir = test::makeTempDir("sample-roles");
-        fs::create_directories(dir + "sample-roles");
-        test::writeFile(dir + "sample-roles/old.csv", std::string("kind,name,value\n") + c.rows);
-        std::map<std::string, HeroInfoUpdateBody> roles;
-        std::string error;
-        const bool read = GameServer::readSampleRoles(dir, roles, error);
-        EXPECT_EQ(read, std::string(c.error).empty()) << c.rows;
-        if (read) {
-            ASSERT_EQ(roles.count("old"), 1u);
-            EXPECT_EQ(roles["old"].numbers.size(), 1u);
-            EXPECT_EQ(roles["old"].saveRecords.at(0).values, (std::vector<int32_t>{1097, 1098}));
-        } else {
-            EXPECT_NE(error.find(c.error), std::string::npos) << error;
-            EXPECT_NE(error.find("old.csv"), std::string::npos) << error;
-        }
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-}
-
 TEST_F(BattleServerTest, AFastEndResolvesTheRestAtOnce) {
     Fighter p = enter("bob");
     Battle b;

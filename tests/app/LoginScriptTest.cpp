@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "LoginScript.h"
+#include "engine/ui/UiFixture.h"
 
 namespace rpg::tools {
 namespace {
@@ -55,7 +56,8 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"wait A soon", "line 1: a wait in milliseconds, not 'soon'"},
         {"tap LoginAuthFrame", "line 1: tap wants a control path"},
         {"shown FightFrame", "line 1: shown wants a control path"},
-        {"hold EquipChangeAttributeChoiceFrame", "line 1: hold wants a control path"},
+        {"press FriendsFrame", "line 1: press wants a control path"},
+        {"press A/b long", "line 1: a hold in milliseconds, not 'long'"},
         {"drawn SkyTowerFrame num_1", "line 1: drawn wants a control path"},
         {"drawn SkyTowerFrame/cur_layer", "line 1: not a step"},
         {"type A/b ${RPG_TEST_UNSET}", "line 1: the environment variable RPG_TEST_UNSET is not set"},
@@ -106,6 +108,39 @@ TEST(LoginScriptTest, AnIncludedScriptAndTheGameStepsFollowInOrder) {
     EXPECT_TRUE(script.hasGameSteps());
     ASSERT_TRUE(script.parse("wait LoginAuthFrame\n", error));
     EXPECT_FALSE(script.hasGameSteps());
+}
+
+// A press holds the finger down across the script's polls, as the frames go, so the toolkit's own
+// long-press gesture fires; the finger comes up at the end of the hold and the next step follows.
+class LoginScriptPressTest : public test::UiTest {};
+
+TEST_F(LoginScriptPressTest, APressHoldsTheFingerDownUntilTheLongPressFiresThenLetsGo) {
+    ui::Control* pad = frame("Pad", 0, 0, 640, 960);
+    ui::Control* row = child(pad, ui::ControlType::Button, "row", 100, 100, 200, 100);
+    record(row, {ui::UiEvent::LongDown, ui::UiEvent::MouseUp});
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("press Pad/row 800\ntap Pad/row\n", error)) << error;
+    ASSERT_EQ(script.steps()[0].holdMs, 800);
+    std::vector<std::string> taken;
+    script.onLine = [&](const std::string& line) { taken.push_back(line); };
+    int64_t now = 0;
+    auto pollFor = [&](int ms) {
+        for (int left = ms; left > 0; left -= 50, now += 50) {
+            if (script.poll(now) != LoginScript::Result::Running) return;
+            frames(1, 50);
+        }
+    };
+    pollFor(450);
+    EXPECT_TRUE(seen.empty()) << "still held, short of the threshold";
+    pollFor(300);
+    EXPECT_EQ(seen, std::vector<std::string>{"row:long_down"});
+    EXPECT_TRUE(taken.empty()) << "the finger is still down";
+    pollFor(100);
+    ASSERT_EQ(taken, std::vector<std::string>{"login script: press Pad/row"});
+    EXPECT_EQ(seen, std::vector<std::string>{"row:long_down"}) << "a long press is no tap";
+    pollFor(50);
+    EXPECT_EQ(seen, (std::vector<std::string>{"row:long_down", "row:mouse_up"})) << "the next step's tap";
 }
 
 TEST(LoginScriptTest, TheDemoScriptReads) {

@@ -213,14 +213,10 @@ private:
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
 constexpr uint32_t kWarTimelineFrom = 870;
 
-// The account a tour logs in with: "touring", or one the server's data holds a sample role for
-// (data/game-server/sample-roles/), whose progress the tour's windows need.
-std::string accountOf(const std::string& tour) {
-    // The workshop's upgrades and the sacrifice open with stages the sample hero has not passed.
-    static const std::map<std::string, std::string> kSampleRoles = {{"stones", "veteran"}};
-    auto it = kSampleRoles.find(tour);
-    return it != kSampleRoles.end() ? it->second : "touring";
-}
+// The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
+// whose roles enter with the progress the tour needs (the workshop's upgrades open with stages the
+// sample hero has not passed).
+std::string accountOf(const std::string& tour) { return tour == "stones" ? "artisan" : "touring"; }
 
 // One tour's run against servers of its own.
 struct TourOutcome {

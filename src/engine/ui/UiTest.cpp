@@ -83,25 +83,33 @@ TapThroughResult tapThrough(Control* c) {
     return {{true, ""}, std::move(reached)};
 }
 
-TapResult touchDownOn(Control* c) {
+TapResult press(Control* c, double ms) {
     std::string problem = tapProblem(c);
     if (!problem.empty()) return {false, problem};
     Point m = middle(c);
-    UiSystem::get().touchDown(m.x, m.y);
+    UiSystem& ui = UiSystem::get();
+    ui.touchDown(m.x, m.y);
+    for (double left = ms; left > 0; left -= 50) engine::engine().advance(std::min(50.0, left));
+    ui.touchUp(m.x, m.y);
     return {true, ""};
 }
 
-void touchUpOn(const Control* c) {
-    Point m = middle(c);
-    UiSystem::get().touchUp(m.x, m.y);
+namespace {
+Point pressedAt{-1, -1};
+}  // namespace
+
+TapResult pressDown(Control* c) {
+    std::string problem = tapProblem(c);
+    if (!problem.empty()) return {false, problem};
+    pressedAt = middle(c);
+    UiSystem::get().touchDown(pressedAt.x, pressedAt.y);
+    return {true, ""};
 }
 
-TapResult press(Control* c, double ms) {
-    TapResult down = touchDownOn(c);
-    if (!down) return down;
-    for (double left = ms; left > 0; left -= 50) engine::engine().advance(std::min(50.0, left));
-    touchUpOn(c);
-    return down;
+void pressUp() {
+    if (pressedAt.x < 0) return;
+    UiSystem::get().touchUp(pressedAt.x, pressedAt.y);
+    pressedAt = {-1, -1};
 }
 
 namespace {

@@ -38,10 +38,11 @@ struct TapThroughResult : TapResult {
 TapThroughResult tapThrough(Control* control);
 // Presses the control and holds it for `ms` (in frames of 50 ms or less), then releases it.
 TapResult press(Control* control, double ms);
-// A press held over the frames a caller runs itself: the finger goes down on the middle of the
-// control's visible area when it could be tapped there, and up again at that place.
-TapResult touchDownOn(Control* control);
-void touchUpOn(const Control* control);
+// The two halves of a press that the caller's own frames hold (a script step across its polls):
+// the finger goes down on the middle of the control's visible area when a tap could reach it
+// there, and comes up again where it went down. The toolkit counts the hold by its frames.
+TapResult pressDown(Control* control);
+void pressUp();
 // Presses the middle of `from` and moves the finger to the middle of `to` in steps of at most 20
 // points, one 16 ms frame each, then releases it there. `from` must be reachable as for a tap; `to`
 // must be shown with a visible area (what the release reaches there is the toolkit's to decide).
