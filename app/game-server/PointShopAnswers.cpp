@@ -29,6 +29,7 @@ constexpr int32_t kFogForestSellId = 5;
 struct PointShopRow {
     static constexpr const char* kFile = "point-shops.csv";
     int32_t sellId = 0;
+    int32_t seller = 0;  // the seller a purchase of the shop names (the client's sell row `npcEntry`)
     int32_t entry = 0;
     int32_t price = 0;
     int32_t rowId = 0;
@@ -37,6 +38,7 @@ struct PointShopRow {
     template <class V>
     void fields(V& v) {
         v("sellId", sellId);
+        v("seller", seller);
         v("entry", entry);
         v("price", price);
         v("rowId", rowId);
@@ -44,9 +46,9 @@ struct PointShopRow {
         v("weekLimit", weekLimit);
     }
     std::string check() const {
-        return sellId > 0 && entry > 0 && price > 0 && rowId > 0 && limit >= 0 && weekLimit >= 0
+        return sellId > 0 && seller > 0 && entry > 0 && price > 0 && rowId > 0 && limit >= 0 && weekLimit >= 0
                    ? ""
-                   : "a shop, an entry, a price, a row id and limits of at least 0";
+                   : "a shop, a seller, an entry, a price, a row id and limits of at least 0";
     }
 };
 
@@ -211,14 +213,18 @@ void sellList(Answer& a) {
     a.fireEvent("ITEM_SELL_LIST", Value::record({{"sellId", in.entryId}, {"goods", goods}}));
 }
 
-// C2G_ITEM_BUY: `count` pieces of a shop's goods, paid in its points, within its limits.
+// C2G_ITEM_BUY: `count` pieces of a shop's goods, paid in its points, within its limits. The
+// purchase names the shop by its seller (the sell rows' `npcEntry`), the goods by their id.
 void buy(Answer& a) {
     ItemBuyBody in;
     if (!a.read(in)) return;
-    const std::vector<const PointShopRow*> rows = goodsOf(a, in.npc_id);
+    int32_t sellId = 0;
+    for (const PointShopRow& r : a.table<PointShopRow>())
+        if (r.seller == in.npc_id) sellId = r.sellId;
+    const std::vector<const PointShopRow*> rows = sellId ? goodsOf(a, sellId) : std::vector<const PointShopRow*>{};
     if (rows.empty()) return a.refuse("no such goods");
     // The goods' index in 64 bits: the client's id may be any 32-bit number.
-    const int64_t k = static_cast<int64_t>(in.id) - goodsId(in.npc_id, 0);
+    const int64_t k = static_cast<int64_t>(in.id) - goodsId(sellId, 0);
     if (k < 0 || static_cast<uint64_t>(k) >= rows.size()) return a.refuse("no such goods");
     if (in.count < 1 || in.count > 999) return a.refuse("a count from 1 to 999");
     const PointShopRow& row = *rows[static_cast<size_t>(k)];

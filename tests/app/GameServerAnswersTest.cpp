@@ -2237,11 +2237,22 @@ TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCan
     EXPECT_EQ(times["isThereActive"].toInteger(), 1);
 
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, WUDOU_SELLID}));
-    EXPECT_EQ(p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE).items.size(), 2u) << "the goods go into the store first";
+    const ItemStoreBody stock = p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE);
+    ASSERT_EQ(stock.items.size(), 2u) << "the goods go into the store first";
     p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     const Value shop = p.event("ITEM_SELL_LIST");
     EXPECT_EQ(shop["sellId"].toInteger(), WUDOU_SELLID);
     EXPECT_EQ(shop["goods"].len(), 2u);
+    // A purchase names the shop by its seller, the sell rows' npcEntry (the solo shop's 3002): its
+    // second goods, 50 points, bought; the shop's own id or another shop's seller buy nothing.
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{3002, stock.items[1].id, 1, 12}));
+    EXPECT_EQ(p.event("WARFARE_POINT")["point"].toInteger(), 400 - 50);
+    p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
+    EXPECT_EQ(p.expect<ItemChangeBody>(opCodes::G2C_ITEM_CHANGE).updated.size(), 1u);
+    for (int32_t seller : {WUDOU_SELLID, 3001}) {
+        ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{seller, stock.items[1].id, 1, 12}));
+        refusedWith("no such goods");
+    }
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{Message_C2G_ITEM_SELL_LIST::NPC_TYPE, 42}));
     refusedWith("no such shop");
 }
@@ -2737,11 +2748,11 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
     EXPECT_EQ(stock.items[0].entry, 40211);
     p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     EXPECT_EQ(p.event("ITEM_SELL_LIST")["sellId"].toInteger(), 5);
-    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{5, stock.items[0].id, 2, 15}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{3005, stock.items[0].id, 2, 15}));
     bool gained = false;
     for (int k = 0; k < 4 && !gained; ++k) gained = p.nextFrame().first == opCodes::G2C_ITEM_CHANGE;
     EXPECT_TRUE(gained);
-    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{5, stock.items[0].id, 9, 15}));
+    ASSERT_TRUE(p.send(opCodes::C2G_ITEM_BUY, BuyAsk{3005, stock.items[0].id, 9, 15}));
     ASSERT_TRUE(p.send(opCodes::C2G_FOG_FOREST_POINT, EmptyBody{}));
     EXPECT_EQ(p.expect<FogForestPointBody>(opCodes::G2C_FOG_FOREST_POINT).point, 120) << "nine books are too dear";
     EXPECT_TRUE(logged("too few forest points"));

@@ -71,8 +71,23 @@ const std::set<std::string> kNoRunningPath = {
     // Shown by name by the game-logic layer, at no named moment: the slot enchanting, and the sacrifice
     // skill series, which the circle opens on a skill list that only the layer asks for.
     "TeamSkillFrame", "SacrificeSkillFrame",
-    // The item-source guide's way to it, "equiplotto", is always disabled.
-    "EquipLottoFrame",
+    // The item-source guide's way to it, "equiplotto", is always disabled; its popups come only from it.
+    "EquipLottoFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame",
+    // Shown by the game-logic layer at no named moment: the titles screen (no control of the hero card
+    // calls its opener), the pet awakening's equipment candidates and the field's debris exchange.
+    "MainDesignationFrame", "SelectEquipmentFrame", "DebrisExChangeFrame",
+    // The sacrifice skill series opens only on the skill list while the circle is shown, and nothing
+    // asks for that list (the circle leaves the ask to the layer, with no moment): its windows follow.
+    "AuthenticateSkillFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame", "BindSkillFrame",
+    "SkillBookAchievePathFrame", "SkillBookDetailFrame", "SkillDetailFrame",
+    // The equipment selector's stone and promotion modes: no caller passes their types (the workshop
+    // has no button for them).
+    "EquipAddGemFrame", "EquipPromoteFrame",
+    // The player card's fairy page: its tab is kept invisible and nothing shows the page by index.
+    "FairyInfo_EquipResonanceFrame",
+    // The tip system's text box, whose opener (AddCharacterTipsFrame) nothing calls, and the
+    // new-function popup, which the layer shows at no named moment (its chat command is a debug run's).
+    "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
 };
@@ -109,34 +124,20 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZonePassFrame", "AccessoriesMakeFrame",
-      "ActivateButtonFrame",
-      "AddSkillToSlotFrame", "AnimTipsFrame",
-      "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
-      "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
-      "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
-      "BuffExplainFrame", "BuffInfoFrame", "CampWarFrame", "CampWarHistoryFrame",
-      "CampWarInspireFrame",
-      "CharacterTipsFrame", "CommonTipsFrame",
-      "ConfirmAwardFrame", "DebrisExChangeFrame", "DramaTipsFrame", "EquipAddGemFrame",
-      "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
-      "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
-      "EquipResetAttributeFrame", "ErrorDoTipsFrame",
-      "EventPlayerFrame", "ExternalPrizeFrame",
-      "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame", "FogForestExchangeFrame", "FogForestMenuFrame",
-      "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame", "GetGiftFrame", "GlobalLegionAccountFrame",
-      "GlobalLegionWarScoreFrame", "GuideMaskFrame", "GuideTipsFrame", "InviteFailedFrame",
-      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame", "LoginServerSpecFrame",
-      "LottoTenTimesPriceFrame", "MainDesignationFrame", "MainLevelUpFrame", "MainMenuTopHeadFrame",
-      "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
-      "MonAggressRankFrame", "MovieDramaFrame", "NpcItemDealFrame", "OutModel_LegionScroeFrame",
-      "PetCombatForceTipsFrame", "PetInfo_EquipResonanceFrame", "PuzzlePalaceMainFrame",
-      "PuzzlePalacePrizeFrame", "RebuildAbilityScopeFrame", "RelicBuffFrame", "SceneChangeEffectFrame",
-      "ScreenTipsFrame", "SelectEquipmentFrame", "SkillBookAchievePathFrame", "SkillBookDetailFrame",
-      "SkillDetailFrame", "SkyTowerMapFrame", "SocialConfirmFrame", "StateExplain", "TaskDialogFrame",
-      "TimeBoxShowTipsFrame",
-      "UnLockWingFrame", "WarfareAccountFrame", "WarfareHouseFrame", "WarfareOpenFrame",
-      "WeaponMakeFrame", "WingSkillBatchConvertFrame",
+      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AnimTipsFrame", "AreaPrizeFrame", "ArmorMakeFrame",
+      "BHDoubleBuyFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
+      "BuffExplainFrame", "BuffInfoFrame", "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame",
+      "CommonTipsFrame", "ConfirmAwardFrame", "DramaTipsFrame", "EquipAdolesceFrame", "ErrorDoTipsFrame",
+      "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame", "FogForestExchangeFrame",
+      "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame", "GetGiftFrame",
+      "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "GuideMaskFrame", "GuideTipsFrame",
+      "InviteFailedFrame", "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
+      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
+      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
+      "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
+      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
+      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
+      "WarfareHouseFrame", "WarfareOpenFrame", "WeaponMakeFrame",
     }},
 });
 
@@ -194,13 +195,18 @@ private:
     std::atomic<bool> stop_{false}, accepted_{false};
 };
 
-// The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
-// whose roles enter with the progress the tour needs.
-std::string accountOf(const std::string& tour) { return tour == "petcare" ? "veteran" : "touring"; }
-
 // The legion war tour's server starts this far into its sample timeline: the war runs from the start
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
 constexpr uint32_t kWarTimelineFrom = 870;
+
+// The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
+// whose roles enter with the progress the tour needs (the pets' gifts and sacrifice, the workshop's
+// upgrades: they open with stages the sample hero has not passed).
+std::string accountOf(const std::string& tour) {
+    if (tour == "petcare") return "veteran";
+    if (tour == "stones") return "artisan";
+    return "touring";
+}
 
 // One tour's run against servers of its own.
 struct TourOutcome {

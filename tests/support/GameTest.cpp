@@ -84,6 +84,14 @@ Value GameTest::sampleHero() { return sample::hero(); }
 
 void GameTest::setHero(const Value& record) { RoleSystem::getInstance()->setHeroInfo(record); }
 void GameTest::updateHero(const Value& changes) { RoleSystem::getInstance()->updateHeroProperties(changes); }
+void GameTest::setUpHero(const Value& changes) {
+    if (const Value level = changes.get("level"); !level.isNil()) {
+        Value hero = GetHeroPropertyInfo().isTable() ? table_util::shallowCopy(GetHeroPropertyInfo()) : Value::table();
+        hero.set("level", level);
+        RoleSystem::getInstance()->setHeroInfo(hero);
+    }
+    updateHero(changes);
+}
 void GameTest::setServerTime(int64_t seconds) { ServerClock::getInstance()->setServerTime(seconds); }
 void GameTest::setFight(bool fighting) { FightSystem::getInstance()->setFight(fighting); }
 void GameTest::setFuncOpen(int funcId, bool open) { GuideSystem::getInstance()->setFuncOpen(funcId, open); }

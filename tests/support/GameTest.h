@@ -46,6 +46,9 @@ protected:
     // The hero as a whole, quietly; and a change that fires HERO_INFO_UPDATE like an answer does.
     void setHero(const Value& record);
     void updateHero(const Value& changes);
+    // The hero a test starts from: the changes fire HERO_INFO_UPDATE as an answer does, but a level
+    // among them is set first, so it is no level-up (whose popup would cover the screen).
+    void setUpHero(const Value& changes);
     void setServerTime(int64_t seconds);
     void setFight(bool fighting);
     void setFuncOpen(int funcId, bool open);

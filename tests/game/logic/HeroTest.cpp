@@ -185,5 +185,33 @@ TEST_F(HeroTest, AMalformedSaveRecordDropsTheWholeAnswerWithALine) {
     EXPECT_FALSE(GuideSystem::getInstance()->isFuncOpen(GuideFuncDefine::FIELD_FUNC_HUNDUN));
 }
 
+// The level-up event comes with a level gained from an answer, never for the entry's first record
+// nor for a level that stays or drops.
+TEST_F(HeroTest, ALevelGainedFiresTheLevelUpOnce) {
+    std::vector<Value> ups;
+    EventHandler up = makeEventHandler([&](Object*, const Value& args) { ups.push_back(args); });
+    RegisterEvent(EventDefine::HERO_LEVELUP, up, nullptr);
+    setHero(Value());
+    const struct {
+        const char* what;
+        Value change;
+        size_t upsAfter;
+    } steps[] = {
+        {"the entry's whole record", Value::record({{"level", 30}, {"gold", 5}}), 0},
+        {"the same level again", Value::record({{"level", 30}, {"experience", 2900}}), 0},
+        {"a change without a level", Value::record({{"gold", 7}}), 0},
+        {"two levels gained at once", Value::record({{"level", 32}}), 1},
+        {"a level lost", Value::record({{"level", 31}}), 1},
+    };
+    for (const auto& s : steps) {
+        updateHero(s.change);
+        EXPECT_EQ(ups.size(), s.upsAfter) << s.what;
+    }
+    UnRegisterEvent(EventDefine::HERO_LEVELUP, up, nullptr);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_EQ(ups[0]["oldLevel"], Value(30));
+    EXPECT_EQ(ups[0]["newLevel"], Value(32));
+}
+
 }  // namespace
 }  // namespace rpg

@@ -95,6 +95,11 @@ void RoleSystem::updateHeroProperties(const Value& changes) {
     // A title worn or taken off changes what the honour list shows.
     if (oldProperty.get("chengHaoId").toInteger() != newProperty.get("chengHaoId").toInteger())
         FireEvent(EventDefine::ROLE_HONOR_UPDATE);
+    // A level gained (not the first record of an entry, which has none before it) is the hero's
+    // level-up: experience from a battle, soul cards or any other answer.
+    const Value before = oldProperty.get("level"), after = newProperty.get("level");
+    if (before.isNumber() && after.isNumber() && after.toInteger() > before.toInteger())
+        FireEvent(EventDefine::HERO_LEVELUP, Value::record({{"oldLevel", before}, {"newLevel", after}}));
 }
 
 void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {

@@ -143,7 +143,7 @@ TEST_F(SceneLogicTest, PlayersAnswerTheirRecordAndTheHeroTheRolesRecord) {
     HeroActor* hero = GetHero();
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(hero->getProperty("level"), Value(30));
-    updateHero(Value::record({{"level", 31}, {"JJCPoint", 120}}));
+    setUpHero(Value::record({{"level", 31}, {"JJCPoint", 120}}));
     EXPECT_EQ(hero->getProperty("level"), Value(31));
     EXPECT_EQ(hero->getPropertyInfo()["JJCPoint"], Value(120));
 }

@@ -270,7 +270,7 @@ TEST_F(CampWarPageTest, TheServerReportingTheWarEarlyShowsTheGlowAndEndsTheCount
 }
 
 TEST_F(CampWarPageTest, TheSideIsTakenOnceAShowAndSentWithEnter) {
-    updateHero(Value::record({{"level", 45}}));
+    setUpHero(Value::record({{"level", 45}}));
     setInfo(Value::table(), 900);
     showAt("CampWarWindow", weekTime(kWednesday, 21, 5));
     EXPECT_FALSE(mark("campWar_nvwangChosen"));
@@ -309,7 +309,7 @@ TEST_F(CampWarPageTest, EnterRefusesInOrderWithOneTipAndSendsNothing) {
     showAt("CampWarWindow", weekTime(kWednesday, 21, 5));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
-        updateHero(Value::record({{"level", c.level}}));
+        setUpHero(Value::record({{"level", c.level}}));
         setInfo(Value::table(), c.timeLeft);
         TeamSystem::getInstance()->setTeam(c.team);
         const size_t before = tagTips().size();

@@ -240,7 +240,7 @@ TEST_F(ChatInChannelFrameTest, LeavingTheLegionEmptiesItsChannelAndReturnsToWorl
     ASSERT_TRUE(tap("ChatInChannelFrame/channel" + std::to_string(FACTION)));
     receive(message(FACTION, 20001, "l"));
     receive(message(WORLD, 20001, "w"));
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     EXPECT_EQ(chat()->channelMessage[FACTION].size(), 1u) << "a hero update inside the legion keeps its lines";
     EXPECT_EQ(chat()->mCurSendChannel, FACTION);
     updateHero(Value::record({{"faction", 0}}));

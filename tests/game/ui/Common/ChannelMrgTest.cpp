@@ -26,7 +26,7 @@ class ChannelMrgTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        updateHero(Value::record({{"level", 40}, {"power", 100}, {"school", 0}, {"faction", 3}}));
+        setUpHero(Value::record({{"level", 40}, {"power", 100}, {"school", 0}, {"faction", 3}}));
     }
     ChannelMrg& mgr() { return *ChannelMrg::getInstance(); }
 };
@@ -63,11 +63,11 @@ TEST_F(ChannelMrgTest, TheSendChecksAnswerInOrderWithTheFirstFailure) {
     EXPECT_DOUBLE_EQ(chatTextWidth("a" + repeat("字", 29)), 59);
 
     // The world rule: the level first (before the length), then the stamina.
-    updateHero(Value::record({{"level", 29}}));
+    setUpHero(Value::record({{"level", 29}}));
     SendCheck low = world.checkSendCondition(std::string(61, 'a'));
     EXPECT_FALSE(low.ok);
     EXPECT_EQ(low.msg, format(Localize_cns("CHAT_ERROR_DENGJI"), 30));
-    updateHero(Value::record({{"level", 30}, {"power", 5}}));
+    setUpHero(Value::record({{"level", 30}, {"power", 5}}));
     EXPECT_EQ(world.checkSendCondition("hi").msg, format(Localize_cns("CHAT_ERROR_POWER_ENERGY"), 6, 6));
     updateHero(Value::record({{"power", 6}}));
     EXPECT_TRUE(world.checkSendCondition("hi").ok);

@@ -51,7 +51,7 @@ TEST_F(CombatTeamTest, TheStateFollowsCorpsIdAndEveryHeroUpdateReturnsToTheFirst
 
     tapTab("applyList");
     EXPECT_TRUE(shown("applyListWnd"));
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     EXPECT_EQ(page()->currentWnd(), "memberList") << "any change of the hero record goes back to the members";
     EXPECT_FALSE(shown("applyListWnd"));
     EXPECT_EQ(sentCount(opCodes::C2G_COMBATTEAM_QUERY_MEMBERS), 2);

@@ -291,7 +291,7 @@ TEST_F(PlayerCardTest, TheTeamButtonRefusesInItsOrder) {
         SCOPED_TRACE(c.what);
         activity<FinalBossActivity>(ActivityDefine::FinalBoss)->setInside(c.boss);
         activity<SealedGroundActivity>(ActivityDefine::SealedGround)->setInActivity(c.dungeon);
-        updateHero(Value::record({{"level", c.heroLevel}}));
+        setUpHero(Value::record({{"level", c.heroLevel}}));
         open(player(c.viewedLevel));
         ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
         EXPECT_EQ(tip(), text(c.tip));

@@ -34,7 +34,7 @@ protected:
         return owned(id, entry, {.store = entry >= 40000 ? itemRefStore::DaoJu : itemRefStore::Material, .count = count});
     }
     void hero(double level, double cash, double diamonds = 10000, double powder = 1000) {
-        updateHero(Value::record({{"level", level}, {"store_cash", cash}, {"gold", diamonds}, {"legend_powder", powder}}));
+        setUpHero(Value::record({{"level", level}, {"store_cash", cash}, {"gold", diamonds}, {"legend_powder", powder}}));
     }
     void pet(int entry, int level) {
         PetSystem::getInstance()->setPetList(Value::record({{"901", Value::record({{"entry", entry}, {"level", level}})}}));

@@ -40,7 +40,7 @@ protected:
 TEST_F(EquipUpgradeStoryTest, APlayerEnhancesALegendPieceFromItsTipsAndReadsTheRangesOfAWashRow) {
     GuideSystem::getInstance()->setFuncOpen(GuideFuncDefine::FIELD_FUNC_BEIBAO, true);
     CampaignSystem::getInstance()->setCurOpenCampaign(1200);
-    updateHero(Value::record({{"level", 45}, {"store_cash", 100000}}));
+    setUpHero(Value::record({{"level", 45}, {"store_cash", 100000}}));
     blade(5);
     deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
         m.store = itemRefStore::Material, m.item.id = 78, m.item.entry = 7301, m.item.count = 5;

@@ -478,7 +478,7 @@ TEST_F(FunTipsFrameTest, MakeRefusedWithoutForgeOrLevel) {
     EXPECT_EQ(tagTips().back(), Localize_cns("FUNTIPS_HIMI7"));
     EXPECT_FALSE(guide()->isVisible());
     open(item(5001));
-    updateHero(Value::record({{"level", 5}}));
+    setUpHero(Value::record({{"level", 5}}));
     press(1);
     EXPECT_EQ(tagTips().back(), Localize_cns("FUNTIPS_HIMI7"));
     EXPECT_FALSE(visible("WeaponMakeFrame"));

@@ -111,7 +111,7 @@ TEST_F(ItemHintFrameTest, QuickPathsFollowTheirGatesPackedFromTheLeft) {
     Item* blade = orange();
     for (const Case& k : cases) {
         CampaignSystem::getInstance()->setCurOpenCampaign(k.openStage);
-        updateHero(Value::record({{"level", k.level}}));
+        setUpHero(Value::record({{"level", k.level}}));
         open(blade);
         EXPECT_EQ(quickPaths(), k.shown) << k.what;
     }
@@ -119,7 +119,7 @@ TEST_F(ItemHintFrameTest, QuickPathsFollowTheirGatesPackedFromTheLeft) {
 
 TEST_F(ItemHintFrameTest, NoQuickPathForAnotherPlayerAPreviewANonOrangePieceOrUnderTheFormationOverview) {
     CampaignSystem::getInstance()->setCurOpenCampaign(1200);
-    updateHero(Value::record({{"level", 45}}));
+    setUpHero(Value::record({{"level", 45}}));
     ItemPtr other = Item::New(Value::record({{"id", 5}, {"entry", 5002}, {"equip_quality", 103}, {"owner_id", 999}}));
     ItemPtr preview = Item::New(Value::record({{"entry", 5002}, {"equip_quality", 103}, {"equip_preview", 1}}));
     Item* blue = owned(8, 5001, {.numbers = {{"equip_quality", 101}}});
@@ -136,7 +136,7 @@ TEST_F(ItemHintFrameTest, NoQuickPathForAnotherPlayerAPreviewANonOrangePieceOrUn
 
 TEST_F(ItemHintFrameTest, QuickPathsOpenTheUpgradeWindowsWithTheItem) {
     CampaignSystem::getInstance()->setCurOpenCampaign(1200);
-    updateHero(Value::record({{"level", 45}}));
+    setUpHero(Value::record({{"level", 45}}));
     // Each upgrade window, with the piece it was handed.
     struct Case {
         const char* button;
@@ -162,7 +162,7 @@ TEST_F(ItemHintFrameTest, QuickPathsOpenTheUpgradeWindowsWithTheItem) {
 }
 
 TEST_F(ItemHintFrameTest, AddStarIsRefusedBelowTheRowsEnhanceLevel) {
-    updateHero(Value::record({{"level", 45}}));
+    setUpHero(Value::record({{"level", 45}}));
     struct Case {
         const char* what;
         double star, enhance;

@@ -19,7 +19,7 @@ class WorkshopStoryTest : public MenuWindowTest {};
 TEST_F(WorkshopStoryTest, APlayerEnhancesABladeFromTheWorkshopAndWalksBack) {
     GuideSystem::getInstance()->setFuncOpen(GuideFuncDefine::FIELD_FUNC_GONGFANG, true);
     CampaignSystem::getInstance()->setCurOpenCampaign(1100);
-    updateHero(Value::record({{"level", 45}, {"store_cash", 100000}}));
+    setUpHero(Value::record({{"level", 45}, {"store_cash", 100000}}));
     deliverAnswer<G2C_ITEM_UPDATE>(opCodes::G2C_ITEM_UPDATE, [](G2C_ITEM_UPDATE& m) {
         m.store = itemRefStore::Equip;
         m.item.id = 88;

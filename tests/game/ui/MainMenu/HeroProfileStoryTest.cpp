@@ -15,7 +15,7 @@ namespace {
 // picks a look, uses soul cards, and closes; the card shrinks back and leaves nothing running.
 TEST_F(HeroProfileTest, ThePlayerGoesThroughTheHeroProfileFromTheMainScreen) {
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_JUNBU, true);
-    updateHero(Value::record({{"level", 1}, {"experience", 50}}));
+    setUpHero(Value::record({{"level", 1}, {"experience", 50}}));
     heroCards({{1, 5}});
     press("SecondMenuButton/second_btn");
     tap("SecondMenuFrame/house_btn");
@@ -66,7 +66,7 @@ TEST_F(HeroProfileTest, ThePlayerGoesThroughTheHeroProfileFromTheMainScreen) {
     snapshotIfRequested("HeroUpgradeFrame");
     for (int n = 0; n < 20 && upgrade->playingAnim(); ++n) frames(1, 16);
     EXPECT_EQ(lastSent(opCodes::C2G_FETE_PLAYER).get("list").get(1).get("count").toInteger(), 3);
-    updateHero(Value::record({{"level", 2}, {"experience", 30}}));
+    setUpHero(Value::record({{"level", 2}, {"experience", 30}}));
     EXPECT_EQ(title("HeroUpgradeFrame/heroBlock/heroLevel"), "Lv.2");
     press("HeroUpgradeFrame/return");
     EXPECT_FALSE(upgrade->isVisible());

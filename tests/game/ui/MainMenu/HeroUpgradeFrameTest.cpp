@@ -64,7 +64,7 @@ TEST_F(HeroUpgradeFrameTest, EachRowPlansTheCardsToUse) {
 }
 
 TEST_F(HeroUpgradeFrameTest, TheRowsShowTheCardsHeldAndTheTopLevelDisablesEveryButton) {
-    updateHero(Value::record({{"level", 1}, {"experience", 50}}));
+    setUpHero(Value::record({{"level", 1}, {"experience", 50}}));
     heroCards({{1, 5}, {3, 1}});
     upgrade()->showWnd();
     EXPECT_EQ(title(row(1, "count")), "x5");
@@ -78,7 +78,7 @@ TEST_F(HeroUpgradeFrameTest, TheRowsShowTheCardsHeldAndTheTopLevelDisablesEveryB
     EXPECT_EQ(levelLabel(), "Lv.1");
     const float quarter = barFill();
 
-    updateHero(Value::record({{"level", 40}, {"experience", 0}}));
+    setUpHero(Value::record({{"level", 40}, {"experience", 0}}));
     for (int i = 1; i <= HeroUpgradeFrame::kRows; ++i) {
         EXPECT_FALSE(control(row(i, "btn"))->isEnabled()) << i;
         EXPECT_EQ(rich(row(i, "status")), Localize_cns("HAVE_REACHED_MAX_LEVEL"));
@@ -92,7 +92,7 @@ TEST_F(HeroUpgradeFrameTest, AUseFlashesFliesForThreeHundredMsAndRunsEachStageIn
     for (const double ms : {16.0, 100.0}) {
         SCOPED_TRACE(ms);
         clearSent();
-        updateHero(Value::record({{"level", 1}, {"experience", 50}}));
+        setUpHero(Value::record({{"level", 1}, {"experience", 50}}));
         heroCards({{1, 5}});
         upgrade()->showWnd();
         tap(row(1, "btn"));
@@ -125,7 +125,7 @@ TEST_F(HeroUpgradeFrameTest, AUseFlashesFliesForThreeHundredMsAndRunsEachStageIn
 }
 
 TEST_F(HeroUpgradeFrameTest, AHideMidFlightLeavesTheWindowIdleAndTheNextShowPlansAfresh) {
-    updateHero(Value::record({{"level", 1}, {"experience", 50}}));
+    setUpHero(Value::record({{"level", 1}, {"experience", 50}}));
     heroCards({{1, 5}});
     upgrade()->showWnd();
     tap(row(1, "btn"));
@@ -147,7 +147,7 @@ TEST_F(HeroUpgradeFrameTest, AHideMidFlightLeavesTheWindowIdleAndTheNextShowPlan
 
 // A hide during the card's flash leaves nothing to finish it: no flight, no request, no timer.
 TEST_F(HeroUpgradeFrameTest, AHideMidFlashSendsNothing) {
-    updateHero(Value::record({{"level", 1}, {"experience", 50}}));
+    setUpHero(Value::record({{"level", 1}, {"experience", 50}}));
     heroCards({{1, 5}});
     upgrade()->showWnd();
     tap(row(1, "btn"));

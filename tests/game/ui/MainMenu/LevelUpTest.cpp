@@ -19,9 +19,11 @@ protected:
         scene::Scene::get().models().define("effect_3", {{"play", 1000}});
     }
     MainLevelUpFrame* popup() { return window<MainLevelUpFrame>("MainLevelUpFrame"); }
+    // A level gained from an answer, one above the level the hero is set to first: the layer fires
+    // the level-up.
     void levelUp(int level) {
+        setUpHero(Value::record({{"level", level - 1}}));
         updateHero(Value::record({{"level", level}}));
-        deliver(EventDefine::HERO_LEVELUP);
     }
     RoleSystem* role() { return RoleSystem::getInstance(); }
     scene::Actor* inViewer() {

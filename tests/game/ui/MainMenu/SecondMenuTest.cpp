@@ -79,7 +79,7 @@ TEST_F(SecondMenuTest, ThePanelIsElevenButtonsInFourRowsAboveTheBar) {
 }
 
 TEST_F(SecondMenuTest, GatesFollowTheFunctionsAndTheHeroLevel) {
-    updateHero(Value::record({{"level", 29}}));
+    setUpHero(Value::record({{"level", 29}}));
     setFuncOpen(FIELD_FUNC_BEIBAO, true);
     openMenu();
     const struct {
@@ -97,7 +97,7 @@ TEST_F(SecondMenuTest, GatesFollowTheFunctionsAndTheHeroLevel) {
     EXPECT_TRUE(tipShown(Localize_cns("WING_OPEN_TIPS"))) << "the cover above it takes it";
     EXPECT_TRUE(menu()->isVisible()) << "a locked tap does not close the panel";
 
-    updateHero(Value::record({{"level", 30}}));
+    setUpHero(Value::record({{"level", 30}}));
     setFuncOpen(FIELD_FUNC_SHEJIAO, true);
     deliver("GUIDE_FUNC_LIST_UPDATE");
     EXPECT_TRUE(enabled("wing"));

@@ -128,7 +128,7 @@ TEST_F(FeedBackFrameTest, OnlyAHeroUpdateWithSaveRecordsRebuildsTheRows) {
     open();
     welfare(Value::list({rewardRow(4, 4)}));
     const int builds = rewards()->builds;
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     EXPECT_EQ(rewards()->builds, builds);
     record(kRecordBase + 4, Value(0));
     EXPECT_EQ(rewards()->builds, builds + 1);

@@ -125,7 +125,7 @@ TEST_F(PayAWeekFrameTest, ShowingAShownWindowInTheOtherModeOnlySwitchesTheMode) 
     EXPECT_EQ(week()->type, DAILY_PAY_LIMIT_TIME);
     EXPECT_EQ(sentCount(opCodes::C2G_PLAYER_RECHARGE_EVERY_DAY_PRICE), 0) << "showing a shown window does nothing";
     EXPECT_EQ(control("PayAWeekFrame/title")->title(), Localize_cns("BLEEDING_IN_A_WEEK"));
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     EXPECT_EQ(control("PayAWeekFrame/title")->title(), Localize_cns("DAILY_RECHAGE_LIMIT_TIME_TITLE")) << "at the next refresh";
     EXPECT_EQ(week()->rows, 0) << "no activity known";
 

@@ -239,7 +239,7 @@ TEST_F(BreakThroughFrameTest, APetNotOwnedShowsItsNameOnly) {
 
 // From the pet screen: pushed over it, and the return control slides out back to it.
 TEST_F(BreakThroughFrameTest, OpenedFromThePetScreenAndBackToIt) {
-    updateHero(Value::record({{"level", 30}}));
+    setUpHero(Value::record({{"level", 30}}));
     roster(kWanderer, 1);
     PetScreenTest::open();
     ASSERT_TRUE(tap("SubordinateInfoFrame/breakThroughBtnFrame/breakThroughButton").ok);

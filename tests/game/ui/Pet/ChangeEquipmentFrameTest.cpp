@@ -157,7 +157,7 @@ TEST_F(ChangeEquipmentFrameTest, APieceAboveThePetsLevelLeadsToTheGuide) {
     };
     for (const Case& c : {Case{"hero at the pet's level", 30, "hero_level"}, Case{"no soul cards", 50, "pet_level"}}) {
         SCOPED_TRACE(c.what);
-        updateHero(Value::record({{"level", c.heroLevel}}));
+        setUpHero(Value::record({{"level", c.heroLevel}}));
         bag({piece(9, 5005, {{"enhance_level", 40}})});
         ChangeEquipmentFrame* w = openList(kKnightId);
         ASSERT_TRUE(tap(rowPath(1, "btn")).ok);

@@ -38,7 +38,7 @@ class ImmolationFrameTest : public PetScreenTest {
 protected:
     void SetUp() override {
         PetScreenTest::SetUp();
-        updateHero(Value::record({{"level", 20}}));
+        setUpHero(Value::record({{"level", 20}}));
     }
     ImmolationFrame* frame() { return window<ImmolationFrame>("ImmolationFrame"); }
     // Gray pets at a level with their experience; uids from 100 in the order given.
@@ -128,7 +128,7 @@ TEST_F(ImmolationFrameTest, EachGradeIsPlannedFromTheLevelTheExperienceAndTheHer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        updateHero(Value::record({{"level", c.hero}}));
+        setUpHero(Value::record({{"level", c.hero}}));
         roster({pet(100, 18000, c.level, c.xp)});
         cards(c.owned ? std::vector<std::pair<int, int64_t>>{{c.grade, c.owned}} : std::vector<std::pair<int, int64_t>>{});
         open(100);
@@ -220,7 +220,7 @@ TEST_F(ImmolationFrameTest, HidingBeforeTheFlightEndsSendsNothingAndTheNextShowT
 // cards that pass the hero's level.
 TEST_F(ImmolationFrameTest, ShortfallsOpenTheGuideAndPassingTheHeroAsksFirst) {
     auto* guide = window<FunTipsFrame>("FunTipsFrame");
-    updateHero(Value::record({{"level", 12}}));
+    setUpHero(Value::record({{"level", 12}}));
     roster({pet(100, 18000, 10, 0)});
     cards({{5, 1}});
     open(100);
@@ -240,7 +240,7 @@ TEST_F(ImmolationFrameTest, ShortfallsOpenTheGuideAndPassingTheHeroAsksFirst) {
     EXPECT_TRUE(frame()->isPlaying());
     frame()->hideWnd();
 
-    updateHero(Value::record({{"level", 10}}));
+    setUpHero(Value::record({{"level", 10}}));
     roster({pet(100, 18000, 10, 550)});
     open(100);
     ASSERT_TRUE(tap(use(5)).ok);
@@ -334,7 +334,7 @@ TEST_F(ImmolationFrameTest, ThePlanConfirmsAndSendsAllItsCardsInOneRequest) {
     EXPECT_EQ(sentCount(opCodes::C2G_PET_SOUL_FETE), 0);
 
     // Above the hero's level: the tip and nothing else.
-    updateHero(Value::record({{"level", 13}}));
+    setUpHero(Value::record({{"level", 13}}));
     ASSERT_TRUE(frame()->checkPetTargetLevel(100, 12));
     control(kWnd + "auto_btn")->setVisible(true);
     ASSERT_TRUE(tap(kWnd + "auto_btn").ok);
@@ -357,7 +357,7 @@ TEST_F(ImmolationFrameTest, ThePlanConfirmsAndSendsAllItsCardsInOneRequest) {
 // grade tapped, the request after the flight, the pet and bag answers as real messages, and the
 // window re-plans from them; the return button slides out back to the screen.
 TEST_F(ImmolationFrameTest, EndToEndFromThePetScreenThroughTheAnswersToTheReplan) {
-    updateHero(Value::record({{"level", 30}}));
+    setUpHero(Value::record({{"level", 30}}));
     roster({pet(100, 18000, 10, 50, {{"intimate", 900}})});
     cards({{2, 2}});
     PetScreenTest::open();

@@ -30,7 +30,7 @@ protected:
         PetScreenTest::SetUp();
         for (const char* model : {"11", "12", "15", "18010"})
             scene::Scene::get().models().define(model, {{"idle", 1000}, {"run", 500}, {"attack", 800}});
-        updateHero(Value::record({{"level", 50}}));
+        setUpHero(Value::record({{"level", 50}}));
         roster({});
     }
 

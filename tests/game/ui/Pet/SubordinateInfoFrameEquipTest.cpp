@@ -65,7 +65,7 @@ protected:
             scene::Scene::get().models().define(model, {{"idle", 1000}, {"run", 500}, {"attack", 800}, {"shoot", 800},
                                                         {"cast", 800}});
         pets()->setNeedToChangePet(true);
-        updateHero(Value::record({{"level", 50}}));
+        setUpHero(Value::record({{"level", 50}}));
         std::vector<PetRecordField> list;
         for (auto [uid, entry, intimate] : {std::tuple{kArcherId, kArcher, 300}, {kMageId, kMage, 300},
                                             {kKnightId, kKnight, 500}})
@@ -245,7 +245,7 @@ TEST_F(SubordinateInfoFrameEquipTest, APetWithOnlyLevelTipsLosesItsDotWhenSelect
 
 // A level tip beyond the hero's level does not apply yet: no wear hint, no text, no dot.
 TEST_F(SubordinateInfoFrameEquipTest, ALevelTipBeyondTheHeroDoesNotApplyYet) {
-    updateHero(Value::record({{"level", 35}}));
+    setUpHero(Value::record({{"level", 35}}));
     bag({kDawnSword.entry});
     open();
     EXPECT_FALSE(shown("equip_wuQi_tips"));

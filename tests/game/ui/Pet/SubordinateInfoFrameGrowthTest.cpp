@@ -44,7 +44,7 @@ protected:
         PetScreenTest::SetUp();
         GAME_FRESH = false;
         pets()->setNeedToChangePet(true);
-        updateHero(Value::record({{"level", 30}}));
+        setUpHero(Value::record({{"level", 30}}));
     }
     void TearDown() override {
         GAME_FRESH = false;
@@ -147,7 +147,7 @@ TEST_F(SubordinateInfoFrameGrowthTest, TheLevellingButtonTakesTheFirstRuleThatHo
     auto* levelling = window<ImmolationFrame>("ImmolationFrame");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        updateHero(Value::record({{"level", c.heroLevel}}));
+        setUpHero(Value::record({{"level", c.heroLevel}}));
         roster(kFox, {{"level", c.petLevel}});
         open();
         levelling->subordinateId = Value();
@@ -196,7 +196,7 @@ TEST_F(SubordinateInfoFrameGrowthTest, EachEntryHandsThePetOverAndSetsTheFlagAsI
         {"attack picture", "rootWnd/clickForAttack", "PetAttackFrame", true},
         {"attack picture in review mode", "rootWnd/clickForAttack", nullptr, true, true},
     };
-    updateHero(Value::record({{"level", 35}}));
+    setUpHero(Value::record({{"level", 35}}));
     roster(kFox, {{"level", 30}}, {{kWanderer, 1}});
     open();
     screen()->currentDir = SubordinateInfoFrame::kDirRight;
@@ -226,7 +226,7 @@ TEST_F(SubordinateInfoFrameGrowthTest, EachEntryHandsThePetOverAndSetsTheFlagAsI
 // During the 1000 ms of a pet switch the attribute, levelling, awakening and break-through buttons
 // do nothing; the attack picture still opens.
 TEST_F(SubordinateInfoFrameGrowthTest, TapsDuringASwitchOpenOnlyTheAttackPicture) {
-    updateHero(Value::record({{"level", 35}}));
+    setUpHero(Value::record({{"level", 35}}));
     roster(kFox, {{"level", 30}}, {{kWanderer, 1}});
     open();
     ASSERT_TRUE(tap(kRoot + "leftBtnFrame/pre_btn").ok);

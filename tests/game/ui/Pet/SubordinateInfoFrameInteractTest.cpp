@@ -60,7 +60,7 @@ protected:
         GAME_FRESH = false;
         pets()->setNeedToChangePet(true);
         setServerTime(kMorning);
-        updateHero(Value::record({{"level", 30}, {"petEntryLastPlay", 0}, {"interactCount", 0}, {"school", 2}}));
+        setUpHero(Value::record({{"level", 30}, {"petEntryLastPlay", 0}, {"interactCount", 0}, {"school", 2}}));
         schoolTextCalls().clear();
     }
     void TearDown() override {
@@ -169,7 +169,7 @@ TEST_F(SubordinateInfoFrameInteractTest, TheHeartWalksTheChainOfRules) {
         SCOPED_TRACE(c.name);
         pets()->clearState();
         for (int32_t e : c.cannotInteract) pets()->setPetCanInteract(e, false);
-        updateHero(Value::record({{"level", 30}, {"petEntryLastPlay", 0}}));
+        setUpHero(Value::record({{"level", 30}, {"petEntryLastPlay", 0}}));
         if (const Table* t = c.hero.tablePtr())
             for (const auto& [k, v] : *t) updateHero(Value::record({{k.text(), v}}));
         roster(c.roster);

@@ -161,7 +161,7 @@ TEST_F(RankListPagesTest, TheOwnRankLineKeepsTheLastRankFoundAndTheLevelFollowsT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board.cls);
-        updateHero(Value::record({{"level", 30}}));
+        setUpHero(Value::record({{"level", 30}}));
         open(c.board);
         const std::string rank = pagePath(c.board.wnd, "myrank_bar/myrank");
         const std::string value = pagePath(c.board.wnd, "myrank_bar/myvalue");
@@ -179,7 +179,7 @@ TEST_F(RankListPagesTest, TheOwnRankLineKeepsTheLastRankFoundAndTheLevelFollowsT
         give(c.board, 10, withHero);
         EXPECT_EQ(title(rank), "我的排名：7");
         EXPECT_EQ(title(value), c.found);
-        updateHero(Value::record({{"level", 31}}));
+        setUpHero(Value::record({{"level", 31}}));
         give(c.board, 10);
         EXPECT_EQ(title(rank), "我的排名：7") << "kept from the answer that held the hero";
         EXPECT_EQ(title(value), c.board.rankType == 1 ? std::string("我的等级：31 level") : c.found);

@@ -40,7 +40,7 @@ protected:
             m.activity = activity, m.teamList = std::move(teams);
         });
     }
-    void setHeroLevel(int level) { updateHero(Value::record({{"level", level}})); }
+    void setHeroLevel(int level) { setUpHero(Value::record({{"level", level}})); }
     void inTower(bool inside) { GetHero()->setHeroSpace(inside ? "DAILY" : ""); }
 };
 

@@ -130,10 +130,10 @@ TEST_F(AbsoZoneFrameTest, TheMilestoneHintNamesTheLowestLayerNotYetReached) {
 
 TEST_F(AbsoZoneFrameTest, EnterChecksTheLevelFirstThenTheOpeningAndSendsEachTap) {
     showWithLayer();
-    updateHero(Value::record({{"level", opDeadFieldConfig::limitLevel - 1}}));
+    setUpHero(Value::record({{"level", opDeadFieldConfig::limitLevel - 1}}));
     ASSERT_TRUE(tap("AbsoZoneFrame/mode_solo").ok);
     EXPECT_EQ(tagTexts(), std::vector<std::string>{Localize_cns("ABSOZONE_DENGJIXIANSHI")});
-    updateHero(Value::record({{"level", opDeadFieldConfig::limitLevel}}));
+    setUpHero(Value::record({{"level", opDeadFieldConfig::limitLevel}}));
     ASSERT_TRUE(tap("AbsoZoneFrame/mode_solo").ok);
     EXPECT_EQ(tagTexts().front(), Localize_cns("HUODONG_LABEL5"));
     EXPECT_EQ(sentCount(opCodes::C2G_ENTER_DEAD_FIELD), 0);

@@ -65,7 +65,7 @@ protected:
         records.set(key, Value::list({value}));
         updateHero(Value::record({{"saveRecord", records}}));
     }
-    void setHeroLevel(int level) { updateHero(Value::record({{"level", level}})); }
+    void setHeroLevel(int level) { setUpHero(Value::record({{"level", level}})); }
     // The pet formation the final entry alone needs.
     static void giveFormation() { CampaignSystem::getInstance()->updateCampaignArray({301, 0, 0, 0, 0, 0}, BattleQueueType::Campaign); }
     std::string dialogText() {

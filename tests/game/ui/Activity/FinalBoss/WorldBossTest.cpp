@@ -69,7 +69,7 @@ TEST_F(WorldBossTest, ThePlateShowsTheShareAndTheRankOfTheHerosDamage) {
     EXPECT_EQ(title("BossHPFrame/hp_label"), "0/0");
     EXPECT_EQ(barWidth("BossHPFrame/hp_bar"), 0);
     boss->setBossHP(400, 400);
-    updateHero(Value::record({{"level", 40}}));
+    setUpHero(Value::record({{"level", 40}}));
     EXPECT_FLOAT_EQ(barWidth("BossHPFrame/hp_bar"), full);
 }
 
@@ -137,7 +137,7 @@ TEST_F(WorldBossTest, AnInspireRecordOfZeroStartsTheBoostCountdownThatStopsWithN
     setRecord(opSaveRecordKey::worldbossInspire, 4);
     EXPECT_EQ(title("BossSKillFrame/inspire_level"), "Lv.4");
     EXPECT_EQ(title("BossSKillFrame/buff_time"), "00:01:05" + text("FINAL_BOSS_TIPS5"));
-    updateHero(Value::record({{"level", 41}}));
+    setUpHero(Value::record({{"level", 41}}));
     EXPECT_EQ(timersOf(panel()), 1) << "a running countdown is not started twice";
     panel()->hideWnd();
     EXPECT_EQ(timersOf(panel()), 0) << "the hide stops the boost countdown";

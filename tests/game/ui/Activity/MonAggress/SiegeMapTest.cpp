@@ -291,7 +291,7 @@ TEST_F(SiegeMapTest, EachEventFiringRestartsTheSiegeBoostCountdownWhichEndsOnZer
     BuffSystem::getInstance()->setActBuffInfo("msguwu", Value::list({1, GetServerTime() + 3}));
     inspire()->showWnd();
     for (int i = 0; i < 3; ++i) deliver(EventDefine::ROBBER_STATUE_STATUS_UPDATE);
-    updateHero(Value::record({{"level", 44}}));
+    setUpHero(Value::record({{"level", 44}}));
     EXPECT_EQ(timersOf(inspire()), 1);
     second(3);
     EXPECT_EQ(title("MonAggressInspireFrame/time"), "00:00:00" + text("FINAL_BOSS_TIPS5"));

@@ -84,7 +84,7 @@ TEST_F(PromotionPanelsTest, DailyMilestonesShowTheirClaimStateAndClaimByPosition
 
     // After the end the caption says so and the rows stay as the record says.
     setServerTime(kNow + kDay);
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     EXPECT_EQ(title("dailyAccRecharge_tips"), Localize_cns("YIJIESHU"));
     EXPECT_EQ(title("dailyAccRecharge_tips_time"), "");
     EXPECT_TRUE(partShown(row("dailyAccRecharge", 2, "btn")));

@@ -176,7 +176,7 @@ TEST_F(MyRelicFrameTest, MonsterMinesShowAFullPeriodAndItsBaseRate) {
     EXPECT_EQ(part("slot1_name")->title(), Localize_cns("MY_RELIC_TEXT9"));
     mine()->hideWnd();
     // At level 50 the big mine's settings have no coins: both lines begin with the separator.
-    updateHero(Value::record({{"level", 55}}));
+    setUpHero(Value::record({{"level", 55}}));
     show(1, 1);
     EXPECT_EQ(text("info1").substr(0, o.size()), o);
     EXPECT_EQ(text("info2").substr(0, o.size()), o);

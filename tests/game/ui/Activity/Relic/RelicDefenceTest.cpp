@@ -310,7 +310,7 @@ TEST_F(RelicDefenceTest, TheCountdownStopsWhenHiddenAndOnlyTheLossRecordRefreshe
 
     // A change whose save records hold no loss record leaves the list as it is.
     setHero(sampleHero());
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     Value other = Value::table();
     other.set(opSaveRecordKey::relicMineCount, Value::list({Value(2)}));
     updateHero(Value::record({{"saveRecord", other}}));

@@ -236,7 +236,7 @@ TEST_F(RelicFrameTest, AListWithoutSomeMinesHidesTheirCellsAndAOneMineRefreshKee
     relic()->setOneRelic(1, 5, held(1, 5, 20009, "Zed", kNow));
     EXPECT_FALSE(part(cell(1, 5, "cell"))->isVisible());
     EXPECT_EQ(rich(cell(1, 5, "holder"))->plainText(), "Lv30Zed") << "repainted though hidden";
-    updateHero(Value::record({{"level", 31}}));
+    setUpHero(Value::record({{"level", 31}}));
     EXPECT_EQ(rich("fight_count")->plainText(), Localize_cns("RELIC_TIPS15") + ":5");
 }
 

@@ -222,11 +222,11 @@ TEST_F(TournamentHubTest, RegisteringChecksLevelAndStageAndHoldsTheButton) {
     setStage(solo(), WUDOU_STAGE::BAOMING);
     open();
     clearSent();
-    updateHero(Value::record({{"level", ConfigWuDou.limitLevel - 1}}));
+    setUpHero(Value::record({{"level", ConfigWuDou.limitLevel - 1}}));
     tapOk("WarfareFrame/attend");
     EXPECT_EQ(tagTips(), std::vector<std::string>{text("WARFARE_DENGJIBUZU")});
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOU_APPLY), 0);
-    updateHero(Value::record({{"level", ConfigWuDou.limitLevel}}));
+    setUpHero(Value::record({{"level", ConfigWuDou.limitLevel}}));
     tapOk("WarfareFrame/attend");
     EXPECT_EQ(lastSent(opCodes::C2G_WUDOU_APPLY).get("isApply").toInteger(), 0);
     EXPECT_FALSE(part("attend")->isEnabled()) << "until the next redraw";

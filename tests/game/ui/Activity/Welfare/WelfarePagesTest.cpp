@@ -248,7 +248,7 @@ TEST_F(LevelFundTest, APurchaseIsRefusedBelowVipThreeOrADiamondShort) {
 
 TEST_F(LevelFundTest, ABoughtTiersPendingLevelsGlowAndAreClaimedAfterTheSevenDays) {
     RoleSystem::getInstance()->setRoleCreateTime(kNow - 10 * kDay);
-    updateHero(Value::record({{"level", 30}}));
+    setUpHero(Value::record({{"level", 30}}));
     bought(1000, Value::list({20}));
     openOn("InvestmentWindow");
     EXPECT_EQ(title("checkBox1"), Localize_cns("LINGQU"));

@@ -256,7 +256,7 @@ Value levelList(const Value& claimable) {
 }
 
 TEST_F(TierPagesTest, TheLevelRowsFollowTheHerosLevelAndTheClaimableLevels) {
-    updateHero(Value::record({{"level", 35}}));
+    setUpHero(Value::record({{"level", 35}}));
     auto* page = make<RankWindow>();
     EXPECT_FALSE(lastSent(opCodes::C2G_LEVEL_REWARD_INFO).isNil());
     Value claimable = Value::table();
@@ -386,7 +386,7 @@ TEST_F(TierPagesTest, TheMonthCardRowsBuyClaimAndTheOwnedStrip) {
     EXPECT_FALSE(lastSent(opCodes::C2G_WAR_HORN_REWARD_INFO).isNil());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        updateHero(Value::record({{"level", c.level}}));
+        setUpHero(Value::record({{"level", c.level}}));
         news(Value::record({{"warhorn", hornRecord(c.owned, c.time, 10, 30, 50)}}));
         frames(10, 50);
         for (int k = 1; k <= 3; ++k)
