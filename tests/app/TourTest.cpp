@@ -105,17 +105,17 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {
       "AbsoZoneFrame", "AbsoZoneHouseFrame", "AbsoZonePassFrame", "AbsoZonePrizeFrame", "AccessoriesMakeFrame",
       "ActivateButtonFrame", "ActivityLottoFrame", "ActivityLottoPetFrame",
-      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame", "AnimTipsFrame",
+      "ActivityLottoShowTipsFrame", "ActivityLottoTenFrame", "AddSkillToSlotFrame",
       "AnswerQuestionFrame", "AreaPrizeFrame", "ArmorMakeFrame", "AuthenticateSkillFrame",
       "BHDoubleBuyFrame", "BindSkillCancelFrame", "BindSkillConfirmFrame",
       "BindSkillFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
       "BuffExplainFrame", "BuffInfoFrame", "CampWarExchangeFrame", "CampWarFrame", "CampWarHistoryFrame",
       "CampWarInspireFrame", "ChampionModel_ResultFrame",
       "CharacterTipsFrame", "CommonTipsFrame",
-      "ConfirmAwardFrame", "DebrisExChangeFrame", "DramaTipsFrame", "EquipAddGemFrame",
+      "ConfirmAwardFrame", "DebrisExChangeFrame", "EquipAddGemFrame",
       "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
       "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
-      "EquipResetAttributeFrame", "ErrorDoTipsFrame",
+      "EquipResetAttributeFrame",
       "EventPlayerFrame", "ExternalPrizeFrame",
       "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame",
       "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",
@@ -123,7 +123,6 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "GemStoveFrame", "GetGiftFrame",
       "GlobalLegionAccountFrame", "GlobalLegionFrame", "GlobalLegionProFrame", "GlobalLegionWarScoreFrame",
       "GlobalPointListFrame",
-      "GuideMaskFrame", "GuideTipsFrame",
       "InviteFailedFrame",
       "InviteSuccessExFrame",
       "KillRankListFrame", "LegionActivityOpenPowerTipsFrame", "LegionWarfareMainFrame",
@@ -200,8 +199,10 @@ private:
 };
 
 // The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
-// whose roles enter with the progress the tour needs.
-std::string accountOf(const std::string& tour) { return tour == "petcare" ? "veteran" : "touring"; }
+// whose roles enter with the progress the tour needs (the tutorial's tour: a role with no guide done).
+std::string accountOf(const std::string& tour) {
+    return tour == "petcare" ? "veteran" : tour == "guide" ? "newcomer" : "touring";
+}
 
 // The legion war tour's server starts this far into its sample timeline: the war runs from the start
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.

@@ -4,6 +4,9 @@
 #include "game/ui/Guide/GuideMaskFrame.h"
 #include "game/ui/Guide/GuideTipsFrame.h"
 #include "game/ui/Guide/GuideFixture.h"
+#include "game/logic/GuideTables.h"
+#include "game/logic/OpCodes.h"
+#include "game/ui/Guide/AnimTipsFrame.h"
 
 namespace rpg::test {
 namespace {
@@ -66,6 +69,65 @@ TEST_F(GuideStoryTest, AStepOnTheMainMenuThroughABattleToTheChapterMap) {
     EXPECT_TRUE(map()->pageView()->touchMoveEnabled());
     EXPECT_TRUE(registrationsOf(mask).empty());
     EXPECT_EQ(timersOf(mask), 0);
+}
+
+// A new role's first entry meets the war button's guide as the client's table gives it: the
+// spotlight on the war button while the guide speaks (a touch in it brings the note), the lines
+// turned by taps, the war button reached through the hole under the pointer tip, the animated
+// pointer on the world map's first entry; the chapter map ends the guide, which goes to the server.
+TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheChapterMap) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN, true);
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_BUXIA, true);
+    deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+    ui::Control* war = control("MainMenuFrame/war_btn");
+    ASSERT_NE(war, nullptr);
+    guide()->setNewbieRecord(0);
+    deliver(EventDefine::HERO_ENTER_GAME);
+    frames(1, GuideSystem::kGuideTickMs);
+    ASSERT_TRUE(window("DramaTipsFrame")->isVisible());
+    auto* mask = window<GuideMaskFrame>("GuideMaskFrame");
+    ASSERT_TRUE(mask->isVisible());
+    EXPECT_EQ(mask->target(), war);
+    frames(50, 10);
+
+    auto r = tap("GuideMaskFrame");
+    ASSERT_TRUE(r) << r.reason;
+    EXPECT_TRUE(window("ErrorDoTipsFrame")->isVisible()) << "a touch in the spotlight while the lines speak";
+    ASSERT_TRUE(tap("ErrorDoTipsFrame/note"));
+    EXPECT_FALSE(window("ErrorDoTipsFrame")->isVisible());
+    EXPECT_FALSE(tap("MainMenuFrame/war_btn")) << "the hole passes no touch in this step";
+    ASSERT_TRUE(tap("DramaTipsFrame"));
+    EXPECT_TRUE(window("DramaTipsFrame")->isVisible()) << "the second line";
+    ASSERT_TRUE(tap("DramaTipsFrame"));
+    EXPECT_FALSE(window("DramaTipsFrame")->isVisible());
+
+    frames(1, GuideSystem::kGuideTickMs);
+    auto* tip = window<GuideTipsFrame>("GuideTipsFrame");
+    ASSERT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->pointed(), war);
+    ASSERT_TRUE(mask->isVisible());
+    frames(50, 10);
+    r = tap("MainMenuFrame/war_btn");
+    ASSERT_TRUE(r) << r.reason;
+    ASSERT_TRUE(window("WorldMapFrame")->isVisible());
+
+    frames(1, GuideSystem::kGuideTickMs);
+    EXPECT_FALSE(mask->isVisible());
+    EXPECT_FALSE(tip->isVisible());
+    auto* anim = window<AnimTipsFrame>("AnimTipsFrame");
+    ASSERT_TRUE(anim->isVisible());
+    frames(8, 50);
+    EXPECT_TRUE(anim->getRootFrame()->isVisible()) << "after its delay";
+    EXPECT_TRUE(control("WorldMapFrame/map_enter_1")->isShown());
+
+    EXPECT_EQ(sentCount(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD), 0);
+    reach(9102);
+    open(Value(kFirst));
+    frames(1, GuideSystem::kGuideTickMs);
+    EXPECT_FALSE(anim->isVisible());
+    EXPECT_EQ(lastSent(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD).get("errantry"),
+              Value(int64_t{1} << FunctionSettingBit(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN)));
+    EXPECT_EQ(guide()->runningGuide(), 0);
 }
 
 }  // namespace
