@@ -54,6 +54,10 @@ protected:
         row(12201, GuideFuncDefine::FIELD_FUNC_SHEJIAO, 1, "DramaTipsFrame", "MainMenuFrame", "hidden:DramaTipsFrame");
         guide()->clearState();
     }
+    void TearDown() override {
+        guide()->clearState();  // a guide left running stops its timer
+        GameTest::TearDown();
+    }
     GuideSystem* guide() { return GuideSystem::getInstance(); }
     static bool isOverlay(const std::string& name) {
         for (const char* overlay : kOverlays)

@@ -150,8 +150,16 @@ ui::Control* controlAt(const std::string& path) {
 }  // namespace
 
 void GuideSystem::registerAnswers() {
-    RegisterEvent(EventDefine::HERO_ENTER_GAME, &GuideSystem::onHeroEnterGame, this);
-    RegisterEvent(EventDefine::GAME_DISCONNECT, &GuideSystem::onGameDisconnect, this);
+    // Held by no owner, so the system may be released while they stand; each is registered once.
+    static const EventHandler entered =
+        makeEventHandler([](Object*, const Value& args) { GuideSystem::getInstance()->onHeroEnterGame(args); });
+    static const EventHandler disconnected =
+        makeEventHandler([](Object*, const Value& args) { GuideSystem::getInstance()->onGameDisconnect(args); });
+    for (const auto& [event, handler] : {std::pair{EventDefine::HERO_ENTER_GAME, &entered},
+                                         std::pair{EventDefine::GAME_DISCONNECT, &disconnected}}) {
+        UnRegisterEvent(event, *handler, nullptr);
+        RegisterEvent(event, *handler, nullptr);
+    }
 }
 
 void GuideSystem::setNewbieRecord(int64_t record) {

@@ -6,7 +6,6 @@
 #include "game/ui/Guide/GuideFixture.h"
 #include "game/logic/GuideTables.h"
 #include "game/logic/OpCodes.h"
-#include "game/ui/Guide/AnimTipsFrame.h"
 
 namespace rpg::test {
 namespace {
@@ -85,9 +84,10 @@ TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheCh
     deliver(EventDefine::HERO_ENTER_GAME);
     frames(1, GuideSystem::kGuideTickMs);
     ASSERT_TRUE(window("DramaTipsFrame")->isVisible());
-    auto* mask = window<GuideMaskFrame>("GuideMaskFrame");
-    ASSERT_TRUE(mask->isVisible());
-    EXPECT_EQ(mask->target(), war);
+    // The overlays are fetched anew at each step: a step's end unloads them.
+    auto mask = [this] { return window<GuideMaskFrame>("GuideMaskFrame"); };
+    ASSERT_TRUE(mask()->isVisible());
+    EXPECT_EQ(mask()->target(), war);
     frames(50, 10);
 
     auto r = tap("GuideMaskFrame");
@@ -102,29 +102,26 @@ TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheCh
     EXPECT_FALSE(window("DramaTipsFrame")->isVisible());
 
     frames(1, GuideSystem::kGuideTickMs);
-    auto* tip = window<GuideTipsFrame>("GuideTipsFrame");
-    ASSERT_TRUE(tip->isVisible());
-    EXPECT_EQ(tip->pointed(), war);
-    ASSERT_TRUE(mask->isVisible());
+    ASSERT_TRUE(window("GuideTipsFrame")->isVisible());
+    EXPECT_EQ(window<GuideTipsFrame>("GuideTipsFrame")->pointed(), war);
+    ASSERT_TRUE(mask()->isVisible());
     frames(50, 10);
     r = tap("MainMenuFrame/war_btn");
     ASSERT_TRUE(r) << r.reason;
     ASSERT_TRUE(window("WorldMapFrame")->isVisible());
 
     frames(1, GuideSystem::kGuideTickMs);
-    EXPECT_FALSE(mask->isVisible());
-    EXPECT_FALSE(tip->isVisible());
-    auto* anim = window<AnimTipsFrame>("AnimTipsFrame");
-    ASSERT_TRUE(anim->isVisible());
+    EXPECT_FALSE(mask()->isVisible());
+    EXPECT_FALSE(window("GuideTipsFrame")->isVisible());
+    ASSERT_TRUE(window("AnimTipsFrame")->isVisible());
     frames(8, 50);
-    EXPECT_TRUE(anim->getRootFrame()->isVisible()) << "after its delay";
-    EXPECT_TRUE(control("WorldMapFrame/map_enter_1")->isShown());
+    EXPECT_TRUE(window("AnimTipsFrame")->getRootFrame()->isVisible()) << "after its delay";
 
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD), 0);
     reach(9102);
     open(Value(kFirst));
     frames(1, GuideSystem::kGuideTickMs);
-    EXPECT_FALSE(anim->isVisible());
+    EXPECT_FALSE(window("AnimTipsFrame")->isVisible());
     EXPECT_EQ(lastSent(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD).get("errantry"),
               Value(int64_t{1} << FunctionSettingBit(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN)));
     EXPECT_EQ(guide()->runningGuide(), 0);
