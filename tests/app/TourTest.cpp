@@ -115,7 +115,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "ConfirmAwardFrame", "DebrisExChangeFrame", "EquipAddGemFrame",
       "EquipAddStarFrame", "EquipAdolesceFrame", "EquipChangeAttributeChoiceFrame", "EquipChangeAttributeFrame",
       "EquipIntensifyFrame", "EquipLottoShowEquipTipsFrame", "EquipLottoTipsFrame", "EquipPromoteFrame",
-      "EquipResetAttributeFrame",
+      "EquipResetAttributeFrame", "ErrorDoTipsFrame",
       "EventPlayerFrame", "ExternalPrizeFrame",
       "FairyInfo_EquipResonanceFrame", "FastEndMoiveFrame",
       "FirstPayFrame", "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame",

@@ -86,19 +86,11 @@ TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheCh
     ASSERT_TRUE(window("DramaTipsFrame")->isVisible());
     // The overlays are fetched anew at each step: a step's end unloads them.
     auto mask = [this] { return window<GuideMaskFrame>("GuideMaskFrame"); };
-    ASSERT_TRUE(mask()->isVisible());
-    EXPECT_EQ(mask()->target(), war);
-    frames(50, 10);
+    EXPECT_FALSE(mask()->isVisible()) << "the lines come alone";
 
-    auto r = tap("GuideMaskFrame");
-    ASSERT_TRUE(r) << r.reason;
-    EXPECT_TRUE(window("ErrorDoTipsFrame")->isVisible()) << "a touch in the spotlight while the lines speak";
-    ASSERT_TRUE(tap("ErrorDoTipsFrame/note"));
-    EXPECT_FALSE(window("ErrorDoTipsFrame")->isVisible());
-    EXPECT_FALSE(tap("MainMenuFrame/war_btn")) << "the hole passes no touch in this step";
-    ASSERT_TRUE(tap("DramaTipsFrame"));
+    ASSERT_TRUE(tap("DramaTipsFrame/leftDramaWindow"));
     EXPECT_TRUE(window("DramaTipsFrame")->isVisible()) << "the second line";
-    ASSERT_TRUE(tap("DramaTipsFrame"));
+    ASSERT_TRUE(tap("DramaTipsFrame/leftDramaWindow"));
     EXPECT_FALSE(window("DramaTipsFrame")->isVisible());
 
     frames(1, GuideSystem::kGuideTickMs);
@@ -106,7 +98,7 @@ TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheCh
     EXPECT_EQ(window<GuideTipsFrame>("GuideTipsFrame")->pointed(), war);
     ASSERT_TRUE(mask()->isVisible());
     frames(50, 10);
-    r = tap("MainMenuFrame/war_btn");
+    auto r = tap("MainMenuFrame/war_btn");
     ASSERT_TRUE(r) << r.reason;
     ASSERT_TRUE(window("WorldMapFrame")->isVisible());
 
