@@ -33,6 +33,7 @@
 #include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/TournamentWire.h"
 #include "game/logic/Defines.h"
+#include "game/logic/GuideTables.h"
 #include "game/logic/messages/WelfareWire.h"
 #include "support/FileHelpers.h"
 
@@ -519,10 +520,13 @@ TEST_F(GameServerPeerTest, ALinkedPetOrItemOfTheRoleComesBackAndOthersAreRefused
 TEST_F(GameServerPeerTest, TheDeveloperCommandsAndTheMascotsSurpriseAreTaken) {
     start();
     Role r = enter("developer");
-    EXPECT_TRUE(r.ask(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD, NewbieRecordBody{6}).empty());
+    // The tutorial's record is kept in the hero's record, which the answer tells.
+    EXPECT_EQ(heroRecord(r.ask(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD, NewbieRecordBody{6}), kNewbieRecordKey),
+              (std::vector<int32_t>{6}));
     EXPECT_TRUE(r.ask(opCodes::C2G_TASK_GUIDE_JUMP, GuideJumpBody{3001}).empty());
     EXPECT_TRUE(logged("walks to NPC 3001"));
     expectRefused(r, opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD, NewbieRecordBody{-1}, "a record of 0 or more");
+    expectRefused(r, opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD, NewbieRecordBody{int64_t{1} << 31}, "a record of 31 bits");
     expectRefused(r, opCodes::C2G_TASK_GUIDE_JUMP, GuideJumpBody{0}, "an NPC entry above 0");
     EXPECT_EQ(changedCount(r.ask(opCodes::C2G_GET_SURPRIZE, SurpriseBody{5001}), 1), 51);
     expectRefused(r, opCodes::C2G_GET_SURPRIZE, SurpriseBody{5001}, "taken today");

@@ -124,14 +124,13 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AnimTipsFrame", "AreaPrizeFrame", "ArmorMakeFrame",
-      "BHDoubleBuyFrame", "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame",
-      "BuffExplainFrame", "BuffInfoFrame", "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame",
-      "CommonTipsFrame", "ConfirmAwardFrame", "DramaTipsFrame", "EquipAdolesceFrame", "ErrorDoTipsFrame",
-      "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame", "FogForestExchangeFrame",
-      "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame", "GetGiftFrame",
-      "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "GuideMaskFrame", "GuideTipsFrame",
-      "InviteFailedFrame", "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
+      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
+      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
+      "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame", "CommonTipsFrame", "ConfirmAwardFrame",
+      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
+      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame",
+      "GetGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "InviteFailedFrame",
+      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
       "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
       "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
@@ -201,10 +200,12 @@ constexpr uint32_t kWarTimelineFrom = 870;
 
 // The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
 // whose roles enter with the progress the tour needs (the pets' gifts and sacrifice, the workshop's
-// upgrades: they open with stages the sample hero has not passed).
+// upgrades: they open with stages the sample hero has not passed; the tutorial's tour: a role with no
+// guide done).
 std::string accountOf(const std::string& tour) {
     if (tour == "petcare") return "veteran";
     if (tour == "stones") return "artisan";
+    if (tour == "guide") return "newcomer";
     return "touring";
 }
 

@@ -279,6 +279,7 @@ const std::vector<DataTableEntry>& dataTableList() {
         {"NoticeUrlConfig", "data/config/Notice/NoticeUrlConfig.csv"},
         {"NoticeContentUrlConfig", "data/config/Notice/NoticeContentUrlConfig.csv"},
         {"FuncInfoConfig", "data/config/Guide/FuncInfoConfig.csv"},
+        {"GuideStepConfig", "data/config/Guide/GuideStepConfig.csv"},
         {"PlayerExpConfig", "data/config/Hero/PlayerExpConfig.csv"},
         {"OpenServiceActivityConfig", "data/config/Activity/OpenServiceActivityConfig.csv"},
         {"FunTipsConfig", "data/config/Item/FunTipsConfig.csv"},

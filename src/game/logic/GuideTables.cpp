@@ -1,5 +1,7 @@
 #include "game/logic/GuideTables.h"
 
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "game/logic/DataTables.h"
@@ -23,6 +25,14 @@ const Value& GuideFuncDefineTable() {
         {"FIELD_FUNC_RANK", FIELD_FUNC_RANK},
     });
     return table;
+}
+
+int FunctionSettingBit(int64_t funcId) {
+    std::set<int64_t> ids;
+    if (const Table* t = GuideFuncDefineTable().tablePtr())
+        for (const auto& [name, id] : *t) ids.insert(id.toInteger());
+    auto it = ids.find(funcId);
+    return it == ids.end() ? -1 : static_cast<int>(std::distance(ids.begin(), it));
 }
 
 bool table_isExsit(const Value& table, const Value& value) {

@@ -1,10 +1,20 @@
 #pragma once
+#include <cstdint>
+
 #include "core/Value.h"
 
 namespace rpg {
 
 // The tutorial's tables as the guide windows read them: the catalogue of the functions the tutorial
 // opens, their information rows and the role settings that mark a function as announced.
+
+// The key of the hero's record (its `saveRecord`) that holds the tutorial's record of the function
+// settings whose guides are done, one bit a setting (FunctionSettingBit), as
+// C2G_ROLE_NEWBIE_SETTING_RECORD sends it.
+inline constexpr int kNewbieRecordKey = 102;
+// The bit of a function of the catalogue in that record: its place among the catalogue's ids in
+// ascending order; -1 for a value that is no catalogue id.
+int FunctionSettingBit(int64_t funcId);
 
 // The catalogue of function ids by their `FIELD_FUNC_` names (GuideFuncDefine, Defines.h).
 const Value& GuideFuncDefineTable();

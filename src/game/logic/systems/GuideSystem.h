@@ -111,6 +111,35 @@ public:
     // = the overlay}. Kept as the last such note; the answer is nil, and callers ignore it.
     Value onAnimBoxDesotry(const Value& arg, bool destroyed);
     const Value& lastAnimBoxDestroyed() const { return animBoxGone_; }
+    // ---- The tutorial's guides (data/data/config/Guide/GuideStepConfig.csv, docs/game-logic-layer.md,
+    // "The tutorial's guides"): a guide is the steps of one function of the catalogue, in the order
+    // of their ids; the rows of one step show together, through showGuideStep, once the step's
+    // window and target are on the screen and nothing else holds it, and the step ends when its
+    // `endOn` holds ("shown:Window" or "hidden:Window"). A guide whose last step ends is done: its
+    // bit joins the role's newbie record, which goes to the server.
+    static constexpr double kGuideTickMs = 100;
+    // The server's record of the guides done (the hero record kNewbieRecordKey). A role whose server
+    // tells none runs no guide.
+    void setNewbieRecord(int64_t record);
+    int64_t newbieRecord() const { return newbieRecord_; }
+    bool isGuideDone(int64_t funcId) const;
+    // Begins the first guide of the table whose function is open and not done, unless one runs
+    // (at the entry into the game, and when a guide is done).
+    void startGuides();
+    // The running guide's function (0 for none), the id of its step's first row, and whether the
+    // step is on the screen.
+    int64_t runningGuide() const { return guide_; }
+    int64_t runningStepId() const;
+    bool isStepShown() const { return stepShown_; }
+    // The driver's tick; the mask's frame took a touch in its hole (while the step waits for its
+    // end, the mask's note ErrorDoTipsFrame says so); the game's connection failed (the overlays
+    // go, the guide stops and begins again at the next entry).
+    void onGuideTick(double ms);
+    void onMaskTouched();
+    void onGameDisconnect(const Value& args);
+    void onHeroEnterGame(const Value& args);
+    void registerAnswers() override;
+
     // Starts a guide by its index, and stores a guide record (the guide logic's; each notes its
     // call until then, DevCommands.h).
     void doGuideByIndex(int64_t index);
@@ -143,6 +172,29 @@ public:
     void unbindBtnTips(const std::string& key, ui::Control* button);
 
 private:
+    struct GuideRow {
+        int64_t id = 0;
+        int64_t guide = 0;  // the function whose guide it is
+        int64_t step = 0;
+        std::string overlay, window, target, endOn;
+        Value record;
+    };
+    // The rows of the current step: [at_, stepEnd()).
+    size_t stepEnd() const;
+    bool stepReady() const;
+    bool stepEnded() const;
+    void showStep();
+    void hideStep();
+    void stopGuide();
+
+    std::vector<GuideRow> rows_;
+    size_t at_ = 0;
+    int64_t guide_ = 0;
+    int64_t newbieRecord_ = 0;
+    bool recordKnown_ = false;
+    bool stepShown_ = false;
+    int guideTimer_ = 0;
+
     struct TipButton {
         ObjectRef rootFrame;
         ObjectRef button;

@@ -6,6 +6,7 @@
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/GuideTables.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/systems/CampaignSystem.h"
@@ -135,6 +136,8 @@ void RoleSystem::onHeroInfoUpdate(NetDispatcher*, MessageBase* message) {
             if (!r.saved.empty()) continue;
             // The tutorial's open functions and the campaign's progress travel as records of the hero.
             if (r.key == opSaveRecordKey::GuideFuncOpen) GuideSystem::getInstance()->openFuncs(r.values);
+            if (r.key == kNewbieRecordKey && !r.values.empty())
+                GuideSystem::getInstance()->setNewbieRecord(static_cast<uint32_t>(r.values.front()));
             if (r.key == opSaveRecordKey::CampaignOpen && !r.values.empty())
                 CampaignSystem::getInstance()->setCurOpenCampaign(r.values.back());
         }

@@ -4,6 +4,8 @@
 #include "game/ui/Guide/GuideMaskFrame.h"
 #include "game/ui/Guide/GuideTipsFrame.h"
 #include "game/ui/Guide/GuideFixture.h"
+#include "game/logic/GuideTables.h"
+#include "game/logic/OpCodes.h"
 
 namespace rpg::test {
 namespace {
@@ -66,6 +68,55 @@ TEST_F(GuideStoryTest, AStepOnTheMainMenuThroughABattleToTheChapterMap) {
     EXPECT_TRUE(map()->pageView()->touchMoveEnabled());
     EXPECT_TRUE(registrationsOf(mask).empty());
     EXPECT_EQ(timersOf(mask), 0);
+}
+
+// A new role's first entry meets the war button's guide as the client's table gives it: the
+// spotlight on the war button while the guide speaks (a touch in it brings the note), the lines
+// turned by taps, the war button reached through the hole under the pointer tip, the animated
+// pointer on the world map's first entry; the chapter map ends the guide, which goes to the server.
+TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheChapterMap) {
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN, true);
+    setFuncOpen(GuideFuncDefine::FIELD_FUNC_BUXIA, true);
+    deliver(EventDefine::GUIDE_FUNC_LIST_UPDATE);
+    ui::Control* war = control("MainMenuFrame/war_btn");
+    ASSERT_NE(war, nullptr);
+    guide()->setNewbieRecord(0);
+    deliver(EventDefine::HERO_ENTER_GAME);
+    frames(1, GuideSystem::kGuideTickMs);
+    ASSERT_TRUE(window("DramaTipsFrame")->isVisible());
+    // The overlays are fetched anew at each step: a step's end unloads them.
+    auto mask = [this] { return window<GuideMaskFrame>("GuideMaskFrame"); };
+    EXPECT_FALSE(mask()->isVisible()) << "the lines come alone";
+
+    ASSERT_TRUE(tap("DramaTipsFrame/leftDramaWindow"));
+    EXPECT_TRUE(window("DramaTipsFrame")->isVisible()) << "the second line";
+    ASSERT_TRUE(tap("DramaTipsFrame/leftDramaWindow"));
+    EXPECT_FALSE(window("DramaTipsFrame")->isVisible());
+
+    frames(1, GuideSystem::kGuideTickMs);
+    ASSERT_TRUE(window("GuideTipsFrame")->isVisible());
+    EXPECT_EQ(window<GuideTipsFrame>("GuideTipsFrame")->pointed(), war);
+    ASSERT_TRUE(mask()->isVisible());
+    frames(50, 10);
+    auto r = tap("MainMenuFrame/war_btn");
+    ASSERT_TRUE(r) << r.reason;
+    ASSERT_TRUE(window("WorldMapFrame")->isVisible());
+
+    frames(1, GuideSystem::kGuideTickMs);
+    EXPECT_FALSE(mask()->isVisible());
+    EXPECT_FALSE(window("GuideTipsFrame")->isVisible());
+    ASSERT_TRUE(window("AnimTipsFrame")->isVisible());
+    frames(8, 50);
+    EXPECT_TRUE(window("AnimTipsFrame")->getRootFrame()->isVisible()) << "after its delay";
+
+    EXPECT_EQ(sentCount(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD), 0);
+    reach(9102);
+    open(Value(kFirst));
+    frames(1, GuideSystem::kGuideTickMs);
+    EXPECT_FALSE(window("AnimTipsFrame")->isVisible());
+    EXPECT_EQ(lastSent(opCodes::C2G_ROLE_NEWBIE_SETTING_RECORD).get("errantry"),
+              Value(int64_t{1} << FunctionSettingBit(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN)));
+    EXPECT_EQ(guide()->runningGuide(), 0);
 }
 
 }  // namespace
