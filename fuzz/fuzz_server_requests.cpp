@@ -107,7 +107,7 @@ std::string fileText(const std::string& path) {
 // The hero's numbers as the role's next entry would carry them.
 std::vector<std::pair<std::string, double>> heroNumbers(Rig& r) {
     std::vector<std::pair<std::string, double>> out;
-    for (const HeroNumberField& f : r.world->heroOf(kRoleId, "Knight", 18000).numbers) out.emplace_back(f.name, f.value);
+    for (const HeroNumberField& f : r.world->heroOf(kRoleId, "Knight", 18000, "").numbers) out.emplace_back(f.name, f.value);
     return out;
 }
 

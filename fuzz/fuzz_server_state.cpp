@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rpg::tools::GameWorld& w = world();
     if (!w.loadRole(kRole, "{}", error)) std::abort();
     if (!w.loadRole(kRole, text, error)) return 0;
-    w.heroOf(kRole, "Knight", 18000);
+    w.heroOf(kRole, "Knight", 18000, "");
     w.leave(w.enter(nullptr, kRole, "Knight", 18000, "fuzz"));
     return 0;
 }
