@@ -114,19 +114,37 @@ Control::Control(UiSystem& system, ControlType type, std::string name)
     system.countControl(1);
 }
 
+namespace {
+// The lines a control lies on (a pooled control need not start a line), to be written soon.
+void prefetchControl(const Control* c) {
+    const char* at = reinterpret_cast<const char*>(c);
+    for (size_t line = 0; line < sizeof(Control); line += 64) __builtin_prefetch(at + line, 1);
+    __builtin_prefetch(at + sizeof(Control) - 1, 1);
+}
+void prefetchSlot(const Object* o) {
+    const uint32_t slot = o->slotIndex();
+    __builtin_prefetch(&object_slots::chunks[slot >> object_slots::kChunkBits][slot & (object_slots::kChunkSize - 1)], 1);
+}
+}  // namespace
+
 Control::~Control() {
-    // The children and their object slots lie apart in memory: the next ones are fetched while one
-    // is freed, a child's slot once the child itself has come.
+    // The children, their children and the object slots of both lie apart in memory, and each
+    // step needs the one before it: while one child is freed, the child four on is fetched, the
+    // slot and the list of children of the one two on, and the first children of the next one.
+    // A few children are all fetched at once.
     const size_t count = children_.size();
+    for (size_t i = 0; i < count && i < 4; ++i) prefetchControl(children_[i]);
+    for (size_t i = 0; i < count && i < 2; ++i) prefetchSlot(children_[i]);
     for (size_t i = 0; i < count; ++i) {
-        if (i + 4 < count) {
-            const char* next = reinterpret_cast<const char*>(children_[i + 4]);
-            for (size_t line = 0; line < sizeof(Control); line += 64) __builtin_prefetch(next + line, 1);
-        }
+        if (i + 4 < count) prefetchControl(children_[i + 4]);
         if (i + 2 < count) {
-            const uint32_t slot = children_[i + 2]->slotIndex();
-            __builtin_prefetch(&object_slots::chunks[slot >> object_slots::kChunkBits]
-                                                    [slot & (object_slots::kChunkSize - 1)], 1);
+            const Control* next = children_[i + 2];
+            prefetchSlot(next);
+            if (!next->children_.empty()) __builtin_prefetch(next->children_.data());
+        }
+        if (i + 1 < count) {
+            const auto& grand = children_[i + 1]->children_;
+            for (size_t k = 0; k < grand.size() && k < 4; ++k) __builtin_prefetch(grand[k], 1);
         }
         Control* c = children_[i];
         c->parent_ = nullptr;

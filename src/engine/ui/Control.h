@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/BlockPool.h"
 #include "core/Object.h"
 #include "core/Value.h"
 #include "engine/ui/Types.h"
@@ -103,6 +104,9 @@ class Control : public Object, public EventSource {
 public:
     Control(UiSystem& system, ControlType type, std::string name);
     ~Control() override;
+    // Controls come from pools of their sizes (a window of many rows frees thousands at once).
+    static void* operator new(size_t bytes) { return takePooled(bytes); }
+    static void operator delete(void* block, size_t bytes) { givePooled(block, bytes); }
 
     UiSystem& system() const { return *system_; }
     ControlType type() const { return type_; }
@@ -332,7 +336,9 @@ private:
     // (kIndexNamesFrom): a window description checks every control it adds against its siblings'
     // names, and walking the siblings for each made large windows quadratic. Each key views the
     // name of the child it leads to.
-    std::unordered_map<std::string_view, Control*> childByName_;
+    std::unordered_map<std::string_view, Control*, std::hash<std::string_view>, std::equal_to<std::string_view>,
+                       PoolAllocator<std::pair<const std::string_view, Control*>>>
+        childByName_;
     mutable std::vector<Control*> drawOrder_;
     mutable bool orderDirty_ = true;
 
