@@ -116,6 +116,8 @@ void BlockPool::giveToSlab(Slab* s, void* block) {
 }
 
 namespace {
+// With the address sanitizer on, every object goes to the heap, so that a use after its free is
+// caught there.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooling = false;
 #elif defined(__has_feature)
@@ -137,8 +139,6 @@ BlockPool*& poolFor(size_t bytes) {
 }  // namespace
 
 void* takePooled(size_t bytes) {
-    // With the address sanitizer on, every object goes to the heap so that a use after its free is
-    // caught there.
     if (!kPooling || bytes > kMaxPooledBytes) return ::operator new(bytes);
     BlockPool*& pool = poolFor(bytes);
     if (!pool) pool = new BlockPool(roundUp(bytes));
