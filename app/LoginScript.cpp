@@ -371,7 +371,7 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         }
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
         // holds its controls off the screen, where no finger reaches: wait for both, as a player does.
-        const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
+        const std::string problem = control ? ui::testing::tapProblem(control) : "no such control";
         // A control outside its list's view is brought into it, as a finger's drag would.
         if (!problem.empty() && control)
             if (ui::Control* row = step.verb == "tap-row" ? rowOf(control) : control) scrollRowIntoView(row);
