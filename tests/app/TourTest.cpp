@@ -24,6 +24,7 @@
 #include "app/ClientProcess.h"
 #include "app/LocalServers.h"
 #include "game/logic/Defines.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/messages/TeamWire.h"
 #include "game/ui/Common/WndsMap.h"
 #include "game/ui/WindowModules.h"
@@ -90,6 +91,14 @@ const std::set<std::string> kNoRunningPath = {
     "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
+    // The cross-server legion war's round scores and battle result: shown on its map and at the end
+    // of its battles, which the battle server runs; the local server runs neither.
+    "GlobalLegionWarScoreFrame", "GlobalLegionAccountFrame",
+    // The camp war's past wars: the answer to the history request shows them, and no control sends it.
+    "CampWarHistoryFrame",
+    // The legion dungeon card's open-rights popup answers a tap on the open button that a plain member
+    // sees disabled; the local server's roles lead the legions they found and join no other.
+    "LegionActivityOpenPowerTipsFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -111,11 +120,11 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {
       "ArchedDoorFrame", "BossAutoFightFrame", "BossHPFrame", "BossSKillFrame", "BossWaiteFrame",
       "CampaignInfoFrame", "ChampionPlaybackFrame", "FightAttackFrame", "FightAwardFrame",
-      "FightDoubleHitFrame", "FightFrame", "FightFunnalFrame", "FightFunnalTargetFrame", "FightLostFrame",
-      "FightMovieFrame", "FightPkPrizeFrame", "FightPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
-      "FightTimeFrame", "InspireSkillUpdateFrame", "MovieFightDialogFrame",
-      "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
-      "WaitFightVideoFrame", "WeapConfirmFrame",
+      "FightDoubleHitFrame", "FightFunnalTargetFrame", "FightLostFrame",
+      "FightMovieFrame", "FightPkPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
+      "InspireSkillUpdateFrame", "MovieFightDialogFrame",
+      "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame",
+      "WeapConfirmFrame",
       // The legion dungeon's revive wait, once the hero has died in one of its fights, and the arena's
       // challenge cooldown, which a fought challenge starts.
       "ChampionTipsFrame", "LegionDieTipsFrame",
@@ -124,18 +133,18 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
+      "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
       "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
-      "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame", "CommonTipsFrame", "ConfirmAwardFrame",
+      "CommonTipsFrame", "ConfirmAwardFrame",
       "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
-      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame",
-      "GetGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "InviteFailedFrame",
-      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
+      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "GemStoveFrame",
+      "GetGiftFrame", "InviteFailedFrame",
+      "InviteSuccessExFrame", "LoginSdkAuthFrame",
       "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
-      "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
-      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
+      "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
+      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SocialConfirmFrame",
+      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame",
       "WarfareHouseFrame", "WarfareOpenFrame", "WeaponMakeFrame",
     }},
 });
@@ -198,14 +207,19 @@ private:
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
 constexpr uint32_t kWarTimelineFrom = 870;
 
+// The camp war tour's server starts its clock on a Tuesday evening, five minutes into the camp war's
+// half hour (21:00 to 21:30 local time, Tuesday to Thursday).
+int64_t campWarEvening() { return utils::getTimeFromString("2026-12-29 21:05:00").value_or(0); }
+
 // The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
 // whose roles enter with the progress the tour needs (the pets' gifts and sacrifice, the workshop's
 // upgrades: they open with stages the sample hero has not passed; the tutorial's tour: a role with no
-// guide done).
+// guide done; the camp war's: a role of the level it asks).
 std::string accountOf(const std::string& tour) {
     if (tour == "petcare") return "veteran";
     if (tour == "stones") return "artisan";
     if (tour == "guide") return "newcomer";
+    if (tour == "campwar") return "warrior";
     return "touring";
 }
 
@@ -227,7 +241,8 @@ TourOutcome runTour(const std::string& tour) {
     std::unique_ptr<tools::UpdateServer> update;
     std::unique_ptr<tools::GameServer> game;
     Mate mate;
-    if (!startLocalServers(dir, update, game, out.problem, tour == "legionwar" ? kWarTimelineFrom : 0)) {
+    if (!startLocalServers(dir, update, game, out.problem, tour == "legionwar" ? kWarTimelineFrom : 0,
+                           tour == "campwar" ? campWarEvening() : 0)) {
     } else if (out.withMate && !mate.start(*game)) {
         out.problem = "the second role did not enter the game";
     } else {
