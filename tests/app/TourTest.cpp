@@ -287,7 +287,8 @@ TourOutcome runTour(const std::string& tour) {
     std::unique_ptr<tools::UpdateServer> update;
     std::unique_ptr<tools::GameServer> game;
     Mate mate;
-    const uint32_t timelineFrom = tour == "legionwar" ? kWarTimelineFrom : tour == "tournament" ? kTournamentTimelineFrom : 0;
+    const uint32_t timelineFrom =
+        tour == "legionwar" ? kWarTimelineFrom : tour == "tournament" ? kTournamentTimelineFrom : 0;
     if (!startLocalServers(dir, update, game, out.problem, timelineFrom, tour == "campwar" ? campWarEvening() : 0)) {
     } else if (out.withMate && !mate.start(*game)) {
         out.problem = "the second role did not enter the game";
