@@ -90,6 +90,12 @@ const std::set<std::string> kNoRunningPath = {
     "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
+    // The invites' variants the game-logic layer alone asks for: the gained-item popup after a
+    // failed invite (the drama's direction 0) and the got-pet popup's variant.
+    "GetGiftFrame", "InviteSuccessExFrame",
+    // A cut-scene's dialogue panel and fast-end button: no task, stage or entry plays a movie; only
+    // a debug run's chat command does.
+    "MovieDramaFrame", "FastEndMoiveFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -125,14 +131,14 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {kNotYet,
     {
       "AbsoZonePassFrame", "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
-      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
+      "BossTipsFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
       "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame", "CommonTipsFrame", "ConfirmAwardFrame",
-      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
+      "EquipAdolesceFrame", "ExternalPrizeFrame",
       "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame",
-      "GetGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "InviteFailedFrame",
-      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
-      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
-      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
+      "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame",
+      "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
+      "LottoTenTimesPriceFrame", "MonAggressEntrustFrame", "MonAggressFrame",
+      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame",
       "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
       "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
       "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
