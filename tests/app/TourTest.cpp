@@ -141,7 +141,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame",
       "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
       "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
-      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
+      "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
       "WarfareHouseFrame", "WarfareOpenFrame", "WeaponMakeFrame",
     }},
 });
