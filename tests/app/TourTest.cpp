@@ -101,6 +101,12 @@ const std::set<std::string> kNoRunningPath = {
     // The legion dungeon card's open-rights popup answers a tap on the open button that a plain member
     // sees disabled; the local server's roles lead the legions they found and join no other.
     "LegionActivityOpenPowerTipsFrame",
+    // The invites' variants the game-logic layer alone asks for: the gained-item popup after a
+    // failed invite (the drama's direction 0) and the got-pet popup's variant.
+    "GetGiftFrame", "InviteSuccessExFrame",
+    // A cut-scene's dialogue panel and fast-end button: no task, stage or entry plays a movie; only
+    // a debug run's chat command does.
+    "MovieDramaFrame", "FastEndMoiveFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -135,19 +141,14 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
-      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
-      "CommonTipsFrame", "ConfirmAwardFrame",
-      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
-      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "GemStoveFrame",
-      "GetGiftFrame", "InviteFailedFrame",
-      "InviteSuccessExFrame", "LoginSdkAuthFrame",
-      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
-      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
-      "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SocialConfirmFrame",
-      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame",
-      "WeaponMakeFrame",
+      "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame", "BossTipsFrame",
+      "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame", "CommonTipsFrame", "ConfirmAwardFrame",
+      "EquipAdolesceFrame", "ExternalPrizeFrame", "FogForestExchangeFrame", "FogForestMenuFrame",
+      "FogForestTopFrame", "GemStoveFrame", "LoginSdkAuthFrame", "LottoTenTimesPriceFrame",
+      "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
+      "MonAggressRankFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
+      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SocialConfirmFrame", "TaskDialogFrame",
+      "TimeBoxShowTipsFrame", "UnLockWingFrame", "WeaponMakeFrame",
     }},
 });
 
