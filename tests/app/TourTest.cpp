@@ -90,6 +90,13 @@ const std::set<std::string> kNoRunningPath = {
     "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
+    // The stage clears' diamond popup, which the game-logic layer alone calls at no named moment; the
+    // equipment growth goals, whose hub handler is bound to no button, else shown by the layer; the
+    // lottery wheel's ten-draw results, which only the wheel (above, never opened) shows.
+    "ConfirmAwardFrame", "EquipAdolesceFrame", "LottoTenTimesPriceFrame",
+    // The store's own login choice, which the recent-server panel opens only in store login mode: the
+    // local login service answers the official login alone.
+    "LoginSdkAuthFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -124,19 +131,19 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
-      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
-      "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame", "CommonTipsFrame", "ConfirmAwardFrame",
-      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
-      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame",
+      "AbsoZonePassFrame", "AreaPrizeFrame",
+      "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
+      "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame",
+      "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
+      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame",
       "GetGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "InviteFailedFrame",
-      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
-      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
+      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame",
+      "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
       "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
+      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame",
       "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
-      "WarfareHouseFrame", "WarfareOpenFrame", "WeaponMakeFrame",
+      "WarfareHouseFrame", "WarfareOpenFrame",
     }},
 });
 
@@ -209,6 +216,10 @@ std::string accountOf(const std::string& tour) {
     return "touring";
 }
 
+// The store settings a tour runs with beside the servers' addresses: the share tour's store allows
+// the invitation's shares.
+std::string sdkSettingsOf(const std::string& tour) { return tour == "share" ? "InviteShare=true\n" : ""; }
+
 // One tour's run against servers of its own.
 struct TourOutcome {
     std::string tour;
@@ -231,7 +242,7 @@ TourOutcome runTour(const std::string& tour) {
     } else if (out.withMate && !mate.start(*game)) {
         out.problem = "the second role did not enter the game";
     } else {
-        writeSdkSettings(dir + "sdk.ini", *update, *game);
+        writeSdkSettings(dir + "sdk.ini", *update, *game, sdkSettingsOf(tour));
         // The version check's failure offers a retry, which a player takes: under heavy load the
         // package index once came back as no package (the update server's log is printed then).
         out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
