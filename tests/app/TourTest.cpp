@@ -142,7 +142,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
       "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
       "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame",
-      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
+      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "WarfareAccountFrame",
       "WarfareHouseFrame", "WarfareOpenFrame",
     }},
 });
@@ -208,11 +208,12 @@ constexpr uint32_t kWarTimelineFrom = 870;
 // The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
 // whose roles enter with the progress the tour needs (the pets' gifts and sacrifice, the workshop's
 // upgrades: they open with stages the sample hero has not passed; the tutorial's tour: a role with no
-// guide done).
+// guide done; the wing's activation: a role whose wing is not active, below VIP level 2).
 std::string accountOf(const std::string& tour) {
     if (tour == "petcare") return "veteran";
     if (tour == "stones") return "artisan";
     if (tour == "guide") return "newcomer";
+    if (tour == "wingunlock") return "learner";
     return "touring";
 }
 
