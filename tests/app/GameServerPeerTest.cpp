@@ -173,6 +173,17 @@ protected:
         EXPECT_TRUE(logged(why)) << why;
     }
 
+    // With `file` of the data folder holding `text`, the server does not start, for `error`.
+    void expectStartRefused(const std::string& file, const std::string& text, const std::string& error) {
+        test::writeFile(dir + "data/" + file, text);
+        GameServer::Options o;
+        o.heroFile = dir + "data/hero.csv";
+        o.dataDir = dir + "data";
+        GameServer refused(o);
+        EXPECT_FALSE(refused.start()) << text;
+        EXPECT_NE(refused.error().find(error), std::string::npos) << refused.error();
+    }
+
     std::string dir;
     std::unique_ptr<GameServer> server;
 };
@@ -240,15 +251,7 @@ TEST_F(GameServerPeerTest, ASampleAccountsRoleEntersWithItsOwnRowsAndIsAnsweredB
         {"account,kind,name,value\nsampled,number,level,high\n", "not a number: high"},
         {"account,kind,name,value\n,number,level,45\n", "no row names an account"},
     };
-    for (const auto& b : bad) {
-        test::writeFile(dir + "data/sample-roles.csv", b.file);
-        GameServer::Options o;
-        o.heroFile = dir + "data/hero.csv";
-        o.dataDir = dir + "data";
-        GameServer refused(o);
-        EXPECT_FALSE(refused.start()) << b.file;
-        EXPECT_NE(refused.error().find(b.error), std::string::npos) << refused.error();
-    }
+    for (const auto& b : bad) expectStartRefused("sample-roles.csv", b.file, b.error);
 }
 
 // The wing record among the frames (none when no G2C_WING_INFO came).
@@ -293,15 +296,7 @@ TEST_F(GameServerPeerTest, ASampleAccountsRoleStartsAPartFromItsOwnFile) {
         {"account,part,file\n,wing,wing.json\n", "no account"},
         {"account,part,file,colour\nunlit,wing,wing.json,red\n", "no column \"colour\""},
     };
-    for (const auto& b : bad) {
-        test::writeFile(dir + "data/sample-parts.csv", b.file);
-        GameServer::Options o;
-        o.heroFile = dir + "data/hero.csv";
-        o.dataDir = dir + "data";
-        GameServer refused(o);
-        EXPECT_FALSE(refused.start()) << b.file;
-        EXPECT_NE(refused.error().find(b.error), std::string::npos) << refused.error();
-    }
+    for (const auto& b : bad) expectStartRefused("sample-parts.csv", b.file, b.error);
 }
 
 TEST_F(GameServerPeerTest, AGiftCodeARatingAndAnInviterCountOncePerRole) {
