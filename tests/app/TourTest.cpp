@@ -141,7 +141,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
       "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
       "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
       "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame",
+      "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame",
       "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "WarfareAccountFrame",
       "WarfareHouseFrame", "WarfareOpenFrame",
     }},
