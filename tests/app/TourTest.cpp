@@ -5,6 +5,8 @@
 // (docs/windows.md), and every registered window that no tour shows is listed with its reason.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -94,9 +96,6 @@ const std::set<std::string> kNoRunningPath = {
     // equipment growth goals, whose hub handler is bound to no button, else shown by the layer; the
     // lottery wheel's ten-draw results, which only the wheel (above, never opened) shows.
     "ConfirmAwardFrame", "EquipAdolesceFrame", "LottoTenTimesPriceFrame",
-    // The store's own login choice, which the recent-server panel opens only in store login mode: the
-    // local login service answers the official login alone.
-    "LoginSdkAuthFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -221,6 +220,21 @@ std::string accountOf(const std::string& tour) {
 // the invitation's shares.
 std::string sdkSettingsOf(const std::string& tour) { return tour == "share" ? "InviteShare=true\n" : ""; }
 
+// The store login's tour logs in through the store, whose login choice shows two ways in: the store
+// stands in for an account service of its own, so the test makes the account with the login
+// service and the store answers its login with that account's uid and token. "" when the account
+// could not be made.
+constexpr const char* kStoreTour = "sdklogin";
+std::string storeLoginSettings(tools::GameServer& game) {
+    httplib::Client http("127.0.0.1", game.port());
+    auto r = http.Post("/account/register", "account=storeplayer&password=pwStore4Run", "application/x-www-form-urlencoded");
+    if (!r || r->status != 200) return "";
+    const nlohmann::json answer = nlohmann::json::parse(r->body, nullptr, false);
+    if (!answer.is_object() || answer.value("result", -1) != 0) return "";
+    return "ShowLoginSelect=1\nLoginAnswerCode=0\nLoginAnswerParams=uid=" + answer.value("uid", "") +
+           "&token=" + answer.value("token", "") + "&name=storeplayer\n";
+}
+
 // One tour's run against servers of its own.
 struct TourOutcome {
     std::string tour;
@@ -242,8 +256,12 @@ TourOutcome runTour(const std::string& tour) {
     if (!startLocalServers(dir, update, game, out.problem, tour == "legionwar" ? kWarTimelineFrom : 0)) {
     } else if (out.withMate && !mate.start(*game)) {
         out.problem = "the second role did not enter the game";
+    } else if (const std::string store = tour == kStoreTour ? storeLoginSettings(*game) : "";
+               tour == kStoreTour && store.empty()) {
+        out.problem = "the store's account was not made";
     } else {
-        writeSdkSettings(dir + "sdk.ini", *update, *game, sdkSettingsOf(tour));
+        writeSdkSettings(dir + "sdk.ini", *update, *game, tour == kStoreTour ? store : sdkSettingsOf(tour),
+                         tour != kStoreTour);
         // The version check's failure offers a retry, which a player takes: under heavy load the
         // package index once came back as no package (the update server's log is printed then).
         out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
