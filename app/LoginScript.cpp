@@ -219,6 +219,14 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
                 error = where + "a hold in milliseconds, not '" + w[2] + "'";
                 return false;
             }
+        } else if (step.verb == "tap-link" && w.size() == 3) {
+            step.target = w[1];
+            int n = 0;
+            if (!parseMs(w[2], n) || n < 1) {
+                error = where + "a link number from 1, not '" + w[2] + "'";
+                return false;
+            }
+            step.link = static_cast<size_t>(n);
         } else if (step.verb == "keep" && w.size() == 2) {
             step.target = w[1];
         } else if (step.verb == "game" && w.size() <= 2) {
@@ -262,7 +270,7 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             return false;
         }
         if ((step.verb == "tap" || step.verb == "press" || step.verb == "type" || step.verb == "shown" ||
-             step.verb == "drawn") &&
+             step.verb == "drawn" || step.verb == "tap-link") &&
             step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
             return false;
@@ -387,6 +395,15 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         }
         ui::UiSystem::get().tap(step.x, step.y);
         say("login script: tap-point " + step.target + " " + formatPoint(step.x, step.y));
+        return advance();
+    }
+    if (step.verb == "tap-link") {
+        // The rich text fills in its rows after its window shows: the link is tapped once it is there.
+        ui::Control* control = controlOf(step.target);
+        const ui::testing::TapResult tapped = control ? ui::testing::tapLink(control, step.link)
+                                                      : ui::testing::TapResult{false, "no such control"};
+        if (!tapped) return late ? fail(step, tapped.reason) : Result::Running;
+        say("login script: tap-link " + step.target + " " + std::to_string(step.link));
         return advance();
     }
     if (step.verb == "tap" || step.verb == "type" || step.verb == "press" || step.verb == "tap-row") {

@@ -54,11 +54,12 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, gone, tap, tap-row, tap-point, press, type, expect, keep, changed, shown, drawn, game
+        std::string verb;    // wait, gone, tap, tap-row, tap-point, tap-link, press, type, expect, keep, changed, shown, drawn, game
         std::string target;  // a window name or a control path
         std::string text;    // type, expect and tap-row: the text, expanded; drawn: the images, one blank apart
         std::string part;    // tap-row: the part of the row to tap
         float x = 0, y = 0;  // tap-point: the screen point
+        size_t link = 0;     // tap-link: the link's number in the rich text, from 1
         int timeoutMs = 10000;
         int holdMs = 0;           // press: how long the finger stays down
         bool opensGroup = false;  // an optional wait

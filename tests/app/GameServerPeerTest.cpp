@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "GameServer.h"
@@ -32,6 +33,7 @@
 #include "game/logic/messages/SevenDayWire.h"
 #include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/TournamentWire.h"
+#include "game/logic/messages/WingWire.h"
 #include "game/logic/Defines.h"
 #include "game/logic/GuideTables.h"
 #include "game/logic/messages/WelfareWire.h"
@@ -171,6 +173,17 @@ protected:
         EXPECT_TRUE(logged(why)) << why;
     }
 
+    // With `file` of the data folder holding `text`, the server does not start, for `error`.
+    void expectStartRefused(const std::string& file, const std::string& text, const std::string& error) {
+        test::writeFile(dir + "data/" + file, text);
+        GameServer::Options o;
+        o.heroFile = dir + "data/hero.csv";
+        o.dataDir = dir + "data";
+        GameServer refused(o);
+        EXPECT_FALSE(refused.start()) << text;
+        EXPECT_NE(refused.error().find(error), std::string::npos) << refused.error();
+    }
+
     std::string dir;
     std::unique_ptr<GameServer> server;
 };
@@ -238,15 +251,52 @@ TEST_F(GameServerPeerTest, ASampleAccountsRoleEntersWithItsOwnRowsAndIsAnsweredB
         {"account,kind,name,value\nsampled,number,level,high\n", "not a number: high"},
         {"account,kind,name,value\n,number,level,45\n", "no row names an account"},
     };
-    for (const auto& b : bad) {
-        test::writeFile(dir + "data/sample-roles.csv", b.file);
-        GameServer::Options o;
-        o.heroFile = dir + "data/hero.csv";
-        o.dataDir = dir + "data";
-        GameServer refused(o);
-        EXPECT_FALSE(refused.start()) << b.file;
-        EXPECT_NE(refused.error().find(b.error), std::string::npos) << refused.error();
-    }
+    for (const auto& b : bad) expectStartRefused("sample-roles.csv", b.file, b.error);
+}
+
+// The wing record among the frames (none when no G2C_WING_INFO came).
+std::optional<WingInfoBody> wingOf(const std::vector<Frame>& frames) {
+    std::optional<WingInfoBody> wing;
+    for (const Frame& f : frames)
+        if (f.first == opCodes::G2C_WING_INFO) wing = bodyOf<WingInfoBody>(f);
+    return wing;
+}
+
+// A role of an account that sample-parts.csv names starts that part from the row's file (here a wing
+// not yet active, which the activation then answers); another account's role starts the part's own
+// sample. A row that names no part, a file outside the data folder or an unsound record stops the
+// start.
+TEST_F(GameServerPeerTest, ASampleAccountsRoleStartsAPartFromItsOwnFile) {
+    test::writeFile(dir + "data/sample-parts.csv", "account,part,file\nunlit,wing,wing-locked.json\n");
+    start();
+    Role unlit = enter("unlit"), plain = enter("plain");
+    ASSERT_TRUE(wingOf(unlit.entry) && wingOf(plain.entry));
+    EXPECT_EQ(wingOf(unlit.entry)->isActive, 0);
+    EXPECT_EQ(wingOf(plain.entry)->isActive, 1);
+    const std::optional<WingInfoBody> lit = wingOf(unlit.ask(opCodes::C2G_WING_ACTIVE, EmptyBody{}));
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->isActive, 1);
+    expectRefused(plain, opCodes::C2G_WING_ACTIVE, EmptyBody{}, "the wing is active already");
+    expectRefused(unlit, opCodes::C2G_WING_ACTIVE, EmptyBody{}, "the wing is active already");
+    server.reset();
+
+    test::writeFile(dir + "data/wing-bad.json", R"({"isActive": 0, "level": 99})");
+    test::writeFile(dir + "data/not-json.json", "{isActive");
+    const struct {
+        const char* file;
+        const char* error;
+    } bad[] = {
+        {"account,part,file\nunlit,plumage,wing-locked.json\n", "no feature keeps a part \"plumage\""},
+        {"account,part,file\nunlit,wing,../wing.json\n", "the file is a name in the data folder"},
+        {"account,part,file\nunlit,wing,/etc/hostname\n", "the file is a name in the data folder"},
+        {"account,part,file\nunlit,wing,no-such.json\n", "cannot read no-such.json"},
+        {"account,part,file\nunlit,wing,not-json.json\n", "not-json.json is not JSON"},
+        {"account,part,file\nunlit,wing,wing-bad.json\n", "level outside 0 to"},
+        {"account,part,file\nunlit,wing,wing.json\nunlit,wing,wing-locked.json\n", "a second row of that account"},
+        {"account,part,file\n,wing,wing.json\n", "no account"},
+        {"account,part,file,colour\nunlit,wing,wing.json,red\n", "no column \"colour\""},
+    };
+    for (const auto& b : bad) expectStartRefused("sample-parts.csv", b.file, b.error);
 }
 
 TEST_F(GameServerPeerTest, AGiftCodeARatingAndAnInviterCountOncePerRole) {

@@ -35,13 +35,16 @@ inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::Upd
     return true;
 }
 
-// The client's store settings at `path`, pointing at both servers, the notice board's pages included.
-inline void writeSdkSettings(const std::string& path, tools::UpdateServer& update, tools::GameServer& game) {
+// The client's store settings at `path`, pointing at both servers, the notice board's pages included;
+// `extra` holds more lines of the [sdk] section ("key=value\n" each), and a store login (not the
+// official one) leaves the official login off.
+inline void writeSdkSettings(const std::string& path, tools::UpdateServer& update, tools::GameServer& game,
+                             const std::string& extra = "", bool officialLogin = true) {
     writeFile(path, "[sdk]\nUpdateUrl=" + update.versionUrl() + "\nReportUrl=" + update.baseUrl() +
-                        "/report\nIsOfficialLogin=true\nLoginUrl=" + game.loginUrl() +
+                        "/report\nIsOfficialLogin=" + (officialLogin ? "true" : "false") + "\nLoginUrl=" + game.loginUrl() +
                         "\nPublicNoticeUrl=" + game.loginUrl() + "vomk/common/get_notice_info.php" +
                         "\nPublicNoticeContentUrl=" + game.loginUrl() + "vomk/common/get_notice_detail.php" +
-                        "\n[device]\nwifi=true\n");
+                        "\n" + extra + "[device]\nwifi=true\n");
 }
 
 }  // namespace rpg::test

@@ -7,6 +7,7 @@
 
 #include "../engine/ui/UiFixture.h"
 #include "LoginScript.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiFixture.h"
 
 namespace rpg::tools {
@@ -72,6 +73,8 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"tap-row Quests btn", "line 1: not a step"},
         {"tap-point Mask 600", "line 1: not a step"},
         {"tap-point Mask 600 low", "line 1: a point in design points, not '600 low'"},
+        {"tap-link Mine/info 0", "line 1: a link number from 1, not '0'"},
+        {"tap-link Mine 1", "line 1: tap-link wants a control path"},
     };
     for (const auto& c : cases) {
         LoginScript script;
@@ -246,6 +249,33 @@ TEST_F(LoginScriptStillTest, ATapWaitsUntilTheControlStandsStill) {
     EXPECT_TRUE(seen.empty()) << "moved at every look";
     EXPECT_EQ(script.poll(0), LoginScript::Result::Done);
     EXPECT_EQ(seen, std::vector<std::string>{"ok:mouse_up"});
+}
+
+// A link of a rich text, met by its number: the step waits for the text to hold it, taps its middle
+// (the link's command fires, not the text's own tap), and fails once late when the text holds too few.
+class LoginScriptLinkTest : public rpg::test::UiTest {};
+
+TEST_F(LoginScriptLinkTest, TapLinkTapsTheLinkOfThatNumber) {
+    ui::Control* window = frame("Mine", 0, 0, 600, 600);
+    auto* text = dynamic_cast<ui::RichDisplayer*>(child(window, ui::ControlType::RichDisplayer, "info", 100, 200, 400, 40));
+    ASSERT_NE(text, nullptr);
+    std::vector<std::string> commands;
+    text->subscribeEvent(ui::UiEvent::Link, [&](const Value& a) { commands.push_back(a["command"].text()); });
+    record(text, {ui::UiEvent::MouseUp});
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("tap-link Mine/info 2\ntap-link Mine/info 3\n", error)) << error;
+    EXPECT_EQ(script.steps()[0].link, 2u);
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
+    EXPECT_TRUE(commands.empty()) << "no link yet: the step waits";
+    text->addText("up <link cmd=1;10;1>defence</link> and <link cmd=1;5;2>attack</link>");
+    EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
+    EXPECT_EQ(commands, std::vector<std::string>{"1;5;2"});
+    EXPECT_TRUE(seen.empty()) << "a link's tap is no tap of the text";
+    EXPECT_EQ(script.poll(20), LoginScript::Result::Running) << "not late yet";
+    EXPECT_EQ(script.poll(20000), LoginScript::Result::Failed);
+    EXPECT_NE(script.failure().find("shows 2 links, not link 3"), std::string::npos) << script.failure();
+    EXPECT_EQ(commands.size(), 1u);
 }
 
 TEST(LoginScriptTest, TheDemoScriptReads) {

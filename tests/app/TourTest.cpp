@@ -5,6 +5,8 @@
 // (docs/windows.md), and every registered window that no tour shows is listed with its reason.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -107,6 +109,10 @@ const std::set<std::string> kNoRunningPath = {
     // A cut-scene's dialogue panel and fast-end button: no task, stage or entry plays a movie; only
     // a debug run's chat command does.
     "MovieDramaFrame", "FastEndMoiveFrame",
+    // The stage clears' diamond popup, which the game-logic layer alone calls at no named moment; the
+    // equipment growth goals, whose hub handler is bound to no button, else shown by the layer; the
+    // lottery wheel's ten-draw results, which only the wheel (above, never opened) shows.
+    "ConfirmAwardFrame", "EquipAdolesceFrame", "LottoTenTimesPriceFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -141,14 +147,11 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame", "BossTipsFrame",
-      "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame", "CommonTipsFrame", "ConfirmAwardFrame",
-      "EquipAdolesceFrame", "ExternalPrizeFrame", "FogForestExchangeFrame", "FogForestMenuFrame",
-      "FogForestTopFrame", "GemStoveFrame", "LoginSdkAuthFrame", "LottoTenTimesPriceFrame",
-      "MonAggressEntrustFrame", "MonAggressFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
-      "MonAggressRankFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SocialConfirmFrame", "TaskDialogFrame",
-      "TimeBoxShowTipsFrame", "UnLockWingFrame", "WeaponMakeFrame",
+      "AreaPrizeFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame", "ExternalPrizeFrame",
+      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "MonAggressEntrustFrame",
+      "MonAggressFrame", "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame",
+      "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame", "SceneChangeEffectFrame",
+      "ScreenTipsFrame", "TaskDialogFrame", "TimeBoxShowTipsFrame",
     }},
 });
 
@@ -260,14 +263,34 @@ bool registerEntrant(tools::GameServer& server) {
 // whose roles enter with the progress the tour needs (the pets' gifts and sacrifice, the workshop's
 // upgrades: they open with stages the sample hero has not passed; the tutorial's tour: a role with no
 // guide done; the camp war's: a role of the level it asks; the tournament's: the role the test
-// registered).
+// registered; the wing's activation: a role whose wing is not active, below VIP level 2).
 std::string accountOf(const std::string& tour) {
     if (tour == "petcare") return "veteran";
     if (tour == "stones") return "artisan";
     if (tour == "guide") return "newcomer";
     if (tour == "campwar") return "warrior";
     if (tour == "tournament") return kEntrant;
+    if (tour == "wingunlock") return "learner";
     return "touring";
+}
+
+// The store settings a tour runs with beside the servers' addresses: the share tour's store allows
+// the invitation's shares.
+std::string sdkSettingsOf(const std::string& tour) { return tour == "share" ? "InviteShare=true\n" : ""; }
+
+// The store login's tour logs in through the store, whose login choice shows two ways in: the store
+// stands in for an account service of its own, so the test makes the account with the login
+// service and the store answers its login with that account's uid and token. "" when the account
+// could not be made.
+constexpr const char* kStoreTour = "sdklogin";
+std::string storeLoginSettings(tools::GameServer& game) {
+    httplib::Client http("127.0.0.1", game.port());
+    auto r = http.Post("/account/register", "account=storeplayer&password=pwStore4Run", "application/x-www-form-urlencoded");
+    if (!r || r->status != 200) return "";
+    const nlohmann::json answer = nlohmann::json::parse(r->body, nullptr, false);
+    if (!answer.is_object() || answer.value("result", -1) != 0) return "";
+    return "ShowLoginSelect=1\nLoginAnswerCode=0\nLoginAnswerParams=uid=" + answer.value("uid", "") +
+           "&token=" + answer.value("token", "") + "&name=storeplayer\n";
 }
 
 // One tour's run against servers of its own.
@@ -295,8 +318,12 @@ TourOutcome runTour(const std::string& tour) {
         out.problem = "the second role did not enter the game";
     } else if (tour == "tournament" && !registerEntrant(*game)) {
         out.problem = "the tournament's role was not registered with a line-up";
+    } else if (const std::string store = tour == kStoreTour ? storeLoginSettings(*game) : "";
+               tour == kStoreTour && store.empty()) {
+        out.problem = "the store's account was not made";
     } else {
-        writeSdkSettings(dir + "sdk.ini", *update, *game);
+        writeSdkSettings(dir + "sdk.ini", *update, *game, tour == kStoreTour ? store : sdkSettingsOf(tour),
+                         tour != kStoreTour);
         // The version check's failure offers a retry, which a player takes: under heavy load the
         // package index once came back as no package (the update server's log is printed then).
         // The tournament tour waits a minute for its match moment, then plays the battle.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace rpg::ui {
@@ -52,6 +53,9 @@ TapResult dragBy(Control* from, float dx, float dy);
 TapResult swipe(Control* control, float dx, float dy);
 // Two taps on the middle of the control, one 100 ms frame apart.
 TapResult doubleTap(Control* control);
+// Taps the middle of the first area of link number `index` (from 1) of a rich text, when that point
+// lies on the screen and a tap could reach the rich text there (as `tap` says, at that point).
+TapResult tapLink(Control* control, size_t index);
 
 }  // namespace testing
 }  // namespace rpg::ui

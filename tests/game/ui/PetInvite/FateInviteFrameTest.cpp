@@ -233,5 +233,18 @@ TEST_F(FateInviteTest, ReturnPopsAndAShowPutsTheWindowOnTop) {
     EXPECT_TRUE(screen()->isVisible());
 }
 
+// Loaded without a show (the item-source guide loads it to set its layer), the window stays hidden
+// and leaves the screen under it to the touches; its show then shows it.
+TEST_F(FateInviteTest, LoadedWithoutAShowItStaysHiddenAndCoversNothing) {
+    screen()->showWnd();
+    invite()->loadWnd();
+    invite()->SetLayer(ui::Layer::Top);
+    frames(2, 20);
+    EXPECT_FALSE(invite()->getRootFrame()->isShown());
+    EXPECT_EQ(ui::testing::tapProblem(control("SubordinateInfoFrame/return")), "");
+    openInvite(kArcherUid, kHawk, 5000);
+    EXPECT_TRUE(invite()->getRootFrame()->isShown());
+}
+
 }  // namespace
 }  // namespace rpg::test
