@@ -90,6 +90,15 @@ const std::set<std::string> kNoRunningPath = {
     "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
+    // The misty forest's top bar, menu and prize cards: they show inside the forest, and no screen
+    // names its entry (its object's requestStart).
+    "FogForestTopFrame", "FogForestMenuFrame", "AreaPrizeFrame", "ExternalPrizeFrame",
+    // The monster siege's page opens only from the notice bar's siege link, which comes in a server
+    // notice the local server never sends; its map display and their dialogs follow.
+    "MonAggressFrame", "MonAggressEntrustFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
+    "MonAggressRankFrame",
+    // The chaos world's death penalty wait, which the local server never sets.
+    "BrokenDieTiemFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -124,18 +133,18 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
-      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
+      "AbsoZonePassFrame", "AccessoriesMakeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
+      "BossTipsFrame", "BreakOutEventSelectorFrame", "BuffExplainFrame", "BuffInfoFrame",
       "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame", "CommonTipsFrame", "ConfirmAwardFrame",
-      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
-      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame",
+      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "FastEndMoiveFrame",
+      "FullBalckFrame", "GemStoveFrame",
       "GetGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "InviteFailedFrame",
       "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
-      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
-      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
-      "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
-      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
+      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame",
+      "MovieDramaFrame",
+      "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame",
+      "RelicBuffFrame", "SceneChangeEffectFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
+      "StateExplain", "TaskDialogFrame", "UnLockWingFrame", "WarfareAccountFrame",
       "WarfareHouseFrame", "WarfareOpenFrame", "WeaponMakeFrame",
     }},
 });
