@@ -2779,7 +2779,7 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
     // Shop 5: its goods, then two books at 25 forest points each.
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{0, 5}));
     const ItemStoreBody stock = p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE);
-    ASSERT_EQ(stock.items.size(), 4u);
+    ASSERT_EQ(stock.items.size(), 5u);
     EXPECT_EQ(stock.items[0].entry, 40211);
     p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     EXPECT_EQ(p.event("ITEM_SELL_LIST")["sellId"].toInteger(), 5);
