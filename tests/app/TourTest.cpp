@@ -113,9 +113,9 @@ const std::set<std::string> kNoRunningPath = {
     // equipment growth goals, whose hub handler is bound to no button, else shown by the layer; the
     // lottery wheel's ten-draw results, which only the wheel (above, never opened) shows.
     "ConfirmAwardFrame", "EquipAdolesceFrame", "LottoTenTimesPriceFrame",
-    // The misty forest's top bar, menu and prize cards: they show inside the forest, and no screen
-    // names its entry (its object's requestStart).
-    "FogForestTopFrame", "FogForestMenuFrame", "AreaPrizeFrame", "ExternalPrizeFrame",
+    // The misty forest's top bar, menu, prize cards and layer change: they show inside the forest, and
+    // no screen names its entry (its object's requestStart).
+    "FogForestTopFrame", "FogForestMenuFrame", "AreaPrizeFrame", "ExternalPrizeFrame", "SceneChangeEffectFrame",
     // The monster siege's page opens only from the notice bar's siege link, which comes in a server
     // notice the local server never sends; its map display and their dialogs follow.
     "MonAggressFrame", "MonAggressEntrustFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
@@ -156,8 +156,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "BuffExplainFrame", "BuffInfoFrame", "PetCombatForceTipsFrame", "SceneChangeEffectFrame",
-      "TaskDialogFrame",
+      "BuffExplainFrame", "BuffInfoFrame", "PetCombatForceTipsFrame", "TaskDialogFrame",
     }},
 });
 
