@@ -236,6 +236,17 @@ TEST_F(SubordinateInfoFrameEquipTest, APetWithOnlyLevelTipsLosesItsDotWhenSelect
     EXPECT_FALSE(armed(kKnight));
     EXPECT_FALSE(dot("petWindow11"));
 
+    // With another pet on the stage the same check still leaves the knight without its dot.
+    ASSERT_TRUE(tap(kRoot + "leftBtnFrame/pre_btn").ok);
+    frames(51, 20);
+    ASSERT_NE(screen()->selectedPet()->get("entry").toInteger(), kKnight);
+    bag({kDawnSword.entry});
+    EXPECT_FALSE(armed(kKnight));
+    EXPECT_FALSE(dot("petWindow11"));
+    ASSERT_TRUE(tap(kRoot + "rightBtnFrame/next_btn").ok);
+    frames(51, 20);
+    ASSERT_EQ(screen()->selectedPet()->get("entry").toInteger(), kKnight);
+
     bag({kDawnSword.entry, kClub.entry});  // the weapon record changes: a club fits now
     EXPECT_TRUE(armed(kKnight));
     EXPECT_TRUE(dot("petWindow11"));
