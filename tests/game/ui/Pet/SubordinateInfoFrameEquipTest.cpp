@@ -414,6 +414,7 @@ TEST_F(SubordinateInfoFrameEquipTest, SlotTouchAndResonanceWaitForASwitchTheLink
     ASSERT_TRUE(tap(kRoot + "resonanceBtnFrame/equipResonanceBtn").ok);
     EXPECT_FALSE(window("EquipResonanceFrame")->isLoaded());
     pets()->setNeedToChangePet(true);
+    window<PetLinkageFrame>("PetLinkageFrame")->setReturnType(PetLinkageFrame::kChain);  // as a finished chain leaves it
     ASSERT_TRUE(tap(kRoot + "rootWnd/petLinkageBtn").ok);
     auto* linkage = window<PetLinkageFrame>("PetLinkageFrame");
     EXPECT_TRUE(linkage->isVisible());
