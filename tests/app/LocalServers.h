@@ -12,10 +12,11 @@
 namespace rpg::test {
 
 // Starts both with what they keep under `dir`; false with `error` set when one does not start. The
-// game server starts `timelineFromSec` into its sample timeline (docs/game-server.md).
+// game server starts `timelineFromSec` into its sample timeline, its clock at `clockFrom` (seconds
+// since the epoch; 0: the system's) (docs/game-server.md).
 inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::UpdateServer>& update,
                               std::unique_ptr<tools::GameServer>& game, std::string& error,
-                              uint32_t timelineFromSec = 0) {
+                              uint32_t timelineFromSec = 0, int64_t clockFrom = 0) {
     writeFile(dir + "tree/data/a.txt", "alpha");
     tools::UpdateServer::Options u;
     u.resourceDir = dir + "tree/";
@@ -28,6 +29,7 @@ inline bool startLocalServers(const std::string& dir, std::unique_ptr<tools::Upd
     g.dataDir = std::string(RPG_SOURCE_DIR) + "/data/game-server";
     g.noticesDir = std::string(RPG_SOURCE_DIR) + "/data/game-server/notices";
     g.timelineFromSec = timelineFromSec;
+    g.clockFrom = clockFrom;
     game = std::make_unique<tools::GameServer>(g);
     if (!game->start()) return error = game->error(), false;
     return true;

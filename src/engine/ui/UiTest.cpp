@@ -37,24 +37,18 @@ std::string inputProblem() {
 
 std::string tapProblem(const Control* c) {
     if (std::string problem = touchProblem(c); !problem.empty()) return problem;
-    if (!c->isEffectivelyEnabled()) return c->name() + " is disabled";
-    if (std::string problem = inputProblem(); !problem.empty()) return problem;
     UiSystem& ui = UiSystem::get();
     Point m = middle(c);
+    Size screen = ui.rootWindow()->size();
+    if (m.x < 0 || m.y < 0 || m.x > screen.w || m.y > screen.h) return c->name() + " is off the screen";
+    if (!c->isEffectivelyEnabled()) return c->name() + " is disabled";
+    if (std::string problem = inputProblem(); !problem.empty()) return problem;
     Control* hit = ui.hitTest(m.x, m.y);
     if (!hit) return c->name() + " lets the touch pass through";
     if (hit != c && !c->isAncestorOf(hit)) return c->name() + " is covered by " + hit->path();
     if (Control* modal = ui.activeModal(); !ui.canReach(c, m.x, m.y))
         return c->name() + " is turned away by " + (modal ? modal->path() : std::string("a disabled control"));
     return "";
-}
-
-std::string fingerProblem(const Control* c) {
-    if (std::string problem = touchProblem(c); !problem.empty()) return problem;
-    Point m = middle(c);
-    Size screen = UiSystem::get().rootWindow()->size();
-    if (m.x < 0 || m.y < 0 || m.x > screen.w || m.y > screen.h) return c->name() + " is off the screen";
-    return tapProblem(c);
 }
 
 TapResult tap(Control* c) {

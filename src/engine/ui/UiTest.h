@@ -19,12 +19,10 @@ struct TapResult {
     explicit operator bool() const { return ok; }
 };
 
-// Why a tap at the middle of the control's visible area would not reach it, or "" when it would.
+// Why a tap at the middle of the control's visible area would not reach it, or "" when it would:
+// also when that middle lies off the screen (a window sliding in holds its controls there), where
+// the hit test would still find the control but no finger reaches.
 std::string tapProblem(const Control* control);
-// The same, and also when the middle of the control's visible area lies off the screen (a window
-// sliding in holds its controls there), where the hit test would still find it but no finger
-// reaches: what a script tapping as a player does waits on.
-std::string fingerProblem(const Control* control);
 // Taps the middle of the control's visible area when a finger could reach it there.
 TapResult tap(Control* control);
 TapResult tapPath(const std::string& path);

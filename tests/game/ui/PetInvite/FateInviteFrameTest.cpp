@@ -62,6 +62,7 @@ TEST_F(FateInviteTest, MaterialsCountAtTheirQualityAndAMissingOneOpensTheGuide) 
     EXPECT_TRUE(guide->isVisible());
 
     hold(7002, 101, 1);
+    frames(8, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return").ok);
     frames(12, 20);
     EXPECT_FALSE(guide->isVisible());
