@@ -80,6 +80,8 @@ TEST_F(AwakePreviewFrameTest, StageZeroShowsTheInitialStateBesideStageOne) {
     EXPECT_EQ(c("levelLabel")->title(), "LV  30");
     EXPECT_EQ(pet_equip_text::awakeValueText(0.05), "5%");
     EXPECT_TRUE(c("arrow")->isVisible());
+    EXPECT_GT(c("ringA")->rotation(), 0) << "the halo rings turn from the show on, one each way";
+    EXPECT_LT(c("ringB")->rotation(), 0);
 }
 
 // The button is offered only with all six pieces held at the exact quality and the level reached;

@@ -234,6 +234,7 @@ TEST_F(SubordinateInfoFrameTest, ModelsAttackEveryFiveSecondsAndIdleOnTheEnd) {
     open();
     EXPECT_EQ(modelOnStage(), "11");
     EXPECT_EQ(action(screen()->firstPlayer), "idle");
+    EXPECT_TRUE(screen()->firstPlayer->actor().isActionLooping()) << "the pet idles on between attacks";
     frames(235, 20);
     EXPECT_EQ(action(screen()->firstPlayer), "idle");
     frames(15, 20);
