@@ -198,6 +198,23 @@ TEST_F(PlayerCardTest, ClosingBeforeTheSecondStepSendsOnlyTheFirst) {
     EXPECT_EQ(timersOf(card()), 0);
 }
 
+// A fetching opening during the steps starts them again for the new player, on one timer.
+TEST_F(PlayerCardTest, AFetchingOpeningDuringTheStepsStartsThemAgain) {
+    open(player(), 3);
+    frames(1, 50);
+    open(player(35, Value::record({{"roleId", 20003}, {"roleName", "Bob"}})), 3);
+    frames(4, 100);
+    std::vector<int64_t> ids, steps;
+    for (const Value& r : detailRequests()) {
+        ids.push_back(r.get("id").toInteger());
+        steps.push_back(r.get("checkType").toInteger());
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{kAnn, 20003, 20003, 20003}));
+    EXPECT_EQ(steps, (std::vector<int64_t>{opSelectPlayerInfo::BattleTypeInfo, opSelectPlayerInfo::BattleTypeInfo,
+                                           opSelectPlayerInfo::FairyInfo, opSelectPlayerInfo::WingInfo}));
+    EXPECT_EQ(timersOf(card()), 0);
+}
+
 TEST_F(PlayerCardTest, TabsFollowTheAnsweredDetailsAndThePlayersLevel) {
     struct Case {
         int level, pets;
