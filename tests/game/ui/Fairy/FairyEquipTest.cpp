@@ -48,7 +48,8 @@ protected:
 TEST_F(FairyEquipIntensifyFrameTest, ThePreviewIsUnroundedBesideTheCurrentValueRoundedDown) {
     hero(30, 1000);
     material(61, kFairyDust, 2);
-    open(fairyPiece(43, kLamp, 5));
+    Item* lamp = fairyPiece(43, kLamp, 5);
+    open(lamp);
     snapshotIfRequested("Fairy_FairyEquipIntensifyFrame");
     EXPECT_TRUE(frame()->getRootFrame()->isModal());
     EXPECT_TRUE(visible("FairyEquipIntensifyFrame/upRow"));
@@ -57,6 +58,9 @@ TEST_F(FairyEquipIntensifyFrameTest, ThePreviewIsUnroundedBesideTheCurrentValueR
     // baseAttr 45 (quality 2) x build 1 x correction 1 x (1 + 0.15)
     EXPECT_EQ(text("FairyEquipIntensifyFrame/upRow_attr"), attack + "+51.75 ");
     EXPECT_EQ(text("FairyEquipIntensifyFrame/upRow_level"), Localize_cns("EQUIP_INTENSIFY_TIPS13") + "6");
+    const ui::Color named = ui::colorByName(ItemSystem::getInstance()->GetQualityImage(*lamp).color);
+    for (const char* row : {"FairyEquipIntensifyFrame/upRow_name", "FairyEquipIntensifyFrame/downRow_name"})
+        EXPECT_TRUE(control(row)->titleColor() == named) << row << ": the piece's quality colour";
     EXPECT_EQ(text("FairyEquipIntensifyFrame/goldLine"), "240");
     EXPECT_EQ(text("FairyEquipIntensifyFrame/matCount"), " 2/2 ");
     EXPECT_NE(markup("FairyEquipIntensifyFrame/matCount").find("lime"), std::string::npos) << "as many held as needed";
