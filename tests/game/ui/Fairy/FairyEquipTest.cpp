@@ -5,6 +5,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Colors.h"
+#include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
 #include "game/ui/Fairy/FairyEquipOperateFrame.h"
@@ -204,6 +205,21 @@ TEST_F(FairyEquipOperateFrameTest, WornPiecesComeFirstWithTheirMarkThenTheBags) 
     ASSERT_TRUE(tap(row(2, "bg")));
     slide();
     EXPECT_TRUE(hint()->isVisible()) << "a tap on the row opens the tips";
+}
+
+TEST_F(FairyEquipOperateFrameTest, APressOnAPiecesPictureOpensTheTipsAndReturnSlidesOut) {
+    fairyPiece(43, kLamp, 1);
+    open();
+    const auto through = ui::testing::tapThrough(control(row(1, "frame")));
+    ASSERT_TRUE(through.ok) << through.reason;
+    slide();
+    EXPECT_TRUE(hint()->isVisible()) << "the picture lets the press through to its row";
+    hint()->hideWnd();
+
+    ASSERT_TRUE(tap("FairyEquipOperateFrame/return"));
+    EXPECT_TRUE(list()->isVisible()) << "it slides out first";
+    slide();
+    EXPECT_FALSE(list()->isVisible());
 }
 
 TEST_F(FairyEquipOperateFrameTest, StrengtheningRedrawsTheListBeneathAndAShorterListHidesRows) {
