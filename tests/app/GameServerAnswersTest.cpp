@@ -2167,6 +2167,36 @@ TEST_F(GameServerAnswersTest, TheChaosWorldAnswersItsRoomsEntryBossTimesAndKille
     EXPECT_EQ(place["index"].toInteger(), 3);
 }
 
+// A server whose clock begins at an instant runs on from it with the system's, and a fixed time
+// set in between gives way to that running clock again: begun five minutes into a camp war's
+// evening, the war runs and counts down.
+TEST_F(GameServerAnswersTest, AClockBegunAtAnInstantRunsOnFromIt) {
+    test::ScopedTimeZone zone("CST-8");
+    constexpr int64_t kTuesday2105 = 1798387200 + 86400 + 21 * 3600 + 5 * 60;  // local, UTC+8
+    server.reset();
+    GameServer::Options o;
+    o.stateDir = dir + "state";
+    o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
+    o.heroFile = dir + "data/hero.csv";
+    o.dataDir = dir + "data";
+    o.clockFrom = kTuesday2105;
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->start()) << server->error();
+    const auto runningFromTheStart = [&] {
+        const int64_t now = server->serverNow();
+        return now >= kTuesday2105 && now < kTuesday2105 + 60;
+    };
+    EXPECT_TRUE(runningFromTheStart()) << server->serverNow();
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_QUERY_INFO, EmptyBody{}));
+    const int64_t left = p.event("CAMPWAR_WAR_INFO")["timeLeft"].toInteger();
+    EXPECT_TRUE(left > 1440 && left <= 1500) << left;
+    server->setServerTime(kTuesday2105 + 3600);
+    EXPECT_EQ(server->serverNow(), kTuesday2105 + 3600);
+    server->setServerTime(std::nullopt);
+    EXPECT_TRUE(runningFromTheStart()) << server->serverNow();
+}
+
 // The entry pages' answers: the camp war by the evening of Tuesday to Thursday, the siege by its
 // opening's waves, the tournament's stages and the point shops; what cannot be done is refused.
 TEST_F(GameServerAnswersTest, TheEntryPagesAnswersFollowTheClockAndRefuseWhatCannotBe) {

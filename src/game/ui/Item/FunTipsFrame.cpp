@@ -134,8 +134,10 @@ T* windowNamed(const std::string& name) {
     return WngMrg::getInstance()->getWindow<T>(name);
 }
 
+// Only a fate invitation that is loaded has a layer to change: loading it here would leave its
+// frame over the screen, shown by no one.
 void setFateInviteLayer(ui::Layer layer) {
-    if (auto* fate = loadedWindow<FateInviteFrame>("FateInviteFrame")) fate->SetLayer(layer);
+    if (auto* fate = windowNamed<FateInviteFrame>("FateInviteFrame")) fate->SetLayer(layer);
 }
 
 BrokenHistoryActivity* fieldArea() { return dynamic_cast<BrokenHistoryActivity*>(GetActivity(ActivityDefine::BrokenHistory)); }

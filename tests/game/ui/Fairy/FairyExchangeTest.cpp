@@ -139,6 +139,7 @@ TEST_F(FairyExchangeTest, ShortOfPowderTheGuideOpensAndTheNextBoxIsUsedOnce) {
     hero(30, 1000, 10000, 10);
     openExchange();
     for (int opening = 0; opening < 2; ++opening) {
+        frames(5, 50);  // the exchange slides in first
         ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
         ASSERT_TRUE(guideShown());
         EXPECT_EQ(guideRequest().get(2).toInteger(), MagicEquipExchangeFrame::kPowderBox);

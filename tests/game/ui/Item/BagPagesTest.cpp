@@ -238,6 +238,7 @@ TEST_F(BagPagesTest, ATapOnARowOpensItsTips) {
     r = tap("BagTest/DaoJuFrame_icon2");
     ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_EQ(ItemSystem::getInstance()->shownItem(), props->list[1]);
+    frames(8, 50);  // the tips slide in first
     r = tap("ItemHintFrame/close_btn");
     ASSERT_TRUE(r.ok) << r.reason;
     frames(15, 20);

@@ -138,6 +138,7 @@ TEST_F(EquipPromoteFrameTest, OnlyTheChosenCostIsCheckedAndEveryShowStartsOnPowd
         }
         const int sentBefore = sentCount(opCodes::C2G_EQUIP_PROMATE);
         const int tipsBefore = static_cast<int>(tagTexts().size());
+        frames(5, 50);  // the window slides in first
         ASSERT_TRUE(tap("EquipPromoteFrame/promote").ok) << k.what;
         EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_PROMATE) - sentBefore, k.sentType ? 1 : 0) << k.what;
         if (k.sentType) {
@@ -178,6 +179,7 @@ TEST_F(EquipPromoteFrameTest, TwoBoxesAfterOneShortfallAreOpenedOnce) {
     open(piece(71));
     ASSERT_TRUE(tap("EquipPromoteFrame/promote").ok);
     closeGuide();
+    frames(5, 50);  // the window slides in first
     ASSERT_TRUE(tap("EquipPromoteFrame/return").ok);
     frames(12, 20);
     ASSERT_FALSE(frame()->isVisible()) << "closed; the mark stays";

@@ -73,6 +73,7 @@ TEST_F(EquipResetAttributeFrameTest, ACastNeedsCoinsFirstThenMaterialsAndWaitsFo
         costs(k.silver, 1);
         open(piece(++id));
         const int tipsBefore = static_cast<int>(tagTexts().size());
+        frames(5, 50);  // the window slides in first
         ASSERT_TRUE(tap("EquipResetAttributeFrame/reset").ok) << k.what;
         EXPECT_EQ(static_cast<int>(tagTexts().size()) - tipsBefore, k.tip ? 1 : 0) << k.what;
         if (k.tip) {

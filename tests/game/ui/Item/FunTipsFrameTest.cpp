@@ -242,6 +242,8 @@ TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo
     ASSERT_TRUE(tap("EquipmakehintFrame/return_btn").ok);
     EXPECT_TRUE(visible("EquipMakeFrame"));
     EXPECT_TRUE(visible("SubordinateInfoFrame"));
+    // The callers' return raises the fate invitation only when it is loaded: none stands over them.
+    EXPECT_EQ(control("FateInviteFrame"), nullptr);
 
     open(Value::list({"item", 5004}), Value::list({"EquipMakeFrame", "SubordinateInfoFrame"}));
     size_t light = 0;

@@ -226,6 +226,7 @@ TEST_F(AwakePreviewFrameTest, ASlotLeadsToTheGuideOrTheTips) {
     EXPECT_TRUE(screen()->isVisible());
     EXPECT_TRUE(preview()->isVisible());
 
+    frames(5, 50);  // shown again, it slides in again
     ASSERT_TRUE(tap("AwakePreviewFrame/" + slot(2, "_touch")).ok);
     EXPECT_TRUE(window("ItemHintFrame")->isVisible());
     ASSERT_TRUE(items()->shownItem());

@@ -89,6 +89,7 @@ protected:
         frames(5, 50);
     }
     void closeLinkage() {
+        frames(5, 50);  // each linked pet's card slides in first
         ASSERT_TRUE(tap("PetLinkageFrame/return"));
         frames(5, 50);
     }

@@ -488,6 +488,10 @@ TEST_F(SubordinateInfoFrameTest, EachModeGrowsOutOfItsButtonAndShrinksBackIntoIt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         window("BrokenHistroyMenuFrame")->showWnd();
+        if (std::string(c.button).rfind("BrokenHistroyMenuFrame/", 0) == 0) {
+            ASSERT_TRUE(tap("BrokenHistroyMenuFrame/HDtanChu").ok);  // the drawer opens first
+            frames(10, 50);
+        }
         ASSERT_TRUE(tap(c.button).ok);
         ASSERT_NE(screen()->frameAction, nullptr);
         EXPECT_EQ(screen()->frameAction->origin(), control(c.button));
