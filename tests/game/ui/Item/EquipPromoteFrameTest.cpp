@@ -156,6 +156,22 @@ TEST_F(EquipPromoteFrameTest, OnlyTheChosenCostIsCheckedAndEveryShowStartsOnPowd
     }
 }
 
+TEST_F(EquipPromoteFrameTest, AShortMaterialsCellLeadsToItsGuideAndAHeldOnesToItsTips) {
+    hero(45, 100000, 100, 100);
+    material(900, kDust, 1);
+    material(901, kOre, 1);
+    open(piece(150));
+    ASSERT_TRUE(tap("EquipPromoteFrame/slot1_icon").ok);
+    ASSERT_TRUE(guideShown()) << "one star dust of two";
+    EXPECT_EQ(guideRequest().get(2).toInteger(), kDust);
+    closeGuide();
+    ASSERT_TRUE(tap("EquipPromoteFrame/slot2_icon").ok);
+    frames(12, 20);
+    EXPECT_FALSE(guideShown());
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), kOre);
+}
+
 TEST_F(EquipPromoteFrameTest, TwoBoxesAfterOneShortfallAreOpenedOnce) {
     hero(45, 100000, 100, 0);
     gainBox(50, 1);

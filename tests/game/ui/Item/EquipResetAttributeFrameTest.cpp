@@ -203,5 +203,25 @@ TEST_F(EquipResetAttributeFrameTest, TheGuideHidesTheCallersAndShowsThemAgainInO
     EXPECT_EQ(frame()->item.get(), other);
 }
 
+TEST_F(EquipResetAttributeFrameTest, AMaterialCellLeadsToItsGuideOrItsTipsAndReturnSlidesOut) {
+    hero(45, 100000);
+    costs(99, 0);
+    open(piece(81));
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/slot1_icon").ok);
+    frames(12, 20);
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr) << "the silver held";
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), kSilver);
+    hint()->hideWnd();
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/slot2_icon").ok);
+    ASSERT_TRUE(guideShown()) << "no star dust held";
+    EXPECT_EQ(guideRequest().get(2).toInteger(), kDust);
+    closeGuide();
+
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/return").ok);
+    EXPECT_TRUE(frame()->isVisible()) << "it slides out first";
+    slide();
+    EXPECT_FALSE(frame()->isVisible());
+}
+
 }  // namespace
 }  // namespace rpg::test
