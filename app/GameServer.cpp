@@ -275,6 +275,10 @@ void GameServer::setServerTime(std::optional<uint32_t> seconds) { fixedTime_ = s
 
 uint32_t GameServer::serverNow() const {
     if (const int64_t fixed = fixedTime_; fixed >= 0) return static_cast<uint32_t>(fixed);
+    if (options_.clockFrom > 0)
+        return static_cast<uint32_t>(
+            options_.clockFrom +
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - madeAt_).count());
     return static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }

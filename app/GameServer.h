@@ -116,6 +116,10 @@ public:
         // count from that many seconds before the start, so a row due at +N comes N - timelineFromSec
         // seconds after it (at once when that is not above 0).
         uint32_t timelineFromSec = 0;
+        // The instant (seconds since the epoch) the server's clock reads at its start, from which it
+        // runs on with the system's; 0: the system clock. A server for the hours of a timed event
+        // (the camp war's evening) starts there.
+        int64_t clockFrom = 0;
         std::string serverVersion = "1.0.1";
         int passwordRounds = 10000;  // PBKDF2 rounds for new passwords (at least 10000)
 
@@ -165,9 +169,10 @@ public:
     void setServerVersion(const std::string& version);
     // The hero sent on entry; its `id` and `name` are always the role's.
     void setHero(HeroInfoUpdateBody hero);
-    // A fixed server time in seconds (before the start too); nullopt goes back to the system clock.
+    // A fixed server time in seconds (before the start too); nullopt goes back to the running clock
+    // (the system's, or the one that began at `clockFrom`).
     void setServerTime(std::optional<uint32_t> seconds);
-    // The server's time: the fixed one or the system clock's.
+    // The server's time: the fixed one, or the running clock's.
     uint32_t serverNow() const;
     // Runs the timed script's rows due at the server's time now, then the features' clock (the
     // tournament's matches, the field's attacks; a thread does so every 100 ms; a test sets the time
@@ -325,6 +330,7 @@ private:
     int32_t recommend_ = 0;
     std::string version_;
     std::atomic<int64_t> fixedTime_{-1};  // the fixed server time; -1: the system clock
+    std::chrono::steady_clock::time_point madeAt_ = std::chrono::steady_clock::now();  // for clockFrom
     std::unique_ptr<GameWorld> world_;
     std::thread timedThread_;
     std::vector<std::unique_ptr<Account>> accounts_;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/WindowHooks.h"
@@ -128,6 +129,13 @@ void scrollRowIntoView(ui::Control* row) {
 // The control a step names: a window by its name alone, else the control at the path.
 ui::Control* controlOf(const std::string& path) { return ui::testing::find(path); }
 
+// A screen point as a script writes it ("600 900").
+std::string formatPoint(float x, float y) {
+    std::ostringstream out;
+    out << x << " " << y;
+    return out.str();
+}
+
 // Where a step stands: its line, and its script when an include brought it.
 std::string placeOf(const LoginScript::Step& step) {
     return (step.file.empty() ? "" : step.file + " ") + "line " + std::to_string(step.line);
@@ -211,6 +219,14 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
                 error = where + "a hold in milliseconds, not '" + w[2] + "'";
                 return false;
             }
+        } else if (step.verb == "tap-link" && w.size() == 3) {
+            step.target = w[1];
+            int n = 0;
+            if (!parseMs(w[2], n) || n < 1) {
+                error = where + "a link number from 1, not '" + w[2] + "'";
+                return false;
+            }
+            step.link = static_cast<size_t>(n);
         } else if (step.verb == "keep" && w.size() == 2) {
             step.target = w[1];
         } else if (step.verb == "game" && w.size() <= 2) {
@@ -224,6 +240,16 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
         } else if (step.verb == "drawn" && w.size() >= 3) {
             step.target = w[1];
             for (size_t i = 2; i < w.size(); ++i) step.text += (i > 2 ? " " : "") + w[i];
+        } else if (step.verb == "tap-point" && w.size() == 4) {
+            step.target = w[1];
+            char* end = nullptr;
+            step.x = std::strtof(w[2].c_str(), &end);
+            const bool xRead = end && *end == '\0' && !w[2].empty();
+            step.y = std::strtof(w[3].c_str(), &end);
+            if (!xRead || !end || *end != '\0' || w[3].empty()) {
+                error = where + "a point in design points, not '" + w[2] + " " + w[3] + "'";
+                return false;
+            }
         } else if (step.verb == "tap-row" && w.size() >= 4) {
             step.target = w[1];
             step.part = w[2];
@@ -244,7 +270,7 @@ bool LoginScript::parseInto(const std::string& text, const std::string& file, co
             return false;
         }
         if ((step.verb == "tap" || step.verb == "press" || step.verb == "type" || step.verb == "shown" ||
-             step.verb == "drawn") &&
+             step.verb == "drawn" || step.verb == "tap-link") &&
             step.target.find('/') == std::string::npos) {
             error = where + step.verb + " wants a control path (Window/control)";
             return false;
@@ -360,6 +386,26 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
                 (step.verb == "expect" ? step.text : shownText(control)) + "\")");
         return advance();
     }
+    if (step.verb == "tap-point") {
+        // The screen may take no touches for a while (a spotlight's first half second): a finger
+        // waits for it, as the touch would be lost.
+        if (!ui::UiSystem::get().touchesOn()) {
+            if (!late) return Result::Running;
+            return fail(step, "the screen took no touches within " + std::to_string(step.timeoutMs) + " ms");
+        }
+        ui::UiSystem::get().tap(step.x, step.y);
+        say("login script: tap-point " + step.target + " " + formatPoint(step.x, step.y));
+        return advance();
+    }
+    if (step.verb == "tap-link") {
+        // The rich text fills in its rows after its window shows: the link is tapped once it is there.
+        ui::Control* control = controlOf(step.target);
+        const ui::testing::TapResult tapped = control ? ui::testing::tapLink(control, step.link)
+                                                      : ui::testing::TapResult{false, "no such control"};
+        if (!tapped) return late ? fail(step, tapped.reason) : Result::Running;
+        say("login script: tap-link " + step.target + " " + std::to_string(step.link));
+        return advance();
+    }
     if (step.verb == "tap" || step.verb == "type" || step.verb == "press" || step.verb == "tap-row") {
         ui::Control* window = step.verb == "tap-row" ? controlOf(step.target) : nullptr;
         ui::Control* control = step.verb != "tap-row" ? controlOf(step.target)
@@ -371,13 +417,23 @@ LoginScript::Result LoginScript::poll(int64_t nowMs) {
         }
         // The window shows a frame before a control it fills in may be ready, and a window sliding in
         // holds its controls off the screen, where no finger reaches: wait for both, as a player does.
-        const std::string problem = control ? ui::testing::fingerProblem(control) : "no such control";
+        const std::string problem = control ? ui::testing::tapProblem(control) : "no such control";
         // A control outside its list's view is brought into it, as a finger's drag would.
         if (!problem.empty() && control)
             if (ui::Control* row = step.verb == "tap-row" ? rowOf(control) : control) scrollRowIntoView(row);
         if (!problem.empty()) {
             if (!late) return Result::Running;
             return fail(step, problem);
+        }
+        // A finger taps a control that stands still: one that moved since the step's last look
+        // belongs to a window still sliding in, which may take no tap yet. One that never stops
+        // is tapped when the step's time is up.
+        if (step.verb == "tap" || step.verb == "tap-row") {
+            const ui::Rect r = control->screenRect();
+            const std::array<float, 4> at{r.left, r.top, r.right, r.bottom};
+            const bool still = lookedStep_ == next_ && lookedAt_ == at;
+            lookedStep_ = next_, lookedAt_ = at;
+            if (!still && !late) return Result::Running;
         }
         if (step.verb == "press") {
             ui::testing::TapResult down = ui::testing::pressDown(control);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,7 +15,12 @@ namespace rpg::tools {
 //   wait WINDOW [MS]            the window is shown within MS (default 10000)
 //   gone WINDOW [MS]            the window is not shown within MS (a window closing with a slide)
 //   tap PATH [MS]               taps the control at PATH ("Window/control") once its window shows
-//                               (a control outside its list's view is scrolled into it first)
+//                               and the control stands still at two looks in a row (a window
+//                               sliding in moves it; a control outside its list's view is scrolled
+//                               into it first)
+//   tap-point WINDOW X Y        taps the screen at (X, Y), design points, once the window is shown
+//                               and the screen takes touches, whatever takes the touch there: a
+//                               touch beside a spotlight, which its modal mask turns away
 //   press PATH [MS]             presses the control at PATH once a tap could reach it, holds it MS
 //                               (default 1000) and lets go: a long press, as a finger gives it
 //   type PATH TEXT              taps the edit box at PATH, then sets its text
@@ -48,10 +54,12 @@ public:
     struct Step {
         int line = 0;
         std::string file;    // the script the step stands in (empty: the one loaded)
-        std::string verb;    // wait, gone, tap, tap-row, press, type, expect, keep, changed, shown, drawn, game
+        std::string verb;    // wait, gone, tap, tap-row, tap-point, tap-link, press, type, expect, keep, changed, shown, drawn, game
         std::string target;  // a window name or a control path
         std::string text;    // type, expect and tap-row: the text, expanded; drawn: the images, one blank apart
         std::string part;    // tap-row: the part of the row to tap
+        float x = 0, y = 0;  // tap-point: the screen point
+        size_t link = 0;     // tap-link: the link's number in the rich text, from 1
         int timeoutMs = 10000;
         int holdMs = 0;           // press: how long the finger stays down
         bool opensGroup = false;  // an optional wait
@@ -89,6 +97,10 @@ private:
     size_t next_ = 0;
     int64_t stepStartMs_ = -1;
     int64_t pressedAtMs_ = -1;  // a press step's finger is down since then
+    // Where the control of a tap stood at the step's last look (its screen rectangle), and at which
+    // step: a tap waits until the control stands still.
+    size_t lookedStep_ = static_cast<size_t>(-1);
+    std::array<float, 4> lookedAt_{};
     std::map<std::string, std::string> kept_;
     std::string failure_;
 };

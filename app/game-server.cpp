@@ -3,6 +3,7 @@
 // docs/game-server.md.
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +14,7 @@
 
 #include "GameServer.h"
 #include "UpdateServer.h"
+#include "game/logic/TimeUtil.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void usage(std::ostream& out) {
            "  --data DIR           the features' samples, tables and timed script (default: " RPG_DATA_DIR
            "/game-server)\n"
            "  --timeline-from S    start S seconds into the timeline of the data's activities and timed script\n"
+           "  --clock-from TIME    start the server's clock at the local TIME \"YYYY-MM-DD HH:MM:SS\" and run it on\n"
            "  --log                print each request and message\n"
            "  --help\n";
 }
@@ -59,7 +62,8 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
             printLog = true;
             continue;
         } else if (a != "--port" && a != "--port-file" && a != "--state" && a != "--servers" && a != "--hero" &&
-                   a != "--server-version" && a != "--notices" && a != "--data" && a != "--timeline-from") {
+                   a != "--server-version" && a != "--notices" && a != "--data" && a != "--timeline-from" &&
+                   a != "--clock-from") {
             std::cerr << "rpg-game-server: unknown option " << a << "\n";
             usage(std::cerr);
             return 2;
@@ -93,6 +97,13 @@ std::optional<int> readCommandLine(int argc, char** argv, rpg::tools::GameServer
                 return 2;
             }
             o.timelineFromSec = static_cast<uint32_t>(s);
+        } else if (a == "--clock-from") {
+            const std::optional<int64_t> at = rpg::utils::getTimeFromString(*v);
+            if (!at || *at <= 0 || *at > UINT32_MAX) {
+                std::cerr << "rpg-game-server: bad clock start " << *v << " (YYYY-MM-DD HH:MM:SS)\n";
+                return 2;
+            }
+            o.clockFrom = *at;
         } else {
             o.serverVersion = *v;
         }

@@ -9,7 +9,8 @@
 # nothing and finds its account and role.
 #
 # Options: --fresh empties both first; --timeline-from S starts the game server S seconds into its
-# sample timeline (the legion war tour's flag notice, docs/game-server.md); --no-login runs the
+# sample timeline (the legion war tour's flag notice, docs/game-server.md); --clock-from "YYYY-MM-DD
+# HH:MM:SS" starts the game server's clock at that local time (the camp war tour's evening); --no-login runs the
 # launcher alone (the run ends when the game logic starts); --window shows the client in a desktop window to play by hand, with no login script
 # unless one is named (docs/window.md); every other argument goes to rpg-client (for example --writable DIR for another
 # folder, --answer yes, --login-script data/demo/tour.script for the tour of the main screen; see
@@ -25,12 +26,13 @@ fresh=no
 login=yes
 window=no
 timeline=()
+pending=no
 args=()
 for arg in "$@"; do
-  if [[ ${#timeline[@]} -eq 1 ]]; then timeline+=("$arg"); continue; fi
+  if [[ $pending == yes ]]; then timeline+=("$arg"); pending=no; continue; fi
   case $arg in
     --fresh) fresh=yes ;;
-    --timeline-from) timeline=("$arg") ;;
+    --timeline-from|--clock-from) timeline+=("$arg"); pending=yes ;;
     --no-login) login=no ;;
     --window) window=yes; args+=("$arg") ;;
     *) args+=("$arg") ;;

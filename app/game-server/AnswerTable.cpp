@@ -34,6 +34,7 @@
     X("hero-profile", heroProfileAnswers) \
     X("promotions", promotionAnswers) \
     X("map-events", mapEventAnswers) \
+    X("puzzle-palace", puzzlePalaceAnswers) \
     X("chaos-world", chaosWorldAnswers) \
     X("chaos-box", chaosBoxAnswers) \
     X("activity-pages", activityPagesAnswers) \

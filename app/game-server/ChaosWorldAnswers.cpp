@@ -14,6 +14,7 @@ namespace rpg::tools {
 namespace {
 
 constexpr int64_t kRobberBossAfter = 1800, kRobberMonstersAfter = 600, kRobberUpdateAfter = 600;
+constexpr int32_t kRobberMapCells = 40;  // a field area's map, square
 constexpr int32_t kRobberSampleKills = 12;
 
 // A room of an area: its place in the area's list is its room number.
@@ -137,7 +138,8 @@ Value robberFieldRecord(Answer& a, int32_t area, int32_t menuIndex, int32_t room
                           {"statusList", Value::list({"DS01_lieShaZhe"})}});
 }
 
-// C2G_ROBBER_ENTER: the hero is in the field, with the room's field record.
+// C2G_ROBBER_ENTER: the hero is in the field, with the room's field record, and stands on the area's
+// map (an area's id is its map's), in the middle of it.
 void robberEnter(Answer& a) {
     RobberEnterBody in;
     if (!a.read(in)) return;
@@ -145,6 +147,9 @@ void robberEnter(Answer& a) {
     FieldStanding& f = a.part<FieldStanding>();
     f.enteredAt = a.now(), f.area = in.map_id, f.attacked.clear();
     a.fireEvent("ROBBER_ENTER", robberFieldRecord(a, in.map_id, in.index, in.room));
+    a.fireEvent("HERO_ENTER_SERVERMAP", Value::record({{"mapId", in.map_id}, {"width", kRobberMapCells},
+                                                       {"height", kRobberMapCells}, {"heroX", kRobberMapCells / 2},
+                                                       {"heroY", kRobberMapCells / 2}}));
 }
 
 // At every pump of the clock, for a role in a field area on its session now: the next attacker

@@ -69,6 +69,11 @@ std::string stoneBookRefusal(Answer& a, int32_t stone);
 void unlockStone(Answer& a, int32_t stone);
 // The role's pet of that entry, or null with the request refused.
 PetRecordField* petOfEntry(Answer& a, int64_t entry);
+// A choice of a pet's event that names `item` (0: none), paid and given as pet-outing-choices.csv
+// says: its coins and diamonds, the event's item when the choice hands it over, and the intimacy it
+// moves (G2C_PET_UPDATE). False, with the request refused, for a choice that is none of the event's
+// or what the role is short of (PetAnswers.cpp).
+bool settlePetChoice(Answer& a, PetRecordField& pet, int32_t event, int32_t item, int32_t chooseId);
 // Whether the role owns a pet of that entry (the request left as it is).
 bool hasPetOfEntry(Answer& a, int32_t entry);
 // The role's pet of that uid, or of that entry, or null (nothing refused).

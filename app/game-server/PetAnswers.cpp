@@ -365,21 +365,8 @@ void outingChoice(Answer& a) {
     if (outing.petId == 0 || outing.petId != in.petId) return a.refuse("no dialogue event running");
     PetRecordField* pet = petOf(a, in.petId);
     if (!pet) return;
-    const PetOutingChoiceRow* choice = nullptr;
-    for (const PetOutingChoiceRow& r : a.table<PetOutingChoiceRow>())
-        if (r.choice == in.chooseId && r.event == outing.event) choice = &r;
-    if (!choice)
-        return a.refuse("choice " + std::to_string(in.chooseId) + " is not one of event " + std::to_string(outing.event));
-    if (a.hero("store_cash") < choice->coins) return a.refuse("too few coins");
-    if (a.hero("gold") < choice->diamonds) return a.refuse("too few diamonds");
-    BagEdit edit(a.part<Bag>());
-    if (choice->handsItem && (outing.item == 0 || !edit.takeEntry(outing.item, 1)))
-        return a.refuse("no item " + std::to_string(outing.item) + " to hand over");
-    if (choice->coins) a.setHero("store_cash", a.hero("store_cash") - choice->coins);
-    if (choice->diamonds) a.setHero("gold", a.hero("gold") - choice->diamonds);
-    if (choice->handsItem) sendChange(a, edit);
+    if (!settlePetChoice(a, *pet, outing.event, outing.item, in.chooseId)) return;
     outing = PetOuting{};
-    updatePet(a, *pet, {{"intimate", std::max(0.0, numberOf(*pet, "intimate") + choice->intimate)}});
 }
 
 // C2G_PET_EXIT_INTERACT: the outing of one of the role's pets is left, its event with it.
@@ -392,6 +379,31 @@ void exitOuting(Answer& a) {
 }
 
 }  // namespace
+
+bool settlePetChoice(Answer& a, PetRecordField& pet, int32_t event, int32_t item, int32_t chooseId) {
+    const PetOutingChoiceRow* choice = nullptr;
+    for (const PetOutingChoiceRow& r : a.table<PetOutingChoiceRow>())
+        if (r.choice == chooseId && r.event == event) choice = &r;
+    if (!choice) {
+        a.refuse("choice " + std::to_string(chooseId) + " is not one of event " + std::to_string(event));
+        return false;
+    }
+    std::string shortOf;
+    if (a.hero("store_cash") < choice->coins) shortOf = "too few coins";
+    else if (a.hero("gold") < choice->diamonds) shortOf = "too few diamonds";
+    BagEdit edit(a.part<Bag>());
+    if (shortOf.empty() && choice->handsItem && (item == 0 || !edit.takeEntry(item, 1)))
+        shortOf = "no item " + std::to_string(item) + " to hand over";
+    if (!shortOf.empty()) {
+        a.refuse(shortOf);
+        return false;
+    }
+    if (choice->coins) a.setHero("store_cash", a.hero("store_cash") - choice->coins);
+    if (choice->diamonds) a.setHero("gold", a.hero("gold") - choice->diamonds);
+    if (choice->handsItem) sendChange(a, edit);
+    updatePet(a, pet, {{"intimate", std::max(0.0, numberOf(pet, "intimate") + choice->intimate)}});
+    return true;
+}
 
 // C2G_FIGHT_GET_BATTLE_QUEUE: the stored queue of that type, or six empty places when none is stored.
 void answerBattleQueue(Answer& a) {

@@ -99,6 +99,8 @@ const Json& Answer::stored(const char* key) const {
     static const Json none = Json::object();
     if (role_)
         if (auto it = role_->find(key); it != role_->end()) return *it;
+    if (auto account = world_.accountParts_.find(session_.account); account != world_.accountParts_.end())
+        if (auto own = account->second.find(key); own != account->second.end()) return own->second;
     auto type = world_.parts_.find(key);
     return type != world_.parts_.end() ? type->second.sample : none;
 }
@@ -164,6 +166,7 @@ bool GameWorld::start(const std::string& dataDir, const std::string& stateDir, u
         }
     }
     if (!readTimed(dataDir, startTime, error)) return false;
+    if (!readAccountParts(dataDir, error)) return false;
     if (stateDir_.empty()) return true;
     std::error_code ec;
     const fs::path folder = fs::path(stateDir_) / kRolesFolder;
@@ -180,6 +183,41 @@ bool GameWorld::start(const std::string& dataDir, const std::string& stateDir, u
             error = "state " + entry.path().string() + ": " + why;
             return false;
         }
+    }
+    return true;
+}
+
+bool GameWorld::readAccountParts(const std::string& dataDir, std::string& error) {
+    accountParts_.clear();
+    const std::string path = dataDir + "/" + AccountPartRow::kFile;
+    std::error_code ec;
+    if (dataDir.empty() || !fs::exists(path, ec)) return true;
+    std::vector<AccountPartRow> rows;
+    if (!readCsvRecords(path, rows, error)) return false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const AccountPartRow& row = rows[i];
+        const std::string at = path + ":" + std::to_string(i + 2) + ": ";
+        auto type = parts_.find(row.part);
+        std::string why;
+        Json record;
+        // Only a file of the data folder itself: a name with a folder or a parent step is refused.
+        if (row.account.empty()) why = "no account";
+        else if (type == parts_.end()) why = "no feature keeps a part \"" + row.part + "\"";
+        else if (row.file.empty() || row.file.find_first_of("/\\") != std::string::npos || row.file == "." ||
+                 row.file == "..")
+            why = "the file is a name in the data folder, not \"" + row.file + "\"";
+        else if (accountParts_[row.account].count(row.part)) why = "a second row of that account and part";
+        else {
+            std::string text;
+            if (!text::readText(dataDir + "/" + row.file, text)) why = "cannot read " + row.file;
+            else if (record = Json::parse(text, nullptr, false); record.is_discarded()) why = row.file + " is not JSON";
+            else if (std::string unsound = type->second.check(record); !unsound.empty()) why = row.file + ": " + unsound;
+        }
+        if (!why.empty()) {
+            error = at + why;
+            return false;
+        }
+        accountParts_[row.account][row.part] = std::move(record);
     }
     return true;
 }

@@ -260,6 +260,21 @@ struct ActivityRow {
     }
 };
 
+// A row of sample-parts.csv: the roles of `account` start the part `part` from `file`, a JSON file of
+// the data folder named without a folder, in place of the part's own sample.
+struct AccountPartRow {
+    static constexpr const char* kFile = "sample-parts.csv";
+    std::string account;
+    std::string part;
+    std::string file;
+    template <class V>
+    void fields(V& v) {
+        v("account", account);
+        v("part", part);
+        v("file", file);
+    }
+};
+
 class GameWorld {
 public:
     struct Hooks {
@@ -318,6 +333,8 @@ private:
     // `faults`), the others to the roles they name.
     void deliver(Session& from, std::vector<Outgoing>& out, std::string* faults = nullptr);
     bool readTimed(const std::string& dataDir, uint32_t startTime, std::string& error);
+    // sample-parts.csv, when the data folder has one: each row's file read and checked as its part.
+    bool readAccountParts(const std::string& dataDir, std::string& error);
     void runTimed(const TimedRow& row, Session* session);
     void runClock();
     std::string roleFile(int32_t roleId) const;
@@ -327,6 +344,9 @@ private:
     std::vector<Handler> entry_, clock_;
     uint32_t timelineStart_ = 0;
     std::map<std::string, PartType> parts_;
+    // The parts the roles of an account start with in place of the samples (account, then part key),
+    // set at the start and only read after it.
+    std::map<std::string, std::map<std::string, Json>> accountParts_;
     std::map<std::type_index, std::any> tables_;
     std::map<std::type_index, std::shared_ptr<void>> shared_;
     std::string stateDir_;

@@ -2088,6 +2088,40 @@ TEST_F(GameServerAnswersTest, TheLightTempleEntryTellsItsMapPrizesAndMarkersAndT
     p.event("LIGHT_TEMPLE_LEAVE");
 }
 
+// The maze palace: the info tells the best climb; the entry puts the hero on floor 1 of the palace's
+// map with the stage's end and the prizes of the next prize floor (5); a second entry and a leave
+// from outside are refused and send nothing.
+TEST_F(GameServerAnswersTest, TheMazePalaceTellsItsBestClimbEntersOnceAndLeavesFromInside) {
+    Player p = enter("Ana");
+    server->setServerTime(1'800'000'000);
+    ASSERT_TRUE(p.send(opCodes::C2G_PUZZLE_PALACE_LEAVE, EmptyBody{}));
+    ASSERT_TRUE(p.send(opCodes::C2G_PUZZLE_PALACE_INFO, EmptyBody{}));
+    const Value best = p.event("PUZZLE_PALACE_INFO")["bestRecord"];  // the refused leave sent nothing before it
+    EXPECT_TRUE(logged("not inside the maze palace"));
+    EXPECT_EQ(best["name"].toString(), "Mira");
+    EXPECT_EQ(best["floor"].toInteger(), 12);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PUZZLE_PALACE_ENTER, EmptyBody{}));
+    const Value entry = p.event("PUZZLE_PALACE_ENTER");
+    EXPECT_EQ(entry["mapId"].toInteger(), 9002);
+    EXPECT_EQ(entry["data"]["curFloor"].toInteger(), 1);
+    EXPECT_EQ(entry["data"]["activityStage"].toInteger(), 2);
+    EXPECT_EQ(entry["data"]["activityEndTime"].toInteger(), 1'800'000'063);
+    EXPECT_EQ(entry["prizeFloor"].toInteger(), 5);
+    const Value prizes = entry["prizes"];
+    ASSERT_EQ(prizes.len(), 4u);
+    EXPECT_EQ(prizes.get(1).get(1).toString(), "item");
+    EXPECT_EQ(prizes.get(1).get(2).toInteger(), 30010);
+    EXPECT_EQ(prizes.get(1).get(3).toInteger(), 2);
+    EXPECT_EQ(prizes.get(3).get(1).toString(), "rmb");
+    EXPECT_EQ(prizes.get(3).get(2).toInteger(), 50);
+
+    ASSERT_TRUE(p.send(opCodes::C2G_PUZZLE_PALACE_ENTER, EmptyBody{}));
+    ASSERT_TRUE(p.send(opCodes::C2G_PUZZLE_PALACE_LEAVE, EmptyBody{}));
+    p.event("PUZZLE_PALACE_LEAVE");  // the refused entry sent nothing before it
+    EXPECT_TRUE(logged("already inside the maze palace"));
+}
+
 // The quiz: three questions, each settled by its answer with the result and the next one; the
 // double skill makes the next right answer count 6.
 TEST_F(GameServerAnswersTest, TheQuizAsksThreeQuestionsAndScoresEachAnswer) {
@@ -2148,6 +2182,7 @@ TEST_F(GameServerAnswersTest, TheChaosWorldAnswersItsRoomsEntryBossTimesAndKille
     EXPECT_EQ(field["menuIndex"].toInteger(), 2);
     EXPECT_GT(field["Time"].toInteger(), 0);
     EXPECT_EQ(field["statusList"].len(), 1u);
+    EXPECT_EQ(p.event("HERO_ENTER_SERVERMAP")["mapId"].toInteger(), 50014) << "the hero stands on the area's map";
     ASSERT_TRUE(p.send(opCodes::C2G_ROBBER_UPDATE_MSG, EmptyBody{}));
     EXPECT_GE(p.event("ROBBER_FRAME_UPDATE")["Time"].toInteger(), field["Time"].toInteger());
 
@@ -2165,6 +2200,36 @@ TEST_F(GameServerAnswersTest, TheChaosWorldAnswersItsRoomsEntryBossTimesAndKille
     const Value place = p.event("ROBBER_KILL_POS");
     EXPECT_EQ(place["mapId"].toInteger(), 50017);
     EXPECT_EQ(place["index"].toInteger(), 3);
+}
+
+// A server whose clock begins at an instant runs on from it with the system's, and a fixed time
+// set in between gives way to that running clock again: begun five minutes into a camp war's
+// evening, the war runs and counts down.
+TEST_F(GameServerAnswersTest, AClockBegunAtAnInstantRunsOnFromIt) {
+    test::ScopedTimeZone zone("CST-8");
+    constexpr int64_t kTuesday2105 = 1798387200 + 86400 + 21 * 3600 + 5 * 60;  // local, UTC+8
+    server.reset();
+    GameServer::Options o;
+    o.stateDir = dir + "state";
+    o.serversFile = RPG_DATA_DIR "/game-server/servers.csv";
+    o.heroFile = dir + "data/hero.csv";
+    o.dataDir = dir + "data";
+    o.clockFrom = kTuesday2105;
+    server = std::make_unique<GameServer>(o);
+    ASSERT_TRUE(server->start()) << server->error();
+    const auto runningFromTheStart = [&] {
+        const int64_t now = server->serverNow();
+        return now >= kTuesday2105 && now < kTuesday2105 + 60;
+    };
+    EXPECT_TRUE(runningFromTheStart()) << server->serverNow();
+    Player p = enter("Ana");
+    ASSERT_TRUE(p.send(opCodes::C2G_ZHENXING_QUERY_INFO, EmptyBody{}));
+    const int64_t left = p.event("CAMPWAR_WAR_INFO")["timeLeft"].toInteger();
+    EXPECT_TRUE(left > 1440 && left <= 1500) << left;
+    server->setServerTime(kTuesday2105 + 3600);
+    EXPECT_EQ(server->serverNow(), kTuesday2105 + 3600);
+    server->setServerTime(std::nullopt);
+    EXPECT_TRUE(runningFromTheStart()) << server->serverNow();
 }
 
 // The entry pages' answers: the camp war by the evening of Tuesday to Thursday, the siege by its
@@ -2744,7 +2809,7 @@ TEST_F(GameServerAnswersTest, TheMistyForestStartsClaimsFightsAndSellsForItsPoin
     // Shop 5: its goods, then two books at 25 forest points each.
     ASSERT_TRUE(p.send(opCodes::C2G_ITEM_SELL_LIST, ItemSellListBody{0, 5}));
     const ItemStoreBody stock = p.expect<ItemStoreBody>(opCodes::G2C_ITEM_STORE);
-    ASSERT_EQ(stock.items.size(), 4u);
+    ASSERT_EQ(stock.items.size(), 5u);
     EXPECT_EQ(stock.items[0].entry, 40211);
     p.expect<HeroInfoUpdateBody>(opCodes::G2C_HERO_INFO_UPDATE);
     EXPECT_EQ(p.event("ITEM_SELL_LIST")["sellId"].toInteger(), 5);

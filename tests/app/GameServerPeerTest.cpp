@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "GameServer.h"
@@ -32,6 +33,7 @@
 #include "game/logic/messages/SevenDayWire.h"
 #include "game/logic/messages/TeamWire.h"
 #include "game/logic/messages/TournamentWire.h"
+#include "game/logic/messages/WingWire.h"
 #include "game/logic/Defines.h"
 #include "game/logic/GuideTables.h"
 #include "game/logic/messages/WelfareWire.h"
@@ -171,6 +173,17 @@ protected:
         EXPECT_TRUE(logged(why)) << why;
     }
 
+    // With `file` of the data folder holding `text`, the server does not start, for `error`.
+    void expectStartRefused(const std::string& file, const std::string& text, const std::string& error) {
+        test::writeFile(dir + "data/" + file, text);
+        GameServer::Options o;
+        o.heroFile = dir + "data/hero.csv";
+        o.dataDir = dir + "data";
+        GameServer refused(o);
+        EXPECT_FALSE(refused.start()) << text;
+        EXPECT_NE(refused.error().find(error), std::string::npos) << refused.error();
+    }
+
     std::string dir;
     std::unique_ptr<GameServer> server;
 };
@@ -238,15 +251,52 @@ TEST_F(GameServerPeerTest, ASampleAccountsRoleEntersWithItsOwnRowsAndIsAnsweredB
         {"account,kind,name,value\nsampled,number,level,high\n", "not a number: high"},
         {"account,kind,name,value\n,number,level,45\n", "no row names an account"},
     };
-    for (const auto& b : bad) {
-        test::writeFile(dir + "data/sample-roles.csv", b.file);
-        GameServer::Options o;
-        o.heroFile = dir + "data/hero.csv";
-        o.dataDir = dir + "data";
-        GameServer refused(o);
-        EXPECT_FALSE(refused.start()) << b.file;
-        EXPECT_NE(refused.error().find(b.error), std::string::npos) << refused.error();
-    }
+    for (const auto& b : bad) expectStartRefused("sample-roles.csv", b.file, b.error);
+}
+
+// The wing record among the frames (none when no G2C_WING_INFO came).
+std::optional<WingInfoBody> wingOf(const std::vector<Frame>& frames) {
+    std::optional<WingInfoBody> wing;
+    for (const Frame& f : frames)
+        if (f.first == opCodes::G2C_WING_INFO) wing = bodyOf<WingInfoBody>(f);
+    return wing;
+}
+
+// A role of an account that sample-parts.csv names starts that part from the row's file (here a wing
+// not yet active, which the activation then answers); another account's role starts the part's own
+// sample. A row that names no part, a file outside the data folder or an unsound record stops the
+// start.
+TEST_F(GameServerPeerTest, ASampleAccountsRoleStartsAPartFromItsOwnFile) {
+    test::writeFile(dir + "data/sample-parts.csv", "account,part,file\nunlit,wing,wing-locked.json\n");
+    start();
+    Role unlit = enter("unlit"), plain = enter("plain");
+    ASSERT_TRUE(wingOf(unlit.entry) && wingOf(plain.entry));
+    EXPECT_EQ(wingOf(unlit.entry)->isActive, 0);
+    EXPECT_EQ(wingOf(plain.entry)->isActive, 1);
+    const std::optional<WingInfoBody> lit = wingOf(unlit.ask(opCodes::C2G_WING_ACTIVE, EmptyBody{}));
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(lit->isActive, 1);
+    expectRefused(plain, opCodes::C2G_WING_ACTIVE, EmptyBody{}, "the wing is active already");
+    expectRefused(unlit, opCodes::C2G_WING_ACTIVE, EmptyBody{}, "the wing is active already");
+    server.reset();
+
+    test::writeFile(dir + "data/wing-bad.json", R"({"isActive": 0, "level": 99})");
+    test::writeFile(dir + "data/not-json.json", "{isActive");
+    const struct {
+        const char* file;
+        const char* error;
+    } bad[] = {
+        {"account,part,file\nunlit,plumage,wing-locked.json\n", "no feature keeps a part \"plumage\""},
+        {"account,part,file\nunlit,wing,../wing.json\n", "the file is a name in the data folder"},
+        {"account,part,file\nunlit,wing,/etc/hostname\n", "the file is a name in the data folder"},
+        {"account,part,file\nunlit,wing,no-such.json\n", "cannot read no-such.json"},
+        {"account,part,file\nunlit,wing,not-json.json\n", "not-json.json is not JSON"},
+        {"account,part,file\nunlit,wing,wing-bad.json\n", "level outside 0 to"},
+        {"account,part,file\nunlit,wing,wing.json\nunlit,wing,wing-locked.json\n", "a second row of that account"},
+        {"account,part,file\n,wing,wing.json\n", "no account"},
+        {"account,part,file,colour\nunlit,wing,wing.json,red\n", "no column \"colour\""},
+    };
+    for (const auto& b : bad) expectStartRefused("sample-parts.csv", b.file, b.error);
 }
 
 TEST_F(GameServerPeerTest, AGiftCodeARatingAndAnInviterCountOncePerRole) {
@@ -605,7 +655,7 @@ double petNumber(const std::vector<Frame>& frames, int32_t petId, const std::str
 // An outing takes a charge and the coins of the pet's intimacy and quality (pet-outing-costs.csv) and
 // plays its outing's event (pet-outings.csv); a choice of that event pays and gives as
 // pet-outing-choices.csv says, whatever the request claims, and ends the outing, as leaving it does.
-// Sudden events and pet goals are none the server pushed.
+// The role of an account without pushes has no sudden event nor goal.
 TEST_F(GameServerPeerTest, AnOutingPlaysItsEventForAChargeAndItsChoicePaysAsTheTableSays) {
     test::writeFile(dir + "data/sample-roles.csv", "account,kind,name,value\nouting,number,store_cash,5000\n");
     start();
@@ -652,6 +702,52 @@ TEST_F(GameServerPeerTest, AnOutingPlaysItsEventForAChargeAndItsChoicePaysAsTheT
     expectRefused(r, opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{301, 1, std::vector<PetEventArg>(9)},
                   "at most 8 arguments");
     expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_FINISH, EmptyBody{}, "no pet goal pushed");
+    expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_REMOVE, EmptyBody{}, "no pet goal pushed");
+}
+
+// The roles of an account of pet-pushes.csv meet its first goal and first sudden event at the entry;
+// a sudden event's choice pays as the choice table says and brings the next event, a dropped goal
+// the next goal; a goal is never reached, as the server counts no progress.
+TEST_F(GameServerPeerTest, APushedPetEventTakesAChoiceOfItsOwnAndADroppedGoalBringsTheNext) {
+    test::writeFile(dir + "data/pet-pushes.csv",
+                    "account,kind,pet,event,item\npusher,goal,18000,4008,0\npusher,goal,18000,4001,0\n"
+                    "pusher,burst,18000,802,0\npusher,burst,777,803,40000\npusher,burst,301,801,40000\n"
+                    "other,goal,301,4002,0\n");
+    start();
+    Role r = enter("pusher");
+    const Value goal = event(r.entry, "PET_PUSH_EVENT");
+    EXPECT_EQ(goal.get("petEntry").toInteger(), 18000);
+    EXPECT_EQ(goal.get("eventId").toInteger(), 4008);
+    const Value burst = event(r.entry, "PET_BREAK_OUT_EVENT");
+    EXPECT_EQ(burst.get("petEntry").toInteger(), 18000);
+    EXPECT_EQ(burst.get("eventData").get(1).toInteger(), 802);
+    EXPECT_EQ(burst.get("eventData").get(2).toInteger(), 0);
+
+    const std::vector<std::pair<PetBurstEventBody, std::string>> badChoices = {
+        {{301, 8011, {}}, "no sudden event running"},
+        {{777, 8021, {}}, "no pet of entry 777"},
+        {{18000, 8011, {}}, "choice 8011 is not one of event 802"},
+        {{18000, 8021, std::vector<PetEventArg>(9)}, "at most 8 arguments"},
+    };
+    for (const auto& [body, why] : badChoices) expectRefused(r, opCodes::C2G_PET_BURST_EVENT, body, why);
+    expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_FINISH, EmptyBody{}, "goal 4008 is not reached");
+
+    // The kitten's food costs the table's 20 diamonds, not the one claimed, and brings 5 intimacy; the
+    // event of the pet not owned is passed over for the fox's, which names its item.
+    auto fed = r.ask(opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{18000, 8021, {{"gold", 1}}});
+    EXPECT_EQ(heroNumber(fed, "gold"), 10000 - 20);
+    EXPECT_EQ(petNumber(fed, 502, "intimate"), 265);
+    EXPECT_TRUE(event(fed, "PET_BREAK_OUT_EVENT_FINISH").isTable());
+    const Value next = event(fed, "PET_BREAK_OUT_EVENT");
+    EXPECT_EQ(next.get("petEntry").toInteger(), 301);
+    EXPECT_EQ(next.get("eventData").get(1).toInteger(), 801);
+    EXPECT_EQ(next.get("eventData").get(2).toInteger(), 40000);
+    expectRefused(r, opCodes::C2G_PET_BURST_EVENT, PetBurstEventBody{18000, 8021, {}}, "no sudden event running");
+
+    auto dropped = r.ask(opCodes::C2G_PET_PUSH_EVENT_REMOVE, EmptyBody{});
+    EXPECT_TRUE(event(dropped, "PET_EVENT_DELETE_SUCCESS").isTable());
+    EXPECT_EQ(event(dropped, "PET_PUSH_EVENT").get("eventId").toInteger(), 4001);
+    EXPECT_TRUE(event(r.ask(opCodes::C2G_PET_PUSH_EVENT_REMOVE, EmptyBody{}), "PET_PUSH_EVENT").isNil());
     expectRefused(r, opCodes::C2G_PET_PUSH_EVENT_REMOVE, EmptyBody{}, "no pet goal pushed");
 }
 
@@ -702,7 +798,13 @@ TEST_F(GameServerPeerTest, APetAdvancesIntoItsInviteTargetOrBringsItsPiecesWhenT
     ASSERT_NE(find(turned, opCodes::G2C_PET_LIST), nullptr);
     EXPECT_EQ(changedCount(turned, 4), 8);  // two soul cards spent
     EXPECT_EQ(invites(turned), (std::map<int64_t, int64_t>{{301, 18000}, {18000, 18006}}));
-    // 501 (301) aims at 18000, which 502 is: its pieces.
+    // 501 (301) aims at 18000, which 502 is; at a rate of 50 per cent the role's second try fails
+    // (74) and spends its soul card, the third (11) brings the target's pieces.
+    auto failed = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{501});
+    ASSERT_NE(find(failed, opCodes::G2C_PET_ADVANCE), nullptr);
+    EXPECT_EQ(bodyOf<PetAdvanceResultBody>(*find(failed, opCodes::G2C_PET_ADVANCE)).result, 0);
+    EXPECT_EQ(changedCount(failed, 4), 7);
+    EXPECT_EQ(find(failed, opCodes::G2C_PET_LIST), nullptr);
     auto owned = r.ask(opCodes::C2G_PET_ADVANCE, PetIdBody{501});
     ASSERT_NE(find(owned, opCodes::G2C_PET_ADVANCE), nullptr);
     EXPECT_EQ(bodyOf<PetAdvanceResultBody>(*find(owned, opCodes::G2C_PET_ADVANCE)).result, 1);

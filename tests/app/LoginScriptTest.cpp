@@ -7,6 +7,7 @@
 
 #include "../engine/ui/UiFixture.h"
 #include "LoginScript.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiFixture.h"
 
 namespace rpg::tools {
@@ -70,6 +71,10 @@ TEST(LoginScriptTest, ABadLineIsRefusedWithItsNumber) {
         {"gone A later", "line 1: a wait in milliseconds, not 'later'"},
         {"include /nonexistent/x.script", "line 1: cannot include"},
         {"tap-row Quests btn", "line 1: not a step"},
+        {"tap-point Mask 600", "line 1: not a step"},
+        {"tap-point Mask 600 low", "line 1: a point in design points, not '600 low'"},
+        {"tap-link Mine/info 0", "line 1: a link number from 1, not '0'"},
+        {"tap-link Mine 1", "line 1: tap-link wants a control path"},
     };
     for (const auto& c : cases) {
         LoginScript script;
@@ -141,8 +146,9 @@ TEST_F(LoginScriptPressTest, APressHoldsTheFingerDownUntilTheLongPressFiresThenL
     pollFor(100);
     ASSERT_EQ(taken, std::vector<std::string>{"login script: press Pad/row"});
     EXPECT_EQ(seen, std::vector<std::string>{"row:long_down"}) << "a long press is no tap";
-    pollFor(50);
-    EXPECT_EQ(seen, (std::vector<std::string>{"row:long_down", "row:mouse_up"})) << "the next step's tap";
+    pollFor(100);
+    EXPECT_EQ(seen, (std::vector<std::string>{"row:long_down", "row:mouse_up"}))
+        << "the next step's tap, once the row stood still at two looks";
 }
 
 // A list whose rows stand in an order that varies (the day's activities): the row is met by what it
@@ -175,10 +181,13 @@ TEST_F(LoginScriptRowTest, TapRowTapsThePartOfTheShownRowThatShowsTheText) {
     ASSERT_EQ(script.steps()[0].part, "btn");
     EXPECT_EQ(script.steps()[2].text, "Inn 500") << "the text is the rest of the line";
     EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
-    EXPECT_EQ(seen, std::vector<std::string>{"row3_btn:mouse_up"}) << "a row in the view is tapped at once";
+    EXPECT_TRUE(seen.empty()) << "a first look: the row may still be moving";
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
+    EXPECT_EQ(seen, std::vector<std::string>{"row3_btn:mouse_up"}) << "a row that stands still in the view is tapped";
     EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
     EXPECT_EQ(seen.size(), 1u) << "the row below the view is scrolled to first";
     EXPECT_EQ(list->scrollPos().y, 500) << "as far as the content lets it";
+    EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
     EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
     EXPECT_EQ(seen, (std::vector<std::string>{"row3_btn:mouse_up", "row4_btn:mouse_up"}));
     // A plain tap scrolls its control into the view as well.
@@ -187,11 +196,86 @@ TEST_F(LoginScriptRowTest, TapRowTapsThePartOfTheShownRowThatShowsTheText) {
     ASSERT_TRUE(tapOnly.parse("tap Quests/row4_btn\n", error)) << error;
     EXPECT_EQ(tapOnly.poll(0), LoginScript::Result::Running);
     EXPECT_EQ(list->scrollPos().y, 500);
+    EXPECT_EQ(tapOnly.poll(10), LoginScript::Result::Running);
     EXPECT_EQ(tapOnly.poll(10), LoginScript::Result::Done);
     EXPECT_EQ(seen.back(), "row4_btn:mouse_up");
     EXPECT_EQ(script.poll(100), LoginScript::Result::Running) << "not late yet";
     EXPECT_EQ(script.poll(20000), LoginScript::Result::Failed);
     EXPECT_NE(script.failure().find("no shown row shows \"Inn 500\""), std::string::npos) << script.failure();
+}
+
+// A point tapped beside a modal frame is turned away as a finger's touch is (the frame hears its
+// modal-screen event); while the screen takes no touches the step waits, and fails when late.
+class LoginScriptPointTest : public rpg::test::UiTest {};
+
+TEST_F(LoginScriptPointTest, TapPointTouchesTheScreenOnceItTakesTouches) {
+    ui::Control* dialog = frame("Dialog", 100, 100, 200, 200);
+    dialog->setModal(true);
+    record(dialog, {ui::UiEvent::ModalScreen, ui::UiEvent::MouseUp});
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("tap-point Dialog 600 900\ntap-point Dialog 150.5 150\n", error)) << error;
+    EXPECT_EQ(script.steps()[1].x, 150.5f);
+    ui().setInputEnabled(false);
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
+    EXPECT_TRUE(seen.empty()) << "no touch while the screen takes none";
+    ui().setInputEnabled(true);
+    EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
+    EXPECT_EQ(seen, std::vector<std::string>{"Dialog:modal_screen"});
+    EXPECT_EQ(script.poll(20), LoginScript::Result::Done);
+    EXPECT_EQ(seen.back(), "Dialog:mouse_up") << "a point inside the frame reaches it";
+    LoginScript late;
+    ASSERT_TRUE(late.parse("tap-point Dialog 600 900\n", error)) << error;
+    ui().setInputEnabled(false);
+    EXPECT_EQ(late.poll(0), LoginScript::Result::Running);
+    EXPECT_EQ(late.poll(20000), LoginScript::Result::Failed);
+    EXPECT_NE(late.failure().find("took no touches"), std::string::npos) << late.failure();
+}
+
+// A control that moves between two looks (a window sliding in) is tapped only once it stands still.
+class LoginScriptStillTest : public rpg::test::UiTest {};
+
+TEST_F(LoginScriptStillTest, ATapWaitsUntilTheControlStandsStill) {
+    ui::Control* panel = frame("Panel", 0, 0, 640, 960);
+    ui::Control* ok = child(panel, ui::ControlType::Button, "ok", 100, 100, 200, 80);
+    record(ok, {ui::UiEvent::MouseUp});
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("tap Panel/ok\n", error)) << error;
+    for (float x : {-200.f, -100.f, 0.f}) {
+        panel->setPos(x, 0);
+        EXPECT_EQ(script.poll(0), LoginScript::Result::Running) << x;
+    }
+    EXPECT_TRUE(seen.empty()) << "moved at every look";
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Done);
+    EXPECT_EQ(seen, std::vector<std::string>{"ok:mouse_up"});
+}
+
+// A link of a rich text, met by its number: the step waits for the text to hold it, taps its middle
+// (the link's command fires, not the text's own tap), and fails once late when the text holds too few.
+class LoginScriptLinkTest : public rpg::test::UiTest {};
+
+TEST_F(LoginScriptLinkTest, TapLinkTapsTheLinkOfThatNumber) {
+    ui::Control* window = frame("Mine", 0, 0, 600, 600);
+    auto* text = dynamic_cast<ui::RichDisplayer*>(child(window, ui::ControlType::RichDisplayer, "info", 100, 200, 400, 40));
+    ASSERT_NE(text, nullptr);
+    std::vector<std::string> commands;
+    text->subscribeEvent(ui::UiEvent::Link, [&](const Value& a) { commands.push_back(a["command"].text()); });
+    record(text, {ui::UiEvent::MouseUp});
+    LoginScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("tap-link Mine/info 2\ntap-link Mine/info 3\n", error)) << error;
+    EXPECT_EQ(script.steps()[0].link, 2u);
+    EXPECT_EQ(script.poll(0), LoginScript::Result::Running);
+    EXPECT_TRUE(commands.empty()) << "no link yet: the step waits";
+    text->addText("up <link cmd=1;10;1>defence</link> and <link cmd=1;5;2>attack</link>");
+    EXPECT_EQ(script.poll(10), LoginScript::Result::Running);
+    EXPECT_EQ(commands, std::vector<std::string>{"1;5;2"});
+    EXPECT_TRUE(seen.empty()) << "a link's tap is no tap of the text";
+    EXPECT_EQ(script.poll(20), LoginScript::Result::Running) << "not late yet";
+    EXPECT_EQ(script.poll(20000), LoginScript::Result::Failed);
+    EXPECT_NE(script.failure().find("shows 2 links, not link 3"), std::string::npos) << script.failure();
+    EXPECT_EQ(commands.size(), 1u);
 }
 
 TEST(LoginScriptTest, TheDemoScriptReads) {

@@ -5,6 +5,8 @@
 // (docs/windows.md), and every registered window that no tour shows is listed with its reason.
 #include <gtest/gtest.h>
 #include "TestPaths.h"
+#include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -24,7 +26,10 @@
 #include "app/ClientProcess.h"
 #include "app/LocalServers.h"
 #include "game/logic/Defines.h"
+#include "game/logic/TableUtil.h"
+#include "game/logic/TimeUtil.h"
 #include "game/logic/messages/TeamWire.h"
+#include "game/logic/messages/TournamentWire.h"
 #include "game/ui/Common/WndsMap.h"
 #include "game/ui/WindowModules.h"
 #include "support/EngineTest.h"
@@ -90,6 +95,33 @@ const std::set<std::string> kNoRunningPath = {
     "ActivateButtonFrame", "CharacterTipsFrame",
     // Shown in a battle or a boss event the local server does not run.
     "FinalBossLeaveButtonFrame", "FinalBossTipsFrame", "SkyTowerTimerFrame",
+    // The cross-server legion war's round scores and battle result: shown on its map and at the end
+    // of its battles, which the battle server runs; the local server runs neither.
+    "GlobalLegionWarScoreFrame", "GlobalLegionAccountFrame",
+    // The camp war's past wars: the answer to the history request shows them, and no control sends it.
+    "CampWarHistoryFrame",
+    // The legion dungeon card's open-rights popup answers a tap on the open button that a plain member
+    // sees disabled; the local server's roles lead the legions they found and join no other.
+    "LegionActivityOpenPowerTipsFrame",
+    // The invites' variants the game-logic layer alone asks for: the gained-item popup after a
+    // failed invite (the drama's direction 0) and the got-pet popup's variant.
+    "GetGiftFrame", "InviteSuccessExFrame",
+    // A cut-scene's dialogue panel and fast-end button: no task, stage or entry plays a movie; only
+    // a debug run's chat command does.
+    "MovieDramaFrame", "FastEndMoiveFrame",
+    // The stage clears' diamond popup, which the game-logic layer alone calls at no named moment; the
+    // equipment growth goals, whose hub handler is bound to no button, else shown by the layer; the
+    // lottery wheel's ten-draw results, which only the wheel (above, never opened) shows.
+    "ConfirmAwardFrame", "EquipAdolesceFrame", "LottoTenTimesPriceFrame",
+    // The misty forest's top bar, menu, prize cards and layer change: they show inside the forest, and
+    // no screen names its entry (its object's requestStart).
+    "FogForestTopFrame", "FogForestMenuFrame", "AreaPrizeFrame", "ExternalPrizeFrame", "SceneChangeEffectFrame",
+    // The monster siege's page opens only from the notice bar's siege link, which comes in a server
+    // notice the local server never sends; its map display and their dialogs follow.
+    "MonAggressFrame", "MonAggressEntrustFrame", "MonAggressInspireFrame", "MonAggressIntroFrame",
+    "MonAggressRankFrame",
+    // The chaos world's death penalty wait, which the local server never sets.
+    "BrokenDieTiemFrame",
 };
 
 // The registered windows that no tour shows, beside those of kNoRunningPath, with the reason each.
@@ -111,11 +143,11 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {
       "ArchedDoorFrame", "BossAutoFightFrame", "BossHPFrame", "BossSKillFrame", "BossWaiteFrame",
       "CampaignInfoFrame", "ChampionPlaybackFrame", "FightAttackFrame", "FightAwardFrame",
-      "FightDoubleHitFrame", "FightFrame", "FightFunnalFrame", "FightFunnalTargetFrame", "FightLostFrame",
-      "FightMovieFrame", "FightPkPrizeFrame", "FightPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
-      "FightTimeFrame", "InspireSkillUpdateFrame", "MovieFightDialogFrame",
-      "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame", "VoiceChatInBattleFrame",
-      "WaitFightVideoFrame", "WeapConfirmFrame",
+      "FightDoubleHitFrame", "FightFunnalTargetFrame", "FightLostFrame",
+      "FightMovieFrame", "FightPkPrizeFrame", "FightSkillBoardFrame", "FightStartFrame",
+      "InspireSkillUpdateFrame", "MovieFightDialogFrame",
+      "PassBattleSurprise", "PrepareFightFrame", "SkyTowerGetEnterKeyFrame",
+      "WeapConfirmFrame",
       // The legion dungeon's revive wait, once the hero has died in one of its fights, and the arena's
       // challenge cooldown, which a fought challenge starts.
       "ChampionTipsFrame", "LegionDieTipsFrame",
@@ -124,19 +156,7 @@ const std::map<std::string, std::string> kUntoured = byReason({
     {"no opener: the stone hub binds no control to its energy injection", {"GemAddPowerFrame", "GemPowerFrame"}},
     {kNotYet,
     {
-      "AbsoZonePassFrame", "AccessoriesMakeFrame", "AreaPrizeFrame", "ArmorMakeFrame", "BHDoubleBuyFrame",
-      "BossTipsFrame", "BreakOutEventSelectorFrame", "BrokenDieTiemFrame", "BuffExplainFrame", "BuffInfoFrame",
-      "CampWarFrame", "CampWarHistoryFrame", "CampWarInspireFrame", "CommonTipsFrame", "ConfirmAwardFrame",
-      "EquipAdolesceFrame", "ErrorDoTipsFrame", "EventPlayerFrame", "ExternalPrizeFrame", "FastEndMoiveFrame",
-      "FogForestExchangeFrame", "FogForestMenuFrame", "FogForestTopFrame", "FullBalckFrame", "GemStoveFrame",
-      "GetGiftFrame", "GlobalLegionAccountFrame", "GlobalLegionWarScoreFrame", "InviteFailedFrame",
-      "InviteSuccessExFrame", "LegionActivityOpenPowerTipsFrame", "LoginSdkAuthFrame",
-      "LottoTenTimesPriceFrame", "MainMenuTopHeadFrame", "MonAggressEntrustFrame", "MonAggressFrame",
-      "MonAggressInspireFrame", "MonAggressIntroFrame", "MonAggressRankFrame", "MovieDramaFrame",
-      "OutModel_LegionScroeFrame", "PetCombatForceTipsFrame", "PuzzlePalaceMainFrame", "PuzzlePalacePrizeFrame",
-      "RelicBuffFrame", "SceneChangeEffectFrame", "ScreenTipsFrame", "SkyTowerMapFrame", "SocialConfirmFrame",
-      "StateExplain", "TaskDialogFrame", "TimeBoxShowTipsFrame", "UnLockWingFrame", "WarfareAccountFrame",
-      "WarfareHouseFrame", "WarfareOpenFrame", "WeaponMakeFrame",
+      "BuffExplainFrame", "BuffInfoFrame", "PetCombatForceTipsFrame", "TaskDialogFrame",
     }},
 });
 
@@ -198,15 +218,84 @@ private:
 // (it opens at +600) and its flag call (+900) comes 30 s after it, once the tour is in the game.
 constexpr uint32_t kWarTimelineFrom = 870;
 
+// The camp war tour's server starts its clock on a Tuesday evening, five minutes into the camp war's
+// half hour (21:00 to 21:30 local time, Tuesday to Thursday).
+int64_t campWarEvening() { return utils::getTimeFromString("2026-12-29 21:05:00").value_or(0); }
+
+// The tournament tour's server starts this far into its sample timeline: the solo tournament's
+// registration is closed but still taken (its first round comes 5 s after the start, its match
+// moment a minute later, once the tour is in the game).
+constexpr uint32_t kTournamentTimelineFrom = 3720;
+
+// The tournament tour's account and role. `enterRole` gives the account the password "pw" and its
+// name, the tours' own (RPG_DEMO_PASSWORD).
+constexpr const char* kEntrant = "Tour4Run";
+
+// The next event of that name on a role's connection, as a record; nil when it does not come.
+Value eventOn(tools::Wire& game, const std::string& name) {
+    for (int i = 0; i < 5000; ++i) {
+        const tools::Frame f = game.next();
+        if (f.first == 0) return Value();
+        if (f.first != opCodes::G2C_FIRE_EVENT) continue;
+        const ServerEventBody e = tools::bodyOf<ServerEventBody>(f);
+        if (e.eventName == name) return table_util::load(e.record);
+    }
+    return Value();
+}
+
+// The tournament tour's role before the tour logs it in: registered for the solo tournament (the
+// hub's own button shows only in the registration stage, ten minutes before the matches) and its
+// campaign formation made the line-up, as the waiting room's ready button confirms it. Its
+// connection stays until the first round's pairing comes on it, so that the waiting room is not
+// brought up again at the tour's entry and the hub's enter, with its gate, is the tour's way in;
+// then it closes, and the tour's client takes the role into the game.
+bool registerEntrant(tools::GameServer& server) {
+    tools::EnteredRole role = tools::enterRole(server, kEntrant, 10000);
+    if (!role.game || !role.game->send(opCodes::C2G_WUDOU_APPLY, TournamentApplyBody{0})) return false;
+    if (eventOn(*role.game, "WUDOU_WAR_DETAIL").get("isApply").toInteger() != 1) return false;
+    if (!role.game->send(opCodes::C2G_WUDOU_GET_PREPARE, EmptyBody{})) return false;
+    const Value formation = eventOn(*role.game, "WUDOU_WAR_PREPARE").get("queue");
+    TournamentReadyBody ready;
+    for (int32_t slot = 1; slot <= 6; ++slot)
+        if (const int64_t entry = formation.get(Value(int64_t{slot})).toInteger(); entry > 0)
+            ready.queue.push_back({slot, static_cast<int32_t>(entry)});
+    if (ready.queue.empty() || !role.game->send(opCodes::C2G_WUDOU_SET_READY, ready)) return false;
+    if (eventOn(*role.game, "WUDOU_WAR_PREPARE").get("ready").toInteger() != 1) return false;
+    return eventOn(*role.game, "WUDOU_WAR_PREPARE").get("info").get("targetId").toInteger() != 0;
+}
+
 // The account a tour logs in with: "touring", or an account of data/game-server/sample-roles.csv
 // whose roles enter with the progress the tour needs (the pets' gifts and sacrifice, the workshop's
 // upgrades: they open with stages the sample hero has not passed; the tutorial's tour: a role with no
-// guide done).
+// guide done; the camp war's: a role of the level it asks; the tournament's: the role the test
+// registered; the wing's activation: a role whose wing is not active, below VIP level 2).
 std::string accountOf(const std::string& tour) {
     if (tour == "petcare") return "veteran";
     if (tour == "stones") return "artisan";
     if (tour == "guide") return "newcomer";
+    if (tour == "campwar") return "warrior";
+    if (tour == "tournament") return kEntrant;
+    if (tour == "wingunlock") return "learner";
     return "touring";
+}
+
+// The store settings a tour runs with beside the servers' addresses: the share tour's store allows
+// the invitation's shares.
+std::string sdkSettingsOf(const std::string& tour) { return tour == "share" ? "InviteShare=true\n" : ""; }
+
+// The store login's tour logs in through the store, whose login choice shows two ways in: the store
+// stands in for an account service of its own, so the test makes the account with the login
+// service and the store answers its login with that account's uid and token. "" when the account
+// could not be made.
+constexpr const char* kStoreTour = "sdklogin";
+std::string storeLoginSettings(tools::GameServer& game) {
+    httplib::Client http("127.0.0.1", game.port());
+    auto r = http.Post("/account/register", "account=storeplayer&password=pwStore4Run", "application/x-www-form-urlencoded");
+    if (!r || r->status != 200) return "";
+    const nlohmann::json answer = nlohmann::json::parse(r->body, nullptr, false);
+    if (!answer.is_object() || answer.value("result", -1) != 0) return "";
+    return "ShowLoginSelect=1\nLoginAnswerCode=0\nLoginAnswerParams=uid=" + answer.value("uid", "") +
+           "&token=" + answer.value("token", "") + "&name=storeplayer\n";
 }
 
 // One tour's run against servers of its own.
@@ -227,14 +316,24 @@ TourOutcome runTour(const std::string& tour) {
     std::unique_ptr<tools::UpdateServer> update;
     std::unique_ptr<tools::GameServer> game;
     Mate mate;
-    if (!startLocalServers(dir, update, game, out.problem, tour == "legionwar" ? kWarTimelineFrom : 0)) {
+    const uint32_t timelineFrom =
+        tour == "legionwar" ? kWarTimelineFrom : tour == "tournament" ? kTournamentTimelineFrom : 0;
+    if (!startLocalServers(dir, update, game, out.problem, timelineFrom, tour == "campwar" ? campWarEvening() : 0)) {
     } else if (out.withMate && !mate.start(*game)) {
         out.problem = "the second role did not enter the game";
+    } else if (tour == "tournament" && !registerEntrant(*game)) {
+        out.problem = "the tournament's role was not registered with a line-up";
+    } else if (const std::string store = tour == kStoreTour ? storeLoginSettings(*game) : "";
+               tour == kStoreTour && store.empty()) {
+        out.problem = "the store's account was not made";
     } else {
-        writeSdkSettings(dir + "sdk.ini", *update, *game);
+        writeSdkSettings(dir + "sdk.ini", *update, *game, tour == kStoreTour ? store : sdkSettingsOf(tour),
+                         tour != kStoreTour);
         // The version check's failure offers a retry, which a player takes: under heavy load the
         // package index once came back as no package (the update server's log is printed then).
-        out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", "90000",
+        // The tournament tour waits a minute for its match moment, then plays the battle.
+        const std::string limit = tour == "tournament" ? "150000" : "90000";
+        out.run = runClient({"--writable", dir + "w/", "--sdk-settings", dir + "sdk.ini", "--time-limit", limit,
                              "--run-for", "500", "--answer", "LAUNCH_GET_VERSION_FAIL_INFO=yes", "--login-script",
                              std::string(RPG_SOURCE_DIR) + "/data/demo/tours/" + tour + ".script"},
                             {"RPG_DEMO_ACCOUNT=" + accountOf(tour), "RPG_DEMO_PASSWORD=pwTour4Run"});
@@ -274,8 +373,9 @@ std::vector<TourOutcome> runTours(const std::vector<std::string>& names) {
 TEST(Tours, EachRunsToItsEndAndTogetherTheyShowEveryWindowButTheListed) {
     std::vector<std::string> names = tours();
     ASSERT_FALSE(names.empty());
-    // The legion war tour waits half a minute for its flag call: it starts first.
-    std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == "legionwar"; });
+    // The legion war and tournament tours wait for their server's timeline: they start first.
+    std::stable_partition(names.begin(), names.end(),
+                          [](const std::string& n) { return n == "legionwar" || n == "tournament"; });
     std::set<std::string> shownByAny;
     bool allRan = true;
     for (const TourOutcome& o : runTours(names)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiSystem.h"
 
 namespace rpg::ui::testing {
@@ -35,12 +36,15 @@ std::string inputProblem() {
 }
 }  // namespace
 
-std::string tapProblem(const Control* c) {
+namespace {
+// Why a tap at the screen point `m` would not reach `c`, or "".
+std::string tapProblemAt(const Control* c, Point m) {
     if (std::string problem = touchProblem(c); !problem.empty()) return problem;
+    UiSystem& ui = UiSystem::get();
+    Size screen = ui.rootWindow()->size();
+    if (m.x < 0 || m.y < 0 || m.x > screen.w || m.y > screen.h) return c->name() + " is off the screen";
     if (!c->isEffectivelyEnabled()) return c->name() + " is disabled";
     if (std::string problem = inputProblem(); !problem.empty()) return problem;
-    UiSystem& ui = UiSystem::get();
-    Point m = middle(c);
     Control* hit = ui.hitTest(m.x, m.y);
     if (!hit) return c->name() + " lets the touch pass through";
     if (hit != c && !c->isAncestorOf(hit)) return c->name() + " is covered by " + hit->path();
@@ -48,19 +52,29 @@ std::string tapProblem(const Control* c) {
         return c->name() + " is turned away by " + (modal ? modal->path() : std::string("a disabled control"));
     return "";
 }
+}  // namespace
 
-std::string fingerProblem(const Control* c) {
-    if (std::string problem = touchProblem(c); !problem.empty()) return problem;
-    Point m = middle(c);
-    Size screen = UiSystem::get().rootWindow()->size();
-    if (m.x < 0 || m.y < 0 || m.x > screen.w || m.y > screen.h) return c->name() + " is off the screen";
-    return tapProblem(c);
-}
+std::string tapProblem(const Control* c) { return c ? tapProblemAt(c, middle(c)) : touchProblem(c); }
 
 TapResult tap(Control* c) {
     std::string problem = tapProblem(c);
     if (!problem.empty()) return {false, problem};
     Point m = middle(c);
+    UiSystem::get().tap(m.x, m.y);
+    return {true, ""};
+}
+
+TapResult tapLink(Control* c, size_t index) {
+    const auto* rich = dynamic_cast<const RichDisplayer*>(c);
+    if (!rich) return {false, c ? c->name() + " is not a rich text" : "no such control"};
+    const std::vector<RichDisplayer::Link> links = rich->links();
+    if (index < 1 || index > links.size() || links[index - 1].areas.empty())
+        return {false, c->name() + " shows " + std::to_string(links.size()) + " links, not link " + std::to_string(index)};
+    const Rect& area = links[index - 1].areas.front();
+    const Point m = c->localToScreen({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+    const Size screen = UiSystem::get().rootWindow()->size();
+    if (m.x < 0 || m.y < 0 || m.x > screen.w || m.y > screen.h) return {false, c->name() + "'s link is off the screen"};
+    if (std::string problem = tapProblemAt(c, m); !problem.empty()) return {false, problem};
     UiSystem::get().tap(m.x, m.y);
     return {true, ""};
 }

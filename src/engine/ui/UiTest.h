@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace rpg::ui {
@@ -19,12 +20,10 @@ struct TapResult {
     explicit operator bool() const { return ok; }
 };
 
-// Why a tap at the middle of the control's visible area would not reach it, or "" when it would.
+// Why a tap at the middle of the control's visible area would not reach it, or "" when it would:
+// also when that middle lies off the screen (a window sliding in holds its controls there), where
+// the hit test would still find the control but no finger reaches.
 std::string tapProblem(const Control* control);
-// The same, and also when the middle of the control's visible area lies off the screen (a window
-// sliding in holds its controls there), where the hit test would still find it but no finger
-// reaches: what a script tapping as a player does waits on.
-std::string fingerProblem(const Control* control);
 // Taps the middle of the control's visible area when a finger could reach it there.
 TapResult tap(Control* control);
 TapResult tapPath(const std::string& path);
@@ -54,6 +53,9 @@ TapResult dragBy(Control* from, float dx, float dy);
 TapResult swipe(Control* control, float dx, float dy);
 // Two taps on the middle of the control, one 100 ms frame apart.
 TapResult doubleTap(Control* control);
+// Taps the middle of the first area of link number `index` (from 1) of a rich text, when that point
+// lies on the screen and a tap could reach the rich text there (as `tap` says, at that point).
+TapResult tapLink(Control* control, size_t index);
 
 }  // namespace testing
 }  // namespace rpg::ui

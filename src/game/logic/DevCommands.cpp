@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "core/Hooks.h"
+#include "game/logic/DataTables.h"
 #include "game/logic/TableUtil.h"
 #include "game/logic/WindowHooks.h"
 #include "game/logic/systems/ActivitySystem.h"
@@ -87,6 +88,13 @@ void FastJumpSystem::setOpener(const std::string& key, Opener opener) { openers_
 
 void FastJumpSystem::registerAnswers() {
     setOpener("gem_stove", [](const Value&) { return windowHooks().openLoadedWindow("GemStoveFrame"); });
+    // The misty forest's point shop, which asks for the points and its goods itself.
+    setOpener("exchange_fog_forest", [](const Value&) { return windowHooks().openLoadedWindow("FogForestExchangeFrame"); });
+    // The maze palace's entry page in the activity host, under the palace's name.
+    setOpener("PuzzlePalace", [](const Value&) {
+        const Value page = Value::record({{"wndIndex", "PuzzlePalaceWindow"}, {"title", Localize_cns("PUZZLE_PALACE_TITLE")}});
+        return windowHooks().callWindow && windowHooks().callWindow("ActivityFrame", "showFrameWithTitle", page).truthy();
+    });
 }
 
 void ActivityBase::SetTimeLimit(bool limit) {

@@ -205,6 +205,9 @@ namespace rpg {
     X(PRECEDURE_ACTIVE, 1)                       \
     X(PRECEDURE_DEACTIVE, 1)                     \
     X(PUSH_ACTIVITY_REFRESH, 27)                 \
+    X(PUZZLE_PALACE_ENTER, 26)                   \
+    X(PUZZLE_PALACE_INFO, 26)                    \
+    X(PUZZLE_PALACE_LEAVE, 26)                   \
     X(QUERY_APPLY_LIST, 19)                      \
     X(QUERY_MEMBER_LIST, 19)                     \
     X(QUERY_TEAM_LIST, 19)                       \

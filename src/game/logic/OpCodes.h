@@ -344,6 +344,9 @@ consteval uint16_t id(int base, int subsystem, int offset) {
     X(C2G_LIGHT_TEMPLE_LEAVE, 26, 93)        \
     X(C2G_WORLDQUESTION_JOIN, 26, 94)        \
     X(C2G_WORLDQUESTION_LEAVE, 26, 95)       \
+    X(C2G_PUZZLE_PALACE_INFO, 26, 96)        \
+    X(C2G_PUZZLE_PALACE_ENTER, 26, 97)       \
+    X(C2G_PUZZLE_PALACE_LEAVE, 26, 98)       \
     X(C2G_ZHENXING_QUERY_INFO, 26, 60)       \
     X(C2G_ZHENXING_ENTER, 26, 61)            \
     X(C2G_ZHENXING_HISTORY, 26, 62)          \

@@ -219,19 +219,19 @@ TEST_F(InputTest, TestTapsRefuseHiddenAndMissingControls) {
 TEST_F(InputTest, AFingerWaitsForAControlSlidingInUntilItsMiddleIsOnTheScreen) {
     ui::Control* f = frame("F", -600, 0, 100, 100);
     ui::Control* b = child(f, ControlType::Button, "b", 0, 0, 100, 100);
-    EXPECT_EQ(ui::testing::fingerProblem(b), "b is off the screen") << "a finger cannot reach it yet";
+    EXPECT_EQ(ui::testing::tapProblem(b), "b is off the screen") << "a finger cannot reach it yet";
     f->setPos(-40, 0);
-    EXPECT_EQ(ui::testing::fingerProblem(b), "") << "its middle is on the screen";
+    EXPECT_EQ(ui::testing::tapProblem(b), "") << "its middle is on the screen";
     f->setPos(600, 900);
-    EXPECT_EQ(ui::testing::fingerProblem(b), "b is off the screen");
+    EXPECT_EQ(ui::testing::tapProblem(b), "b is off the screen");
     // What a tap would meet on the screen is told as a tap tells it, and a control not shown first.
     f->setPos(0, 0);
     ui::Control* cover = frame("cover", 0, 0, 100, 100);
-    EXPECT_NE(ui::testing::fingerProblem(b).find("covered by cover"), std::string::npos);
+    EXPECT_NE(ui::testing::tapProblem(b).find("covered by cover"), std::string::npos);
     cover->setVisible(false);
     b->setVisible(false);
     f->setPos(-600, 0);
-    EXPECT_EQ(ui::testing::fingerProblem(b), "b is not shown");
+    EXPECT_EQ(ui::testing::tapProblem(b), "b is not shown");
 }
 
 TEST_F(InputTest, ATapThroughAControlReachesWhatLiesUnderItAndNamesIt) {

@@ -152,21 +152,16 @@ TEST_F(GuideSystemTest, NoGuideBeginsWithoutTheServersRecordOrForAClosedOrDoneFu
     EXPECT_EQ(guide()->runningGuide(), GuideFuncDefine::FIELD_FUNC_ZHENGZHAN);
 }
 
-// A touch the mask takes while its step waits brings the mask's note; a failed connection takes
-// the step's overlays away, stops the guide and sends nothing.
-TEST_F(GuideSystemTest, TheMasksTouchBringsTheNoteAndAFailedConnectionEndsTheGuide) {
+// A failed connection takes the step's overlays away, stops the guide and sends nothing.
+TEST_F(GuideSystemTest, AFailedConnectionTakesTheStepsOverlaysAwayAndEndsTheGuide) {
     screen.insert("MainMenuFrame");
     setFuncOpen(GuideFuncDefine::FIELD_FUNC_ZHENGZHAN, true);
     tellRecord(0);
     enter();
-    guide()->onMaskTouched();
-    EXPECT_TRUE(calls.empty()) << "nothing before a step with a mask shows";
     frames(1, GuideSystem::kGuideTickMs);
     screen.erase("DramaTipsFrame");
     frames(1, GuideSystem::kGuideTickMs);
     ASSERT_EQ(overlays(), "GuideMaskFrame GuideTipsFrame");
-    guide()->onMaskTouched();
-    EXPECT_EQ(overlays(), "ErrorDoTipsFrame GuideMaskFrame GuideTipsFrame");
 
     calls.clear();
     deliver(EventDefine::GAME_DISCONNECT, Value::record({{"code", 0}}));

@@ -85,6 +85,7 @@ TEST_F(BagServicesTest, ClosingTheComposeDialogOrLosingItsPageAnswersNothing) {
     Page kept;
     dialog->setItemAndCallback(item, &kept, answer(), DealItemFrame::kComposeMaterial);
     dialog->showWnd();
+    frames(5, 50);  // the dialog slides in first
     ASSERT_TRUE(tap("DealItemFrame/return"));
     frames(6, 50);
     dialog->onConfirm(1);  // a hidden dialog has no confirm button
@@ -121,6 +122,8 @@ TEST_F(BagServicesTest, TheChaosWorldMenuOpensTheBagAndThePetScreenInTheirFieldM
     menu->showWnd();
     EXPECT_EQ(control("BrokenHistroyMenuFrame/Beibao_btn")->title(), Localize_cns("SECOND_MENU_PACKET"));
 
+    ASSERT_TRUE(tap("BrokenHistroyMenuFrame/HDtanChu"));  // the drawer opens first
+    frames(10, 50);
     ASSERT_TRUE(tap("BrokenHistroyMenuFrame/Beibao_btn"));
     auto* bag = window<ItemBeiBaoFrame>("ItemBeiBaoFrame");
     ASSERT_NE(bag->frameAction, nullptr);

@@ -252,7 +252,11 @@ TEST_F(WngMrgTest, HidingAllButOneSparesTheMainScreenUnlessToldAndNothingHappens
                                 "SecondMenuButton"}));
     EXPECT_EQ(win("SacrificeFrame")->getRelateParent(), nullptr);
 
-    wm().hideOtherWndExceptKeyWnd("SacrificeFrame", true);
+    {
+        WindowEventLog events;
+        wm().hideOtherWndExceptKeyWnd("SacrificeFrame", true);
+        EXPECT_TRUE(events.of("SacrificeFrame").empty()) << "the shown key window is left as it is";
+    }
     EXPECT_EQ(visible(), (Names{"MsgWaitingFrame", "SacrificeFrame"}));
 
     wm().showWindow("DealFrame");

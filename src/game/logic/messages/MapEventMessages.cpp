@@ -12,6 +12,9 @@ void registerMapEventMessages() {
     registerMessage<C2G_LIGHT_TEMPLE_LEAVE>(opCodes::C2G_LIGHT_TEMPLE_LEAVE);
     registerMessage<C2G_WORLDQUESTION_JOIN>(opCodes::C2G_WORLDQUESTION_JOIN);
     registerMessage<C2G_WORLDQUESTION_LEAVE>(opCodes::C2G_WORLDQUESTION_LEAVE);
+    registerMessage<C2G_PUZZLE_PALACE_INFO>(opCodes::C2G_PUZZLE_PALACE_INFO);
+    registerMessage<C2G_PUZZLE_PALACE_ENTER>(opCodes::C2G_PUZZLE_PALACE_ENTER);
+    registerMessage<C2G_PUZZLE_PALACE_LEAVE>(opCodes::C2G_PUZZLE_PALACE_LEAVE);
 }
 
 bool sendWorldQuestionAnswer(int64_t side, bool waitAnswer) {

@@ -35,6 +35,19 @@ class C2G_WORLDQUESTION_LEAVE : public Message<C2G_WORLDQUESTION_LEAVE>, public 
     RPG_CLASS(C2G_WORLDQUESTION_LEAVE)
 };
 
+// The maze palace: its best climb (answered by the generic event PUZZLE_PALACE_INFO), entering it
+// (PUZZLE_PALACE_ENTER: its map, the climb's record and the next prize floor) and leaving it
+// (PUZZLE_PALACE_LEAVE).
+class C2G_PUZZLE_PALACE_INFO : public Message<C2G_PUZZLE_PALACE_INFO>, public EmptyBody {
+    RPG_CLASS(C2G_PUZZLE_PALACE_INFO)
+};
+class C2G_PUZZLE_PALACE_ENTER : public Message<C2G_PUZZLE_PALACE_ENTER>, public EmptyBody {
+    RPG_CLASS(C2G_PUZZLE_PALACE_ENTER)
+};
+class C2G_PUZZLE_PALACE_LEAVE : public Message<C2G_PUZZLE_PALACE_LEAVE>, public EmptyBody {
+    RPG_CLASS(C2G_PUZZLE_PALACE_LEAVE)
+};
+
 void registerMapEventMessages();
 
 // The requests above that the windows send, filled from the caller's values; each refuses a value

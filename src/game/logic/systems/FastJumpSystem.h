@@ -20,7 +20,8 @@ public:
 
     void clearState() override { jumps_.clear(); }
     // Sets the openers of the screens the layer shows by name: "gem_stove", the god-stone furnace
-    // (GemStoveFrame), whose hub button never shows.
+    // (GemStoveFrame), whose hub button never shows; "exchange_fog_forest", the misty forest's point
+    // shop (FogForestExchangeFrame); "PuzzlePalace", the maze palace's entry page in the activity host.
     void registerAnswers() override;
     // Keeps the key, then opens its screen; false when nothing opens it yet or its opener refused.
     bool doFastJump(const std::string& key, const Value& param = Value());

@@ -280,15 +280,6 @@ void GuideSystem::onGuideTick(double) {
     startGuides();
 }
 
-void GuideSystem::onMaskTouched() {
-    if (!guide_ || !stepShown_) return;
-    for (size_t i = at_; i < stepEnd(); ++i)
-        if (rows_[i].overlay == "GuideMaskFrame") {
-            callOverlay("GuideMaskFrame", "onClickDoModel");
-            return;
-        }
-}
-
 void GuideSystem::onGameDisconnect(const Value&) {
     if (!guide_) return;
     if (stepShown_)

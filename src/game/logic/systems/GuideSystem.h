@@ -131,11 +131,9 @@ public:
     int64_t runningGuide() const { return guide_; }
     int64_t runningStepId() const;
     bool isStepShown() const { return stepShown_; }
-    // The driver's tick; the mask's frame took a touch in its hole (while the step waits for its
-    // end, the mask's note ErrorDoTipsFrame says so); the game's connection failed (the overlays
-    // go, the guide stops and begins again at the next entry).
+    // The driver's tick; the game's connection failed (the overlays go, the guide stops and begins
+    // again at the next entry).
     void onGuideTick(double ms);
-    void onMaskTouched();
     void onGameDisconnect(const Value& args);
     void onHeroEnterGame(const Value& args);
     void registerAnswers() override;

@@ -2,6 +2,7 @@
 
 #include "game/logic/Defines.h"
 #include "game/logic/GameLogic.h"
+#include "game/logic/GameNet.h"
 #include "game/logic/LayerClass.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/WindowHooks.h"
@@ -54,6 +55,21 @@ void LightTempleActivity::requestStop() {
 }
 
 // ---- the maze palace's map screens
+
+void PuzzlePalaceActivity::requestStart() {
+    note("requestStart");
+    SendGameMessage(GetMessage(opCodes::C2G_PUZZLE_PALACE_INFO));
+}
+
+void PuzzlePalaceActivity::sendMsgToStart() {
+    note("sendMsgToStart");
+    SendGameMessage(GetMessage(opCodes::C2G_PUZZLE_PALACE_ENTER));
+}
+
+void PuzzlePalaceActivity::requestStop() {
+    note("requestStop");
+    SendGameMessage(GetMessage(opCodes::C2G_PUZZLE_PALACE_LEAVE));
+}
 
 void PuzzlePalaceActivity::setActivityData(const Value& data) {
     activityData_ = data.isTable() ? data : Value::table();

@@ -135,10 +135,13 @@ public:
     // Whether the maze palace runs now (the server tells; tests set it), inside or not.
     bool isStart() const { return started_; }
     void setStart(bool started) { started_ = started; }
-    // Entering from the page (requestStart at each show, sendMsgToStart on its button) and leaving.
-    void requestStart() { note("requestStart"); }
-    void sendMsgToStart() { note("sendMsgToStart"); }
-    void requestStop() { note("requestStop"); }
+    // Entering from the page and leaving: requestStart (at each show of the page) asks for the best
+    // climb (C2G_PUZZLE_PALACE_INFO), sendMsgToStart (its enter button) enters the palace
+    // (C2G_PUZZLE_PALACE_ENTER), requestStop (the HUD's leave button) leaves it
+    // (C2G_PUZZLE_PALACE_LEAVE); MapEventSystem takes the answers.
+    void requestStart();
+    void sendMsgToStart();
+    void requestStop();
 
 private:
     bool started_ = false;

@@ -9,6 +9,7 @@
 #include "game/logic/WindowHooks.h"
 #include "game/logic/scene/SceneManagers.h"
 #include "game/logic/systems/HudActivities.h"
+#include "game/logic/systems/TimedActivities.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Log.h"
 
@@ -17,6 +18,7 @@ namespace rpg {
 namespace {
 constexpr const char* kTempleScreen = "LightTempleBottomFrame";
 constexpr const char* kQuizScreen = "AnswerQuestionFrame";
+constexpr const char* kPalaceScreen = "PuzzlePalaceMainFrame";
 
 const std::pair<const char*, EventHandler> kMapEventAnswers[] = {
     {EventDefine::LIGHT_TEMPLE_ENTER, &MapEventSystem::onTempleEnter},
@@ -26,13 +28,26 @@ const std::pair<const char*, EventHandler> kMapEventAnswers[] = {
     {EventDefine::ACTIVITY_QUESTION_ENTER, &MapEventSystem::onQuizEnter},
     {EventDefine::ACTIVITY_QUESTION_LEAVE, &MapEventSystem::onQuizLeave},
     {EventDefine::HERO_ENTER_SERVERMAP, &MapEventSystem::onServerMap},
+    {EventDefine::PUZZLE_PALACE_INFO, &MapEventSystem::onPalaceInfo},
+    {EventDefine::PUZZLE_PALACE_ENTER, &MapEventSystem::onPalaceEnter},
+    {EventDefine::PUZZLE_PALACE_LEAVE, &MapEventSystem::onPalaceLeave},
 };
 
 LightTempleActivity* temple() { return GetActivityAs<LightTempleActivity>(ActivityDefine::LightTemple); }
+PuzzlePalaceActivity* palace() { return GetActivityAs<PuzzlePalaceActivity>(ActivityDefine::PuzzlePalace); }
 
 int cells(const Value& v, int fallback) {
     const int64_t n = v.toInteger();
     return n > 0 && n <= 1000 ? static_cast<int>(n) : fallback;
+}
+
+// Puts the hero on the map of an event's entry {mapId, width, height, heroX, heroY} (40 by 40 cells
+// and the middle where they are missing or out of range); gives the map's size.
+std::pair<int, int> enterEventMap(const Value& args) {
+    const int width = cells(args.get("width"), 40), height = cells(args.get("height"), 40);
+    MapSystem::getInstance()->enterMap(static_cast<int>(args.get("mapId").toInteger()), width, height,
+                                       cells(args.get("heroX"), width / 2), cells(args.get("heroY"), height / 2));
+    return {width, height};
 }
 }  // namespace
 
@@ -68,9 +83,7 @@ void MapEventSystem::onTempleEnter(const Value& args) {
         Log::Error("MapEventSystem.onTempleEnter dropped: %s", t ? "a record of the wrong shape" : "no light temple");
         return;
     }
-    const int width = cells(args.get("width"), 40), height = cells(args.get("height"), 40);
-    MapSystem::getInstance()->enterMap(static_cast<int>(args.get("mapId").toInteger()), width, height,
-                                       cells(args.get("heroX"), width / 2), cells(args.get("heroY"), height / 2));
+    const auto [width, height] = enterEventMap(args);
     placePlayers(players, width, height);
     t->setInside(true);
     t->setMapInfo(args.get("count"), args.get("nextRefresh"));
@@ -87,9 +100,7 @@ void MapEventSystem::onServerMap(const Value& args) {
         Log::Error("MapEventSystem.onServerMap dropped: map %s is not a map id", map.toString());
         return;
     }
-    const int width = cells(args.get("width"), 40), height = cells(args.get("height"), 40);
-    MapSystem::getInstance()->enterMap(static_cast<int>(mapId), width, height, cells(args.get("heroX"), width / 2),
-                                       cells(args.get("heroY"), height / 2));
+    enterEventMap(args);
 }
 
 void MapEventSystem::placePlayers(const Value& players, int width, int height) {
@@ -127,6 +138,38 @@ void MapEventSystem::onTempleLeave(const Value&) {
     windowHooks().hideWindow(kTempleScreen);
     dropPlayers();
     if (LightTempleActivity* t = temple()) t->setInside(false);
+}
+
+void MapEventSystem::onPalaceInfo(const Value& args) {
+    PuzzlePalaceActivity* p = palace();
+    const Value best = args.isTable() ? args.get("bestRecord") : Value();
+    if (!p || !best.isTable() || !best.get("name").isText() || !best.get("floor").isNumber()) {
+        Log::Error("MapEventSystem.onPalaceInfo dropped: %s", p ? "a record of the wrong shape" : "no maze palace");
+        return;
+    }
+    p->setBestRecord(best);
+    UpdateActivityPage("PuzzlePalaceWindow");
+}
+
+void MapEventSystem::onPalaceEnter(const Value& args) {
+    PuzzlePalaceActivity* p = palace();
+    const Value data = args.isTable() ? args.get("data") : Value();
+    const Value prizes = args.isTable() ? args.get("prizes") : Value();
+    if (!p || !data.isTable() || !data.get("activityEndTime").isNumber() || (!prizes.isNil() && !prizes.isTable())) {
+        Log::Error("MapEventSystem.onPalaceEnter dropped: %s", p ? "a record of the wrong shape" : "no maze palace");
+        return;
+    }
+    enterEventMap(args);
+    p->setInside(true);
+    p->setActivityData(data);
+    p->setNextPrizeInfo(args.get("prizeFloor"), prizes);
+    hideActivityEntryPages();
+    windowHooks().openLoadedWindow(kPalaceScreen);
+}
+
+void MapEventSystem::onPalaceLeave(const Value&) {
+    windowHooks().hideWindow(kPalaceScreen);
+    if (PuzzlePalaceActivity* p = palace()) p->setInside(false);
 }
 
 void MapEventSystem::onQuizEnter(const Value&) {

@@ -8,7 +8,7 @@ namespace rpg {
 
 // What the server tells of the map events the client enters: the light temple's entry (its map,
 // the other players on it, the crowd and the next refresh), its prize counts, and the leave; the
-// quiz's entry and leave. The
+// quiz's entry and leave; the maze palace's best climb, entry and leave. The
 // temple's activity object keeps what its screen reads; the players are this system's actors,
 // removed at the leave and with the game state.
 class MapEventSystem : public GameSystem {
@@ -31,6 +31,13 @@ public:
     // ACTIVITY_QUESTION_ENTER and ACTIVITY_QUESTION_LEAVE: the quiz's overlay shown and hidden.
     void onQuizEnter(const Value& args);
     void onQuizLeave(const Value& args);
+    // PUZZLE_PALACE_INFO {bestRecord {name, body, floor}}: the maze palace's best climb, for its page.
+    void onPalaceInfo(const Value& args);
+    // PUZZLE_PALACE_ENTER {mapId, width, height, heroX, heroY, data (the climb's record: activityEndTime,
+    // activityStage, curFloor, havePrize), prizeFloor, prizes (cells 1 to 6)}: the hero on the
+    // palace's map under its HUD.
+    void onPalaceEnter(const Value& args);
+    void onPalaceLeave(const Value& args);
     // HERO_ENTER_SERVERMAP {mapId, width, height, heroX, heroY}: the server moved the hero to a map
     // (a world-map entry); the hero is put on it at that cell (HERO_ENTER_MAP follows).
     void onServerMap(const Value& args);

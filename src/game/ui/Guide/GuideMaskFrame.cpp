@@ -4,7 +4,6 @@
 
 #include "engine/ui/UiSystem.h"
 #include "game/logic/EventDefine.h"
-#include "game/logic/systems/GuideSystem.h"
 #include "game/ui/Common/WngMrg.h"
 #include "launch/framework/Event.h"
 #include "launch/framework/Timer.h"
@@ -59,8 +58,8 @@ void GuideMaskFrame::onLoad() {
     mRootFrame->setSize(164, 116);
     mRootFrame->setPos((root->width() - 164) / 2, (root->height() - 116) / 2);
     createControls();
-    // A touch the frame takes in its hole (a step that passes none through) is the guide logic's.
-    ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::MouseUp, &GuideMaskFrame::onClickHole, this);
+    // A touch inside the hole is the frame's own (it catches all touches unless the step says
+    // noHandle) and brings nothing; one outside it, turned away, brings the note.
     ui_util::SubscribeEvent(mRootFrame, ui::UiEvent::ModalScreen, &GuideMaskFrame::onModalScreen, this);
 }
 
@@ -160,8 +159,6 @@ void GuideMaskFrame::onClickTips() {
 void GuideMaskFrame::onClickDoModel() {
     if (BaseWnd* tips = WngMrg::getInstance()->getWindow("ErrorDoTipsFrame")) tips->showWnd();
 }
-
-void GuideMaskFrame::onClickHole(const Value&) { GuideSystem::getInstance()->onMaskTouched(); }
 
 void GuideMaskFrame::onModalScreen(const Value&) { onClickDoModel(); }
 

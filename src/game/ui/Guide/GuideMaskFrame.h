@@ -56,8 +56,6 @@ public:
     void onUiShow(const Value& args);
     void onUiHide(const Value& args);
     void onModalScreen(const Value& args);
-    // A touch the frame took inside its hole: told to the guide logic (GuideSystem::onMaskTouched).
-    void onClickHole(const Value& args);
 
 protected:
     void setTipsDataFrom(const Value& args) override;

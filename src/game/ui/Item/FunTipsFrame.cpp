@@ -134,8 +134,12 @@ T* windowNamed(const std::string& name) {
     return WngMrg::getInstance()->getWindow<T>(name);
 }
 
+// Moves the invitation window between layers while the guide stands over it. A window not loaded
+// yet is left alone: loading it only for its layer would leave its frame on the screen, unshown, over
+// the touches (it takes its own layer when it loads).
 void setFateInviteLayer(ui::Layer layer) {
-    if (auto* fate = loadedWindow<FateInviteFrame>("FateInviteFrame")) fate->SetLayer(layer);
+    auto* fate = WngMrg::getInstance()->getWindow<FateInviteFrame>("FateInviteFrame");
+    if (fate && fate->isLoaded()) fate->SetLayer(layer);
 }
 
 BrokenHistoryActivity* fieldArea() { return dynamic_cast<BrokenHistoryActivity*>(GetActivity(ActivityDefine::BrokenHistory)); }

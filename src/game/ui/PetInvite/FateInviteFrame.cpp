@@ -112,6 +112,9 @@ void FateInviteFrame::onLoad() {
     slotsMade = 0;
     slotMap_.clear();
     slides_.make(mRootFrame, this, &FateInviteFrame::onSlideOutEnd);
+    // The item-source guide loads the invite to set its layer without showing it: loaded, it stays
+    // hidden (and off the touches) until it is shown.
+    mRootFrame->setVisible(false);
 }
 
 void FateInviteFrame::onUnLoad() {

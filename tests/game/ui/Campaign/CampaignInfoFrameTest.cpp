@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -461,6 +462,10 @@ TEST_F(CampaignInfoFrameTest, FirstPrizeBoxOffersTheFirstPassOrTheThreeStarPrize
             EXPECT_EQ(title("firstPrizeTitle"), Localize_cns(c.title));
             EXPECT_EQ(title("firstPrizeCount"), "x3");
             EXPECT_EQ(sheet()->controlDataTable["firstPrizeIcon"].get(1).toInteger(), 6001);
+            EXPECT_EQ(image("firstPrizeIcon"), GetItemImageNameByEntryId(Value(6001)).image);
+            ASSERT_TRUE(tap("CampaignInfoFrame/firstPrizeIcon"));
+            ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+            EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), 6001);
         }
         EXPECT_FLOAT_EQ(sheet()->mElemList[CampaignInfoFrame::dropName(1, "slot")]->x(), c.firstDropX);
         sheet()->hideWnd();
@@ -480,6 +485,7 @@ TEST_F(CampaignInfoFrameTest, DropRowLaysOutItsEntriesAndPreviewsThem) {
         float x1, x2;
     };
     const Case cases[] = {{1, (640 - 92) / 2.0f, 0}, {5, 60, 60 + 92 + 15}, {6, (640 - 92 * 6 - 7 * 5) / 2.0f, 0}};
+    std::optional<float> iconDx;  // the icon's place on its slot, the same in every row
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         showTower(Value::record({{"floor", 2}, {"prizeItem", records(c.n)}, {"prizePlrItem", records(1)}}));
@@ -487,6 +493,9 @@ TEST_F(CampaignInfoFrameTest, DropRowLaysOutItsEntriesAndPreviewsThem) {
         for (int i = 1; i <= 5; ++i) cells += shown(CampaignInfoFrame::dropName(i, "slot"));
         EXPECT_EQ(cells, std::min(c.n, 5));
         EXPECT_FLOAT_EQ(sheet()->mElemList[CampaignInfoFrame::dropName(1, "slot")]->x(), c.x1);
+        const float dx = sheet()->mElemList[CampaignInfoFrame::dropName(1, "icon")]->x() - c.x1;
+        if (!iconDx) iconDx = dx;
+        EXPECT_FLOAT_EQ(dx, *iconDx);
         if (c.x2) {
             EXPECT_FLOAT_EQ(sheet()->mElemList[CampaignInfoFrame::dropName(2, "slot")]->x(), c.x2);
         }
@@ -544,6 +553,12 @@ TEST_F(CampaignInfoFrameTest, FirstClearerStripAndItsReplay) {
     EXPECT_FALSE(shown("videoBtn"));
     EXPECT_EQ(title("firstPassText"), Localize_cns("FIRST_PASS_SERVER_GET") + Localize_cns("JING_SHI") + "x10," +
                                           Localize_cns("JINBI") + "x20,Red Potionx1,");
+    sheet()->hideWnd();
+    tower->setSetverFirstFloorEnterPrize(Value::list({Value::record({{"type", "diamond"}, {"num", 10}}),
+                                                      Value::record({{"type", "gold"}, {"num", 20}})}));
+    showTower();
+    EXPECT_EQ(title("firstPassText"), Localize_cns("FIRST_PASS_SERVER_GET") + Localize_cns("JING_SHI") + "x10," +
+                                          Localize_cns("JINBI") + "x20");
     sheet()->hideWnd();
     // The floor ahead (9 + 1) is the server milestone of index 1, whose first passer the milestone
     // window keeps.

@@ -16,7 +16,7 @@ class NpcHeadFrameTest : public ActorFramesTest {
 protected:
     void SetUp() override {
         ActorFramesTest::SetUp();
-        npc_ = actorAt<NpcActor>(4, 4);
+        npc_ = actorAt<NpcActor>(17, 19);  // beside the hero, on the screen
         npc_->setEntryId(2001);  // talks in team
     }
     NpcHeadFrame* refresh() {

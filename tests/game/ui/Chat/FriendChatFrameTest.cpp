@@ -312,9 +312,9 @@ TEST_F(FriendChatTest, TheCloseCallbackHoldsForOpeningsAfterTheFriendsHub) {
     EXPECT_TRUE(pc()->getRootFrame()->isModal()) << "nothing beneath takes a tap";
     receiveFrom(kAnn, "Ann", "while open");
     ASSERT_TRUE(tap("FriendChatFrame/close_btn"));
-    frames(2, 50);
+    frames(1, 2);  // sliding out, the button still on the screen
     ASSERT_TRUE(tap("FriendChatFrame/close_btn"));
-    frames(3, 50);
+    frames(4, 50);
     EXPECT_FALSE(pc()->isVisible()) << "a second tap does not start the 200 ms slide over";
     EXPECT_EQ(friends()->getFriendMsgCount(kAnn), 1) << "without the hub's flag the close leaves the count";
 

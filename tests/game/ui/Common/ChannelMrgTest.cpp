@@ -99,6 +99,19 @@ TEST_F(ChannelMrgTest, TheIntervalCountsFromTheRulesMaking) {
     ChannelNearBy nearby;
     EXPECT_FALSE(nearby.getTimeInterval());
     EXPECT_FALSE(nearby.getTimeInterval());
+    // The team, legion and private rules wait 5 s, the school one 20 s.
+    setServerTime(6000);
+    ChannelTeam team;
+    ChannelFaction faction;
+    ChannelChat chat;
+    ChannelSchool school;
+    const std::pair<ChannelConBase*, int64_t> waits[] = {{&team, 5}, {&faction, 5}, {&chat, 5}, {&school, 20}};
+    for (const auto& [rule, seconds] : waits) {
+        setServerTime(6000 + seconds - 1);
+        EXPECT_TRUE(rule->getTimeInterval()) << rule->channelType;
+        setServerTime(6000 + seconds);
+        EXPECT_FALSE(rule->getTimeInterval()) << rule->channelType;
+    }
 }
 
 TEST_F(ChannelMrgTest, FiveRecordsNewestFirstAndTheCurrentChannel) {

@@ -178,6 +178,9 @@ TEST_F(BlackMarketFrameTest, ABuyChecksStockDayAndMoneyThenAsks) {
 
 TEST_F(BlackMarketFrameTest, OnlyTheSelectedTypesListShowsAndAnEmptyOneShowsTheMerchant) {
     open();
+    EXPECT_EQ(market()->getRootFrame()->layer(), ui::Layer::Top) << "on the deal hub's layer, not under it";
+    EXPECT_EQ(control("BlackMarketFrame/menu1")->font(), "ht_24_cc_stroke_saddlebrown_Y10") << "props at the showing";
+    EXPECT_EQ(control("BlackMarketFrame/menu2")->font(), "ht_24_cc_stroke_ublack_Y10");
     offers(6, {offer(6001, 23, 0), offer(6002, 23, 0)});
     ASSERT_TRUE(tap("BlackMarketFrame/menu2"));
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_BLACK_MARKET_LIST).get("getType").toInteger(), 3);

@@ -222,6 +222,21 @@ TEST_F(GoodBuyFrameTest, LeftTodayShowsAndRefusesSpentAllowances) {
     }
 }
 
+// A pet-material row has no buy button: the row itself opens the dialog, for its own item.
+TEST_F(GoodBuyFrameTest, APetMaterialRowOpensTheBuyDialogForItsItem) {
+    open();
+    buy()->openTab(4);
+    list(2, {entryOf(40001, 5, 1, 1), entryOf(40000, 5, 1, 1)});
+    frames(5, 50);
+    ui::Control* row = buy()->page(4)->area()->findDescendant("item_row_2");
+    ASSERT_NE(row, nullptr);
+    const auto r = ui::testing::tap(row);
+    ASSERT_TRUE(r.ok) << r.reason;
+    ASSERT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->windowType, DealItemFrame::kBuy);
+    EXPECT_EQ(Item::from(dialog()->item)->getEntryId(), 40000);
+}
+
 TEST_F(GoodBuyFrameTest, ShowingStartsOnTab1AndLiftsTheResourceBar) {
     open();
     buy()->openTab(3);

@@ -5,6 +5,7 @@
 
 #include "core/Format.h"
 #include "engine/ui/Colors.h"
+#include "engine/ui/UiTest.h"
 #include "engine/ui/Widgets.h"
 #include "game/ui/Fairy/FairyEquipIntensifyFrame.h"
 #include "game/ui/Fairy/FairyEquipOperateFrame.h"
@@ -48,7 +49,8 @@ protected:
 TEST_F(FairyEquipIntensifyFrameTest, ThePreviewIsUnroundedBesideTheCurrentValueRoundedDown) {
     hero(30, 1000);
     material(61, kFairyDust, 2);
-    open(fairyPiece(43, kLamp, 5));
+    Item* lamp = fairyPiece(43, kLamp, 5);
+    open(lamp);
     snapshotIfRequested("Fairy_FairyEquipIntensifyFrame");
     EXPECT_TRUE(frame()->getRootFrame()->isModal());
     EXPECT_TRUE(visible("FairyEquipIntensifyFrame/upRow"));
@@ -57,6 +59,9 @@ TEST_F(FairyEquipIntensifyFrameTest, ThePreviewIsUnroundedBesideTheCurrentValueR
     // baseAttr 45 (quality 2) x build 1 x correction 1 x (1 + 0.15)
     EXPECT_EQ(text("FairyEquipIntensifyFrame/upRow_attr"), attack + "+51.75 ");
     EXPECT_EQ(text("FairyEquipIntensifyFrame/upRow_level"), Localize_cns("EQUIP_INTENSIFY_TIPS13") + "6");
+    const ui::Color named = ui::colorByName(ItemSystem::getInstance()->GetQualityImage(*lamp).color);
+    for (const char* row : {"FairyEquipIntensifyFrame/upRow_name", "FairyEquipIntensifyFrame/downRow_name"})
+        EXPECT_TRUE(control(row)->titleColor() == named) << row << ": the piece's quality colour";
     EXPECT_EQ(text("FairyEquipIntensifyFrame/goldLine"), "240");
     EXPECT_EQ(text("FairyEquipIntensifyFrame/matCount"), " 2/2 ");
     EXPECT_NE(markup("FairyEquipIntensifyFrame/matCount").find("lime"), std::string::npos) << "as many held as needed";
@@ -200,6 +205,21 @@ TEST_F(FairyEquipOperateFrameTest, WornPiecesComeFirstWithTheirMarkThenTheBags) 
     ASSERT_TRUE(tap(row(2, "bg")));
     slide();
     EXPECT_TRUE(hint()->isVisible()) << "a tap on the row opens the tips";
+}
+
+TEST_F(FairyEquipOperateFrameTest, APressOnAPiecesPictureOpensTheTipsAndReturnSlidesOut) {
+    fairyPiece(43, kLamp, 1);
+    open();
+    const auto through = ui::testing::tapThrough(control(row(1, "frame")));
+    ASSERT_TRUE(through.ok) << through.reason;
+    slide();
+    EXPECT_TRUE(hint()->isVisible()) << "the picture lets the press through to its row";
+    hint()->hideWnd();
+
+    ASSERT_TRUE(tap("FairyEquipOperateFrame/return"));
+    EXPECT_TRUE(list()->isVisible()) << "it slides out first";
+    slide();
+    EXPECT_FALSE(list()->isVisible());
 }
 
 TEST_F(FairyEquipOperateFrameTest, StrengtheningRedrawsTheListBeneathAndAShorterListHidesRows) {

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/Format.h"
+#include "engine/ui/Colors.h"
+#include "engine/ui/Control.h"
 #include "game/logic/EventDefine.h"
+#include "game/logic/systems/EquipMake.h"
 #include "game/ui/Fairy/FairyAids.h"
 #include "game/ui/Fairy/FairyFixture.h"
 #include "game/ui/Fairy/MagicEquipExchangeFrame.h"
@@ -111,10 +114,32 @@ TEST_F(FairyExchangeTest, ARowOpensThePreviewTipsAndTheCountsFollowTheHero) {
     EXPECT_EQ(text("MagicEquipExchangeFrame/powderNum"), "20");
 }
 
+TEST_F(FairyExchangeTest, EachOfferIsNamedInItsQualitysColour) {
+    hero(30, 1000, 500, 10);
+    openExchange();
+    const ItemPtr offer = Item::New(Value::record({{"entry", 9002}}));
+    ASSERT_TRUE(offer);
+    const std::string colour = equip_make::qualityLook(offer->getRefProperty("quality")).color;
+    EXPECT_TRUE(control("MagicEquipExchangeFrame/offerList/offerList_item2/offerList_item2name")->titleColor() ==
+                ui::colorByName(colour))
+        << colour;
+}
+
+TEST_F(FairyExchangeTest, ASingleBoxAfterAShortfallIsUsed) {
+    hero(30, 1000, 10000, 10);
+    openExchange();
+    ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
+    closeGuide();
+    powderBox(302, 1);
+    ASSERT_EQ(sentCount(opCodes::C2G_ITEM_USE), 1);
+    EXPECT_EQ(lastSent(opCodes::C2G_ITEM_USE).get("count").toInteger(), 1);
+}
+
 TEST_F(FairyExchangeTest, ShortOfPowderTheGuideOpensAndTheNextBoxIsUsedOnce) {
     hero(30, 1000, 10000, 10);
     openExchange();
     for (int opening = 0; opening < 2; ++opening) {
+        frames(5, 50);  // the exchange slides in first
         ASSERT_TRUE(tap("MagicEquipExchangeFrame/powderBtn").ok);
         ASSERT_TRUE(guideShown());
         EXPECT_EQ(guideRequest().get(2).toInteger(), MagicEquipExchangeFrame::kPowderBox);

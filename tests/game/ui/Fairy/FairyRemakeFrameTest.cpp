@@ -161,6 +161,7 @@ TEST_F(FairyRemakeFrameTest, ShortDiamondsOpenTheTopUpAndAMissingItemTheGuideWit
     for (const char* control : {"remakeBtn", "remakeCell_icon"}) {
         SCOPED_TRACE(control);
         if (!remake()->isVisible()) open();
+        frames(5, 50);  // the window slides in first
         ASSERT_TRUE(tap(std::string("FairyRemakeFrame/") + control));
         ASSERT_TRUE(guideShown());
         EXPECT_EQ(guideRequest().get(2).toInteger(), FairyRemakeFrame::kRemakeItem);

@@ -201,6 +201,7 @@ TEST_F(CombatTeamLinesTest, TheBondListSortsACopyAndMarksTheReachedRows) {
     deliver(EventDefine::HERO_INFO_UPDATE);
     EXPECT_EQ(control("ZhanDuiSkillFrame/" + ZhanDuiSkillFrame::rowName(3) + "_state")->image(), "chengJiuWanCheng")
         << "a bond equal to a row's reaches it";
+    frames(5, 50);  // the skill list slides in first
     ASSERT_TRUE(tap("ZhanDuiSkillFrame/return"));
     frames(6, 50);
     EXPECT_FALSE(skills->isVisible()) << "the slide-out closes it";

@@ -412,6 +412,7 @@ TEST_F(FriendsFrameTest, AnApplicationIsAnsweredEachTapAndItsRowStaysUntilTheLis
     const std::string row = std::string(kApply) + "_row1";
     EXPECT_EQ(title(row + "_level"), "Lv 22");
     ASSERT_TRUE(tap("FriendsFrame/" + row + "_agree"));
+    EXPECT_EQ(lastSent(opCodes::C2G_APPLY_FRIEND_ADD_AGREE).get("isAgree").toInteger(), 1);
     ASSERT_TRUE(tap("FriendsFrame/" + row + "_agree"));
     EXPECT_EQ(sentCount(opCodes::C2G_APPLY_FRIEND_ADD_AGREE), 2);
     ASSERT_TRUE(tap("FriendsFrame/" + row + "_refuse"));
@@ -447,6 +448,14 @@ TEST_F(FriendsFrameTest, BlacklistRowsAreReusedAsTheListShrinksAndGrowsAndNamesS
     ASSERT_TRUE(tap("FriendsFrame/player_wnd2_remove"));
     EXPECT_EQ(sentCount(opCodes::C2G_BLACK_REMOVE), 2);
     EXPECT_EQ(lastSent(opCodes::C2G_BLACK_REMOVE).get("playerId").toInteger(), 52);
+    // Shown again, the page lists the blacklist held now, without waiting for an answer.
+    frames(8, 50);
+    tapSubTab(2);
+    friends()->setBlackListEntries({{61, "Ivo"}, {62, "Jon"}});
+    tapSubTab(4);
+    EXPECT_FLOAT_EQ(list->contentSize().h, 110 * 2 - 10);
+    EXPECT_NE(plain("player_wnd2_text").find("Jon"), std::string::npos);
+    EXPECT_FALSE(row4->isVisible());
 }
 
 // ---- mail

@@ -102,6 +102,7 @@ protected:
     void openCard() {
         Value record = Value::record({{"roleId", kCardOwner}, {"roleName", "Ann"}, {"level", 35}, {"body", 301}});
         window<FriendsFrame>("FriendsFrame")->showPlayerInfo(Value::record({{"playerInfo", record}, {"sendType", 3}}));
+        frames(5, 50);  // the card slides in
     }
     void answerPets(std::vector<PetRecordField> pets, std::vector<DetailWornField> pieces = {},
                     std::vector<StoneLevelField> stones = {}) {
@@ -628,6 +629,7 @@ TEST_F(PlayerResonanceTest, TheWindowRedrawsItsRecordOnItsEventAndReturnsToTheCa
     Item::from(petResonance()->record.get("weapon_item"))->setProperty("enhance_level", 8);
     deliver(EventDefine::PET_UPDATE);
     EXPECT_EQ(petResonance()->mElemList["equip_wuQi_level"]->title(), "8");
+    frames(5, 50);  // the resonance slides in first
     ASSERT_TRUE(tap("PetInfo_EquipResonanceFrame/equip_yiFu_icon").ok);
     ASSERT_NE(previewShown(), nullptr);
     EXPECT_EQ(previewShown()->getEntryId(), 5201);
@@ -773,6 +775,7 @@ TEST_F(PlayerCardPetsTest, AnnsPetsFromTheCardToTheResonanceWindowAndBack) {
     ASSERT_TRUE(tap("PlayerAllInfoFrame/equipResonanceBtn").ok);
     ASSERT_TRUE(petResonance()->isVisible());
     EXPECT_EQ(petResonance()->mElemList["equip_xieZi_level"]->title(), "4");
+    frames(5, 50);  // the resonance slides in first
     ASSERT_TRUE(tap("PetInfo_EquipResonanceFrame/return").ok);
     frames(5, 50);
     EXPECT_FALSE(petResonance()->isVisible());

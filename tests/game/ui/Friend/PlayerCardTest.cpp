@@ -118,6 +118,7 @@ protected:
     void openWingPage(std::vector<int32_t> skills, std::vector<int32_t> advanced = {}, int level = 4) {
         open(player(), 3);
         answerWing(std::move(skills), std::move(advanced), level);
+        frames(5, 50);  // the card slides in first
         ASSERT_TRUE(tap("PlayerAllInfoFrame/tab_4").ok);
         ASSERT_NE(wing(), nullptr);
     }
@@ -194,6 +195,23 @@ TEST_F(PlayerCardTest, ClosingBeforeTheSecondStepSendsOnlyTheFirst) {
     card()->hideWnd();
     frames(4, 100);
     EXPECT_EQ(detailRequests().size(), 1u);
+    EXPECT_EQ(timersOf(card()), 0);
+}
+
+// A fetching opening during the steps starts them again for the new player, on one timer.
+TEST_F(PlayerCardTest, AFetchingOpeningDuringTheStepsStartsThemAgain) {
+    open(player(), 3);
+    frames(1, 50);
+    open(player(35, Value::record({{"roleId", 20003}, {"roleName", "Bob"}})), 3);
+    frames(4, 100);
+    std::vector<int64_t> ids, steps;
+    for (const Value& r : detailRequests()) {
+        ids.push_back(r.get("id").toInteger());
+        steps.push_back(r.get("checkType").toInteger());
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{kAnn, 20003, 20003, 20003}));
+    EXPECT_EQ(steps, (std::vector<int64_t>{opSelectPlayerInfo::BattleTypeInfo, opSelectPlayerInfo::BattleTypeInfo,
+                                           opSelectPlayerInfo::FairyInfo, opSelectPlayerInfo::WingInfo}));
     EXPECT_EQ(timersOf(card()), 0);
 }
 
@@ -293,6 +311,7 @@ TEST_F(PlayerCardTest, TheTeamButtonRefusesInItsOrder) {
         activity<SealedGroundActivity>(ActivityDefine::SealedGround)->setInActivity(c.dungeon);
         setUpHero(Value::record({{"level", c.heroLevel}}));
         open(player(c.viewedLevel));
+        frames(5, 50);  // the card slides in first
         ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
         EXPECT_EQ(tip(), text(c.tip));
         EXPECT_EQ(sentCount(opCodes::C2G_TEAM_INVITE), 0);
@@ -306,12 +325,14 @@ TEST_F(PlayerCardTest, TheHeadCardsOverrideReplacesTheInvitationUntilTheCardHide
     auto counter = [&](Object*, const Value&) { ++overrideRuns; };
     open(player(), 3);
     card()->setMakeGroupBtn(0, makeEventHandler(counter), card());
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
     EXPECT_EQ(overrideRuns, 1);
     EXPECT_EQ(sentCount(opCodes::C2G_TEAM_INVITE), 0);
     EXPECT_TRUE(card()->clickMakeGroupBtn);
     closeCard();
     open(player());
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
     EXPECT_EQ(overrideRuns, 1);
     EXPECT_EQ(lastSent(opCodes::C2G_TEAM_INVITE).get("id").toInteger(), kAnn);
@@ -324,6 +345,7 @@ TEST_F(PlayerCardTest, TheTapsMarkSurvivesACloseAndTheFirstTeamUpdateShowsTheWid
     EXPECT_FALSE(widget->isVisible()) << "without a tap the event is ignored";
 
     open(player());
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
     closeCard();
     formTeamWithAnn();
@@ -337,6 +359,7 @@ TEST_F(PlayerCardTest, TheTapsMarkSurvivesACloseAndTheFirstTeamUpdateShowsTheWid
     // Shown at the update, the card hides at once; without a team no widget comes.
     TeamSystem::getInstance()->setTeam(false);
     open(player());
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/team_btn").ok);
     deliver(EventDefine::TEAM_INFO_UPDATE);
     EXPECT_FALSE(card()->isVisible());
@@ -391,6 +414,7 @@ TEST_F(PlayerCardTest, TheBlacklistCaptionFollowsTheList) {
     FriendSystem::getInstance()->setBlackList({kAnn});
     open(player());
     EXPECT_EQ(roleTitle("black_text"), text("NO_BLACK"));
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/black_btn").ok);
     EXPECT_FALSE(FriendSystem::getInstance()->checkPlayerInBlack(kAnn));
     EXPECT_EQ(roleTitle("black_text"), text("ADD_BLACK")) << "without reopening";
@@ -447,12 +471,14 @@ TEST_F(PlayerCardTest, TheCombatTeamButtonFollowsTheHerosCombatTeam) {
     card()->unLoadWnd();
     updateHero(Value::record({{"corpsId", 7}}));
     open(player());
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/invite_btn").ok);
     EXPECT_EQ(lastSent(opCodes::C2G_COMBATTEAM_INVITE).get("playerId").toInteger(), kAnn);
 }
 
 TEST_F(PlayerCardTest, TheFriendAndChatButtonsActOnTheViewedPlayer) {
     open(player());
+    frames(5, 50);  // the card slides in first
     ASSERT_TRUE(tap("PlayerAllInfoFrame/friend_btn").ok);
     ASSERT_EQ(FriendSystem::getInstance()->friendAsks().size(), 1u);
     EXPECT_EQ(FriendSystem::getInstance()->friendAsks().back(), kAnn);

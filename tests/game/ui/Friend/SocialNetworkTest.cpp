@@ -4,9 +4,11 @@
 #include "engine/StoreSdk.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/Defines.h"
+#include "game/logic/EventDefine.h"
 #include "game/logic/GameNet.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/kit/UIEmptyMascot.h"
+#include "game/ui/Common/MsgWaitingFrame.h"
 #include "game/ui/Friend/FriendsFrame.h"
 #include "game/ui/Friend/SocialConfirmFrame.h"
 #include "game/ui/Friend/SocialFaceBookWindow.h"
@@ -85,6 +87,7 @@ TEST_F(SocialNetworkTest, TheFirstShowAsksBothListsAndTheFriendRowsComeFromTheSd
     ASSERT_NE(page(), nullptr) << "the store allows invitations: the fifth sub-tab has its page";
     EXPECT_EQ(sentCount(opCodes::C2G_ROLE_INVITE_FRIEND_LIST), 1);
     EXPECT_EQ(lastSent(opCodes::C2G_ROLE_INVITE_FRIEND_LIST)["inviteType"].toInteger(), opInviteType::faceBook);
+    EXPECT_NE(window<MsgWaitingFrame>("MsgWaitingFrame")->delayShowTimer, 0) << "the invite list is waited for";
     EXPECT_EQ(calls("FBInviteFriendsInfo"), asked + 1);
     EXPECT_EQ(lastArgs("FBInviteFriendsInfo"), "");
     EXPECT_TRUE(page()->rows().empty());
@@ -121,6 +124,14 @@ TEST_F(SocialNetworkTest, TheFirstShowAsksBothListsAndTheFriendRowsComeFromTheSd
 
 TEST_F(SocialNetworkTest, ABrokenOrFailedFriendListCountsAsNoList) {
     open();
+    // An answer of the cap's size is read; one byte more is refused whole.
+    const std::string one = R"([{"name": "Cy", "id": "x"})";
+    const std::string atCap = one + std::string(SocialFaceBookWindow::kMaxAnswerBytes - one.size() - 1, ' ') + "]";
+    raise("FBInviteFriendsInfo", atCap);
+    EXPECT_EQ(page()->rows().size(), 1u);
+    expectErrorLine("over the cap");
+    raise("FBInviteFriendsInfo", " " + atCap);
+    EXPECT_TRUE(page()->rows().empty());
     for (const char* answer : {R"({"errorCode": 3})", "[{\"name\": \"Ann\"", "\"Ann\"", R"([{"name": "Ann"}, 5])", "[]"}) {
         SCOPED_TRACE(answer);
         raise("FBInviteFriendsInfo", R"([{"name": "Cy", "id": "x"}])");

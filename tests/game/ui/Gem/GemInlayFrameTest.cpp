@@ -280,6 +280,7 @@ TEST_F(GemInlayFrameTest, ALockedStoneLeadsToItsBookAndTheGainedBookIsUsed) {
     EXPECT_EQ(lastSent(opCodes::C2G_ITEM_USE).get("count").toInteger(), 1);
     EXPECT_FALSE(gems()->hasPendingBook());
     // The server's unlock arrives with the hero's record: the row becomes usable.
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     ASSERT_TRUE(gems()->isVisible());

@@ -226,6 +226,7 @@ TEST_F(GemRoomsTest, StartChecksCoinsFirstThenEachMaterial) {
         if (c.guide) {
             EXPECT_EQ(guide->getEventId().toInteger(), 50001);
             EXPECT_FALSE(upgrade()->isVisible()) << "the guide hides its callers";
+            frames(5, 50);  // the guide slides in first
             ASSERT_TRUE(tap("FunTipsFrame/return"));
             frames(10, 50);
         }
@@ -325,6 +326,7 @@ TEST_F(GemRoomsTest, AMaterialPlateClosesTheChainAndTheGuideReopensItInOrder) {
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(guide->getEventId().toInteger(), 7131);
     for (BaseWnd* w : std::initializer_list<BaseWnd*>{hub(), rooms(), upgrade()}) EXPECT_FALSE(w->isVisible());
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     for (BaseWnd* w : std::initializer_list<BaseWnd*>{hub(), rooms(), upgrade()}) EXPECT_TRUE(w->isVisible());

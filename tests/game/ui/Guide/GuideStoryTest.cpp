@@ -71,7 +71,7 @@ TEST_F(GuideStoryTest, AStepOnTheMainMenuThroughABattleToTheChapterMap) {
 }
 
 // A new role's first entry meets the war button's guide as the client's table gives it: the
-// spotlight on the war button while the guide speaks (a touch in it brings the note), the lines
+// spotlight on the war button while the guide speaks (a touch beside it brings the note), the lines
 // turned by taps, the war button reached through the hole under the pointer tip, the animated
 // pointer on the world map's first entry; the chapter map ends the guide, which goes to the server.
 TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheChapterMap) {
@@ -98,9 +98,17 @@ TEST_F(GuideStoryTest, ANewRolesFirstEntryMeetsTheWarGuideFromTheMainMenuToTheCh
     EXPECT_EQ(window<GuideTipsFrame>("GuideTipsFrame")->pointed(), war);
     ASSERT_TRUE(mask()->isVisible());
     frames(50, 10);
+    // A touch beside the spotlight is turned away and brings the note, which a tap takes away; a
+    // touch through the hole reaches the war button and brings none.
+    ASSERT_NE(ui().hitTest(320, 300), war);
+    ui().tap(320, 300);
+    ASSERT_TRUE(window("ErrorDoTipsFrame")->isVisible());
+    ASSERT_TRUE(tap("ErrorDoTipsFrame/note"));
+    EXPECT_FALSE(window("ErrorDoTipsFrame")->isVisible());
     auto r = tap("MainMenuFrame/war_btn");
     ASSERT_TRUE(r) << r.reason;
     ASSERT_TRUE(window("WorldMapFrame")->isVisible());
+    EXPECT_FALSE(window("ErrorDoTipsFrame")->isVisible());
 
     frames(1, GuideSystem::kGuideTickMs);
     EXPECT_FALSE(mask()->isVisible());

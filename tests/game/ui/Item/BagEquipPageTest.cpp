@@ -114,6 +114,7 @@ TEST_F(BagEquipPageTest, WornPiecesOpenTheirTipsAsAPreview) {
     ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getId(), 90);
     EXPECT_EQ(hint->show_source, "shop");
+    frames(8, 50);  // the tips slide in first
     r = tap("ItemHintFrame/close_btn");
     ASSERT_TRUE(r.ok) << r.reason;
     frames(15, 20);

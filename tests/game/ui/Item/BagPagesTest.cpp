@@ -125,6 +125,18 @@ TEST_F(BagPagesTest, RowsFlyInEvery50MsFromTheLeft) {
     EXPECT_EQ(timersOf(page), 0);
 }
 
+TEST_F(BagPagesTest, AnUpdateDuringTheFlyInLeavesTheRowsStillToComeHidden) {
+    potions(4);
+    auto* page = make<DaoJuFrame>();
+    page->onShow();
+    frames(1, 50);
+    update(itemRefStore::DaoJu, {.id = 4, .entry = 6001, .count = 9});
+    EXPECT_EQ(shownRows(page), (std::vector<int>{1, 2}));
+    EXPECT_EQ(title(page, 4, "count"), "x9") << "filled, shown at its turn";
+    frames(2, 50);
+    EXPECT_EQ(shownRows(page), (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(BagPagesTest, AnEmptyPageDropsItsListAndStopsTheFlyInAtItsFirstTick) {
     struct Case {
         const char* page;
@@ -226,6 +238,7 @@ TEST_F(BagPagesTest, ATapOnARowOpensItsTips) {
     r = tap("BagTest/DaoJuFrame_icon2");
     ASSERT_TRUE(r.ok) << r.reason;
     EXPECT_EQ(ItemSystem::getInstance()->shownItem(), props->list[1]);
+    frames(8, 50);  // the tips slide in first
     r = tap("ItemHintFrame/close_btn");
     ASSERT_TRUE(r.ok) << r.reason;
     frames(15, 20);

@@ -120,6 +120,14 @@ TEST_F(DustToLegendFrameTest, ShortPowderOpensTheGuideAndTheNextBoxIsUsedOnce) {
     EXPECT_TRUE(frame()->isVisible()) << "shown again when the guide closes";
 }
 
+TEST_F(DustToLegendFrameTest, ABoxGainedWithoutAShortfallIsLeftAlone) {
+    hero(40, 1000, 100, 10);
+    open();
+    gainBox(60, 1);
+    EXPECT_EQ(sentCount(opCodes::C2G_ITEM_USE), 0);
+    EXPECT_FALSE(frame()->needToUse);
+}
+
 TEST_F(DustToLegendFrameTest, ABoxAnnouncedWithNoneHeldClearsTheMark) {
     hero(40, 1000, 100, 10);
     open();

@@ -6,6 +6,7 @@
 #include "core/Format.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/UiTest.h"
+#include "engine/ui/Widgets.h"
 #include "game/logic/OpCodes.h"
 #include "game/logic/systems/EquipStones.h"
 #include "game/ui/Item/EquipMake/EquipAddGemFrame.h"
@@ -185,6 +186,28 @@ TEST_F(EquipAddGemFrameTest, TheListGroupsStonesByKindInTheirOrderLowestLevelFir
     EXPECT_EQ(text("EquipAddGemFrame/panel1_title"), Localize_cns("EQUIP_DODGE_STONE"));
     EXPECT_FALSE(control("EquipAddGemFrame/panel2")->isVisible());
     EXPECT_EQ(frame()->panelsMade, 2);
+}
+
+TEST_F(EquipAddGemFrameTest, CellsTwoViewsDownFillAsTheListScrolls) {
+    for (int k = 0; k < 36; ++k) stone(1000 + k, kSwift1);  // six rows of cells
+    open(gemmed(55, kBlade, ""));
+    ui::Control* last = control("EquipAddGemFrame/panel1_cell36");
+    EXPECT_TRUE(last == nullptr || !last->isVisible()) << "beyond two views nothing is filled yet";
+    EXPECT_TRUE(control("EquipAddGemFrame/panel1_cell24")->isVisible());
+    dynamic_cast<ui::ScrollArea*>(control("EquipAddGemFrame/gemList"))->scrollTo(0, 300);
+    last = control("EquipAddGemFrame/panel1_cell36");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(text("EquipAddGemFrame/panel1_cell36_lv"), "Lv.1");
+}
+
+TEST_F(EquipAddGemFrameTest, EachCellCountsItsEntryAgainAfterAnUpdate) {
+    stone(941, kMist1);
+    open(gemmed(56, kBlade, ""));
+    EXPECT_EQ(text("EquipAddGemFrame/panel1_cell1_count"), format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), 1));
+    stone(942, kMist1, 2);
+    for (const char* cell : {"EquipAddGemFrame/panel1_cell1_count", "EquipAddGemFrame/panel1_cell2_count"})
+        EXPECT_EQ(text(cell), format(Localize_cns("CAMPAIGN_EXCITE_ITEM_NUM"), 3)) << cell;
 }
 
 TEST_F(EquipAddGemFrameTest, TheSelectedSlotStaysThroughAnUpdateAndAShowStartsAtSlotOne) {

@@ -142,6 +142,10 @@ TEST_F(EquipAddStarFrameTest, FewerMaterialsHideTheSurplusCellsAndTheCapShowsNoC
     EXPECT_FLOAT_EQ(control("EquipAddStarFrame/cell2")->x(), 328);
     EXPECT_EQ(text("EquipAddStarFrame/rateNum"), "80%");
     snapshotIfRequested("EquipAddStarFrame_cost");
+    const std::string before = text("EquipAddStarFrame/powderNum");
+    updateHero(Value::record({{"legend_powder", 4321}}));
+    EXPECT_NE(text("EquipAddStarFrame/powderNum"), before);
+    EXPECT_NE(text("EquipAddStarFrame/powderNum").find("4321"), std::string::npos) << "the powder held follows the hero";
     star(71, 3);
     EXPECT_TRUE(visible("EquipAddStarFrame/cell1"));
     EXPECT_FALSE(visible("EquipAddStarFrame/cell2"));

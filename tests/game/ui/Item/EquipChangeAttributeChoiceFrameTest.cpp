@@ -148,6 +148,7 @@ TEST_F(EquipChangeAttributeChoiceFrameTest, AWashNeedsCoinsAndDiamondsAndTheMate
     ASSERT_TRUE(frame()->isVisible());
 
     material(902, kDust, 1);
+    frames(5, 50);  // shown again after the guide, it slides in again
     EXPECT_TRUE(control("EquipChangeAttributeChoiceFrame/wash")->isEnabled()) << "two stacks of one";
     lock(1);
     ASSERT_TRUE(tap("EquipChangeAttributeChoiceFrame/washIcon").ok);

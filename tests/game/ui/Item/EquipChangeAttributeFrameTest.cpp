@@ -143,6 +143,7 @@ TEST_F(EquipChangeAttributeFrameTest, RowsAreRevealedOneEvery50MsAndAnUpdateRefi
     piece(52, kGown, 21);
     piece(53, kGown, 22);
     open(EquipChangeAttributeFrame::Wash, 0);
+    frames(5, 50);  // the window slides in first
     ASSERT_TRUE(tap("EquipChangeAttributeFrame/menu2").ok);
     EXPECT_LE(visibleRows(), 1);
     frames(1, 50);

@@ -98,6 +98,7 @@ TEST_F(EquipIntensifyFrameTest, OneLevelChecksCoinsFirstAndTheWearersLevelOnlyWh
         open(piece);
         const int sentBefore = sentCount(opCodes::C2G_ITEM_EQUIP_STRENGTHEN);
         const int tipsBefore = k.tip ? tips(k.tip) : 0;
+        frames(5, 50);  // the window slides in first
         ASSERT_TRUE(tap("EquipIntensifyFrame/intensify").ok) << k.what;
         EXPECT_EQ(sentCount(opCodes::C2G_ITEM_EQUIP_STRENGTHEN) - sentBefore, k.tip ? 0 : 1) << k.what;
         if (k.tip) EXPECT_EQ(tips(k.tip) - tipsBefore, 1) << k.what;
@@ -166,6 +167,7 @@ TEST_F(EquipIntensifyFrameTest, AShortMaterialLeadsToTheGuideAndAHeldOneToItsTip
 
     material(900, kDust, 1);
     EXPECT_FALSE(visible("EquipIntensifyFrame/buyHint")) << "the item update redraws the cost; one of one is enough";
+    frames(5, 50);  // the window slides in first
     ASSERT_TRUE(tap("EquipIntensifyFrame/matIcon").ok);
     frames(12, 20);
     ASSERT_TRUE(shown());

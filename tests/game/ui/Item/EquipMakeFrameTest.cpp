@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Control.h"
+#include "engine/ui/UiTest.h"
 #include "game/logic/kit/Actions.h"
 #include "game/ui/Item/EquipMake/EquipChangeAttributeFrame.h"
 #include "game/ui/Item/EquipMake/EquipMakeFrame.h"
@@ -123,6 +124,8 @@ TEST_F(EquipMakeFrameTest, UpgradeButtonsOpenTheSelectorAndTheOthersArePushedOve
         frames(12, 20);
         ASSERT_TRUE(wm().isVisible(name));
         EXPECT_TRUE(hub()->isVisible());
+        ASSERT_NE(control(std::string(name) + "/return"), nullptr);
+        EXPECT_EQ(ui::testing::tapProblem(control(std::string(name) + "/return")), "") << "drawn above the hub";
         window(name)->popShowWnd();
         EXPECT_FALSE(wm().isVisible(name));
         EXPECT_TRUE(hub()->isVisible()) << "the hub stays when a pushed window pops";

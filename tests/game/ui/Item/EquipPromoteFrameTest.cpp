@@ -138,6 +138,7 @@ TEST_F(EquipPromoteFrameTest, OnlyTheChosenCostIsCheckedAndEveryShowStartsOnPowd
         }
         const int sentBefore = sentCount(opCodes::C2G_EQUIP_PROMATE);
         const int tipsBefore = static_cast<int>(tagTexts().size());
+        frames(5, 50);  // the window slides in first
         ASSERT_TRUE(tap("EquipPromoteFrame/promote").ok) << k.what;
         EXPECT_EQ(sentCount(opCodes::C2G_EQUIP_PROMATE) - sentBefore, k.sentType ? 1 : 0) << k.what;
         if (k.sentType) {
@@ -155,6 +156,22 @@ TEST_F(EquipPromoteFrameTest, OnlyTheChosenCostIsCheckedAndEveryShowStartsOnPowd
     }
 }
 
+TEST_F(EquipPromoteFrameTest, AShortMaterialsCellLeadsToItsGuideAndAHeldOnesToItsTips) {
+    hero(45, 100000, 100, 100);
+    material(900, kDust, 1);
+    material(901, kOre, 1);
+    open(piece(150));
+    ASSERT_TRUE(tap("EquipPromoteFrame/slot1_icon").ok);
+    ASSERT_TRUE(guideShown()) << "one star dust of two";
+    EXPECT_EQ(guideRequest().get(2).toInteger(), kDust);
+    closeGuide();
+    ASSERT_TRUE(tap("EquipPromoteFrame/slot2_icon").ok);
+    frames(12, 20);
+    EXPECT_FALSE(guideShown());
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr);
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), kOre);
+}
+
 TEST_F(EquipPromoteFrameTest, TwoBoxesAfterOneShortfallAreOpenedOnce) {
     hero(45, 100000, 100, 0);
     gainBox(50, 1);
@@ -162,6 +179,7 @@ TEST_F(EquipPromoteFrameTest, TwoBoxesAfterOneShortfallAreOpenedOnce) {
     open(piece(71));
     ASSERT_TRUE(tap("EquipPromoteFrame/promote").ok);
     closeGuide();
+    frames(5, 50);  // the window slides in first
     ASSERT_TRUE(tap("EquipPromoteFrame/return").ok);
     frames(12, 20);
     ASSERT_FALSE(frame()->isVisible()) << "closed; the mark stays";

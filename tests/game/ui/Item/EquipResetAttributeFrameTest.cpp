@@ -73,6 +73,7 @@ TEST_F(EquipResetAttributeFrameTest, ACastNeedsCoinsFirstThenMaterialsAndWaitsFo
         costs(k.silver, 1);
         open(piece(++id));
         const int tipsBefore = static_cast<int>(tagTexts().size());
+        frames(5, 50);  // the window slides in first
         ASSERT_TRUE(tap("EquipResetAttributeFrame/reset").ok) << k.what;
         EXPECT_EQ(static_cast<int>(tagTexts().size()) - tipsBefore, k.tip ? 1 : 0) << k.what;
         if (k.tip) {
@@ -200,6 +201,26 @@ TEST_F(EquipResetAttributeFrameTest, TheGuideHidesTheCallersAndShowsThemAgainInO
     frame()->onSetItemAndShow(Value(static_cast<Object*>(other)));
     EXPECT_TRUE(frame()->inResultMode()) << "no redraw";
     EXPECT_EQ(frame()->item.get(), other);
+}
+
+TEST_F(EquipResetAttributeFrameTest, AMaterialCellLeadsToItsGuideOrItsTipsAndReturnSlidesOut) {
+    hero(45, 100000);
+    costs(99, 0);
+    open(piece(81));
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/slot1_icon").ok);
+    frames(12, 20);
+    ASSERT_NE(ItemSystem::getInstance()->shownItem(), nullptr) << "the silver held";
+    EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getEntryId(), kSilver);
+    hint()->hideWnd();
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/slot2_icon").ok);
+    ASSERT_TRUE(guideShown()) << "no star dust held";
+    EXPECT_EQ(guideRequest().get(2).toInteger(), kDust);
+    closeGuide();
+
+    ASSERT_TRUE(tap("EquipResetAttributeFrame/return").ok);
+    EXPECT_TRUE(frame()->isVisible()) << "it slides out first";
+    slide();
+    EXPECT_FALSE(frame()->isVisible());
 }
 
 }  // namespace

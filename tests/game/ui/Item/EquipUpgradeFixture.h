@@ -60,6 +60,7 @@ protected:
     }
     std::vector<std::string> guideCallers() { return guide()->getLevelCallers(); }
     void closeGuide() {
+        frames(5, 50);  // the guide slides in first
         ASSERT_TRUE(tap("FunTipsFrame/return").ok);
         frames(15, 20);
     }

@@ -119,6 +119,19 @@ TEST_F(FunTipsFrameTest, BuildsTheButtonsOfTheRequest) {
     EXPECT_EQ(GetDataRow("FunTipsConfig", 1).get("approach").get("fight").len(), 4u);
 }
 
+// Stage buttons move the invitation window between layers only when it is loaded: loading it for
+// that alone would leave its frame on the screen, unshown, taking the touches beneath it.
+TEST_F(FunTipsFrameTest, StageButtonsLeaveAnUnloadedInvitationWindowUnloaded) {
+    CampaignSystem::getInstance()->setCurOpenCampaign(10);
+    open(item(7001));
+    ASSERT_EQ(buttons(), (std::vector<std::string>{"fight 12", "fight 20"}));
+    ASSERT_TRUE(tap("FunTipsFrame/return").ok);
+    frames(12, 20);
+    BaseWnd* invite = wm().getWindow("FateInviteFrame");
+    ASSERT_NE(invite, nullptr);
+    EXPECT_FALSE(invite->isLoaded());
+}
+
 TEST_F(FunTipsFrameTest, HeaderLooksByQualityLegendMaterialAndWarning) {
     struct Case {
         Value request;
@@ -242,6 +255,8 @@ TEST_F(FunTipsFrameTest, ForgeJumpBringsBothCallersBackAndActivityPageLetsThemGo
     ASSERT_TRUE(tap("EquipmakehintFrame/return_btn").ok);
     EXPECT_TRUE(visible("EquipMakeFrame"));
     EXPECT_TRUE(visible("SubordinateInfoFrame"));
+    // The callers' return raises the fate invitation only when it is loaded: none stands over them.
+    EXPECT_EQ(control("FateInviteFrame"), nullptr);
 
     open(Value::list({"item", 5004}), Value::list({"EquipMakeFrame", "SubordinateInfoFrame"}));
     size_t light = 0;

@@ -101,6 +101,7 @@ TEST_F(NpcItemDealFrameTest, TheCountIsBoundByThePointsAndBothLimits) {
         // Nothing to buy: the buy button sends nothing.
         clearSent();
         if (!open) {
+            frames(8, 50);  // the dialog slides in first
             ASSERT_TRUE(tap("NpcItemDealFrame/sure_btn"));
             EXPECT_EQ(sentCount(opCodes::C2G_ITEM_BUY), 0);
         }
@@ -133,6 +134,7 @@ TEST_F(NpcItemDealFrameTest, TheGoodsShowTheirIconFrameAndName) {
 TEST_F(NpcItemDealFrameTest, PlusMinusAndTheSliderMoveTheCountInWholeSteps) {
     bought(0, 0);
     deal()->showFrameWithCurrency(row(100), goods(), 250);
+    frames(8, 50);  // the dialog slides in first
     ASSERT_TRUE(tap("NpcItemDealFrame/next_btn"));
     EXPECT_EQ(countText(), "2/2");
     EXPECT_EQ(ctl("total")->title(), "+200");
@@ -184,12 +186,14 @@ TEST_F(NpcItemDealFrameTest, BuySendsOnceCallsBackAndClosesAtOnce) {
 
     // Without a callback it only sends; an owner gone by the purchase is not called.
     deal()->showFrameWithCurrency(row(100), goods(), 1000);
+    frames(8, 50);  // the dialog slides in first
     ASSERT_TRUE(tap("NpcItemDealFrame/sure_btn"));
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_BUY), 2);
     {
         Object shortLived;
         deal()->showFrameWithCurrency(row(100), goods(), 1000, callback, &shortLived);
     }
+    frames(8, 50);  // the dialog slides in first
     ASSERT_TRUE(tap("NpcItemDealFrame/sure_btn"));
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_BUY), 3);
     EXPECT_EQ(heard.size(), 1u);

@@ -225,6 +225,7 @@ TEST_F(RecipeListTest, RowsRevealEvery50MsAndAGainRevealsTheShownTabAgain) {
     armor->loadWnd();
     armor->showWnd();
     EXPECT_TRUE(GuideSystem::getInstance()->hasBtnTips("maozi") == false);
+    frames(5, 50);  // the forge slides in first
     ASSERT_TRUE(tap("ArmorMakeFrame/tab2").ok);
     EXPECT_EQ(armor->showKey(), opItemType::ITEM_TYPE_CLOTH);
     EXPECT_TRUE(visible("ArmorMakeFrame/window1"));  // the first tick runs at once

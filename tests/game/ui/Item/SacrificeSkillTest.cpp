@@ -168,6 +168,7 @@ TEST_F(SacrificeSkillTest, APlaceOpensItsDetailsAndTheButtonsOpenBindingAndCatal
     ASSERT_TRUE(tap("SacrificeSkillFrame/skillBind"));
     EXPECT_TRUE(binding()->isVisible());
     EXPECT_EQ(binding()->skillList(), series()->skillList()) << "the same list";
+    frames(5, 50);  // the binding slides in first
     ASSERT_TRUE(tap("BindSkillFrame/return"));
     frames(10, 50);
     EXPECT_FALSE(binding()->isVisible()) << "the return slides it out";
@@ -324,6 +325,7 @@ TEST_F(SacrificeSkillTest, WhereToGetHidesTheWholeChainAndTheGuideBringsItBackIn
     EXPECT_FALSE(shows("AuthenticateSkillFrame/tab/menu1")) << "nothing of the catalogue stays on the screen";
     ASSERT_TRUE(window("FunTipsFrame")->isVisible());
     events.lines.clear();
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     std::vector<std::string> shown;

@@ -61,6 +61,13 @@ TEST_F(TeamSkillFrameTest, TheCardsShowLevelBonusAndPriceAndACappedSlotSaysSo) {
     EXPECT_EQ(cardText(6, "_bonus"), Localize_cns("HINTBAOJILV") + "+3%");
     EXPECT_EQ(ctl("TeamSkillFrame/card5/card5_price")->titleColor(), ui::colorByName("red")) << "50 coins are below C(7) = 83";
     snapshotIfRequested("TeamSkillFrame");
+
+    // The hero's level passes the slot's: the price is back beside its coin, as narrow as before.
+    setSlots(0, 20, 30, 15, 7, 30, 31, 50);
+    EXPECT_EQ(cardText(3, "_price"), std::to_string(TeamSkillFrame::C(30)));
+    EXPECT_TRUE(shows("TeamSkillFrame/card3/card3_coin"));
+    EXPECT_EQ(ctl("TeamSkillFrame/card3/card3_price")->size().w, ctl("TeamSkillFrame/card1/card1_price")->size().w);
+    EXPECT_EQ(ctl("TeamSkillFrame/card3/card3_price")->pos().x, ctl("TeamSkillFrame/card1/card1_price")->pos().x);
 }
 
 TEST_F(TeamSkillFrameTest, ARaiseChecksCoinsBeforeTheCapAndSendsTheSlotsField) {
@@ -159,6 +166,12 @@ TEST_F(TeamSkillFrameTest, TheWarningNamesTheLowestSlotFromFiveLevelsApart) {
     EXPECT_NE(dynamic_cast<ui::RichDisplayer*>(ctl("TeamSkillFrame/warning"))->plainText().find(Localize_cns("XIEZI")),
               std::string::npos);
     snapshotIfRequested("TeamSkillFrame_warning");
+
+    // Of two lowest slots the later one is named.
+    setSlots(10, 5, 7, 5, 9, 10, 30, 10000);
+    const std::string line = dynamic_cast<ui::RichDisplayer*>(ctl("TeamSkillFrame/warning"))->plainText();
+    EXPECT_NE(line.find(Localize_cns("XIEZI")), std::string::npos) << line;
+    EXPECT_EQ(line.find(Localize_cns("YIFU")), std::string::npos) << line;
 }
 
 TEST_F(TeamSkillFrameTest, BothShortcutsOpenTheGuideAndCloseTheWindow) {

@@ -143,6 +143,7 @@ TEST_F(GlodAndPowerBuyFrameTest, ShownWithoutAKindItAsksNothingAndSaysSo) {
     expectErrorLine("GlodAndPowerBuyFrame.onShow no kind was set, nothing asked");
     buy()->showWnd();
     EXPECT_EQ(sentCount(opCodes::C2G_ACTIVE_DUIHUAN_SELECT), 0);
+    frames(12, 50);  // the window slides in first
     answerExchanges(4, 30);
     tapBuy();
     EXPECT_FALSE(dialogShown());

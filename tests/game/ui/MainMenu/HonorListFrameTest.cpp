@@ -52,6 +52,8 @@ TEST_F(HonorTest, TheWornTitleComesFirstAndStaysFirstWhileTheListIsOpen) {
     EXPECT_EQ(control(kList + rowTitle(1) + "/temp_1")->image(), "chengHaoIcon");
     EXPECT_EQ(control(kList + rowTitle(2) + "/temp_2")->image(), "chengHaoIcon2");
     EXPECT_EQ(control(kList + rowTitle(1))->image(), "tongYongDaojuDi2");
+    EXPECT_NE(rich(kList + "banner").find(Localize_cns("CHENG_HAO_TI_SHI_2")), std::string::npos) << rich(kList + "banner");
+    EXPECT_FLOAT_EQ(control(kList + "leftArrow")->scale(), -1) << "the right arrow's picture turned, at its size";
     snapshotIfRequested("HonorListFrame");
 
     press(button(1));

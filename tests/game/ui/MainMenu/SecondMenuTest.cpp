@@ -163,6 +163,7 @@ TEST_F(SecondMenuTest, ButtonsOpenTheirScreens) {
         std::function<void()> check;
     };
     const Case cases[] = {
+        {"fairy", nullptr, [this] { EXPECT_TRUE(wm().getWindow("FairyListFrame")->isVisible()); }},
         {"legion", [this] { updateHero(Value::record({{"faction", 0}})); },
          [this] {
              auto* list = window<LegionListFrame>("LegionListFrame");

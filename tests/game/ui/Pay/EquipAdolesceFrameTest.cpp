@@ -49,6 +49,7 @@ TEST_F(EquipAdolesceFrameTest, GoalsStandInIndexOrderAndAreStampedOnlyPastTheirT
     goals()->showWnd();
     EXPECT_EQ(control(part(2, "stamp"))->image(), "yiFaFang");
     EXPECT_EQ(control(part(2, "count"))->title(), format(Localize_cns("EQUIP_XILIAN_COUNT"), std::string("11/10")));
+    frames(8, 50);  // the goals slide in first
     step("EquipAdolesceFrame/return");
     EXPECT_FALSE(goals()->isVisible());
 }

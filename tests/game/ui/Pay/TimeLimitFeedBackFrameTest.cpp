@@ -102,6 +102,7 @@ TEST_F(TimeLimitFeedBackFrameTest, ARowWithoutProgressOnItsChannelLeadsToTheTopU
     rechargeAnswer(promotion("paypoint", {300}, kNow - kDay, kNow + kDay, 7), progress(kChannel, 900, 0));
     EXPECT_EQ(control(part(1, "btn"))->title(), Localize_cns("CHONG_ZHI"));
     EXPECT_TRUE(control(part(1, "btn"))->isEnabled());
+    frames(8, 50);  // the rebates slide in first
     step(part(1, "btn"));
     answerMonthCard();
     EXPECT_TRUE(pay()->isVisible());
@@ -176,6 +177,7 @@ TEST_F(TimeLimitFeedBackFrameTest, AShowWithoutAModeHidesAtOnceAndHiddenDataIsDr
     feedBack()->showRechargeFeedBack();
     EXPECT_TRUE(feedBack()->isVisible());
     EXPECT_FALSE(shown(part(1, "bg"))) << "the next show starts empty";
+    frames(8, 50);  // the rebates slide in first
     step("TimeLimitFeedBackFrame/return");
     EXPECT_FALSE(feedBack()->isVisible());
     EXPECT_EQ(feedBack()->actIndex, 0) << "every hide forgets the mode";

@@ -120,6 +120,7 @@ TEST_F(TimeLimitRechargeTest, AnUpdateWhileHiddenChangesNothingAndEachShowStarts
     EXPECT_EQ(control("TimeLimitRecharge/tips")->title(), format(Localize_cns("JULIHUODONGJIESHU"), "00:00:00"));
     answer(sample(), kNow + kDay, claimable(1));
     EXPECT_EQ(rebate()->tiers.size(), 3u);
+    frames(8, 50);  // the rebates slide in first
     step("TimeLimitRecharge/return");
     EXPECT_FALSE(rebate()->isVisible());
     rebate()->showWnd();

@@ -80,6 +80,8 @@ TEST_F(AwakePreviewFrameTest, StageZeroShowsTheInitialStateBesideStageOne) {
     EXPECT_EQ(c("levelLabel")->title(), "LV  30");
     EXPECT_EQ(pet_equip_text::awakeValueText(0.05), "5%");
     EXPECT_TRUE(c("arrow")->isVisible());
+    EXPECT_GT(c("ringA")->rotation(), 0) << "the halo rings turn from the show on, one each way";
+    EXPECT_LT(c("ringB")->rotation(), 0);
 }
 
 // The button is offered only with all six pieces held at the exact quality and the level reached;
@@ -226,6 +228,7 @@ TEST_F(AwakePreviewFrameTest, ASlotLeadsToTheGuideOrTheTips) {
     EXPECT_TRUE(screen()->isVisible());
     EXPECT_TRUE(preview()->isVisible());
 
+    frames(5, 50);  // shown again, it slides in again
     ASSERT_TRUE(tap("AwakePreviewFrame/" + slot(2, "_touch")).ok);
     EXPECT_TRUE(window("ItemHintFrame")->isVisible());
     ASSERT_TRUE(items()->shownItem());

@@ -142,5 +142,15 @@ TEST_F(EquipResonanceFrameTest, ASlotOpensTheListOrTheGuide) {
     EXPECT_FALSE(PetSystem::getInstance()->isNeedToChangePet());
 }
 
+// The return slides the window out over 200 ms and leaves the pet screen beneath.
+TEST_F(EquipResonanceFrameTest, TheReturnSlidesOutToThePetScreen) {
+    show();
+    ASSERT_TRUE(tap("EquipResonanceFrame/return").ok);
+    EXPECT_TRUE(resonance()->isVisible()) << "while it slides";
+    frames(5, 60);
+    EXPECT_FALSE(resonance()->isVisible());
+    EXPECT_TRUE(screen()->isVisible());
+}
+
 }  // namespace
 }  // namespace rpg::test

@@ -103,12 +103,20 @@ TEST_F(InteractionFrameTest, AnOutingShowsItsPictureEffectsAndTheFixedChange) {
         if (c.event == 2001) snapshotIfRequested("InteractionFrame_outing");
         play()->hideWnd();
     }
+    // An outing after a dialogue hides the dialogue's choices.
+    open(801, false, 6001);
+    ASSERT_TRUE(shown("option1"));
+    play()->hideWnd();
+    open(2002);
+    for (const char* option : {"option1", "option2", "option3"}) EXPECT_FALSE(shown(option)) << option;
+    play()->hideWnd();
     GAME_FRESH = true;
     open(2003);
     EXPECT_EQ(play()->mElemList["outingPicture"]->image(), "wanshua");
 }
 
 TEST_F(InteractionFrameTest, TheChangeFloatsTheBarTakesTheNewIntimacyAndTheWindowClosesOnThePetScreen) {
+    PetSystem::getInstance()->setNeedToChangePet(false);  // as the event selector leaves it
     open(2001, true);
     EXPECT_EQ(play()->mElemList["intimateText"]->title(), "400/1000") << "the intimacy before the outing";
     roster(403);
@@ -205,6 +213,10 @@ TEST_F(InteractionFrameTest, LeavingADialogueSendsTheExitOnlyAfterAChoiceAndOnly
     EXPECT_EQ(timersOf(play()), 0);
     frames(40, 50);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_EXIT_INTERACT), 2);
+    // The next event opens with no change left over from the one hidden.
+    open(801, false, 6001);
+    EXPECT_FALSE(shown("changeText"));
+    EXPECT_FALSE(shown("notHappy"));
 
     // The close after a choice readies the choices again: shown anew without new arguments, a tap chooses.
     open(802);

@@ -18,6 +18,7 @@
 #include "game/logic/systems/ItemSystem.h"
 #include "game/logic/systems/PetSystem.h"
 #include "game/ui/Common/PetRecords.h"
+#include "game/ui/Common/WngMrg.h"
 #include "game/ui/Gem/GemInlayFrame.h"
 #include "game/ui/Pet/DisplayPetInfoFrame.h"
 #include "game/ui/Pet/FriendListFrame.h"
@@ -89,6 +90,7 @@ protected:
         frames(5, 50);
     }
     void closeLinkage() {
+        frames(5, 50);  // each linked pet's card slides in first
         ASSERT_TRUE(tap("PetLinkageFrame/return"));
         frames(5, 50);
     }
@@ -232,6 +234,13 @@ TEST_F(PetCardTest, TheUnlockEffectPlaysAtEveryShowThenThePlateFadesAndGrows) {
         EXPECT_FLOAT_EQ(plate->alpha(), 0);
     }
     EXPECT_EQ(card()->unlockSkill, 2);
+
+    // Opened by name, as the pay rewards open it: the record shown, without the unlock effect.
+    EXPECT_TRUE(WngMrg::getInstance()
+                    ->callWindow("DisplayPetInfoFrame", "showCard", pet_records::PetPlaceholderRecord(18006))
+                    .truthy());
+    EXPECT_EQ(rich(card(), "petName"), "Violet Sprite");
+    EXPECT_FALSE(shown(card(), "jiNeng2Effect"));
 }
 
 TEST_F(PetCardTest, TheLinkageButtonBuildsTheMapOrAsksTheServer) {

@@ -332,10 +332,10 @@ TEST_F(PetEventsTest, DroppingAGoalHidesAtOnceForgetsItsProgressAndTapsDuringThe
     PetSystem::getInstance()->setPushEvenFinishProgress(Value::list({Value::list({5, 5})}));
     FireEvent(EventDefine::PET_PUSH_EVENT_PROGRESS_UPDATE);
     ASSERT_TRUE(goal()->finishTask);
-    frames(1, 50);
+    frames(2, 50);  // on the screen, still sliding
     ASSERT_TRUE(tap("EventPlayerFrame/option2").ok);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_PUSH_EVENT_REMOVE), 0);
-    frames(4, 50);
+    frames(3, 50);
     ASSERT_TRUE(tap("EventPlayerFrame/option2").ok);
     EXPECT_EQ(sentCount(opCodes::C2G_PET_PUSH_EVENT_REMOVE), 1);
     EXPECT_FALSE(goal()->isVisible());

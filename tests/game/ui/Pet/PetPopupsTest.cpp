@@ -358,6 +358,7 @@ TEST_F(PetPopupsTest, AGivenRecordStaysUntilTheNextOpeningByUid) {
     given.set("id", 9);
     sheet()->showFrameWithPetInfo(given, false);
     EXPECT_EQ(sheetValue("shangHai"), "77");
+    frames(5, 50);  // the popup slides in first
     ASSERT_TRUE(tap("AbilityInfoFrame/return"));
     frames(5, 50);
     sheet()->showAbilityInfoFrame(501);

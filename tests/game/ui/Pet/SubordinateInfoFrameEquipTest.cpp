@@ -236,6 +236,17 @@ TEST_F(SubordinateInfoFrameEquipTest, APetWithOnlyLevelTipsLosesItsDotWhenSelect
     EXPECT_FALSE(armed(kKnight));
     EXPECT_FALSE(dot("petWindow11"));
 
+    // With another pet on the stage the same check still leaves the knight without its dot.
+    ASSERT_TRUE(tap(kRoot + "leftBtnFrame/pre_btn").ok);
+    frames(51, 20);
+    ASSERT_NE(screen()->selectedPet()->get("entry").toInteger(), kKnight);
+    bag({kDawnSword.entry});
+    EXPECT_FALSE(armed(kKnight));
+    EXPECT_FALSE(dot("petWindow11"));
+    ASSERT_TRUE(tap(kRoot + "rightBtnFrame/next_btn").ok);
+    frames(51, 20);
+    ASSERT_EQ(screen()->selectedPet()->get("entry").toInteger(), kKnight);
+
     bag({kDawnSword.entry, kClub.entry});  // the weapon record changes: a club fits now
     EXPECT_TRUE(armed(kKnight));
     EXPECT_TRUE(dot("petWindow11"));
@@ -403,6 +414,7 @@ TEST_F(SubordinateInfoFrameEquipTest, SlotTouchAndResonanceWaitForASwitchTheLink
     ASSERT_TRUE(tap(kRoot + "resonanceBtnFrame/equipResonanceBtn").ok);
     EXPECT_FALSE(window("EquipResonanceFrame")->isLoaded());
     pets()->setNeedToChangePet(true);
+    window<PetLinkageFrame>("PetLinkageFrame")->setReturnType(PetLinkageFrame::kChain);  // as a finished chain leaves it
     ASSERT_TRUE(tap(kRoot + "rootWnd/petLinkageBtn").ok);
     auto* linkage = window<PetLinkageFrame>("PetLinkageFrame");
     EXPECT_TRUE(linkage->isVisible());

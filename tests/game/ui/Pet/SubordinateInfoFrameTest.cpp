@@ -234,6 +234,7 @@ TEST_F(SubordinateInfoFrameTest, ModelsAttackEveryFiveSecondsAndIdleOnTheEnd) {
     open();
     EXPECT_EQ(modelOnStage(), "11");
     EXPECT_EQ(action(screen()->firstPlayer), "idle");
+    EXPECT_TRUE(screen()->firstPlayer->actor().isActionLooping()) << "the pet idles on between attacks";
     frames(235, 20);
     EXPECT_EQ(action(screen()->firstPlayer), "idle");
     frames(15, 20);
@@ -488,6 +489,10 @@ TEST_F(SubordinateInfoFrameTest, EachModeGrowsOutOfItsButtonAndShrinksBackIntoIt
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         window("BrokenHistroyMenuFrame")->showWnd();
+        if (std::string(c.button).rfind("BrokenHistroyMenuFrame/", 0) == 0) {
+            ASSERT_TRUE(tap("BrokenHistroyMenuFrame/HDtanChu").ok);  // the drawer opens first
+            frames(10, 50);
+        }
         ASSERT_TRUE(tap(c.button).ok);
         ASSERT_NE(screen()->frameAction, nullptr);
         EXPECT_EQ(screen()->frameAction->origin(), control(c.button));

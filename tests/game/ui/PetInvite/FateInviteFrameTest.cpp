@@ -62,6 +62,7 @@ TEST_F(FateInviteTest, MaterialsCountAtTheirQualityAndAMissingOneOpensTheGuide) 
     EXPECT_TRUE(guide->isVisible());
 
     hold(7002, 101, 1);
+    frames(8, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return").ok);
     frames(12, 20);
     EXPECT_FALSE(guide->isVisible());
@@ -230,6 +231,19 @@ TEST_F(FateInviteTest, ReturnPopsAndAShowPutsTheWindowOnTop) {
     invite()->onHideCallBack();
     EXPECT_FALSE(invite()->isVisible());
     EXPECT_TRUE(screen()->isVisible());
+}
+
+// Loaded without a show (the item-source guide loads it to set its layer), the window stays hidden
+// and leaves the screen under it to the touches; its show then shows it.
+TEST_F(FateInviteTest, LoadedWithoutAShowItStaysHiddenAndCoversNothing) {
+    screen()->showWnd();
+    invite()->loadWnd();
+    invite()->SetLayer(ui::Layer::Top);
+    frames(2, 20);
+    EXPECT_FALSE(invite()->getRootFrame()->isShown());
+    EXPECT_EQ(ui::testing::tapProblem(control("SubordinateInfoFrame/return")), "");
+    openInvite(kArcherUid, kHawk, 5000);
+    EXPECT_TRUE(invite()->getRootFrame()->isShown());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/logic/Defines.h"
 #include "game/logic/TipServices.h"
 #include "game/ui/PetInvite/GotPetFixture.h"
+#include "launch/framework/LaunchDefine.h"
 #include "support/Snapshot.h"
 
 namespace rpg::test {
@@ -78,6 +79,9 @@ TEST_F(GotPetPopupTest, CloseLeadsByDirectionSoulFormSpecialPetAndResetFlag) {
         }
 
         frames(5, kFrameMs);
+        EXPECT_GT(p->elem("lightRing")->rotation(), 0) << "the light ring turns from the show";
+        EXPECT_TRUE(p->getRootFrame()->screenRect() == ui::Rect::xywh(0, 0, DESIGN_WIDTH, DESIGN_HEIGHT))
+            << "over the whole screen";
         EXPECT_FALSE(closeShown(p)) << "the attack is still playing";
         frames(2, kFrameMs);
         ASSERT_TRUE(closeShown(p)) << "shown when the attack's first cycle ends";

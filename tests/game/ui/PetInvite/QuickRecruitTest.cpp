@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Format.h"
+#include "engine/ui/Colors.h"
 #include "engine/ui/RichText.h"
 #include "game/logic/Defines.h"
 #include "game/logic/EventDefine.h"
@@ -108,6 +109,9 @@ TEST_F(QuickRecruitTest, TheBarAndTheTipFollowTheShownPetsAttempts) {
         open(c.entry);
         EXPECT_EQ(title("QuickRecruitFrame/progressLabel"), Localize_cns(c.label));
         EXPECT_EQ(tip(), format(Localize_cns("CALL_FAIL_TIPS"), c.remaining)) << "written at every show";
+        // The name in its quality's colour: the wanderer's first quality, the fox's second.
+        EXPECT_EQ(control("QuickRecruitFrame/petName")->titleColor(),
+                  ui::colorByName(c.entry == kPet ? "navajowhite" : "lime"));
         qr()->hideWnd();
     }
 }
@@ -223,6 +227,9 @@ TEST_F(QuickRecruitTest, PrizesOpenTheListOnlyFromAShownWindowAndTheReturnSlides
     EXPECT_TRUE(qr()->isVisible());
     frames(3, 50);
     EXPECT_FALSE(qr()->isVisible());
+    // Slid out, then shown by an opener without the slide: it stands at once.
+    wm().showWindow("QuickRecruitFrame");
+    EXPECT_FLOAT_EQ(qr()->getRootFrame()->alignOffset().x, 0) << "a plain show after a slide-out";
 }
 
 }  // namespace

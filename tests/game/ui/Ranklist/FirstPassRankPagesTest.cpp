@@ -162,6 +162,14 @@ TEST_F(FirstPassRankPagesTest, TheSkyTowerRowsAreMadeAtTheFirstAnswerWithTheirPr
             EXPECT_EQ(title(slot(s.row, s.slot, "short")), s.shortName);
         }
     }
+    // The slots stand right of the passer's name, side by side.
+    const ui::Control* passer = control(towerCell(1, "name1"));
+    float left = passer->x() + passer->width();
+    for (int s = 1; s <= 3; ++s) {
+        const ui::Control* frame = control(slot(1, s, "slotframe"));
+        EXPECT_GE(frame->x(), left) << "slot " << s;
+        left = frame->x() + frame->width();
+    }
     EXPECT_EQ(page->prizeShowList(2).size(), 4u);
     EXPECT_EQ(control(slot(2, 4, "icon")), nullptr) << "the fourth item is not shown";
     EXPECT_EQ(control(slot(3, 3, "icon")), nullptr);

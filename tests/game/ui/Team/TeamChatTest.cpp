@@ -100,6 +100,34 @@ TEST_F(TeamChatTest, OtherPlayersNamesAreShownAsTyped) {
     auto* name = dynamic_cast<ui::RichDisplayer*>(control("TeamMemberFrame/teamMember_chatWindow1_name"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->plainText(), "#red<b>Eve:");
+    say("Ann", "hello");
+    EXPECT_EQ(name->plainText(), "#red<b>Eve:") << "a redraw writes the name afresh";
+}
+
+// The hero leaving takes the lines with it: the next team's room shows none of them.
+TEST_F(TeamChatTest, LeavingTheTeamClearsTheLinesForTheNextRoom) {
+    say("Ann", "hello");
+    say("Ann", "bye");
+    ASSERT_TRUE(shown("TeamMemberFrame/teamMember_chatWindow2"));
+    deliverAnswer<G2C_TEAM_MEMBER_LEAVE>(opCodes::G2C_TEAM_MEMBER_LEAVE, [](G2C_TEAM_MEMBER_LEAVE& m) { m.playerID = kHero; });
+    frames(10, 50);
+    giveTeam(team(1, 2));
+    openRoom(1);
+    EXPECT_TRUE(room()->chatHistory().empty());
+    for (const char* row : {"teamMember_chatWindow1", "teamMember_chatWindow2"})
+        EXPECT_FALSE(shown(std::string("TeamMemberFrame/") + row)) << row;
+}
+
+// The empty send in the voice bar opens the link picker and brings the typing bar back.
+TEST_F(TeamChatTest, AnEmptySendFromTheVoiceBarBringsTheTypingBarBack) {
+    press("TeamMemberFrame/input_change_btn");
+    ASSERT_TRUE(shown(kHold));
+    ASSERT_FALSE(shown("TeamMemberFrame/editBG"));
+    press("TeamMemberFrame/send_btn");
+    EXPECT_TRUE(window<ItemSelectFrame>("ItemSelectFrame")->isVisible());
+    window<ItemSelectFrame>("ItemSelectFrame")->popShowWnd();
+    EXPECT_TRUE(shown("TeamMemberFrame/editBG"));
+    EXPECT_FALSE(shown(kHold));
 }
 
 TEST_F(TeamChatTest, TheSendButtonShowsOrSendsAndRefusesBlanks) {

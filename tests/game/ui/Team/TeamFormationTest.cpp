@@ -144,6 +144,7 @@ TEST_F(TeamFormationTest, ABarredPetCannotBePickedAndTheStonesShowThePicks) {
     TeamMemberFrame* r = room();
     r->setWindowType(1, [](Object*, int64_t entry) { return Value::record({{"enable", entry != kFox}}); });
     r->showWnd();
+    frames(5, 50);  // the room slides in first
     press("TeamMemberFrame/teamMember_window2_selfBtn");
     frames(5, 50);
     const std::vector<int64_t> cells = pick()->cellEntries();

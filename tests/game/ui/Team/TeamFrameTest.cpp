@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "game/logic/DataTables.h"
 #include "game/logic/scene/SceneActors.h"
@@ -59,6 +60,11 @@ TEST_F(TeamFrameTest, RowsShowTheTeamsWithJoinMarksOnFreeSeats) {
     EXPECT_FLOAT_EQ(dynamic_cast<ui::ScrollArea*>(control("TeamFrame/teamList"))->contentSize().h, 2000);
     press("TeamFrame/team_item2_slot1_head");
     EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Cap102") << "the head opens the player";
+    // The VIP badge over the head's corner lets a tap through to the head.
+    ui::Control* head = control("TeamFrame/team_item2_slot1_head");
+    EXPECT_EQ(ui::UiSystem::get().hitTest(head->screenRect().left + 5, head->screenRect().top + 5), head);
+    press("TeamFrame/team_item1_slot3_head");
+    EXPECT_EQ(lastSent(opCodes::C2G_PLAYER_GET_CARD).get("playerName").toString(), "Mate2") << "the last seat's too";
 }
 
 TEST_F(TeamFrameTest, TheRobberBandNarrowsOnlyItsOwnLists) {
@@ -176,6 +182,19 @@ TEST_F(TeamFrameTest, RefreshAsksOnlyForAKnownKindAndAListWithoutTeamsDoesNothin
     EXPECT_EQ(sentCount(opCodes::C2G_TEAM_APPLY) + sentCount(opCodes::C2G_TEAM_CREATE), 0);
     press("TeamFrame/return");
     EXPECT_FALSE(l->isVisible()) << "opened without the slide, it leaves at once";
+}
+
+// Slid out by its return, the list shown again by an opener without the slide stands centred.
+TEST_F(TeamFrameTest, AfterASlideOutAShowWithoutTheSlideStandsCentred) {
+    open(ConfigTeamStatus::ACTIVITY_1);
+    giveList(1, {listed(1, 30, 1)});
+    press("TeamFrame/return");
+    frames(10, 50);
+    ASSERT_FALSE(list()->isVisible());
+    list()->showWnd();
+    giveList(1, {listed(1, 30, 1)});
+    frames(5, 50);
+    EXPECT_FLOAT_EQ(list()->getRootFrame()->screenRect().left, 0);
 }
 
 TEST_F(TeamFrameTest, ACountAboveTheTeamsHeldDrawsTheTeamsHeld) {

@@ -299,6 +299,7 @@ TEST_F(TeamPopupsTest, TheInvitationTabsAskOnlyWhenTheyMust) {
     EXPECT_EQ(title("TeamInviteListFrame/invite_item2_tag"), Localize_cns("MOSHENGREN"));
     EXPECT_TRUE(shown("TeamInviteListFrame/invite_item1_info"));
     EXPECT_FALSE(shown("TeamInviteListFrame/invite_item2_info"));
+    frames(8, 50);  // the list slides in first
     press("TeamInviteListFrame/invite_item2_invite");
     EXPECT_EQ(lastSent(opCodes::C2G_TEAM_INVITE).get("id").toInteger(), 30009);
     ASSERT_FALSE(tagTexts().empty());
@@ -315,6 +316,7 @@ TEST_F(TeamPopupsTest, TheInvitationTabsAskOnlyWhenTheyMust) {
     list->showWnd();
     EXPECT_EQ(list->getCurShowIndex(), "menu2") << "the tab is kept";
     EXPECT_EQ(sentCount(opCodes::C2G_SKYTOWER_INVITE_LIST), 1);
+    frames(8, 50);  // shown again, it slides in again
     press("TeamInviteListFrame/menu1");
     EXPECT_EQ(sentCount(opCodes::C2G_SKYTOWER_INVITE_LIST), 2);
 }

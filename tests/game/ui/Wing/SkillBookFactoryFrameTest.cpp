@@ -104,6 +104,7 @@ TEST_F(SkillBookFactoryFrameTest, TheBoardShowsChestsUntilALibraryAndAsksForItAt
     EXPECT_EQ(sentCount(opCodes::C2G_WING_ENTER_SKILL_LOTTERY), 2);
     answerLibrary({});
     EXPECT_EQ(control(cellIcon(1))->image(), "baoXiang_jin");
+    frames(5, 50);  // the board slides in first
     ASSERT_TRUE(tap(cellIcon(1)));
     EXPECT_FALSE(window("ItemHintFrame")->isVisible()) << "the new library forgets the old cells' books";
     // A malformed library is dropped.
@@ -179,6 +180,7 @@ TEST_F(SkillBookFactoryFrameTest, TheWalkTakesItsTimeAndEndsOnTheWonBook) {
             EXPECT_EQ(highlighted(), c.stop) << "the highlight stays on the stop";
         }
         EXPECT_TRUE(shown("SkillBookFactoryFrame/pointer"));
+        frames(5, 50);  // the popup slides in first
         ASSERT_TRUE(tap("ServerReturnSkillBookFrame/close_btn"));
         frames(6, 50);
         EXPECT_FALSE(shown("SkillBookFactoryFrame/pointer")) << "closing the popup takes the highlight away";

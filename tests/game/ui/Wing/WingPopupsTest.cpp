@@ -80,6 +80,7 @@ TEST_F(UnLockWingFrameTest, TooFewItemsOpenTheGuideAndTopUpOpensTheAmountsTab) {
         ASSERT_TRUE(tap(std::string("UnLockWingFrame/") + control));
         EXPECT_TRUE(window("FunTipsFrame")->isVisible());
         EXPECT_FALSE(screen()->isVisible());
+        frames(5, 50);  // the guide slides in first
         ASSERT_TRUE(tap("FunTipsFrame/return"));
         frames(10, 50);
         ASSERT_TRUE(screen()->isVisible());
@@ -119,6 +120,7 @@ TEST_F(SpecialPrizeFrameTest, TheUnlockUsesTheFirstStackForTheNeededCount) {
     prize()->hideWnd();
     prize()->showWnd();
     ASSERT_TRUE(control("SpecialPrizeFrame/unlockBtn")->isEnabled()) << "exactly the needed count";
+    frames(5, 50);  // the popup slides in first
     ASSERT_TRUE(tap("SpecialPrizeFrame/unlockBtn"));
     const Value sent = lastSent(opCodes::C2G_ITEM_USE);
     EXPECT_EQ(sent["id"].toInteger(), 41);
@@ -151,6 +153,7 @@ TEST_F(SpecialPrizeFrameTest, TooFewItemsOpenTheGuideOverTheHubAndTheWindow) {
     EXPECT_TRUE(window("FunTipsFrame")->isVisible());
     EXPECT_FALSE(prize()->isVisible());
     EXPECT_FALSE(hub()->isVisible());
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     EXPECT_TRUE(prize()->isVisible());

@@ -110,6 +110,7 @@ TEST_F(WingSkillListFrameTest, TheUnlockButtonGuidesTipsOrUsesTheItem) {
     ASSERT_TRUE(tap(row(rowOf(104), "unlockBtn")));
     EXPECT_TRUE(window("FunTipsFrame")->isVisible());
     EXPECT_FALSE(list()->isVisible());
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     EXPECT_TRUE(list()->isVisible());
@@ -181,6 +182,7 @@ TEST_F(WingSkillListFrameTest, PicksStayAcrossTheGuideAndTheRecordChangesOnlyWit
     pick(101);
     EXPECT_EQ(selection(), (std::vector<int64_t>{-1, 102, 0, 0}));
     ASSERT_TRUE(tap(row(rowOf(104), "unlockBtn")));
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     ASSERT_TRUE(list()->isVisible());

@@ -63,6 +63,7 @@ TEST_F(SkillAddSlotFrameTest, TheItemIconGuidesOrShowsTipsAndAllSixOpenHidesAtOn
     openPopup();
     ASSERT_TRUE(tap("SkillAddSlotFrame/itemCell"));
     EXPECT_TRUE(window("FunTipsFrame")->isVisible()) << "too few: the guide";
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
     ASSERT_TRUE(popup()->isVisible());

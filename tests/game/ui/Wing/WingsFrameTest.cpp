@@ -253,6 +253,7 @@ TEST_F(WingsFrameTest, NoMaterialOpensTheGuideAndSendsNothing) {
         ASSERT_TRUE(tap(std::string("WingsFrame/") + button));
         EXPECT_TRUE(window("FunTipsFrame")->isVisible());
         EXPECT_FALSE(hub()->isVisible()) << "the guide hides the hub";
+        frames(5, 50);  // the guide slides in first
         ASSERT_TRUE(tap("FunTipsFrame/return"));
         frames(10, 50);
         EXPECT_TRUE(hub()->isVisible()) << "and shows it again";
@@ -411,6 +412,7 @@ TEST_F(WingsFrameTest, TheUnlockButtonUsesTheFirstStackForTheWholeCount) {
     EXPECT_FALSE(control("WingsFrame/unlockBtn")->isEnabled());
     ASSERT_TRUE(tap("WingsFrame/unlockItemCell"));
     EXPECT_TRUE(window("FunTipsFrame")->isVisible()) << "too few held: the guide";
+    frames(5, 50);  // the guide slides in first
     ASSERT_TRUE(tap("FunTipsFrame/return"));
     frames(10, 50);
 

@@ -96,6 +96,7 @@ TEST_F(ChaosBoxTest, UseWithNoneOfTheChosenPotionOpensItsPurchaseAndWithOneUsesT
         EXPECT_EQ(title("BHDoubleUseFrame/potion1_count"), "x" + std::to_string(c.doubles));
         EXPECT_EQ(title("BHDoubleUseFrame/potion2_count"), "x" + std::to_string(c.triples));
         EXPECT_TRUE(shown("BHDoubleUseFrame/potion1_tick"));
+        slideFrames();
         press("BHDoubleUseFrame/potion" + std::to_string(c.choice));
         EXPECT_EQ(shown("BHDoubleUseFrame/potion2_tick"), c.choice == 2);
         press("BHDoubleUseFrame/use_btn");
@@ -157,6 +158,7 @@ TEST_F(ChaosBoxTest, ShortDiamondsOfferTheTopUpAndAPotionWithoutATradeRowCostsTh
     updateHero(Value::record({{"gold", 49}}));
     purchase()->setType(1);
     purchase()->showWnd();
+    slideFrames();
     press("BHDoubleBuyFrame/buy_btn");
     EXPECT_NE(dialogText().find(Localize_cns("LABEL_EQUIP_LOTTO_9")), std::string::npos) << dialogText();
     answerDialog(false);
@@ -174,6 +176,7 @@ TEST_F(ChaosBoxTest, ShortDiamondsOfferTheTopUpAndAPotionWithoutATradeRowCostsTh
     updateHero(Value::record({{"gold", 0}}));
     purchase()->showWnd();
     EXPECT_NE(rich("BHDoubleBuyFrame/priceText").find("30"), std::string::npos) << rich("BHDoubleBuyFrame/priceText");
+    slideFrames();
     press("BHDoubleBuyFrame/buy_btn");
     EXPECT_EQ(sentCount(opCodes::C2G_ITEM_TRADE_SALE), 1);
 }

@@ -243,6 +243,8 @@ TEST_F(ChaosFieldTest, TheBoxExchangeNeedsTheAreasDebrisAndOpensTheDebrisBox) {
     // In an area with debris the button opens the debris box of the field's map.
     MapSystem::getInstance()->enterMap(50014, 20, 20, 1, 1);
     enterField(fieldRecord({{"areaId", 50014}}));
+    press("BrokenHistroyMenuFrame/HDtanChu");  // the drawer opens first
+    frames(12, 20);
     press("BrokenHistroyMenuFrame/exchange_btn");
     frames(12, 20);
     EXPECT_TRUE(wm().isVisible("TimeBoxEquipLottoFrame"));
@@ -251,6 +253,8 @@ TEST_F(ChaosFieldTest, TheBoxExchangeNeedsTheAreasDebrisAndOpensTheDebrisBox) {
 TEST_F(ChaosFieldTest, AMembersFormationTapOnlyFloatsATipAndTheCaptainsAsksThePreparation) {
     enterField();
     giveTeam(team_sample::team(2));
+    press("BrokenHistroyMenuFrame/HDtanChu");  // the drawer opens first
+    frames(12, 20);
     press("BrokenHistroyMenuFrame/formation_btn");
     ASSERT_FALSE(tagTexts().empty());
     EXPECT_EQ(tagTexts().front(), text("HUNDUNSHIJIE23"));
@@ -264,6 +268,8 @@ TEST_F(ChaosFieldTest, AMembersFormationTapOnlyFloatsATipAndTheCaptainsAsksThePr
 
 TEST_F(ChaosFieldTest, AnEmptyFormationsDialogReopensTheEditor) {
     enterField();
+    press("BrokenHistroyMenuFrame/HDtanChu");  // the drawer opens first
+    frames(12, 20);
     press("BrokenHistroyMenuFrame/formation_btn");
     frames(6, 50);
     ASSERT_TRUE(wm().isVisible("EmbattleFrame"));
@@ -583,6 +589,7 @@ TEST_F(ChaosFieldTest, TheBossPopupExplainsTheBossAndShowsThreePrizes) {
     }
     tips->setIndex(row, 1, 1);
     tips->showWnd();
+    frames(12, 20);  // the tips slide in first
     press("BossTipsFrame/frame3/item3");
     EXPECT_TRUE(wm().isVisible("ItemHintFrame"));
 }

@@ -317,6 +317,7 @@ TEST_F(WorldBossTest, TheBoardFillsItsFiveRowsFromTheAnswerAndKeepsTheCaption) {
     deliver(EventDefine::FINAL_BOSS_KILLCOUNT_UPDATE);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(rowShown(i));
     EXPECT_TRUE(board()->getRootFrame()->isModal());
+    frames(5, 50);  // the board slides in first
     press("KillRankListFrame/return");
     frames(5, 50);
     EXPECT_FALSE(board()->isVisible());

@@ -427,6 +427,7 @@ TEST_F(GlobalLegionScoresTest, TabsRepaintOnlyTheRowsAndAShorterListHidesTheRest
     EXPECT_EQ(titleOf(scores(), "score_row_2_score"), text("LEGION_WAR_TITLE3") + "98");
 
     global()->setReadyInfo(Value::record({{"myLegionInfo", legion(kMine, 100)}, {"otherLegionInfo", legion(kTheirs, 100)}}));
+    frames(8, 50);  // the scores slide in first
     ASSERT_TRUE(tapIn(scores(), "menu2"));
     EXPECT_EQ(scores()->curTab(), 2);
     EXPECT_EQ(titleOf(scores(), "score_row_1_name"), "O1");

@@ -726,6 +726,7 @@ TEST_F(ReplayTest, RowOrderTitleAndRefreshByStage) {
     team()->setStage(stage(WUDOU_STAGE::BISAI));
     local()->setVideoList("checkBox2");
     local()->updateWnd();
+    frames(8, 50);  // the list slides in first
     tapOk("WarfarePreVideoFrame/refresh");
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOUTEAM_VIEDOLIST), 1);
     EXPECT_EQ(sentCount(opCodes::C2G_WUDOU_VIEDOLIST), 2);

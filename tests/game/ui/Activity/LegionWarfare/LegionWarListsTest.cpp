@@ -194,6 +194,7 @@ TEST_F(LegionWarBracketTest, EnterFollowsTakingPartAndTheRulesUseTheChampionKey)
     tellBracket(Value::record({}), true);
     ASSERT_TRUE(control("ChampionModel_ResultFrame/enter_btn")->isEnabled());
     war()->clearCalls();
+    frames(5, 50);  // the result slides in first
     ASSERT_TRUE(tap("ChampionModel_ResultFrame/enter_btn"));
     EXPECT_EQ(calls(war()), std::vector<std::string>{"enterChampionMap"});
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_ENTER_CHAMPION), 1);

@@ -208,6 +208,7 @@ TEST_F(LegionWarMapDisplayTest, TheFormationCheckAsksForAPetAndItsOkReopensTheEd
     ASSERT_TRUE(tap(p("menu_strip/menu_strip_zhenxing")));
     auto* editor = window<EmbattleFrame>("EmbattleFrame");
     ASSERT_TRUE(editor->isVisible());
+    frames(5, 50);  // the editor slides in first
     ASSERT_TRUE(tap("EmbattleFrame/returnBtn"));
     frames(5, 50);
     // The return ran the check: the dialog without a formation, whose OK opens the editor again.

@@ -50,6 +50,7 @@ TEST_F(LegionWarStoryTest, FromThePageThroughThePreparationOntoTheMapAndOut) {
     ASSERT_TRUE(tap("LegionWarfareMainFrame/menu_strip/menu_strip_score"));
     ASSERT_TRUE(window("OutModel_LegionScroeFrame")->isVisible());
     EXPECT_EQ(sentCount(opCodes::C2G_FACTIONWAR_QUERY_SCORES), 1);
+    frames(5, 50);  // the scores slide in first
     ASSERT_TRUE(tap("OutModel_LegionScroeFrame/return"));
     frames(5, 50);
     EXPECT_FALSE(window("OutModel_LegionScroeFrame")->isVisible());

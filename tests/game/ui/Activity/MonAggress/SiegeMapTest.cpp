@@ -339,6 +339,7 @@ TEST_F(SiegeMapTest, TheRankingShowsTheHeldListThenTheAnswerWithMedalsThenDigits
     EXPECT_EQ(rank(4)->image(), "");
     EXPECT_EQ(rank(12)->draws().size(), 2u) << "12 drawn as two digits";
     clearSent();
+    frames(5, 50);  // the ranking slides in first
     press("MonAggressRankFrame/rank_list/rank_list_item2/rank_list_item2_head");
     EXPECT_FALSE(sent().empty()) << "the player's card is asked for";
 

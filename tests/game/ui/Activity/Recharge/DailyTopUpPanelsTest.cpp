@@ -4,6 +4,7 @@
 #include "game/logic/DataTables.h"
 #include "engine/ui/RichText.h"
 #include "game/logic/TimeUtil.h"
+#include "game/logic/systems/Item.h"
 #include "game/logic/GameLogic.h"
 #include "game/logic/OpCodes.h"
 #include "game/ui/Activity/Recharge/DailyTopUpWindows.h"
@@ -121,6 +122,8 @@ TEST_F(DailyTopUpPanelsTest, ATimeLimitedDailyTopUpTurnsItsDayAtLocalMidnight) {
     EXPECT_EQ(title("dailyRechargeLimitTime_tips_time"), format(Localize_cns("ALL_ACTIVITY_CONTENT3"), 2027, 1, 4))
         << "the end's own day";
     EXPECT_EQ(title(row("dailyRechargeLimitTime", 1, "slot2_count")), "x1");
+    EXPECT_EQ(part(row("dailyRechargeLimitTime", 1, "slot1_icon"))->image(), GetItemImageNameByEntryId(40024).image)
+        << "a prize pair is the entry, then the count";
 
     // Without the day record the rows come, the status keeps its text and no threshold shows.
     hub()->hideWnd();

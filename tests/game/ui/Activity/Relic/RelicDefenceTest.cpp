@@ -291,6 +291,7 @@ TEST_F(RelicDefenceTest, TheCountdownStopsWhenHiddenAndOnlyTheLossRecordRefreshe
             loss(3, 4, 20003, "Bob", kNow, 3600, 1, opRelicMineType::Middle)});
     defend()->showWnd();
     EXPECT_EQ(timersOf(defend()), 1);
+    frames(5, 50);  // the list slides in first
     ASSERT_TRUE(tap("RelicDefendListFrame/defend_list/defend_row2/defend_row2_prize/defend_row2_icon").ok);
     EXPECT_EQ(ItemSystem::getInstance()->shownItem()->getProperty("entry"), Value(8102)) << "the row's own prize";
     window<BaseWnd>("ItemHintFrame")->hideWnd();

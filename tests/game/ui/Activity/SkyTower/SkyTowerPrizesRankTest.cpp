@@ -68,7 +68,7 @@ TEST_F(SkyTowerPrizesRankTest, PersonalRowsFollowTheirClaimStates) {
     const std::pair<float, float> start{root->x(), root->y()};
     frames(10, 50);
     EXPECT_NE(std::make_pair(root->x(), root->y()), start) << "the window slides in";
-    EXPECT_EQ(ui::testing::fingerProblem(control("SkyTowerServerPrizeFrame/tab2")), "") << "slid in";
+    EXPECT_EQ(ui::testing::tapProblem(control("SkyTowerServerPrizeFrame/tab2")), "") << "slid in";
     EXPECT_EQ(sentOf(opCodes::C2G_EXCITE_DATA, "singletower"), 1);
     EXPECT_EQ(prizePart(2, 1, "_player")->title(), Localize_cns("PRIZE_NO_PLAYER")) << "no server answer yet";
     Value states = Value::table();

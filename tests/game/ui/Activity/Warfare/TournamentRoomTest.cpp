@@ -421,6 +421,7 @@ TEST_F(TournamentListTest, TeamRowsNumberByPositionAndShowThreeMembers) {
     EXPECT_EQ(rowPart("WarfareTeamRegRankFrame", 2, "level3")->title(), "Lv 43");
     EXPECT_EQ(rowPart("WarfareTeamRegRankFrame", 2, "vip3")->title(), "3");
     snapshotIfRequested("WarfareTeamRegRankFrame_rows", list("WarfareTeamRegRankFrame")->getRootFrame());
+    frames(5, 50);  // the list slides in first
     tapOk("WarfareTeamRegRankFrame/list_item1_vip1");
     EXPECT_TRUE(list("WarfareTeamRegRankFrame")->isVisible()) << "a badge tap does nothing";
     // A new registered list while shown is drawn again.
