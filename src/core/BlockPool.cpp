@@ -147,7 +147,8 @@ void* takePooled(size_t bytes) {
 
 void givePooled(void* block, size_t bytes) {
     if (!block) return;
-    if (!kPooling || bytes > kMaxPooledBytes) return ::operator delete(block, bytes);
+    // Unsized: clang enables sized deallocation only when asked, and the heap needs no size.
+    if (!kPooling || bytes > kMaxPooledBytes) return ::operator delete(block);
     BlockPool::give(block);
 }
 
